@@ -1,5 +1,6 @@
 #include "DemoWriter.h"
 
+#include "Database.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -44,6 +45,14 @@ QVariant DemoWriter::EnsureTerm(const QString& name, const QString& description,
                    {QStringLiteral("description"), description},
                    {QStringLiteral("input"), inputType},
                    {QStringLiteral("unit"), unit}});
+}
+
+bool DemoWriter::HasTable(const QString& table)
+{
+    const QString select = m_database.Kind() == DatabaseKind::PostgreSQL
+                               ? QStringLiteral("SELECT 1 WHERE to_regclass(:table) IS NOT NULL")
+                               : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :table");
+    return SqlQuery(m_database, select).Bind(QStringLiteral("table"), table).ExecScalar().isValid();
 }
 
 } // namespace qor

@@ -24,6 +24,10 @@ public:
     QVariant EnsureTerm(const QString& name, const QString& description = QString(),
                         const QString& inputType = QString(), const QString& unit = QString());
 
+    // Whether the database's schema (the connection's own, on PostgreSQL) has the table, so that a
+    // demo can leave out what needs an area the installation lacks.
+    bool HasTable(const QString& table);
+
     // Rows inserted so far.
     int Added() const { return m_added; }
 

@@ -72,7 +72,7 @@ QList<FieldDef> PatientRebateFields()
 
 QList<FieldDef> PatientCodeFields()
 {
-    return {Text(kEcCodeType, kCodeSize), Text(kCode, kCodeSize)};
+    return {Text(kCode, 50), Flag(kAlert), Text(kTermName, 200)};
 }
 
 QList<FieldDef> EcModuleListFields()

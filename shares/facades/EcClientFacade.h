@@ -55,7 +55,7 @@ inline const QString kEcItemID = QStringLiteral("EcItemID");
 inline const QString kData = QStringLiteral("Data");
 inline const QString kValidFrom = QStringLiteral("ValidFrom");
 inline const QString kValidTo = QStringLiteral("ValidTo");
-inline const QString kEcCodeType = QStringLiteral("EcCodeType");
+inline const QString kAlert = QStringLiteral("Alert");
 inline const QString kCode = QStringLiteral("Code");
 inline const QString kEcItemName = QStringLiteral("EcItemName");
 inline const QString kTrMainID = QStringLiteral("TrMainID");
@@ -244,7 +244,7 @@ QList<FieldDef> DefaultPayerFields();
 // TrRebateStatusID, EcItemID, Data, ValidFrom, ValidTo, and who issued the card where: EcModuleID,
 // EcCashRegID, Created, CreatedBy (user data id), patientid, FuncID, New (issued here).
 QList<FieldDef> PatientRebateFields();
-// EcCodeType, Code.
+// Code, Alert, TermName.
 QList<FieldDef> PatientCodeFields();
 // EcModuleID, Name.
 QList<FieldDef> EcModuleListFields();
@@ -387,7 +387,8 @@ inline constexpr FacadeOp<void(FacadeDelta payer)> SavePatientDefaultPayer{kCoCl
 // uses (1100, 244, 1102) for an item of its module (1543), a changed one gets its Data, ValidFrom
 // and ValidTo (1544 for no such row, 1101 unless the caller uses its module); 1545 for a deleted row.
 inline constexpr FacadeOp<void(FacadeDelta rebates)> SavePatientEcItems{kCoClass, "SavePatientEcItems", Write};
-// The patient's rebates and codes in the module; 1101 unless the caller uses the module.
+// The patient's rebates in the module, and the patient's codes in the patient code systems the
+// module links (with their Alert); 1101 unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientRebates{kCoClass, "GetPatientRebates",
                                                                                          Read};
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientModuleCodes{

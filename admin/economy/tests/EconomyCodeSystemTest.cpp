@@ -45,8 +45,11 @@ protected:
         m_server = Module().GetServerName();
         m_module = Module().EcModuleID();
         m_kassa = Id(QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE name = :name"), "Kassa 1");
-        // Without the demo's code system, each test links its own.
-        for (const char* table : {"ec_cash_register_codes", "ec_module_code_systems"})
+        // Without the demo's code systems, each test links its own.
+        SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM term_list_entries WHERE term_id IN (SELECT "
+                                              "patient_code_sys_id FROM ec_module_pat_code_systems)"))
+            .Exec();
+        for (const char* table : {"ec_cash_register_codes", "ec_module_code_systems", "ec_module_pat_code_systems"})
             SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))).Exec();
     }
 
@@ -140,6 +143,7 @@ TEST_F(EconomyTreeTest, TheDemoApplicationShowsItsCodeSystemAndReimbursementRegi
         return test::ResultRowTexts(node, QStringLiteral("|"));
     };
     EXPECT_EQ(rows(QStringLiteral("Codesystem")), QStringList({"Kombika"}));
+    EXPECT_EQ(rows(QStringLiteral("Patient code systems")), QStringList({"Blood group|Yes"}));
     EXPECT_EQ(rows(QStringLiteral("Reimbursement unit price")), QStringList({"Standard"}));
     EXPECT_EQ(rows(QStringLiteral("Fee calculation")), QStringList({"Halv avgift"}));
     EXPECT_EQ(rows(QStringLiteral("Summation types")), QStringList({"Alla kassor"}));

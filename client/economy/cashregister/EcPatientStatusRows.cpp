@@ -69,7 +69,8 @@ QList<TPatientStatusRow> PatientStatusRows(const TPatientStatusSources& sources)
             if (codes->FieldByName(kCode).IsNull())
                 continue;
             TPatientStatusRow row;
-            row.Name = codes->FieldByName(kEcCodeType).AsString();
+            row.Alert = codes->FieldByName(kAlert).AsBoolean();
+            row.Name = codes->FieldByName(kTermName).AsString();
             row.Info = codes->FieldByName(kCode).AsString();
             rows << row;
         }

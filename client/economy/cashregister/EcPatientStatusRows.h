@@ -26,12 +26,12 @@ struct TPatientStatusSources {
     DataSet* Rebates = nullptr; // EcItemID, Data, ValidTo
     DataSet* Items = nullptr;   // the module's items: EcItemID, EcItemName, PrimFuncPara
     QDate Today;
-    DataSet* Codes = nullptr; // the patient's codes in the module: EcCodeType, Code; none: no rows
+    DataSet* Codes = nullptr; // the patient's codes in the module: Code, Alert, TermName; none: no rows
 };
 
 // The age status row (with a filter text for it), then each listed item's rebate once, while it
 // is valid today (a rebate of an item the module does not have is left out), then each of the
-// patient's codes with its type and code.
+// patient's codes with its code system's name and its code.
 QList<TPatientStatusRow> PatientStatusRows(const TPatientStatusSources& sources);
 
 // The age status's filter text, empty without one.

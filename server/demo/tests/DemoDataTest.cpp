@@ -1,6 +1,7 @@
 #include "CoreSchema.h"
 #include "Database.h"
 #include "DemoData.h"
+#include "DemoWriter.h"
 #include "FacadeWire.h"
 #include "QtPrinters.h"
 #include "Rights.h"
@@ -143,6 +144,15 @@ TEST_P(DemoDataTest, WhatExistsAlreadyIsLeftAsItIs)
     EXPECT_EQ(UnitId(QString::fromUtf8("Vårdcentralen Norrby")), norrby);
     EXPECT_EQ(JournalTypeAccessLevel(Db(), norrby, primaryCare), 1);
     EXPECT_EQ(LoginAdminLevel("anna", "own-pw"), 0);
+}
+
+// On PostgreSQL the tests' tables live in a schema of their own, which the connection searches.
+TEST_P(DemoDataTest, TheWriterFindsTheTablesOfTheConnectionsSchemaOnly)
+{
+    DemoWriter writer(Db());
+    EXPECT_TRUE(writer.HasTable(QStringLiteral("units")));
+    EXPECT_FALSE(writer.HasTable(QStringLiteral("no_such_table")));
+    EXPECT_FALSE(writer.HasTable(QStringLiteral("unit"))) << "the whole name";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -3,26 +3,33 @@
 #include "Database.h"
 #include "DemoWriter.h"
 
-#include <QSqlDatabase>
-
 namespace qor {
 
 namespace {
 
 constexpr int kEconomyCodeSystemUsage = 10;
+constexpr int kPatientCodeSystemUsage = 6;
 constexpr auto kDemoCodeSystem = "Kombika";
 constexpr auto kDemoCodeSystemDescription = "The combination code of the care unit in the county's billing";
 constexpr auto kDemoCashRegisterCode = "NORRBY01";
+// A code system of the patient card's codes.
+constexpr auto kDemoPatientCodeSystem = "Blood group";
+
+// Lists the term among the terms of the usage.
+void EnsureUsageTerm(DemoWriter& writer, int usage, const QVariant& term)
+{
+    writer.Ensure(QStringLiteral("SELECT e.term_id FROM term_list_entries e JOIN term_usage_lists l ON l.list_id = "
+                                 "e.list_id WHERE l.usage_id = :usage AND e.term_id = :term"),
+                  QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) SELECT list_id, :term, "
+                                 ":term FROM term_usage_lists WHERE usage_id = :usage"),
+                  {{QStringLiteral("usage"), usage}, {QStringLiteral("term"), term}});
+}
 
 void AddDemoCodeSystem(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister)
 {
     const QVariant term =
         writer.EnsureTerm(QString::fromLatin1(kDemoCodeSystem), QString::fromLatin1(kDemoCodeSystemDescription));
-    writer.Ensure(QStringLiteral("SELECT e.term_id FROM term_list_entries e JOIN term_usage_lists l ON l.list_id = "
-                                 "e.list_id WHERE l.usage_id = :usage AND e.term_id = :term"),
-                  QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) SELECT list_id, :term, "
-                                 ":term FROM term_usage_lists WHERE usage_id = :usage"),
-                  {{QStringLiteral("usage"), kEconomyCodeSystemUsage}, {QStringLiteral("term"), term}});
+    EnsureUsageTerm(writer, kEconomyCodeSystemUsage, term);
     const QVariantHash link{{QStringLiteral("module"), module}, {QStringLiteral("term"), term}};
     writer.Ensure(
         QStringLiteral("SELECT term_id FROM ec_module_code_systems WHERE ec_module_id = :module AND term_id = "
@@ -38,6 +45,23 @@ void AddDemoCodeSystem(DemoWriter& writer, const QVariant& module, const QVarian
         {{QStringLiteral("register"), cashRegister},
          {QStringLiteral("term"), term},
          {QStringLiteral("value"), QString::fromLatin1(kDemoCashRegisterCode)}});
+}
+
+// The patient card's blood group, which the patient demo gives, shows with the alert image in the
+// cash register's patient status.
+void AddDemoPatientCodeSystem(DemoWriter& writer, const QVariant& module)
+{
+    const QVariant term = writer.Find(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
+                                      {{QStringLiteral("name"), QString::fromLatin1(kDemoPatientCodeSystem)}});
+    if (term.isNull())
+        return;
+    if (writer.HasTable(QStringLiteral("term_usage_lists")))
+        EnsureUsageTerm(writer, kPatientCodeSystemUsage, term);
+    writer.Ensure(QStringLiteral("SELECT ec_module_pat_code_sys_id FROM ec_module_pat_code_systems WHERE ec_module_id "
+                                 "= :module AND patient_code_sys_id = :term"),
+                  QStringLiteral("INSERT INTO ec_module_pat_code_systems (ec_module_id, patient_code_sys_id, alert) "
+                                 "VALUES (:module, :term, TRUE)"),
+                  {{QStringLiteral("module"), module}, {QStringLiteral("term"), term}});
 }
 
 void AddDemoReimbursementRegisters(DemoWriter& writer, const QVariant& module)
@@ -79,8 +103,11 @@ void AddEconomyAdminDemoData(Database& database, const QVariant& module, const Q
 {
     DemoWriter writer(database);
     // The code system needs the term usages of the terminology administration.
-    if (database.Connection().tables().contains(QStringLiteral("term_usage_lists")))
+    if (writer.HasTable(QStringLiteral("term_usage_lists")))
         AddDemoCodeSystem(writer, module, cashRegister);
+    // The patients' codes are those of the report area's code tables.
+    if (writer.HasTable(QStringLiteral("report_code_values")))
+        AddDemoPatientCodeSystem(writer, module);
     AddDemoReimbursementRegisters(writer, module);
 }
 

@@ -9,7 +9,6 @@
 #include "EconomyUpdateTags.h"
 
 #include <QDateTime>
-#include <QSqlDatabase>
 
 #include <tuple>
 #include <utility>
@@ -444,7 +443,7 @@ void AddEconomyDemoData(Database& database)
     const QVariant ecUnit = AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
     AddDemoPayments(writer, module, cashRegister, session, unit, ecUnit, opened.date());
     AddDemoPendingLines(writer, module, opened);
-    if (database.Connection().tables().contains(QStringLiteral("addresses")))
+    if (writer.HasTable(QStringLiteral("addresses")))
         AddDemoCompanyLine(writer, module, opened);
     AddClaimDemoData(database, writer, module);
     AddDemoReportDefinitions(writer, module);

@@ -11,6 +11,13 @@
 
 namespace qor {
 
+namespace {
+
+// The version that gets a new number at merge time is kept in one place.
+constexpr int kPatientCodesFromCardVersion = 21;
+
+} // namespace
+
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
@@ -224,10 +231,23 @@ void EconomyPatients::SaveRebates(CallContext& context, DataSet& rebates)
 
 FacadeDataSet EconomyPatients::Codes(CallContext& context, int ecModuleId, int patientId)
 {
-    return ModulePatientRows(context,
-                             QStringLiteral("SELECT code_type AS EcCodeType, code AS Code FROM ec_patient_module_codes "
-                                            "WHERE ec_module_id = :module AND patient_id = :patient ORDER BY code_type"),
-                             ecModuleId, patientId, PatientCodeFields());
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    // The patient card's codes are read only for a module that links patient code systems.
+    if (!SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM ec_module_pat_code_systems WHERE ec_module_id = :module"))
+             .Bind(QStringLiteral("module"), ecModuleId)
+             .ExecScalar()
+             .isValid())
+        return CashSessions::Empty(PatientCodeFields());
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT v.code AS Code, c.alert AS Alert, t.term_name AS TermName FROM "
+                                  "ec_module_pat_code_systems c JOIN report_code_values v ON v.term_id = "
+                                  "c.patient_code_sys_id AND v.scope = :scope AND v.owner_id = :patient JOIN terms t ON "
+                                  "t.term_id = c.patient_code_sys_id WHERE c.ec_module_id = :module ORDER BY "
+                                  "t.term_name, c.patient_code_sys_id"));
+    query.Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("scope"), QStringLiteral("patient"));
+    return ExecToDataSet(query, PatientCodeFields());
 }
 
 FacadeDataSet EconomyPatients::Items(CallContext& context, int patientId, int ecModuleId)
@@ -241,6 +261,14 @@ FacadeDataSet EconomyPatients::Items(CallContext& context, int patientId, int ec
                                             "r.created_by WHERE r.ec_module_id = :module AND r.patient_id = :patient "
                                             "ORDER BY r.tr_rebate_status_id"),
                              ecModuleId, patientId, PatientEcItemFields());
+}
+
+Migration EconomyPatients::CodesFromCardMigration()
+{
+    return {QString(kEconomySchemaArea), kPatientCodesFromCardVersion,
+            QStringLiteral("the patients' codes in a module are those of the patient card"),
+            {QStringLiteral("DROP TABLE ec_patient_module_codes")},
+            {}};
 }
 
 } // namespace qor

@@ -14,7 +14,7 @@ constexpr auto kPrivateModule = "Privatvård Norrby";
 constexpr auto kPrivateCashRegister = "Kassa Privatvård";
 constexpr auto kPrivateSettings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcModuleCommonSettings>"
                                   "<ApplicationType>SWEPRIVATE</ApplicationType><ShowItemList>true</ShowItemList>"
-                                  "<EcUnitCaption>Mottagning</EcUnitCaption></EcModuleCommonSettings>\n";
+                                  "<AddDiagnosisToArticle>2</AddDiagnosisToArticle><EcUnitCaption>Mottagning</EcUnitCaption></EcModuleCommonSettings>\n";
 constexpr auto kPrivateItemType = "Besök";
 constexpr auto kPrivateArticleList = "Privatvård";
 constexpr auto kPrivateEcUnit = "Privatmottagning Norrby";

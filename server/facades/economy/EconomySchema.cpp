@@ -176,7 +176,8 @@ QList<Migration> EconomyMigrations()
             EconomyFileExportMigration(),
             EconomyUpdateTagMigration(),
             EconomyClaimVersionMigration(),
-            StoredCodes::CodeValueMigration()};
+            StoredCodes::CodeValueMigration(),
+            EconomyPatients::CodesFromCardMigration()};
 }
 
 } // namespace qor

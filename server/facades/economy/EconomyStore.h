@@ -72,6 +72,7 @@ void SaveDefaultPayer(CallContext& context, DataSet& payer);
 FacadeDataSet Rebates(CallContext& context, int ecModuleId, int patientId);
 void SaveRebates(CallContext& context, DataSet& rebates);
 FacadeDataSet Codes(CallContext& context, int ecModuleId, int patientId);
+Migration CodesFromCardMigration();
 FacadeDataSet Items(CallContext& context, int patientId, int ecModuleId);
 } // namespace EconomyPatients
 

@@ -10,6 +10,7 @@
 #include "EcClaimRows.h"
 #include "EcFeeCalculate.h"
 #include "EcPaymentType.h"
+#include "EcSelectDiagnose.h"
 #include "EconomyDemoWorld.h"
 #include "EditPatientFacadeOperations.h"
 #include "FakeFrameDataServices.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -165,7 +167,16 @@ TEST_P(EcCashRegisterDemoTest, ThePrivateCareClaimIsChangedAsANewVersionAtTheCas
     view->ArticleGrid().setCurrentItem(found.first());
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
+    // The private care module takes one diagnosis per payment.
+    int asked = 0;
+    test::OnNextModal<TFormEcSelectDiagnose>([&asked](TFormEcSelectDiagnose& dialog) {
+        ++asked;
+        dialog.CodeEdit().setText(QStringLiteral("M54.5"));
+        dialog.TextEdit().setText(QStringLiteral("Lumbago"));
+        dialog.OkButton().click();
+    });
     ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    EXPECT_EQ(asked, 1);
     const FacadeDataSet version = FacadeProxy::Call(m_frameData.Facade(), EcClaimFacade::GetClaimVersion, claim, 2);
     ASSERT_EQ(version->RecordCount(), 1);
     version->First();

@@ -1102,6 +1102,8 @@ TEST_P(EcCashRegisterViewTest, AUnitWithoutCareProvidersOrQorUnitsOffersTheEmpty
 // (ended yesterday), and one of an item of another module.
 class PatientStatusTest : public EcCashRegisterViewTest {
 protected:
+    // With the report area, which keeps the patient card's codes.
+    QList<Migration> Migrations() const override { return EcCashRegisterViewTest::Migrations() + ReportMigrations(); }
     void SetUp() override
     {
         EcCashRegisterViewTest::SetUp();
@@ -3274,19 +3276,41 @@ TEST_P(OtherPayingPartyTest, OpenCasebookOpensTheLoadedPatientsCasebookWithoutPo
 INSTANTIATE_TEST_SUITE_P(Backends, OtherPayingPartyTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
+// The patient card's codes in the code systems linked to the module, with the alert image of
+// the link that asks for it.
 TEST_P(PatientStatusTest, ThePatientsCodesInTheModuleFollowTheRebates)
 {
-    Exec(QStringLiteral("INSERT INTO ec_patient_module_codes (patient_id, ec_module_id, code_type, code) VALUES "
-                        "(%1, %2, 'Region', 'AB')")
-             .arg(m_marta)
-             .arg(m_clinic));
+    const auto codeSystem = [this](const QString& name, const QString& code, bool alert) {
+        const int term = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
+                             .Bind(QStringLiteral("name"), name)
+                             .ExecScalar()
+                             .toInt();
+        Exec(QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES ('patient', %1, %2, "
+                            "'%3')")
+                 .arg(m_marta)
+                 .arg(term)
+                 .arg(code));
+        Exec(QStringLiteral("INSERT INTO ec_module_pat_code_systems (ec_module_id, patient_code_sys_id, alert) VALUES "
+                            "(%1, %2, %3)")
+                 .arg(m_clinic)
+                 .arg(term)
+                 .arg(alert ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+    };
+    codeSystem(QStringLiteral("Region"), QStringLiteral("AB"), false);
+    codeSystem(QStringLiteral("Blood group"), QStringLiteral("0 RhD-"), true);
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     ShowMarta(*view);
     const QStringList rows = StatusRows(*view);
-    ASSERT_FALSE(rows.isEmpty());
-    EXPECT_EQ(rows.last(), QStringLiteral("|Region|AB||"));
-    EXPECT_EQ(view->PatientPanel().StatusGrid().topLevelItemCount(), rows.size());
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows.mid(rows.size() - 2), QStringList({"!|Blood group|0 RhD-||", "|Region|AB||"}));
+    const QTreeWidget& grid = view->PatientPanel().StatusGrid();
+    ASSERT_EQ(grid.topLevelItemCount(), rows.size());
+    const QTreeWidgetItem* blood = grid.topLevelItem(grid.topLevelItemCount() - 2);
+    EXPECT_EQ(blood->text(1), QStringLiteral("Blood group"));
+    EXPECT_EQ(blood->text(2), QStringLiteral("0 RhD-"));
+    EXPECT_FALSE(blood->icon(0).isNull()) << "the alert image";
+    EXPECT_TRUE(grid.topLevelItem(grid.topLevelItemCount() - 1)->icon(0).isNull());
 }
 
 TEST_P(PatientStatusTest, EditStoresThePatientsFeeCategoriesAndShowsThePatientAgain)

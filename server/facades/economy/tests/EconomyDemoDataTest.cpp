@@ -8,6 +8,8 @@
 #include "EconomyDemoWorld.h"
 #include "EconomyStore.h"
 #include "FacadeProxy.h"
+#include "PatientDemoData.h"
+#include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 
@@ -237,6 +239,44 @@ TEST_P(EconomyDemoCodeSystemTest, TheDaysPaymentsCarryTheCodesOfTheirCashRegiste
     }
 }
 
+// The whole demo: the patients' demo codes come before the economy's.
+class EconomyDemoPatientCodeTest : public EconomyDemoDataTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return EconomyDemoDataTest::Migrations() + AdminTermMigrations() + ReportMigrations();
+    }
+    void SetUp() override
+    {
+        EconomyDemoDataTest::SetUp();
+        if (IsSkipped())
+            return;
+        AddPatientDemoData(Db());
+        AddEconomyDemoData(Db());
+    }
+};
+
+TEST_P(EconomyDemoPatientCodeTest, MartasBloodGroupIsACodeOfTheCashRegistersModuleWithAnAlert)
+{
+    const int module =
+        SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = 'Ekonomi Norrby'")).ExecScalar().toInt();
+    const int marta =
+        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'")).ExecScalar().toInt();
+    const FacadeDataSet codes = FacadeProxy::Call(m_session, GetPatientModuleCodes, module, marta);
+    ASSERT_EQ(codes->RecordCount(), 1);
+    codes->First();
+    EXPECT_EQ(codes->FieldByName(kTermName).AsString(), QStringLiteral("Blood group"));
+    EXPECT_EQ(codes->FieldByName(kCode).AsString(), QStringLiteral("0 RhD-"));
+    EXPECT_TRUE(codes->FieldByName(kAlert).AsBoolean());
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM term_list_entries e JOIN term_usage_lists l ON "
+                                            "l.list_id = e.list_id JOIN terms t ON t.term_id = e.term_id WHERE "
+                                            "l.usage_id = 6 AND t.term_name = 'Blood group'"))
+                  .ExecScalar()
+                  .toInt(),
+              1)
+        << "the console offers it among the patient code systems";
+}
+
 TEST_P(EconomyDemoDataTest, AWeekOldSummationTookItsSessionAndLeavesYesterdaysForANewOne)
 {
     const int module = SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules")).ExecScalar().toInt();
@@ -285,9 +325,9 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
-// The demo finds the terminology tables by name among the connection's tables, which names those of
-// the PostgreSQL tests' own schema with the schema: there the demo has no code system.
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoCodeSystemTest, ::testing::Values(test::TestBackend::SQLite),
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoCodeSystemTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoPatientCodeTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "DataSetField.h"
 #include "EcAdminFacade.h"
 #include "EconomyWorld.h"
+#include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 
@@ -14,7 +15,38 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
-class EconomyPatientsTest : public test::EconomyWorld {};
+// With the report area, which keeps the patient card's codes.
+class EconomyPatientsTest : public test::EconomyWorld {
+protected:
+    QList<Migration> Migrations() const override { return EconomyWorld::Migrations() + ReportMigrations(); }
+
+    int AddTerm(const QString& name)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
+            .Bind(QStringLiteral("name"), name)
+            .ExecScalar()
+            .toInt();
+    }
+    // The patient card's code of the patient in the code system.
+    void AddCardCode(int patientId, int termId, const QString& code)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES "
+                                      "('patient', :patient, :term, :code)"))
+            .Bind(QStringLiteral("patient"), patientId)
+            .Bind(QStringLiteral("term"), termId)
+            .Bind(QStringLiteral("code"), code)
+            .Exec();
+    }
+    void LinkPatientCodeSystem(int ecModuleId, int termId, bool alert)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_module_pat_code_systems (ec_module_id, patient_code_sys_id, alert) "
+                                      "VALUES (:module, :term, :alert)"))
+            .Bind(QStringLiteral("module"), ecModuleId)
+            .Bind(QStringLiteral("term"), termId)
+            .Bind(QStringLiteral("alert"), alert)
+            .Exec();
+    }
+};
 
 TEST_P(EconomyPatientsTest, APatientIsReadAsAPayerWithRelativesAndDefaultPayer)
 {
@@ -54,11 +86,9 @@ TEST_P(EconomyPatientsTest, RebatesAndCodesAreThoseOfTheModule)
     const int senior = AddItem(dental, QStringLiteral("Senior"));
     AddRebate(m_marta, m_clinic, freeCard, QStringLiteral("card"), QDateTime(QDate(2027, 1, 31), QTime(0, 0)));
     AddRebate(m_marta, dental, senior, QStringLiteral("65+"));
-    SqlQuery(Db(), QStringLiteral("INSERT INTO ec_patient_module_codes (patient_id, ec_module_id, code_type, code) VALUES "
-                                  "(:patient, :module, 'Region', 'AB')"))
-        .Bind(QStringLiteral("patient"), m_marta)
-        .Bind(QStringLiteral("module"), dental)
-        .Exec();
+    const int region = AddTerm(QStringLiteral("Region"));
+    AddCardCode(m_marta, region, QStringLiteral("AB"));
+    LinkPatientCodeSystem(dental, region, false);
 
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientRebates, m_clinic, m_marta), kEcItemID),
               QStringList({QString::number(freeCard)}));
@@ -285,6 +315,39 @@ TEST_P(EconomyPatientsTest, ADefaultPayerIsRefusedForAnUnknownPatientAnotherPati
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientDefaultPayer, *payer); }),
               kDefaultPayerNotDeletedCode);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ec_patient_default_payers")), QStringList({"1"}));
+}
+
+// The codes of the patient card in the code systems the module links, by name, with their alert;
+// the card's other codes and other patients' codes stay out.
+TEST_P(EconomyPatientsTest, TheModulesCodesAreThePatientCardsCodesInItsLinkedCodeSystems)
+{
+    const int blood = AddTerm(QStringLiteral("Blood group"));
+    const int insurance = AddTerm(QStringLiteral("Insurance number"));
+    const int shoe = AddTerm(QStringLiteral("Shoe size"));
+    AddCardCode(m_marta, blood, QStringLiteral("0 RhD-"));
+    AddCardCode(m_marta, insurance, QStringLiteral("SE-4471"));
+    AddCardCode(m_marta, shoe, QStringLiteral("38"));
+    AddCardCode(m_karl, blood, QStringLiteral("A RhD+"));
+    LinkPatientCodeSystem(m_clinic, insurance, false);
+    LinkPatientCodeSystem(m_clinic, blood, true);
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddCashRegister(dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
+    LinkPatientCodeSystem(dental, shoe, true);
+
+    const FacadeDataSet codes = FacadeProxy::Call(Anna(), GetPatientModuleCodes, m_clinic, m_marta);
+    EXPECT_EQ(Column(*codes, kTermName), QStringList({"Blood group", "Insurance number"}));
+    EXPECT_EQ(Column(*codes, kCode), QStringList({"0 RhD-", "SE-4471"}));
+    QList<bool> alerts;
+    for (codes->First(); !codes->Eof(); codes->Next())
+        alerts << codes->FieldByName(kAlert).AsBoolean();
+    EXPECT_EQ(alerts, QList<bool>({true, false}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientModuleCodes, dental, m_marta), kCode), QStringList({"38"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientModuleCodes, m_clinic, m_karl), kCode),
+              QStringList({"A RhD+"}));
+    const int empty = AddEcModule(QStringLiteral("Empty"));
+    AddCashRegister(empty, m_norrby, QStringLiteral("Desk"), {m_annaUserId});
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientModuleCodes, empty, m_marta)->RecordCount(), 0)
+        << "no code system linked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyPatientsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
