@@ -19,6 +19,7 @@
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "PrescriptionSvSending.h"
 #include "SilConnection.h"
 #include "ZVFrameData.h"
@@ -110,10 +111,7 @@ void TZVAidData::AddFrames()
 
 FacadeSession TZVAidData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 void TZVAidData::RunNewCommand(const QString& paramText)

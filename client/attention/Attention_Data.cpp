@@ -12,7 +12,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "IDataRow.h"
@@ -20,6 +19,7 @@
 #include "JournalRowFields.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
@@ -117,10 +117,7 @@ const TZVDRFacade& TZVAttentionData::Facade()
 
 FacadeSession TZVAttentionData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The attention module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 bool TZVAttentionData::HasAttentions() const

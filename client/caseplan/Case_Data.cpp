@@ -10,7 +10,6 @@
 #include "Case_View.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "FrameDataWaitScope.h"
@@ -22,6 +21,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
+#include "PartySession.h"
 #include "PreViewRich.h"
 #include "PreviewLines.h"
 #include "ZVFrame.h"
@@ -160,10 +160,7 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
 
 FacadeSession TZVCaseData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The case module's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 void TZVCaseData::OpenCaseEditor(const QString& params)

@@ -29,7 +29,7 @@ void TfrmCaseMini::FillCounts()
     IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
     if (!frameData)
         return;
-    const FacadeSession session{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    const FacadeSession session = frameData->Facade();
     const FacadeDataSet counts =
         party->GetContainerType() == ContainerType::ctUser
             ? FacadeProxy::Call(session, GetUnitCaseCounts, frameData->UnitID())

@@ -12,12 +12,12 @@
 #include "ChildCare_PlugIn.h"
 #include "ChildCare_Views.h"
 #include "DataSet.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "PreViewRich.h"
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
@@ -149,10 +149,7 @@ void TZVChildCareData::BuildMenus()
 
 FacadeSession TZVChildCareData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The child care module's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 bool TZVChildCareData::InPatientContainer() const

@@ -4,7 +4,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "FrameContactList.h"
 #include "FrameDataWaitScope.h"
@@ -19,6 +18,7 @@
 #include "ModuleMessage.h"
 #include "ModuleMenuItem.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "SessionRights.h"
 #include "UserRights.h"
 #include "ZVApplicationEvents.h"
@@ -90,10 +90,7 @@ const TZVDRFacade& TZVKontaktData::Facade()
 
 FacadeSession TZVKontaktData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The contact module has no session"));
-    return frameData->Facade();
+    return PartySession(Party());
 }
 
 std::unique_ptr<DataSet> TZVKontaktData::GetContactTypes() const

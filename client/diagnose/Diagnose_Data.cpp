@@ -7,12 +7,12 @@
 #include "DiagnoseRowTexts.h"
 #include "Diagnose_New.h"
 #include "Diagnose_Settings.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "ModuleClassRegistration.h"
+#include "PartySession.h"
 #include "ReportRunner.h"
 #include "OpenModuleCommand.h"
 #include "FrameDataWaitScope.h"
@@ -157,10 +157,7 @@ const TZVDRFacade& TZVDiagnoseData::Facade()
 
 FacadeSession TZVDiagnoseData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The diagnosis module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 QWidget* TZVDiagnoseData::CreatePreviewFrame(QWidget* owner, int dataRowID)

@@ -2,15 +2,13 @@
 
 #include "DataSet.h"
 #include "FacadeProxy.h"
-#include "FacadeWire.h"
+#include "IntSrvOperations.h"
 
 namespace qor {
 
-QList<TExtModuleEntry> GetExtModuleList(const QString& serverName, const QString& ticket)
+QList<TExtModuleEntry> GetExtModuleList(const FacadeSession& session)
 {
-    const FacadeProxy proxy(QStringLiteral("IntSrv"), serverName);
-    const std::unique_ptr<DataSet> rows =
-        ArgDataSet(proxy.Invoke(QStringLiteral("GetExtModules"), {ticket}), 0, FacadeItem::Result);
+    const FacadeDataSet rows = FacadeProxy::Call(session, IntSrvFacade::GetExtModules);
     QList<TExtModuleEntry> modules;
     for (rows->First(); !rows->Eof(); rows->Next())
         modules.append({rows->FieldByName(QStringLiteral("ExtModuleID")).AsInteger(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FacadeSession.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,6 +13,6 @@ struct TExtModuleEntry {
 };
 
 // The external modules the application server offers the session, by name.
-QList<TExtModuleEntry> GetExtModuleList(const QString& serverName, const QString& ticket);
+QList<TExtModuleEntry> GetExtModuleList(const FacadeSession& session);
 
 } // namespace qor

@@ -8,6 +8,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "SessionRights.h"
 #include "UserRights.h"
 #include "Captions.h"
@@ -55,10 +56,7 @@ bool ContentReadable(TZVDataRow& row)
 
 FacadeSession JournalSession(const TZVParty& party)
 {
-    IFrameDataServices* frameData = party.FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("The journal's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(&party);
 }
 
 TZVJournalData::TZVJournalData(QObject* owner, TZVBusDispatcher& bus)

@@ -184,7 +184,7 @@ void TZVJournalSettingsFrame::FillModuleList()
     if (Party() && Party()->FrameData())
         session = JournalSession(*Party());
     else if (TZVFrameData* frameData = FrameData(); frameData && frameData->InSession())
-        session = {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+        session = frameData->Facade();
     else
         return;
     std::unique_ptr<DataSet> modules = FacadeProxy::Call(session, JournalFacade::GetModuleList, 0);

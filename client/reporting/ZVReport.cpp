@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "ExpressionEvaluator.h"
 #include "LayoutXml.h"
+#include "PartySession.h"
 #include "PrintDialogFactory.h"
 #include "PrintDialogState.h"
 #include "PrintJob.h"
@@ -152,10 +153,8 @@ void CallWithFPUExceptionsMasked(const std::function<void()>& call)
 
 void LogPrintout(const TZVParty& party, const QString& reportItemName, const QString& reportName)
 {
-    const IFrameDataServices* frameData = party.FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("A printout cannot be logged without a session"));
-    FacadeProxy::Call(frameData->Facade(), ReportFacade::LogPrintout, frameData->UnitID(), reportItemName, reportName,
+    const FacadeSession session = PartySession(&party);
+    FacadeProxy::Call(session, ReportFacade::LogPrintout, session.unitId, reportItemName, reportName,
                       std::max(party.Patient().ID(), 0), std::max(party.JournalTypeID(), 0));
 }
 

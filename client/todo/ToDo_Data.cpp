@@ -4,7 +4,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
-#include "Error.h"
 #include "FrameDataWaitScope.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
@@ -14,6 +13,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
+#include "PartySession.h"
 #include "PreViewRich.h"
 #include "PreviewLines.h"
 #include "ToDoSettings.h"
@@ -88,10 +88,7 @@ TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
 
 FacadeSession TZVToDoData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The to-do module's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 TZVToDoSettings TZVToDoData::Settings() const

@@ -3,11 +3,11 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "Error.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "VaccinationFacade.h"
 #include "VaccinationTexts.h"
 #include "Vaccination_Edit.h"
@@ -78,10 +78,7 @@ const TZVDRFacade& TZVVaccinationData::Facade()
 
 FacadeSession TZVVaccinationData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The vaccination module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 std::unique_ptr<DataSet> TZVVaccinationData::SaveRows(DataSet& rows)

@@ -4,10 +4,10 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
+#include "PartySession.h"
 #include "ReportRunner.h"
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
@@ -128,10 +128,7 @@ const TZVDRFacade& TZVWarningData::Facade()
 
 FacadeSession TZVWarningData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The warning module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 bool TZVWarningData::HasWarnings() const

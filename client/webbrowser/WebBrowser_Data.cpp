@@ -4,12 +4,12 @@
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "SendToLines.h"
 #include "WebAddresses.h"
 #include "WebBrowserFacade.h"
@@ -84,10 +84,7 @@ TZVWebBrowserData::~TZVWebBrowserData() = default;
 
 FacadeSession TZVWebBrowserData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The web browser module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 std::unique_ptr<DataSet> TZVWebBrowserData::GetLinks() const

@@ -4,7 +4,6 @@
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
 #include "DateUtils.h"
-#include "Error.h"
 #include "FrameDataWaitScope.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
@@ -14,6 +13,7 @@
 #include "NoteFacade.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
+#include "PartySession.h"
 #include "PreViewRich.h"
 #include "YellowNoteSettings.h"
 #include "YellowNote_Edit.h"
@@ -76,10 +76,7 @@ void TZVYellowNoteData::AddFrames()
 
 FacadeSession TZVYellowNoteData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The yellow note module's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 TZVYellowNoteSettings TZVYellowNoteData::Settings() const

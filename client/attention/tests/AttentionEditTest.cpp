@@ -1,6 +1,7 @@
 #include "AttentionCasebookTest.h"
 #include "AttentionFacade.h"
 #include "Attention_Edit.h"
+#include "ChildControls.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "PostedMessages.h"
@@ -21,14 +22,6 @@ using namespace AttentionFacade;
 using namespace AttentionFacade::Fields;
 using test::PostedMessages;
 
-template <typename Control>
-Control* Find(QWidget& frame, const char* name)
-{
-    auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
-
 class AttentionEditTest : public test::AttentionCasebookTest {
 protected:
     TfrmAttentionEdit* OpenEditor(TViewState viewState, int dataRowId = -1)
@@ -45,7 +38,7 @@ protected:
 
     static void ChooseKind(QWidget& frame, const char* code)
     {
-        auto* kinds = Find<QComboBox>(frame, "cmbType");
+        auto* kinds = test::Control<QComboBox>(frame, "cmbType");
         kinds->setCurrentIndex(kinds->findData(QString::fromLatin1(code)));
     }
 
@@ -61,14 +54,14 @@ TEST_P(AttentionEditTest, ANewSignalTakesThePartysOwnerDateAndFlagsAndPosts1042)
     TfrmAttentionEdit* editor = OpenEditor(TViewState::vsNew);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->Caption(), QStringLiteral("New attention"));
-    EXPECT_EQ(Find<QLineEdit>(*editor, "edtText")->maxLength(), kTextSize);
-    auto* save = Find<QToolButton>(*editor, "btnSave");
+    EXPECT_EQ(test::Control<QLineEdit>(*editor, "edtText")->maxLength(), kTextSize);
+    auto* save = test::Control<QToolButton>(*editor, "btnSave");
     EXPECT_FALSE(save->isEnabled());
 
     ChooseKind(*editor, "A");
-    Find<QPushButton>(*editor, "btnNewATC")->click();
-    Find<QLineEdit>(*editor, "edtText")->setText(QStringLiteral("Penicillin"));
-    Find<QPlainTextEdit>(*editor, "memText")->setPlainText(QStringLiteral("Rash"));
+    test::Control<QPushButton>(*editor, "btnNewATC")->click();
+    test::Control<QLineEdit>(*editor, "edtText")->setText(QStringLiteral("Penicillin"));
+    test::Control<QPlainTextEdit>(*editor, "memText")->setPlainText(QStringLiteral("Rash"));
     EXPECT_TRUE(save->isEnabled());
     PostedMessages posted;
     save->click();
@@ -94,19 +87,19 @@ TEST_P(AttentionEditTest, AnotherKindDisablesAndClearsTheAtcCodeForGood)
     TfrmAttentionEdit* editor = OpenEditor(TViewState::vsNew);
     ASSERT_NE(editor, nullptr);
     ChooseKind(*editor, "A");
-    auto* chooseAtc = Find<QPushButton>(*editor, "btnNewATC");
-    auto* removeAtc = Find<QPushButton>(*editor, "btnRemoveATC");
+    auto* chooseAtc = test::Control<QPushButton>(*editor, "btnNewATC");
+    auto* removeAtc = test::Control<QPushButton>(*editor, "btnRemoveATC");
     EXPECT_TRUE(chooseAtc->isEnabled());
     chooseAtc->click();
-    EXPECT_EQ(Find<QLabel>(*editor, "lblATC")->text(), QStringLiteral("J01CE"));
+    EXPECT_EQ(test::Control<QLabel>(*editor, "lblATC")->text(), QStringLiteral("J01CE"));
 
     ChooseKind(*editor, "B");
     EXPECT_FALSE(chooseAtc->isEnabled());
     EXPECT_FALSE(removeAtc->isEnabled());
-    EXPECT_TRUE(Find<QLabel>(*editor, "lblATC")->text().isEmpty());
+    EXPECT_TRUE(test::Control<QLabel>(*editor, "lblATC")->text().isEmpty());
     ChooseKind(*editor, "A");
-    EXPECT_TRUE(Find<QLabel>(*editor, "lblATC")->text().isEmpty()) << "the cleared code stays cleared";
-    EXPECT_TRUE(Find<QLabel>(*editor, "lblATCDesc")->text().isEmpty());
+    EXPECT_TRUE(test::Control<QLabel>(*editor, "lblATC")->text().isEmpty()) << "the cleared code stays cleared";
+    EXPECT_TRUE(test::Control<QLabel>(*editor, "lblATCDesc")->text().isEmpty());
 }
 
 TEST_P(AttentionEditTest, EditingLoadsTheRowAndDeleteAtcAloneEnablesSaving)
@@ -115,13 +108,13 @@ TEST_P(AttentionEditTest, EditingLoadsTheRowAndDeleteAtcAloneEnablesSaving)
     TfrmAttentionEdit* editor = OpenEditor(TViewState::vsEdit, id);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->Caption(), QStringLiteral("Edit attention"));
-    EXPECT_EQ(Find<QComboBox>(*editor, "cmbType")->currentData().toString(), QStringLiteral("A"));
-    EXPECT_EQ(Find<QLineEdit>(*editor, "edtText")->text(), QStringLiteral("Penicillin"));
-    EXPECT_EQ(Find<QPlainTextEdit>(*editor, "memText")->toPlainText(), QStringLiteral("rash"));
-    auto* save = Find<QToolButton>(*editor, "btnSave");
+    EXPECT_EQ(test::Control<QComboBox>(*editor, "cmbType")->currentData().toString(), QStringLiteral("A"));
+    EXPECT_EQ(test::Control<QLineEdit>(*editor, "edtText")->text(), QStringLiteral("Penicillin"));
+    EXPECT_EQ(test::Control<QPlainTextEdit>(*editor, "memText")->toPlainText(), QStringLiteral("rash"));
+    auto* save = test::Control<QToolButton>(*editor, "btnSave");
     EXPECT_FALSE(save->isEnabled()) << "loading is no change";
 
-    Find<QPushButton>(*editor, "btnRemoveATC")->click();
+    test::Control<QPushButton>(*editor, "btnRemoveATC")->click();
     EXPECT_TRUE(save->isEnabled());
     PostedMessages posted;
     save->click();
@@ -137,11 +130,11 @@ TEST_P(AttentionEditTest, AKindNoLongerOfferedForTheSexIsShownAndKeptOnSaving)
     m_party.Patient().SetSex(QStringLiteral("M"));
     TfrmAttentionEdit* editor = OpenEditor(TViewState::vsEdit, id);
     ASSERT_NE(editor, nullptr);
-    auto* kinds = Find<QComboBox>(*editor, "cmbType");
+    auto* kinds = test::Control<QComboBox>(*editor, "cmbType");
     EXPECT_EQ(kinds->currentText(), QStringLiteral("Pregnancy"));
     EXPECT_EQ(kinds->count(), 5) << "the four offered kinds and the stored one";
-    Find<QLineEdit>(*editor, "edtText")->setText(QStringLiteral("Week 21"));
-    Find<QToolButton>(*editor, "btnSave")->click();
+    test::Control<QLineEdit>(*editor, "edtText")->setText(QStringLiteral("Week 21"));
+    test::Control<QToolButton>(*editor, "btnSave")->click();
     EXPECT_EQ(Row(id)->FieldByName(kCategory).AsString(), QStringLiteral("P"));
 }
 
@@ -152,9 +145,9 @@ TEST_P(AttentionEditTest, SavingADiscontinuedSignalPosts1038ForItsDiscontinuatio
     const int cancel = Row(id)->FieldByName(kCancelDataRowID).AsInteger();
     TfrmAttentionEdit* editor = OpenEditor(TViewState::vsEdit, id);
     ASSERT_NE(editor, nullptr);
-    Find<QLineEdit>(*editor, "edtText")->setText(QStringLiteral("MRSA, throat"));
+    test::Control<QLineEdit>(*editor, "edtText")->setText(QStringLiteral("MRSA, throat"));
     PostedMessages posted;
-    Find<QToolButton>(*editor, "btnSave")->click();
+    test::Control<QToolButton>(*editor, "btnSave")->click();
     EXPECT_EQ(posted.Drain(), (QStringList{QStringLiteral("1038:%1").arg(id), QStringLiteral("1038:%1").arg(cancel)}));
     EXPECT_FALSE(Row(id)->FieldByName(kCanceledBy).IsNull()) << "still discontinued";
 }
@@ -165,7 +158,7 @@ TEST_P(AttentionEditTest, SignSignsTheShownVersionOrSavesTheChangeSignedByTheSes
     TfrmAttentionEdit* editor = OpenEditor(TViewState::vsEdit, unchanged);
     ASSERT_NE(editor, nullptr);
     PostedMessages signedOnly;
-    Find<QToolButton>(*editor, "btnSign")->click();
+    test::Control<QToolButton>(*editor, "btnSign")->click();
     EXPECT_EQ(signedOnly.Drain(), (QStringList{QStringLiteral("1041:%1").arg(unchanged)}));
     auto row = Row(unchanged);
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 1);
@@ -173,10 +166,10 @@ TEST_P(AttentionEditTest, SignSignsTheShownVersionOrSavesTheChangeSignedByTheSes
 
     TfrmAttentionEdit* fresh = OpenEditor(TViewState::vsNew);
     ASSERT_NE(fresh, nullptr);
-    Find<QLineEdit>(*fresh, "edtText")->setText(QStringLiteral("Hepatitis B"));
+    test::Control<QLineEdit>(*fresh, "edtText")->setText(QStringLiteral("Hepatitis B"));
     ChooseKind(*fresh, "B");
     PostedMessages savedSigned;
-    Find<QToolButton>(*fresh, "btnSign")->click();
+    test::Control<QToolButton>(*fresh, "btnSign")->click();
     EXPECT_EQ(savedSigned.Drain(), (QStringList{"1042:0"}));
     const auto rows = m_module->Facade().GetDataRows();
     ASSERT_TRUE(rows->Locate(kText, QStringLiteral("Hepatitis B")));
@@ -196,12 +189,12 @@ TEST_P(AttentionEditTest, TheDiscontinueDialogReturnsTheGivenCommentUntilTheMemo
         TfrmCancelAttention dialog;
         dialog.SetComment(given);
         dialog.SetKindText(QStringLiteral("Hypersensitivity"));
-        auto* memo = Find<QPlainTextEdit>(dialog, "memComments");
+        auto* memo = test::Control<QPlainTextEdit>(dialog, "memComments");
         EXPECT_EQ(memo->toPlainText(), shown);
-        EXPECT_EQ(Find<QLabel>(dialog, "lblType")->text(), QStringLiteral("Hypersensitivity"));
+        EXPECT_EQ(test::Control<QLabel>(dialog, "lblType")->text(), QStringLiteral("Hypersensitivity"));
         EXPECT_EQ(dialog.Comment(), given) << "untouched";
         memo->setPlainText(QStringLiteral("resolved"));
-        Find<QPushButton>(dialog, "btnOK")->click();
+        test::Control<QPushButton>(dialog, "btnOK")->click();
         EXPECT_EQ(dialog.Comment(), QStringLiteral("resolved"));
     }
 }

@@ -4,7 +4,7 @@
 #include "BookMemoSettingsFrame.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
-#include "Error.h"
+#include "PartySession.h"
 #include "ZVAutoCorrection.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
@@ -102,10 +102,7 @@ void TZVBookMemoData::AddFrames()
 
 FacadeSession TZVBookMemoData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The casebook note module's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 void TZVBookMemoData::ApplyStyleSettings()

@@ -13,7 +13,7 @@ template <typename Signature, typename... Args>
 auto CallCommunication(const FacadeOp<Signature>& operation, Args&&... args)
 {
     TZVFrameData& frameData = SessionFrameData();
-    return FacadeProxy::Call({frameData.ServerName(), frameData.Ticket(), frameData.UnitID()}, operation,
+    return FacadeProxy::Call(frameData.Facade(), operation,
                              std::forward<Args>(args)...);
 }
 

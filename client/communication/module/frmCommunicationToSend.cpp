@@ -219,7 +219,7 @@ bool TfrmCommunicationToSend::LoadCasebookAccess()
 {
     TZVFrameData& frameData = SessionFrameData();
     const FacadeDataSet access =
-        FacadeProxy::Call({frameData.ServerName(), frameData.Ticket(), frameData.UnitID()},
+        FacadeProxy::Call(frameData.Facade(),
                           FrameSetFacade::GetJournalTypeAccess, frameData.UnitID());
     if (!access)
         return false;

@@ -1,4 +1,5 @@
 #include "BusMessages.h"
+#include "ChildControls.h"
 #include "DataSetField.h"
 #include "DiagnoseCasebookTest.h"
 #include "DiagnosePicking.h"
@@ -64,15 +65,7 @@ protected:
         return frame;
     }
 
-    template <typename Control>
-    static Control* Find(QWidget& frame, const char* name)
-    {
-        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-
-    static TZVTreeList& Tree(QWidget& frame, const char* name) { return *Find<TZVTreeList>(frame, name); }
+    static TZVTreeList& Tree(QWidget& frame, const char* name) { return *test::Control<TZVTreeList>(frame, name); }
 
     // The row of the tree whose code is given, after opening the folders on the way.
     static TZVTreeListRow* Node(TZVTreeList& tree, const QString& code)
@@ -105,20 +98,20 @@ protected:
     // Picks the register item through the register tree: the folders on the way are opened.
     void PickFromRegister(TfrmDiagnoseNew& frame, QStringList path, const QString& code)
     {
-        Find<QTabWidget>(frame, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttfolders);
+        test::Control<QTabWidget>(frame, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttfolders);
         TZVTreeList& tree = Tree(frame, "cxtlDiaFolders");
         for (const QString& folder : path)
             Open(tree, folder);
         Focus(tree, code);
-        Find<QPushButton>(frame, "btnAdd")->click();
+        test::Control<QPushButton>(frame, "btnAdd")->click();
     }
 
     void Search(TfrmDiagnoseNew& frame, const QString& text, bool fullText = false)
     {
-        Find<QTabWidget>(frame, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttSeek);
-        Find<QCheckBox>(frame, "cbxFreeText")->setChecked(fullText);
-        Find<QLineEdit>(frame, "edtDiaSeek")->setText(text);
-        Find<QPushButton>(frame, "btnDiaSeek")->click();
+        test::Control<QTabWidget>(frame, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttSeek);
+        test::Control<QCheckBox>(frame, "cbxFreeText")->setChecked(fullText);
+        test::Control<QLineEdit>(frame, "edtDiaSeek")->setText(text);
+        test::Control<QPushButton>(frame, "btnDiaSeek")->click();
     }
 
     DiagnoseRecordsets Stored()
@@ -136,27 +129,28 @@ protected:
 TEST_P(DiagnoseEditorTest, AChronicDiagnosisAlsoRegisteredForTheContactIsWrittenTwice)
 {
     auto editor = Open(TViewState::vsNew);
-    EXPECT_EQ(Find<QComboBox>(*editor, "cbDiagnoseLists")->count(), 1) << "inactive registers are not offered";
+    EXPECT_EQ(test::Control<QComboBox>(*editor, "cbDiagnoseLists")->count(), 1) << "inactive registers are not offered";
     PickFromRegister(*editor, {QStringLiteral("E")}, QStringLiteral("E11"));
-    EXPECT_EQ(Find<QLabel>(*editor, "lblDiagnoseList")->text(), QStringLiteral("Primary care diagnoses"));
-    Find<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttLincs);
+    EXPECT_EQ(test::Control<QLabel>(*editor, "lblDiagnoseList")->text(), QStringLiteral("Primary care diagnoses"));
+    test::Control<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttLincs);
     TZVTreeList& links = Tree(*editor, "cxDiaLincs");
     EXPECT_EQ(Texts(links, 0), QStringList{QStringLiteral("K")}) << "E11 is complemented from its linked folder";
     Open(links, QStringLiteral("K"));
     Focus(links, QStringLiteral("E11.3"));
-    ASSERT_TRUE(Find<QPushButton>(*editor, "btnLink")->isEnabled()) << "rule L: linked items complement it";
-    Find<QPushButton>(*editor, "btnLink")->click();
+    ASSERT_TRUE(test::Control<QPushButton>(*editor, "btnLink")->isEnabled()) << "rule L: linked items complement it";
+    test::Control<QPushButton>(*editor, "btnLink")->click();
     Focus(Tree(*editor, "cxtlChoosen"), QStringLiteral("Type 2 diabetes"));
 
-    auto* chronic = Find<QCheckBox>(*editor, "cbxChronic");
+    auto* chronic = test::Control<QCheckBox>(*editor, "cbxChronic");
     chronic->click();
-    EXPECT_EQ(Find<QLineEdit>(*editor, "edtmSince")->text(), QStringLiteral("2024")) << "the working date's year";
-    auto* visit = Find<QCheckBox>(*editor, "cbxVisit");
+    EXPECT_EQ(test::Control<QLineEdit>(*editor, "edtmSince")->text(), QStringLiteral("2024"))
+        << "the working date's year";
+    auto* visit = test::Control<QCheckBox>(*editor, "cbxVisit");
     EXPECT_EQ(visit->text(), QStringLiteral("Register also as contact diagnosis"));
     EXPECT_FALSE(visit->isChecked());
-    Find<QLineEdit>(*editor, "edtmSince")->setText(QStringLiteral("2019"));
+    test::Control<QLineEdit>(*editor, "edtmSince")->setText(QStringLiteral("2019"));
     visit->click();
-    Find<QCheckBox>(*editor, "cbxMain")->click();
+    test::Control<QCheckBox>(*editor, "cbxMain")->click();
 
     ASSERT_TRUE(editor->Save());
     QCoreApplication::sendPostedEvents(&ApplicationBus());
@@ -191,15 +185,15 @@ TEST_P(DiagnoseEditorTest, TheSaveRefusesWhatCannotBeStored)
     EXPECT_EQ(m_dialogs.Calls().back().text,
               QStringLiteral("The diagnosis \"Atrial fibrillation\" must be complemented with another diagnosis"));
 
-    Find<QPlainTextEdit>(*editor, "memDiagnose")->setPlainText(QStringLiteral("  "));
+    test::Control<QPlainTextEdit>(*editor, "memDiagnose")->setPlainText(QStringLiteral("  "));
     EXPECT_FALSE(editor->Save());
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Diagnosis name must not be empty."));
     EXPECT_TRUE(std::get<0>(Stored())->IsEmpty());
 
     m_party.Patient().SetBirthDate(QDateTime(QDate(1970, 3, 1), QTime()));
-    Find<QPlainTextEdit>(*editor, "memDiagnose")->setPlainText(QStringLiteral("Atrial fibrillation"));
-    Find<QCheckBox>(*editor, "cbxChronic")->click();
-    Find<QLineEdit>(*editor, "edtmSince")->setText(QStringLiteral("1960"));
+    test::Control<QPlainTextEdit>(*editor, "memDiagnose")->setPlainText(QStringLiteral("Atrial fibrillation"));
+    test::Control<QCheckBox>(*editor, "cbxChronic")->click();
+    test::Control<QLineEdit>(*editor, "edtmSince")->setText(QStringLiteral("1960"));
     m_dialogs.AnswerMessage(mrNo);
     EXPECT_FALSE(editor->Save());
     EXPECT_EQ(m_dialogs.Calls().back().caption, QStringLiteral("Chronic since"));
@@ -210,8 +204,8 @@ TEST_P(DiagnoseEditorTest, TheYearIsCheckedWhenItIsLeft)
 {
     auto editor = Open(TViewState::vsNew);
     PickFromRegister(*editor, {QStringLiteral("C")}, QStringLiteral("I10"));
-    Find<QCheckBox>(*editor, "cbxChronic")->click();
-    auto* since = Find<QLineEdit>(*editor, "edtmSince");
+    test::Control<QCheckBox>(*editor, "cbxChronic")->click();
+    auto* since = test::Control<QLineEdit>(*editor, "edtmSince");
     const QString nextYear = QString::number(QDate::currentDate().year() + 1);
     const QString thisYear = QString::number(QDate::currentDate().year());
     const struct {
@@ -237,26 +231,26 @@ TEST_P(DiagnoseEditorTest, MainMovesBetweenDiagnosesAndContactStaysWithoutChroni
 {
     auto editor = Open(TViewState::vsNew);
     PickFromRegister(*editor, {QStringLiteral("A")}, QStringLiteral("J06"));
-    Find<QCheckBox>(*editor, "cbxMain")->click();
+    test::Control<QCheckBox>(*editor, "cbxMain")->click();
     PickFromRegister(*editor, {}, QStringLiteral("A09"));
-    Find<QCheckBox>(*editor, "cbxSecondary")->click();
-    Find<QCheckBox>(*editor, "cbxMain")->click();
-    EXPECT_FALSE(Find<QCheckBox>(*editor, "cbxSecondary")->isChecked()) << "never both on a row";
-    auto* visit = Find<QCheckBox>(*editor, "cbxVisit");
+    test::Control<QCheckBox>(*editor, "cbxSecondary")->click();
+    test::Control<QCheckBox>(*editor, "cbxMain")->click();
+    EXPECT_FALSE(test::Control<QCheckBox>(*editor, "cbxSecondary")->isChecked()) << "never both on a row";
+    auto* visit = test::Control<QCheckBox>(*editor, "cbxVisit");
     visit->setEnabled(true);
     visit->click();
     EXPECT_TRUE(visit->isChecked()) << "a diagnosis is always chronic, contact or both";
 
     TZVTreeList& chosen = Tree(*editor, "cxtlChoosen");
     Focus(chosen, QStringLiteral("Upper respiratory infection"));
-    EXPECT_FALSE(Find<QCheckBox>(*editor, "cbxMain")->isChecked()) << "the second took Main from the first";
+    EXPECT_FALSE(test::Control<QCheckBox>(*editor, "cbxMain")->isChecked()) << "the second took Main from the first";
 
-    Find<QPushButton>(*editor, "btnRemove")->click();
+    test::Control<QPushButton>(*editor, "btnRemove")->click();
     Focus(chosen, QStringLiteral("Gastroenteritis"));
-    Find<QPushButton>(*editor, "btnRemove")->click();
+    test::Control<QPushButton>(*editor, "btnRemove")->click();
     EXPECT_EQ(chosen.GetRowCount(), 0);
-    EXPECT_FALSE(Find<QPushButton>(*editor, "btnRemove")->isEnabled());
-    EXPECT_FALSE(Find<QPlainTextEdit>(*editor, "memDiagnose")->isEnabled());
+    EXPECT_FALSE(test::Control<QPushButton>(*editor, "btnRemove")->isEnabled());
+    EXPECT_FALSE(test::Control<QPlainTextEdit>(*editor, "memDiagnose")->isEnabled());
     EXPECT_FALSE(editor->IsModified()) << "removing the last row clears the mark";
 }
 
@@ -283,11 +277,11 @@ TEST_P(DiagnoseEditorTest, SearchFindsByCodeThenByNameAndNarrowsByTheWordAfterTh
         EXPECT_EQ(Texts(found, 0), codes.isEmpty() ? QStringList{QString()} : codes) << text;
         if (codes.isEmpty()) {
             EXPECT_EQ(Texts(found, 1), QStringList{kNoneFound}) << text;
-            EXPECT_FALSE(Find<QPushButton>(*editor, "btnAdd")->isEnabled()) << text;
+            EXPECT_FALSE(test::Control<QPushButton>(*editor, "btnAdd")->isEnabled()) << text;
         }
     }
     Search(*editor, QStringLiteral("R51"));
-    Find<QPushButton>(*editor, "btnAdd")->click();
+    test::Control<QPushButton>(*editor, "btnAdd")->click();
     EXPECT_EQ(Texts(Tree(*editor, "cxtlChoosen"), 0), QStringList{QStringLiteral("Headache")});
 }
 
@@ -302,10 +296,10 @@ TEST_P(DiagnoseEditorTest, AnItemForTheOtherSexIsAddedOnlyWhenTheUserAgrees)
                                                            "The patient is female.\r\nDo you wish to continue ?"));
     EXPECT_EQ(Tree(*editor, "cxtlChoosen").GetRowCount(), 0);
     m_dialogs.AnswerMessage(mrYes);
-    Find<QPushButton>(*editor, "btnAdd")->click();
+    test::Control<QPushButton>(*editor, "btnAdd")->click();
     EXPECT_EQ(Tree(*editor, "cxtlChoosen").GetRowCount(), 1);
     Focus(Tree(*editor, "cxtlDiaFolders"), QStringLiteral("N95"));
-    Find<QPushButton>(*editor, "btnAdd")->click();
+    test::Control<QPushButton>(*editor, "btnAdd")->click();
     EXPECT_EQ(m_dialogs.Calls().size(), 2u) << "an item for the patient's sex asks nothing";
 }
 
@@ -326,12 +320,12 @@ TEST_P(DiagnoseEditorTest, TheComplementButtonFollowsTheFocusedDiagnosisRule)
 {
     auto editor = Open(TViewState::vsNew);
     PickFromRegister(*editor, {QStringLiteral("C"), QStringLiteral("C1")}, QStringLiteral("I50"));
-    auto* link = Find<QPushButton>(*editor, "btnLink");
+    auto* link = test::Control<QPushButton>(*editor, "btnLink");
     Focus(Tree(*editor, "cxtlDiaFolders"), QStringLiteral("I10"));
     EXPECT_FALSE(link->isEnabled()) << "rule L: not from the register";
     Search(*editor, QStringLiteral("R06"));
     EXPECT_FALSE(link->isEnabled()) << "rule L: not from the search";
-    Find<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttLincs);
+    test::Control<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttLincs);
     EXPECT_EQ(Texts(Tree(*editor, "cxDiaLincs"), 0), (QStringList{QStringLiteral("R06"), QStringLiteral("R60")}));
     EXPECT_TRUE(link->isEnabled());
 
@@ -346,7 +340,7 @@ TEST_P(DiagnoseEditorTest, ChoosingAnotherRegisterWaitsAndBecomesTheDefault)
     SqlQuery(Db(), QStringLiteral("UPDATE diagnose_lists SET active = TRUE")).Exec();
     test::ManualTimers timers;
     auto editor = Open(TViewState::vsNew);
-    auto* lists = Find<QComboBox>(*editor, "cbDiagnoseLists");
+    auto* lists = test::Control<QComboBox>(*editor, "cbDiagnoseLists");
     ASSERT_EQ(lists->count(), 2);
     EXPECT_EQ(lists->currentText(), QStringLiteral("Former primary care codes")) << "the first by name";
     lists->setCurrentIndex(1);
@@ -366,7 +360,7 @@ TEST_P(DiagnoseEditorTest, FoldersOpenOnceAndLoseTheirButtonWhenEmpty)
         .Bind(QStringLiteral("list"), PrimaryListId())
         .Exec();
     auto editor = Open(TViewState::vsNew);
-    Find<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttfolders);
+    test::Control<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttfolders);
     TZVTreeList& tree = Tree(*editor, "cxtlDiaFolders");
     Focus(tree, QStringLiteral("C"));
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
@@ -389,9 +383,9 @@ TEST_P(DiagnoseEditorTest, AJournalTypeWithoutRegistersOffersNoPicking)
 {
     m_party.SetJournalTypeID(m_school + m_child + 100);
     auto editor = Open(TViewState::vsNew);
-    EXPECT_EQ(Find<QTabWidget>(*editor, "pgcDiagnose")->currentIndex(), int(TfrmDiagnoseNew::ttfolders));
+    EXPECT_EQ(test::Control<QTabWidget>(*editor, "pgcDiagnose")->currentIndex(), int(TfrmDiagnoseNew::ttfolders));
     for (const char* name : {"pgcDiagnose", "cbDiagnoseLists", "cbxFreeText", "btnDiaSeek"})
-        EXPECT_FALSE(Find<QWidget>(*editor, name)->isEnabled()) << name;
+        EXPECT_FALSE(test::Control<QWidget>(*editor, name)->isEnabled()) << name;
 }
 
 TEST_P(DiagnoseEditorTest, EditingKeepsTheKindReplacesComplementsAndAnnouncesBothRows)
@@ -402,22 +396,22 @@ TEST_P(DiagnoseEditorTest, EditingKeepsTheKindReplacesComplementsAndAnnouncesBot
                          .complements = {QStringLiteral("Diabetic eye disease")}});
     FacadeProxy::Call(Anna(), CancelDiagnose, id, 1, m_annaUserId, QDateTime(QDate(2024, 5, 6), QTime(11, 0)), QString());
     auto editor = Open(TViewState::vsEdit, id);
-    EXPECT_FALSE(Find<QPushButton>(*editor, "btnAdd")->isVisible());
-    EXPECT_TRUE(Find<QCheckBox>(*editor, "cbxVisit")->isHidden()) << "a chronic row stays chronic";
-    EXPECT_FALSE(Find<QCheckBox>(*editor, "cbxChronic")->isEnabled());
+    EXPECT_FALSE(test::Control<QPushButton>(*editor, "btnAdd")->isVisible());
+    EXPECT_TRUE(test::Control<QCheckBox>(*editor, "cbxVisit")->isHidden()) << "a chronic row stays chronic";
+    EXPECT_FALSE(test::Control<QCheckBox>(*editor, "cbxChronic")->isEnabled());
     TZVTreeList& chosen = Tree(*editor, "cxtlChoosen");
     EXPECT_EQ(Texts(chosen, 0), (QStringList{"Type 2 diabetes", "Diabetic eye disease"}));
     Focus(chosen, QStringLiteral("Type 2 diabetes"));
-    EXPECT_FALSE(Find<QPushButton>(*editor, "btnRemove")->isEnabled()) << "the diagnosis itself stays";
+    EXPECT_FALSE(test::Control<QPushButton>(*editor, "btnRemove")->isEnabled()) << "the diagnosis itself stays";
     Focus(chosen, QStringLiteral("Diabetic eye disease"));
-    Find<QPushButton>(*editor, "btnRemove")->click();
-    Find<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttLincs);
+    test::Control<QPushButton>(*editor, "btnRemove")->click();
+    test::Control<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttLincs);
     Focus(chosen, QStringLiteral("Type 2 diabetes"));
     TZVTreeList& links = Tree(*editor, "cxDiaLincs");
     Open(links, QStringLiteral("K"));
     Focus(links, QStringLiteral("E11.4"));
-    Find<QPushButton>(*editor, "btnLink")->click();
-    Find<QPlainTextEdit>(*editor, "memComment")->setPlainText(QStringLiteral("insulin since May"));
+    test::Control<QPushButton>(*editor, "btnLink")->click();
+    test::Control<QPlainTextEdit>(*editor, "memComment")->setPlainText(QStringLiteral("insulin since May"));
     m_posted.clear();
 
     ASSERT_TRUE(editor->Save());
@@ -438,8 +432,8 @@ TEST_P(DiagnoseEditorTest, ARefusedStoreIsReportedAndAnnouncesNothing)
     PickFromRegister(*editor, {QStringLiteral("F")}, QStringLiteral("F41"));
     m_posted.clear();
     m_dialogs.AnswerMessage(mrOk);
-    Find<QToolButton>(*editor, "btnSave")->setEnabled(true);
-    Find<QToolButton>(*editor, "btnSave")->click();
+    test::Control<QToolButton>(*editor, "btnSave")->setEnabled(true);
+    test::Control<QToolButton>(*editor, "btnSave")->click();
     QCoreApplication::sendPostedEvents(&ApplicationBus());
     ASSERT_EQ(m_dialogs.Calls().size(), 1u) << "Norrby only reads school health";
     EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
@@ -454,7 +448,7 @@ TEST_P(DiagnoseEditorTest, SigningAnUnchangedRowSignsTheStoredVersionAndANewOneW
                          .name = QStringLiteral("Headache")});
     auto editor = Open(TViewState::vsEdit, id);
     m_posted.clear();
-    Find<QToolButton>(*editor, "btnSign")->click();
+    test::Control<QToolButton>(*editor, "btnSign")->click();
     QCoreApplication::sendPostedEvents(&ApplicationBus());
     const auto [row, complements] = FacadeProxy::Call(Anna(), GetDiagnose, id);
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 1) << "nothing was written";
@@ -463,7 +457,7 @@ TEST_P(DiagnoseEditorTest, SigningAnUnchangedRowSignsTheStoredVersionAndANewOneW
 
     auto created = Open(TViewState::vsNew);
     PickFromRegister(*created, {QStringLiteral("R")}, QStringLiteral("R60"));
-    Find<QToolButton>(*created, "btnSign")->click();
+    test::Control<QToolButton>(*created, "btnSign")->click();
     const auto [rows, stored] = Stored();
     ASSERT_EQ(rows->RecordCount(), 2);
     rows->Last();
@@ -507,8 +501,8 @@ TEST_P(DiagnoseEditorTest, ThePaperTakesTheRoomAboveItsMarginButNeverLessThanIts
 {
     auto editor = Open(TViewState::vsNew);
     editor->show();
-    auto* paper = Find<QWidget>(*editor, "pnlBack");
-    auto* workSpace = Find<QScrollArea>(*editor, "scrWorkSpace");
+    auto* paper = test::Control<QWidget>(*editor, "pnlBack");
+    auto* workSpace = test::Control<QScrollArea>(*editor, "scrWorkSpace");
     for (const int frameHeight : {500, 700, 1100}) {
         SCOPED_TRACE(frameHeight);
         editor->resize(900, frameHeight);
@@ -522,8 +516,8 @@ TEST_P(DiagnoseEditorTest, TheFullNameShowsOnTheActivePageAndEnteringThePagesFoc
 {
     auto editor = Open(TViewState::vsNew);
     editor->show();
-    auto* pages = Find<QTabWidget>(*editor, "pgcDiagnose");
-    auto* fullName = Find<QPlainTextEdit>(*editor, "memDiagnoseFullName");
+    auto* pages = test::Control<QTabWidget>(*editor, "pgcDiagnose");
+    auto* fullName = test::Control<QPlainTextEdit>(*editor, "memDiagnoseFullName");
     for (const int page : {TfrmDiagnoseNew::ttfolders, TfrmDiagnoseNew::ttLincs, TfrmDiagnoseNew::ttSeek}) {
         pages->setCurrentIndex(page);
         EXPECT_EQ(fullName->parentWidget(), pages->widget(page)) << page;
@@ -532,7 +526,7 @@ TEST_P(DiagnoseEditorTest, TheFullNameShowsOnTheActivePageAndEnteringThePagesFoc
     PickFromRegister(*editor, {QStringLiteral("C"), QStringLiteral("C1")}, QStringLiteral("I50"));
     pages->setCurrentIndex(TfrmDiagnoseNew::ttLincs);
     ASSERT_GT(Tree(*editor, "cxDiaLincs").GetRowCount(), 0);
-    Find<QPlainTextEdit>(*editor, "memComment")->setFocus();
+    test::Control<QPlainTextEdit>(*editor, "memComment")->setFocus();
     QFocusEvent enter(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(pages->tabBar(), &enter);
     EXPECT_EQ(editor->focusWidget(), &Tree(*editor, "cxDiaLincs").GetGrid());
@@ -541,8 +535,8 @@ TEST_P(DiagnoseEditorTest, TheFullNameShowsOnTheActivePageAndEnteringThePagesFoc
 TEST_P(DiagnoseEditorTest, FindIsTheDefaultButtonWhileTheSearchFieldHoldsTheFocusAndAText)
 {
     auto editor = Open(TViewState::vsNew);
-    auto* field = Find<QLineEdit>(*editor, "edtDiaSeek");
-    auto* find = Find<QPushButton>(*editor, "btnDiaSeek");
+    auto* field = test::Control<QLineEdit>(*editor, "edtDiaSeek");
+    auto* find = test::Control<QPushButton>(*editor, "btnDiaSeek");
     const struct {
         const char* name;
         QString text;
@@ -566,11 +560,11 @@ TEST_P(DiagnoseEditorTest, TheEditorLeavesAPicture)
 {
     auto editor = Open(TViewState::vsNew);
     PickFromRegister(*editor, {QStringLiteral("E")}, QStringLiteral("E11"));
-    Find<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttLincs);
+    test::Control<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttLincs);
     Open(Tree(*editor, "cxDiaLincs"), QStringLiteral("K"));
     Focus(Tree(*editor, "cxDiaLincs"), QStringLiteral("E11.3"));
-    Find<QPushButton>(*editor, "btnLink")->click();
-    Find<QPlainTextEdit>(*editor, "memComment")->setPlainText(QStringLiteral("Diet and metformin"));
+    test::Control<QPushButton>(*editor, "btnLink")->click();
+    test::Control<QPlainTextEdit>(*editor, "memComment")->setPlainText(QStringLiteral("Diet and metformin"));
     const QImage image = editor->grab().toImage();
     EXPECT_EQ(image.size(), QSize(900, 620));
     ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("diagnose-editor.png"))));

@@ -22,6 +22,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleFrameTable.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "RegItem.h"
 #include "Registry.h"
 #include "TZVADOBlobStream.h"
@@ -198,10 +199,7 @@ TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
 
 FacadeSession DictateSession(const TZVParty* party)
 {
-    IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The dictation has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(party);
 }
 
 FacadeSession TZVDictateData::Session() const

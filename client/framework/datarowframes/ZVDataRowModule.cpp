@@ -3,10 +3,10 @@
 #include "ActionImage.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
-#include "Error.h"
 #include "FrameDataWaitScope.h"
 #include "ImageModules.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
@@ -64,10 +64,7 @@ const TZVDRFacade& TZVDataRowModule::Facade()
 
 FacadeSession TZVDataRowModule::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 void TZVDataRowModule::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID)

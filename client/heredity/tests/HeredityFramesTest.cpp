@@ -1,4 +1,5 @@
 #include "BusMessages.h"
+#include "ChildControls.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
@@ -36,14 +37,7 @@ using Col = TfrmHeredityOverView::Column;
 
 class HeredityFramesTest : public test::HeredityCasebookTest {
 protected:
-    template <typename Control>
-    static Control* Find(QWidget& frame, const char* name)
-    {
-        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-    static QCheckBox& Box(QWidget& frame, const char* name) { return *Find<QCheckBox>(frame, name); }
+    static QCheckBox& Box(QWidget& frame, const char* name) { return *test::Control<QCheckBox>(frame, name); }
 
     std::unique_ptr<DataSet> Row(int id) { return FacadeProxy::Call(Anna(), kRows.GetDataRow, id); }
     std::unique_ptr<DataSet> Rows() { return FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary); }
@@ -58,7 +52,7 @@ protected:
     }
     static void Focus(TfrmHeredityEdit& frame, int term)
     {
-        auto* terms = Find<QTreeWidget>(frame, "TreeList");
+        auto* terms = test::Control<QTreeWidget>(frame, "TreeList");
         terms->setCurrentItem(terms->topLevelItem(term));
     }
 
@@ -92,27 +86,27 @@ TEST_P(HeredityFramesTest, EachChosenTermIsItsOwnRowSavedTogether)
 {
     m_party.SetDataDate(QDateTime(QDate(2021, 6, 1), QTime(10, 0)));
     auto frame = NewFrame();
-    ASSERT_EQ(Find<QTreeWidget>(*frame, "TreeList")->topLevelItemCount(), 2);
-    EXPECT_TRUE(Find<QPushButton>(*frame, "btnAdd")->isEnabled());
+    ASSERT_EQ(test::Control<QTreeWidget>(*frame, "TreeList")->topLevelItemCount(), 2);
+    EXPECT_TRUE(test::Control<QPushButton>(*frame, "btnAdd")->isEnabled());
     EXPECT_FALSE(Box(*frame, "cbMother").isEnabled()) << "nothing chosen yet";
     EXPECT_TRUE(frame->Strip()->isHidden());
 
     Focus(*frame, 0);
     frame->btnAddClick();
     Box(*frame, "cbMother").setChecked(true);
-    Find<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Type 1"));
+    test::Control<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Type 1"));
     frame->btnAddClick();
-    auto* chosen = Find<QListWidget>(*frame, "Grid");
+    auto* chosen = test::Control<QListWidget>(*frame, "Grid");
     ASSERT_EQ(chosen->count(), 2) << "the same term twice gives two lines";
     EXPECT_FALSE(Box(*frame, "cbMother").isChecked()) << "the new line shows its own row";
     Box(*frame, "cbRisk").setChecked(true);
     Focus(*frame, 1);
     frame->btnAddClick();
     Box(*frame, "cbOther").setChecked(true);
-    Find<QLineEdit>(*frame, "editOther")->setText(QStringLiteral("Aunt"));
+    test::Control<QLineEdit>(*frame, "editOther")->setText(QStringLiteral("Aunt"));
     chosen->setCurrentRow(0);
     EXPECT_TRUE(Box(*frame, "cbMother").isChecked()) << "back on the first line";
-    EXPECT_EQ(Find<QPlainTextEdit>(*frame, "memComment")->toPlainText(), QStringLiteral("Type 1"));
+    EXPECT_EQ(test::Control<QPlainTextEdit>(*frame, "memComment")->toPlainText(), QStringLiteral("Type 1"));
 
     ASSERT_TRUE(frame->Save());
     EXPECT_FALSE(frame->IsModified());
@@ -142,7 +136,7 @@ TEST_P(HeredityFramesTest, OnlyActiveTermsAreOfferedAndTypingFindsOne)
         .Bind(QStringLiteral("id"), retired)
         .Exec();
     auto frame = NewFrame();
-    auto* terms = Find<QTreeWidget>(*frame, "TreeList");
+    auto* terms = test::Control<QTreeWidget>(*frame, "TreeList");
     QStringList offered;
     for (int i = 0; i < terms->topLevelItemCount(); ++i)
         offered << terms->topLevelItem(i)->text(0);
@@ -159,7 +153,7 @@ TEST_P(HeredityFramesTest, RiskAndRelativesExcludeEachOther)
     auto frame = NewFrame();
     Focus(*frame, 0);
     frame->btnAddClick();
-    auto* other = Find<QLineEdit>(*frame, "editOther");
+    auto* other = test::Control<QLineEdit>(*frame, "editOther");
     EXPECT_FALSE(other->isEnabled());
     for (const char* name : {"cbMother", "cbFather", "cbSiblings", "cbOther"})
         Box(*frame, name).setChecked(true);
@@ -194,14 +188,14 @@ TEST_P(HeredityFramesTest, RemovingTheLastChosenLineClearsTheModifiedMark)
     frame->btnAddClick();
     EXPECT_TRUE(frame->IsModified());
     frame->btnRemoveClick();
-    auto* chosen = Find<QListWidget>(*frame, "Grid");
+    auto* chosen = test::Control<QListWidget>(*frame, "Grid");
     ASSERT_EQ(chosen->count(), 1);
     EXPECT_TRUE(Box(*frame, "cbMother").isChecked()) << "the remaining line is shown";
     EXPECT_TRUE(frame->IsModified());
     frame->btnRemoveClick();
     EXPECT_EQ(chosen->count(), 0);
     EXPECT_FALSE(frame->IsModified());
-    EXPECT_FALSE(Find<QPushButton>(*frame, "btnRemove")->isEnabled());
+    EXPECT_FALSE(test::Control<QPushButton>(*frame, "btnRemove")->isEnabled());
     EXPECT_FALSE(Box(*frame, "cbMother").isEnabled());
 
     frame->btnAddClick();
@@ -219,17 +213,17 @@ TEST_P(HeredityFramesTest, EditingShowsTheFixedTermAndSavesTheBoxes)
     auto frame = Open<TfrmHeredityEdit>(TViewState::vsEdit, id);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Edit heredity"));
     EXPECT_FALSE(frame->Strip()->isHidden());
-    EXPECT_FALSE(Find<QTreeWidget>(*frame, "TreeList")->isEnabled());
-    EXPECT_FALSE(Find<QPushButton>(*frame, "btnAdd")->isEnabled());
-    EXPECT_FALSE(Find<QPushButton>(*frame, "btnRemove")->isEnabled());
-    auto* chosen = Find<QListWidget>(*frame, "Grid");
+    EXPECT_FALSE(test::Control<QTreeWidget>(*frame, "TreeList")->isEnabled());
+    EXPECT_FALSE(test::Control<QPushButton>(*frame, "btnAdd")->isEnabled());
+    EXPECT_FALSE(test::Control<QPushButton>(*frame, "btnRemove")->isEnabled());
+    auto* chosen = test::Control<QListWidget>(*frame, "Grid");
     ASSERT_EQ(chosen->count(), 1);
     EXPECT_EQ(chosen->item(0)->text(), QStringLiteral("Diabetes"));
     EXPECT_TRUE(Box(*frame, "cbMother").isChecked());
     EXPECT_FALSE(frame->IsModified()) << "showing the row marks nothing";
 
     Box(*frame, "cbRisk").setChecked(true);
-    Find<QPlainTextEdit>(*frame, "memComment")->clear();
+    test::Control<QPlainTextEdit>(*frame, "memComment")->clear();
     ASSERT_TRUE(frame->Save());
     const std::unique_ptr<DataSet> row = Row(id);
     row->First();
@@ -244,7 +238,7 @@ TEST_P(HeredityFramesTest, SigningAnUnchangedRowSignsTheVersionLoaded)
 {
     const int id = AddHeredity({.term = QStringLiteral("Asthma"), .father = true});
     auto frame = Open<TfrmHeredityEdit>(TViewState::vsEdit, id);
-    Find<QToolButton>(*frame, "btnSign")->click();
+    test::Control<QToolButton>(*frame, "btnSign")->click();
     const std::unique_ptr<DataSet> row = Row(id);
     row->First();
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 1) << "nothing saved";
@@ -279,7 +273,7 @@ TEST_P(HeredityFramesTest, TheOverviewGroupsHeredityAndRiskInTheChosenOrder)
     for (int hidden : {Col::colVersion, Col::colDataRowID, Col::colJournalTypeID, Col::colOwnedBy})
         EXPECT_FALSE(list.GetColumn(hidden)->GetVisible()) << hidden;
 
-    Find<QRadioButton>(*overview, "rdoAscending")->click();
+    test::Control<QRadioButton>(*overview, "rdoAscending")->click();
     EXPECT_EQ(Lines(list), (QStringList{"Heredity:Old", "Heredity:New", "Risk:Risk row"}));
 
     list.SetSelectedIndex(LineIndex(list, QStringLiteral("New")));
@@ -383,7 +377,7 @@ TEST_P(HeredityFramesTest, TheViewShowsSignsPrintsAndHandsTheRowToTheEditor)
     EXPECT_EQ(m_printed[0].name, kHeredityCardReport);
     EXPECT_FALSE(m_printed[0].directPrint);
 
-    Find<QToolButton>(*view, "btnEdit")->click();
+    test::Control<QToolButton>(*view, "btnEdit")->click();
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#miHeredity;"))) << m_executed[0].toStdString();
 }

@@ -8,6 +8,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
 #include "frmJournalAccessLogOverView.h"
@@ -53,10 +54,7 @@ std::unique_ptr<DataSet> TZVJournalAccessLogData::FetchLog(TAccessLogKind kind, 
 {
     namespace facade = JournalAccessLogFacade;
     const TZVParty* party = Party();
-    IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The access log's party has no session"));
-    const FacadeSession session{frameData->ServerName(), frameData->Ticket()};
+    const FacadeSession session = PartySession(party);
     const int patientId = party->Patient().ID();
     const int journalTypeId = party->JournalTypeID();
     switch (kind) {
@@ -73,7 +71,7 @@ std::unique_ptr<DataSet> TZVJournalAccessLogData::FetchLog(TAccessLogKind kind, 
     case TAccessLogKind::UnitAccess:
         return FacadeProxy::Call(session, facade::GetUnitAccessLog, patientId, journalTypeId);
     case TAccessLogKind::UnitPrintouts:
-        return FacadeProxy::Call(session, facade::GetUnitPrintLog, frameData->UnitID(), from.startOfDay(),
+        return FacadeProxy::Call(session, facade::GetUnitPrintLog, session.unitId, from.startOfDay(),
                                  to.startOfDay());
     }
     throw Exception(QStringLiteral("Unknown access log kind"));

@@ -17,7 +17,7 @@ namespace {
 FacadeSession CurrentSession()
 {
     const TZVFrameData& frameData = SessionFrameData();
-    return {frameData.ServerName(), frameData.Ticket(), frameData.UnitID()};
+    return frameData.Facade();
 }
 
 int IntegerOf(const DataSet& row, const char* name)

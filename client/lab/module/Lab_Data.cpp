@@ -4,7 +4,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataRowFacadeProxy.h"
 #include "DataSet.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
@@ -14,6 +13,7 @@
 #include "LabSettings.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
+#include "PartySession.h"
 #include "ReportRunner.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
@@ -271,10 +271,7 @@ void TZVLabData::RunCommand(TModuleCommand kind, TViewState viewState, bool resu
 
 FacadeSession TZVLabData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The lab module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 void TZVLabData::LoadSettings()

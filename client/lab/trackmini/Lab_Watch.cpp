@@ -81,7 +81,7 @@ void TfrmLabWatch::Fill()
 {
     m_grid->ClearGrid();
     TZVFrameData& frameData = SessionFrameData();
-    const FacadeSession session{frameData.ServerName(), frameData.Ticket(), frameData.UnitID()};
+    const FacadeSession session = frameData.Facade();
     const int me = frameData.LoginUser().ID();
     FillResults(*FacadeProxy::Call(session, LabFacade::GetResultsOfDay, session.unitId, Today()), me);
     FillOrders(*FacadeProxy::Call(session, LabFacade::GetOpenOrders, session.unitId, LabFacade::kAnsweredStatusList), me);

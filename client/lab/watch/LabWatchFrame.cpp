@@ -192,7 +192,7 @@ void TLabWatchFrame::SetDescending(bool descending)
 FacadeSession TLabWatchFrame::Session() const
 {
     TZVFrameData& frameData = SessionFrameData();
-    return {frameData.ServerName(), frameData.Ticket(), frameData.UnitID()};
+    return frameData.Facade();
 }
 
 void TLabWatchFrame::InitializeFrame()

@@ -5,7 +5,6 @@
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
 #include "DataSetRecord.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
@@ -14,6 +13,7 @@
 #include "MeasurementPrintOptions.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
+#include "PartySession.h"
 #include "PreviewTables.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
@@ -220,10 +220,7 @@ void TZVMeasurementData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVO
 
 FacadeSession TZVMeasurementData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The measurement module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 const TZVDRFacade& TZVMeasurementData::Facade()

@@ -2,8 +2,8 @@
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
-#include "Error.h"
 #include "FacadeProxy.h"
+#include "PartySession.h"
 #include "TmClientFacade.h"
 #include "ZVParty.h"
 
@@ -46,10 +46,7 @@ TfrmCancelList::TfrmCancelList(QWidget* owner)
 void TfrmCancelList::Init(const TZVParty& party)
 {
     m_party = &party;
-    const IFrameDataServices* frameData = party.FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("The cancellation reasons need a party with a session"));
-    const std::unique_ptr<DataSet> reasons = FacadeProxy::Call(frameData->Facade(), TmClientFacade::GetCancelReasons);
+    const std::unique_ptr<DataSet> reasons = FacadeProxy::Call(PartySession(&party), TmClientFacade::GetCancelReasons);
     m_reasons->clear();
     for (reasons->First(); !reasons->Eof(); reasons->Next()) {
         auto* entry = new QListWidgetItem(reasons->FieldByName("TermName").AsString(), m_reasons);

@@ -6,6 +6,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "PatientAppointmentsFrame.h"
 #include "PatientLookup.h"
 #include "AppointmentExchange.h"
@@ -259,10 +260,7 @@ void TZVplannerData::OpenOverview(const QString& storedViewName)
 
 FacadeSession TZVplannerData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The planner module's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)

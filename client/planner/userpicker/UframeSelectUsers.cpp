@@ -206,7 +206,7 @@ TZVSelectItem& TframeSelectUsers::AddSelectedCustomItem(const QString& name, int
 void TframeSelectUsers::LoadUnits()
 {
     m_unitCombo->clear();
-    const FacadeSession session{m_frameData.ServerName(), m_frameData.Ticket(), m_frameData.UnitID()};
+    const FacadeSession session = m_frameData.Facade();
     std::unique_ptr<DataSet> units =
         UserUnitsOnly ? FacadeProxy::Call(session, UserListFacade::GetUserUnits, m_frameData.LoginUser().ID())
                       : FacadeProxy::Call(session, UserListFacade::GetUnits);
@@ -237,7 +237,7 @@ void TframeSelectUsers::LoadUsers()
     m_userEntries.clear();
     if (OnFillList)
         OnFillList(*this);
-    const FacadeSession session{m_frameData.ServerName(), m_frameData.Ticket(), m_frameData.UnitID()};
+    const FacadeSession session = m_frameData.Facade();
     std::unique_ptr<DataSet> users = FacadeProxy::Call(session, UserListFacade::GetUnitUsers, unitId);
     for (users->First(); !users->Eof(); users->Next()) {
         if (users->FieldByName("Active").AsBoolean())

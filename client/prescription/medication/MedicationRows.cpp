@@ -1,7 +1,7 @@
 #include "MedicationRows.h"
 
 #include "DataSet.h"
-#include "Error.h"
+#include "PartySession.h"
 #include "PrescSVFacade.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -12,10 +12,7 @@ using namespace PrescSVFacade::Fields;
 
 FacadeSession PrescriptionSession(const TZVParty* party)
 {
-    IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The prescription module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(party);
 }
 
 void FillNewRowCommon(DataSet& row, const TZVParty& party, bool sign)

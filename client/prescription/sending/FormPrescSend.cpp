@@ -1,10 +1,10 @@
 #include "FormPrescSend.h"
 
 #include "DataSet.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "FormCheckPassword.h"
 #include "MessageDialogs.h"
+#include "PartySession.h"
 #include "PrescSVFacade.h"
 #include "ZVParty.h"
 
@@ -51,11 +51,7 @@ void Warn(const QString& text)
 
 TPrescSendContext SendContextOf(const TZVParty& party, const QString& loginName)
 {
-    const IFrameDataServices* frameData = party.FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("The party has no session to send with"));
-    return {{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()}, party.CareLiable().ID(),
-            party.Patient().CodeNumberType(), loginName};
+    return {PartySession(&party), party.CareLiable().ID(), party.Patient().CodeNumberType(), loginName};
 }
 
 TZVPrescSvSend::TZVPrescSvSend(QWidget* owner, TPrescSendContext context, TPrescSendDefaults defaults)

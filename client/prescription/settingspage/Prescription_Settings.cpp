@@ -222,7 +222,7 @@ void TZVPrescriptionSettingsFrame::LoadPrescriberCodes()
     if (!frameData)
         return;
     const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(FacadeSession{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()},
+        FacadeProxy::Call(frameData->Facade(),
                           PrescSVFacade::GetPrescriberSettings, frameData->LoginUser().ID(), frameData->UnitID());
     if (rows->IsEmpty())
         return;

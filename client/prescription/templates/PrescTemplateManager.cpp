@@ -37,7 +37,7 @@ QString TextOf(const DataSet& rows, const char* field)
 
 TTemplateUser TemplateUserOf(const TZVFrameData& frameData)
 {
-    return {{frameData.ServerName(), frameData.Ticket(), frameData.UnitID()}, frameData.GetUserRec().userId,
+    return {frameData.Facade(), frameData.GetUserRec().userId,
             frameData.AdminLevel()};
 }
 

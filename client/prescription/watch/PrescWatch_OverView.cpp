@@ -215,7 +215,7 @@ void TfrmPrescWatchOverView::Fill()
     TZVFrameData& frameData = SessionFrameData();
     const bool patientOrder = m_rdoPatient->isChecked();
     const QList<TWatchGroup> groups =
-        LoadWatchGroups({frameData.ServerName(), frameData.Ticket(), frameData.UnitID()},
+        LoadWatchGroups(frameData.Facade(),
                         patientOrder ? TWatchOrder::Patient : TWatchOrder::Pharmacy,
                         [&frameData](int dataId) { return frameData.GetUserByDataID(dataId).Initial(); });
     for (const TWatchGroup& group : groups) {
@@ -300,7 +300,7 @@ void TfrmPrescWatchOverView::MarkSelectedCalledIn()
         entries << m_entries.value(id);
     TZVFrameData& frameData = SessionFrameData();
     TFramePoster poster(*this);
-    MarkCalledIn({frameData.ServerName(), frameData.Ticket(), frameData.UnitID()}, entries, poster);
+    MarkCalledIn(frameData.Facade(), entries, poster);
     Reload();
 }
 

@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDk_Data.h"
 #include "PrescriptionOverviewCells.h"
@@ -34,12 +35,6 @@ QString DrugText(const DataSet& row)
 {
     return row.FieldByName(kName).AsString() + u' ' + row.FieldByName(kStrength).AsString() + QStringLiteral(", ") +
            row.FieldByName(kDosage).AsString();
-}
-
-FacadeSession SessionOf(const TZVParty& party)
-{
-    IFrameDataServices* frameData = party.FrameData();
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
 }
 
 } // namespace
@@ -112,7 +107,7 @@ bool TfrmPrescriptionDkMini::AddLine(const QString& date, const QString& text)
 void TfrmPrescriptionDkMini::FillCurrent()
 {
     SetCaption(tr("Current prescriptions (DK)"));
-    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(SessionOf(*Party()), PrescDkFacade::GetPrescriptions,
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call(PartySession(Party()), PrescDkFacade::GetPrescriptions,
                                                             PartyPatientID(), Party()->JournalTypeID());
     rows->SetSort(QStringLiteral("DataDate DESC"));
     const QDate today = Today();
@@ -124,7 +119,7 @@ void TfrmPrescriptionDkMini::FillCurrent()
 void TfrmPrescriptionDkMini::FillForms()
 {
     SetCaption(tr("Prescription forms (DK)"));
-    auto [lines, packages] = FacadeProxy::Call(SessionOf(*Party()), PrescDkFacade::GetPrescriptionForms,
+    auto [lines, packages] = FacadeProxy::Call(PartySession(Party()), PrescDkFacade::GetPrescriptionForms,
                                                PartyPatientID(), Party()->JournalTypeID());
     lines->SetSort(QStringLiteral("DataDate DESC"));
     for (lines->First(); !lines->Eof(); lines->Next()) {

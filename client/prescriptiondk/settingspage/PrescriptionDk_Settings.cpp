@@ -133,7 +133,7 @@ void TZVPrescriptionDkSettingsFrame::LoadUserCodes()
     if (!frameData)
         return;
     const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(FacadeSession{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()},
+        FacadeProxy::Call(frameData->Facade(),
                           PrescDkFacade::GetPrescriptionSettings, frameData->LoginUser().ID(), frameData->UnitID());
     if (rows->IsEmpty())
         return;

@@ -12,6 +12,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "PrescFacade.h"
 #include "PrescRowTexts.h"
 #include "PrescriptionPreviews.h"
@@ -135,10 +136,7 @@ QWidget* TZVPrescData::MakePreview(QWidget* owner, int dataRowId)
 
 FacadeSession TZVPrescData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The prescription module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 std::unique_ptr<DataSet> TZVPrescData::Prescription(int dataRowId) const

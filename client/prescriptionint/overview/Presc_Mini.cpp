@@ -41,7 +41,7 @@ void TfrmPrescMini::Fill()
         return;
     const int fits = m_grid->CalcVisibleRows();
     const std::unique_ptr<DataSet> rows =
-        FacadeProxy::Call(FacadeSession{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()},
+        FacadeProxy::Call(frameData->Facade(),
                           PrescFacade::GetLatestPrescriptions, PartyPatientID(), Party()->JournalTypeID(), fits + 1);
     rows->SetSort(QStringLiteral("DataDate DESC"));
     const QDate today = Today();

@@ -137,7 +137,7 @@ void TZVPrescSettingsFrame::Load()
     const TZVPrescSettings settings(&SettingsItem());
     const TZVFrameData& frameData = *FrameData();
     FillDrugRegisterCombo(*m_register, true,
-                          FacadeSession{frameData.ServerName(), frameData.Ticket(), frameData.UnitID()});
+                          frameData.Facade());
     for (const TBoolSetting& setting : m_boolSettings)
         setting.box->setChecked((settings.*setting.get)());
     m_register->setEnabled(!m_rememberRegister->isChecked());

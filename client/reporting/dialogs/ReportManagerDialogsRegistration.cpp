@@ -1,8 +1,8 @@
 #include "ReportManagerDialogsRegistration.h"
 
 #include "DialogService.h"
-#include "Error.h"
 #include "PartyServices.h"
+#include "PartySession.h"
 #include "ZVParty.h"
 #include "ZVReportAdminDialog.h"
 #include "ZVReportDialog.h"
@@ -29,10 +29,7 @@ PrintoutListResult TZVReportManagerDialogs::ShowPrintoutList(const QList<Printou
 
 void TZVReportManagerDialogs::ShowAdministration(const AdministrationRequest& request)
 {
-    const IFrameDataServices* session = request.party ? request.party->FrameData() : nullptr;
-    if (!session)
-        throw Exception(QStringLiteral("The administration of printouts needs a session"));
-    TZVReportAdminDialog dialog(session->Facade());
+    TZVReportAdminDialog dialog(PartySession(request.party));
     dialog.SetMode(request.mode == AdministrationMode::Forms ? TZVReportAdminDialog::Mode::Forms
                                                              : TZVReportAdminDialog::Mode::Printouts);
     dialog.SetRunCallback(request.run);

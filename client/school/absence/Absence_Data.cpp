@@ -8,7 +8,6 @@
 #include "ClassAdminFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "FrameDataModule.h"
 #include "FrameDataWaitScope.h"
@@ -19,6 +18,7 @@
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
+#include "PartySession.h"
 #include "PreViewRich.h"
 #include "PupilAbsencePatient_OverView.h"
 #include "PupilAbsence_Edit.h"
@@ -139,10 +139,7 @@ bool TZVAbsenceData::InPatientContainer() const
 
 FacadeSession TZVAbsenceData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The absence module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 std::unique_ptr<DataSet> TZVAbsenceData::GetSchools() const

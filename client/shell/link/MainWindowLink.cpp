@@ -322,7 +322,7 @@ void TMainWindowLink::RebuildModulesMenu()
         return;
     QList<TExtModuleEntry> modules;
     try {
-        modules = GetExtModuleList(frameData->ServerName(), frameData->Ticket());
+        modules = GetExtModuleList(frameData->Facade());
     } catch (const std::exception& error) {
         qCWarning(lcMainLink).noquote() << "The external modules could not be listed:" << error.what();
     }

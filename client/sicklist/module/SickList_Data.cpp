@@ -4,7 +4,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetHelpers.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
@@ -12,6 +11,7 @@
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "SendModuleMessage.h"
 #include "SickLeaveMessage.h"
 #include "SickListFacade.h"
@@ -118,10 +118,7 @@ TZVSickListData::~TZVSickListData() = default;
 
 FacadeSession TZVSickListData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The sick-leave module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 QWidget* TZVSickListData::Make(TSickListFrame frame, QWidget* owner, const TZVOpenModuleCommand& command)

@@ -4,7 +4,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "FrameDataWaitScope.h"
@@ -15,6 +14,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
 #include "StatusFrames.h"
@@ -175,10 +175,7 @@ void TZVStatusData::AddFrames()
 
 FacadeSession TZVStatusData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The status module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 std::unique_ptr<DataSet> TZVStatusData::Templates(int journalTypeID) const

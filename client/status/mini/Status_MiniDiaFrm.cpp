@@ -3,10 +3,10 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "OccasionTemplateFacade.h"
+#include "PartySession.h"
 #include "StatusCheckFacade.h"
 #include "ZVParty.h"
 
@@ -19,15 +19,6 @@
 namespace qor {
 
 namespace {
-
-// The party's session; qor::Exception without one.
-FacadeSession SessionOf(const TZVParty& party)
-{
-    IFrameDataServices* frameData = party.FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("The status mini panel's dialog has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
-}
 
 // Fills the box with the rows' names, each with its id, in the order given.
 void FillNamed(QComboBox& box, DataSet& rows, const QString& idField, const QString& nameField)
@@ -74,7 +65,7 @@ TfrmStatusCheck_MiniDia::TfrmStatusCheck_MiniDia(TZVParty& party, QWidget* owner
 
 void TfrmStatusCheck_MiniDia::FillCasebooks()
 {
-    const FacadeSession session = SessionOf(m_party);
+    const FacadeSession session = PartySession(&m_party);
     const FacadeDataSet casebooks = FacadeProxy::Call(session, OccasionTemplateFacade::GetUserJournalTypes,
                                                       session.unitId, m_party.FrameData()->LoginUser().ID());
     FillNamed(*m_cmbCaseBook, *casebooks, OccasionTemplateFacade::Fields::kJournalTypeID,
@@ -88,7 +79,7 @@ void TfrmStatusCheck_MiniDia::cmbCaseBookChange()
     m_templateName.clear();
     if (m_journalTypeID > 0) {
         const FacadeDataSet templates =
-            FacadeProxy::Call(SessionOf(m_party), StatusCheckFacade::GetTemplates, m_journalTypeID);
+            FacadeProxy::Call(PartySession(&m_party), StatusCheckFacade::GetTemplates, m_journalTypeID);
         FillNamed(*m_cmbTemplate, *templates, StatusCheckFacade::TemplateFields::kTermID,
                   StatusCheckFacade::TemplateFields::kTermName);
     }

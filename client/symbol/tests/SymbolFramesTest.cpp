@@ -1,4 +1,5 @@
 #include "BusMessages.h"
+#include "ChildControls.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
@@ -35,18 +36,9 @@ using namespace SymbolFacade::Fields;
 
 class SymbolFramesTest : public test::SymbolCasebookTest {
 protected:
-    template <typename Control>
-    static Control* Find(QWidget& frame, const QString& name)
-    {
-        auto* control = frame.findChild<Control*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-
     static void Click(QWidget& frame, const char* name)
     {
-        if (auto* button = Find<QAbstractButton>(frame, QString::fromLatin1(name)))
-            button->click();
+        test::Control<QAbstractButton>(frame, name)->click();
     }
 
     std::unique_ptr<DataSet> Row(int id) { return FacadeProxy::Call(Anna(), kRows.GetDataRow, id); }
@@ -61,21 +53,21 @@ TEST_P(SymbolFramesTest, SymbolsPickedFromTheCatalogueAreSavedAsRowsOfTheParty)
     AddCatalogue(QStringLiteral("Diabetes"));
     m_party.SetDataDate(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
     auto frame = Open<TfrmSymbolNew>(TViewState::vsNew);
-    auto* catalogue = Find<QListWidget>(*frame, QStringLiteral("cxSymbollistGrid"));
+    auto* catalogue = test::Control<QListWidget>(*frame, "cxSymbollistGrid");
     ASSERT_EQ(catalogue->count(), 2);
-    EXPECT_FALSE(Find<QToolButton>(*frame, QStringLiteral("btnSave"))->isEnabled());
+    EXPECT_FALSE(test::Control<QToolButton>(*frame, "btnSave")->isEnabled());
 
     catalogue->setCurrentRow(0);
     Click(*frame, "btnAdd");
     Click(*frame, "btnAdd");
     ASSERT_EQ(frame->Chosen()->RecordCount(), 2) << "the same symbol twice gives two rows";
     EXPECT_TRUE(frame->IsModified());
-    EXPECT_TRUE(Find<QToolButton>(*frame, QStringLiteral("btnSave"))->isEnabled());
-    auto* name = Find<QLineEdit>(*frame, QStringLiteral("edtChoosenName"));
+    EXPECT_TRUE(test::Control<QToolButton>(*frame, "btnSave")->isEnabled());
+    auto* name = test::Control<QLineEdit>(*frame, "edtChoosenName");
     EXPECT_EQ(name->text(), QStringLiteral("Allergy")) << "the catalogue name is trimmed";
     name->setText(QStringLiteral("Allergy, nuts"));
     emit name->textEdited(name->text());
-    Find<QPlainTextEdit>(*frame, QStringLiteral("mChoosenComment"))->setPlainText(QStringLiteral("Since 2020"));
+    test::Control<QPlainTextEdit>(*frame, "mChoosenComment")->setPlainText(QStringLiteral("Since 2020"));
 
     ASSERT_TRUE(frame->Save());
     EXPECT_FALSE(frame->IsModified());
@@ -108,18 +100,18 @@ TEST_P(SymbolFramesTest, SigningNewSymbolsSignsEachAsTheSessionsUser)
 TEST_P(SymbolFramesTest, AnEmptyCatalogueOffersNothingAndRemovingTheLastChoiceClearsTheMark)
 {
     auto empty = Open<TfrmSymbolNew>(TViewState::vsNew);
-    EXPECT_FALSE(Find<QPushButton>(*empty, QStringLiteral("btnAdd"))->isEnabled());
+    EXPECT_FALSE(test::Control<QPushButton>(*empty, "btnAdd")->isEnabled());
     empty->btnAddClick();
     EXPECT_EQ(empty->Chosen()->RecordCount(), 0);
 
     AddCatalogue(QStringLiteral("Allergy"));
     auto frame = Open<TfrmSymbolNew>(TViewState::vsNew);
     Click(*frame, "btnAdd");
-    EXPECT_TRUE(Find<QPushButton>(*frame, QStringLiteral("btnRemove"))->isEnabled());
+    EXPECT_TRUE(test::Control<QPushButton>(*frame, "btnRemove")->isEnabled());
     Click(*frame, "btnRemove");
     EXPECT_EQ(frame->Chosen()->RecordCount(), 0);
     EXPECT_FALSE(frame->IsModified());
-    EXPECT_FALSE(Find<QPushButton>(*frame, QStringLiteral("btnRemove"))->isEnabled());
+    EXPECT_FALSE(test::Control<QPushButton>(*frame, "btnRemove")->isEnabled());
     EXPECT_FALSE(frame->Save()) << "nothing to save";
 }
 
@@ -129,11 +121,11 @@ TEST_P(SymbolFramesTest, EditingKeepsTheRowsDateAndOwnerAndAnnouncesTheChange)
                                 .comment = QStringLiteral("2019"), .dataDate = Day(3)});
     auto frame = Open<TfrmSymbolEdit>(TViewState::vsEdit, id);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Edit symbol"));
-    EXPECT_EQ(Find<QLineEdit>(*frame, QStringLiteral("dbedtName"))->text(), QStringLiteral("Pacemaker"));
+    EXPECT_EQ(test::Control<QLineEdit>(*frame, "dbedtName")->text(), QStringLiteral("Pacemaker"));
     EXPECT_FALSE(frame->IsModified()) << "trimming while loading marks nothing";
-    EXPECT_FALSE(Find<QLabel>(*frame, QStringLiteral("dbimSymbol"))->pixmap().isNull());
+    EXPECT_FALSE(test::Control<QLabel>(*frame, "dbimSymbol")->pixmap().isNull());
 
-    Find<QPlainTextEdit>(*frame, QStringLiteral("dbmComment"))->setPlainText(QStringLiteral("2019, checked 2024"));
+    test::Control<QPlainTextEdit>(*frame, "dbmComment")->setPlainText(QStringLiteral("2019, checked 2024"));
     EXPECT_TRUE(frame->IsModified());
     ASSERT_TRUE(frame->Save());
     const std::unique_ptr<DataSet> row = Row(id);
@@ -191,16 +183,16 @@ TEST_P(SymbolFramesTest, AnOlderVersionPickedInTheViewIsShownWithoutSignOrCopyLi
     FacadeProxy::Call(Anna(), kRows.SaveRecordset, *row);
     auto view = Open<TfrmSymbolView>(TViewState::vsView, id);
     EXPECT_EQ(view->VersionShown(), 2);
-    EXPECT_TRUE(Find<QToolButton>(*view, QStringLiteral("btnSign"))->isEnabled());
+    EXPECT_TRUE(test::Control<QToolButton>(*view, "btnSign")->isEnabled());
 
-    QMenu* versions = Find<QToolButton>(*view, QStringLiteral("btnVersions"))->menu();
+    QMenu* versions = test::Control<QToolButton>(*view, "btnVersions")->menu();
     emit versions->aboutToShow();
     ASSERT_EQ(versions->actions().size(), 2);
     versions->actions()[1]->trigger();
     EXPECT_EQ(view->VersionShown(), 1);
     EXPECT_TRUE(view->Preview()->RichView()->toPlainText().contains(QStringLiteral("first")));
     EXPECT_FALSE(view->CanCopyLink()) << "only while the newest version is shown";
-    EXPECT_FALSE(Find<QToolButton>(*view, QStringLiteral("btnSign"))->isEnabled())
+    EXPECT_FALSE(test::Control<QToolButton>(*view, "btnSign")->isEnabled())
         << "the server signs only the newest version";
     view->Print();
     ASSERT_EQ(m_printed.size(), 1);
@@ -290,11 +282,11 @@ TEST_P(SymbolFramesTest, TheOverviewListsThePatientsSymbolsNewestFirstWithTheirP
     list.SetSelectedIndex(1);
     overview->RefreshData();
     ASSERT_EQ(list.GetSelectedIndex(), 1) << "the selection survives the reload";
-    EXPECT_FALSE(Find<QToolButton>(*overview, QStringLiteral("btnEdit"))->isEnabled()) << "a disabled row is not edited";
-    EXPECT_TRUE(Find<QToolButton>(*overview, QStringLiteral("btnView"))->isEnabled());
+    EXPECT_FALSE(test::Control<QToolButton>(*overview, "btnEdit")->isEnabled()) << "a disabled row is not edited";
+    EXPECT_TRUE(test::Control<QToolButton>(*overview, "btnView")->isEnabled());
     list.SetSelectedIndex(0);
     overview->RefreshData();
-    EXPECT_TRUE(Find<QToolButton>(*overview, QStringLiteral("btnEdit"))->isEnabled());
+    EXPECT_TRUE(test::Control<QToolButton>(*overview, "btnEdit")->isEnabled());
 
     overview->Print();
     ASSERT_EQ(m_printed.size(), 1);
@@ -329,8 +321,8 @@ TEST_P(SymbolFramesTest, AnEmptyOverviewOffersNoRowActions)
     auto overview = Open<TfrmSymbolOverView>(TViewState::vsNone);
     EXPECT_EQ(overview->TreeList().GetRowCount(), 0);
     EXPECT_FALSE(overview->CanCopyLink());
-    EXPECT_FALSE(Find<QToolButton>(*overview, QStringLiteral("btnEdit"))->isEnabled());
-    EXPECT_TRUE(Find<QToolButton>(*overview, QStringLiteral("btnNew"))->isEnabled());
+    EXPECT_FALSE(test::Control<QToolButton>(*overview, "btnEdit")->isEnabled());
+    EXPECT_TRUE(test::Control<QToolButton>(*overview, "btnNew")->isEnabled());
     overview->btnSignClick();
     overview->btnDeleteClick();
     EXPECT_TRUE(m_dialogs.Calls().empty()) << "nothing selected: nothing asked";

@@ -5,12 +5,12 @@
 #include "DataSetField.h"
 #include "DefinedMacroCommands.h"
 #include "DialogService.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleMenuItem.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "TalonCodes.h"
 #include "TalonLvFacade.h"
 #include "TalonSettings.h"
@@ -116,10 +116,7 @@ TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
 
 FacadeSession TZVTalonData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The talon module's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 QString TalonEditorCommandText(int kind, int contactType, const QString& startDate, const QString& talonId,

@@ -1,7 +1,7 @@
 #include "TimeSerieSettings.h"
 
-#include "Error.h"
 #include "ModuleIds.h"
+#include "PartySession.h"
 #include "SettingsPaths.h"
 #include "PartyServices.h"
 #include "ZVParty.h"
@@ -24,10 +24,7 @@ TRegItem* TimeSerieSettingsRoot(TRegItem& settingsTree)
 
 FacadeSession TimeSerieSession(const TZVParty* party)
 {
-    IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The time series module has no session"));
-    return frameData->Facade();
+    return PartySession(party);
 }
 
 QList<int> TZVTimeSerieSettings::GetTemplatesPrechoosen(int journalTypeId) const

@@ -3,7 +3,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "FrameDataModule.h"
 #include "FrameDataWaitScope.h"
@@ -23,6 +22,7 @@
 #include "ModuleMenuItem.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
+#include "PartySession.h"
 #include "PreViewRich.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -135,10 +135,7 @@ bool TZVGroupsData::InPatientContainer() const
 
 FacadeSession TZVGroupsData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The groups module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 QString GroupsCommandText(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& param)

@@ -21,7 +21,7 @@ std::optional<FacadeSession> TInPatientMiniFrame::Session() const
     IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
     if (!frameData)
         return std::nullopt;
-    return FacadeSession{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return frameData->Facade();
 }
 
 int TInPatientMiniFrame::ShownRows() const

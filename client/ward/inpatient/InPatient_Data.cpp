@@ -23,6 +23,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
+#include "PartySession.h"
 #include "PreViewRich.h"
 #include "PreviewLines.h"
 #include "ZVFrameData.h"
@@ -170,7 +171,7 @@ QString LineBreaksAsBlanks(QString text)
 FacadeSession FrameDataSession()
 {
     const TZVFrameData& frameData = SessionFrameData();
-    return {frameData.ServerName(), frameData.Ticket(), frameData.UnitID()};
+    return frameData.Facade();
 }
 
 QString UnitName(int unitId)
@@ -222,10 +223,7 @@ TZVInPatientData::TZVInPatientData(QObject* owner, TZVBusDispatcher& bus)
 
 FacadeSession TZVInPatientData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The in-patient module's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 QString TZVInPatientData::ItemCaption() const

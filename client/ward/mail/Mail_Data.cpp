@@ -5,7 +5,6 @@
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
 #include "DateUtils.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "FrameDataWaitScope.h"
@@ -21,6 +20,7 @@
 #include "OpenModuleCommand.h"
 #include "MacroCommand.h"
 #include "PanelHead.h"
+#include "PartySession.h"
 #include "PreViewRich.h"
 #include "PreviewLines.h"
 #include "UfrmNotifyPopUp.h"
@@ -126,10 +126,7 @@ TZVMailData::~TZVMailData()
 
 FacadeSession TZVMailData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The mail module's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 int TZVMailData::LoginUserID()

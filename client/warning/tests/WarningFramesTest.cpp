@@ -58,15 +58,7 @@ protected:
         return frame;
     }
 
-    template <typename Control>
-    static Control* Find(QWidget& frame, const char* name)
-    {
-        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-
-    static void Type(QWidget& frame, const QString& text) { Find<QLineEdit>(frame, "edtText")->setText(text); }
+    static void Type(QWidget& frame, const QString& text) { test::Control<QLineEdit>(frame, "edtText")->setText(text); }
 
     std::unique_ptr<DataSet> Row(int id) { return FacadeProxy::Call(Anna(), kRows.GetDataRow, id); }
     QStringList StoredTexts()
@@ -89,17 +81,17 @@ TEST_P(WarningFramesTest, SeveralNewWarningsAreSavedAsRowsOfTheParty)
     m_party.SetNewRowsPrivate(true);
     auto edit = Open<TfrmWarningEdit>(TViewState::vsNew);
     EXPECT_EQ(test::LabelsWithoutBuddies(*edit), QStringList());
-    Find<QPushButton>(*edit, "btnNewWarning")->click();
-    EXPECT_EQ(Find<TZVTreeList>(*edit, "TreeList")->GetRowCount(), 0) << "an empty record is not followed";
+    test::Control<QPushButton>(*edit, "btnNewWarning")->click();
+    EXPECT_EQ(test::Control<TZVTreeList>(*edit, "TreeList")->GetRowCount(), 0) << "an empty record is not followed";
 
     Type(*edit, QStringLiteral("Penicillin"));
     m_atcChoice = TAtcChoice{QStringLiteral("J01CE02"), QStringLiteral("Phenoxymethylpenicillin")};
-    Find<QPushButton>(*edit, "btnNewATC")->click();
-    Find<QPushButton>(*edit, "btnNewWarning")->click();
+    test::Control<QPushButton>(*edit, "btnNewATC")->click();
+    test::Control<QPushButton>(*edit, "btnNewWarning")->click();
     Type(*edit, QStringLiteral("Sulfa"));
-    Find<QPlainTextEdit>(*edit, "memComment")->setPlainText(QStringLiteral("rash"));
-    Find<QPushButton>(*edit, "btnNewWarning")->click();
-    EXPECT_EQ(Find<TZVTreeList>(*edit, "TreeList")->GetRowCount(), 3);
+    test::Control<QPlainTextEdit>(*edit, "memComment")->setPlainText(QStringLiteral("rash"));
+    test::Control<QPushButton>(*edit, "btnNewWarning")->click();
+    EXPECT_EQ(test::Control<TZVTreeList>(*edit, "TreeList")->GetRowCount(), 3);
     m_posted.Drain();
 
     ASSERT_TRUE(edit->Save());
@@ -123,23 +115,23 @@ TEST_P(WarningFramesTest, DeletingARecordSelectsTheFirstAndRemovingTheAtcCodeEmp
 {
     auto edit = Open<TfrmWarningEdit>(TViewState::vsNew);
     Type(*edit, QStringLiteral("one"));
-    Find<QPushButton>(*edit, "btnNewWarning")->click();
+    test::Control<QPushButton>(*edit, "btnNewWarning")->click();
     Type(*edit, QStringLiteral("two"));
-    Find<QPushButton>(*edit, "btnNewWarning")->click();
+    test::Control<QPushButton>(*edit, "btnNewWarning")->click();
     Type(*edit, QStringLiteral("three"));
-    Find<QPushButton>(*edit, "btnDeleteWarning")->click();
-    auto* list = Find<TZVTreeList>(*edit, "TreeList");
+    test::Control<QPushButton>(*edit, "btnDeleteWarning")->click();
+    auto* list = test::Control<TZVTreeList>(*edit, "TreeList");
     ASSERT_EQ(list->GetRowCount(), 2);
     EXPECT_EQ(list->GetSelectedIndex(), 0);
-    EXPECT_EQ(Find<QLineEdit>(*edit, "edtText")->text(), QStringLiteral("one"));
+    EXPECT_EQ(test::Control<QLineEdit>(*edit, "edtText")->text(), QStringLiteral("one"));
 
     m_atcChoice = TAtcChoice{QStringLiteral("N02BE01"), QStringLiteral("Paracetamol")};
-    Find<QPushButton>(*edit, "btnNewATC")->click();
-    EXPECT_TRUE(Find<QPushButton>(*edit, "btnRemoveATC")->isEnabled());
-    Find<QPushButton>(*edit, "btnRemoveATC")->click();
-    EXPECT_EQ(Find<QLabel>(*edit, "lblATC")->text(), QString());
-    EXPECT_EQ(Find<QLabel>(*edit, "lblATCDisc")->text(), QString());
-    EXPECT_FALSE(Find<QPushButton>(*edit, "btnRemoveATC")->isEnabled());
+    test::Control<QPushButton>(*edit, "btnNewATC")->click();
+    EXPECT_TRUE(test::Control<QPushButton>(*edit, "btnRemoveATC")->isEnabled());
+    test::Control<QPushButton>(*edit, "btnRemoveATC")->click();
+    EXPECT_EQ(test::Control<QLabel>(*edit, "lblATC")->text(), QString());
+    EXPECT_EQ(test::Control<QLabel>(*edit, "lblATCDisc")->text(), QString());
+    EXPECT_FALSE(test::Control<QPushButton>(*edit, "btnRemoveATC")->isEnabled());
     ASSERT_TRUE(edit->Save());
     EXPECT_EQ(StoredTexts(), (QStringList{"one", "two"}));
 }
@@ -152,11 +144,11 @@ TEST_P(WarningFramesTest, EscapeInTheCommentClosesTheEditorAfterAskingAboutChang
     Type(*edit, QStringLiteral("unsaved"));
     m_dialogs.AnswerMessage(ModalResult::mrNo);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(Find<QPlainTextEdit>(*edit, "memComment"), &escape);
+    QCoreApplication::sendEvent(test::Control<QPlainTextEdit>(*edit, "memComment"), &escape);
     EXPECT_FALSE(closed) << "the user keeps the changes";
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     m_dialogs.AnswerMessage(ModalResult::mrYes);
-    QCoreApplication::sendEvent(Find<QPlainTextEdit>(*edit, "memComment"), &escape);
+    QCoreApplication::sendEvent(test::Control<QPlainTextEdit>(*edit, "memComment"), &escape);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(StoredTexts().isEmpty());
 }
@@ -167,9 +159,9 @@ TEST_P(WarningFramesTest, EditingADiscontinuedWarningShowsItAndPostsForBothRows)
     m_module->Discontinue(id, 1, QStringLiteral("resolved"));
     const int cancelId = Row(id)->FieldByName(kCancelDataRowID).AsInteger();
     auto edit = Open<TfrmWarningEdit>(TViewState::vsEdit, id);
-    EXPECT_EQ(Find<QLabel>(*edit, "lblCanceledBy")->text(), QStringLiteral("Anna Berg"));
-    EXPECT_FALSE(Find<QLabel>(*edit, "lblCanceledDate")->text().isEmpty());
-    EXPECT_EQ(Find<QLineEdit>(*edit, "edtText")->text(), QStringLiteral("Penicillin"));
+    EXPECT_EQ(test::Control<QLabel>(*edit, "lblCanceledBy")->text(), QStringLiteral("Anna Berg"));
+    EXPECT_FALSE(test::Control<QLabel>(*edit, "lblCanceledDate")->text().isEmpty());
+    EXPECT_EQ(test::Control<QLineEdit>(*edit, "edtText")->text(), QStringLiteral("Penicillin"));
     m_posted.Drain();
 
     Type(*edit, QStringLiteral("Penicillin V"));
@@ -183,7 +175,7 @@ TEST_P(WarningFramesTest, SignWithoutChangesSignsTheLoadedVersionAndWithChangesS
 {
     const int unchanged = AddWarningId({.text = QStringLiteral("as is")});
     auto edit = Open<TfrmWarningEdit>(TViewState::vsEdit, unchanged);
-    Find<QToolButton>(*edit, "btnSign")->click();
+    test::Control<QToolButton>(*edit, "btnSign")->click();
     auto row = Row(unchanged);
     EXPECT_EQ(row->FieldByName("Version").AsInteger(), 1) << "nothing written";
     EXPECT_EQ(row->FieldByName("SignedBy").AsInteger(), m_annaDataId);
@@ -191,7 +183,7 @@ TEST_P(WarningFramesTest, SignWithoutChangesSignsTheLoadedVersionAndWithChangesS
     const int changed = AddWarningId({.text = QStringLiteral("old")});
     auto second = Open<TfrmWarningEdit>(TViewState::vsEdit, changed);
     Type(*second, QStringLiteral("new"));
-    Find<QToolButton>(*second, "btnSign")->click();
+    test::Control<QToolButton>(*second, "btnSign")->click();
     row = Row(changed);
     EXPECT_EQ(row->FieldByName("Version").AsInteger(), 2);
     EXPECT_EQ(row->FieldByName(kText).AsString(), QStringLiteral("new"));
@@ -218,7 +210,7 @@ TEST_P(WarningFramesTest, TheViewShowsAPickedVersionAndEditReplacesItByTheEditor
     EXPECT_EQ(m_printed[0].name, kWarningCardReport);
     EXPECT_EQ(m_printed[0].texts, QStringList{"second"});
 
-    Find<QToolButton>(*view, "btnEdit")->click();
+    test::Control<QToolButton>(*view, "btnEdit")->click();
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#")));
     EXPECT_TRUE(m_executed[0].contains(QStringLiteral("miWarning;mcEdit;vsEdit:%1:").arg(id)));
@@ -260,7 +252,7 @@ protected:
 
     static bool Enabled(TfrmWarningOverView& overview, const char* button)
     {
-        return Find<QToolButton>(overview, button)->isEnabled();
+        return test::Control<QToolButton>(overview, button)->isEnabled();
     }
 };
 
@@ -284,8 +276,8 @@ TEST_P(WarningOverViewTest, DiscontinuingWithAnUntouchedCommentKeepsItAndMovesTh
     m_posted.Drain();
     QString shownComment;
     test::OnNextModal<TfrmCanceledWarning>([&](TfrmCanceledWarning& dialog) {
-        shownComment = Find<QPlainTextEdit>(dialog, "memComment")->toPlainText();
-        Find<QPushButton>(dialog, "btnOK")->click();
+        shownComment = test::Control<QPlainTextEdit>(dialog, "memComment")->toPlainText();
+        test::Control<QPushButton>(dialog, "btnOK")->click();
     });
     Select(*overview, QStringLiteral("older"));
     overview->btnCancelWarningClick();

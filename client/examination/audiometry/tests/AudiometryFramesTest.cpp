@@ -6,6 +6,7 @@
 #include "Audiometric_Settings.h"
 #include "Audiometric_View.h"
 #include "BusMessages.h"
+#include "ChildControls.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "OverviewRows.h"
@@ -41,13 +42,6 @@ constexpr int k12k = 11;  // column of 12000 Hz
 
 class AudiometryFramesTest : public test::AudiometryCasebookTest {
 protected:
-    template <typename Control>
-    static Control* Find(QWidget& frame, const char* name)
-    {
-        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
 
     // The overview's rows: date or ear caption, then the shown thresholds, joined by "/".
     static QStringList Lines(const TZVTreeList& list, int thresholds = 2)
@@ -77,7 +71,7 @@ TEST_P(AudiometryFramesTest, ANewExaminationOpensTheFrequenciesTheSettingsLeaveO
     }
     EXPECT_TRUE(frame->RightInput(0).isEnabled());
     EXPECT_TRUE(frame->RightInput(k12k).isHidden()) << "12 kHz is kept but not shown";
-    EXPECT_EQ(Find<QLineEdit>(*frame, "UaVarde")->text(), QStringLiteral("20"));
+    EXPECT_EQ(test::Control<QLineEdit>(*frame, "UaVarde")->text(), QStringLiteral("20"));
 
     frame->FrequencyCaption(k750).click();
     EXPECT_TRUE(frame->RightInput(k750).isEnabled());
@@ -94,17 +88,17 @@ TEST_P(AudiometryFramesTest, NoRemarkWritesItsValueIntoTheOpenInputsOfThatEarOnl
     Settings().SetFrequencyDisabled(750, true);
     Settings().SetNoRemarkValue(15);
     auto frame = Open<TfrmAudiometricEdit>(TViewState::vsNew);
-    Find<QLineEdit>(*frame, "UaVarde")->setText(QStringLiteral("25"));
-    Find<QCheckBox>(*frame, "chkNoRemarkRight")->setChecked(true);
+    test::Control<QLineEdit>(*frame, "UaVarde")->setText(QStringLiteral("25"));
+    test::Control<QCheckBox>(*frame, "chkNoRemarkRight")->setChecked(true);
     for (int column = 0; column < int(kFrequencies.size()); ++column) {
         EXPECT_EQ(frame->RightInput(column).text(), column == k750 ? QString() : QStringLiteral("25")) << column;
         EXPECT_TRUE(frame->LeftInput(column).text().isEmpty()) << column;
     }
-    Find<QCheckBox>(*frame, "chkNoRemarkRight")->setChecked(false);
+    test::Control<QCheckBox>(*frame, "chkNoRemarkRight")->setChecked(false);
     EXPECT_EQ(frame->RightInput(0).text(), QStringLiteral("25")) << "unchecking changes no value";
 
     frame->LeftInput(0).setText(QStringLiteral("0"));
-    Find<QPlainTextEdit>(*frame, "Comment")->setPlainText(QStringLiteral("  Normal hearing  "));
+    test::Control<QPlainTextEdit>(*frame, "Comment")->setPlainText(QStringLiteral("  Normal hearing  "));
     ASSERT_TRUE(frame->Save());
     const std::unique_ptr<DataSet> rows = Rows();
     ASSERT_EQ(rows->RecordCount(), 1);
@@ -130,10 +124,10 @@ TEST_P(AudiometryFramesTest, EditingKeepsAStoredValueOfADisabledFrequencyEditabl
     EXPECT_TRUE(frame->RightInput(k750).isEnabled());
     EXPECT_TRUE(frame->LeftInput(k750).isEnabled());
     EXPECT_FALSE(frame->RightInput(k1500).isEnabled());
-    EXPECT_TRUE(Find<QCheckBox>(*frame, "chkNoRemarkLeft")->isChecked());
+    EXPECT_TRUE(test::Control<QCheckBox>(*frame, "chkNoRemarkLeft")->isChecked());
     EXPECT_FALSE(frame->IsModified()) << "showing the row marks nothing";
 
-    Find<QToolButton>(*frame, "btnSign")->click();
+    test::Control<QToolButton>(*frame, "btnSign")->click();
     const std::unique_ptr<DataSet> row = Row(id);
     row->First();
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 1) << "nothing saved";
@@ -156,7 +150,7 @@ TEST_P(AudiometryFramesTest, TheOverviewListsEachExaminationWithItsEarsInTheChos
     EXPECT_EQ(CellText(list.GetRow(5), Col::colDataRowID), QString::number(old)) << "the ear rows carry the id";
     EXPECT_EQ(CellText(list.GetRow(5), Col::colVersion), QString()) << "but no version";
 
-    Find<QRadioButton>(*overview, "rdoAscending")->click();
+    test::Control<QRadioButton>(*overview, "rdoAscending")->click();
     EXPECT_EQ(Lines(list).first(), oldDate + "//");
     list.SetSelectedIndex(1);
     AddAudiogram({.dataDate = Day(5)});
@@ -164,9 +158,9 @@ TEST_P(AudiometryFramesTest, TheOverviewListsEachExaminationWithItsEarsInTheChos
     EXPECT_EQ(CellText(list.GetRow(list.GetSelectedIndex()), Col::colDataRowID), QString::number(old))
         << "the selection stays on its examination";
     EXPECT_EQ(list.GetRow(list.GetSelectedIndex())->GetLevel(), 0) << "on the examination's own row";
-    EXPECT_TRUE(Find<QToolButton>(*overview, "btnSign")->isEnabled());
-    EXPECT_TRUE(Find<QToolButton>(*overview, "btnGraph")->isEnabled());
-    Find<QToolButton>(*overview, "btnGraph")->click();
+    EXPECT_TRUE(test::Control<QToolButton>(*overview, "btnSign")->isEnabled());
+    EXPECT_TRUE(test::Control<QToolButton>(*overview, "btnGraph")->isEnabled());
+    test::Control<QToolButton>(*overview, "btnGraph")->click();
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miAudiometry;mcCustom2;"))) << m_executed[0].toStdString();
     EXPECT_TRUE(m_executed[0].contains(QString::number(old))) << m_executed[0].toStdString();
@@ -177,7 +171,7 @@ TEST_P(AudiometryFramesTest, AnEmptyCasebookOffersNoRowButtonsAndOnlyTheCasebook
     auto empty = Open<TfrmAudiometricOverView>(TViewState::vsNone);
     EXPECT_EQ(empty->TreeList().GetRowCount(), 0);
     for (const char* name : {"btnGraph", "btnSign", "btnEdit", "btnView", "btnDelete"})
-        EXPECT_FALSE(Find<QToolButton>(*empty, name)->isEnabled()) << name;
+        EXPECT_FALSE(test::Control<QToolButton>(*empty, name)->isEnabled()) << name;
 
     AddAudiogram({.right = {{125, 10}}});
     AddAudiogram({.right = {{125, 10}}, .journalTypeId = m_child});
@@ -283,7 +277,7 @@ TEST_P(AudiometryFramesTest, TheViewShowsPrintsAndHandsTheRowToTheEditor)
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, kAudiometryCardReport);
     EXPECT_FALSE(m_printed[0].directPrint);
-    Find<QToolButton>(*view, "btnEdit")->click();
+    test::Control<QToolButton>(*view, "btnEdit")->click();
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#miAudiometry;"))) << m_executed[0].toStdString();
 }
@@ -294,15 +288,15 @@ TEST_P(AudiometryFramesTest, TheSettingsPageStoresTheNoRemarkValueAndTheDisabled
     Settings().SetFrequencyDisabled(6000, true);
     TZVAudiometricSettingsFrame page;
     page.ActivatePage();
-    auto* value = Find<QLineEdit>(page, "txtNoRemarkValue");
+    auto* value = test::Control<QLineEdit>(page, "txtNoRemarkValue");
     EXPECT_EQ(value->text(), QStringLiteral("30"));
-    EXPECT_TRUE(Find<QCheckBox>(page, "chkFrequenci6000")->isChecked());
-    EXPECT_TRUE(Find<QCheckBox>(page, "chkFrequenci12000")->isHidden());
+    EXPECT_TRUE(test::Control<QCheckBox>(page, "chkFrequenci6000")->isChecked());
+    EXPECT_TRUE(test::Control<QCheckBox>(page, "chkFrequenci12000")->isHidden());
     EXPECT_FALSE(page.IsModified());
 
     value->clear();
     value->textEdited(QString());
-    Find<QCheckBox>(page, "chkFrequenci125")->setChecked(true);
+    test::Control<QCheckBox>(page, "chkFrequenci125")->setChecked(true);
     EXPECT_TRUE(page.IsModified());
     page.SavePage();
     EXPECT_EQ(Settings().GetNoRemarkValue(), 0) << "an empty value is stored as 0";

@@ -7,7 +7,6 @@
 #include "DrawDisplayLine.h"
 #include "DrawThumbnails.h"
 #include "Draw_Mini.h"
-#include "Error.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
@@ -15,6 +14,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "FrameDataWaitScope.h"
+#include "PartySession.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
@@ -138,10 +138,7 @@ QWidget* TZVDrawData::Make(TDrawFrame frame, QWidget* owner, const TZVOpenModule
 
 FacadeSession TZVDrawData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The drawing module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return PartySession(Party());
 }
 
 TDrawingRows TZVDrawData::NewDrawing() const

@@ -1,5 +1,6 @@
 #include "BusMessages.h"
 #include "CasebookModuleTest.h"
+#include "ChildControls.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "DiagnoseServer.h"
@@ -38,13 +39,6 @@ using Col = TfrmOftamologyOverView::Column;
 
 class OftamologyTest : public test::CasebookModuleTest<test::OftamologyWorld, TZVOftamologyData> {
 protected:
-    template <typename Control>
-    static Control* Find(QWidget& frame, const char* name)
-    {
-        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
     std::unique_ptr<DataSet> Row(int id) { return FacadeProxy::Call(Anna(), kRows.GetDataRow, id); }
     std::unique_ptr<DataSet> Rows() { return FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary); }
     QDateTime Day(int day) const { return {QDate(2024, 2, day), QTime(11, 0)}; }
@@ -186,7 +180,7 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     EXPECT_EQ(CellText(list.GetRow(20), Col::colInit), QStringLiteral("7.8"));
 
     list.SetSelectedIndex(20);
-    Find<QToolButton>(*overview, "btnEdit")->click();
+    test::Control<QToolButton>(*overview, "btnEdit")->click();
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].contains(QString::number(old))) << m_executed[0].toStdString();
 
@@ -251,13 +245,13 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     frame->DiagnoseChosen();
     EXPECT_EQ(diagnoses.currentIndex(), 0) << "a heading is no choice";
 
-    Find<QPlainTextEdit>(*frame, "mmoTherapy")->setPlainText(QStringLiteral("Only a comment"));
-    Find<QComboBox>(*frame, "cboAddiSphR")->setCurrentIndex(0);
+    test::Control<QPlainTextEdit>(*frame, "mmoTherapy")->setPlainText(QStringLiteral("Only a comment"));
+    test::Control<QComboBox>(*frame, "cboAddiSphR")->setCurrentIndex(0);
     EXPECT_FALSE(frame->Save()) << "a comment and an addition make no record";
     EXPECT_EQ(Rows()->RecordCount(), 0);
 
-    Find<QComboBox>(*frame, "cboVAGL")->setCurrentIndex(0);
-    auto* sph = Find<QLineEdit>(*frame, "edtSPHR");
+    test::Control<QComboBox>(*frame, "cboVAGL")->setCurrentIndex(0);
+    auto* sph = test::Control<QLineEdit>(*frame, "edtSPHR");
     sph->setText(QStringLiteral("1.5"));
     sph->editingFinished();
     EXPECT_EQ(sph->text(), QLocale().toString(1.5, 'f', 2).prepend(u'+'));
@@ -314,14 +308,14 @@ TEST_P(OftamologyTest, TheDeleteKeyEmptiesAMeasureOrATermChoice)
                                              {Left(kVisualWithGlassesText), "1.0"}}});
     auto frame = Open<TfrmOftamologyEdit>(TViewState::vsEdit, id);
     ASSERT_FALSE(frame->IsModified());
-    QWidget* emptied[] = {Find<QLineEdit>(*frame, "edtSPHR"), Find<QComboBox>(*frame, "cboVAGL")};
+    QWidget* emptied[] = {test::Control<QLineEdit>(*frame, "edtSPHR"), test::Control<QComboBox>(*frame, "cboVAGL")};
     for (QWidget* control : emptied) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QCoreApplication::sendEvent(control, &press);
     }
-    EXPECT_TRUE(Find<QLineEdit>(*frame, "edtSPHR")->text().isEmpty());
-    EXPECT_EQ(Find<QComboBox>(*frame, "cboVAGL")->currentIndex(), -1);
-    EXPECT_FALSE(Find<QLineEdit>(*frame, "edtIopR")->text().isEmpty()) << "only the control with the key";
+    EXPECT_TRUE(test::Control<QLineEdit>(*frame, "edtSPHR")->text().isEmpty());
+    EXPECT_EQ(test::Control<QComboBox>(*frame, "cboVAGL")->currentIndex(), -1);
+    EXPECT_FALSE(test::Control<QLineEdit>(*frame, "edtIopR")->text().isEmpty()) << "only the control with the key";
     EXPECT_TRUE(frame->IsModified());
     ASSERT_TRUE(frame->Save());
     const std::unique_ptr<DataSet> rows = Rows();
@@ -337,8 +331,8 @@ TEST_P(OftamologyTest, EditingADiagnosisNoLongerListedClearsIt)
     auto frame = Open<TfrmOftamologyEdit>(TViewState::vsEdit, id);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Edit Ophthalmology"));
     EXPECT_EQ(frame->Diagnoses().currentIndex(), 0);
-    EXPECT_EQ(Find<QLineEdit>(*frame, "edtIopR")->text(), QStringLiteral("15"));
-    auto* k1 = Find<QLineEdit>(*frame, "edtK1L");
+    EXPECT_EQ(test::Control<QLineEdit>(*frame, "edtIopR")->text(), QStringLiteral("15"));
+    auto* k1 = test::Control<QLineEdit>(*frame, "edtK1L");
     k1->setText(QStringLiteral("-2"));
     k1->editingFinished();
     EXPECT_EQ(k1->text(), QLocale().toString(0.0, 'f', 2)) << "below 0 becomes 0";

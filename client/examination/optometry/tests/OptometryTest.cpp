@@ -1,5 +1,6 @@
 #include "BusMessages.h"
 #include "CasebookModuleTest.h"
+#include "ChildControls.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
@@ -50,13 +51,6 @@ protected:
         CasebookModuleTest::TearDown();
     }
 
-    template <typename Control>
-    static Control* Find(QWidget& frame, const char* name)
-    {
-        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
     TZVOptometrySettings Settings() { return TZVOptometrySettings(OptometrySettingsRoot(*m_session.Settings())); }
     std::unique_ptr<DataSet> Row(int id) { return FacadeProxy::Call(Anna(), kRows.GetDataRow, id); }
     std::unique_ptr<DataSet> Rows() { return FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary); }
@@ -171,20 +165,20 @@ TEST_P(OptometryTest, TheEditorNeedsAMethodAColourFindingOrAComment)
 {
     const int chart = AddMethod(QStringLiteral("Letter chart"));
     auto frame = Open<TfrmOptometryEdit>(TViewState::vsNew);
-    EXPECT_EQ(Find<QComboBox>(*frame, "cmbMethod")->count(), 1);
-    Find<QLineEdit>(*frame, "txtRightEyeWOGlass")->setText(QStringLiteral("0,8"));
-    Find<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("   "));
+    EXPECT_EQ(test::Control<QComboBox>(*frame, "cmbMethod")->count(), 1);
+    test::Control<QLineEdit>(*frame, "txtRightEyeWOGlass")->setText(QStringLiteral("0,8"));
+    test::Control<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("   "));
     m_dialogs.AnswerMessage(mrOk);
-    Find<QToolButton>(*frame, "btnSign")->click();
+    test::Control<QToolButton>(*frame, "btnSign")->click();
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Method must not be empty"));
     EXPECT_EQ(Rows()->RecordCount(), 0);
     EXPECT_EQ(m_closed, 0) << "a refused signing save keeps the frame and what was entered";
     EXPECT_FALSE(frame->IsModified());
 
-    Find<QComboBox>(*frame, "cmbMethod")->setCurrentIndex(0);
-    Find<QLineEdit>(*frame, "txtLeftEyeWOGlass")->setText(QStringLiteral("0,00"));
-    Find<QRadioButton>(*frame, "rbNormal")->setChecked(true);
+    test::Control<QComboBox>(*frame, "cmbMethod")->setCurrentIndex(0);
+    test::Control<QLineEdit>(*frame, "txtLeftEyeWOGlass")->setText(QStringLiteral("0,00"));
+    test::Control<QRadioButton>(*frame, "rbNormal")->setChecked(true);
     ASSERT_TRUE(frame->Save());
     const std::unique_ptr<DataSet> rows = Rows();
     ASSERT_EQ(rows->RecordCount(), 1);
@@ -204,20 +198,20 @@ TEST_P(OptometryTest, AStoredMethodOffTheListIsStillShownAndKeptWhenTheBoxIsEmpt
     const int textOnly = AddOptometry({.method = 0, .methodText = "Old chart", .withoutRight = 1.0});
     auto frame = Open<TfrmOptometryEdit>(TViewState::vsEdit, textOnly);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Edit optometry"));
-    auto* method = Find<QComboBox>(*frame, "cmbMethod");
+    auto* method = test::Control<QComboBox>(*frame, "cmbMethod");
     EXPECT_EQ(method->currentText(), QStringLiteral("Old chart"));
-    EXPECT_EQ(Find<QLineEdit>(*frame, "txtRightEyeWOGlass")->text(), QStringLiteral("1,0"));
+    EXPECT_EQ(test::Control<QLineEdit>(*frame, "txtRightEyeWOGlass")->text(), QStringLiteral("1,0"));
 
     Settings().SetDefaultMethod(QStringLiteral("Letter chart"));
     Settings().SetDefaultValue(QStringLiteral("0,9"));
-    auto* defaultMethod = Find<QCheckBox>(*frame, "chkDefaultMethod");
+    auto* defaultMethod = test::Control<QCheckBox>(*frame, "chkDefaultMethod");
     defaultMethod->click();
     EXPECT_EQ(method->currentText(), QStringLiteral("Letter chart"));
-    EXPECT_EQ(Find<QLineEdit>(*frame, "txtLeftEyeWOGlass")->text(), QStringLiteral("0,9"));
+    EXPECT_EQ(test::Control<QLineEdit>(*frame, "txtLeftEyeWOGlass")->text(), QStringLiteral("0,9"));
     defaultMethod->click();
     EXPECT_TRUE(method->currentText().isEmpty());
-    EXPECT_TRUE(Find<QLineEdit>(*frame, "txtRightEyeWOGlass")->text().isEmpty());
-    Find<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Recheck"));
+    EXPECT_TRUE(test::Control<QLineEdit>(*frame, "txtRightEyeWOGlass")->text().isEmpty());
+    test::Control<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Recheck"));
     ASSERT_TRUE(frame->Save());
     const std::unique_ptr<DataSet> row = Row(textOnly);
     row->First();
@@ -251,7 +245,7 @@ TEST_P(OptometryTest, TheOverviewGroupsByColourVisionFinding)
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 2 registrations?"));
     EXPECT_EQ(Rows()->RecordCount(), 0);
     EXPECT_EQ(list.GetRowCount(), 2) << "both groups stay";
-    EXPECT_FALSE(Find<QToolButton>(*overview, "btnEdit")->isEnabled());
+    EXPECT_FALSE(test::Control<QToolButton>(*overview, "btnEdit")->isEnabled());
     m_printed.clear();
     overview->Print();
     EXPECT_TRUE(m_printed.isEmpty()) << "no examinations, nothing printed";
@@ -284,10 +278,10 @@ TEST_P(OptometryTest, TheSettingsPageOffersTheMethodsAndStoresTheDefaults)
     TZVOptometrySettingsFrame page;
     page.SetDataModule(m_module.get());
     page.ActivatePage();
-    auto* method = Find<QComboBox>(page, "cbDefaultMethod");
+    auto* method = test::Control<QComboBox>(page, "cbDefaultMethod");
     ASSERT_EQ(method->count(), 2);
     method->setCurrentIndex(1);
-    auto* value = Find<QLineEdit>(page, "txtDefaultValue");
+    auto* value = test::Control<QLineEdit>(page, "txtDefaultValue");
     value->setText(QStringLiteral("1,0"));
     value->textEdited(value->text());
     page.SavePage();
@@ -303,7 +297,7 @@ TEST_P(OptometryTest, TheViewPrintsTheCardAndHandsTheRowToTheEditor)
     view->Print();
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, kOptometryCardReport);
-    Find<QToolButton>(*view, "btnEdit")->click();
+    test::Control<QToolButton>(*view, "btnEdit")->click();
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#miOptometry;"))) << m_executed[0].toStdString();
 }

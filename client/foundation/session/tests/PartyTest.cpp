@@ -1,7 +1,9 @@
+#include "Error.h"
 #include "FakeFrameDataServices.h"
 #include "ManualClock.h"
 #include "ModuleDataExchange.h"
 #include "ModuleMessage.h"
+#include "PartySession.h"
 #include "QtPrinters.h"
 #include "ZVParty.h"
 
@@ -118,6 +120,22 @@ TEST_F(PartyTest, ContainerAndFrameDataAnswer)
     EXPECT_EQ(party.GetContainerType(), ContainerType::ctPatientAdm);
     EXPECT_EQ(party.GetModules().size(), 2);
     EXPECT_EQ(party.GetLoginUser().ID(), 77);
+}
+
+TEST_F(PartyTest, SessionIsTheFrameDataOnesAndRefusedWithoutIt)
+{
+    EXPECT_THROW(PartySession(nullptr), Exception);
+    EXPECT_THROW(PartySession(&party), Exception);
+
+    FakeFrameData frameData;
+    frameData.serverName = QStringLiteral("qor://server");
+    frameData.ticket = QStringLiteral("T-1");
+    frameData.unitId = 12;
+    party.SetFrameData(&frameData);
+    const FacadeSession session = PartySession(&party);
+    EXPECT_EQ(session.serverName, QStringLiteral("qor://server"));
+    EXPECT_EQ(session.ticket, QStringLiteral("T-1"));
+    EXPECT_EQ(session.unitId, 12);
 }
 
 struct CheckDateCase {

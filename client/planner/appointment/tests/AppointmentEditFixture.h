@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppointmentEditServices.h"
+#include "ChildControls.h"
 #include "DataRowLinks.h"
 #include "DataSetValue.h"
 #include "DateUtils.h"
@@ -162,9 +163,7 @@ protected:
     template <typename T>
     T* Child(const char* name) const
     {
-        T* child = m_frame->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return test::Control<T>(*m_frame, name);
     }
 
     QDateTime Start() const { return OleDateToDateTime(m_frame->CurrentPlanItem()->StartTime()); }

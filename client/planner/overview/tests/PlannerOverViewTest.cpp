@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "ModalDialogs.h"
@@ -187,9 +188,7 @@ protected:
     template <typename Control>
     Control* Find(const char* name) const
     {
-        Control* control = m_frame->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::Control<Control>(*m_frame, name);
     }
     QToolButton* Button(const char* name) const { return Find<QToolButton>(name); }
     void ShowBoth()

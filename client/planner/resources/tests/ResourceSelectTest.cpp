@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "UFrmZvResourceSelect.h"
 #include "ZVUnitsCache.h"
 
@@ -47,9 +48,7 @@ protected:
     template <typename T>
     T* Control(const char* name)
     {
-        T* control = m_frame.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::Control<T>(m_frame, name);
     }
 
     QStringList Chosen() const

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "DateUtils.h"
 #include "ManualClock.h"
 #include "Planner_SelectRepeatAppointments2.h"
@@ -72,9 +73,7 @@ protected:
     template <typename T>
     T* Control(const char* name)
     {
-        T* control = m_dialog.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::Control<T>(m_dialog, name);
     }
 
     void CheckDays(const QList<int>& items)

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "planner_Settings.h"
 
 #include "PlannerSettings.h"
@@ -42,9 +43,7 @@ protected:
     template <typename Control>
     Control* Find(const char* name)
     {
-        auto* control = m_page.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::Control<Control>(m_page, name);
     }
 
     QRadioButton* DoubleClickItem(int index)

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -97,18 +98,10 @@ protected:
         return frame;
     }
 
-    template <typename Control>
-    static Control* Find(const QWidget& frame, const char* name)
-    {
-        auto* control = frame.findChild<Control*>(QLatin1String(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-
     // Types the short dosage and leaves the field as the user does.
     static void TypeShortDosage(TfrmPrescritionDoseCh& frame, const QString& text)
     {
-        auto* edit = Find<QLineEdit>(frame, "edtShortDosage");
+        auto* edit = test::Control<QLineEdit>(frame, "edtShortDosage");
         QFocusEvent in(QEvent::FocusIn);
         QCoreApplication::sendEvent(edit, &in);
         edit->selectAll();
@@ -119,7 +112,7 @@ protected:
 
     static QString DosageText(const TfrmPrescritionDoseCh& frame)
     {
-        return Find<QPlainTextEdit>(frame, "memDosage")->toPlainText();
+        return test::Control<QPlainTextEdit>(frame, "memDosage")->toPlainText();
     }
 
     int NewestCurrentOf(int oldDataRowId) { return Medication(oldDataRowId)->FieldByName(kDoseChangedDataRowID).AsInteger(); }
@@ -140,13 +133,13 @@ TEST_P(DoseChangeTest, OpensWithTheOldRowsDrugAndDosage)
 {
     const int old = SaveCurrent(kTabletCode);
     auto frame = Open(old);
-    EXPECT_TRUE(Find<QLabel>(*frame, "lblDrug")->text().contains(QStringLiteral("Enalapril")));
-    EXPECT_TRUE(Find<QLabel>(*frame, "lblDrug")->text().endsWith(QStringLiteral(" Tablett")));
-    EXPECT_EQ(Find<QLineEdit>(*frame, "edtShortDosage")->text(), QStringLiteral("1x1"));
+    EXPECT_TRUE(test::Control<QLabel>(*frame, "lblDrug")->text().contains(QStringLiteral("Enalapril")));
+    EXPECT_TRUE(test::Control<QLabel>(*frame, "lblDrug")->text().endsWith(QStringLiteral(" Tablett")));
+    EXPECT_EQ(test::Control<QLineEdit>(*frame, "edtShortDosage")->text(), QStringLiteral("1x1"));
     EXPECT_EQ(DosageText(*frame), QStringLiteral("1 tablet daily"));
-    EXPECT_EQ(Find<TOptionalDateEdit>(*frame, "dtpTo")->Date(), Today().addDays(30));
+    EXPECT_EQ(test::Control<TOptionalDateEdit>(*frame, "dtpTo")->Date(), Today().addDays(30));
     EXPECT_FALSE(frame->IsModified());
-    EXPECT_FALSE(Find<QToolButton>(*frame, "btnSave")->isEnabled());
+    EXPECT_FALSE(test::Control<QToolButton>(*frame, "btnSave")->isEnabled());
 }
 
 TEST_P(DoseChangeTest, TypedShortDosageIsExpandedWithTheFormsUnitsAndTheWhenNecessaryText)
@@ -156,13 +149,13 @@ TEST_P(DoseChangeTest, TypedShortDosageIsExpandedWithTheFormsUnitsAndTheWhenNece
     const QString expanded = DosageText(*frame);
     EXPECT_TRUE(expanded.startsWith(QStringLiteral("2 tabletter 3"))) << expanded.toStdString();
     EXPECT_TRUE(frame->IsModified());
-    EXPECT_TRUE(Find<QToolButton>(*frame, "btnSave")->isEnabled());
+    EXPECT_TRUE(test::Control<QToolButton>(*frame, "btnSave")->isEnabled());
 
-    Find<QCheckBox>(*frame, "chkWhenNecessary")->setChecked(true);
+    test::Control<QCheckBox>(*frame, "chkWhenNecessary")->setChecked(true);
     EXPECT_EQ(DosageText(*frame), expanded + QStringLiteral("when necessary"));
     TypeShortDosage(*frame, QStringLiteral("2x3"));
     EXPECT_EQ(DosageText(*frame), expanded + QStringLiteral("when necessary"));
-    Find<QCheckBox>(*frame, "chkWhenNecessary")->setChecked(false);
+    test::Control<QCheckBox>(*frame, "chkWhenNecessary")->setChecked(false);
     EXPECT_EQ(DosageText(*frame), expanded);
 }
 
@@ -174,11 +167,11 @@ TEST_P(DoseChangeTest, HandWrittenDosageStaysWhenNothingCanBeExpanded)
     };
     for (const Case& c : {Case{"T", false}, Case{"N", true}, Case{"unknown", true}}) {
         auto frame = Open(SaveCurrent(QLatin1String(c.formCode)));
-        Find<QPlainTextEdit>(*frame, "memDosage")->setPlainText(QStringLiteral("by hand"));
+        test::Control<QPlainTextEdit>(*frame, "memDosage")->setPlainText(QStringLiteral("by hand"));
         if (c.typeShortDosage) {
             TypeShortDosage(*frame, QStringLiteral("2x3"));
         } else {
-            auto* edit = Find<QLineEdit>(*frame, "edtShortDosage");
+            auto* edit = test::Control<QLineEdit>(*frame, "edtShortDosage");
             QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
             QCoreApplication::sendEvent(edit, &in);
             QCoreApplication::sendEvent(edit, &out);
@@ -197,10 +190,10 @@ TEST_P(DoseChangeTest, SavingStoresTheSuccessorAndMarksTheOldRowDoseChanged)
         const int old = SaveCurrent(kTabletCode);
         auto frame = Open(old);
         TypeShortDosage(*frame, QStringLiteral("2x3"));
-        Find<TOptionalDateEdit>(*frame, "dtpTo")->Clear();
-        Find<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Higher dose"));
+        test::Control<TOptionalDateEdit>(*frame, "dtpTo")->Clear();
+        test::Control<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Higher dose"));
         QPointer<TfrmPrescritionDoseCh> open(frame.release());
-        Find<QToolButton>(*open, c.sign ? "btnSign" : "btnSave")->click();
+        test::Control<QToolButton>(*open, c.sign ? "btnSign" : "btnSave")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(open.isNull()) << "the frame closes when saved";
 
@@ -230,7 +223,7 @@ TEST_P(DoseChangeTest, FailedSaveKeepsTheFrameAndItsEdits)
     other->Save();
     EXPECT_ANY_THROW(frame->Save());
     EXPECT_TRUE(frame->IsModified());
-    EXPECT_EQ(Find<QLineEdit>(*frame, "edtShortDosage")->text(), QStringLiteral("2x3"));
+    EXPECT_EQ(test::Control<QLineEdit>(*frame, "edtShortDosage")->text(), QStringLiteral("2x3"));
 }
 
 TEST_P(DoseChangeTest, WithoutServiceOrNewStateNothingIsLoaded)
@@ -241,8 +234,8 @@ TEST_P(DoseChangeTest, WithoutServiceOrNewStateNothingIsLoaded)
     EXPECT_TRUE(closed.isNull());
 
     auto viewed = Open(old, TViewState::vsView);
-    EXPECT_TRUE(Find<QLabel>(*viewed, "lblDrug")->text().isEmpty());
-    Find<QToolButton>(*viewed, "btnSign")->click();
+    EXPECT_TRUE(test::Control<QLabel>(*viewed, "lblDrug")->text().isEmpty());
+    test::Control<QToolButton>(*viewed, "btnSign")->click();
     EXPECT_TRUE(Medication(old)->FieldByName(kDoseChangedDate).IsNull());
 }
 

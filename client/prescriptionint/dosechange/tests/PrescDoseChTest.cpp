@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "Presc_DoseCh.h"
 
 #include "DataSet.h"
@@ -79,14 +80,6 @@ protected:
         return frame;
     }
 
-    template <class T>
-    static T* Child(const QWidget& parent, const char* name)
-    {
-        T* child = parent.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
     static QStringList Items(const QComboBox& combo)
     {
         QStringList items;
@@ -111,21 +104,22 @@ TEST_P(PrescDoseChTest, OpensOnTheLineWithItsPeriodInDays)
     auto frame = Open(SaveRunning(QDate(2026, 2, 9)));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->Caption(), "Change dosage");
-    EXPECT_EQ(Child<QLabel>(*frame, "lblName")->text(), "Paramol, Tablet, 500 mg");
-    EXPECT_EQ(Child<QLineEdit>(*frame, "edtDosage")->text(), "1x1");
-    EXPECT_EQ(Child<QPlainTextEdit>(*frame, "memDosage")->toPlainText(), "1 tablet daily");
-    EXPECT_EQ(Child<TOptionalDateEdit>(*frame, "CalendarFrom")->Date(), QDate(2026, 1, 31));
-    EXPECT_EQ(Child<QSpinBox>(*frame, "SpinEditPeriod")->value(), 10) << "31 January to 9 February, both counted";
-    EXPECT_EQ(Child<QComboBox>(*frame, "cmbPeriod")->currentText(), "Days");
+    EXPECT_EQ(test::Control<QLabel>(*frame, "lblName")->text(), "Paramol, Tablet, 500 mg");
+    EXPECT_EQ(test::Control<QLineEdit>(*frame, "edtDosage")->text(), "1x1");
+    EXPECT_EQ(test::Control<QPlainTextEdit>(*frame, "memDosage")->toPlainText(), "1 tablet daily");
+    EXPECT_EQ(test::Control<TOptionalDateEdit>(*frame, "CalendarFrom")->Date(), QDate(2026, 1, 31));
+    EXPECT_EQ(test::Control<QSpinBox>(*frame, "SpinEditPeriod")->value(), 10)
+        << "31 January to 9 February, both counted";
+    EXPECT_EQ(test::Control<QComboBox>(*frame, "cmbPeriod")->currentText(), "Days");
     EXPECT_FALSE(frame->IsModified());
-    EXPECT_FALSE(Child<QToolButton>(*frame, "btnSave")->isEnabled());
+    EXPECT_FALSE(test::Control<QToolButton>(*frame, "btnSave")->isEnabled());
 }
 
 TEST_P(PrescDoseChTest, AnotherViewStateLoadsNothing)
 {
     auto frame = Open(SaveRunning(), TViewState::vsEdit);
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(Child<QLabel>(*frame, "lblName")->text().isEmpty());
+    EXPECT_TRUE(test::Control<QLabel>(*frame, "lblName")->text().isEmpty());
     EXPECT_FALSE(frame->Save());
 }
 
@@ -135,28 +129,28 @@ TEST_P(PrescDoseChTest, TheTypedShortDosageIsExpandedInTheFormsWords)
                                   "VALUES ('#x#', '# <form> # times daily')"))
         .Exec();
     auto frame = Open(SaveRunning());
-    auto* code = Child<QLineEdit>(*frame, "edtDosage");
+    auto* code = test::Control<QLineEdit>(*frame, "edtDosage");
     code->setFocus();
     code->setText(QStringLiteral("2x3"));
     emit code->textEdited(code->text());
     QFocusEvent left(QEvent::FocusOut);
     QCoreApplication::sendEvent(code, &left);
-    EXPECT_TRUE(Child<QPlainTextEdit>(*frame, "memDosage")->toPlainText().startsWith("2 Tablets 3 times daily"))
-        << Child<QPlainTextEdit>(*frame, "memDosage")->toPlainText().toStdString();
+    EXPECT_TRUE(test::Control<QPlainTextEdit>(*frame, "memDosage")->toPlainText().startsWith("2 Tablets 3 times daily"))
+        << test::Control<QPlainTextEdit>(*frame, "memDosage")->toPlainText().toStdString();
     EXPECT_TRUE(frame->IsModified());
 
-    auto* necessary = Child<QCheckBox>(*frame, "cbNecessary");
+    auto* necessary = test::Control<QCheckBox>(*frame, "cbNecessary");
     necessary->setChecked(true);
-    EXPECT_TRUE(Child<QPlainTextEdit>(*frame, "memDosage")->toPlainText().endsWith(" when necessary"));
+    EXPECT_TRUE(test::Control<QPlainTextEdit>(*frame, "memDosage")->toPlainText().endsWith(" when necessary"));
     necessary->setChecked(false);
-    EXPECT_FALSE(Child<QPlainTextEdit>(*frame, "memDosage")->toPlainText().contains("when necessary"));
+    EXPECT_FALSE(test::Control<QPlainTextEdit>(*frame, "memDosage")->toPlainText().contains("when necessary"));
 }
 
 TEST_P(PrescDoseChTest, ThePeriodsUnitWordsFollowTheCountAndKeepTheChosenUnit)
 {
     auto frame = Open(SaveRunning());
-    auto* count = Child<QSpinBox>(*frame, "SpinEditPeriod");
-    auto* unit = Child<QComboBox>(*frame, "cmbPeriod");
+    auto* count = test::Control<QSpinBox>(*frame, "SpinEditPeriod");
+    auto* unit = test::Control<QComboBox>(*frame, "cmbPeriod");
     EXPECT_FALSE(unit->isEnabled());
     EXPECT_EQ(unit->count(), 0);
     count->setValue(1);
@@ -173,13 +167,13 @@ TEST_P(PrescDoseChTest, SigningSavesTheSuccessorWithTheNewDosageAndPeriod)
 {
     const int old = SaveRunning();
     auto frame = Open(old);
-    Child<QLineEdit>(*frame, "edtDosage")->setText(QStringLiteral("1x2"));
-    Child<QPlainTextEdit>(*frame, "memDosage")->setPlainText(QStringLiteral("1 tablet twice daily"));
-    Child<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("less pain"));
-    Child<QSpinBox>(*frame, "SpinEditPeriod")->setValue(1);
-    Child<QComboBox>(*frame, "cmbPeriod")->setCurrentIndex(2);
+    test::Control<QLineEdit>(*frame, "edtDosage")->setText(QStringLiteral("1x2"));
+    test::Control<QPlainTextEdit>(*frame, "memDosage")->setPlainText(QStringLiteral("1 tablet twice daily"));
+    test::Control<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("less pain"));
+    test::Control<QSpinBox>(*frame, "SpinEditPeriod")->setValue(1);
+    test::Control<QComboBox>(*frame, "cmbPeriod")->setCurrentIndex(2);
     ASSERT_TRUE(frame->IsModified());
-    Child<QToolButton>(*frame, "btnSign")->click();
+    test::Control<QToolButton>(*frame, "btnSign")->click();
 
     const FacadeDataSet replaced = FacadeProxy::Call(Anna(), presc::GetPrescription, old);
     replaced->First();
@@ -201,7 +195,7 @@ TEST_P(PrescDoseChTest, APeriodOfNoneSavesNoEndDate)
 {
     const int old = SaveRunning(QDate(2026, 2, 9));
     auto frame = Open(old);
-    Child<QSpinBox>(*frame, "SpinEditPeriod")->setValue(0);
+    test::Control<QSpinBox>(*frame, "SpinEditPeriod")->setValue(0);
     ASSERT_TRUE(frame->Save());
     const FacadeDataSet successor = Successor(old);
     ASSERT_NE(successor, nullptr);

@@ -1,4 +1,5 @@
 #include "BusMessages.h"
+#include "ChildControls.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "OpenModuleCommand.h"
@@ -88,27 +89,19 @@ protected:
     }
     std::unique_ptr<TfrmPrescEdit> OpenNew() { return Open(TModuleCommand::mcNew, TViewState::vsNew); }
 
-    template <class T>
-    static T* Child(const QWidget& parent, const char* name)
-    {
-        T* child = parent.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
     // A free line typed with that name.
     static TZVPrescDrug& AddFreeLine(TfrmPrescEdit& editor, const QString& name, bool external = false)
     {
         editor.AddItemLine(-1);
         TZVPrescDrug& line = editor.Line(editor.LineCount() - 1);
-        QTest::keyClicks(Child<QLineEdit>(line, "edtName"), name);
-        Child<QCheckBox>(line, "CheckExternal")->setChecked(external);
+        QTest::keyClicks(test::Control<QLineEdit>(line, "edtName"), name);
+        test::Control<QCheckBox>(line, "CheckExternal")->setChecked(external);
         return line;
     }
 
     void ChooseHarbour(TfrmPrescEdit& editor)
     {
-        auto* receivers = Child<QComboBox>(editor, "ComboAddress");
+        auto* receivers = test::Control<QComboBox>(editor, "ComboAddress");
         receivers->setCurrentIndex(receivers->findData(m_harbour));
     }
 
@@ -151,34 +144,35 @@ TEST_P(PrescEditTest, ANewPrescriptionStartsAtTheSearchAndSavesNothingWithoutLin
     std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->SearchShown());
-    EXPECT_FALSE(Child<QPushButton>(*editor, "btnDelete")->isEnabled());
+    EXPECT_FALSE(test::Control<QPushButton>(*editor, "btnDelete")->isEnabled());
     EXPECT_FALSE(editor->Save());
     EXPECT_TRUE(Rows()->IsEmpty());
 
     AddFreeLine(*editor, QStringLiteral("Paramol"));
     EXPECT_FALSE(editor->SearchShown());
-    EXPECT_TRUE(Child<QPushButton>(*editor, "btnDelete")->isEnabled());
-    EXPECT_EQ(Child<QTreeWidget>(*editor, "TreeListDrugArt")->topLevelItem(0)->text(0), QStringLiteral("Paramol "));
+    EXPECT_TRUE(test::Control<QPushButton>(*editor, "btnDelete")->isEnabled());
+    EXPECT_EQ(test::Control<QTreeWidget>(*editor, "TreeListDrugArt")->topLevelItem(0)->text(0),
+              QStringLiteral("Paramol "));
     editor->DeleteFocusedLine();
     EXPECT_EQ(editor->LineCount(), 0);
     EXPECT_TRUE(editor->SearchShown()) << "deleting the only line shows the search page";
-    EXPECT_FALSE(Child<QPushButton>(*editor, "btnDelete")->isEnabled());
+    EXPECT_FALSE(test::Control<QPushButton>(*editor, "btnDelete")->isEnabled());
 }
 
 TEST_P(PrescEditTest, SendingNeedsAReceiverAndALineThatIsNotExternal)
 {
     std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
     ASSERT_NE(editor, nullptr);
-    auto* send = Child<QCheckBox>(*editor, "cbSend");
-    auto* print = Child<QCheckBox>(*editor, "cbPrint");
+    auto* send = test::Control<QCheckBox>(*editor, "cbSend");
+    auto* print = test::Control<QCheckBox>(*editor, "cbPrint");
     TZVPrescDrug& line = AddFreeLine(*editor, QStringLiteral("Paramol"), true);
     EXPECT_FALSE(print->isEnabled()) << "every line external";
     ChooseHarbour(*editor);
     EXPECT_FALSE(send->isEnabled());
-    Child<QCheckBox>(line, "CheckExternal")->setChecked(false);
+    test::Control<QCheckBox>(line, "CheckExternal")->setChecked(false);
     EXPECT_TRUE(send->isEnabled());
     EXPECT_TRUE(print->isEnabled());
-    Child<QComboBox>(*editor, "ComboAddress")->setCurrentIndex(0);
+    test::Control<QComboBox>(*editor, "ComboAddress")->setCurrentIndex(0);
     EXPECT_FALSE(send->isEnabled()) << "[None] chosen";
 }
 
@@ -186,24 +180,24 @@ TEST_P(PrescEditTest, TheLastReceiverAndTheSendChoiceAreRemembered)
 {
     std::unique_ptr<TfrmPrescEdit> first = OpenNew();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(Child<QComboBox>(*first, "ComboAddress")->currentData().toInt(), 0) << "[None] at first";
+    EXPECT_EQ(test::Control<QComboBox>(*first, "ComboAddress")->currentData().toInt(), 0) << "[None] at first";
     ChooseHarbour(*first);
     AddFreeLine(*first, QStringLiteral("Paramol"));
-    Child<QCheckBox>(*first, "cbSend")->setChecked(true);
+    test::Control<QCheckBox>(*first, "cbSend")->setChecked(true);
     TRegItem frameItem(QStringLiteral("frame"));
     first->SaveUserSettings(frameItem);
 
     std::unique_ptr<TfrmPrescEdit> next = OpenNew();
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(Child<QComboBox>(*next, "ComboAddress")->currentData().toInt(), m_harbour);
-    EXPECT_TRUE(Child<QCheckBox>(*next, "cbSend")->isChecked());
+    EXPECT_EQ(test::Control<QComboBox>(*next, "ComboAddress")->currentData().toInt(), m_harbour);
+    EXPECT_TRUE(test::Control<QCheckBox>(*next, "cbSend")->isChecked());
 
     SqlQuery(Db(), QStringLiteral("UPDATE addresses SET eid = '' WHERE address_id = :id"))
         .Bind(QStringLiteral("id"), m_harbour)
         .Exec();
     std::unique_ptr<TfrmPrescEdit> withoutEid = OpenNew();
     ASSERT_NE(withoutEid, nullptr);
-    EXPECT_EQ(Child<QComboBox>(*withoutEid, "ComboAddress")->currentData().toInt(), 0)
+    EXPECT_EQ(test::Control<QComboBox>(*withoutEid, "ComboAddress")->currentData().toInt(), 0)
         << "a remembered receiver no longer listed gives [None]";
 }
 
@@ -215,7 +209,7 @@ TEST_P(PrescEditTest, SavingThreeLinesStoresThreeRowsAndSendsThoseNotExternalInL
     AddFreeLine(*editor, QStringLiteral("Ibufen"), true);
     AddFreeLine(*editor, QStringLiteral("Kodein"));
     ChooseHarbour(*editor);
-    Child<QCheckBox>(*editor, "cbSend")->setChecked(true);
+    test::Control<QCheckBox>(*editor, "cbSend")->setChecked(true);
     QString posted;
     TZVBusDispatcher& bus = ApplicationBus();
     const QMetaObject::Connection listening =
@@ -259,11 +253,11 @@ TEST_P(PrescEditTest, EditingASentRowSaysSoAndAsksBeforeSendingTheChange)
     EXPECT_EQ(editor->SentState(), 2);
     ASSERT_FALSE(m_dialogs.Calls().empty());
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("This prescription has been sent."));
-    EXPECT_FALSE(Child<QPushButton>(*editor, "btnNew")->isVisibleTo(editor.get()));
+    EXPECT_FALSE(test::Control<QPushButton>(*editor, "btnNew")->isVisibleTo(editor.get()));
     ASSERT_EQ(editor->LineCount(), 1);
 
-    QTest::keyClicks(Child<QLineEdit>(editor->Line(0), "edtName"), QStringLiteral(" forte"));
-    Child<QCheckBox>(*editor, "cbSend")->setChecked(true);
+    QTest::keyClicks(test::Control<QLineEdit>(editor->Line(0), "edtName"), QStringLiteral(" forte"));
+    test::Control<QCheckBox>(*editor, "cbSend")->setChecked(true);
     m_dialogs.AnswerMessage(mrNo);
     ASSERT_TRUE(editor->Save());
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Would you like to send modified prescription?"));
@@ -310,7 +304,8 @@ TEST_P(PrescEditTest, ATemplateMissingFromTheRegisterBecomesAFreeLineOnlyWhenThe
     editor->AddTemplateLine(unknown);
     ASSERT_EQ(editor->LineCount(), 2);
     EXPECT_TRUE(editor->Line(1).IsFreeLine());
-    EXPECT_EQ(Child<QTreeWidget>(*editor, "TreeListDrugArt")->topLevelItem(1)->text(0), QStringLiteral("Nosuchdrug 5 mg"));
+    EXPECT_EQ(test::Control<QTreeWidget>(*editor, "TreeListDrugArt")->topLevelItem(1)->text(0),
+              QStringLiteral("Nosuchdrug 5 mg"));
 }
 
 TEST_P(PrescEditTest, ARenewalOfADrugNoLongerInTheRegisterAsksBeforeCopyingTheRow)

@@ -9,6 +9,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PartySession.h"
 #include "PreViewRich.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -157,10 +158,7 @@ void TZVClassAdminData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOp
 
 FacadeSession TZVClassAdminData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The class administration has no session"));
-    return frameData->Facade();
+    return PartySession(Party());
 }
 
 int TZVClassAdminData::AdminLevel() const

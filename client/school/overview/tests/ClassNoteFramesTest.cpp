@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "ClassAdmin_EditNotes.h"
 #include "ClassAdmin_View.h"
 #include "SchoolFrameTest.h"
@@ -42,9 +43,7 @@ protected:
     template <typename Control>
     Control& Find(const QWidget& frame, const char* name)
     {
-        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return *control;
+        return *test::Control<Control>(frame, name);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "ClassAdmin_OverView.h"
 #include "ClassTreeRows.h"
 #include "SchoolFrameTest.h"
@@ -36,9 +37,7 @@ protected:
     template <typename Control>
     Control& Find(const QWidget& frame, const char* name)
     {
-        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return *control;
+        return *test::Control<Control>(frame, name);
     }
 
     // Chooses Ekskolan and 2025/26 as the user does.

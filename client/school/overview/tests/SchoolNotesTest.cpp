@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "ListWidgetCaptions.h"
 #include "SchoolNote.h"
 #include "SchoolNoteCaption.h"
@@ -43,9 +44,7 @@ protected:
     template <typename Control>
     Control& Find(const char* name)
     {
-        auto* control = m_dialog->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return *control;
+        return *test::Control<Control>(*m_dialog, name);
     }
 
     QStringList Activities() { return test::ListCaptions(Find<QListWidget>("lstActivity")); }

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "ModuleParamCommand.h"
@@ -29,14 +30,6 @@ protected:
                                           const QList<std::pair<QString, QString>>& params = {})
     {
         return OpenFrame<TfrmStatusEdit1>(viewState, dataRowId, params);
-    }
-
-    template <typename Control>
-    static Control* Find(QWidget& frame, const char* name)
-    {
-        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
     }
 
     static QStringList Column(TfrmStatusEdit1& frame, int column)
@@ -81,11 +74,11 @@ TEST_P(StatusEditTest, ACommandsTemplateIsChosenOrTheListDropsDown)
     };
     for (const auto& [what, params, chosen] : cases) {
         auto edit = Open(TViewState::vsNew, -1, params);
-        auto* list = Find<QComboBox>(*edit, "cmbTemplateList");
+        auto* list = test::Control<QComboBox>(*edit, "cmbTemplateList");
         EXPECT_EQ(list->currentText(), chosen) << what;
         EXPECT_EQ(list->view()->isVisible(), chosen.isEmpty()) << what;
-        EXPECT_EQ(Find<QPlainTextEdit>(*edit, "memComment")->isEnabled(), !chosen.isEmpty()) << what;
-        EXPECT_EQ(Find<QToolButton>(*edit, "btnDefault")->isEnabled(), !chosen.isEmpty()) << what;
+        EXPECT_EQ(test::Control<QPlainTextEdit>(*edit, "memComment")->isEnabled(), !chosen.isEmpty()) << what;
+        EXPECT_EQ(test::Control<QToolButton>(*edit, "btnDefault")->isEnabled(), !chosen.isEmpty()) << what;
         list->hidePopup();
     }
 }
@@ -94,15 +87,15 @@ TEST_P(StatusEditTest, ANewCheckIsSavedWithTheTemplatesItemsAndPostsItsArrival)
 {
     auto edit = Open(TViewState::vsNew, -1, {{kStatusTemplateParam, QString::number(m_lung)}});
     EXPECT_EQ(Column(*edit, Column::colName), (QStringList{"Breath sounds", "Respiratory rate"}));
-    EXPECT_FALSE(Find<QToolButton>(*edit, "btnSave")->isEnabled());
+    EXPECT_FALSE(test::Control<QToolButton>(*edit, "btnSave")->isEnabled());
     SetValue(*edit, 0, QStringLiteral("Absent"));
     EXPECT_TRUE(Remark(*edit, 0)) << "the remark value checks the remark";
     SetValue(*edit, 1, QStringLiteral("16"));
     edit->Grid()->item(1, Column::colComment)->setText(QStringLiteral("at rest"));
-    Find<QPlainTextEdit>(*edit, "memComment")->setPlainText(QStringLiteral("cough"));
-    EXPECT_TRUE(Find<QToolButton>(*edit, "btnSave")->isEnabled());
+    test::Control<QPlainTextEdit>(*edit, "memComment")->setPlainText(QStringLiteral("cough"));
+    EXPECT_TRUE(test::Control<QToolButton>(*edit, "btnSave")->isEnabled());
 
-    Find<QToolButton>(*edit, "btnSave")->click();
+    test::Control<QToolButton>(*edit, "btnSave")->click();
 
     EXPECT_EQ(m_posted.Drain(), QStringList{QStringLiteral("1042:0")});
     const int check = NewestCheck();
@@ -135,7 +128,7 @@ TEST_P(StatusEditTest, TheRemarkFollowsTheValueAndDefaultValuesFillSingleChoiceI
 
     SetValue(*edit, 0, QString());
     edit->ClearModified();
-    Find<QToolButton>(*edit, "btnDefault")->click();
+    test::Control<QToolButton>(*edit, "btnDefault")->click();
     EXPECT_EQ(Column(*edit, Column::colValue), (QStringList{"Normal", "30"})) << "only the single-choice item has one";
     EXPECT_TRUE(edit->IsModified());
 }
@@ -144,7 +137,7 @@ TEST_P(StatusEditTest, DefaultValuesOfATemplateWithoutAnyStillMarkTheFrameModifi
 {
     auto edit = Open(TViewState::vsNew, -1, {{kStatusTermNameParam, "Heart status"}});
     ASSERT_FALSE(edit->IsModified());
-    Find<QToolButton>(*edit, "btnDefault")->click();
+    test::Control<QToolButton>(*edit, "btnDefault")->click();
     EXPECT_EQ(Column(*edit, Column::colValue), QStringList{QString()});
     EXPECT_TRUE(edit->IsModified());
 }
@@ -171,16 +164,16 @@ TEST_P(StatusEditTest, AnEditKeepsTheTemplateAndStoresANewUnsignedVersion)
     const int check = AddLungCheck({{"Breath sounds", "Absent", "", true}, {"Respiratory rate", "18"}},
                                    QStringLiteral("cough"), true);
     auto edit = Open(TViewState::vsEdit, check);
-    auto* list = Find<QComboBox>(*edit, "cmbTemplateList");
+    auto* list = test::Control<QComboBox>(*edit, "cmbTemplateList");
     EXPECT_FALSE(list->isEnabled());
     EXPECT_EQ(list->currentText(), QStringLiteral("Lung status"));
     EXPECT_EQ(Column(*edit, Column::colValue), (QStringList{"Absent", "18"}));
     EXPECT_TRUE(Remark(*edit, 0));
-    EXPECT_EQ(Find<QPlainTextEdit>(*edit, "memComment")->toPlainText(), QStringLiteral("cough"));
+    EXPECT_EQ(test::Control<QPlainTextEdit>(*edit, "memComment")->toPlainText(), QStringLiteral("cough"));
     EXPECT_FALSE(edit->IsModified());
 
     SetValue(*edit, 1, QStringLiteral("20"));
-    Find<QToolButton>(*edit, "btnSave")->click();
+    test::Control<QToolButton>(*edit, "btnSave")->click();
 
     EXPECT_EQ(m_posted.Drain(), QStringList{QStringLiteral("1038:%1").arg(check)});
     auto [row, items] = Stored(check);
@@ -194,7 +187,7 @@ TEST_P(StatusEditTest, SigningSignsTheLoadedVersionOrTheNewOneAsTheSessionsUser)
 {
     const int unchanged = AddLungCheck({{"Breath sounds", "Normal"}});
     auto edit = Open(TViewState::vsEdit, unchanged);
-    Find<QToolButton>(*edit, "btnSign")->click();
+    test::Control<QToolButton>(*edit, "btnSign")->click();
     EXPECT_EQ(m_posted.Drain(), QStringList{QStringLiteral("1041:%1").arg(unchanged)});
     auto [signedRow, signedItems] = Stored(unchanged);
     EXPECT_EQ(signedRow->FieldByName(QStringLiteral("Version")).AsInteger(), 1);
@@ -203,7 +196,7 @@ TEST_P(StatusEditTest, SigningSignsTheLoadedVersionOrTheNewOneAsTheSessionsUser)
     const int changed = AddLungCheck({{"Breath sounds", "Normal"}});
     auto second = Open(TViewState::vsEdit, changed);
     SetValue(*second, 0, QStringLiteral("Absent"));
-    Find<QToolButton>(*second, "btnSign")->click();
+    test::Control<QToolButton>(*second, "btnSign")->click();
     auto [row, items] = Stored(changed);
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
     EXPECT_EQ(row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
@@ -220,7 +213,7 @@ TEST_P(StatusEditTest, ASaveTheServerRefusesIsReportedAndTheFrameKeepsItsValues)
         .Exec();
     m_dialogs.AnswerMessage(mrOk);
 
-    Find<QToolButton>(*edit, "btnSave")->click();
+    test::Control<QToolButton>(*edit, "btnSave")->click();
 
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls().front().text, QStringLiteral("The casebook type offers no such template"));

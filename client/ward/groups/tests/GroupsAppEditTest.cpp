@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "CodeNumberHandler.h"
 #include "GroupsClientTest.h"
 #include "Groups_AppEdit.h"
@@ -62,9 +63,7 @@ protected:
     template <typename Control>
     static Control& Find(Edit& edit, const char* name)
     {
-        auto* control = edit.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return *control;
+        return *test::Control<Control>(edit, name);
     }
     static QStringList Column(QTreeWidget& list, int column)
     {

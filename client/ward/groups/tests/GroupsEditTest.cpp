@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "ContactRows.h"
 #include "FrameContactList.h"
 #include "GroupsClientTest.h"
@@ -47,9 +48,7 @@ protected:
     template <typename Control>
     static Control& Find(Edit& edit, const char* name)
     {
-        auto* control = edit.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return *control;
+        return *test::Control<Control>(edit, name);
     }
     void ChooseCasebook(Edit& edit, const QString& name)
     {
