@@ -84,11 +84,6 @@ void AddCashRegisterParams(TZVParamList& params, const TModuleAndCashRegItem& en
     params.AddParam(QStringLiteral("EcModuleName"), entry.EcModuleName);
 }
 
-FacadeSession FacadeSessionOf(const IFrameDataServices& frameData)
-{
-    return FacadeSession{frameData.ServerName(), frameData.Ticket(), frameData.UnitID()};
-}
-
 bool IsPatientKind(ContainerType kind)
 {
     return kind == ContainerType::ctCasebook || kind == ContainerType::ctPatientAdm;
@@ -114,7 +109,7 @@ void TZVEconomyData::HandleDiagnosisMessage(TModuleID sender, const QString& tex
     if (sender != TModuleID::miDiagnose || !EconomyCashRegisters().ClaimDiagnosisEnabled || patientId <= 0)
         return;
     const QList<TMessageDiagnosis> diagnoses = PatientDiagnoses(text, patientId);
-    ReportingFailures([&] { OfferClaimDiagnosis(FacadeSessionOf(EconomyFrameData(*this)), patientId, diagnoses); });
+    ReportingFailures([&] { OfferClaimDiagnosis(EconomyFrameData(*this).Facade(), patientId, diagnoses); });
 }
 
 void TZVEconomyData::AddFrames()
@@ -130,7 +125,7 @@ void TZVEconomyData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcNew, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
         if (const std::optional<TEconomyFrame> frame = NamedFrame(kNewFrames, command))
             return TFrameMakers::Make(*frame, *this, owner, command);
-        ImportSummationExportFile(FacadeSessionOf(EconomyFrameData(*this)), command.ParamCommand().ParamList(),
+        ImportSummationExportFile(EconomyFrameData(*this).Facade(), command.ParamCommand().ParamList(),
                                   [this](const QString& text) { ExecuteCommand(this, text); });
         return nullptr;
     });
@@ -141,7 +136,7 @@ void TZVEconomyData::AddFrames()
     Frames().AddFramePart<TPatientCardView>(TModuleCommand::mcPatientPreView, [this](TPatientCardView& view) {
         if (!Party())
             return;
-        WriteEconomyPatientPreview(FacadeSessionOf(EconomyFrameData(*this)), view, PartyPatientID());
+        WriteEconomyPatientPreview(EconomyFrameData(*this).Facade(), view, PartyPatientID());
     });
     Frames().SetMiniPanelContainers({ContainerType::ctCasebook, ContainerType::ctPatientAdm});
     Frames().AddMiniPanel(QLatin1StringView(kPatientStatusMini), tr(" Patient status"),
@@ -243,7 +238,7 @@ void TZVEconomyData::LoadCashRegisterList()
     const IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
     if (!frameData)
         return;
-    EconomyCashRegisters().Load(FacadeSessionOf(*frameData), frameData->UnitID());
+    EconomyCashRegisters().Load(frameData->Facade(), frameData->UnitID());
 }
 
 QString TZVEconomyData::CashRegisterCommand(const TModuleAndCashRegItem& entry, bool payment) const

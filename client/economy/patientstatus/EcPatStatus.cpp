@@ -78,7 +78,7 @@ void TfrmEcPatStatus::FillGrid()
     const IFrameDataServices* services = Party()->FrameData();
     const IFrameDataServices& frameData = services ? *services : SessionFrameData();
     const std::unique_ptr<DataSet> rows = LoadPatientEcItems(
-        FacadeSession{frameData.ServerName(), frameData.Ticket(), frameData.UnitID()}, PartyPatientID());
+        frameData.Facade(), PartyPatientID());
     if (rows->IsEmpty())
         return;
     m_grid->SetRowCount(rows->RecordCount() + 1);

@@ -82,7 +82,7 @@ TThisEcSession::~TThisEcSession() = default;
 
 FacadeSession TThisEcSession::Facade() const
 {
-    return {m_frameData.ServerName(), m_frameData.Ticket(), m_frameData.UnitID()};
+    return m_frameData.Facade();
 }
 
 void TThisEcSession::SetModuleCodeRules(std::unique_ptr<DataSet> rules)

@@ -269,7 +269,7 @@ protected:
         return log.value(0).section(u'|', 1).toInt();
     }
 
-    FacadeSession Session() const { return {m_frameData.ServerName(), m_frameData.Ticket(), m_frameData.UnitID()}; }
+    FacadeSession Session() const { return m_frameData.Facade(); }
 
     // Specimen|Location of the result's groups in Märta's list of lab results.
     QStringList ListedSpecimens(int dataRowId) const
