@@ -96,11 +96,15 @@ function(qor_register_client_services target)
 endfunction()
 
 # A module's test program: a client test over the module API and the framework's test support.
-# qor_add_module_test(<name> SOURCES ... DEPS ... [ENVIRONMENT ...])
+# qor_add_module_test(<name> SOURCES ... DEPS ... [ENVIRONMENT ...] [SHARDS n])
 function(qor_add_module_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  set(shards "")
+  if(ARG_SHARDS)
+    set(shards SHARDS ${ARG_SHARDS})
+  endif()
   qor_add_client_test(${name} SOURCES ${ARG_SOURCES} DEPS qor_client_module_api ${ARG_DEPS} Qt6::Test
-    ENVIRONMENT ${ARG_ENVIRONMENT})
+    ENVIRONMENT ${ARG_ENVIRONMENT} ${shards})
 endfunction()
 
 # The library <name> of every module added with REGISTER and RegisterClientModules() calling

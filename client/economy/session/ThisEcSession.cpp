@@ -12,6 +12,7 @@
 #include "EditPatientFacade.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
+#include "PatientAddressFields.h"
 #include "PartyServices.h"
 
 #include <QCoreApplication>
@@ -243,7 +244,7 @@ void TThisEcSession::LoadPatient(int patientId, int childAge, int elderlyAge, in
     ClearPatient();
     const FacadeSession facade = Facade();
     const FacadeDataSet addresses = FacadeProxy::Call(facade, EditPatientFacade::GetPatientAddresses, patientId);
-    addresses->SetFilter([](const Record& row) { return row[QStringLiteral("domiciled")].AsBoolean(); });
+    addresses->SetFilter([](const Record& row) { return row[PatientAddressFields::kPatientAddressesDomiciled].AsBoolean(); });
     addresses->SetFiltered(true);
     addresses->First();
     const auto address = [&addresses](const char* field) {
