@@ -147,6 +147,27 @@ template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+
+// A handler may take a dataset argument as the rows themselves rather than their owner.
+template <typename T>
+struct ByReference {
+    using type = T;
+};
+template <>
+struct ByReference<std::unique_ptr<DataSet>> {
+    using type = DataSet&;
+};
+template <typename T>
+T&& AsReference(T&& value)
+{
+    return std::forward<T>(value);
+}
+inline DataSet& AsReference(std::unique_ptr<DataSet>&& rows)
+{
+    return *rows;
+}
+template <typename Handler, typename Context, typename... Arguments>
+struct Takes : std::is_invocable<const Handler&, Context&, Arguments...> {};
 } // namespace detail
 
 // A value that may be missing: as an argument the last ones may be left out (nothing is sent for
@@ -234,9 +255,13 @@ public:
         return Run(handler, context, args, std::index_sequence_for<A...>());
     }
 
-    // Whether Dispatch can pass the decoded arguments to the handler.
+    // Whether Dispatch can pass the decoded arguments to the handler, the datasets as owners or as
+    // the rows. (The second is asked only when the first fails: a generic handler's body may not
+    // compile for the other.)
     template <typename Handler, typename Context>
-    static constexpr bool kTakesDecoded = std::is_invocable_v<const Handler&, Context&, FacadeDecoded<A>...>;
+    static constexpr bool kTakesDecoded =
+        std::disjunction_v<detail::Takes<Handler, Context, FacadeDecoded<A>...>,
+                           detail::Takes<Handler, Context, typename detail::ByReference<FacadeDecoded<A>>::type...>>;
 
 private:
     template <typename T>
@@ -252,17 +277,25 @@ private:
     template <typename Handler, typename Context, std::size_t... I>
     static QCborArray Run(const Handler& handler, Context& context, const QCborArray& args, std::index_sequence<I...>)
     {
-        using Returned = std::invoke_result_t<const Handler&, Context&, FacadeDecoded<A>...>;
+        // The decoded values live until the end of the handler's call, so rows passed by
+        // reference stay valid.
+        const auto call = [&]() -> decltype(auto) {
+            if constexpr (detail::Takes<Handler, Context, FacadeDecoded<A>...>::value)
+                return handler(context, FacadeCodec<A>::Decode(args, qsizetype(I), FacadeItem::Argument)...);
+            else
+                return handler(context, detail::AsReference(FacadeCodec<A>::Decode(args, qsizetype(I),
+                                                                                    FacadeItem::Argument))...);
+        };
+        using Returned = std::remove_cvref_t<decltype(call())>;
         if constexpr (std::is_void_v<Returned>) {
-            handler(context, FacadeCodec<A>::Decode(args, qsizetype(I), FacadeItem::Argument)...);
+            call();
             return {};
         } else if constexpr (std::is_same_v<Returned, QCborArray>) {
             // A handler whose result helpers build the results list themselves.
-            return handler(context, FacadeCodec<A>::Decode(args, qsizetype(I), FacadeItem::Argument)...);
+            return call();
         } else {
             static_assert(std::is_convertible_v<Returned, R>, "the handler returns the operation's result type");
-            return FacadeResults<R>::Encode(
-                handler(context, FacadeCodec<A>::Decode(args, qsizetype(I), FacadeItem::Argument)...));
+            return FacadeResults<R>::Encode(call());
         }
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallContext.h"
 #include "FacadeAccess.h"
 #include "FacadeOp.h"
 
@@ -11,8 +12,6 @@
 #include <utility>
 
 namespace qor {
-
-class CallContext;
 
 // Runs one facade operation. `args` are the call's arguments after the ticket (all of them for
 // an operation without a ticket); the result is the return value, then the out parameters.
@@ -38,17 +37,23 @@ public:
     // qor::Exception when the operation is registered already.
     void Register(const QString& coClass, const QString& operation, FacadeHandler handler,
                   TicketCheck ticket = TicketCheck::Required, FacadeAccess access = FacadeAccess::Write);
-    // The operation as its descriptor describes it. The handler takes the context and the
-    // arguments decoded by the descriptor's types (FacadeOp.h) and returns the operation's
-    // result type, or a results list it built itself. A wrong number or type of arguments is a
-    // FacadeProtocolError before the handler runs.
+    // The operation as its descriptor describes it. The handler takes the context, or only the
+    // call's database, and the arguments decoded by the descriptor's types (FacadeOp.h), and
+    // returns the operation's result type, or a results list it built itself. A wrong number or
+    // type of arguments is a FacadeProtocolError before the handler runs.
     template <typename Signature, typename Handler>
     void Register(const FacadeOp<Signature>& operation, Handler handler)
     {
-        static_assert(FacadeOp<Signature>::template kTakesDecoded<Handler, CallContext>,
-                      "the handler takes the call context and the operation's arguments by type");
+        using Op = FacadeOp<Signature>;
+        constexpr bool takesContext = Op::template kTakesDecoded<Handler, CallContext>;
+        if constexpr (!takesContext)
+            static_assert(Op::template kTakesDecoded<Handler, Database>,
+                          "the handler takes the call context or the database and the operation's arguments by type");
         FacadeHandler run = [operation, handler](CallContext& context, const QCborArray& args) {
-            return operation.Dispatch(handler, context, args);
+            if constexpr (takesContext)
+                return operation.Dispatch(handler, context, args);
+            else
+                return operation.Dispatch(handler, context.Db(), args);
         };
         Register(operation.CoClass(), operation.Name(), std::move(run),
                  operation.ticket == FacadeTicket::Required ? TicketCheck::Required : TicketCheck::None,

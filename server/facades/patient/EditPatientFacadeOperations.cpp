@@ -77,73 +77,9 @@ QCborArray GetPatientAddresses(CallContext& context, int patientId)
                               TextField("DistrictCode", 20), TextField("CareOf", 200)});
 }
 
-// The handler of a read that takes the one argument of its kind after the ticket.
-auto ById(QCborArray (*read)(Database&, int))
-{
-    return [read](CallContext& context, int id) { return read(context.Db(), id); };
-}
-
-auto ByText(QCborArray (*read)(Database&, const QString&))
-{
-    return [read](CallContext& context, const QString& text) { return read(context.Db(), text); };
-}
-
-auto WithoutArguments(QCborArray (*read)(Database&))
-{
-    return [read](CallContext& context) { return read(context.Db()); };
-}
-
 auto TermList(int listId)
 {
     return [listId](CallContext& context) { return TermListResult(context.Db(), listId); };
-}
-
-auto CodeOwnerLookup(int (*find)(Database&, const QString&, const QString&))
-{
-    return [find](CallContext& context, const QString& codeType, const QString& code) {
-        return QCborArray{find(context.Db(), codeType, code)};
-    };
-}
-
-QCborArray SavePatientData(CallContext& context, std::unique_ptr<DataSet> patient)
-{
-    return {SavePatientRecord(context.Db(), *patient)};
-}
-
-QCborArray SaveAddressRows(CallContext& context, std::unique_ptr<DataSet> addresses)
-{
-    SaveAddresses(context.Db(), *addresses);
-    return {};
-}
-
-QCborArray SaveRelativeRows(CallContext& context, std::unique_ptr<DataSet> relatives)
-{
-    return {SaveRelatives(context.Db(), *relatives)};
-}
-
-QCborArray SaveEmployerRows(CallContext& context, std::unique_ptr<DataSet> employers)
-{
-    SaveEmployers(context.Db(), *employers);
-    return {};
-}
-
-// The codes, and optionally the patient whose codes they are, so that the last code can go too.
-QCborArray SaveCodeRows(CallContext& context, std::unique_ptr<DataSet> codes, std::optional<int> patientId)
-{
-    SavePatientCodes(context.Db(), *codes, patientId);
-    return {};
-}
-
-QCborArray SetDoubleReg(CallContext& context, int masterPatientId, int patientId)
-{
-    SetDoubleRegistration(context.Db(), masterPatientId, patientId);
-    return {};
-}
-
-QCborArray RemoveDoubleReg(CallContext& context, int patientId)
-{
-    RemoveDoubleRegistration(context.Db(), patientId);
-    return {};
 }
 
 QCborArray GetEmptyPatientList(CallContext&)
@@ -159,38 +95,38 @@ void RegisterEditPatientFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetPatientIdentity, GetPatientIdentity);
     dispatcher.Register(facade::GetPatientPhoto, GetPatientPhoto);
     dispatcher.Register(facade::SavePatientPhoto, SavePatientPhoto);
-    dispatcher.Register(facade::GetZipCode, ByText(ZipCityResult));
+    dispatcher.Register(facade::GetZipCode, ZipCityResult);
     dispatcher.Register(facade::GetPatientAddresses, GetPatientAddresses);
-    dispatcher.Register(facade::GetPatientData, ById(EditablePatientResult));
-    dispatcher.Register(facade::SavePatientData, SavePatientData);
-    dispatcher.Register(facade::GetAddresses, ById(AddressesResult));
-    dispatcher.Register(facade::SaveAddresses, SaveAddressRows);
-    dispatcher.Register(facade::GetRelatives, ById(RelativesResult));
-    dispatcher.Register(facade::SaveRelatives, SaveRelativeRows);
-    dispatcher.Register(facade::GetRelativeTypes, WithoutArguments(RelativeTypesResult));
-    dispatcher.Register(facade::GetEmployers, ById(EmployersResult));
-    dispatcher.Register(facade::SaveEmployers, SaveEmployerRows);
-    dispatcher.Register(facade::GetCodeTerms, WithoutArguments(CodeTermsResult));
-    dispatcher.Register(facade::GetPatientCodes, ById(PatientCodesResult));
-    dispatcher.Register(facade::SavePatientCodes, SaveCodeRows);
-    dispatcher.Register(facade::GetCodeNumberHistory, ById(CodeNumberHistoryResult));
-    dispatcher.Register(facade::GetCodeNumberTypes, WithoutArguments(CodeNumberTypesResult));
-    dispatcher.Register(facade::GetDoubleRegMaster, ById(DoubleRegMasterResult));
-    dispatcher.Register(facade::GetDoubleRegChildren, ById(DoubleRegChildrenResult));
-    dispatcher.Register(facade::SetDoubleReg, SetDoubleReg);
-    dispatcher.Register(facade::RemoveDoubleReg, RemoveDoubleReg);
+    dispatcher.Register(facade::GetPatientData, EditablePatientResult);
+    dispatcher.Register(facade::SavePatientData, SavePatientRecord);
+    dispatcher.Register(facade::GetAddresses, AddressesResult);
+    dispatcher.Register(facade::SaveAddresses, SaveAddresses);
+    dispatcher.Register(facade::GetRelatives, RelativesResult);
+    dispatcher.Register(facade::SaveRelatives, SaveRelatives);
+    dispatcher.Register(facade::GetRelativeTypes, RelativeTypesResult);
+    dispatcher.Register(facade::GetEmployers, EmployersResult);
+    dispatcher.Register(facade::SaveEmployers, SaveEmployers);
+    dispatcher.Register(facade::GetCodeTerms, CodeTermsResult);
+    dispatcher.Register(facade::GetPatientCodes, PatientCodesResult);
+    dispatcher.Register(facade::SavePatientCodes, SavePatientCodes);
+    dispatcher.Register(facade::GetCodeNumberHistory, CodeNumberHistoryResult);
+    dispatcher.Register(facade::GetCodeNumberTypes, CodeNumberTypesResult);
+    dispatcher.Register(facade::GetDoubleRegMaster, DoubleRegMasterResult);
+    dispatcher.Register(facade::GetDoubleRegChildren, DoubleRegChildrenResult);
+    dispatcher.Register(facade::SetDoubleReg, SetDoubleRegistration);
+    dispatcher.Register(facade::RemoveDoubleReg, RemoveDoubleRegistration);
     dispatcher.Register(facade::GetNationalities, TermList(kNationalityTermList));
     dispatcher.Register(facade::GetLanguages, TermList(kLanguageTermList));
     dispatcher.Register(facade::GetTitles, TermList(kTitleTermList));
     dispatcher.Register(facade::GetMaritalStatuses, TermList(kMaritalStatusTermList));
     dispatcher.Register(facade::GetFamilyDoctorStatuses, TermList(kFamilyDoctorStatusTermList));
-    dispatcher.Register(facade::GetUnits, WithoutArguments(UnitsResult));
-    dispatcher.Register(facade::GetUnitUsers, ById(UnitUsersResult));
-    dispatcher.Register(facade::GetUser, ById(UserResult));
+    dispatcher.Register(facade::GetUnits, UnitsResult);
+    dispatcher.Register(facade::GetUnitUsers, UnitUsersResult);
+    dispatcher.Register(facade::GetUser, UserResult);
     dispatcher.Register(facade::GetEmptyPatientList, GetEmptyPatientList);
-    dispatcher.Register(facade::GetZipCodes, ByText(ZipPlacesResult));
-    dispatcher.Register(facade::GetFamilyDoctorUser, CodeOwnerLookup(FamilyDoctorUserId));
-    dispatcher.Register(facade::GetFamilyDoctorUnit, CodeOwnerLookup(FamilyDoctorUnitId));
+    dispatcher.Register(facade::GetZipCodes, ZipPlacesResult);
+    dispatcher.Register(facade::GetFamilyDoctorUser, FamilyDoctorUserId);
+    dispatcher.Register(facade::GetFamilyDoctorUnit, FamilyDoctorUnitId);
 }
 
 } // namespace qor

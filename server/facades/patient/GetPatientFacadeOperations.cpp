@@ -22,31 +22,6 @@ QCborArray GetJournalTypes(CallContext& context, int unitId)
     return UnitJournalTypesResult(context.Db(), unitId);
 }
 
-QCborArray FindByCodeNumber(CallContext& context, const QString& codeNumber)
-{
-    return PatientsByCodeNumber(context.Db(), codeNumber);
-}
-
-QCborArray SearchPatientList(CallContext& context, const QString& name, const QDate& birthDate, int maxHits)
-{
-    return PatientsByName(context.Db(), name, birthDate, maxHits);
-}
-
-QCborArray FindByFormerCodeNumber(CallContext& context, const QString& codeNumber)
-{
-    return PatientsByFormerCodeNumber(context.Db(), codeNumber);
-}
-
-QCborArray FindByBirthDate(CallContext& context, const QDate& birthDate)
-{
-    return PatientsByBirthDate(context.Db(), birthDate);
-}
-
-QCborArray GetCodeNumberTypes(CallContext& context)
-{
-    return CodeNumberTypesResult(context.Db());
-}
-
 QCborArray GetRecentPatientList(CallContext& context, int count, int unitId)
 {
     RequireUnitMember(context, unitId);
@@ -80,11 +55,11 @@ void RegisterGetPatientFacade(Dispatcher& dispatcher)
 {
     namespace facade = GetPatientFacade;
     dispatcher.Register(facade::GetJournalTypes, GetJournalTypes);
-    dispatcher.Register(facade::FindByCodeNumber, FindByCodeNumber);
-    dispatcher.Register(facade::SearchPatientList, SearchPatientList);
-    dispatcher.Register(facade::FindByFormerCodeNumber, FindByFormerCodeNumber);
-    dispatcher.Register(facade::FindByBirthDate, FindByBirthDate);
-    dispatcher.Register(facade::GetCodeNumberTypes, GetCodeNumberTypes);
+    dispatcher.Register(facade::FindByCodeNumber, PatientsByCodeNumber);
+    dispatcher.Register(facade::SearchPatientList, PatientsByName);
+    dispatcher.Register(facade::FindByFormerCodeNumber, PatientsByFormerCodeNumber);
+    dispatcher.Register(facade::FindByBirthDate, PatientsByBirthDate);
+    dispatcher.Register(facade::GetCodeNumberTypes, CodeNumberTypesResult);
     dispatcher.Register(facade::GetRecentPatientList, GetRecentPatientList);
     dispatcher.Register(facade::RegisterRecentPatient, RegisterRecentPatient);
     dispatcher.Register(facade::IsRegisterAvailable, IsRegisterAvailable);
