@@ -404,6 +404,41 @@ const char* const kEconomyDkInvoice = R"(<?xml version="1.0" encoding="UTF-8"?>
   </report>
 </qor-layout>
 )";
+// A card receipt and its refund: the receipt's number, register and payment type above its lines.
+const char* const kEconomyCardReceipt = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
+  <report mainPipeline="Payment_Articles">
+    <band kind="title" height="72">
+      <label name="Title" left="0" top="0" width="200" height="24">Kvitto</label>
+      <dbText name="Number" left="200" top="0" width="100" height="24" pipeline="Payment_Main" field="Nummber"/>
+      <dbText name="CashRegister" left="0" top="26" width="300" height="20" pipeline="Payment_Main" field="EcCashRegName"/>
+      <dbText name="PaymentType" left="0" top="48" width="300" height="20" pipeline="Payment_Main" field="EcPaymentType"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Article" left="0" top="0" width="240" height="18" pipeline="Payment_Articles" field="ArticleName"/>
+      <dbText name="Fee" left="240" top="0" width="100" height="18" pipeline="Payment_Articles" field="Subfee"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+const char* const kEconomyRefundCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
+  <report mainPipeline="Payment_Articles">
+    <band kind="title" height="72">
+      <label name="Title" left="0" top="0" width="200" height="24">Återbetalning</label>
+      <dbText name="Number" left="200" top="0" width="100" height="24" pipeline="Payment_Main" field="Nummber"/>
+      <dbText name="CashRegister" left="0" top="26" width="300" height="20" pipeline="Payment_Main" field="EcCashRegName"/>
+      <dbText name="PaymentType" left="0" top="48" width="300" height="20" pipeline="Payment_Main" field="EcPaymentType"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Article" left="0" top="0" width="240" height="18" pipeline="Payment_Articles" field="ArticleName"/>
+      <dbText name="Fee" left="240" top="0" width="100" height="18" pipeline="Payment_Articles" field="Subfee"/>
+    </band>
+  </report>
+</qor-layout>
+)";
 const char* const kEconomyDkInvoiceList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
@@ -1907,6 +1942,8 @@ const DemoItem kItems[] = {
     {"EconomyDk_Bill", true, true, true, true},
     {"EconomyDk_Invoice", false, false, true, true},
     {"EconomyDk_Invoice_List_MyWork", false, false, true, true},
+    {"Economy_card", true, false, true, true},
+    {"Economy_RefundCard", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -2005,6 +2042,8 @@ const DemoDefinition kDefinitions[] = {
     {"EconomyDk_Bill", "Bill (DK)", true, kEconomyDkBill},
     {"EconomyDk_Invoice", "Invoice (DK)", true, kEconomyDkInvoice},
     {"EconomyDk_Invoice_List_MyWork", "Invoices (DK)", true, kEconomyDkInvoiceList},
+    {"Economy_card", "Card receipt", true, kEconomyCardReceipt},
+    {"Economy_RefundCard", "Card refund", true, kEconomyRefundCard},
 };
 
 struct DemoUnitCode {

@@ -6,6 +6,8 @@
 #include "ClientModules.h"
 #include "DemoWorkflowTest.h"
 #include "EDkValidationAbi.h"
+#include "EcCashRegisterView.h"
+#include "EcPaymentType.h"
 #include "EcClaimBasisView.h"
 #include "EcClaimBasisPrintOut.h"
 #include "EconomySelectionForms.h"
@@ -43,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QTextBrowser>
@@ -539,6 +542,56 @@ TEST_F(EditionWorkflowTest, ALatvianTalonIsStoredInTheSeries)
 
     EXPECT_EQ(Scalar(talons, liga).toInt(), before + 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(number) FROM talons WHERE patient_id = :value"), liga).toInt(), 2);
+}
+
+// Anna at the Swedish unit opens the cash register from Overviews, registers a doctor's visit for
+// Märta and takes it by card; the receipt prints on the demo's card receipt.
+TEST_F(EditionWorkflowTest, ACardPaymentAtTheSwedishCashRegisterPrintsItsReceipt)
+{
+    const int maerta = PatientByCode(kMaerta);
+    LogIn("anna", kNorrby);
+    // The economy module loads Anna's cash registers once the settings are loaded.
+    QCoreApplication::sendPostedEvents();
+    Choose("mnuOverviews", "act0BOpenCashRegDefault");
+    auto& view = Shown<TfrmeconomyOverView>();
+    EXPECT_TRUE(view.Caption().contains(QStringLiteral("Kassa 1"))) << view.Caption().toStdString();
+
+    WhenShown<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        PatientFinder user(dialog, m_timers);
+        user.SearchByID(QString::fromLatin1(kMaerta));
+        user.ClickPatient(maerta);
+        user.PressOk();
+    });
+    Click(*Control<QPushButton>(view, "ButtonOpenPatient"));
+    ASSERT_EQ(view.Session().Patient.PatientID, maerta);
+
+    const QList<QTreeWidgetItem*> visit = view.ArticleGrid().findItems(QStringLiteral("Läkarbesök"), Qt::MatchExactly, 2);
+    ASSERT_EQ(visit.size(), 1);
+    view.ArticleGrid().setCurrentItem(visit.first());
+    QTest::keyClick(&view.ArticleGrid(), Qt::Key_Return);
+    ASSERT_NE(view.NewReceipt(), nullptr);
+    SaveScreen("edition-cash-register.png");
+
+    WhenShown<TFormPaymentType>([](TFormPaymentType& payment) {
+        const QList<QTreeWidgetItem*> card = payment.Grid().findItems(QStringLiteral("Kort"), Qt::MatchContains, 0);
+        if (card.size() != 1)
+            throw Exception(QStringLiteral("no card payment offered"));
+        payment.Grid().setCurrentItem(card.first());
+        // The receipt's printouts are offered; the demo's card receipt is printed.
+        WhenShown<TZVReportDialog>([](TZVReportDialog& printouts) { Click(*Control<QPushButton>(printouts, "btnPrint")); });
+        Click(*Control<QPushButton>(payment, "btnRegister"));
+    });
+    Click(*Control<QPushButton>(view, "ButtonRegister"));
+    EXPECT_EQ(view.NewReceipt(), nullptr);
+
+    const QVariant receipt = Scalar(QStringLiteral("SELECT MAX(tr_main_id) FROM tr_mains WHERE patient_id = :value"), maerta);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT sub_fee FROM tr_mains WHERE tr_main_id = :value"), receipt).toLongLong(), 200'0000);
+    ASSERT_EQ(PrintedPages(), 1);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(PdfPath()), QPdfDocument::Error::None);
+    const QString text = pdf.getAllText(0).text().remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const char* printed : {"Kvitto", "Kassa1", "Läkarbesök", "200"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(printed))) << printed << " in " << text.toStdString();
 }
 
 struct EditionCase {
