@@ -404,7 +404,8 @@ const char* const kEconomyDkInvoice = R"(<?xml version="1.0" encoding="UTF-8"?>
   </report>
 </qor-layout>
 )";
-// A card receipt and its refund: the receipt's number, register and payment type above its lines.
+// A card receipt and its refund: the receipt's number, register and payment type above its lines, the
+// refund's reason as well.
 const char* const kEconomyCardReceipt = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
@@ -426,11 +427,12 @@ const char* const kEconomyRefundCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
   <report mainPipeline="Payment_Articles">
-    <band kind="title" height="72">
+    <band kind="title" height="94">
       <label name="Title" left="0" top="0" width="200" height="24">Återbetalning</label>
       <dbText name="Number" left="200" top="0" width="100" height="24" pipeline="Payment_Main" field="Nummber"/>
       <dbText name="CashRegister" left="0" top="26" width="300" height="20" pipeline="Payment_Main" field="EcCashRegName"/>
       <dbText name="PaymentType" left="0" top="48" width="300" height="20" pipeline="Payment_Main" field="EcPaymentType"/>
+      <dbText name="Reason" left="0" top="70" width="300" height="20" pipeline="Payment_Main" field="RefundTypeName"/>
     </band>
     <band kind="detail" height="20">
       <dbText name="Article" left="0" top="0" width="240" height="18" pipeline="Payment_Articles" field="ArticleName"/>
