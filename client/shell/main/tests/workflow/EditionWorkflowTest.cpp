@@ -9,6 +9,8 @@
 #include "EcCashRegisterView.h"
 #include "EcPaymentType.h"
 #include "EcPatientPanel.h"
+#include "EcPeriodSummationNew.h"
+#include "EcPeriodSummationView.h"
 #include "CloseSessionConfirm.h"
 #include "CurrentAccounting.h"
 #include "EcGenericReport.h"
@@ -43,6 +45,7 @@
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -390,6 +393,30 @@ protected:
         ASSERT_EQ(PrintedPages(), 1);
     }
 
+    // The cash register's "Accounting" page with the session's cash counting.
+    TFrameAccounting& ShowCashCounting(TfrmeconomyOverView& view)
+    {
+        view.Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+        // The cash counting made for the page shows once the page is laid out.
+        QCoreApplication::processEvents();
+        if (!view.Accounting() || !view.Accounting()->isVisible())
+            throw Exception(QStringLiteral("the cash counting is not shown"));
+        return *view.Accounting();
+    }
+
+    // "&Close session" confirmed, its report with the events and not printed.
+    void CloseTheSession(TFrameAccounting& accounting)
+    {
+        m_dialogs.AnswerMessage(mrYes); // "Do you want to close current session?"
+        WhenShown<TFormCloseSessionConfirm>([](TFormCloseSessionConfirm& options) {
+            Control<QCheckBox>(options, "CheckBoxPrint")->setChecked(false);
+            Control<QCheckBox>(options, "CheckBoxShowEvents")->click();
+            Click(*Control<QPushButton>(options, "ButtonOK"));
+        });
+        Click(*Control<QPushButton>(accounting, "ButtonCloseSession"));
+        EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+    }
+
     // From Märta's previous registrations Anna opens the receipt and refunds it to the card for the
     // demo's reason, printing the demo's card refund; the refund's id.
     void RefundByCard(int receipt, int& refund)
@@ -705,38 +732,27 @@ TEST_F(EditionWorkflowTest, TheSessionIsCountedClosedAndReported)
     ASSERT_NO_FATAL_FAILURE(RefundByCard(receipt, refund));
     auto& view = Shown<TfrmeconomyOverView>();
     const int session = view.Session().TrSessionID;
-    view.Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
-    // The cash counting made for the page shows once the page is laid out.
-    QCoreApplication::processEvents();
-    TFrameAccounting* accounting = view.Accounting();
-    ASSERT_NE(accounting, nullptr);
+    TFrameAccounting& accounting = ShowCashCounting(view);
     // The session's refunds, this one among them, paid back above 0.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT tr_session_id FROM tr_mains WHERE tr_main_id = :value"), refund).toInt(), session);
     const QString refunds = QStringLiteral("FROM tr_mains m JOIN tr_refunds r ON r.tr_main_id = m.tr_main_id WHERE "
                                            "m.tr_session_id = :value");
     const qint64 refunded = Scalar(QStringLiteral("SELECT -SUM(m.sub_fee) ") + refunds, session).toLongLong();
-    const TCurrentAccounting before = accounting->Accounting();
+    const TCurrentAccounting before = accounting.Accounting();
     EXPECT_EQ(before.RefundCount, Scalar(QStringLiteral("SELECT COUNT(*) ") + refunds, session).toInt());
     EXPECT_EQ(before.RefundedAmount, refunded);
     EXPECT_GE(refunded, 200'0000);
 
-    TypeInto(*Control<QLineEdit>(*accounting, "EditSurplus"), QStringLiteral("10"));
-    Click(*Control<QPushButton>(*accounting, "ButtonRegister"));
-    EXPECT_EQ(accounting->Accounting().CashRegTotal, before.CashRegTotal + 10'0000);
+    TypeInto(*Control<QLineEdit>(accounting, "EditSurplus"), QStringLiteral("10"));
+    Click(*Control<QPushButton>(accounting, "ButtonRegister"));
+    EXPECT_EQ(accounting.Accounting().CashRegTotal, before.CashRegTotal + 10'0000);
 
-    m_dialogs.AnswerMessage(mrYes); // "Do you want to close current session?"
-    WhenShown<TFormCloseSessionConfirm>([](TFormCloseSessionConfirm& options) {
-        Control<QCheckBox>(options, "CheckBoxPrint")->setChecked(false);
-        Control<QCheckBox>(options, "CheckBoxShowEvents")->click();
-        Click(*Control<QPushButton>(options, "ButtonOK"));
-    });
     SaveScreen("edition-cash-counting.png");
-    Click(*Control<QPushButton>(*accounting, "ButtonCloseSession"));
-    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+    CloseTheSession(accounting);
 
     EXPECT_FALSE(Scalar(QStringLiteral("SELECT closed_time FROM ec_cash_sessions WHERE tr_session_id = :value"), session).isNull());
     EXPECT_TRUE(view.Caption().endsWith(QStringLiteral("Kassa 1 Closed"))) << view.Caption().toStdString();
-    EXPECT_FALSE(Control<QPushButton>(*accounting, "ButtonCloseSession")->isVisible());
+    EXPECT_FALSE(Control<QPushButton>(accounting, "ButtonCloseSession")->isVisible());
     ASSERT_EQ(view.Pages().currentIndex(), TfrmeconomyOverView::pgReports);
     SaveScreen("edition-session-report.png");
     // The day's card payment and its refund balance out in the card total.
@@ -750,6 +766,57 @@ TEST_F(EditionWorkflowTest, TheSessionIsCountedClosedAndReported)
     EXPECT_EQ(FigureAfter(report, QStringLiteral("Refunded")), EcAmountText(refunded));
     EXPECT_EQ(FigureAfter(report, QStringLiteral("Cash surplus")), EcAmountText(10'0000));
     EXPECT_EQ(FigureAfter(report, QStringLiteral("Close session")), EcAmountText(before.CashTotal)) << report.toStdString();
+}
+
+// Anna sums the closed sessions up to today in a period summation of every cash register: the
+// day's session goes into it, and its head shows the day's card payment and its refund.
+TEST_F(EditionWorkflowTest, APeriodSummationTakesTheClosedSessionWithItsCardPaymentAndRefund)
+{
+    int receipt = 0;
+    ASSERT_NO_FATAL_FAILURE(PayMaertasVisitByCard(receipt));
+    int refund = 0;
+    ASSERT_NO_FATAL_FAILURE(RefundByCard(receipt, refund));
+    auto& cashRegister = Shown<TfrmeconomyOverView>();
+    const int session = cashRegister.Session().TrSessionID;
+    CloseTheSession(ShowCashCounting(cashRegister));
+
+    WhenShown<TFormSelectEcModule>([](TFormSelectEcModule& modules) {
+        const QList<QTreeWidgetItem*> standard = modules.Grid().findItems(QStringLiteral("Ekonomi Norrby"), Qt::MatchExactly, 1);
+        if (standard.size() != 1)
+            throw Exception(QStringLiteral("the standard application is not offered"));
+        modules.Grid().setCurrentItem(standard.first());
+        Click(*Control<QPushButton>(modules, "btnOK"));
+    });
+    Choose("mnuNew", "act0BNewPeriodSummation");
+    auto& summation = Shown<TfrmEcPeriodSummationNew>();
+    EXPECT_EQ(summation.SummationType().Name, QStringLiteral("Alla kassor"));
+    EXPECT_EQ(summation.IncludeUpTo().date(), QDate::currentDate());
+    EXPECT_GE(summation.List().FindRow(0, QString::number(session)), 0) << "the day's session is to be summed";
+    SaveScreen("edition-new-period-summation.png");
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes); // proceed; view the summation report
+    ClickTool(summation, "btnConfirmSummation");
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+
+    const int made = Scalar(QStringLiteral("SELECT tr_summation_id FROM tr_summation_sessions WHERE tr_session_id = :value"),
+                            session)
+                         .toInt();
+    ASSERT_GT(made, 0);
+    auto& view = Shown<TfrmEcPeriodSummationView>();
+    SaveScreen("edition-period-summation.png");
+    const QString summed = QStringLiteral("FROM tr_mains m JOIN tr_summation_sessions s ON s.tr_session_id = m.tr_session_id "
+                                          "WHERE s.tr_summation_id = :value");
+    const qint64 cards = Scalar(QStringLiteral("SELECT SUM(m.sub_fee) ") + summed + QStringLiteral(" AND m.ec_payment_type = 3"),
+                                made)
+                             .toLongLong();
+    const qint64 refunded = Scalar(QStringLiteral("SELECT -SUM(m.sub_fee) ") + summed +
+                                       QStringLiteral(" AND m.tr_main_id IN (SELECT tr_main_id FROM tr_refunds)"),
+                                   made)
+                                .toLongLong();
+    EXPECT_GE(refunded, 200'0000);
+    const QString head = view.Header().toPlainText();
+    EXPECT_TRUE(head.contains(QStringLiteral("# %1").arg(made))) << head.toStdString();
+    EXPECT_EQ(FigureAfter(head, QStringLiteral("Card registrations:")), EcAmountText(cards)) << head.toStdString();
+    EXPECT_EQ(FigureAfter(head, QStringLiteral("Refunded:")), EcAmountText(refunded));
 }
 
 struct EditionCase {
