@@ -921,10 +921,10 @@ bool TfrmeconomyOverView::AskReopenSession()
 
 void TfrmeconomyOverView::ShowSessionCaption()
 {
-    SetCaption(QStringList{CashRegisterCaption(), QStringLiteral(" - "), m_session->EcModuleName.trimmed(),
+    ShowCaption(QStringList{CashRegisterCaption(), QStringLiteral(" - "), m_session->EcModuleName.trimmed(),
                            QStringLiteral(" / "), m_session->EcCashRegName.trimmed(), QStringLiteral(" "),
-                           m_session->IsOpen ? tr("Open") : tr("Closed")}
-                   .join(QString()));
+                            m_session->IsOpen ? tr("Open") : tr("Closed")}
+                    .join(QString()));
     CaptionLabel()->setText(Caption());
 }
 

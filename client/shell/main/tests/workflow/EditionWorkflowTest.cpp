@@ -63,6 +63,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -752,6 +753,8 @@ TEST_F(EditionWorkflowTest, TheSessionIsCountedClosedAndReported)
 
     EXPECT_FALSE(Scalar(QStringLiteral("SELECT closed_time FROM ec_cash_sessions WHERE tr_session_id = :value"), session).isNull());
     EXPECT_TRUE(view.Caption().endsWith(QStringLiteral("Kassa 1 Closed"))) << view.Caption().toStdString();
+    const auto* tabs = Control<QTabWidget>(*Window().ActiveContainer(), "tabFrames");
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), view.Caption()) << "the frame's tab follows";
     EXPECT_FALSE(Control<QPushButton>(accounting, "ButtonCloseSession")->isVisible());
     ASSERT_EQ(view.Pages().currentIndex(), TfrmeconomyOverView::pgReports);
     SaveScreen("edition-session-report.png");
