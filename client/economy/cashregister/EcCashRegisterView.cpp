@@ -198,7 +198,7 @@ void TfrmeconomyOverView::BuildToolBar()
     connect(m_openCaseBook, &QToolButton::clicked, this, [this] { OpenPatientJournal(); });
     m_openCaseBook->setEnabled(false);
     // The view keeps the button off its tool bar.
-    m_openCaseBook->setVisible(false);
+    ShowOnToolBar(m_openCaseBook, false);
 }
 
 void TfrmeconomyOverView::OpenPatientJournal()

@@ -378,6 +378,7 @@ protected:
         QTest::keyClick(&view.ArticleGrid(), Qt::Key_Return);
         ASSERT_NE(view.NewReceipt(), nullptr);
         SaveScreen("edition-cash-register.png");
+        EXPECT_FALSE(Control<QToolButton>(view, "ToolButtonOpenCaseBook")->isVisible()) << "kept off the tool bar";
 
         WhenShown<TFormPaymentType>([](TFormPaymentType& payment) {
             const QList<QTreeWidgetItem*> card = payment.Grid().findItems(QStringLiteral("Kort"), Qt::MatchContains, 0);
@@ -806,6 +807,7 @@ TEST_F(EditionWorkflowTest, APeriodSummationTakesTheClosedSessionWithItsCardPaym
     ASSERT_GT(made, 0);
     auto& view = Shown<TfrmEcPeriodSummationView>();
     SaveScreen("edition-period-summation.png");
+    EXPECT_FALSE(view.CreateFilesButton().isVisible()) << "the module has no export definitions";
     const QString summed = QStringLiteral("FROM tr_mains m JOIN tr_summation_sessions s ON s.tr_session_id = m.tr_session_id "
                                           "WHERE s.tr_summation_id = :value");
     const qint64 cards = Scalar(QStringLiteral("SELECT SUM(m.sub_fee) ") + summed + QStringLiteral(" AND m.ec_payment_type = 3"),
