@@ -395,6 +395,13 @@ protected:
         ASSERT_EQ(PrintedPages(), 1);
     }
 
+    // The walk from the card payment of Märta's visit to its refund.
+    void PayByCardAndRefund(int& receipt, int& refund)
+    {
+        ASSERT_NO_FATAL_FAILURE(PayMaertasVisitByCard(receipt));
+        ASSERT_NO_FATAL_FAILURE(RefundByCard(receipt, refund));
+    }
+
     // The cash register's "Accounting" page with the session's cash counting.
     TFrameAccounting& ShowCashCounting(TfrmeconomyOverView& view)
     {
@@ -707,9 +714,8 @@ TEST_F(EditionWorkflowTest, ACardPaymentAtTheSwedishCashRegisterPrintsItsReceipt
 TEST_F(EditionWorkflowTest, TheCardReceiptIsRefundedToTheCardAndItsRefundPrinted)
 {
     int receipt = 0;
-    ASSERT_NO_FATAL_FAILURE(PayMaertasVisitByCard(receipt));
     int refund = 0;
-    ASSERT_NO_FATAL_FAILURE(RefundByCard(receipt, refund));
+    ASSERT_NO_FATAL_FAILURE(PayByCardAndRefund(receipt, refund));
 
     EXPECT_EQ(Scalar(QStringLiteral("SELECT org_tr_main_id FROM tr_refunds WHERE tr_main_id = :value"), refund).toInt(), receipt);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT sub_fee FROM tr_mains WHERE tr_main_id = :value"), refund).toLongLong(), -200'0000);
@@ -729,9 +735,8 @@ TEST_F(EditionWorkflowTest, TheCardReceiptIsRefundedToTheCardAndItsRefundPrinted
 TEST_F(EditionWorkflowTest, TheSessionIsCountedClosedAndReported)
 {
     int receipt = 0;
-    ASSERT_NO_FATAL_FAILURE(PayMaertasVisitByCard(receipt));
     int refund = 0;
-    ASSERT_NO_FATAL_FAILURE(RefundByCard(receipt, refund));
+    ASSERT_NO_FATAL_FAILURE(PayByCardAndRefund(receipt, refund));
     auto& view = Shown<TfrmeconomyOverView>();
     const int session = view.Session().TrSessionID;
     TFrameAccounting& accounting = ShowCashCounting(view);
@@ -777,9 +782,8 @@ TEST_F(EditionWorkflowTest, TheSessionIsCountedClosedAndReported)
 TEST_F(EditionWorkflowTest, APeriodSummationTakesTheClosedSessionWithItsCardPaymentAndRefund)
 {
     int receipt = 0;
-    ASSERT_NO_FATAL_FAILURE(PayMaertasVisitByCard(receipt));
     int refund = 0;
-    ASSERT_NO_FATAL_FAILURE(RefundByCard(receipt, refund));
+    ASSERT_NO_FATAL_FAILURE(PayByCardAndRefund(receipt, refund));
     auto& cashRegister = Shown<TfrmeconomyOverView>();
     const int session = cashRegister.Session().TrSessionID;
     CloseTheSession(ShowCashCounting(cashRegister));
