@@ -198,7 +198,7 @@ void TfrmeconomyOverView::BuildToolBar()
     connect(m_openCaseBook, &QToolButton::clicked, this, [this] { OpenPatientJournal(); });
     m_openCaseBook->setEnabled(false);
     // The view keeps the button off its tool bar.
-    m_openCaseBook->setVisible(false);
+    ShowOnToolBar(m_openCaseBook, false);
 }
 
 void TfrmeconomyOverView::OpenPatientJournal()
@@ -921,10 +921,10 @@ bool TfrmeconomyOverView::AskReopenSession()
 
 void TfrmeconomyOverView::ShowSessionCaption()
 {
-    SetCaption(QStringList{CashRegisterCaption(), QStringLiteral(" - "), m_session->EcModuleName.trimmed(),
+    ShowCaption(QStringList{CashRegisterCaption(), QStringLiteral(" - "), m_session->EcModuleName.trimmed(),
                            QStringLiteral(" / "), m_session->EcCashRegName.trimmed(), QStringLiteral(" "),
-                           m_session->IsOpen ? tr("Open") : tr("Closed")}
-                   .join(QString()));
+                            m_session->IsOpen ? tr("Open") : tr("Closed")}
+                    .join(QString()));
     CaptionLabel()->setText(Caption());
 }
 

@@ -126,7 +126,7 @@ void TfrmEcPeriodSummationView::LoadSummationView()
     const auto end = qScopeGuard([this] { EndBusy(); });
     const FacadeSession facade = m_frameData.Facade();
     m_exportDefinitions = FacadeProxy::Call(facade, EcClaimFacade::GetPluginReports, m_head.EcModuleID);
-    m_createFiles->setVisible(!m_exportDefinitions->IsEmpty());
+    ShowOnToolBar(m_createFiles, !m_exportDefinitions->IsEmpty());
     m_totals = ComputeSummationTotals(facade, m_head);
     RenderSummationHeader();
     const FacadeDataSet sessions = FacadeProxy::Call(facade, EcSummationFacade::GetSummationSessions, m_head.TrSummationID);

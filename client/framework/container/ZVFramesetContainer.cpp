@@ -511,7 +511,7 @@ TZVFrame* TZVFramesetContainer::FindSameFrame(int moduleId, const TZVOpenModuleC
 void TZVFramesetContainer::BindFrame(TZVFrame& frame)
 {
     frame.SetOnStateChange([this](TZVFrame& sender, TFrameStates state, bool) {
-        if (state == kFrameModified) {
+        if (state == kFrameModified || state == kFrameCaption) {
             if (TZVFramesetPage* page = PageOf(sender))
                 UpdateTabCaption(*page);
         }

@@ -170,6 +170,12 @@ void TZVFrame::SetCanPasteLink(bool value)
     NotifyState(kFrameCanPasteLink, value);
 }
 
+void TZVFrame::ShowCaption(const QString& caption)
+{
+    SetCaption(caption);
+    NotifyState(kFrameCaption, true);
+}
+
 void TZVFrame::ShowSettings(const QString& page)
 {
     if (m_onShowSettings)

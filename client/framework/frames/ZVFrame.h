@@ -32,6 +32,7 @@ inline constexpr TFrameStates kFrameCanRefresh = 0x02;
 inline constexpr TFrameStates kFrameCanCopyLink = 0x04;
 inline constexpr TFrameStates kFrameCanPasteLink = 0x08;
 inline constexpr TFrameStates kFrameModified = 0x10;
+inline constexpr TFrameStates kFrameCaption = 0x20;
 
 // "Data has changed. Do you want to close without saving?"
 extern const char kCloseUnsavedQuestion[];
@@ -92,6 +93,8 @@ public:
     void SetCanRefresh(bool value);
     void SetCanCopyLink(bool value);
     void SetCanPasteLink(bool value);
+    // A new caption, which the container's tab shows once the frame is initialized.
+    void ShowCaption(const QString& caption);
     bool Splittable() const { return m_splittable; }
     void SetSplittable(bool value) { m_splittable = value; }
 

@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "Database.h"
 #include "DemoWriter.h"
+#include "EcClientFacade.h"
 #include "EconomyClaimBases.h"
 #include "EconomyCodeSystems.h"
 #include "EconomyDemoSteps.h"
@@ -397,6 +398,17 @@ void AddDemoSummation(DemoWriter& writer, const QVariant& module, const QVariant
                   {{QStringLiteral("summation"), summation}, {QStringLiteral("type"), type}, {QStringLiteral("session"), session}});
 }
 
+// The reasons a cashier chooses from when a receipt is refunded or cancelled.
+void AddDemoUndoTypes(DemoWriter& writer)
+{
+    const std::pair<int, const char*> kTypes[] = {{EcClientFacade::kRefundTypeTermList, "Felaktig debitering"},
+                                                  {EcClientFacade::kCancellationTypeTermList, "Felregistrering"}};
+    for (const auto& [list, name] : kTypes)
+        writer.Ensure(QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
+                      QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, 1)"),
+                      {{QStringLiteral("list"), list}, {QStringLiteral("term"), writer.EnsureTerm(QString::fromUtf8(name))}});
+}
+
 void AddDemoReportDefinitions(DemoWriter& writer, const QVariant& module)
 {
     const std::tuple<const char*, int, QString> definitions[] = {
@@ -447,6 +459,7 @@ void AddEconomyDemoData(Database& database)
         AddDemoCompanyLine(writer, module, opened);
     AddClaimDemoData(database, writer, module);
     AddDemoReportDefinitions(writer, module);
+    AddDemoUndoTypes(writer);
     AddEconomyAdminDemoData(database, module, cashRegister);
     AddStoredCodeDemoData(database, module, ecUnit);
     AddDemoSummation(writer, module, cashRegister, user, opened.date());

@@ -404,6 +404,34 @@ const char* const kEconomyDkInvoice = R"(<?xml version="1.0" encoding="UTF-8"?>
   </report>
 </qor-layout>
 )";
+// A card receipt or its refund: the title (%1) with the receipt's number, register and payment
+// type, further head fields (%3) in a head of that height (%2), above the lines.
+const char* const kEconomyCardPrintout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
+  <report mainPipeline="Payment_Articles">
+    <band kind="title" height="%2">
+      <label name="Title" left="0" top="0" width="200" height="24">%1</label>
+      <dbText name="Number" left="200" top="0" width="100" height="24" pipeline="Payment_Main" field="Nummber"/>
+      <dbText name="CashRegister" left="0" top="26" width="300" height="20" pipeline="Payment_Main" field="EcCashRegName"/>
+      <dbText name="PaymentType" left="0" top="48" width="300" height="20" pipeline="Payment_Main" field="EcPaymentType"/>%3
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Article" left="0" top="0" width="240" height="18" pipeline="Payment_Articles" field="ArticleName"/>
+      <dbText name="Fee" left="240" top="0" width="100" height="18" pipeline="Payment_Articles" field="Subfee"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+const QByteArray kEconomyCardReceipt =
+    QString::fromUtf8(kEconomyCardPrintout).arg(QStringLiteral("Kvitto"), QStringLiteral("72"), QString()).toUtf8();
+// The refund's reason under its payment type.
+const QByteArray kEconomyRefundCard =
+    QString::fromUtf8(kEconomyCardPrintout)
+        .arg(QStringLiteral("Återbetalning"), QStringLiteral("94"),
+             QStringLiteral("\n      <dbText name=\"Reason\" left=\"0\" top=\"70\" width=\"300\" height=\"20\" "
+                            "pipeline=\"Payment_Main\" field=\"RefundTypeName\"/>"))
+        .toUtf8();
 const char* const kEconomyDkInvoiceList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
@@ -1907,6 +1935,8 @@ const DemoItem kItems[] = {
     {"EconomyDk_Bill", true, true, true, true},
     {"EconomyDk_Invoice", false, false, true, true},
     {"EconomyDk_Invoice_List_MyWork", false, false, true, true},
+    {"Economy_card", true, false, true, true},
+    {"Economy_RefundCard", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -2005,6 +2035,8 @@ const DemoDefinition kDefinitions[] = {
     {"EconomyDk_Bill", "Bill (DK)", true, kEconomyDkBill},
     {"EconomyDk_Invoice", "Invoice (DK)", true, kEconomyDkInvoice},
     {"EconomyDk_Invoice_List_MyWork", "Invoices (DK)", true, kEconomyDkInvoiceList},
+    {"Economy_card", "Card receipt", true, kEconomyCardReceipt.constData()},
+    {"Economy_RefundCard", "Card refund", true, kEconomyRefundCard.constData()},
 };
 
 struct DemoUnitCode {

@@ -142,6 +142,18 @@ TEST_F(ContainerTest, WithoutPagesTheNavigatorsFirstModuleOpensAndIsSelected)
     EXPECT_EQ(triggered.size(), 1) << "a container with pages keeps them";
 }
 
+// A frame that shows another caption once placed, as a cash register does when its session
+// closes, has its tab follow.
+TEST_F(ContainerTest, TheTabShowsTheCaptionAFrameChangesTo)
+{
+    auto container = NewContainer();
+    container->ExecuteCommand(kLabOverview);
+    container->ExecuteCommand(LabEdit(5));
+    container->GetActiveFrame()->ShowCaption(QStringLiteral("Lab 5 Closed"));
+    EXPECT_EQ(TabsOf(*container).tabText(1), QStringLiteral("Lab 5 Closed"));
+    EXPECT_NE(TabsOf(*container).tabText(0), QStringLiteral("Lab 5 Closed"));
+}
+
 class TabsAtBottomTest : public ContainerTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TabsAtBottomTest, TabBarSitsAboveOrBelowThePages)

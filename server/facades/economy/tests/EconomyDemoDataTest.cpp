@@ -277,6 +277,15 @@ TEST_P(EconomyDemoPatientCodeTest, MartasBloodGroupIsACodeOfTheCashRegistersModu
         << "the console offers it among the patient code systems";
 }
 
+// Without a reason to choose, a receipt could neither be refunded nor cancelled at the demo's register.
+TEST_P(EconomyDemoDataTest, TheCashierHasAReasonForARefundAndForACancellation)
+{
+    const FacadeDataSet refunds = FacadeProxy::Call(m_session, GetRefundTypes);
+    EXPECT_EQ(Column(*refunds, QStringLiteral("TermName")), QStringList{QStringLiteral("Felaktig debitering")});
+    const FacadeDataSet cancellations = FacadeProxy::Call(m_session, GetCancellationTypes);
+    EXPECT_EQ(Column(*cancellations, QStringLiteral("TermName")), QStringList{QStringLiteral("Felregistrering")});
+}
+
 TEST_P(EconomyDemoDataTest, AWeekOldSummationTookItsSessionAndLeavesYesterdaysForANewOne)
 {
     const int module = SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules")).ExecScalar().toInt();

@@ -6,6 +6,19 @@
 #include "ClientModules.h"
 #include "DemoWorkflowTest.h"
 #include "EDkValidationAbi.h"
+#include "EcCashRegisterView.h"
+#include "EcPaymentType.h"
+#include "EcPatientPanel.h"
+#include "EcPeriodSummationNew.h"
+#include "EcPeriodSummationView.h"
+#include "CloseSessionConfirm.h"
+#include "CurrentAccounting.h"
+#include "EcGenericReport.h"
+#include "EconomyFunctions.h"
+#include "FrameAccounting.h"
+#include "CancelAndRefundType.h"
+#include "EconomyRefundType.h"
+#include "ShowReceipt.h"
 #include "EcClaimBasisView.h"
 #include "EcClaimBasisPrintOut.h"
 #include "EconomySelectionForms.h"
@@ -32,6 +45,7 @@
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -43,11 +57,13 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -105,6 +121,16 @@ void ClickTool(QWidget& frame, const char* name)
     if (!button->isEnabled())
         throw Exception(QStringLiteral("%1 is disabled").arg(QString::fromLatin1(name)));
     button->click();
+}
+
+// The first line of the report with text below the line that reads caption.
+QString FigureAfter(const QString& report, const QString& caption)
+{
+    const QStringList lines = report.split(QLatin1Char('\n'));
+    const auto found = std::find(lines.begin(), lines.end(), caption);
+    const auto figure = std::find_if(found == lines.end() ? found : found + 1, lines.end(),
+                                     [](const QString& line) { return !line.trimmed().isEmpty(); });
+    return figure == lines.end() ? QString() : figure->trimmed();
 }
 
 // Edits the grid's cell as a user does: the cell's editor, the text typed, Enter.
@@ -316,6 +342,136 @@ protected:
         return pdf.load(PdfPath()) == QPdfDocument::Error::None ? pdf.pageCount() : 0;
     }
     QString PdfPath() const { return m_output.filePath(QStringLiteral("printed.pdf")); }
+    // The first printed page's text without its blanks.
+    QString PrintedText() const
+    {
+        QPdfDocument pdf;
+        if (pdf.load(PdfPath()) != QPdfDocument::Error::None || pdf.pageCount() != 1)
+            return {};
+        return pdf.getAllText(0).text().remove(QRegularExpression(QStringLiteral("\\s")));
+    }
+
+    // Anna at Norrby opens "Kassa 1" from Overviews, registers a doctor's visit for Märta and pays
+    // it by card, printing the demo's card receipt; the receipt's id.
+    void PayMaertasVisitByCard(int& receipt)
+    {
+        const int maerta = PatientByCode(kMaerta);
+        LogIn("anna", kNorrby);
+        // The economy module loads Anna's cash registers once the settings are loaded.
+        QCoreApplication::sendPostedEvents();
+        Choose("mnuOverviews", "act0BOpenCashRegDefault");
+        auto& view = Shown<TfrmeconomyOverView>();
+        EXPECT_TRUE(view.Caption().contains(QStringLiteral("Kassa 1"))) << view.Caption().toStdString();
+
+        WhenShown<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+            PatientFinder user(dialog, m_timers);
+            user.SearchByID(QString::fromLatin1(kMaerta));
+            user.ClickPatient(maerta);
+            user.PressOk();
+        });
+        Click(*Control<QPushButton>(view, "ButtonOpenPatient"));
+        ASSERT_EQ(view.Session().Patient.PatientID, maerta);
+
+        const QList<QTreeWidgetItem*> visit = view.ArticleGrid().findItems(QStringLiteral("Läkarbesök"), Qt::MatchExactly, 2);
+        ASSERT_EQ(visit.size(), 1);
+        view.ArticleGrid().setCurrentItem(visit.first());
+        QTest::keyClick(&view.ArticleGrid(), Qt::Key_Return);
+        ASSERT_NE(view.NewReceipt(), nullptr);
+        SaveScreen("edition-cash-register.png");
+        EXPECT_FALSE(Control<QToolButton>(view, "ToolButtonOpenCaseBook")->isVisible()) << "kept off the tool bar";
+
+        WhenShown<TFormPaymentType>([](TFormPaymentType& payment) {
+            const QList<QTreeWidgetItem*> card = payment.Grid().findItems(QStringLiteral("Kort"), Qt::MatchContains, 0);
+            if (card.size() != 1)
+                throw Exception(QStringLiteral("no card payment offered"));
+            payment.Grid().setCurrentItem(card.first());
+            // The receipt's printouts are offered; the demo's card receipt is printed.
+            WhenShown<TZVReportDialog>([](TZVReportDialog& printouts) { Click(*Control<QPushButton>(printouts, "btnPrint")); });
+            Click(*Control<QPushButton>(payment, "btnRegister"));
+        });
+        Click(*Control<QPushButton>(view, "ButtonRegister"));
+        EXPECT_EQ(view.NewReceipt(), nullptr);
+        receipt = Scalar(QStringLiteral("SELECT MAX(tr_main_id) FROM tr_mains WHERE patient_id = :value"), maerta).toInt();
+        ASSERT_EQ(PrintedPages(), 1);
+    }
+
+    // The walk from the card payment of Märta's visit to its refund.
+    void PayByCardAndRefund(int& receipt, int& refund)
+    {
+        ASSERT_NO_FATAL_FAILURE(PayMaertasVisitByCard(receipt));
+        ASSERT_NO_FATAL_FAILURE(RefundByCard(receipt, refund));
+    }
+
+    // The cash register's "Accounting" page with the session's cash counting.
+    TFrameAccounting& ShowCashCounting(TfrmeconomyOverView& view)
+    {
+        view.Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+        // The cash counting made for the page shows once the page is laid out.
+        QCoreApplication::processEvents();
+        if (!view.Accounting() || !view.Accounting()->isVisible())
+            throw Exception(QStringLiteral("the cash counting is not shown"));
+        return *view.Accounting();
+    }
+
+    // "&Close session" confirmed, its report with the events and not printed.
+    void CloseTheSession(TFrameAccounting& accounting)
+    {
+        m_dialogs.AnswerMessage(mrYes); // "Do you want to close current session?"
+        WhenShown<TFormCloseSessionConfirm>([](TFormCloseSessionConfirm& options) {
+            Control<QCheckBox>(options, "CheckBoxPrint")->setChecked(false);
+            Control<QCheckBox>(options, "CheckBoxShowEvents")->click();
+            Click(*Control<QPushButton>(options, "ButtonOK"));
+        });
+        Click(*Control<QPushButton>(accounting, "ButtonCloseSession"));
+        EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+    }
+
+    // From Märta's previous registrations Anna opens the receipt and refunds it to the card for the
+    // demo's reason, printing the demo's card refund; the refund's id.
+    void RefundByCard(int receipt, int& refund)
+    {
+        auto& view = Shown<TfrmeconomyOverView>();
+        TEcPatientPanel& patient = view.PatientPanel();
+        patient.setCurrentIndex(TEcPatientPanel::pgPreviousRegistrations);
+        const QList<TPreviousRegistration>& rows = patient.Registrations();
+        const auto paid = std::find_if(rows.begin(), rows.end(), [receipt](const TPreviousRegistration& row) {
+            return row.TrMainID == receipt;
+        });
+        ASSERT_NE(paid, rows.end()) << "the receipt is among the previous registrations";
+        QTreeWidget& grid = patient.RegistrationGrid();
+        QTreeWidgetItem* row = grid.topLevelItem(int(paid - rows.begin()));
+        ASSERT_NE(row, nullptr);
+        grid.scrollToItem(row);
+
+        QString state;
+        m_dialogs.AnswerMessage(mrOk); // "Payment refunding is complete"
+        // The dialogs come one after the other: the receipt, the way back, the reason; the demo's card
+        // refund, the one printout of a refund, is printed without a choice.
+        WhenShown<TFormShowReceipt>([&state](TFormShowReceipt& shown) {
+            WhenShown<TFormRefundType>([](TFormRefundType& way) {
+                WhenShown<TFormCancelAndRefundType>([](TFormCancelAndRefundType& reason) {
+                    auto* types = Control<QTreeWidget>(reason, "cxGridCancelAndRefundType");
+                    const QList<QTreeWidgetItem*> wrong = types->findItems(QStringLiteral("Felaktig debitering"), Qt::MatchExactly, 0);
+                    if (wrong.size() != 1)
+                        throw Exception(QStringLiteral("the demo's refund reason is not offered"));
+                    types->setCurrentItem(wrong.first());
+                    Click(*Control<QPushButton>(reason, "ButtonOK"));
+                });
+                Click(way.CardButton());
+            });
+            Click(*Control<QPushButton>(shown, "ButtonRefund"));
+            state = shown.StateText();
+            Click(*Control<QPushButton>(shown, "ButtonClose"));
+        });
+        const QPoint onRow = grid.visualItemRect(row).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, onRow);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, onRow);
+        EXPECT_EQ(state, QStringLiteral("Refunded"));
+        EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+        refund = Scalar(QStringLiteral("SELECT tr_main_id FROM tr_refunds WHERE org_tr_main_id = :value"), receipt).toInt();
+        ASSERT_GT(refund, 0);
+        ASSERT_EQ(PrintedPages(), 1);
+    }
 
     QTemporaryDir m_machine;
     ScopedEnv m_machineEnv{"XDG_CONFIG_DIRS", m_machine.path().toUtf8()};
@@ -539,6 +695,137 @@ TEST_F(EditionWorkflowTest, ALatvianTalonIsStoredInTheSeries)
 
     EXPECT_EQ(Scalar(talons, liga).toInt(), before + 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(number) FROM talons WHERE patient_id = :value"), liga).toInt(), 2);
+}
+
+// Anna at the Swedish unit opens the cash register from Overviews, registers a doctor's visit for
+// Märta and takes it by card; the receipt prints on the demo's card receipt.
+TEST_F(EditionWorkflowTest, ACardPaymentAtTheSwedishCashRegisterPrintsItsReceipt)
+{
+    int receipt = 0;
+    ASSERT_NO_FATAL_FAILURE(PayMaertasVisitByCard(receipt));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT sub_fee FROM tr_mains WHERE tr_main_id = :value"), receipt).toLongLong(), 200'0000);
+    const QString text = PrintedText();
+    for (const char* printed : {"Kvitto", "Kassa1", "Läkarbesök", "200"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(printed))) << printed << " in " << text.toStdString();
+}
+
+// Anna pays the card receipt back from Märta's previous registrations, to the card, for the demo's
+// reason; the refund prints on the demo's card refund with the amount paid back.
+TEST_F(EditionWorkflowTest, TheCardReceiptIsRefundedToTheCardAndItsRefundPrinted)
+{
+    int receipt = 0;
+    int refund = 0;
+    ASSERT_NO_FATAL_FAILURE(PayByCardAndRefund(receipt, refund));
+
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT org_tr_main_id FROM tr_refunds WHERE tr_main_id = :value"), refund).toInt(), receipt);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT sub_fee FROM tr_mains WHERE tr_main_id = :value"), refund).toLongLong(), -200'0000);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ec_payment_type FROM tr_mains WHERE tr_main_id = :value"), refund).toInt(),
+              TFormRefundType::kCardRefund);
+    const QString text = PrintedText();
+    for (const char* printed : {"Återbetalning", "Kassa1", "Felaktigdebitering", "Läkarbesök", "-200"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(printed))) << printed << " in " << text.toStdString();
+    const TPreviousRegistration* shown = Shown<TfrmeconomyOverView>().PatientPanel().CurrentRegistration();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->TrMainID, refund) << "the refund stands first in the previous registrations";
+}
+
+// At the end of the day Anna counts the session's cash: she finds 10 kronor more in the drawer
+// than the balance shows and registers the surplus. She closes the session with its events in
+// the session report, which shows the day's card payment and its refund.
+TEST_F(EditionWorkflowTest, TheSessionIsCountedClosedAndReported)
+{
+    int receipt = 0;
+    int refund = 0;
+    ASSERT_NO_FATAL_FAILURE(PayByCardAndRefund(receipt, refund));
+    auto& view = Shown<TfrmeconomyOverView>();
+    const int session = view.Session().TrSessionID;
+    TFrameAccounting& accounting = ShowCashCounting(view);
+    // The session's refunds, this one among them, paid back above 0.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT tr_session_id FROM tr_mains WHERE tr_main_id = :value"), refund).toInt(), session);
+    const QString refunds = QStringLiteral("FROM tr_mains m JOIN tr_refunds r ON r.tr_main_id = m.tr_main_id WHERE "
+                                           "m.tr_session_id = :value");
+    const qint64 refunded = Scalar(QStringLiteral("SELECT -SUM(m.sub_fee) ") + refunds, session).toLongLong();
+    const TCurrentAccounting before = accounting.Accounting();
+    EXPECT_EQ(before.RefundCount, Scalar(QStringLiteral("SELECT COUNT(*) ") + refunds, session).toInt());
+    EXPECT_EQ(before.RefundedAmount, refunded);
+    EXPECT_GE(refunded, 200'0000);
+
+    TypeInto(*Control<QLineEdit>(accounting, "EditSurplus"), QStringLiteral("10"));
+    Click(*Control<QPushButton>(accounting, "ButtonRegister"));
+    EXPECT_EQ(accounting.Accounting().CashRegTotal, before.CashRegTotal + 10'0000);
+
+    SaveScreen("edition-cash-counting.png");
+    CloseTheSession(accounting);
+
+    EXPECT_FALSE(Scalar(QStringLiteral("SELECT closed_time FROM ec_cash_sessions WHERE tr_session_id = :value"), session).isNull());
+    EXPECT_TRUE(view.Caption().endsWith(QStringLiteral("Kassa 1 Closed"))) << view.Caption().toStdString();
+    const auto* tabs = Control<QTabWidget>(*Window().ActiveContainer(), "tabFrames");
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), view.Caption()) << "the frame's tab follows";
+    EXPECT_FALSE(Control<QPushButton>(accounting, "ButtonCloseSession")->isVisible());
+    ASSERT_EQ(view.Pages().currentIndex(), TfrmeconomyOverView::pgReports);
+    SaveScreen("edition-session-report.png");
+    // The day's card payment and its refund balance out in the card total.
+    const qint64 cards = Scalar(QStringLiteral("SELECT SUM(sub_fee) FROM tr_mains WHERE ec_payment_type = 3 AND "
+                                               "tr_session_id = :value"),
+                                session)
+                             .toLongLong();
+    const QString report = view.GenericReport()->Report().toPlainText();
+    EXPECT_EQ(FigureAfter(report, QStringLiteral("Cash total: ")), EcAmountText(before.CashRegTotal + 10'0000));
+    EXPECT_EQ(FigureAfter(report, QStringLiteral("Card registrations: ")), EcAmountText(cards));
+    EXPECT_EQ(FigureAfter(report, QStringLiteral("Refunded")), EcAmountText(refunded));
+    EXPECT_EQ(FigureAfter(report, QStringLiteral("Cash surplus")), EcAmountText(10'0000));
+    EXPECT_EQ(FigureAfter(report, QStringLiteral("Close session")), EcAmountText(before.CashTotal)) << report.toStdString();
+}
+
+// Anna sums the closed sessions up to today in a period summation of every cash register: the
+// day's session goes into it, and its head shows the day's card payment and its refund.
+TEST_F(EditionWorkflowTest, APeriodSummationTakesTheClosedSessionWithItsCardPaymentAndRefund)
+{
+    int receipt = 0;
+    int refund = 0;
+    ASSERT_NO_FATAL_FAILURE(PayByCardAndRefund(receipt, refund));
+    auto& cashRegister = Shown<TfrmeconomyOverView>();
+    const int session = cashRegister.Session().TrSessionID;
+    CloseTheSession(ShowCashCounting(cashRegister));
+
+    WhenShown<TFormSelectEcModule>([](TFormSelectEcModule& modules) {
+        const QList<QTreeWidgetItem*> standard = modules.Grid().findItems(QStringLiteral("Ekonomi Norrby"), Qt::MatchExactly, 1);
+        if (standard.size() != 1)
+            throw Exception(QStringLiteral("the standard application is not offered"));
+        modules.Grid().setCurrentItem(standard.first());
+        Click(*Control<QPushButton>(modules, "btnOK"));
+    });
+    Choose("mnuNew", "act0BNewPeriodSummation");
+    auto& summation = Shown<TfrmEcPeriodSummationNew>();
+    EXPECT_EQ(summation.SummationType().Name, QStringLiteral("Alla kassor"));
+    EXPECT_EQ(summation.IncludeUpTo().date(), QDate::currentDate());
+    EXPECT_GE(summation.List().FindRow(0, QString::number(session)), 0) << "the day's session is to be summed";
+    SaveScreen("edition-new-period-summation.png");
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes); // proceed; view the summation report
+    ClickTool(summation, "btnConfirmSummation");
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+
+    const int made = Scalar(QStringLiteral("SELECT tr_summation_id FROM tr_summation_sessions WHERE tr_session_id = :value"),
+                            session)
+                         .toInt();
+    ASSERT_GT(made, 0);
+    auto& view = Shown<TfrmEcPeriodSummationView>();
+    SaveScreen("edition-period-summation.png");
+    EXPECT_FALSE(view.CreateFilesButton().isVisible()) << "the module has no export definitions";
+    const QString summed = QStringLiteral("FROM tr_mains m JOIN tr_summation_sessions s ON s.tr_session_id = m.tr_session_id "
+                                          "WHERE s.tr_summation_id = :value");
+    const qint64 cards = Scalar(QStringLiteral("SELECT SUM(m.sub_fee) ") + summed + QStringLiteral(" AND m.ec_payment_type = 3"),
+                                made)
+                             .toLongLong();
+    const qint64 refunded = Scalar(QStringLiteral("SELECT -SUM(m.sub_fee) ") + summed +
+                                       QStringLiteral(" AND m.tr_main_id IN (SELECT tr_main_id FROM tr_refunds)"),
+                                   made)
+                                .toLongLong();
+    EXPECT_GE(refunded, 200'0000);
+    const QString head = view.Header().toPlainText();
+    EXPECT_TRUE(head.contains(QStringLiteral("# %1").arg(made))) << head.toStdString();
+    EXPECT_EQ(FigureAfter(head, QStringLiteral("Card registrations:")), EcAmountText(cards)) << head.toStdString();
+    EXPECT_EQ(FigureAfter(head, QStringLiteral("Refunded:")), EcAmountText(refunded));
 }
 
 struct EditionCase {
