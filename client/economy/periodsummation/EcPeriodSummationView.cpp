@@ -146,9 +146,9 @@ void TfrmEcPeriodSummationView::RenderSummationHeader()
 
 bool TfrmEcPeriodSummationView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVOpenModuleCommand command;
+    TZVModuleParamCommand command;
     command.Parse(paramCommand);
-    const TZVParamList& params = command.ParamCommand().ParamList();
+    const TZVParamList& params = command.ParamList();
     const QString summation = params.GetParam(QStringLiteral("TrSummationID")).trimmed();
     return params.GetParam(QStringLiteral("Name")).trimmed() == QStringLiteral("PeriodSummationView") &&
            !summation.isEmpty() && summation == QString::number(m_head.TrSummationID);

@@ -330,8 +330,11 @@ TEST_P(EcPeriodSummationViewTest, TheViewIsTheSameOnlyForItsOwnSummation)
     const int summation = AddSummation(m_daily, 0, At(10, 9), {m_first});
     View* view = OpenView(summation);
     ASSERT_NE(view, nullptr);
+    // The container asks with the parameter part of the command it runs.
     const auto command = [](const QString& name, const QString& id) {
-        return Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), name}, {QStringLiteral("TrSummationID"), id}});
+        TZVOpenModuleCommand asked;
+        asked.Parse(Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), name}, {QStringLiteral("TrSummationID"), id}}));
+        return asked.ParamCommand().ToString();
     };
     EXPECT_TRUE(view->IsSameCommand(command(QStringLiteral(" PeriodSummationView "), QStringLiteral(" %1 ").arg(summation))));
     EXPECT_FALSE(view->IsSameCommand(command(QStringLiteral("PeriodSummationView"), Id(summation + 1))));
