@@ -69,12 +69,14 @@ protected:
                 .Exec();
         return id;
     }
+    // An export definition of the module: a file export by the plug-in report.
     void AddPluginReport(const QString& id)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_module_plugin_reports (ec_module_id, plugin_report_id) VALUES "
-                                      "(:module, :plugin)"))
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_file_exports (ec_module_id, plugin_report_id, description, active) "
+                                      "VALUES (:module, :plugin, :plugin, :active)"))
             .Bind(QStringLiteral("module"), m_clinic)
             .Bind(QStringLiteral("plugin"), id)
+            .Bind(QStringLiteral("active"), true)
             .Exec();
     }
 

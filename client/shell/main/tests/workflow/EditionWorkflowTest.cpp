@@ -865,6 +865,9 @@ TEST_F(EditionWorkflowTest, ThePeriodSummationsExportFileIsLoggedViewedAndSaved)
                           .ExecScalar()
                           .toInt();
     ASSERT_GT(bank, 0);
+    Window().findChild<QAction*>(QStringLiteral("act03Refresh"))->trigger();
+    EXPECT_TRUE(view.CreateFilesButton().isVisible()) << "the module has an export definition";
+    EXPECT_TRUE(view.CreateFilesButton().isEnabled()) << "no file yet";
 
     const QString file = QStringLiteral("Summering;%1\r\nKort;200,00 kr\r\nÅterbetalt;-200,00 kr").arg(made);
     m_dialogs.AnswerMessage(mrYes); // "New summation created. All files are generated. ..."
@@ -874,6 +877,7 @@ TEST_F(EditionWorkflowTest, ThePeriodSummationsExportFileIsLoggedViewedAndSaved)
     EXPECT_EQ(&Shown<TfrmEcPeriodSummationView>(), &view) << "the summation offered is the one shown";
     const QString description = QStringLiteral("Bankfil %1").arg(made);
     EXPECT_EQ(FigureAfter(view.Header().toPlainText(), QStringLiteral("Created export files:")), description);
+    EXPECT_TRUE(view.CreateFilesButton().isVisible());
     EXPECT_FALSE(view.CreateFilesButton().isEnabled()) << "the file exists";
     SaveScreen("edition-period-summation-file.png");
 
