@@ -61,6 +61,12 @@ bool AddParameters(TZVModuleParamCommand& params, const QString& text)
     return true;
 }
 
+// A field arrives escaped for a module parameter, which the parameter list escapes again.
+void AddFieldParam(TZVModuleParamCommand& params, const QString& name, const QString& field)
+{
+    params.ParamList().AddParam(name, DecodeCommandText(field));
+}
+
 class Translation {
 public:
     explicit Translation(const TExternalCommandLookups& lookups) : m_lookups(lookups) {}
@@ -270,7 +276,7 @@ bool Translation::EcLogFile(const QString& command)
     module.ParamCommand().SetViewState(TViewState::vsNew);
     const char* names[] = {"TRSUMMATIONID", "ECFILEEXPORTID", "ECFILEEXPORTDESCR", "MSG", "FILECONTENT"};
     for (int index = 0; index < 5; ++index)
-        module.ParamCommand().ParamList().AddParam(QString::fromLatin1(names[index]), fields[index]);
+        AddFieldParam(module.ParamCommand(), QString::fromLatin1(names[index]), fields[index]);
     Append(module);
     return true;
 }
@@ -306,7 +312,7 @@ bool Translation::CardReader(const QString& command)
     TZVOpenModuleCommand module;
     module.SetModuleID(int(TModuleID::miCardReader));
     module.SetCommand(TModuleCommand::mcPatientCard);
-    module.ParamCommand().ParamList().AddParam(QStringLiteral("CARD_XML"), fields[0]);
+    AddFieldParam(module.ParamCommand(), QStringLiteral("CARD_XML"), fields[0]);
     Append(module);
     return true;
 }

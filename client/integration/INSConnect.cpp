@@ -215,9 +215,11 @@ int TZVINSConnect::HandleExecute(const QString& command)
         // Module commands run in the casebook of the link's party.
         if (!m_party)
             return ecBusy;
+        // My work, which has no patient, is the container of patient 0 and casebook type 0.
+        const bool myWork = m_party->GetContainerType() == ContainerType::ctUser;
         TZVOpenJournalCommand journal;
-        journal.SetJournalTypeID(m_party->JournalTypeID());
-        journal.SetPatientID(m_party->Patient().ID());
+        journal.SetJournalTypeID(myWork ? 0 : m_party->JournalTypeID());
+        journal.SetPatientID(myWork ? 0 : m_party->Patient().ID());
         journal.SetRunDefaultMacro(false);
         text.prepend(journal.ToString());
     }

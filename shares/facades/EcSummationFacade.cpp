@@ -1,5 +1,6 @@
 #include "EcSummationFacade.h"
 
+#include "EcFileExportFacade.h"
 #include "FieldDefBuilders.h"
 
 namespace qor::EcSummationFacade {
@@ -60,6 +61,13 @@ QList<FieldDef> SummationCashEventFields()
 QList<FieldDef> SummationOpeningSessionFields()
 {
     return {Integer(QStringLiteral("TrSessionID"))};
+}
+
+QList<FieldDef> ExportDefinitionFields()
+{
+    return {Integer(QStringLiteral("EcFileExportID")),
+            Text(QStringLiteral("PluginReportID"), EcFileExportFacade::kPluginReportIDSize),
+            Text(QStringLiteral("Description"), EcFileExportFacade::kDescriptionSize)};
 }
 
 } // namespace qor::EcSummationFacade

@@ -38,6 +38,8 @@ QList<FieldDef> SummationRefundTotalFields();
 QList<FieldDef> SummationCashEventFields();
 // TrSessionID.
 QList<FieldDef> SummationOpeningSessionFields();
+// EcFileExportID, PluginReportID, Description.
+QList<FieldDef> ExportDefinitionFields();
 
 // The module's summation types by name; 1101 unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetSummationTypes{kCoClass, "GetSummationTypes", Read};
@@ -91,10 +93,14 @@ inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationCashEven
 // the type is not the summation's.
 inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId, int trSummationId, int ecSummationTypeId)>
     GetSummationOpeningSession{kCoClass, "GetSummationOpeningSession", Read};
+// The module's active file exports by description, the plug-in reports that write a summation's
+// export files; 1101 as GetSummationTypes.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcExportDefinitions{kCoClass, "GetEcExportDefinitions", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetSummationTypes,          GetNewSummationSessions,  CreateModuleSummation,    CreateCashRegisterSummation,
     GetFileExportLog,           SaveSummationExportFile,  GetPeriodSummations,      GetPeriodSummation,       GetSummationExportFiles,
-    GetSummationPaymentTotals,  GetSummationRefundTotals, GetSummationCashEvents,   GetSummationOpeningSession, GetSummationSessions};
+    GetSummationPaymentTotals,  GetSummationRefundTotals, GetSummationCashEvents,   GetSummationOpeningSession, GetSummationSessions,
+    GetEcExportDefinitions};
 
 } // namespace qor::EcSummationFacade

@@ -5,7 +5,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DefinedMacroCommands.h"
-#include "EcClaimFacade.h"
 #include "EcSummationFacade.h"
 #include "Economy_Data.h"
 #include "Error.h"
@@ -125,7 +124,7 @@ void TfrmEcPeriodSummationView::LoadSummationView()
     BeginBusy();
     const auto end = qScopeGuard([this] { EndBusy(); });
     const FacadeSession facade = m_frameData.Facade();
-    m_exportDefinitions = FacadeProxy::Call(facade, EcClaimFacade::GetPluginReports, m_head.EcModuleID);
+    m_exportDefinitions = FacadeProxy::Call(facade, EcSummationFacade::GetEcExportDefinitions, m_head.EcModuleID);
     ShowOnToolBar(m_createFiles, !m_exportDefinitions->IsEmpty());
     m_totals = ComputeSummationTotals(facade, m_head);
     RenderSummationHeader();
@@ -146,9 +145,9 @@ void TfrmEcPeriodSummationView::RenderSummationHeader()
 
 bool TfrmEcPeriodSummationView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVOpenModuleCommand command;
+    TZVModuleParamCommand command;
     command.Parse(paramCommand);
-    const TZVParamList& params = command.ParamCommand().ParamList();
+    const TZVParamList& params = command.ParamList();
     const QString summation = params.GetParam(QStringLiteral("TrSummationID")).trimmed();
     return params.GetParam(QStringLiteral("Name")).trimmed() == QStringLiteral("PeriodSummationView") &&
            !summation.isEmpty() && summation == QString::number(m_head.TrSummationID);
@@ -167,7 +166,7 @@ bool TfrmEcPeriodSummationView::TakeSameCommand(const QString& paramCommand)
 void TfrmEcPeriodSummationView::CreateFiles()
 {
     const FacadeDataSet definitions =
-        FacadeProxy::Call(m_frameData.Facade(), EcClaimFacade::GetPluginReports, m_head.EcModuleID);
+        FacadeProxy::Call(m_frameData.Facade(), EcSummationFacade::GetEcExportDefinitions, m_head.EcModuleID);
     for (definitions->First(); !definitions->Eof(); definitions->Next()) {
         const QString id = definitions->FieldByName(QStringLiteral("PluginReportID")).AsString();
         const QUuid plugin = QUuid::fromString(id);

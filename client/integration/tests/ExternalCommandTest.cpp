@@ -1,5 +1,7 @@
 #include "ExternalCommand.h"
 
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,31 @@ TEST(ExternalCommand, APatientDocumentGoesToTheRegistrationWhateverComesOfIt)
     EXPECT_EQ(documents, QStringList({QStringLiteral("<PatientAttributes><Patient><Name>Berg; Anna</Name></Patient></PatientAttributes>")}));
     EXPECT_EQ(Translate("[REG_PATIENT;a;b]", lookups).Result, ecDone);
     EXPECT_EQ(documents.size(), 1) << "a command with another field count does nothing";
+}
+
+// A data block reaches the module's parameter as it was sent, blanks, semicolons, colons and line
+// breaks included, and so do the plain fields.
+TEST(ExternalCommand, DataBlocksReachTheModulesParametersAsSent)
+{
+    const struct {
+        const char* command;
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"[ECLOGFILE;5;2;Bank file: day;READY;{BDATA}Date;Amount\r\n2026-12-30;200,00 kr{EDATA}]", "FILECONTENT",
+         "Date;Amount\r\n2026-12-30;200,00 kr"},
+        {"[ECLOGFILE;5;2;Bank file: day;READY;{BDATA}x{EDATA}]", "ECFILEEXPORTDESCR", "Bank file: day"},
+        {"[ECLOGFILE;5;2;Bank;READY;{BDATA}x{EDATA}]", "TRSUMMATIONID", "5"},
+        {"[CARDREADER;{BDATA}<Card id=\"1\">A|B #2</Card>{EDATA}]", "CARD_XML", "<Card id=\"1\">A|B #2</Card>"},
+    };
+    for (const auto& c : cases) {
+        const TTranslatedCommand result = Translate(c.command);
+        ASSERT_EQ(result.Result, ecDone) << c.command;
+        TZVOpenModuleCommand module;
+        module.Parse(result.MacroText);
+        EXPECT_EQ(module.ParamCommand().ParamList().GetParam(QString::fromLatin1(c.name)), QString::fromUtf8(c.value))
+            << c.command;
+    }
 }
 
 TEST(ExternalCommand, FieldsSplitAtSemicolonsWithDataBlocksAsOneEscapedField)

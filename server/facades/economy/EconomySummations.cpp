@@ -311,6 +311,17 @@ FacadeDataSet SummationOpeningSession(CallContext& context, int ecCashRegId, int
     return ExecToDataSet(query, SummationOpeningSessionFields());
 }
 
+FacadeDataSet ExportDefinitions(CallContext& context, int ecModuleId)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_file_export_id AS EcFileExportID, plugin_report_id AS "
+                                                "PluginReportID, description AS Description FROM ec_file_exports WHERE "
+                                                "ec_module_id = :module AND active = :active ORDER BY description, "
+                                                "ec_file_export_id"));
+    query.Bind(QStringLiteral("module"), ecModuleId).Bind(QStringLiteral("active"), true);
+    return ExecToDataSet(query, ExportDefinitionFields());
+}
+
 } // namespace
 
 Migration EconomySummationMigration()
@@ -335,6 +346,7 @@ void RegisterEconomySummationOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetSummationRefundTotals, SummationRefundTotals);
     dispatcher.Register(GetSummationCashEvents, SummationCashEvents);
     dispatcher.Register(GetSummationOpeningSession, SummationOpeningSession);
+    dispatcher.Register(GetEcExportDefinitions, ExportDefinitions);
 }
 
 } // namespace qor

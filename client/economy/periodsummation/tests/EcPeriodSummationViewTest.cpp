@@ -69,12 +69,14 @@ protected:
                 .Exec();
         return id;
     }
+    // An export definition of the module: a file export by the plug-in report.
     void AddPluginReport(const QString& id)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_module_plugin_reports (ec_module_id, plugin_report_id) VALUES "
-                                      "(:module, :plugin)"))
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_file_exports (ec_module_id, plugin_report_id, description, active) "
+                                      "VALUES (:module, :plugin, :plugin, :active)"))
             .Bind(QStringLiteral("module"), m_clinic)
             .Bind(QStringLiteral("plugin"), id)
+            .Bind(QStringLiteral("active"), true)
             .Exec();
     }
 
@@ -330,8 +332,11 @@ TEST_P(EcPeriodSummationViewTest, TheViewIsTheSameOnlyForItsOwnSummation)
     const int summation = AddSummation(m_daily, 0, At(10, 9), {m_first});
     View* view = OpenView(summation);
     ASSERT_NE(view, nullptr);
+    // The container asks with the parameter part of the command it runs.
     const auto command = [](const QString& name, const QString& id) {
-        return Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), name}, {QStringLiteral("TrSummationID"), id}});
+        TZVOpenModuleCommand asked;
+        asked.Parse(Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), name}, {QStringLiteral("TrSummationID"), id}}));
+        return asked.ParamCommand().ToString();
     };
     EXPECT_TRUE(view->IsSameCommand(command(QStringLiteral(" PeriodSummationView "), QStringLiteral(" %1 ").arg(summation))));
     EXPECT_FALSE(view->IsSameCommand(command(QStringLiteral("PeriodSummationView"), Id(summation + 1))));

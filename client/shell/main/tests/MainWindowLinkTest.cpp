@@ -176,6 +176,26 @@ TEST_F(MainWindowLinkTest, AUnitCommandMovesTheSessionAndTheStateTellsTheUnit)
     EXPECT_EQ(Window().ContainerCount(), 1) << "the casebook closed";
 }
 
+// A module command from outside runs in the party the integration server was told of: in My work
+// or in the casebook shown, without asking for a patient.
+TEST_F(MainWindowLinkTest, AModuleCommandFromOutsideRunsInTheShownPartyWithoutAskingForAPatient)
+{
+    ASSERT_NO_FATAL_FAILURE(LinkAndLogIn());
+    const QString command = QStringLiteral("[OPEN;%1;OV;]").arg(ModuleIDToInt(TModuleID::miLab));
+    for (const bool casebook : {false, true}) {
+        if (casebook)
+            Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+        QCoreApplication::sendPostedEvents();
+        const int shown = Window().ActiveIndex();
+        const int containers = Window().ContainerCount();
+        int answer = ecNothingDone;
+        EXPECT_FALSE(ShowsModal([&] { answer = m_link->Link().HandleExecute(command); })) << casebook;
+        EXPECT_EQ(answer, ecDone) << casebook;
+        EXPECT_EQ(Window().ActiveIndex(), shown) << casebook;
+        EXPECT_EQ(Window().ContainerCount(), containers) << casebook;
+    }
+}
+
 } // namespace
 } // namespace qor::test
 

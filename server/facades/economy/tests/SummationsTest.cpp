@@ -143,6 +143,32 @@ TEST_P(SummationsTest, ALoggedExportFileIsReadByTheUsersOfItsSummationsModule)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetFileExportLog, log); }), kNotEcModuleUser);
 }
 
+// The module's active file exports are the summation's export definitions, for its users only.
+TEST_P(SummationsTest, TheExportDefinitionsAreTheModulesActiveFileExports)
+{
+    const int other = AddEcModule(QStringLiteral("Other"));
+    const auto addFileExport = [this](int ecModuleId, const char* plugin, const char* description, bool active) {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_file_exports (ec_module_id, plugin_report_id, description, active) "
+                                      "VALUES (:module, :plugin, :description, :active)"))
+            .Bind(QStringLiteral("module"), ecModuleId)
+            .Bind(QStringLiteral("plugin"), QString::fromLatin1(plugin))
+            .Bind(QStringLiteral("description"), QString::fromLatin1(description))
+            .Bind(QStringLiteral("active"), active)
+            .Exec();
+    };
+    addFileExport(m_clinic, "{B}", "Bank", true);
+    addFileExport(m_clinic, "{L}", "Ledger", true);
+    addFileExport(m_clinic, "{O}", "Old bank", false);
+    addFileExport(other, "{X}", "Other bank", true);
+    const FacadeDataSet definitions = FacadeProxy::Call(Anna(), GetEcExportDefinitions, m_clinic);
+    QStringList shown;
+    for (definitions->First(); !definitions->Eof(); definitions->Next())
+        shown << definitions->FieldByName(QStringLiteral("PluginReportID")).AsString() + u' ' +
+                     definitions->FieldByName(QStringLiteral("Description")).AsString();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("{B} Bank"), QStringLiteral("{L} Ledger")}));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetEcExportDefinitions, other); }), kNotEcModuleUser);
+}
+
 TEST_P(SummationsTest, AnExportFileOfTheModulesFileExportIsLoggedForTheSummationByTheCaller)
 {
     const int summation = FacadeProxy::Call(Anna(), CreateModuleSummation, m_clinic, At(30), 0, m_daily);

@@ -9,6 +9,7 @@
 #include "EcCashRegisterView.h"
 #include "EcPaymentType.h"
 #include "EcPatientPanel.h"
+#include "EcExportFileView.h"
 #include "EcPeriodSummationNew.h"
 #include "EcPeriodSummationView.h"
 #include "CloseSessionConfirm.h"
@@ -25,6 +26,7 @@
 #include "EconomyDk_Bill_Edit.h"
 #include "EconomyDk_Bill_Referrals.h"
 #include "EconomyDk_Bills.h"
+#include "MainWindowLink.h"
 #include "ModuleIds.h"
 #include "OverviewRows.h"
 #include "Registry.h"
@@ -50,6 +52,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
@@ -175,6 +178,7 @@ protected:
 
     void TearDown() override
     {
+        m_link.reset();
         DemoWorkflowTest::TearDown();
         InstallPrinterOutput(m_previousPrinter);
         InstallPrintDialog(m_previousPrintDialog);
@@ -185,6 +189,9 @@ protected:
         m_window = std::make_unique<TfrmMain>([user, unit](TfrmLogin& dialog) {
             return LogInAt(dialog, QString::fromLatin1(user), QString::fromUtf8(unit));
         });
+        // The program links the window to the integration server before the login.
+        if (m_linkedToIntegration)
+            m_link = std::make_unique<TMainWindowLink>(*m_window);
         m_window->show();
         QCoreApplication::sendPostedEvents();
         ASSERT_TRUE(m_window->IsLoggedIn());
@@ -473,6 +480,41 @@ protected:
         ASSERT_EQ(PrintedPages(), 1);
     }
 
+    // The day's card payment and refund, the session closed; from "New" Anna then sums the closed
+    // sessions of "Ekonomi Norrby" up to today in a summation of every cash register and answers yes
+    // to viewing it. The summation that took the day's session.
+    void SumTheDay(int& made)
+    {
+        int receipt = 0;
+        int refund = 0;
+        ASSERT_NO_FATAL_FAILURE(PayByCardAndRefund(receipt, refund));
+        auto& cashRegister = Shown<TfrmeconomyOverView>();
+        const int session = cashRegister.Session().TrSessionID;
+        CloseTheSession(ShowCashCounting(cashRegister));
+
+        WhenShown<TFormSelectEcModule>([](TFormSelectEcModule& modules) {
+            const QList<QTreeWidgetItem*> standard = modules.Grid().findItems(QStringLiteral("Ekonomi Norrby"), Qt::MatchExactly, 1);
+            if (standard.size() != 1)
+                throw Exception(QStringLiteral("the standard application is not offered"));
+            modules.Grid().setCurrentItem(standard.first());
+            Click(*Control<QPushButton>(modules, "btnOK"));
+        });
+        Choose("mnuNew", "act0BNewPeriodSummation");
+        auto& summation = Shown<TfrmEcPeriodSummationNew>();
+        EXPECT_EQ(summation.SummationType().Name, QStringLiteral("Alla kassor"));
+        EXPECT_EQ(summation.IncludeUpTo().date(), QDate::currentDate());
+        EXPECT_GE(summation.List().FindRow(0, QString::number(session)), 0) << "the day's session is to be summed";
+        SaveScreen("edition-new-period-summation.png");
+        m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes); // proceed; view the summation report
+        ClickTool(summation, "btnConfirmSummation");
+        EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+
+        made = Scalar(QStringLiteral("SELECT tr_summation_id FROM tr_summation_sessions WHERE tr_session_id = :value"),
+                      session)
+                   .toInt();
+        ASSERT_GT(made, 0);
+    }
+
     QTemporaryDir m_machine;
     ScopedEnv m_machineEnv{"XDG_CONFIG_DIRS", m_machine.path().toUtf8()};
     QTemporaryDir m_output;
@@ -486,6 +528,8 @@ protected:
     OkPrintDialog m_printDialog;
     PrintDialogFactory* m_previousPrintDialog = nullptr;
     ReportManagerDialogsRegistration m_reportDialogs;
+    bool m_linkedToIntegration = false;
+    std::unique_ptr<TMainWindowLink> m_link;
 };
 
 // Anna at the Swedish unit finds the communication lists under Overviews in My work, in its
@@ -781,34 +825,8 @@ TEST_F(EditionWorkflowTest, TheSessionIsCountedClosedAndReported)
 // day's session goes into it, and its head shows the day's card payment and its refund.
 TEST_F(EditionWorkflowTest, APeriodSummationTakesTheClosedSessionWithItsCardPaymentAndRefund)
 {
-    int receipt = 0;
-    int refund = 0;
-    ASSERT_NO_FATAL_FAILURE(PayByCardAndRefund(receipt, refund));
-    auto& cashRegister = Shown<TfrmeconomyOverView>();
-    const int session = cashRegister.Session().TrSessionID;
-    CloseTheSession(ShowCashCounting(cashRegister));
-
-    WhenShown<TFormSelectEcModule>([](TFormSelectEcModule& modules) {
-        const QList<QTreeWidgetItem*> standard = modules.Grid().findItems(QStringLiteral("Ekonomi Norrby"), Qt::MatchExactly, 1);
-        if (standard.size() != 1)
-            throw Exception(QStringLiteral("the standard application is not offered"));
-        modules.Grid().setCurrentItem(standard.first());
-        Click(*Control<QPushButton>(modules, "btnOK"));
-    });
-    Choose("mnuNew", "act0BNewPeriodSummation");
-    auto& summation = Shown<TfrmEcPeriodSummationNew>();
-    EXPECT_EQ(summation.SummationType().Name, QStringLiteral("Alla kassor"));
-    EXPECT_EQ(summation.IncludeUpTo().date(), QDate::currentDate());
-    EXPECT_GE(summation.List().FindRow(0, QString::number(session)), 0) << "the day's session is to be summed";
-    SaveScreen("edition-new-period-summation.png");
-    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes); // proceed; view the summation report
-    ClickTool(summation, "btnConfirmSummation");
-    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
-
-    const int made = Scalar(QStringLiteral("SELECT tr_summation_id FROM tr_summation_sessions WHERE tr_session_id = :value"),
-                            session)
-                         .toInt();
-    ASSERT_GT(made, 0);
+    int made = 0;
+    ASSERT_NO_FATAL_FAILURE(SumTheDay(made));
     auto& view = Shown<TfrmEcPeriodSummationView>();
     SaveScreen("edition-period-summation.png");
     EXPECT_FALSE(view.CreateFilesButton().isVisible()) << "the module has no export definitions";
@@ -826,6 +844,56 @@ TEST_F(EditionWorkflowTest, APeriodSummationTakesTheClosedSessionWithItsCardPaym
     EXPECT_TRUE(head.contains(QStringLiteral("# %1").arg(made))) << head.toStdString();
     EXPECT_EQ(FigureAfter(head, QStringLiteral("Card registrations:")), EcAmountText(cards)) << head.toStdString();
     EXPECT_EQ(FigureAfter(head, QStringLiteral("Refunded:")), EcAmountText(refunded));
+}
+
+// The bank's export plug-in, run for the summation, hands its file back through the integration
+// server's command to the client, as every export plug-in does. Anna is offered the summation, whose
+// head now lists the file; she views the file and saves it where she likes.
+TEST_F(EditionWorkflowTest, ThePeriodSummationsExportFileIsLoggedViewedAndSaved)
+{
+    m_linkedToIntegration = true;
+    int made = 0;
+    ASSERT_NO_FATAL_FAILURE(SumTheDay(made));
+    auto& view = Shown<TfrmEcPeriodSummationView>();
+    EXPECT_EQ(FigureAfter(view.Header().toPlainText(), QStringLiteral("Created export files:")), QStringLiteral("No files created"));
+    // The export of the bank file as the administrator defines it for the module.
+    const int bank = SqlQuery(DemoDatabase(), QStringLiteral("INSERT INTO ec_file_exports (ec_module_id, plugin_report_id, "
+                                                             "description, active) SELECT ec_module_id, "
+                                                             "'{6E1B2C3D-4F50-4A6B-8C7D-9E0F1A2B3C4D}', 'Bankfil', TRUE "
+                                                             "FROM ec_modules WHERE name = 'Ekonomi Norrby' RETURNING "
+                                                             "ec_file_export_id"))
+                          .ExecScalar()
+                          .toInt();
+    ASSERT_GT(bank, 0);
+    Window().findChild<QAction*>(QStringLiteral("act03Refresh"))->trigger();
+    EXPECT_TRUE(view.CreateFilesButton().isVisible()) << "the module has an export definition";
+    EXPECT_TRUE(view.CreateFilesButton().isEnabled()) << "no file yet";
+
+    const QString file = QStringLiteral("Summering;%1\r\nKort;200,00 kr\r\nÅterbetalt;-200,00 kr").arg(made);
+    m_dialogs.AnswerMessage(mrYes); // "New summation created. All files are generated. ..."
+    const QString command = QStringLiteral("[ECLOGFILE;%1;%2;Bankfil %1;READY;{BDATA}%3{EDATA}]").arg(made).arg(bank).arg(file);
+    EXPECT_EQ(m_link->Link().HandleExecute(command), ecDone);
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+    EXPECT_EQ(&Shown<TfrmEcPeriodSummationView>(), &view) << "the summation offered is the one shown";
+    const QString description = QStringLiteral("Bankfil %1").arg(made);
+    EXPECT_EQ(FigureAfter(view.Header().toPlainText(), QStringLiteral("Created export files:")), description);
+    EXPECT_TRUE(view.CreateFilesButton().isVisible());
+    EXPECT_FALSE(view.CreateFilesButton().isEnabled()) << "the file exists";
+    SaveScreen("edition-period-summation-file.png");
+
+    ClickTool(view, "btnViewFile");
+    auto& shown = Shown<TfrmEcExportFileView>();
+    EXPECT_EQ(Control<QLabel>(shown, "LabelDescription")->text(), description);
+    const QString lines = QStringLiteral("Summering;%1\nKort;200,00 kr\nÅterbetalt;-200,00 kr").arg(made);
+    EXPECT_EQ(Control<QPlainTextEdit>(shown, "Memo1")->toPlainText(), lines);
+    SaveScreen("edition-export-file.png");
+    const QString saved = m_output.filePath(QStringLiteral("bankfil.txt"));
+    m_dialogs.AnswerFiles({saved});
+    ClickTool(shown, "btnSaveAsFile");
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+    QFile written(saved);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLocal8Bit(written.readAll()), lines + u'\n');
 }
 
 struct EditionCase {
