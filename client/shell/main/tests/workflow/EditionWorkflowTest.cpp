@@ -829,7 +829,13 @@ TEST_F(EditionWorkflowTest, APeriodSummationTakesTheClosedSessionWithItsCardPaym
     ASSERT_NO_FATAL_FAILURE(SumTheDay(made));
     auto& view = Shown<TfrmEcPeriodSummationView>();
     SaveScreen("edition-period-summation.png");
-    EXPECT_FALSE(view.CreateFilesButton().isVisible()) << "the module has no export definitions";
+    // The demo module has no export definition of its own; a walk that adds one may run first.
+    const int definitions = Scalar(QStringLiteral("SELECT COUNT(*) FROM ec_file_exports e JOIN tr_summations s ON "
+                                                  "s.ec_module_id = e.ec_module_id WHERE s.tr_summation_id = :value AND "
+                                                  "e.active = TRUE"),
+                                   made)
+                                .toInt();
+    EXPECT_EQ(view.CreateFilesButton().isVisible(), definitions > 0) << "shown only with export definitions";
     const QString summed = QStringLiteral("FROM tr_mains m JOIN tr_summation_sessions s ON s.tr_session_id = m.tr_session_id "
                                           "WHERE s.tr_summation_id = :value");
     const qint64 cards = Scalar(QStringLiteral("SELECT SUM(m.sub_fee) ") + summed + QStringLiteral(" AND m.ec_payment_type = 3"),
