@@ -40,17 +40,9 @@ QPointer<DemoReportForm>& Form()
     return form;
 }
 
-// The buffer protocol: the text with its zero when it fits, else false and the size it needs.
 QorBool Answer(const QString& text, PluginChar* buffer, std::int32_t* size)
 {
-    const std::basic_string<PluginChar> encoded = qor::ToPluginText<PluginChar>(text);
-    if (std::int32_t(encoded.size()) + 1 > *size) {
-        *size = std::int32_t(encoded.size()) + 1;
-        return 0;
-    }
-    std::copy(encoded.c_str(), encoded.c_str() + encoded.size() + 1, buffer);
-    *size = std::int32_t(encoded.size());
-    return 1;
+    return qor::AnswerPluginText(text, buffer, size);
 }
 
 QString Lines(const QStringList& lines)

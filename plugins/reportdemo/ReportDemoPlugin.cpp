@@ -14,10 +14,14 @@ QByteArray ResourceBytes(const QString& name)
 
 } // namespace
 
+ReportDemoPlugin SignedLibraryResource(const QString& path)
+{
+    return {ResourceBytes(path), ResourceBytes(path + QStringLiteral(".sig"))};
+}
+
 ReportDemoPlugin BuiltReportDemoPlugin()
 {
-    return {ResourceBytes(QStringLiteral(":/reportdemo/qor_reportdemo.so")),
-            ResourceBytes(QStringLiteral(":/reportdemo/qor_reportdemo.so.sig"))};
+    return SignedLibraryResource(QStringLiteral(":/reportdemo/qor_reportdemo.so"));
 }
 
 } // namespace qor

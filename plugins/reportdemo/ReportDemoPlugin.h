@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace qor {
 
@@ -13,5 +14,8 @@ struct ReportDemoPlugin {
 
 // Empty when the program was built without it.
 ReportDemoPlugin BuiltReportDemoPlugin();
+// A signed library kept as resources: the library at path and its signature at path + ".sig";
+// empty when the program was built without it.
+ReportDemoPlugin SignedLibraryResource(const QString& path);
 
 } // namespace qor

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <utility>
 
 #include <string>
@@ -38,6 +39,21 @@ std::basic_string<Char> ToPluginText(const QString& text)
         return text.toStdString();
     else
         return text.toStdU16String();
+}
+
+// A library's side of the buffer protocol: the text with its zero into buffer when it fits (size
+// then its length), else false and in size the characters it needs.
+template <typename Char>
+QorBool AnswerPluginText(const QString& text, Char* buffer, std::int32_t* size)
+{
+    const std::basic_string<Char> encoded = ToPluginText<Char>(text);
+    if (std::int32_t(encoded.size()) + 1 > *size) {
+        *size = std::int32_t(encoded.size()) + 1;
+        return 0;
+    }
+    std::copy(encoded.c_str(), encoded.c_str() + encoded.size() + 1, buffer);
+    *size = std::int32_t(encoded.size());
+    return 1;
 }
 
 // Calls call(buffer, &size) with a buffer of capacity characters. A false result with a Size

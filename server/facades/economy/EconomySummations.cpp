@@ -311,18 +311,45 @@ FacadeDataSet SummationOpeningSession(CallContext& context, int ecCashRegId, int
     return ExecToDataSet(query, SummationOpeningSessionFields());
 }
 
+const QString kExportDefinitionSelect = QStringLiteral(
+    "SELECT ec_file_export_id AS EcFileExportID, plugin_report_id AS PluginReportID, description AS Description FROM "
+    "ec_file_exports WHERE ec_module_id = :module AND active = :active ");
+const QString kExportDefinitionOrder = QStringLiteral("ORDER BY description, ec_file_export_id");
+
 FacadeDataSet ExportDefinitions(CallContext& context, int ecModuleId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_file_export_id AS EcFileExportID, plugin_report_id AS "
-                                                "PluginReportID, description AS Description FROM ec_file_exports WHERE "
-                                                "ec_module_id = :module AND active = :active ORDER BY description, "
-                                                "ec_file_export_id"));
+    SqlQuery query(context.Db(), kExportDefinitionSelect + kExportDefinitionOrder);
     query.Bind(QStringLiteral("module"), ecModuleId).Bind(QStringLiteral("active"), true);
     return ExecToDataSet(query, ExportDefinitionFields());
 }
 
 } // namespace
+
+namespace EconomySummationReads {
+
+FacadeDataSet PaymentTotals(CallContext& context, int trSummationId)
+{
+    return SummationPaymentTotals(context, trSummationId);
+}
+
+FacadeDataSet RefundTotals(CallContext& context, int trSummationId)
+{
+    return SummationRefundTotals(context, trSummationId);
+}
+
+FacadeDataSet ExportDefinitionsOfPlugin(CallContext& context, int trSummationId, const QString& pluginReportId)
+{
+    const int module = RequireSummationUser(context, trSummationId);
+    SqlQuery query(context.Db(), kExportDefinitionSelect + QStringLiteral("AND plugin_report_id = :plugin ") +
+                                     kExportDefinitionOrder);
+    query.Bind(QStringLiteral("module"), module)
+        .Bind(QStringLiteral("active"), true)
+        .Bind(QStringLiteral("plugin"), pluginReportId);
+    return ExecToDataSet(query, ExportDefinitionFields());
+}
+
+} // namespace EconomySummationReads
 
 Migration EconomySummationMigration()
 {

@@ -42,7 +42,7 @@ QCborArray RunPluginQuery(CallContext& context, const QString& pluginReportId, c
                                      .ExecScalar();
     if (catalogName.isNull())
         throw FacadeError(ReportPluginFacade::kNoSuchQueryCode, QStringLiteral("The report plug-in has no such query"));
-    return RunCatalogQuery(context.Db(), catalogName.toString(), parameters);
+    return RunCatalogQuery(context, pluginReportId, catalogName.toString(), parameters);
 }
 
 QCborArray GetTestPatients(CallContext& context)

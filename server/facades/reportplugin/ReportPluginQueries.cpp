@@ -1,6 +1,9 @@
 #include "ReportPluginQueries.h"
 
+#include "CallContext.h"
+#include "EconomySummations.h"
 #include "FacadeError.h"
+#include "FacadeWire.h"
 #include "LookupRows.h"
 #include "ReportPluginFacade.h"
 #include "SqlQuery.h"
@@ -58,12 +61,12 @@ QString SexParameter(const Parameters& parameters)
 
 // The patients born from the first of January of FromYear to the end of ToYear, of one sex ("M",
 // "F") or all ("A").
-QCborArray PatientsByBirthYear(Database& database, const Parameters& parameters)
+QCborArray PatientsByBirthYear(CallContext& context, const QString&, const Parameters& parameters)
 {
     const int fromYear = YearParameter(parameters, QStringLiteral("FromYear"));
     const int toYear = YearParameter(parameters, QStringLiteral("ToYear"));
     const QString sex = SexParameter(parameters);
-    SqlQuery query(database,
+    SqlQuery query(context.Db(),
                    QStringLiteral("SELECT ") + PatientRowColumns()
                        + QStringLiteral(" FROM patients p WHERE p.birth_date >= :born_from AND p.birth_date < :born_before "
                                   "AND (:all_sexes = 1 OR p.sex = :sex) "
@@ -76,12 +79,47 @@ QCborArray PatientsByBirthYear(Database& database, const Parameters& parameters)
     return RowsResult(query, PatientRowFields());
 }
 
-using CatalogQuery = std::function<QCborArray(Database&, const Parameters&)>;
+int SummationParameter(const Parameters& parameters)
+{
+    const QString name = QStringLiteral("TrSummationID");
+    bool ok = false;
+    const int id = parameters.value(name).toInt(&ok);
+    if (!ok || id <= 0)
+        RefuseParameter(name);
+    return id;
+}
+
+QCborArray Rows(const FacadeDataSet& rows)
+{
+    return {FacadeValue::FromDataSet(*rows, MarshalOptions::AllRecords)};
+}
+
+// A summation's figures as its view reads them, and the export definitions of its module that name
+// the calling plug-in, for the plug-ins that write its export files.
+QCborArray SummationPaymentTotals(CallContext& context, const QString&, const Parameters& parameters)
+{
+    return Rows(EconomySummationReads::PaymentTotals(context, SummationParameter(parameters)));
+}
+
+QCborArray SummationRefundTotals(CallContext& context, const QString&, const Parameters& parameters)
+{
+    return Rows(EconomySummationReads::RefundTotals(context, SummationParameter(parameters)));
+}
+
+QCborArray SummationExportDefinitions(CallContext& context, const QString& pluginReportId, const Parameters& parameters)
+{
+    return Rows(EconomySummationReads::ExportDefinitionsOfPlugin(context, SummationParameter(parameters), pluginReportId));
+}
+
+using CatalogQuery = std::function<QCborArray(CallContext&, const QString& pluginReportId, const Parameters&)>;
 
 const QHash<QString, CatalogQuery>& Catalog()
 {
     static const QHash<QString, CatalogQuery> catalog = {
         {QStringLiteral("PatientsByBirthYear"), PatientsByBirthYear},
+        {QStringLiteral("SummationPaymentTotals"), SummationPaymentTotals},
+        {QStringLiteral("SummationRefundTotals"), SummationRefundTotals},
+        {QStringLiteral("SummationExportDefinitions"), SummationExportDefinitions},
     };
     return catalog;
 }
@@ -108,12 +146,13 @@ bool IsCatalogQuery(const QString& catalogName)
     return Catalog().contains(catalogName);
 }
 
-QCborArray RunCatalogQuery(Database& database, const QString& catalogName, const QString& parameters)
+QCborArray RunCatalogQuery(CallContext& context, const QString& pluginReportId, const QString& catalogName,
+                           const QString& parameters)
 {
     const auto query = Catalog().constFind(catalogName);
     if (query == Catalog().cend())
         throw FacadeError(ReportPluginFacade::kNoSuchQueryCode, QStringLiteral("The report plug-in has no such query"));
-    return (*query)(database, ParseParameters(parameters));
+    return (*query)(context, pluginReportId, ParseParameters(parameters));
 }
 
 } // namespace qor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "SummationExportFile.h"
+
+namespace qor {
+
+// The integration server on the user's session bus: the plug-in's catalogued queries through
+// /QorReportPlugin with the client's ticket, and commands to the client through /QorServer.
+// Both throw std::runtime_error with a text for the user when the server is not there or refuses.
+PluginQuery IntSrvPluginQuery(const QString& pluginGuid);
+ClientCommand IntSrvClientCommand();
+
+} // namespace qor
