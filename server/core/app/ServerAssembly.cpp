@@ -112,6 +112,7 @@
 #include "ReportPluginDemoData.h"
 #include "ReportPluginFacadeOperations.h"
 #include "ReportPluginSchema.h"
+#include "SummationExportDemoData.h"
 #include "YellowNoteDemoData.h"
 #include "YellowNotes.h"
 #include "AdminPasswordPolicyStore.h"
@@ -494,6 +495,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacadeOnJournalModules, .addDemoData = AddInPatientDemoData},
         {.migrations = AdminInPatientMigrations, .registerFacades = RegisterAdminInPatientFacade},
         {.migrations = EconomyMigrations, .registerFacades = RegisterEconomyFacade, .addDemoData = AddEconomyDemoData},
+        // The summation export plug-in and the file export of the economy module naming it.
+        {.addDemoData = AddSummationExportDemoData},
         {.migrations = InventoryMigrations, .registerFacades = RegisterInventoryAdminFacade, .addDemoData = AddInventoryDemoData},
         {.migrations = EDkMigrations, .registerFacades = RegisterEDkClientFacade, .addDemoData = AddEDkDemoData},
         {.registerFacades = RegisterEDkAdminFacade},
