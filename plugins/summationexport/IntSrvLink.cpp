@@ -14,17 +14,11 @@ namespace {
 
 constexpr int kCallTimeoutMSecs = 60 * 1000;
 
-QDBusConnection IntSrvBus()
+QDBusMessage Call(const QDBusConnection& bus, const char* path, const char* interfaceName, const QString& member,
+                  const QVariantList& arguments)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface()->isServiceRegistered(QLatin1String(intbus::kIntSrvService)))
         throw std::runtime_error("The integration server is not running: the file was not made.");
-    return bus;
-}
-
-QDBusMessage Call(const char* path, const char* interfaceName, const QString& member, const QVariantList& arguments)
-{
-    const QDBusConnection bus = IntSrvBus();
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(intbus::kIntSrvService), QLatin1String(path),
                                                        QLatin1String(interfaceName), member);
     call.setArguments(arguments);
@@ -37,10 +31,10 @@ QDBusMessage Call(const char* path, const char* interfaceName, const QString& me
 
 } // namespace
 
-PluginQuery IntSrvPluginQuery(const QString& pluginGuid)
+PluginQuery IntSrvPluginQuery(const QDBusConnection& bus, const QString& pluginGuid)
 {
-    return [pluginGuid](const QString& queryName, const QString& parameters) {
-        return Call(intbus::kReportPluginPath, intbus::kReportPluginInterface, QStringLiteral("ExecuteQuery"),
+    return [bus, pluginGuid](const QString& queryName, const QString& parameters) {
+        return Call(bus, intbus::kReportPluginPath, intbus::kReportPluginInterface, QStringLiteral("ExecuteQuery"),
                     {pluginGuid, queryName, parameters})
             .arguments()
             .value(0)
@@ -48,11 +42,11 @@ PluginQuery IntSrvPluginQuery(const QString& pluginGuid)
     };
 }
 
-ClientCommand IntSrvClientCommand()
+ClientCommand IntSrvClientCommand(const QDBusConnection& bus)
 {
-    return [](const QString& command) {
+    return [bus](const QString& command) {
         const int result =
-            Call(intbus::kServerPath, intbus::kServerInterface, QStringLiteral("Execute"), {command}).arguments().value(0).toInt();
+            Call(bus, intbus::kServerPath, intbus::kServerInterface, QStringLiteral("Execute"), {command}).arguments().value(0).toInt();
         // 0: the client ran it; -1 when no client is connected, 1 when it refused the command.
         if (result != 0)
             throw std::runtime_error("Qor did not take the file: the file was not logged.");

@@ -32,7 +32,8 @@ QOR_EXPORT void Version(std::int32_t* major, std::int32_t* minor)
 QOR_EXPORT QWidget* GetWinHandle_3(QWidget* parent, QWidget*, std::int32_t trSummationId)
 {
     delete Form();
-    Form() = new SummationExportForm(parent, trSummationId, qor::IntSrvPluginQuery(kGuid), qor::IntSrvClientCommand());
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    Form() = new SummationExportForm(parent, trSummationId, qor::IntSrvPluginQuery(bus, kGuid), qor::IntSrvClientCommand(bus));
     return Form();
 }
 

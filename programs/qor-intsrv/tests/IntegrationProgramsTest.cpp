@@ -1,5 +1,6 @@
 #include "AppFolders.h"
 #include "Database.h"
+#include "IntSrvLink.h"
 #include "IntegrationBus.h"
 #include "QtPrinters.h"
 #include "ScopedEnv.h"
@@ -373,6 +374,38 @@ TEST_F(IntegrationProgramsTest, TheReportPluginObjectSendsAMessageAndRefusesABad
     ASSERT_TRUE(message.Next());
     EXPECT_EQ(message.Value(0).toString(), QStringLiteral("IntSrv"));
     EXPECT_EQ(message.Value(1).toString(), QStringLiteral("QorReport"));
+}
+
+// The summation export plug-in's path from the client's integration server: the demo summation's
+// figures through the report plug-in object with the client's ticket, and its file handed to the
+// client, whose economy module logs it with the summation.
+TEST_F(IntegrationProgramsTest, TheSummationExportFileIsHandedToTheClientAndLogged)
+{
+    World& world = *s_world;
+    Database database(world.databaseUrl);
+    const int summation = SqlQuery(database, QStringLiteral("SELECT MIN(s.tr_summation_id) FROM tr_summations s JOIN ec_modules m "
+                                                            "ON m.ec_module_id = s.ec_module_id WHERE m.name = 'Ekonomi Norrby'"))
+                              .ExecScalar()
+                              .toInt();
+    ASSERT_GT(summation, 0) << "the demo's summation";
+    const PluginQuery query = IntSrvPluginQuery(world.Bus(), QStringLiteral("{7D3E2A91-4C6B-4F0E-8B52-1E9A6C3D5F27}"));
+    const QString file = SummationExportFileText(summation, ReadSummationFigures(query, summation));
+    CreateSummationExport(summation, query, IntSrvClientCommand(world.Bus()));
+    world.Call(intbus::kReportPluginPath, intbus::kReportPluginInterface, "Release");
+
+    const auto logged = [&database, summation] {
+        return SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM tr_file_export_logs WHERE tr_summation_id = :summation"))
+            .Bind(QStringLiteral("summation"), summation)
+            .ExecScalar()
+            .toInt();
+    };
+    ASSERT_TRUE(WaitFor([&logged] { return logged() > 0; })) << world.Log();
+    SqlQuery row(database, QStringLiteral("SELECT description, export_file FROM tr_file_export_logs WHERE tr_summation_id = :summation"));
+    row.Bind(QStringLiteral("summation"), summation).Exec();
+    ASSERT_TRUE(row.Next());
+    EXPECT_EQ(row.Value(0).toString(), QStringLiteral("Bankfil"));
+    EXPECT_EQ(row.Value(1).toString(), file);
+    EXPECT_EQ(logged(), 1);
 }
 
 TEST_F(IntegrationProgramsTest, CasebooksByNameAndUnitsAreLookedUpInTheClient)

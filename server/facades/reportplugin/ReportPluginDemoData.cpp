@@ -1,6 +1,7 @@
 #include "ReportPluginDemoData.h"
 
 #include "Clock.h"
+#include "DemoPluginReport.h"
 #include "DemoWriter.h"
 #include "ReportDemoPlugin.h"
 
@@ -37,30 +38,41 @@ const char* const kDemoLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
-// The library's names for its record sets, each a query of the catalogue.
-const char* const kQueryNames[] = {"PatientsByBirthYear", "Patients"};
+} // namespace
 
-void AddDemoPlugin(DemoWriter& rows)
+bool EnsureDemoPluginReport(DemoWriter& rows, const DemoPluginReport& report)
 {
-    const ReportDemoPlugin plugin = BuiltReportDemoPlugin();
-    if (plugin.library.isEmpty())
-        return;
+    if (report.built.library.isEmpty())
+        return false;
     rows.Ensure(QStringLiteral("SELECT plugin_report_id FROM report_plugins WHERE plugin_report_id = :id"),
                 QStringLiteral("INSERT INTO report_plugins (plugin_report_id, name, description, run_param, library, "
-                               "signature) VALUES (:id, :name, :description, 1, :library, :signature)"),
-                {{QStringLiteral("id"), kDemoPluginId},
-                 {QStringLiteral("name"), QStringLiteral("Patients by birth year")},
-                 {QStringLiteral("description"),
-                  QStringLiteral("The patients born in a span of years, of one sex or of both (demo plug-in)")},
-                 {QStringLiteral("library"), plugin.library},
-                 {QStringLiteral("signature"), plugin.signature}});
-    for (const char* name : kQueryNames) {
+                               "signature) VALUES (:id, :name, :description, :run_param, :library, :signature)"),
+                {{QStringLiteral("id"), report.id},
+                 {QStringLiteral("name"), report.name},
+                 {QStringLiteral("description"), report.description},
+                 {QStringLiteral("run_param"), report.runParam},
+                 {QStringLiteral("library"), report.built.library},
+                 {QStringLiteral("signature"), report.built.signature}});
+    for (const auto& [name, catalogQuery] : report.queries)
         rows.Ensure(QStringLiteral("SELECT query_name FROM report_plugin_queries WHERE plugin_report_id = :id "
                                    "AND query_name = :name"),
                     QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
-                                   "VALUES (:id, :name, 'PatientsByBirthYear')"),
-                    {{QStringLiteral("id"), kDemoPluginId}, {QStringLiteral("name"), QString::fromLatin1(name)}});
-    }
+                                   "VALUES (:id, :name, :catalog)"),
+                    {{QStringLiteral("id"), report.id}, {QStringLiteral("name"), name}, {QStringLiteral("catalog"), catalogQuery}});
+    return true;
+}
+
+namespace {
+
+// The library's names for its record sets, each the catalogue's PatientsByBirthYear.
+void AddDemoPlugin(DemoWriter& rows)
+{
+    const QString catalogQuery = QStringLiteral("PatientsByBirthYear");
+    EnsureDemoPluginReport(rows, {kDemoPluginId, QStringLiteral("Patients by birth year"),
+                                  QStringLiteral("The patients born in a span of years, of one sex or of both (demo plug-in)"),
+                                  1, BuiltReportDemoPlugin(),
+                                  {{QStringLiteral("PatientsByBirthYear"), catalogQuery},
+                                   {QStringLiteral("Patients"), catalogQuery}}});
 }
 
 // The report item the plug-in reports print under, and the plug-in's layout.

@@ -1,5 +1,6 @@
 #include "SummationExportDemoData.h"
 
+#include "DemoPluginReport.h"
 #include "DemoWriter.h"
 #include "SummationExportResource.h"
 
@@ -14,29 +15,14 @@ const auto kDemoModule = QStringLiteral("Ekonomi Norrby");
 const auto kExportDescription = QStringLiteral("Bankfil");
 
 // The plug-in's names for the catalogued queries: each the query of the same name.
-const char* const kQueryNames[] = {"SummationExportDefinitions", "SummationPaymentTotals", "SummationRefundTotals"};
-
-bool AddPlugin(DemoWriter& rows)
+DemoPluginReport SummationExportPlugin()
 {
-    const ReportDemoPlugin plugin = BuiltSummationExportPlugin();
-    if (plugin.library.isEmpty())
-        return false;
-    rows.Ensure(QStringLiteral("SELECT plugin_report_id FROM report_plugins WHERE plugin_report_id = :id"),
-                QStringLiteral("INSERT INTO report_plugins (plugin_report_id, name, description, run_param, library, "
-                               "signature) VALUES (:id, :name, :description, 0, :library, :signature)"),
-                {{QStringLiteral("id"), kPluginId},
-                 {QStringLiteral("name"), QStringLiteral("Summation export")},
-                 {QStringLiteral("description"),
-                  QStringLiteral("A period summation's bank file, one line per payment type (demo plug-in)")},
-                 {QStringLiteral("library"), plugin.library},
-                 {QStringLiteral("signature"), plugin.signature}});
-    for (const char* name : kQueryNames)
-        rows.Ensure(QStringLiteral("SELECT query_name FROM report_plugin_queries WHERE plugin_report_id = :id "
-                                   "AND query_name = :name"),
-                    QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
-                                   "VALUES (:id, :name, :name)"),
-                    {{QStringLiteral("id"), kPluginId}, {QStringLiteral("name"), QString::fromLatin1(name)}});
-    return true;
+    DemoPluginReport report{kPluginId, QStringLiteral("Summation export"),
+                            QStringLiteral("A period summation's bank file, one line per payment type (demo plug-in)"), 0,
+                            BuiltSummationExportPlugin(), {}};
+    for (const char* name : {"SummationExportDefinitions", "SummationPaymentTotals", "SummationRefundTotals"})
+        report.queries.append({QString::fromLatin1(name), QString::fromLatin1(name)});
+    return report;
 }
 
 } // namespace
@@ -44,7 +30,7 @@ bool AddPlugin(DemoWriter& rows)
 int AddSummationExportDemoData(Database& database)
 {
     DemoWriter rows(database);
-    if (!AddPlugin(rows))
+    if (!EnsureDemoPluginReport(rows, SummationExportPlugin()))
         return rows.Added();
     const QVariant module = rows.Find(QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = :name"),
                                       {{QStringLiteral("name"), kDemoModule}});
