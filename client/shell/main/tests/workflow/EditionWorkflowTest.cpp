@@ -829,7 +829,7 @@ TEST_F(EditionWorkflowTest, APeriodSummationTakesTheClosedSessionWithItsCardPaym
     ASSERT_NO_FATAL_FAILURE(SumTheDay(made));
     auto& view = Shown<TfrmEcPeriodSummationView>();
     SaveScreen("edition-period-summation.png");
-    // The demo module has no export definition of its own; a walk that adds one may run first.
+    // The demo module's export definitions ("Bankfil"), with one that a walk may add first.
     const int definitions = Scalar(QStringLiteral("SELECT COUNT(*) FROM ec_file_exports e JOIN tr_summations s ON "
                                                   "s.ec_module_id = e.ec_module_id WHERE s.tr_summation_id = :value AND "
                                                   "e.active = TRUE"),
