@@ -24,12 +24,14 @@
 namespace qor {
 namespace {
 
-// "Reports" and "File exports" of the demo application, with two plug-in reports on the server;
-// "Edit report" and "File export" saved as economy-edit-report.png and economy-file-export.png.
+// "Reports" and "File exports" of the demo application, without the demo's file export and with
+// two plug-in reports on the server; "Edit report" and "File export" saved as
+// economy-edit-report.png and economy-file-export.png.
 class EconomyReportNodesTest : public EconomyTreeTest {
 protected:
     void SetUp() override
     {
+        SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM ec_file_exports")).Exec();
         for (const auto& [id, name] : {std::pair{"{EXP-BANK}", "Bank file"}, std::pair{"{EXP-ACC}", "Accounts"}})
             SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO report_plugins (plugin_report_id, name) VALUES (:id, :name)"))
                 .Bind(QStringLiteral("id"), QString::fromLatin1(id))
