@@ -6,7 +6,9 @@
 #include "SqlQuery.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 namespace qor {
@@ -38,13 +40,14 @@ struct Subject {
     LoginThrottleRule rule;
 };
 
-// The name always, the address when the channel gave one.
+// The name at the address, then the address; the name alone in process. An address holds no
+// line break, so the address first keeps every name apart.
 QList<Subject> SubjectsOf(const LoginAttempt& attempt)
 {
-    QList<Subject> subjects{{SubjectHash(u"name", attempt.loginName), kLoginNameRule}};
-    if (!attempt.address.isEmpty())
-        subjects.append({SubjectHash(u"address", attempt.address), kLoginAddressRule});
-    return subjects;
+    if (attempt.address.isEmpty())
+        return {{SubjectHash(u"name", attempt.loginName), kLoginNameRule}};
+    return {{SubjectHash(u"name at address", attempt.address + QLatin1Char('\n') + attempt.loginName), kLoginNameRule},
+            {SubjectHash(u"address", attempt.address), kLoginAddressRule}};
 }
 
 struct RefusalCount {
@@ -85,6 +88,46 @@ QString LoggableName(const QString& name)
     return name.size() > kMostLoggedNameLength ? shown + QStringLiteral("...") : shown;
 }
 
+// Refusals of tries that came too early, logged once an interval (LoginThrottle.h) for the
+// whole process. A clock set back starts a new interval.
+class ThrottledRefusalLog {
+public:
+    void Refused(const LoginAttempt& attempt, qint64 secondsToWait)
+    {
+        const qint64 now = NowMs();
+        QString summary;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_logged && now >= m_intervalStart && now - m_intervalStart < IntervalMs()) {
+                ++m_unlogged;
+                return;
+            }
+            if (m_unlogged > 0)
+                summary = QStringLiteral("; %1 more tries refused so while waiting since %2")
+                              .arg(m_unlogged)
+                              .arg(QDateTime::fromMSecsSinceEpoch(m_intervalStart).toString(Qt::ISODate));
+            m_logged = true;
+            m_intervalStart = now;
+            m_unlogged = 0;
+        }
+        LogLoginRefusal(attempt, QStringLiteral("too many refused logins, %1 s to wait%2").arg(secondsToWait).arg(summary));
+    }
+
+private:
+    static qint64 IntervalMs() { return milliseconds(kThrottledLogInterval).count(); }
+
+    std::mutex m_mutex;
+    bool m_logged = false;
+    qint64 m_intervalStart = 0;
+    qint64 m_unlogged = 0;
+};
+
+ThrottledRefusalLog& ThrottledRefusals()
+{
+    static ThrottledRefusalLog log;
+    return log;
+}
+
 } // namespace
 
 void RequireLoginAllowed(Database& database, const LoginAttempt& attempt)
@@ -98,7 +141,7 @@ void RequireLoginAllowed(Database& database, const LoginAttempt& attempt)
     if (waitMs <= 0)
         return;
     const qint64 seconds = (waitMs + 999) / 1000;
-    LogLoginRefusal(attempt, QStringLiteral("too many refused logins, %1 s to wait").arg(seconds));
+    ThrottledRefusals().Refused(attempt, seconds);
     throw FacadeError(kLoginThrottledCode,
                       QStringLiteral("Too many failed logins. Try again in %1 seconds.").arg(seconds));
 }
@@ -119,7 +162,7 @@ void CountLoginRefusal(Database& database, const LoginAttempt& attempt)
 
 void ForgetLoginRefusals(Database& database, const LoginAttempt& attempt)
 {
-    const QString hash = SubjectHash(u"name", attempt.loginName);
+    const QString hash = SubjectsOf(attempt).constFirst().hash;
     if (!CountOf(database, hash, NowMs()))
         return;
     SqlQuery(database, QStringLiteral("DELETE FROM login_failures WHERE subject_hash = :hash"))

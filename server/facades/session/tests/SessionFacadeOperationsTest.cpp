@@ -412,28 +412,30 @@ TEST_P(SessionFacadeTest, ARefusedLoginIsLoggedWithTheNameTriedAndTheAddressNeve
     }
 }
 
-TEST_P(SessionFacadeTest, RefusalsOfANameSlowItsFurtherTriesThenRefuseThemForAWhile)
+TEST_P(SessionFacadeTest, RefusalsOfANameFromOneAddressSlowItsFurtherTriesThenRefuseThemForAWhile)
 {
     test::ManualClock clock(QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
+    const QString guesser = QStringLiteral("192.0.2.9");
     const auto wrongTries = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            EXPECT_EQ(LoginCodeFrom(QStringLiteral("192.0.2.%1").arg(i), "anna", "guess"), kWrongUserOrPasswordCode) << i;
+            EXPECT_EQ(LoginCodeFrom(guesser, "anna", "guess"), kWrongUserOrPasswordCode) << i;
             clock.AdvanceMSecs(60'000);
         }
     };
     wrongTries(kLoginNameRule.slowAfter - 1);
-    EXPECT_EQ(CodeFrom("192.0.2.50", "ChangePassword", {"anna", "guess", "new-anna-1"}), kWrongUserOrPasswordCode);
-    // The next try waits a second after the last refusal, even with the right password.
-    EXPECT_EQ(LoginCodeFrom("192.0.2.51", "anna", "pw-anna"), kLoginThrottledCode);
-    EXPECT_EQ(LoginCodeFrom("192.0.2.51", "berit", "pw-berit"), 0);
+    EXPECT_EQ(CodeFrom(guesser, "ChangePassword", {"anna", "guess", "new-anna-1"}), kWrongUserOrPasswordCode);
+    // The next try from there waits a second after the last refusal, even with the right password.
+    EXPECT_EQ(LoginCodeFrom(guesser, "anna", "pw-anna"), kLoginThrottledCode);
+    EXPECT_EQ(LoginCodeFrom(guesser, "berit", "pw-berit"), 0);
     clock.AdvanceMSecs(1000);
-    EXPECT_EQ(LoginCodeFrom("192.0.2.51", "anna", "pw-anna"), 0);
+    EXPECT_EQ(LoginCodeFrom(guesser, "anna", "pw-anna"), 0);
 
     // The right password forgot the count: a new series starts.
     wrongTries(kLoginNameRule.refuseAfter);
     const EOleException refused = [&] {
         try {
-            DecodeResponse(m_endpoint->HandleRequest(EncodeRequest(kCoClass, "Login", {"anna", "pw-anna", "QorClient", MatchingVersion()}), {}));
+            DecodeResponse(m_endpoint->HandleRequest(
+                EncodeRequest(kCoClass, "Login", {"anna", "pw-anna", "QorClient", MatchingVersion()}), {guesser}));
         } catch (const EOleException& error) {
             return error;
         }
@@ -442,9 +444,39 @@ TEST_P(SessionFacadeTest, RefusalsOfANameSlowItsFurtherTriesThenRefuseThemForAWh
     EXPECT_EQ(refused.ErrorCode(), kFacadeErrorBase + kLoginThrottledCode);
     EXPECT_TRUE(refused.Message().startsWith("Too many failed logins. Try again in ")) << refused.what();
     clock.AdvanceMSecs(std::chrono::milliseconds(kLoginRefusalPeriod).count() - 60'000 - 1);
-    EXPECT_EQ(LoginCodeFrom("192.0.2.52", "anna", "pw-anna"), kLoginThrottledCode);
+    EXPECT_EQ(LoginCodeFrom(guesser, "anna", "pw-anna"), kLoginThrottledCode);
     clock.AdvanceMSecs(1);
-    EXPECT_EQ(LoginCodeFrom("192.0.2.52", "anna", "pw-anna"), 0);
+    EXPECT_EQ(LoginCodeFrom(guesser, "anna", "pw-anna"), 0);
+}
+
+TEST_P(SessionFacadeTest, WrongPasswordsFromElsewhereDoNotLockTheUserOut)
+{
+    test::ManualClock clock(QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
+    for (int i = 0; i < 3 * kLoginNameRule.refuseAfter; ++i) {
+        const QString stranger = QStringLiteral("198.51.100.%1").arg(i % 3);
+        const int expected = i < 3 * kLoginNameRule.slowAfter ? kWrongUserOrPasswordCode : kLoginThrottledCode;
+        EXPECT_EQ(LoginCodeFrom(stranger, "anna", "guess"), expected) << i;
+    }
+    EXPECT_EQ(LoginCodeFrom("192.0.2.77", "anna", "pw-anna"), 0);
+    EXPECT_EQ(LoginCodeFrom("198.51.100.0", "anna", "pw-anna"), kLoginThrottledCode);
+}
+
+TEST_P(SessionFacadeTest, TriesRefusedWhileWaitingAreLoggedOnceAMinuteWithTheirCount)
+{
+    test::ManualClock clock(QDateTime(QDate(2030, 1, 7), QTime(9, 0)));
+    for (int i = 0; i < kLoginNameRule.refuseAfter; ++i) {
+        EXPECT_EQ(LoginCodeFrom("203.0.113.5", "anna", "guess"), kWrongUserOrPasswordCode);
+        clock.AdvanceMSecs(60'000);
+    }
+    test::CapturedLog log;
+    for (int i = 0; i < 500; ++i)
+        EXPECT_EQ(LoginCodeFrom("203.0.113.5", "anna", "guess"), kLoginThrottledCode);
+    clock.AdvanceMSecs(std::chrono::milliseconds(kThrottledLogInterval).count());
+    EXPECT_EQ(LoginCodeFrom("203.0.113.5", "anna", "guess"), kLoginThrottledCode);
+    const QStringList lines = log.LinesOf("qor.server");
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("too many refused logins")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("499 more tries refused so while waiting since 2030-01-07T")) << lines[1].toStdString();
 }
 
 TEST_P(SessionFacadeTest, RefusalsFromOneAddressSlowEveryNameTriedFromIt)
