@@ -1,8 +1,11 @@
 #include "ServerCommandLine.h"
 
+#include "DatabaseUrl.h"
+#include "StoreError.h"
 #include "ServerVersion.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QCoreApplication>
 
@@ -20,6 +23,12 @@ const QString kDescription = QStringLiteral(
     "Database URLs:\n"
     "  sqlite:/path/file.db                        a SQLite file (relative paths from the working folder)\n"
     "  postgresql://user:password@host:port/name   PostgreSQL; several servers may share one database\n"
+    "Leave the PostgreSQL password out of the URL, where every user of the machine sees it in the\n"
+    "process list: libpq reads it from PGPASSFILE (a file of mode 0600, ~/.pgpass by default) or\n"
+    "PGPASSWORD.\n"
+    "\n"
+    "Plain HTTP is served on loopback only (for a TLS proxy on the same machine); any other\n"
+    "address needs --tls-cert and --tls-key, or --allow-plain-http.\n"
     "\n"
     "The database is migrated at every start. SIGTERM or SIGINT stops the server cleanly: it takes\n"
     "no new requests, finishes the running ones and closes the database.\n"
@@ -37,6 +46,9 @@ struct Options {
                                QStringLiteral("FILE")};
     QCommandLineOption tlsKey{QStringLiteral("tls-key"), QStringLiteral("PEM private key of the certificate."),
                               QStringLiteral("FILE")};
+    QCommandLineOption allowPlainHttp{
+        QStringLiteral("allow-plain-http"),
+        QStringLiteral("Serve plain HTTP on an address other than loopback (behind a TLS proxy on a trusted network).")};
     QCommandLineOption sessionTimeout{QStringLiteral("session-timeout"),
                                       QStringLiteral("Minutes a session may stay unused before it expires (default 720)."),
                                       QStringLiteral("MINUTES"), QString::number(kDefaultSessionTimeoutMinutes)};
@@ -95,6 +107,28 @@ std::pair<QString, QString> SettingAssignment(const QString& text)
     return {settingName, text.mid(equals + 1).replace(QStringLiteral("\\n"), QStringLiteral("\n"))};
 }
 
+bool IsLoopbackHost(const QString& host)
+{
+    return host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
+
+// What the command asks that is unsafe but allowed. A database URL that does not parse is
+// reported when the database opens.
+QStringList WarningsOf(const ServerCommand& command)
+{
+    QStringList warnings;
+    DatabaseUrl database;
+    try {
+        database = ParseDatabaseUrl(command.databaseUrl);
+    } catch (const StoreError&) {
+        return warnings;
+    }
+    if (!database.password.isEmpty())
+        warnings.append(QStringLiteral("the database password in --db is visible to every user of this machine in the "
+                                       "process list; leave it out and give it in PGPASSFILE or PGPASSWORD"));
+    return warnings;
+}
+
 int PositiveNumber(const QString& text, const QString& option)
 {
     bool ok = false;
@@ -135,7 +169,7 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     const Options options;
     parser.addOptions({options.db, options.listen, options.tlsCert, options.tlsKey, options.sessionTimeout,
-                       options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.secretKeyFile, options.migrate, options.initDemo, options.demoPassword,
+                       options.allowPlainHttp, options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.secretKeyFile, options.migrate, options.initDemo, options.demoPassword,
                        options.receiveMessage, options.toEid, options.setSetting});
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
@@ -147,10 +181,15 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
         throw UsageError(QStringLiteral("Unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
     if (!parser.isSet(options.db))
         throw UsageError(QStringLiteral("--db is required"));
-    if (!ParseListenAddress(parser.value(options.listen)))
+    const std::optional<ListenAddress> listen = ParseListenAddress(parser.value(options.listen));
+    if (!listen)
         throw UsageError(QStringLiteral("--listen needs host:port, not \"%1\"").arg(parser.value(options.listen)));
     if (parser.isSet(options.tlsCert) != parser.isSet(options.tlsKey))
         throw UsageError(QStringLiteral("--tls-cert and --tls-key go together"));
+    if (!parser.isSet(options.tlsCert) && !parser.isSet(options.allowPlainHttp) && !IsLoopbackHost(listen->host))
+        throw UsageError(QStringLiteral("--listen %1 is not a loopback address: serve HTTPS there (--tls-cert, --tls-key) "
+                                        "or give --allow-plain-http")
+                             .arg(parser.value(options.listen)));
 
     ServerCommand command;
     command.task = TaskOf(parser, options);
@@ -174,6 +213,7 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
         command.workers.writeWorkers = number(options.writeWorkers);
     command.listener.requestDeadline = std::chrono::seconds(number(options.requestDeadline));
     command.listener.idleTimeout = std::chrono::seconds(number(options.idleTimeout));
+    command.warnings = WarningsOf(command);
     return command;
 }
 

@@ -31,6 +31,7 @@ struct ServerCommand {
     HttpListenerOptions listener;
     ServerOptions server;
     ServerWorkerOptions workers;
+    QStringList warnings; // what is unsafe in the command, for stderr
 };
 
 // A command line that does not make sense; its text says why.

@@ -122,6 +122,8 @@ int main(int argc, char** argv)
         qor::Err() << "qor-server: " << error.Message() << "\nTry qor-server --help." << Qt::endl;
         return qor::kExitUsage;
     }
+    for (const QString& warning : command.warnings)
+        qor::Err() << "qor-server: warning: " << warning << Qt::endl;
     try {
         return qor::Run(app, command);
     } catch (const std::exception& error) {

@@ -22,6 +22,9 @@ using asio::ip::tcp;
 
 namespace {
 
+// TLS 1.2 with forward secrecy and authenticated encryption only; TLS 1.3's suites are all so.
+constexpr const char* kTls12Ciphers = "ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL:!eNULL";
+
 std::optional<asio::ssl::context> MakeTlsContext(const HttpListenerOptions& options)
 {
     if (options.certificateFile.isEmpty() != options.keyFile.isEmpty())
@@ -31,6 +34,8 @@ std::optional<asio::ssl::context> MakeTlsContext(const HttpListenerOptions& opti
     std::optional<asio::ssl::context> tls(std::in_place, asio::ssl::context::tls_server);
     tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                      asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    if (SSL_CTX_set_cipher_list(tls->native_handle(), kTls12Ciphers) != 1)
+        throw HttpListenerError(QStringLiteral("The TLS ciphers cannot be set"));
     boost::system::error_code certificateError;
     boost::system::error_code keyError;
     tls->use_certificate_chain_file(QFile::encodeName(options.certificateFile).toStdString(), certificateError);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <openssl/pem.h>
+#include <openssl/rsa.h>
 #include <openssl/x509v3.h>
 
 namespace qor::test {
@@ -30,9 +31,9 @@ void AddExtension(X509* certificate, int nid, const char* value)
 
 } // namespace
 
-TestCertificate::TestCertificate(const char* address)
+TestCertificate::TestCertificate(const char* address, TestKeyType keyType)
 {
-    m_key = EVP_EC_gen("P-256");
+    m_key = keyType == TestKeyType::Rsa2048 ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256");
     m_certificate = X509_new();
     if (!m_key || !m_certificate) {
         EVP_PKEY_free(m_key);

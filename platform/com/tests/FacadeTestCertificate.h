@@ -8,11 +8,13 @@
 
 namespace qor::test {
 
+enum class TestKeyType { EcP256, Rsa2048 };
+
 // A throwaway self-signed certificate (its own CA) for one IPv4 address, with its key and a PEM
 // file of the certificate to trust it by.
 class TestCertificate {
 public:
-    explicit TestCertificate(const char* address = "127.0.0.1");
+    explicit TestCertificate(const char* address = "127.0.0.1", TestKeyType keyType = TestKeyType::EcP256);
     ~TestCertificate();
     TestCertificate(const TestCertificate&) = delete;
     TestCertificate& operator=(const TestCertificate&) = delete;

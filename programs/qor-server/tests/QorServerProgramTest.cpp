@@ -10,11 +10,14 @@
 #include "SecretSeal.h"
 #include "ServerAssembly.h"
 #include "ServerSettings.h"
+#include "ServerTestDatabase.h"
 #include "ServerVersion.h"
 #include "SqlQuery.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QUrl>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <condition_variable>
@@ -35,19 +38,30 @@ struct Finished {
     QString err;
 };
 
+// Runs with the environment changed by the pairs given (an empty value removes the variable).
+Finished RunWithEnvironment(const QStringList& arguments, const QList<std::pair<QString, QString>>& changes = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : changes) {
+        if (value.isEmpty())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QOR_SERVER_PROGRAM), arguments);
+    if (!process.waitForFinished(kWaitMs))
+        ADD_FAILURE() << "qor-server did not finish: " << arguments.join(' ').toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
 class QorServerProgramTest : public ::testing::Test {
 protected:
     QString DatabaseUrl() const { return "sqlite:" + m_dir.filePath("server.db"); }
 
-    static Finished Run(const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral(QOR_SERVER_PROGRAM), arguments);
-        if (!process.waitForFinished(kWaitMs))
-            ADD_FAILURE() << "qor-server did not finish: " << arguments.join(' ').toStdString();
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-    }
+    static Finished Run(const QStringList& arguments) { return RunWithEnvironment(arguments); }
 
     // The demo users and passwords an --init-demo run printed.
     static QMap<QString, QString> PrintedPasswords(const QString& out)
@@ -183,6 +197,8 @@ TEST_F(QorServerProgramTest, AWrongCommandLineExitsWithTwo)
     const QStringList wrong[] = {
         {},
         {"--db", db, "--listen", "localhost"},
+        {"--db", db, "--listen", "0.0.0.0:0"},
+        {"--db", db, "--listen", "192.0.2.10:7400", "--migrate"},
         {"--db", db, "--tls-cert", "cert.pem"},
         {"--db", db, "--migrate", "--init-demo"},
         {"--db", db, "--demo-password", "pw"},
@@ -204,6 +220,51 @@ TEST_F(QorServerProgramTest, AWrongCommandLineExitsWithTwo)
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith("qor-server: ")) << run.err.toStdString();
     }
+}
+
+TEST_F(QorServerProgramTest, PlainHttpBeyondLoopbackNeedsToBeAskedFor)
+{
+    for (const char* listen : {"127.0.0.1:0", "[::1]:0", "localhost:0"})
+        EXPECT_EQ(Run({"--db", DatabaseUrl(), "--listen", listen, "--migrate"}).exitCode, 0) << listen;
+    const Finished refused = Run({"--db", DatabaseUrl(), "--listen", "0.0.0.0:7400", "--migrate"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("--listen 0.0.0.0:7400 is not a loopback address")) << refused.err.toStdString();
+    EXPECT_EQ(Run({"--db", DatabaseUrl(), "--listen", "0.0.0.0:7400", "--allow-plain-http", "--migrate"}).exitCode, 0);
+}
+
+// A line of libpq's password file for any database of the user.
+QByteArray PasswordFileLine(const QUrl& url)
+{
+    QString password = url.password();
+    password.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char(':'), QStringLiteral("\\:"));
+    return QStringLiteral("*:*:*:%1:%2\n").arg(url.userName(), password).toUtf8();
+}
+
+TEST_F(QorServerProgramTest, ThePostgreSqlPasswordComesFromLibpqsPasswordFileNotTheCommandLine)
+{
+    if (const auto reason = test::UnavailableReason(test::TestBackend::PostgreSQL))
+        GTEST_SKIP() << *reason;
+    const test::TestDatabase database(test::TestBackend::PostgreSQL, ServerMigrations());
+    const Finished inUrl = Run({"--db", database.Url(), "--migrate"});
+    EXPECT_EQ(inUrl.exitCode, 0) << inUrl.err.toStdString();
+    EXPECT_TRUE(inUrl.err.contains("warning: the database password in --db is visible")) << inUrl.err.toStdString();
+
+    QUrl withoutPassword(database.Url());
+    const QByteArray line = PasswordFileLine(withoutPassword);
+    withoutPassword.setPassword(QString());
+    const QString passwordFile = m_dir.filePath("pgpass");
+    QFile file(passwordFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(line);
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QStringList migrate{"--db", withoutPassword.toString(), "--migrate"};
+    const QList<std::pair<QString, QString>> noPassword{{"PGPASSWORD", {}}, {"HOME", m_dir.path()}};
+
+    const Finished fromFile = RunWithEnvironment(migrate, noPassword + QList<std::pair<QString, QString>>{{"PGPASSFILE", passwordFile}});
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
+    EXPECT_FALSE(fromFile.err.contains("warning")) << fromFile.err.toStdString();
+    EXPECT_EQ(RunWithEnvironment(migrate, noPassword + QList<std::pair<QString, QString>>{{"PGPASSFILE", {}}}).exitCode, 1);
 }
 
 TEST_F(QorServerProgramTest, AFailureOfTheDatabaseOrTheListenerExitsWithOne)

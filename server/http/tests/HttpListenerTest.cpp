@@ -17,6 +17,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -91,6 +92,8 @@ public:
     ~RawConnection() { ::close(m_socket); }
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
+
+    int Socket() const { return m_socket; }
 
     bool Send(std::string_view bytes) { return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
 
@@ -315,7 +318,8 @@ TEST_F(HttpListenerTest, AnIdleConnectionIsClosedAfterTheIdleTimeButNotBefore)
 // A certificate for 127.0.0.1 and its key as PEM files.
 class TlsFiles {
 public:
-    TlsFiles() : m_keyFile(m_dir.filePath("key.pem"))
+    explicit TlsFiles(test::TestKeyType keyType = test::TestKeyType::EcP256)
+        : m_certificate("127.0.0.1", keyType), m_keyFile(m_dir.filePath("key.pem"))
     {
         FILE* file = std::fopen(QFile::encodeName(m_keyFile).constData(), "w");
         const bool written = file && PEM_write_PrivateKey(file, m_certificate.Key(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
@@ -350,6 +354,46 @@ TEST_F(HttpListenerTest, WithACertificateAndKeyItSpeaksHttpsOnly)
 
     HttpFacadeChannel plain(HttpServerAddress{"127.0.0.1", quint16(listener.Port()), false});
     EXPECT_THROW(plain.Call("Probe", "Echo", {}), EOleException);
+}
+
+// Whether a TLS handshake with the port succeeds for a client that offers only the ciphers
+// (TLS 1.2 and older) and speaks the protocol versions up to the maximum.
+bool HandshakeSucceeds(int port, const char* ciphers, int maxVersion)
+{
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_security_level(context.get(), 0);
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_VERSION);
+    SSL_CTX_set_max_proto_version(context.get(), maxVersion);
+    if (SSL_CTX_set_cipher_list(context.get(), ciphers) != 1)
+        throw Exception("The test client cannot offer the ciphers");
+    RawConnection connection(port);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(tls.get(), connection.Socket());
+    return SSL_connect(tls.get()) == 1;
+}
+
+TEST_F(HttpListenerTest, HttpsAgreesOnlyToForwardSecretCiphersFromTls12On)
+{
+    const TlsFiles tls(test::TestKeyType::Rsa2048);
+    HttpListenerOptions options = LoopbackOptions();
+    options.certificateFile = tls.CertificateFile();
+    options.keyFile = tls.KeyFile();
+    const int port = Listen(options).Port();
+    const struct {
+        const char* ciphers;
+        int maxVersion;
+        bool agreed;
+    } cases[] = {
+        {"AES128-SHA", TLS1_2_VERSION, false},
+        {"AES256-GCM-SHA384", TLS1_2_VERSION, false},
+        {"ECDHE-RSA-AES128-SHA", TLS1_2_VERSION, false},
+        {"ECDHE-RSA-AES128-GCM-SHA256", TLS1_1_VERSION, false},
+        {"ECDHE-RSA-AES128-GCM-SHA256", TLS1_2_VERSION, true},
+        {"ECDHE-RSA-CHACHA20-POLY1305", TLS1_2_VERSION, true},
+        {"AES128-SHA", TLS1_3_VERSION, true},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(HandshakeSucceeds(port, test.ciphers, test.maxVersion), test.agreed) << test.ciphers << " " << test.maxVersion;
 }
 
 TEST(HttpListenerSetup, RefusesWhatItCannotListenWith)
