@@ -29,7 +29,7 @@ bool IsModuleWritablePath(const QString& path)
         folder = CanonicalFolder(QFileInfo(file.absolutePath()).absolutePath());
     if (folder.isEmpty() || (file.exists() && file.isSymLink()))
         return false;
-    for (const QString& root : {QDir::tempPath(), GetUserAppDataDir()}) {
+    for (const QString& root : {GetUserTempDir(), GetUserAppDataDir()}) {
         const QString allowed = CanonicalFolder(root);
         if (!allowed.isEmpty() && folder.startsWith(allowed))
             return true;

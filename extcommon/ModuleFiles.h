@@ -4,8 +4,9 @@
 
 namespace qor {
 
-// External modules write files only in the user's temporary folder and in the user's Qor data
-// folder; a path elsewhere, a relative path or one leaving those folders by ".." is refused.
+// External modules write files only in the user's private temporary folder (GetUserTempDir)
+// and in the user's Qor data folder; a path elsewhere (the system's temporary folder too), a
+// relative path or one leaving those folders by ".." is refused.
 bool IsModuleWritablePath(const QString& path);
 
 // Writes the text and one line break (UTF-8; line feeds become CR LF when the text has no CR).

@@ -198,7 +198,7 @@ bool IsPlainExtension(const QString& extension)
 
 QString TempFolder()
 {
-    return QDir::tempPath() + u'/';
+    return GetUserTempDir();
 }
 
 } // namespace
@@ -387,7 +387,7 @@ QString TdaDataPars::GetTempFileName(const QString& extension, bool withFolder)
             name = QString::number(++counter, 16).rightJustified(8, u'0').toUpper() + u'.' + extension;
         } while (folder.exists(name));
         QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             throw ETagValueError("temporary file");
         m_lastTempExt = extension;
         m_lastTempName = name;

@@ -1,3 +1,4 @@
+#include "AppFolders.h"
 #include "ExtModuleRunner.h"
 #include "FakeIntSrvLink.h"
 #include "ModuleFiles.h"
@@ -23,7 +24,6 @@ class ExtModuleRunnerTest : public ::testing::Test {
 protected:
     ExtModuleRunnerTest()
         : m_home("QOR_HOME", m_homeDir.path().toUtf8()),
-          m_tmp("TMPDIR", m_tmpDir.path().toUtf8()),
           m_runner([this] { return std::make_unique<test::ForwardingLink>(m_server); })
     {
         m_runner.SetOpener([this](const QString& target, const QString& parameters) { m_opened << target + u' ' + parameters; });
@@ -34,12 +34,10 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
     }
-    QString TmpFile(const char* name) const { return QDir(m_tmpDir.path()).filePath(QLatin1String(name)); }
+    static QString TmpFile(const char* name) { return QDir(GetUserTempDir()).filePath(QLatin1String(name)); }
 
     QTemporaryDir m_homeDir;
-    QTemporaryDir m_tmpDir;
     test::ScopedEnv m_home;
-    test::ScopedEnv m_tmp;
     test::FakeIntSrvLink m_server;
     QStringList m_opened;
     TExtModuleRunner m_runner;
@@ -79,8 +77,9 @@ TEST_F(ExtModuleRunnerTest, AProgramIsOpenedOnlyWithAWholeNumberShowState)
 TEST_F(ExtModuleRunnerTest, BadTemplatesAndForbiddenFilesAreRefusedBeforeAnythingIsWritten)
 {
     EXPECT_THROW(m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE>")), XmlError);
+    const QTemporaryDir systemTemp; // another user's files may stand there
     const QStringList forbidden = {QStringLiteral("/etc/qor-module-test.txt"), QStringLiteral("relative.txt"),
-                                   TmpFile("../escape.txt")};
+                                   TmpFile("../escape.txt"), QDir(systemTemp.path()).filePath("module.txt")};
     for (const QString& path : forbidden) {
         EXPECT_THROW(m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME><DATA>x</DATA></CREATE>"
                                                        "</QorINSCOMDOC>").arg(path)),
@@ -88,6 +87,7 @@ TEST_F(ExtModuleRunnerTest, BadTemplatesAndForbiddenFilesAreRefusedBeforeAnythin
             << path.toStdString();
     }
     EXPECT_FALSE(QFile::exists(QStringLiteral("/etc/qor-module-test.txt")));
+    EXPECT_FALSE(QFile::exists(forbidden.last()));
 }
 
 TEST_F(ExtModuleRunnerTest, AnExitInInitializeEndsTheRunQuietlyAndTheMiniTextWritesNothing)

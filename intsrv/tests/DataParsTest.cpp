@@ -1,5 +1,6 @@
 #include "DataPars.h"
 
+#include "FileMode.h"
 #include "ScopedEnv.h"
 
 #include <QDir>
@@ -62,7 +63,7 @@ TEST_F(DataParsTest, StateTagsAndTheirShortFormsGiveTheDocumentsValues)
 
 TEST_F(DataParsTest, TemporaryFileTagsShareTheLastNameOfTheirExtension)
 {
-    test::ScopedEnv tmp("TMPDIR", m_tmp.path().toUtf8());
+    test::ScopedEnv home("QOR_HOME", m_tmp.path().toUtf8());
     const QStringList names =
         Parse("<#WINDOW_TEMPFILENAMEANDDIR.xml>|<#WINDOW_TEMPFILENAMEANDDIR.xml>|<#WINDOW_TEMPFILENAMEANDDIR.txt>").split(u'|');
     ASSERT_EQ(names.size(), 3);
@@ -75,6 +76,20 @@ TEST_F(DataParsTest, TemporaryFileTagsShareTheLastNameOfTheirExtension)
     TdaDataPars next;
     ASSERT_TRUE(next.LoadState(StateText()));
     EXPECT_NE(next.Parse(QStringLiteral("<#WINDOW_TEMPFILENAMEANDDIR.xml>")), names[0]);
+}
+
+TEST_F(DataParsTest, TemporaryFilesAreTheUsersAloneInTheSessionsRuntimeFolder)
+{
+    const QString runtime = m_tmp.filePath("run");
+    ASSERT_TRUE(QDir().mkdir(runtime));
+    test::ScopedEnv noHome("QOR_HOME", std::nullopt);
+    test::ScopedEnv session("XDG_RUNTIME_DIR", runtime.toUtf8());
+    const QString folder = runtime + QStringLiteral("/Kavlen/Qor/");
+    EXPECT_EQ(Parse("<#WINDOW_TEMPDIR>"), folder);
+    const QString file = Parse("<#WINDOW_TEMPFILENAMEANDDIR.xml>");
+    EXPECT_EQ(QFileInfo(file).absolutePath() + u'/', folder);
+    EXPECT_EQ(test::ModeOf(folder), 0700u);
+    EXPECT_EQ(test::ModeOf(file), 0600u);
 }
 
 TEST(DataPars, AnotherDocumentVersionIsRefusedWithANotice)

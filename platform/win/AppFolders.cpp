@@ -82,6 +82,15 @@ QString GetUserLogDir()
     return folder;
 }
 
+QString GetUserTempDir()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const bool inRuntime = qEnvironmentVariableIsEmpty("QOR_HOME") && QDir::isAbsolutePath(runtime);
+    const QString folder = inRuntime ? WithTrailingSlash(runtime) + kProductFolder : GetUserAppDataDir() + QStringLiteral("Temp/");
+    EnsurePrivateFolder(folder);
+    return folder;
+}
+
 QString GetCommonAppDataDir()
 {
     return FirstXdgFolder("XDG_DATA_DIRS", QStringLiteral("/usr/local/share")) + kProductFolder;

@@ -14,6 +14,11 @@ QString GetUserAppDataDir();
 // The user's log folder, GetUserAppDataDir() + "Log/", created with mode 0700 when missing.
 QString GetUserLogDir();
 
+// The user's folder of temporary files that other programs of the user are handed: the
+// session's runtime folder ($XDG_RUNTIME_DIR) followed by "Kavlen/Qor/", or, without one or
+// while $QOR_HOME is set, GetUserAppDataDir() + "Temp/". Created with mode 0700 when missing.
+QString GetUserTempDir();
+
 // The first system-wide XDG data folder (XDG_DATA_DIRS, else /usr/local/share) followed by
 // "Kavlen/Qor/". Not created.
 QString GetCommonAppDataDir();

@@ -3,6 +3,7 @@
 #include "SqlQuery.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
@@ -12,6 +13,8 @@
 #include <condition_variable>
 #include <list>
 #include <mutex>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qor {
 
@@ -133,6 +136,16 @@ private:
 
 namespace {
 thread_local ThreadConnections t_connections;
+
+// A new SQLite file is made readable by its owner alone before SQLite opens it; SQLite gives its
+// journal and write-ahead files the database file's mode. An existing file keeps its mode, and a
+// file that cannot be made here is left to SQLite's open to report.
+void CreatePrivateFileIfMissing(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
 } // namespace
 
 Database::Database(const QString& url)
@@ -141,6 +154,8 @@ Database::Database(const QString& url)
       m_serial(s_nextSerial++),
       m_registry(std::make_shared<ConnectionRegistry>())
 {
+    if (m_url.kind == DatabaseKind::SQLite && !m_url.memory)
+        CreatePrivateFileIfMissing(m_url.path);
     if (!m_url.memory)
         return;
     m_memoryUri = QStringLiteral("file:/qor-memory-%1-%2?vfs=memdb").arg(QCoreApplication::applicationPid()).arg(m_serial);

@@ -58,6 +58,22 @@ TEST_F(UserFolders, LogFolderIsCreatedPrivateInsideTheDataFolder)
     EXPECT_EQ(ModeOf(folder), 0700u);
 }
 
+TEST_F(UserFolders, TemporaryFolderIsPrivateInTheSessionsRuntimeFolderOrElseInTheDataFolder)
+{
+    const QString runtime = Path("run");
+    ASSERT_TRUE(QDir().mkdir(runtime));
+    const ScopedEnv session("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    EXPECT_EQ(GetUserTempDir(), Path("home/Kavlen/Qor/Temp/")) << "QOR_HOME keeps a test's files together";
+    EXPECT_EQ(ModeOf(Path("home/Kavlen/Qor/Temp")), 0700u);
+    {
+        const ScopedEnv home("QOR_HOME", std::nullopt);
+        EXPECT_EQ(GetUserTempDir(), Path("run/Kavlen/Qor/"));
+        EXPECT_EQ(ModeOf(Path("run/Kavlen/Qor")), 0700u);
+        const ScopedEnv noSession("XDG_RUNTIME_DIR", std::nullopt);
+        EXPECT_EQ(GetUserTempDir(), Path("xdg-data/Kavlen/Qor/Temp/"));
+    }
+}
+
 TEST_F(UserFolders, UnusableBaseThrowsInsteadOfFallingBack)
 {
     struct Case {

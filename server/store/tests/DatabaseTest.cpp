@@ -1,9 +1,12 @@
 #include "Database.h"
+#include "FileMode.h"
 #include "SqlQuery.h"
 #include "StoreTestBackend.h"
 #include "Transaction.h"
 
+#include <QFile>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -81,6 +84,28 @@ TEST_P(SqliteSettingsTest, CheckpointingInTheBackgroundTakesTheCopyOffTheCommits
     database.CheckpointInBackground();
     const int expected = GetParam() == Backend::SQLiteFile ? 0 : 1000; // a commit copies after 1000 pages
     EXPECT_EQ(SqlQuery(database, "PRAGMA wal_autocheckpoint").ExecScalar().toInt(), expected);
+}
+
+TEST(SqliteFileTest, ANewFileAndItsWriteAheadLogAreTheOwnersAloneAnExistingFileKeepsItsMode)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("new.db");
+    {
+        Database database("sqlite:" + path);
+        Transaction transaction(database);
+        SqlQuery(database, "CREATE TABLE visits (id INTEGER)").Exec();
+        transaction.Commit();
+        EXPECT_EQ(test::ModeOf(path), 0600u);
+        EXPECT_EQ(test::ModeOf(path + "-wal"), 0600u);
+    }
+    const QString shared = folder.filePath("shared.db");
+    QFile file(shared);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    Database database("sqlite:" + shared);
+    EXPECT_EQ(SqlQuery(database, "SELECT 1").ExecScalar().toInt(), 1);
+    EXPECT_EQ(test::ModeOf(shared), 0640u);
 }
 
 TEST(SqliteMemoryTest, EachDatabaseObjectHasItsOwnMemory)
