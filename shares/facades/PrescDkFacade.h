@@ -171,9 +171,9 @@ inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetPrescrip
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetCurrentDrugs{kCoClass, "GetCurrentDrugs", Read};
 // One row New, Modified or Deleted; answers the DataRowID.
 inline constexpr Op<int(FacadeDelta prescription)> SavePrescription{kCoClass, "SavePrescription", Write};
-// A new version with CanceledDate, CanceledBy (canceledByUserId's current user data id) and the
-// comment; `version` must be the newest.
-inline constexpr Op<void(int dataRowId, int version, int canceledByUserId, QDateTime canceledDate, QString comment)>
+// A new version with CanceledDate, CanceledBy (the session's user data id; the care-liable user
+// id sent is not stored) and the comment; `version` must be the newest.
+inline constexpr Op<void(int dataRowId, int version, int careLiableUserId, QDateTime canceledDate, QString comment)>
     CancelPrescription{kCoClass, "CancelPrescription", Write};
 // The new row (one New row) replaces the old one, which gets DoseChangedDate, DoseChangedBy and
 // DoseChangedDataRowID; the new row keeps the old OriginDataRowID. Answers the new DataRowID.

@@ -107,7 +107,6 @@ inline constexpr int kPrescriptionEndedCode = 531;    // a discontinued or dose-
 inline constexpr int kPrescriptionRowsCode = 532;     // not exactly one prescription row sent
 inline constexpr int kOtherCasebookCode = 533;        // a dose change for another casebook's row
 inline constexpr int kUnknownRegisterCode = 534;      // PrescRegID names no drug register
-inline constexpr int kUnknownUserCode = 535;          // a user id that names no user
 inline constexpr int kNegativeRowCountCode = 536;     // a negative row count
 
 // The prescription rows: the common data row fields, then Name, Strength, Form, ShortForm, ATC,
@@ -152,9 +151,9 @@ inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)
 // One row New, Modified or Deleted; answers the DataRowID. A row sent with SignedBy set is signed.
 inline constexpr Op<int(FacadeDelta prescription)> SavePrescription{kCoClass, "SavePrescription", Write};
 inline constexpr Op<void(int dataRowId, int version)> SignPrescription{kCoClass, "SignPrescription", Write};
-// A new version with CanceledDate, CanceledBy (canceledByUserId's current user data id) and the
-// comment; `version` must be the newest.
-inline constexpr Op<void(int dataRowId, int version, int canceledByUserId, QDateTime canceledDate, QString comment)>
+// A new version with CanceledDate, CanceledBy (the session's user data id; the care-liable user
+// id sent is not stored) and the comment; `version` must be the newest.
+inline constexpr Op<void(int dataRowId, int version, int careLiableUserId, QDateTime canceledDate, QString comment)>
     CancelPrescription{kCoClass, "CancelPrescription", Write};
 // The new row (one New row) replaces the old one, which gets DoseChangedDate and DoseChangedBy.
 // Answers the new DataRowID.

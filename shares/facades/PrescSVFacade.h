@@ -141,7 +141,6 @@ inline constexpr int kPrescriptionRowsCode = 385;        // not exactly one pres
 inline constexpr int kDrugRowRefusedCode = 386;          // a drug row without name or with a SortOrder twice
 inline constexpr int kMedicationOfOtherPatientCode = 387; // a drug row names another casebook's medication
 inline constexpr int kPatientSettingsRowsCode = 388;     // not exactly one patient settings row sent
-inline constexpr int kUnknownUserCode = 389;             // a user id that names no user
 
 // The medication rows: the common data row fields, then Name, StrengthNum, StrengthUnit,
 // Strength, Form, FormCode, Dosage, ShortDosage, ATCCode, Comment, DrugID, NplID, StartDate,
@@ -212,9 +211,9 @@ inline constexpr Op<PrescriptionLines(int patientId, int journalTypeId, int maxR
     kCoClass, "GetPrescriptionLines", Read};
 // One row New, Modified or Deleted; answers the DataRowID.
 inline constexpr Op<int(FacadeDelta medication)> SaveMedication{kCoClass, "SaveMedication", Write};
-// A new version with CanceledDate, CanceledBy (canceledByUserId's current user data id) and the
-// comment; `version` must be the newest.
-inline constexpr Op<void(int dataRowId, int version, int canceledByUserId, QDateTime canceledDate, QString comment)>
+// A new version with CanceledDate, CanceledBy (the session's user data id; the care-liable user
+// id sent is not stored) and the comment; `version` must be the newest.
+inline constexpr Op<void(int dataRowId, int version, int careLiableUserId, QDateTime canceledDate, QString comment)>
     DiscontinueMedication{kCoClass, "DiscontinueMedication", Write};
 // The new medication (one New row) replaces the old one, which gets DoseChangedDate,
 // DoseChangedBy and DoseChangedDataRowID; the new row keeps the old OriginDataRowID. Answers the

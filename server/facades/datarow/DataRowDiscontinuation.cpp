@@ -55,11 +55,11 @@ void DataRowDiscontinuation::Discontinue(CallContext& context, int dataRowId, in
         throw ConcurrencyError(QStringLiteral("row %1 has a newer version than %2").arg(dataRowId).arg(version));
     if (!row->FieldByName(cancelDataRowIDField).IsNull() && row->FieldByName(cancelDataRowIDField).AsInteger() != 0)
         throw FacadeError(discontinuedAlreadyCode);
-    const int canceledBy = UnitCareProviderDataId(context, careLiableUserId, careProviderNotInUnitCode);
-    const int discontinuation = SaveDiscontinuationRow(context, *this, *row, canceledBy, date, comment);
+    const int careProvider = UnitCareProviderDataId(context, careLiableUserId, careProviderNotInUnitCode);
+    const int discontinuation = SaveDiscontinuationRow(context, *this, *row, careProvider, date, comment);
     row->Edit();
     row->FieldByName(cancelDataRowIDField).SetAsInteger(discontinuation);
-    row->FieldByName(canceledByField).SetAsInteger(canceledBy);
+    row->FieldByName(canceledByField).SetAsInteger(context.CurrentSession().userDataId);
     row->FieldByName(canceledDateField).SetAsDateTime(date);
     row->FieldByName(commentField).SetAsString(comment);
     for (auto field = alsoSet.begin(); field != alsoSet.end(); ++field)

@@ -13,8 +13,9 @@ namespace qor {
 class CallContext;
 
 // How a module discontinues its rows: each discontinuation is a data row of its own in the
-// discontinuations' engine (its fields: the discontinued row's id, the comment), whose id the
-// row's next version carries with who discontinued it, when, and the comment.
+// discontinuations' engine (its fields: the discontinued row's id, the comment), owned by the
+// care provider the client names, whose id the row's next version carries with who
+// discontinued it (the session's user, never the client's word), when, and the comment.
 struct DataRowDiscontinuation {
     const DataRowEngine& rows;
     const DataRowEngine& discontinuations;

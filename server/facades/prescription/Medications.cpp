@@ -124,12 +124,12 @@ int Save(const MedicationRows& rows, CallContext& context, const DataSet& medica
     return dataRowId;
 }
 
-void Discontinue(const MedicationRows& rows, CallContext& context, int dataRowId, int version, int canceledByUserId,
+void Discontinue(const MedicationRows& rows, CallContext& context, int dataRowId, int version,
                  const QDateTime& canceledDate, const QString& comment)
 {
     RequireNotEnded(rows, ReadableMedication(rows, context, dataRowId));
     const qint64 when = PrescriptionRows::StoredMoment(canceledDate);
-    const int canceledBy = PrescriptionRows::CurrentUserDataId(context.Db(), canceledByUserId, kUnknownUserCode);
+    const int canceledBy = context.CurrentSession().userDataId;
     const int next = PrescriptionRows::SaveNextVersion(context, rows.engine, dataRowId, version, kComment, comment);
     SetMark(rows, context.Db(), dataRowId, next, kCanceledDate, when);
     SetMark(rows, context.Db(), dataRowId, next, kCanceledBy, canceledBy);
@@ -161,8 +161,7 @@ int SaveDoseChange(const MedicationRows& rows, CallContext& context, const DataS
                                                           ValueOf(rows, old, kComment).toString());
     SetMark(rows, database, oldDataRowId, replaced, kDoseChangedDate,
             saved->FieldByName(QStringLiteral("DataDate")).AsDateTime());
-    SetMark(rows, database, oldDataRowId, replaced, kDoseChangedBy,
-            saved->FieldByName(QStringLiteral("OwnedBy")).Value());
+    SetMark(rows, database, oldDataRowId, replaced, kDoseChangedBy, context.CurrentSession().userDataId);
     SetMark(rows, database, oldDataRowId, replaced, kDoseChangedDataRowID, newId);
     PrescriptionRows::SignWhenAsked(context, rows.engine, row, newId, newVersion);
     return newId;

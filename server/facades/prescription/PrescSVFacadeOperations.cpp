@@ -98,9 +98,10 @@ void RegisterMedications(Dispatcher& dispatcher)
     dispatcher.Register(SaveMedication, [](CallContext& context, const FacadeDataSet& medication) {
         return Medications::Save(SwedishMedicationRows(), context, *medication);
     });
-    dispatcher.Register(DiscontinueMedication, [](CallContext& context, int dataRowId, int version, int userId,
+    // The care provider the client names is not stored: the session's user ended the medication.
+    dispatcher.Register(DiscontinueMedication, [](CallContext& context, int dataRowId, int version, int /*careLiable*/,
                                                   const QDateTime& canceledDate, const QString& comment) {
-        Medications::Discontinue(SwedishMedicationRows(), context, dataRowId, version, userId, canceledDate, comment);
+        Medications::Discontinue(SwedishMedicationRows(), context, dataRowId, version, canceledDate, comment);
     });
     dispatcher.Register(SaveDoseChange, [](CallContext& context, const FacadeDataSet& medication, int oldDataRowId) {
         return Medications::SaveDoseChange(SwedishMedicationRows(), context, *medication, oldDataRowId);

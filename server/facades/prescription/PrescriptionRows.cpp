@@ -87,17 +87,6 @@ int SaveNextVersion(CallContext& context, const DataRowEngine& engine, int dataR
     return IntOfSaved(*engine.SaveRecordset(context, *row), QStringLiteral("Version"));
 }
 
-int CurrentUserDataId(Database& database, int userId, int code)
-{
-    const QVariant dataId =
-        SqlQuery(database, QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
-            .Bind(QStringLiteral("user"), userId)
-            .ExecScalar();
-    if (dataId.isNull())
-        throw FacadeError(code, QStringLiteral("User not found"));
-    return dataId.toInt();
-}
-
 qint64 StoredMoment(const QDateTime& moment)
 {
     if (!moment.isValid())

@@ -50,9 +50,6 @@ int IntOfSaved(const DataSet& saved, const QString& field);
 int SaveNextVersion(CallContext& context, const DataRowEngine& engine, int dataRowId, int version,
                     const QString& commentField, const QString& comment);
 
-// The user's current user data id; FacadeError `code` for no such user.
-int CurrentUserDataId(Database& database, int userId, int code);
-
 // A moment as stored; FacadeProtocolError for an invalid one.
 qint64 StoredMoment(const QDateTime& moment);
 

@@ -60,9 +60,10 @@ void RegisterPrescriptionRows(Dispatcher& dispatcher)
     dispatcher.Register(SavePrescription, [](CallContext& context, const FacadeDataSet& prescription) {
         return Medications::Save(DanishPrescriptionRows(), context, *prescription);
     });
-    dispatcher.Register(CancelPrescription, [](CallContext& context, int dataRowId, int version, int userId,
+    // The care provider the client names is not stored: the session's user ended the prescription.
+    dispatcher.Register(CancelPrescription, [](CallContext& context, int dataRowId, int version, int /*careLiable*/,
                                                const QDateTime& canceledDate, const QString& comment) {
-        Medications::Discontinue(DanishPrescriptionRows(), context, dataRowId, version, userId, canceledDate, comment);
+        Medications::Discontinue(DanishPrescriptionRows(), context, dataRowId, version, canceledDate, comment);
     });
     dispatcher.Register(SaveDoseChange, [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
         return Medications::SaveDoseChange(DanishPrescriptionRows(), context, *prescription, oldDataRowId);

@@ -113,12 +113,12 @@ FacadeDataSet Latest(CallContext& context, int patientId, int journalTypeId, int
     return PrescIntEngine().GetMiniDataRows(context, patientId, journalTypeId, maxRows);
 }
 
-void Cancel(CallContext& context, int dataRowId, int version, int canceledByUserId, const QDateTime& canceledDate,
+void Cancel(CallContext& context, int dataRowId, int version, int /*careLiable*/, const QDateTime& canceledDate,
             const QString& comment)
 {
     ChangeableRow(context, dataRowId);
     const qint64 when = PrescriptionRows::StoredMoment(canceledDate);
-    const int canceledBy = PrescriptionRows::CurrentUserDataId(context.Db(), canceledByUserId, kUnknownUserCode);
+    const int canceledBy = context.CurrentSession().userDataId;
     const int next = NextVersion(context, dataRowId, version, comment);
     SetMark(context.Db(), dataRowId, next, kCanceledDate, when);
     SetMark(context.Db(), dataRowId, next, kCanceledBy, canceledBy);
@@ -142,7 +142,7 @@ int SaveDoseChange(CallContext& context, const DataSet& prescription, int oldDat
     const int replaced = NextVersion(context, oldDataRowId, IntOf(old, DataRowColumn::Version),
                                      ValueOf(old, kComment).toString());
     SetMark(database, oldDataRowId, replaced, kDoseChangedDate, saved->FieldByName(kDataDate).AsDateTime());
-    SetMark(database, oldDataRowId, replaced, kDoseChangedBy, saved->FieldByName(QStringLiteral("OwnedBy")).Value());
+    SetMark(database, oldDataRowId, replaced, kDoseChangedBy, context.CurrentSession().userDataId);
     PrescriptionRows::SignWhenAsked(context, PrescIntEngine(), row, newId, newVersion);
     return newId;
 }

@@ -25,14 +25,14 @@ namespace PrescIntRows {
 int Save(CallContext& context, const DataSet& prescription);
 // At most maxRows rows of the casebook, the newest by DataDate first; 536 for a negative count.
 FacadeDataSet Latest(CallContext& context, int patientId, int journalTypeId, int maxRows);
-// The next version with the comment, CanceledDate and CanceledBy (the user's current data id;
-// 535 for no such user). 530 for a row of another module, 531 for one already discontinued or
-// dose-changed, ConcurrencyError unless `version` is the newest.
-void Cancel(CallContext& context, int dataRowId, int version, int canceledByUserId, const QDateTime& canceledDate,
+// The next version with the comment, CanceledDate and CanceledBy (the session's user data id;
+// the care provider the client names is not stored). 530 for a row of another module, 531 for
+// one already discontinued or dose-changed, ConcurrencyError unless `version` is the newest.
+void Cancel(CallContext& context, int dataRowId, int version, int careLiable, const QDateTime& canceledDate,
             const QString& comment);
 // The new row (one New row, 532 otherwise) of the old row's casebook (533 otherwise) replaces the
 // old row (530, 531 as Cancel), whose next version gets DoseChangedDate (the new row's DataDate)
-// and DoseChangedBy (its owner). Answers the new DataRowID.
+// and DoseChangedBy (the session's user data id). Answers the new DataRowID.
 int SaveDoseChange(CallContext& context, const DataSet& prescription, int oldDataRowId);
 
 } // namespace PrescIntRows

@@ -104,6 +104,23 @@ TEST_P(MedicationsTest, DiscontinuingMarksTheNextVersionOnce)
     EXPECT_EQ(CallError([&] { Discontinue(id); }).ErrorCode(), kFacadeErrorBase + presc::kMedicationEndedCode);
 }
 
+TEST_P(MedicationsTest, WhoEndsOrChangesAMedicationIsTheSessionsUserWhateverUserTheClientNames)
+{
+    const int ended = SaveMedication({.name = QStringLiteral("Enalapril")});
+    for (const int named : {m_boUserId, 9999}) {
+        const int id = SaveMedication({.name = QStringLiteral("Enalapril")});
+        FacadeProxy::Call(Anna(), presc::DiscontinueMedication, id, Version(id), named,
+                          QDateTime(QDate(2026, 3, 1), QTime(9, 0)), QStringLiteral("x"));
+        EXPECT_EQ(Value(*Medication(id), kCanceledBy).toInt(), m_annaDataId) << named;
+    }
+    FacadeDataSet changed = NewMedicationRow({.name = QStringLiteral("Enalapril 10")});
+    changed->Edit();
+    changed->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(m_boDataId);
+    changed->Post();
+    FacadeProxy::Call(Anna(), presc::SaveDoseChange, *changed, ended);
+    EXPECT_EQ(Value(*Medication(ended), kDoseChangedBy).toInt(), m_annaDataId);
+}
+
 TEST_P(MedicationsTest, DiscontinuingIsRefusedForWrongArguments)
 {
     const int id = SaveMedication({.name = QStringLiteral("Enalapril")});
@@ -121,7 +138,6 @@ TEST_P(MedicationsTest, DiscontinuingIsRefusedForWrongArguments)
         {"a prescription", prescription, 1, m_annaUserId, when, kFacadeErrorBase + presc::kNotAMedicationCode},
         {"no data row", 9999, 1, m_annaUserId, when, kFacadeErrorBase + kDataRowNotFoundCode},
         {"an old version", id, 0, m_annaUserId, when, kConcurrencyViolation},
-        {"an unknown user", id, 1, 9999, when, kFacadeErrorBase + presc::kUnknownUserCode},
         {"no date", id, 1, m_annaUserId, QDateTime(), kFacadeProtocolViolation},
     };
     for (const Case& test : cases) {

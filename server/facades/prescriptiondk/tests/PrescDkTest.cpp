@@ -38,6 +38,14 @@ TEST_P(PrescDkTest, APrescriptionRowStartsItsChainAndIsDiscontinuedOnce)
               PrescSVFacade::kMedicationEndedCode);
 }
 
+TEST_P(PrescDkTest, TheCancellerIsTheSessionsUserNotTheUserTheClientNames)
+{
+    const int id = SavePrescription({QStringLiteral("Metformin")});
+    FacadeProxy::Call(Anna(), dk::CancelPrescription, id, 1, m_boUserId, QDateTime(QDate(2026, 2, 1), QTime(9, 0)),
+                      QStringLiteral("stopped"));
+    EXPECT_EQ(Field(id, kCanceledBy).toInt(), m_annaDataId);
+}
+
 TEST_P(PrescDkTest, ADoseChangeKeepsTheChainAndIsListedAmongTheDoseChanges)
 {
     const int first = SavePrescription({QStringLiteral("Simvastatin 20 mg")});

@@ -87,6 +87,14 @@ TEST_P(PrescIntFacadeTest, ADoseChangeStaysInItsCasebookAndIsOneNewRow)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Cancel(id + 1000); }), kDataRowNotFoundCode);
 }
 
+TEST_P(PrescIntFacadeTest, TheCancellerIsTheSessionsUserNotTheUserTheClientNames)
+{
+    const int id = Save(QStringLiteral("Enapril"));
+    FacadeProxy::Call(Anna(), presc::CancelPrescription, id, 1, m_boUserId, QDateTime(QDate(2026, 3, 1), QTime(9, 0)),
+                      QStringLiteral("Rash"));
+    EXPECT_EQ(Row(id)->FieldByName(kCanceledBy).AsInteger(), m_annaDataId);
+}
+
 TEST_P(PrescIntFacadeTest, RightsOfTheUnitHold)
 {
     const int id = Save(QStringLiteral("Enapril"));

@@ -1,6 +1,7 @@
 #include "DataSetField.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "WarningFacade.h"
 #include "WarningServer.h"
@@ -60,6 +61,19 @@ TEST_P(WarningFacadeTest, DiscontinuingWritesItsOwnRowAndMarksTheWarning)
     EXPECT_EQ(Count(Anna(), m_primary), 1) << "only current warnings count";
     EXPECT_EQ(Count(Bo(), m_primary), 1);
     EXPECT_EQ(Count(Anna(), m_school), 0);
+}
+
+TEST_P(WarningFacadeTest, TheDiscontinuationIsTheNamedCareProvidersButWhoDiscontinuedIsTheSessionsUser)
+{
+    test::CoreRows(Db()).AddMembership(m_boUserId, m_norrby);
+    const int warning = AddWarningId({.text = QStringLiteral("Penicillin")});
+    Discontinue(warning, 1, m_boUserId, QStringLiteral("resolved"));
+    const std::unique_ptr<DataSet> row = Row(warning);
+    EXPECT_EQ(row->FieldByName(kCanceledBy).AsInteger(), m_annaDataId);
+    SqlQuery owner(Db(), QStringLiteral("SELECT owned_by FROM warning_discontinuations WHERE data_row_id = :id"));
+    owner.Bind(QStringLiteral("id"), row->FieldByName(kCancelDataRowID).AsInteger()).Exec();
+    ASSERT_TRUE(owner.Next());
+    EXPECT_EQ(owner.Value(0).toInt(), m_boDataId);
 }
 
 TEST_P(WarningFacadeTest, DiscontinuingIsRefusedForStaleDiscontinuedUnknownOrForeignRows)
