@@ -11,9 +11,9 @@ namespace qor {
 namespace {
 
 using test::Backend;
-using test::BackendTest;
+using test::StoreBackendTest;
 
-class DatabaseTest : public BackendTest {};
+class DatabaseTest : public StoreBackendTest {};
 
 TEST_P(DatabaseTest, KindFollowsTheUrl)
 {
@@ -64,7 +64,7 @@ QOR_ALL_BACKENDS(DatabaseTest);
 
 // ---- SQLite settings
 
-class SqliteSettingsTest : public BackendTest {};
+class SqliteSettingsTest : public StoreBackendTest {};
 
 TEST_P(SqliteSettingsTest, ConnectionsAreDurableAndCheckForeignKeys)
 {
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UnreachableDatabaseTest, ::testing::Values(
 
 // ---- PostgreSQL sessions
 
-class PostgresSessionTest : public BackendTest {};
+class PostgresSessionTest : public StoreBackendTest {};
 
 TEST_P(PostgresSessionTest, AWrongPasswordIsAConnectionError)
 {
