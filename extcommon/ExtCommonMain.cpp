@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace qor {
+namespace qor::extcommon {
 
 namespace {
 
@@ -183,4 +183,4 @@ bool RegisterExtCommonObjects(QDBusConnection& bus, TfrmMain& form)
         && bus.registerService(QLatin1String(intbus::kExtCommonService));
 }
 
-} // namespace qor
+} // namespace qor::extcommon

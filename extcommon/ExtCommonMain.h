@@ -12,7 +12,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QTreeWidget;
 
-namespace qor {
+// The runner's own main form and module object (the client's main form is qor::TfrmMain).
+namespace qor::extcommon {
 
 // The runner's main form "Qor Ext Common": the log of the integration server's data events, a
 // command line sent to the client, the last template with a button that fills it twice, and the
@@ -75,4 +76,4 @@ private:
 // Puts the module object on the bus under the runner's name; false when the name is taken.
 bool RegisterExtCommonObjects(QDBusConnection& bus, TfrmMain& form);
 
-} // namespace qor
+} // namespace qor::extcommon

@@ -386,7 +386,7 @@ private:
         const FacadeDataSet row = CoEcReport::CreateRemote(m_node.GetServerName())
                                       .Call(m_ticket, reports::GetEcReportRecord, Integer(listed, "EcReportID"));
         row->First();
-        TXMLEcReport element = m_module.EcReport().Add();
+        regexchange::TXMLEcReport element = m_module.EcReport().Add();
         element.SetTag(Text(*row, "Tag"));
         element.SetName(Text(*row, "Name"));
         if (IsSet(*row, "Type"))

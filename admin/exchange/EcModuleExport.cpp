@@ -331,10 +331,10 @@ private:
             ShowRow("EcReport", rows);
             if (!Flag(*rows, "Active"))
                 continue;
-            TXMLEcReport report = m_element.EcReport().Add();
-            WhenText(report, &TXMLEcReport::SetTag, *rows, "Tag");
+            regexchange::TXMLEcReport report = m_element.EcReport().Add();
+            WhenText(report, &regexchange::TXMLEcReport::SetTag, *rows, "Tag");
             report.SetName(FieldText(*rows, "Name"));
-            WhenSet(report, &TXMLEcReport::SetType, *rows, "Type");
+            WhenSet(report, &regexchange::TXMLEcReport::SetType, *rows, "Type");
             report.SetReportDef(FieldText(*rows, "ReportDef").toUtf8());
             if (HasValue(*rows, "ReportDefID"))
                 WriteLinkedReportDef(report.RegReportDef(), *rows);

@@ -372,12 +372,12 @@ private:
         const auto mapItem = [this](int fileId) { return m_items.Map(fileId); };
         for (int i = 0; i < list.Count(); ++i) {
             ShowStep("EcReport", i, list.Count());
-            TXMLEcReport report = list.Items(i);
+            regexchange::TXMLEcReport report = list.Items(i);
             rows->Append();
             Column(*rows, "EcModuleID").SetAsInteger(m_moduleId);
             SetTextIfNotEmpty(*rows, "Tag", report.Tag());
             Column(*rows, "Name").SetAsString(report.Name());
-            WhenPresent(*rows, report, "Type", &TXMLEcReport::Type, &Field::SetAsInteger);
+            WhenPresent(*rows, report, "Type", &regexchange::TXMLEcReport::Type, &Field::SetAsInteger);
             Column(*rows, "Active").SetAsBoolean(true);
             Column(*rows, "ReportDef")
                 .SetAsString(QString::fromUtf8(RemapEcReportDefinition(report.ReportDef(), mapArticle, mapItem)));

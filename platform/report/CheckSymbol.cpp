@@ -29,11 +29,11 @@ std::vector<PageItem> CheckSymbolItems(const QRectF& square, CheckStyle style, b
 {
     std::vector<PageItem> items;
     if (background.isValid() && background.alpha() != 0)
-        items.push_back(RectItem{square, ShapeKind::Rectangle, 0, background, background});
+        items.push_back(RectItem{square, ReportShapeKind::Rectangle, 0, background, background});
     const bool boxed = style == CheckStyle::CheckInBox || style == CheckStyle::XInBox;
     const double penWidth = std::max(1.0, square.height() / 12);
     if (boxed)
-        items.push_back(RectItem{square.adjusted(1, 1, -1, -1), ShapeKind::Rectangle, 1, colour, QColor(Qt::transparent)});
+        items.push_back(RectItem{square.adjusted(1, 1, -1, -1), ReportShapeKind::Rectangle, 1, colour, QColor(Qt::transparent)});
     if (!checked)
         return items;
     if (style == CheckStyle::CheckInBox || style == CheckStyle::CheckMark)

@@ -45,7 +45,7 @@ QString DumpLine(const PageItem& item)
             },
             [](const RectItem& r) {
                 return QStringLiteral("%1 %2 w%3 %4 fill %5")
-                    .arg(r.kind == ShapeKind::Ellipse ? QStringLiteral("ellipse") : QStringLiteral("rect"), Box(r.rect),
+                    .arg(r.kind == ReportShapeKind::Ellipse ? QStringLiteral("ellipse") : QStringLiteral("rect"), Box(r.rect),
                          Num(r.penWidth), Colour(r.pen), Colour(r.fill));
             },
             [](const ImageItem& i) { return QStringLiteral("image %1 #%2").arg(Box(i.rect)).arg(i.image); },
@@ -136,7 +136,7 @@ void PageList::Paint(QPainter& painter, int page, double scale) const
                        [&](const RectItem& r) {
                            painter.setPen(PenOf(r.pen, r.penWidth));
                            painter.setBrush(r.fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(r.fill));
-                           if (r.kind == ShapeKind::Ellipse)
+                           if (r.kind == ReportShapeKind::Ellipse)
                                painter.drawEllipse(r.rect);
                            else
                                painter.drawRect(r.rect);

@@ -36,7 +36,7 @@ struct LineItem {
 
 struct RectItem {
     QRectF rect;
-    ShapeKind kind = ShapeKind::Rectangle;
+    ReportShapeKind kind = ReportShapeKind::Rectangle;
     double penWidth = 1;
     QColor pen;
     QColor fill; // transparent: not filled

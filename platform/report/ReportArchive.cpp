@@ -232,9 +232,9 @@ PageItem ReadItem(Tag tag, Reader& in, std::size_t imageCount, quint8 fontFlags)
         RectItem r;
         r.rect = in.Rect();
         const quint8 kind = in.U8();
-        if (kind > quint8(ShapeKind::Ellipse))
+        if (kind > quint8(ReportShapeKind::Ellipse))
             Damaged();
-        r.kind = ShapeKind(kind);
+        r.kind = ReportShapeKind(kind);
         r.penWidth = ReadPenWidth(in);
         r.pen = in.Colour();
         r.fill = in.Colour();

@@ -120,10 +120,10 @@ struct Line : ComponentBase {
 // the edge inwards; a double line adds n more from 2n off the edge. Diagonals give none.
 QList<QLine> LineStrokes(const Line& line, QSize box, double pixelsPerInch);
 
-enum class ShapeKind { Rectangle, Ellipse };
+enum class ReportShapeKind { Rectangle, Ellipse };
 
 struct Shape : ComponentBase {
-    ShapeKind kind = ShapeKind::Rectangle;
+    ReportShapeKind kind = ReportShapeKind::Rectangle;
     double penWidth = 1;
     QColor fill = Qt::white; // painted unless transparent
 };

@@ -256,7 +256,7 @@ private:
     {
         if (format.background().style() != Qt::NoBrush) {
             const QRectF area(X(start), Top(), X(end) - X(start), Px96(m_line.height()));
-            m_items.push_back(RectItem{area, ShapeKind::Rectangle, 0, Qt::transparent, format.background().color()});
+            m_items.push_back(RectItem{area, ReportShapeKind::Rectangle, 0, Qt::transparent, format.background().color()});
         }
         const ScriptFont shown = ForScript(FontOf(format, m_style.font), format.verticalAlignment());
         const QColor colour = ColourOf(format.foreground(), m_style.color);

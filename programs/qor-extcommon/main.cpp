@@ -30,8 +30,8 @@ int main(int argc, char** argv)
     }
     int status = 1;
     {
-        qor::TfrmMain form(bus);
-        if (!qor::RegisterExtCommonObjects(bus, form)) {
+        qor::extcommon::TfrmMain form(bus);
+        if (!qor::extcommon::RegisterExtCommonObjects(bus, form)) {
             qCCritical(lcProgram) << "The external-module runner runs already.";
             return 1;
         }

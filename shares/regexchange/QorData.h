@@ -700,6 +700,8 @@ public:
 };
 using TXMLEcPaymentTypeList = TXMLList<TXMLEcPaymentType>;
 
+// The economy report definition document binds a TXMLEcReport of its own (EconomyReportXML.h).
+namespace regexchange {
 // "ReportDef": the stored report definition document, as its bytes.
 class TXMLEcReport : public TXMLNode {
 public:
@@ -709,7 +711,8 @@ public:
     QOR_XML_BYTES(ReportDef)
     QOR_XML_ELEMENT(TXMLRegReportDef, RegReportDef)
 };
-using TXMLEcReportList = TXMLList<TXMLEcReport>;
+} // namespace regexchange
+using TXMLEcReportList = TXMLList<regexchange::TXMLEcReport>;
 
 class TXMLEcFileExport : public TXMLNode {
 public:

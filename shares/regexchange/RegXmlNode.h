@@ -67,6 +67,8 @@ using TXMLList = ModuleXmlList<Item, ModuleXmlInsert::AmongChildren>;
 template <class Item, ModuleXmlName ItemName>
 using TXMLListElement = ModuleXmlListElement<TXMLList<Item>, ItemName>;
 
+// The economy report definition document binds a TXMLValueList of its own (EconomyReportXML.h).
+namespace regexchange {
 // The repeating children of one name whose content is one plain value of Traits::Value.
 template <class Traits>
 class TXMLValueList {
@@ -95,6 +97,7 @@ private:
     QString m_itemName;
     ModuleXmlItems m_items;
 };
+} // namespace regexchange
 
 struct TXMLTextValue {
     using Value = QString;
@@ -108,7 +111,7 @@ struct TXMLIntegerValue {
     static QString Write(int value) { return QString::number(value); }
 };
 
-using TXMLString_List = TXMLValueList<TXMLTextValue>;
-using TXMLIntList = TXMLValueList<TXMLIntegerValue>;
+using TXMLString_List = regexchange::TXMLValueList<TXMLTextValue>;
+using TXMLIntList = regexchange::TXMLValueList<TXMLIntegerValue>;
 
 } // namespace qor

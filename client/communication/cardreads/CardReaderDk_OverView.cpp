@@ -140,7 +140,7 @@ void TfrmCardReaderOverView::Reload()
         return;
     {
         const TZVFrameBusyScope busy(*this);
-        const TListSelection selection = RememberSelection(*m_list, colCRID);
+        const TKeyedListSelection selection = RememberSelection(*m_list, colCRID);
         m_list->BeginUpdate();
         m_list->Clear();
         std::array<TZVTreeListRow*, kCardReadGroupCount> groups{};

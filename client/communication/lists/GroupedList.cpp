@@ -62,14 +62,14 @@ TZVTreeListRow* SelectedItemRow(const TZVCustomTreeList& list)
     return row && !row->GetIsGroup() ? row : nullptr;
 }
 
-TListSelection RememberSelection(const TZVCustomTreeList& list, int keyColumn)
+TKeyedListSelection RememberSelection(const TZVCustomTreeList& list, int keyColumn)
 {
     const int index = list.GetSelectedIndex();
     const TZVTreeListRow* row = SelectedItemRow(list);
     return {row && row->GetCell(keyColumn) ? row->GetCell(keyColumn)->GetText() : QString(), index};
 }
 
-void RestoreSelection(TZVCustomTreeList& list, int keyColumn, const TListSelection& selection)
+void RestoreSelection(TZVCustomTreeList& list, int keyColumn, const TKeyedListSelection& selection)
 {
     const int found = selection.key.isEmpty() ? -1 : list.FindRow(keyColumn, selection.key);
     if (found >= 0)

@@ -33,14 +33,14 @@ TZVTreeListRow* AddItemRow(TZVTreeListRow& group, const QStringList& cells);
 TZVTreeListRow* SelectedItemRow(const TZVCustomTreeList& list);
 
 // The selected row's key (its text in the key column) and index.
-struct TListSelection {
+struct TKeyedListSelection {
     QString key;
     int index = -1;
 };
 
-TListSelection RememberSelection(const TZVCustomTreeList& list, int keyColumn);
+TKeyedListSelection RememberSelection(const TZVCustomTreeList& list, int keyColumn);
 // Selects the row with the remembered key; without one the row at the remembered index, or the
 // last row; nothing when nothing was selected.
-void RestoreSelection(TZVCustomTreeList& list, int keyColumn, const TListSelection& selection);
+void RestoreSelection(TZVCustomTreeList& list, int keyColumn, const TKeyedListSelection& selection);
 
 } // namespace qor

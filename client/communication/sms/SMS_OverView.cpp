@@ -196,7 +196,7 @@ void TfrmSMSOverView::Reload()
         return;
     {
         const TZVFrameBusyScope busy(*this);
-        const TListSelection selection = RememberSelection(*m_list, colID);
+        const TKeyedListSelection selection = RememberSelection(*m_list, colID);
         m_list->BeginUpdate();
         m_list->Clear();
         std::unique_ptr<DataSet> records = LoadRecords();

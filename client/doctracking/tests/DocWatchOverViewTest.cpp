@@ -1,5 +1,6 @@
 #include "ChildControls.h"
 #include "DocWatchFixture.h"
+#include "DocWatchSettings.h"
 #include "DocWatch_Data.h"
 #include "DocWatch_OverView.h"
 #include "MacroCommand.h"
@@ -239,6 +240,21 @@ TEST_P(DocWatchOverViewTest, SigningInTheSignViewShowsEachRowsFollowUpAndCancelS
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocWatchOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+TEST(DocWatchSettingsTest, TheOrdersAreKeptDirectlyBelowTheItemGiven)
+{
+    TRegItem tree(QStringLiteral("settings"));
+    TZVDocWatchSettings settings(&tree);
+    EXPECT_FALSE(settings.SortOrder());
+    EXPECT_EQ(settings.ViewOrder(), 0);
+    settings.SetSortOrder(true);
+    settings.SetViewOrder(2);
+    const TZVDocWatchSettings again(&tree);
+    EXPECT_TRUE(again.SortOrder());
+    EXPECT_EQ(again.ViewOrder(), 2);
+    EXPECT_NE(tree.Find(QStringLiteral("SortOrder")), nullptr) << "directly below the item";
+    EXPECT_NE(tree.Find(QStringLiteral("ViewOrder")), nullptr);
+}
 
 } // namespace
 } // namespace qor

@@ -29,7 +29,7 @@ void TFormShape::paintEvent(QPaintEvent*)
     painter.setPen(QPen(m_shape.color, pen));
     painter.setBrush(m_shape.transparent ? QBrush(Qt::NoBrush) : QBrush(m_shape.fill));
     const QRectF area = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
-    if (m_shape.kind == ShapeKind::Ellipse)
+    if (m_shape.kind == ReportShapeKind::Ellipse)
         painter.drawEllipse(area);
     else
         painter.drawRect(area);

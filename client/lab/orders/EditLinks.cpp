@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace qor {
+namespace qor::laborders {
 
 namespace {
 
@@ -241,4 +241,4 @@ void TAddInfoDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
     item.MarkOwnerModified();
 }
 
-} // namespace qor
+} // namespace qor::laborders

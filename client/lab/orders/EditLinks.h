@@ -9,6 +9,9 @@ namespace qor {
 class TAddInfoItems;
 class TZVAddInfoType;
 
+// The lab order editor's in-place editors (the measurement editor has links of the same names).
+namespace laborders {
+
 // An in-place editor of the "Value" column of the additional-information grid: it makes the
 // editor widget showing the item's value and, when editing ends, gives the value to store.
 class TZVAddInfoEditLink {
@@ -90,4 +93,5 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
 
+} // namespace laborders
 } // namespace qor

@@ -351,7 +351,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     auto* addiLayout = new QVBoxLayout(m_tbsAddi);
     m_strGrAddInfo = Named(new QTableWidget(0, 2, m_tbsAddi), QStringLiteral("StrGrAddInfo"));
     m_strGrAddInfo->setHorizontalHeaderLabels({tr("Additional info"), tr("Value")});
-    m_strGrAddInfo->setItemDelegateForColumn(1, new TAddInfoDelegate(m_addInfo, m_strGrAddInfo));
+    m_strGrAddInfo->setItemDelegateForColumn(1, new laborders::TAddInfoDelegate(m_addInfo, m_strGrAddInfo));
     auto* btnDeleteAddInfo = Named(new QToolButton(m_tbsAddi), QStringLiteral("btnDeleteAddInfo"));
     btnDeleteAddInfo->setText(tr("Delete"));
     addiLayout->addWidget(m_strGrAddInfo);

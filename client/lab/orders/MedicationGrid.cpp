@@ -34,7 +34,7 @@ TLabMedicationGrid::TLabMedicationGrid(QWidget* parent, const QStringList& capti
 {
     setObjectName(QStringLiteral("AdvGrMedi"));
     setHorizontalHeaderLabels(captions);
-    auto* calendar = new TZVCalLink(this);
+    auto* calendar = new laborders::TZVCalLink(this);
     setItemDelegateForColumn(kStartColumn, calendar);
     setItemDelegateForColumn(kEndColumn, calendar);
     installEventFilter(this);

@@ -88,7 +88,7 @@ void PaintShape(QPainter& painter, const Shape& shape, const QRect& rect)
     painter.save();
     painter.setPen(QPen(shape.color, shape.penWidth));
     painter.setBrush(shape.transparent ? QBrush(Qt::NoBrush) : QBrush(shape.fill));
-    if (shape.kind == ShapeKind::Ellipse)
+    if (shape.kind == ReportShapeKind::Ellipse)
         painter.drawEllipse(rect);
     else
         painter.drawRect(rect);

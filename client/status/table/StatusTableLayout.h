@@ -10,6 +10,9 @@
 
 namespace qor {
 
+// The time series overview has records of the same names (TimeSerieGridData.h).
+namespace statustable {
+
 // A row of the status table below the header: a template's heading or one of its items.
 struct TTSGroupRowRecord {
     int TermID = 0;
@@ -39,6 +42,8 @@ struct TTSItemRec {
     QString SectionComment;
 };
 
+} // namespace statustable
+
 // How the table gives its date columns.
 enum class TStatusTableView {
     OnePerDate = 0,       // one column per date; of several checks that day the newest row shows
@@ -50,27 +55,28 @@ enum class TStatusTableView {
 class TStatusTableLayout {
 public:
     // Places the items (sorted by the view) into columns and the rows given, in their order.
-    TStatusTableLayout(std::vector<TTSGroupRowRecord> rows, std::vector<TTSItemRec> items, TStatusTableView view);
+    TStatusTableLayout(std::vector<statustable::TTSGroupRowRecord> rows, std::vector<statustable::TTSItemRec> items,
+                       TStatusTableView view);
 
-    const std::vector<TTSGroupRowRecord>& Rows() const { return m_rows; }
+    const std::vector<statustable::TTSGroupRowRecord>& Rows() const { return m_rows; }
     // Sorted by date (one per date) or by DataRowID (all registrations).
-    const std::vector<TTSItemRec>& Items() const { return m_items; }
+    const std::vector<statustable::TTSItemRec>& Items() const { return m_items; }
     // The header date of each column from 1 on.
     const QList<QDate>& ColumnDates() const { return m_columnDates; }
     int ColCount() const { return int(m_columnDates.size()) + 1; }
     int RowCount() const { return int(m_rows.size()) + 1; }
     // The row record of a grid row from 1 on; nullptr outside.
-    const TTSGroupRowRecord* RowAt(int row) const;
+    const statustable::TTSGroupRowRecord* RowAt(int row) const;
     // The item shown in the cell; nullptr for none.
-    const TTSItemRec* ItemAt(int col, int row) const;
+    const statustable::TTSItemRec* ItemAt(int col, int row) const;
 
 private:
     void PlaceColumns(TStatusTableView view);
     void PlaceRows();
     void FillCells(TStatusTableView view);
 
-    std::vector<TTSGroupRowRecord> m_rows;
-    std::vector<TTSItemRec> m_items;
+    std::vector<statustable::TTSGroupRowRecord> m_rows;
+    std::vector<statustable::TTSItemRec> m_items;
     QList<QDate> m_columnDates;
     // (col, row) to the index of the item in m_items.
     std::map<std::pair<int, int>, std::size_t> m_cells;

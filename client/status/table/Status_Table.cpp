@@ -43,6 +43,9 @@
 
 namespace qor {
 
+using statustable::TTSGroupRowRecord;
+using statustable::TTSItemRec;
+
 namespace {
 
 namespace status = StatusCheckFacade;

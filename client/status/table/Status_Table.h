@@ -39,7 +39,7 @@ public:
     // The layout of the last rebuild; nullptr before the first.
     const TStatusTableLayout* Layout() const { return m_layout.get(); }
     // The item of the selected value cell; nullptr without one.
-    const TTSItemRec* SelectedItem() const;
+    const statustable::TTSItemRec* SelectedItem() const;
 
     // Facade errors pass.
     void InitializeFrame() override;

@@ -53,7 +53,7 @@ Layout EveryKindLayout()
     band.components.push_back(image);
     Shape shape;
     shape.name = "S1";
-    shape.kind = ShapeKind::Ellipse;
+    shape.kind = ReportShapeKind::Ellipse;
     shape.fill = QColor(10, 20, 30, 40);
     band.components.push_back(shape);
     RichText rich;

@@ -37,7 +37,7 @@ protected:
         const PageList images = test::GenerateLayoutFile("visiblewhen", data.context);
         pages.Pages().push_back(images.Pages().front());
         pages.AddImage(images.Images().front());
-        pages.Pages().back().items.push_back(RectItem{QRectF(1, 2, 3, 4), ShapeKind::Ellipse, 2, Qt::red, Qt::transparent});
+        pages.Pages().back().items.push_back(RectItem{QRectF(1, 2, 3, 4), ReportShapeKind::Ellipse, 2, Qt::red, Qt::transparent});
         return pages;
     }
 };

@@ -14,9 +14,9 @@ namespace qor {
 namespace {
 
 using test::Backend;
-using test::BackendTest;
+using test::StoreBackendTest;
 
-class DatabaseTest : public BackendTest {};
+class DatabaseTest : public StoreBackendTest {};
 
 TEST_P(DatabaseTest, KindFollowsTheUrl)
 {
@@ -67,7 +67,7 @@ QOR_ALL_BACKENDS(DatabaseTest);
 
 // ---- SQLite settings
 
-class SqliteSettingsTest : public BackendTest {};
+class SqliteSettingsTest : public StoreBackendTest {};
 
 TEST_P(SqliteSettingsTest, ConnectionsAreDurableAndCheckForeignKeys)
 {
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UnreachableDatabaseTest, ::testing::Values(
 
 // ---- PostgreSQL sessions
 
-class PostgresSessionTest : public BackendTest {};
+class PostgresSessionTest : public StoreBackendTest {};
 
 TEST_P(PostgresSessionTest, AWrongPasswordIsAConnectionError)
 {

@@ -26,11 +26,11 @@ TableSpec PatientsTable()
             "id"};
 }
 
-class DeltaApplyTest : public test::BackendTest {
+class DeltaApplyTest : public test::StoreBackendTest {
 protected:
     void SetUp() override
     {
-        BackendTest::SetUp();
+        StoreBackendTest::SetUp();
         if (IsSkipped())
             return;
         // note is no column of the TableSpec: deltas leave it alone.

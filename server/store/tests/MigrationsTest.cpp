@@ -14,7 +14,7 @@ namespace {
 
 using Applied = QList<std::pair<QString, int>>;
 
-class MigrationsTest : public test::BackendTest {
+class MigrationsTest : public test::StoreBackendTest {
 protected:
     // notes 1-3 and tags 1, interleaved; notes 3 inserts a row through code.
     static QList<Migration> Schema()

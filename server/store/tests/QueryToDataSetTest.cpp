@@ -35,11 +35,11 @@ TableSpec SamplesTable()
     return table;
 }
 
-class QueryToDataSetTest : public test::BackendTest {
+class QueryToDataSetTest : public test::StoreBackendTest {
 protected:
     void SetUp() override
     {
-        BackendTest::SetUp();
+        StoreBackendTest::SetUp();
         if (IsSkipped())
             return;
         Exec("CREATE TABLE samples (id INTEGER PRIMARY KEY, s VARCHAR(20), m TEXT, b BOOLEAN, y SMALLINT, "

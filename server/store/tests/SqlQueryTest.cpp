@@ -10,11 +10,11 @@
 namespace qor {
 namespace {
 
-class SqlQueryTest : public test::BackendTest {
+class SqlQueryTest : public test::StoreBackendTest {
 protected:
     void SetUp() override
     {
-        BackendTest::SetUp();
+        StoreBackendTest::SetUp();
         if (IsSkipped())
             return;
         Exec("CREATE TABLE people (id INTEGER PRIMARY KEY, name VARCHAR(40) UNIQUE, city VARCHAR(40) NOT NULL, "

@@ -51,7 +51,7 @@ QString UrlInSchema(const QString& serverUrl, const QString& schema)
 
 } // namespace
 
-void BackendTest::SetUp()
+void StoreBackendTest::SetUp()
 {
     switch (GetParam()) {
     case Backend::SQLiteMemory:
@@ -75,7 +75,7 @@ void BackendTest::SetUp()
     m_database = std::make_unique<Database>(m_url);
 }
 
-void BackendTest::TearDown()
+void StoreBackendTest::TearDown()
 {
     m_database.reset();
     if (m_server && !m_schema.isEmpty())
@@ -83,17 +83,17 @@ void BackendTest::TearDown()
     m_server.reset();
 }
 
-void BackendTest::Exec(const QString& statement)
+void StoreBackendTest::Exec(const QString& statement)
 {
     SqlQuery(Db(), ExpandDialect(Db().Kind(), statement)).Exec();
 }
 
-QVariant BackendTest::Scalar(const QString& statement)
+QVariant StoreBackendTest::Scalar(const QString& statement)
 {
     return SqlQuery(Db(), statement).ExecScalar();
 }
 
-qint64 BackendTest::Count(const QString& fromWhere)
+qint64 StoreBackendTest::Count(const QString& fromWhere)
 {
     return Scalar(QStringLiteral("SELECT COUNT(*) ") + fromWhere).toLongLong();
 }

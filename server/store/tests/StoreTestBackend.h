@@ -28,7 +28,7 @@ std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
 // A fresh, empty database for every test: SQLite in memory or in a file of a temporary folder,
 // or PostgreSQL in a schema of its own on the server QOR_TEST_PG_URL names. Without that
 // variable the PostgreSQL cases are skipped.
-class BackendTest : public ::testing::TestWithParam<Backend> {
+class StoreBackendTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -10,11 +10,11 @@
 namespace qor {
 namespace {
 
-class TransactionTest : public test::BackendTest {
+class TransactionTest : public test::StoreBackendTest {
 protected:
     void SetUp() override
     {
-        BackendTest::SetUp();
+        StoreBackendTest::SetUp();
         if (IsSkipped())
             return;
         Exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, body VARCHAR(40))");

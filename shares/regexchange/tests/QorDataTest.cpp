@@ -298,7 +298,7 @@ void WriteEconomyPayments(TXMLRegEcModule module)
     payment.RegReportDef().SetTemplate(QByteArray("\x00\x01\xff", 3));
     FillCode(payment.EcPaymentTypeCode().Add(), QStringLiteral("P1"), QStringLiteral("Local"));
 
-    TXMLEcReport report = module.EcReport().Add();
+    regexchange::TXMLEcReport report = module.EcReport().Add();
     report.SetTag(QStringLiteral("daily"));
     report.SetName(QStringLiteral("Daily report"));
     report.SetType(4);
@@ -378,7 +378,7 @@ void CheckEconomyPayments(TXMLRegEcModule module)
     CheckCode(payment.EcPaymentTypeCode().Items(0), QStringLiteral("P1"), QStringLiteral("Local"));
 
     ASSERT_EQ(module.EcReport().Count(), 1);
-    TXMLEcReport report = module.EcReport().Items(0);
+    regexchange::TXMLEcReport report = module.EcReport().Items(0);
     EXPECT_EQ(report.Tag(), "daily");
     EXPECT_EQ(report.Name(), "Daily report");
     EXPECT_EQ(report.Type(), 4);

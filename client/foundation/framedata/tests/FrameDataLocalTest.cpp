@@ -11,17 +11,24 @@
 #include <QMimeData>
 #include <gtest/gtest.h>
 
-// The framework's data module is opaque to the frame data; the tests give it a body of their own.
-namespace qor {
-class TZVdaModule {
-public:
-    explicit TZVdaModule(TModuleID id) : moduleId(id) {}
-    TModuleID moduleId;
-};
-} // namespace qor
-
 namespace qor::test {
 namespace {
+
+// The framework's data module is opaque to the frame data: the tests hand it modules of their own,
+// known to the frame data by their address only.
+struct TestModule {
+    TModuleID moduleId;
+};
+
+TZVdaModule* Module(TestModule& module)
+{
+    return reinterpret_cast<TZVdaModule*>(&module);
+}
+
+const TestModule& TestModuleOf(const TZVdaModule& module)
+{
+    return reinterpret_cast<const TestModule&>(module);
+}
 
 // --- The process's frame data ---
 
@@ -243,7 +250,7 @@ private:
 
 class FakeCatalog final : public IModuleCatalog {
 public:
-    TModuleID ModuleIdOf(const TZVdaModule& module) const override { return module.moduleId; }
+    TModuleID ModuleIdOf(const TZVdaModule& module) const override { return TestModuleOf(module).moduleId; }
     QString ModuleName(int moduleNumber) const override { return moduleNumber == 4 ? QStringLiteral("Lab") : QString(); }
     int ModuleContexts(int moduleNumber) const override { return moduleNumber == 4 ? 50 : 0; }
 };
@@ -262,11 +269,11 @@ protected:
         m_frameData.SetOnGetActiveContainerIndex([activeIndex] { return activeIndex; });
     }
 
-    TZVdaModule m_lab{TModuleID::miLab};
-    TZVdaModule m_diagnose{TModuleID::miDiagnose};
-    TZVdaModule m_warning{TModuleID::miWarning};
-    FakeContainer m_myWork{0, 11, QStringLiteral("Kjærgaard, Søren"), {&m_lab, &m_diagnose}};
-    FakeContainer m_lindqvist{1, 21, QStringLiteral("Lindqvist, Björn"), {&m_warning, &m_lab}};
+    TestModule m_lab{TModuleID::miLab};
+    TestModule m_diagnose{TModuleID::miDiagnose};
+    TestModule m_warning{TModuleID::miWarning};
+    FakeContainer m_myWork{0, 11, QStringLiteral("Kjærgaard, Søren"), {Module(m_lab), Module(m_diagnose)}};
+    FakeContainer m_lindqvist{1, 21, QStringLiteral("Lindqvist, Björn"), {Module(m_warning), Module(m_lab)}};
     FakeContainer m_oberg{2, 22, QStringLiteral("Öberg, Märta Åsa")};
     FakeContainer m_lindqvistAgain{3, 21, QStringLiteral("Lindqvist, Björn")};
     FakeCatalog m_catalog;
@@ -303,7 +310,7 @@ TEST_F(ContainerTest, TheActiveContainerGivesModulesJournalTypeAndRunsCommands)
     UseContainers(2);
     EXPECT_EQ(m_frameData.GetActiveContainerIndex(), 2);
     EXPECT_EQ(m_frameData.GetActiveJournalTypeID(), 2);
-    EXPECT_EQ(m_frameData.GetMainContainerModules(), (QList<TZVdaModule*>{&m_lab, &m_diagnose}));
+    EXPECT_EQ(m_frameData.GetMainContainerModules(), (QList<TZVdaModule*>{Module(m_lab), Module(m_diagnose)}));
     EXPECT_TRUE(m_frameData.GetActiveContainerModules().isEmpty());
     m_frameData.ExecuteCommand(QStringLiteral("Journal:2:22#NoMacro#"));
     EXPECT_EQ(m_oberg.commands, QStringList{QStringLiteral("Journal:2:22#NoMacro#")});
@@ -332,7 +339,7 @@ TEST_F(ContainerTest, FindModuleSearchesMyWorkOnly)
     UseContainers(1);
     EXPECT_EQ(m_frameData.FindModule(TModuleID::miLab), nullptr) << "no catalog yet";
     m_frameData.SetModuleCatalog(&m_catalog);
-    EXPECT_EQ(m_frameData.FindModule(TModuleID::miDiagnose), &m_diagnose);
+    EXPECT_EQ(m_frameData.FindModule(TModuleID::miDiagnose), Module(m_diagnose));
     EXPECT_EQ(m_frameData.FindModule(TModuleID::miWarning), nullptr) << "only in a casebook container";
 }
 

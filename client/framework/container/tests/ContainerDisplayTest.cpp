@@ -25,7 +25,7 @@ bool CaptionShown(const TZVFrame& frame)
     return caption && caption->isVisibleTo(&frame);
 }
 
-TEST_F(ContainerTest, FullScreenHidesTheTabsAndCaptionBarsAndShowsThemAgain)
+TEST_F(FramesetContainerTest, FullScreenHidesTheTabsAndCaptionBarsAndShowsThemAgain)
 {
     auto container = NewContainer();
     container->ExecuteCommand(kLabOverview);
@@ -52,7 +52,7 @@ TEST_F(ContainerTest, FullScreenHidesTheTabsAndCaptionBarsAndShowsThemAgain)
 
 // The main window's navigator panel holds every container's navigator: only the shown
 // container's may be seen there, and a closed container's must not stay behind.
-TEST_F(ContainerTest, ANavigatorMovedOutIsSeenOnlyWithItsContainerAndGoesWithIt)
+TEST_F(FramesetContainerTest, ANavigatorMovedOutIsSeenOnlyWithItsContainerAndGoesWithIt)
 {
     QWidget panel;
     new QVBoxLayout(&panel);
@@ -78,7 +78,7 @@ TEST_F(ContainerTest, ANavigatorMovedOutIsSeenOnlyWithItsContainerAndGoesWithIt)
 }
 
 // The journal is the casebook's start, also where another entry sorts before it.
-TEST_F(ContainerTest, WithoutPagesACasebookOpensOnItsJournal)
+TEST_F(FramesetContainerTest, WithoutPagesACasebookOpensOnItsJournal)
 {
     m_registry.Add(TestModuleClass<TModuleID::miJournalAccessLog, kContextCasebook>());
     m_registry.Add(TestModuleClass<TModuleID::miJournal, kContextCasebook>());
@@ -103,7 +103,7 @@ TEST_F(ContainerTest, WithoutPagesACasebookOpensOnItsJournal)
 
 // A wide frame on a page behind the one on view must not widen the container (and the main
 // window holding it); once its page is on view it does.
-TEST_F(ContainerTest, OnlyThePageOnViewSetsTheLeastSize)
+TEST_F(FramesetContainerTest, OnlyThePageOnViewSetsTheLeastSize)
 {
     constexpr int kWideFrame = 1500;
     auto container = NewContainer();
@@ -120,7 +120,7 @@ TEST_F(ContainerTest, OnlyThePageOnViewSetsTheLeastSize)
 }
 
 // A casebook opened without pages shows something: its navigator's first module item.
-TEST_F(ContainerTest, WithoutPagesTheNavigatorsFirstModuleOpensAndIsSelected)
+TEST_F(FramesetContainerTest, WithoutPagesTheNavigatorsFirstModuleOpensAndIsSelected)
 {
     auto container = NewContainer();
     TZVCustomTreeNavigator& navigator = container->Navigator();
@@ -144,7 +144,7 @@ TEST_F(ContainerTest, WithoutPagesTheNavigatorsFirstModuleOpensAndIsSelected)
 
 // A frame that shows another caption once placed, as a cash register does when its session
 // closes, has its tab follow.
-TEST_F(ContainerTest, TheTabShowsTheCaptionAFrameChangesTo)
+TEST_F(FramesetContainerTest, TheTabShowsTheCaptionAFrameChangesTo)
 {
     auto container = NewContainer();
     container->ExecuteCommand(kLabOverview);
@@ -154,7 +154,7 @@ TEST_F(ContainerTest, TheTabShowsTheCaptionAFrameChangesTo)
     EXPECT_NE(TabsOf(*container).tabText(0), QStringLiteral("Lab 5 Closed"));
 }
 
-class TabsAtBottomTest : public ContainerTest, public ::testing::WithParamInterface<bool> {};
+class TabsAtBottomTest : public FramesetContainerTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TabsAtBottomTest, TabBarSitsAboveOrBelowThePages)
 {
@@ -182,7 +182,7 @@ struct FontCase {
     int shown;
 };
 
-class NavigatorFontTest : public ContainerTest, public ::testing::WithParamInterface<FontCase> {};
+class NavigatorFontTest : public FramesetContainerTest, public ::testing::WithParamInterface<FontCase> {};
 
 TEST_P(NavigatorFontTest, SizeReachesTheNavigatorUnlessItIsNoSize)
 {
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, NavigatorFontTest,
                                            FontCase{"ZeroKeepsTheSize", 0, 11}, FontCase{"NegativeKeepsTheSize", -2, 11}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ContainerTest, FlatToolbarsDropTheModuleButtonsEdgesAndRaisedOnesGetThemBack)
+TEST_F(FramesetContainerTest, FlatToolbarsDropTheModuleButtonsEdgesAndRaisedOnesGetThemBack)
 {
     auto container = NewContainer();
     const QString raised = container->ImageView().styleSheet();
@@ -215,7 +215,7 @@ struct ColorCase {
     TColorSchema schema;
 };
 
-class UpdateColorsTest : public ContainerTest, public ::testing::WithParamInterface<ColorCase> {};
+class UpdateColorsTest : public FramesetContainerTest, public ::testing::WithParamInterface<ColorCase> {};
 
 TEST_P(UpdateColorsTest, TabsAndNavigatorTakeTheKindsColoursOfTheSchema)
 {
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"CasebookInWindowColours", ContainerType::ctCasebook, TColorSchema::csWindow}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ContainerTest, UpdateColorsFollowsASchemaChange)
+TEST_F(FramesetContainerTest, UpdateColorsFollowsASchemaChange)
 {
     auto container = NewContainer(ContainerType::ctCasebook);
     m_frameData.FramesetColor().SetColorSchema(TColorSchema::csQor);

@@ -46,7 +46,7 @@ QList<QStringList> PagesOf(const TZVFramesetContainer& container)
 }
 
 // The overview on the first page, the edit of row 1 on the second, which is shown.
-class DragSplitTest : public ContainerTest {
+class DragSplitTest : public FramesetContainerTest {
 protected:
     std::unique_ptr<TZVFramesetContainer> TwoPages(bool dropTabSplit = true)
     {

@@ -4,13 +4,13 @@
 
 namespace qor::test {
 
-ContainerTest::ContainerTest()
+FramesetContainerTest::FramesetContainerTest()
 {
     m_registry.Add(TestModuleClass<TModuleID::miLab, kContextMyWork | kContextCasebook>());
     m_registry.Add(TestModuleClass<TModuleID::miTimeSerie, kContextMyWork>());
 }
 
-std::unique_ptr<TZVFramesetContainer> ContainerTest::NewContainer(ContainerType kind)
+std::unique_ptr<TZVFramesetContainer> FramesetContainerTest::NewContainer(ContainerType kind)
 {
     auto container = std::make_unique<TZVFramesetContainer>(nullptr, kind, m_registry);
     container->resize(800, 600);
@@ -19,7 +19,7 @@ std::unique_ptr<TZVFramesetContainer> ContainerTest::NewContainer(ContainerType 
     return container;
 }
 
-TContainerTestModule& ContainerTest::ModuleOf(TZVFramesetContainer& container, TModuleID moduleId)
+TContainerTestModule& FramesetContainerTest::ModuleOf(TZVFramesetContainer& container, TModuleID moduleId)
 {
     TContainerTestModule* module = TestModuleOf(container.GetModules(), moduleId);
     if (!module)

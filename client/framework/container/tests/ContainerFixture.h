@@ -19,9 +19,9 @@ inline QString LabEdit(int row)
 
 // A session on the in-process server and a registry holding the lab module (My work and
 // casebooks) and the time-series module (My work only).
-class ContainerTest : public FrameDataServerTest {
+class FramesetContainerTest : public FrameDataServerTest {
 protected:
-    ContainerTest();
+    FramesetContainerTest();
 
     // Shown and built.
     std::unique_ptr<TZVFramesetContainer> NewContainer(ContainerType kind = ContainerType::ctUser);
@@ -34,7 +34,7 @@ protected:
 };
 
 template <typename Frame>
-Frame* ContainerTest::FrameAt(const TZVFramesetContainer& container, int page, int side)
+Frame* FramesetContainerTest::FrameAt(const TZVFramesetContainer& container, int page, int side)
 {
     const TZVFramesetPage* tab = container.PageAt(page);
     if (!tab || side >= tab->Frames().size())

@@ -12,7 +12,7 @@ void DeleteLater()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(ContainerTest, CommandStringsOpenOverviewAndEditFramesInTabs)
+TEST_F(FramesetContainerTest, CommandStringsOpenOverviewAndEditFramesInTabs)
 {
     auto container = NewContainer();
     container->ExecuteCommand(kLabOverview);
@@ -30,7 +30,7 @@ TEST_F(ContainerTest, CommandStringsOpenOverviewAndEditFramesInTabs)
     EXPECT_EQ(container->GetActiveFrame(), edit);
 }
 
-TEST_F(ContainerTest, ActiveFrameIsNoneWithoutTabs)
+TEST_F(FramesetContainerTest, ActiveFrameIsNoneWithoutTabs)
 {
     auto container = NewContainer();
     EXPECT_EQ(container->GetActiveFrame(), nullptr);
@@ -38,7 +38,7 @@ TEST_F(ContainerTest, ActiveFrameIsNoneWithoutTabs)
     EXPECT_EQ(container->PageCount(), 0) << "a command for a module the container lacks opens nothing";
 }
 
-TEST_F(ContainerTest, SameCommandShowsTheFrameAlreadyOpen)
+TEST_F(FramesetContainerTest, SameCommandShowsTheFrameAlreadyOpen)
 {
     auto container = NewContainer();
     container->ExecuteCommand(kLabOverview);
@@ -59,7 +59,7 @@ struct CloseCase {
     bool keptOpen;
 };
 
-class ModifiedFrameCloseTest : public ContainerTest, public ::testing::WithParamInterface<CloseCase> {};
+class ModifiedFrameCloseTest : public FramesetContainerTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(ModifiedFrameCloseTest, ClosingAModifiedFrameAsksFirst)
 {
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ModifiedFrameCloseTest,
                          ::testing::Values(CloseCase{"No", mrNo, true}, CloseCase{"Yes", mrYes, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ContainerTest, QuerySaveModifiedFramesReportsACancel)
+TEST_F(FramesetContainerTest, QuerySaveModifiedFramesReportsACancel)
 {
     auto container = NewContainer();
     container->ExecuteCommand(kLabOverview);
@@ -99,7 +99,7 @@ TEST_F(ContainerTest, QuerySaveModifiedFramesReportsACancel)
     EXPECT_EQ(container->CurrentPageIndex(), 1) << "the modified frame is shown while asked";
 }
 
-TEST_F(ContainerTest, CloseCommandReplacesTheSenderInItsTabPosition)
+TEST_F(FramesetContainerTest, CloseCommandReplacesTheSenderInItsTabPosition)
 {
     auto container = NewContainer();
     container->ExecuteCommand(LabEdit(1));
@@ -116,7 +116,7 @@ TEST_F(ContainerTest, CloseCommandReplacesTheSenderInItsTabPosition)
     EXPECT_EQ(FrameAt<TZVFrame>(*container, 2)->CommandText(), LabEdit(3));
 }
 
-TEST_F(ContainerTest, JournalCommandGoesToTheMainWindow)
+TEST_F(FramesetContainerTest, JournalCommandGoesToTheMainWindow)
 {
     auto container = NewContainer();
     QStringList handed;
@@ -128,7 +128,7 @@ TEST_F(ContainerTest, JournalCommandGoesToTheMainWindow)
     EXPECT_EQ(container->PageCount(), 0);
 }
 
-TEST_F(ContainerTest, AFramesSettingsRequestGoesToTheMainWindowWithItsModuleAndPage)
+TEST_F(FramesetContainerTest, AFramesSettingsRequestGoesToTheMainWindowWithItsModuleAndPage)
 {
     auto container = NewContainer();
     QObject* asking = nullptr;
@@ -145,7 +145,7 @@ TEST_F(ContainerTest, AFramesSettingsRequestGoesToTheMainWindowWithItsModuleAndP
     EXPECT_EQ(asking, frame);
 }
 
-TEST_F(ContainerTest, CloseAllTabsSavesAndFreesEveryFrame)
+TEST_F(FramesetContainerTest, CloseAllTabsSavesAndFreesEveryFrame)
 {
     auto container = NewContainer();
     container->ExecuteCommand(kLabOverview);
@@ -163,7 +163,7 @@ TEST_F(ContainerTest, CloseAllTabsSavesAndFreesEveryFrame)
     EXPECT_EQ(container->GetActiveFrame(), nullptr);
 }
 
-TEST_F(ContainerTest, SplitsSwapFocusAndUnsplit)
+TEST_F(FramesetContainerTest, SplitsSwapFocusAndUnsplit)
 {
     auto container = NewContainer();
     container->ExecuteCommand(kLabOverview);
@@ -190,7 +190,7 @@ TEST_F(ContainerTest, SplitsSwapFocusAndUnsplit)
     EXPECT_NE(FrameAt<TLabOverviewFrame>(*container, 1), nullptr);
 }
 
-TEST_F(ContainerTest, PreviousAndNextPageWrapAround)
+TEST_F(FramesetContainerTest, PreviousAndNextPageWrapAround)
 {
     auto container = NewContainer();
     for (int row = 1; row <= 3; ++row)
@@ -236,7 +236,7 @@ std::string Describe(const TZVFramesetContainer& container)
     return pages.join(u'\n').toStdString();
 }
 
-class OpenFramesRoundTripTest : public ContainerTest, public ::testing::WithParamInterface<LayoutCase> {
+class OpenFramesRoundTripTest : public FramesetContainerTest, public ::testing::WithParamInterface<LayoutCase> {
 protected:
     static void Build(TZVFramesetContainer& container, const LayoutCase& layout)
     {
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ContainerTest, OpenFramesCommandSpellsSplitsAndTheCurrentPage)
+TEST_F(FramesetContainerTest, OpenFramesCommandSpellsSplitsAndTheCurrentPage)
 {
     auto container = NewContainer();
     container->ExecuteCommand(LabEdit(1));
@@ -296,7 +296,7 @@ TEST_F(ContainerTest, OpenFramesCommandSpellsSplitsAndTheCurrentPage)
 
 // --- Macros ---
 
-TEST_F(ContainerTest, MacroSkipsStartStepsAndPausesAtHalt)
+TEST_F(FramesetContainerTest, MacroSkipsStartStepsAndPausesAtHalt)
 {
     auto container = NewContainer();
     int stateChanges = 0;
@@ -318,7 +318,7 @@ TEST_F(ContainerTest, MacroSkipsStartStepsAndPausesAtHalt)
     EXPECT_EQ(container->StopMacro(), -1) << "nothing running any more";
 }
 
-TEST_F(ContainerTest, StopMacroWithoutMacroDropsNothing)
+TEST_F(FramesetContainerTest, StopMacroWithoutMacroDropsNothing)
 {
     auto container = NewContainer();
     EXPECT_EQ(container->StopMacro(), -1);
@@ -327,7 +327,7 @@ TEST_F(ContainerTest, StopMacroWithoutMacroDropsNothing)
     EXPECT_EQ(container->StopMacro(), -1) << "a macro that ran to its end has nothing left";
 }
 
-TEST_F(ContainerTest, FailingMacroStepIsSkipped)
+TEST_F(FramesetContainerTest, FailingMacroStepIsSkipped)
 {
     auto container = NewContainer();
     container->StartMacro({QStringLiteral("miUnknownModule;mcOverView;-1:"), QStringLiteral("Tab;7"), kLabOverview});

@@ -14,7 +14,7 @@ namespace {
 
 // A bar with "New" and "Overviews" marked by their group indexes, and a casebook container whose
 // lab module has a new and an overview item, and a menu of its own outside both groups.
-class ContainerMenusTest : public ContainerTest {
+class ContainerMenusTest : public FramesetContainerTest {
 protected:
     ContainerMenusTest()
     {

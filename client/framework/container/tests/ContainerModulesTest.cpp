@@ -27,7 +27,7 @@ struct KindCase {
 };
 
 // Modules of My work, of casebooks, of patient administration, and of none of them.
-class KindRegistryTest : public ContainerTest {
+class KindRegistryTest : public FramesetContainerTest {
 protected:
     KindRegistryTest()
     {
@@ -92,7 +92,7 @@ struct RightsCase {
 
 // Casebook modules: two journal modules, of which "School health" offers only the diagnoses,
 // and one from id 100 up, which every journal type permits.
-class ModulesByRightsTest : public ContainerTest, public ::testing::WithParamInterface<RightsCase> {
+class ModulesByRightsTest : public FramesetContainerTest, public ::testing::WithParamInterface<RightsCase> {
 protected:
     ModulesByRightsTest()
     {
@@ -135,7 +135,7 @@ TEST_F(KindRegistryTest, WithoutRightsInstalledACasebookTakesEveryModuleOfItsKin
     EXPECT_EQ(IdsOf(casebook.GetModules()), QList<TModuleID>{TModuleID::miLab});
 }
 
-TEST_F(ContainerTest, TimerGoesOnPastAFailingModule)
+TEST_F(FramesetContainerTest, TimerGoesOnPastAFailingModule)
 {
     m_registry = ModuleRegistry();
     m_registry.Add(TestModuleClass<TModuleID::miLab, kContextMyWork>());
@@ -159,7 +159,7 @@ struct RefusalCase {
     bool canClose;
 };
 
-class PartyCloseTest : public ContainerTest, public ::testing::WithParamInterface<RefusalCase> {};
+class PartyCloseTest : public FramesetContainerTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(PartyCloseTest, ModulesAndFramesMayRefuse)
 {
@@ -186,7 +186,7 @@ struct BusCase {
 };
 
 // The overview accepts changed rows of other modules; the edit frame only its own module's.
-class BusDeliveryTest : public ContainerTest, public ::testing::WithParamInterface<BusCase> {};
+class BusDeliveryTest : public FramesetContainerTest, public ::testing::WithParamInterface<BusCase> {};
 
 TEST_P(BusDeliveryTest, ChangedRowReachesTheFramesWhoseFlagsAcceptIt)
 {
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Posters, BusDeliveryTest,
                                            BusCase{"OwnModule", TModuleID::miLab, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ContainerTest, CasebookUnitsReachTheServer)
+TEST_F(FramesetContainerTest, CasebookUnitsReachTheServer)
 {
     StartSessionAs("anna");
     auto party = std::make_unique<TZVParty>();

@@ -12,11 +12,11 @@ const QString kMorningName = QStringLiteral("Morning #1");
 
 // A signed-in session whose settings tree holds the user's "My work" macro: the overview beside
 // the edit of row 1, then the edit of row 2 on a page of its own.
-class StoredMacroTest : public ContainerTest {
+class StoredMacroTest : public FramesetContainerTest {
 protected:
     void SetUp() override
     {
-        ContainerTest::SetUp();
+        FramesetContainerTest::SetUp();
         StartSessionAs(QStringLiteral("anna"));
         m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
         Storage().StoreMacro(true, int(ContainerType::ctUser), kMorningID, kMorningName,

@@ -17,6 +17,7 @@ namespace qor {
 namespace {
 
 using namespace LabFacade::Fields;
+using namespace laborders;
 
 using test::Rows;
 

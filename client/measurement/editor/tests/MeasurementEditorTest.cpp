@@ -1,6 +1,8 @@
+#include "AddInfoItems.h"
 #include "ChildControls.h"
 #include "PostedMessages.h"
 #include "DataSetField.h"
+#include "EditLinks.h"
 #include "FacadeProxy.h"
 #include "MeasurementCasebookTest.h"
 #include "MeasurementCatalog.h"
@@ -11,6 +13,7 @@
 #include "Measurement_NewEdit.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
+#include "ZVMaskEdit.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -22,6 +25,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -295,6 +299,41 @@ TEST_P(MeasurementEditorTest, WhileSeveralEntriesAreSelectedAClickInvertsAnEntry
         tree->clearSelection();
         EXPECT_EQ(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
     }
+}
+
+// The lab order editor has edit links of the same names; linked into one program with them, the
+// Value cell still opens the measurement's own editor, and the lab order's links stay its own.
+TEST_P(MeasurementEditorTest, AClickInTheValueCellOpensTheMeasurementsOwnEditorBesideTheLabOrdersLinks)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->resize(900, 600);
+    frame->show();
+    QTreeWidget& templates = *frame->Catalog()->Templates();
+    templates.setCurrentItem(templates.topLevelItem(1));
+    test::Control<QPushButton>(*frame, "btnAddItem")->click();
+    TMeasurementItemGrid& grid = *frame->Grid();
+    ASSERT_EQ(grid.CellText(0, kColName), QStringLiteral("Pulse"));
+
+    const QModelIndex value = grid.model()->index(grid.verticalHeader()->logicalIndex(0), kColValue);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(value).center());
+    TZVMaskEdit* edit = grid.Links().mask.Edit();
+    ASSERT_NE(edit, nullptr) << "the number's masked edit";
+    EXPECT_EQ(grid.indexWidget(value), edit) << "the cell's open editor";
+    EXPECT_TRUE(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, QStringLiteral("72"));
+    grid.CloseEditor();
+    EXPECT_EQ(grid.ItemAt(0)->value.FirstValue(), QStringLiteral("72"));
+
+    TZVAddInfoType number;
+    number.infoType = QStringLiteral("V");
+    const laborders::TZVAddInfoEditLink* labLink = laborders::EditLinkFor(number);
+    ASSERT_NE(labLink, nullptr);
+    const std::unique_ptr<QWidget> labEditor(labLink->CreateEditor(nullptr, number));
+    const auto* labEdit = qobject_cast<QLineEdit*>(labEditor.get());
+    ASSERT_NE(labEdit, nullptr);
+    EXPECT_EQ(qobject_cast<const TZVMaskEdit*>(labEdit), nullptr) << "the lab order's plain edit";
+    EXPECT_NE(labEdit->validator(), nullptr) << "numbers only";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementEditorTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -131,7 +131,7 @@ PatientCardModules::~PatientCardModules()
     m_frameData.SetOnGetActiveContainerIndex(nullptr);
 }
 
-TCardTestModule& PatientCardModules::Add(TTestContainer& container, TModuleID moduleId, std::optional<TFrameRecipe> recipe,
+TCardTestModule& PatientCardModules::Add(TCardTestContainer& container, TModuleID moduleId, std::optional<TFrameRecipe> recipe,
                                          ::qor::ModuleContexts contexts)
 {
     m_modules.push_back(std::make_unique<TCardTestModule>(moduleId, contexts, recipe, log, m_bus));
@@ -139,7 +139,7 @@ TCardTestModule& PatientCardModules::Add(TTestContainer& container, TModuleID mo
     return *m_modules.back();
 }
 
-void PatientCardModules::AddOwn(TTestContainer& container, TZVdaModule& module)
+void PatientCardModules::AddOwn(TCardTestContainer& container, TZVdaModule& module)
 {
     module.SetParty(&container.party);
     container.modules.append(&module);

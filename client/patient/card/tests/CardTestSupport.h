@@ -101,9 +101,9 @@ private:
 };
 
 // A frameset container of the main window holding modules the test adds.
-class TTestContainer final : public IFramesetContainer {
+class TCardTestContainer final : public IFramesetContainer {
 public:
-    explicit TTestContainer(ContainerType kind) : m_kind(kind) { party.SetContainer(this); }
+    explicit TCardTestContainer(ContainerType kind) : m_kind(kind) { party.SetContainer(this); }
 
     const TZVParty& Party() const override { return party; }
     void ExecuteCommand(const QString& commandText) override { commands.append(commandText); }
@@ -129,13 +129,13 @@ public:
     PatientCardModules& operator=(const PatientCardModules&) = delete;
 
     // The module joins the container, after those added before; its party is the container's.
-    TCardTestModule& Add(TTestContainer& container, TModuleID moduleId, std::optional<TFrameRecipe> recipe,
+    TCardTestModule& Add(TCardTestContainer& container, TModuleID moduleId, std::optional<TFrameRecipe> recipe,
                          ::qor::ModuleContexts contexts = kContextPatientAttributes);
     // A module the test made itself; kept by the test.
-    void AddOwn(TTestContainer& container, TZVdaModule& module);
+    void AddOwn(TCardTestContainer& container, TZVdaModule& module);
 
-    TTestContainer myWork{ContainerType::ctUser};
-    TTestContainer casebook{ContainerType::ctCasebook};
+    TCardTestContainer myWork{ContainerType::ctUser};
+    TCardTestContainer casebook{ContainerType::ctCasebook};
     TCallLog log;
 
 private:

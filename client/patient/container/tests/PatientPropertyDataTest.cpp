@@ -123,7 +123,7 @@ TEST_F(PatientPropertyDataTest, TheViewActionOpensTheOverviewAndTheNewHandlerANe
 
 TEST_F(PatientPropertyDataTest, TheMenuItemRunsTheViewActionAndMovesToPatientAdministrationInACasebook)
 {
-    TTestContainer myWork(ContainerType::ctUser);
+    TCardTestContainer myWork(ContainerType::ctUser);
     module.SetParty(&myWork.party);
     QMenu* menu = module.GetMainMenu();
     QAction* item = menu->findChild<QMenu*>(QStringLiteral("mnuVisa"))->actions().value(0);
@@ -132,7 +132,7 @@ TEST_F(PatientPropertyDataTest, TheMenuItemRunsTheViewActionAndMovesToPatientAdm
     item->trigger();
     EXPECT_EQ(commands.size(), 1);
 
-    TTestContainer casebook(ContainerType::ctCasebook);
+    TCardTestContainer casebook(ContainerType::ctCasebook);
     module.SetParty(&casebook.party);
     module.GetMainMenu();
     EXPECT_EQ(module.GetMainMenu(), &module.MainMenu());

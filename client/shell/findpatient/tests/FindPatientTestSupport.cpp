@@ -68,7 +68,7 @@ void TTestSearchModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOp
     frame = created;
 }
 
-TTestContainer::TTestContainer(ContainerType kind, int patientID, int journalTypeID) : m_kind(kind)
+TFindPatientTestContainer::TFindPatientTestContainer(ContainerType kind, int patientID, int journalTypeID) : m_kind(kind)
 {
     m_party.Patient().SetID(patientID);
     m_party.SetJournalTypeID(journalTypeID);
@@ -84,7 +84,7 @@ void FindPatientTest::SetUp()
     StartSessionAs(QStringLiteral("anna"));
     m_database = std::make_unique<Database>(QStringLiteral("sqlite:") + ServerName().section(u':', 1));
     m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
-    m_containers.push_back(std::make_unique<TTestContainer>(ContainerType::ctUser, 0, 0));
+    m_containers.push_back(std::make_unique<TFindPatientTestContainer>(ContainerType::ctUser, 0, 0));
     m_frameData.SetOnGetContainers([this] {
         QList<IFramesetContainer*> containers;
         for (const auto& container : m_containers)
@@ -110,7 +110,7 @@ TTestSearchModule& FindPatientTest::AddSearchModule(TModuleID moduleId, const QS
 
 void FindPatientTest::OpenCasebook(int patientID, int journalTypeID)
 {
-    m_containers.push_back(std::make_unique<TTestContainer>(ContainerType::ctCasebook, patientID, journalTypeID));
+    m_containers.push_back(std::make_unique<TFindPatientTestContainer>(ContainerType::ctCasebook, patientID, journalTypeID));
 }
 
 TUserModFramesetSettings FindPatientTest::Settings() const

@@ -98,9 +98,9 @@ private:
 };
 
 // A frameset container with a party: "My work" holding the test modules, or an open casebook.
-class TTestContainer final : public IFramesetContainer {
+class TFindPatientTestContainer final : public IFramesetContainer {
 public:
-    TTestContainer(ContainerType kind, int patientID, int journalTypeID);
+    TFindPatientTestContainer(ContainerType kind, int patientID, int journalTypeID);
 
     ContainerType Kind() const override { return m_kind; }
     QList<TZVdaModule*> Modules() const override { return modules; }
@@ -146,7 +146,7 @@ protected:
     ScriptedDialogs m_dialogs;
     ManualTimers m_timers;
     std::vector<std::unique_ptr<TTestSearchModule>> m_modules;
-    std::vector<std::unique_ptr<TTestContainer>> m_containers;
+    std::vector<std::unique_ptr<TFindPatientTestContainer>> m_containers;
 };
 
 } // namespace qor::test

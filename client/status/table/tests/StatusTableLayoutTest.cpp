@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 namespace qor {
+
+using statustable::TTSGroupRowRecord;
+using statustable::TTSItemRec;
+
 namespace {
 
 constexpr int kLung = 10;

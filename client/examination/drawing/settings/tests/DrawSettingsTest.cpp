@@ -1,4 +1,3 @@
-#include "DocWatchSettings.h"
 #include "DrawSettings.h"
 #include "RegItem.h"
 
@@ -55,21 +54,6 @@ TEST(DrawSettingsTest, TheValueTablesNameTheirValuesAndNothingElse)
     EXPECT_EQ(NameOfValue(TDrawValueTables::PenWidths(), 3), QString());
     EXPECT_EQ(NameOfValue(TDrawValueTables::FontSizes(), 56), QStringLiteral("56 pt"));
     EXPECT_EQ(TDrawValueTables::FontSizes().size(), 12);
-}
-
-TEST(DrawSettingsTest, TheDocumentWatchListKeepsItsOrdersBelowTheItemGiven)
-{
-    TRegItem tree(QStringLiteral("settings"));
-    TRegItem* item = &tree;
-    TZVDocWatchSettings settings(item);
-    EXPECT_FALSE(settings.GetSortOrder());
-    EXPECT_EQ(settings.GetViewOrder(), 0);
-    settings.SetSortOrder(true);
-    settings.SetViewOrder(3);
-    const TZVDocWatchSettings again(item);
-    EXPECT_TRUE(again.GetSortOrder());
-    EXPECT_EQ(again.GetViewOrder(), 3);
-    EXPECT_NE(tree.Find(QStringLiteral("ViewOrder")), nullptr) << "directly below the item";
 }
 
 } // namespace
