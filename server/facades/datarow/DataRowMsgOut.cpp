@@ -218,11 +218,11 @@ QList<Migration> OutboxMigrations()
              kOutboxTables, AddMessageTypes}};
 }
 
-XmlLeaves ReceiverPersonLeaves(Database& database, int personId)
+XmlLeaves ReceiverPersonLeaves(Database& database, int addressId, int personId)
 {
     SqlQuery query(database, QStringLiteral("SELECT eid, name, title, phone_number, mobile_phone, email, pager "
-                                            "FROM address_persons WHERE person_id = :id"));
-    query.Bind(QStringLiteral("id"), personId);
+                                            "FROM address_persons WHERE person_id = :id AND address_id = :address"));
+    query.Bind(QStringLiteral("id"), personId).Bind(QStringLiteral("address"), addressId);
     XmlLeaves leaves = LeavesOf(query, {"ID", "Name", "Title", "PhoneNumber", "MobilePhone", "Email", "Pager"});
     DropEmptyLeaves(leaves);
     return leaves;
@@ -333,7 +333,7 @@ void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int vers
                           .toSystem = std::move(receiver.leaves),
                           .patient = PatientLeaves(database, staged->patientId),
                           .sender = SenderLeaves(database, session),
-                          .receiver = ReceiverPersonLeaves(database, staged->receiverPersonId)});
+                          .receiver = ReceiverPersonLeaves(database, staged->receiverAddressId, staged->receiverPersonId)});
 
     SqlQuery sent(database, QStringLiteral("UPDATE out_messages SET state = 'S', message_xml = :xml, "
                                            "data_row_id = :row, version = :version, owner_id = :owner, "

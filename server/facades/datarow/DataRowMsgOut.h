@@ -53,9 +53,10 @@ struct UnboundMessageParties {
 int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
                           int receiverAddressId, const UnboundMessageParties& parties = {});
 
-// The Receiver leaves of a header for a person of the address register: ID (the person's EID),
-// Name, Title and the contact fields, those that are not empty; none for 0 or an unknown person.
-XmlLeaves ReceiverPersonLeaves(Database& database, int personId);
+// The Receiver leaves of a header for a person of the receiving address: ID (the person's EID),
+// Name, Title and the contact fields, those that are not empty; none for 0 or a person who is not
+// of that address.
+XmlLeaves ReceiverPersonLeaves(Database& database, int addressId, int personId);
 
 // One row of the outbox: "C" staged, with no data row, version, sender or sent time yet, or "S"
 // sent. Times are wall-clock milliseconds.

@@ -150,6 +150,23 @@ TEST_P(OutMessageFacadeTest, TheOwnersSendLeavesTheMessageInTheOutboxWithTheServ
     EXPECT_EQ(root.EvaluateString("string(Body/QorDocument/Text)"), "Ref & reply");
 }
 
+// A receiving person the client names at another address than the receiver's is not written.
+TEST_P(OutMessageFacadeTest, TheHeaderNamesOnlyAPersonOfTheReceivingAddress)
+{
+    const int otherAddress = SqlQuery(Db(), "INSERT INTO addresses (name) VALUES ('Elsewhere') RETURNING address_id")
+                                 .ExecScalar()
+                                 .toInt();
+    const int row = AddNote(m_anna);
+    const int messageId = m_msgOut->CreateOutMessage(m_anna, kDocumentMessage, otherAddress, m_norrby, m_patient,
+                                                     m_annaId, m_labDoctor);
+    m_msgOut->SendOutMessage(m_anna, row, 1, messageId);
+    const XmlDocument message = XmlDocument::ParseText(
+        SqlQuery(Db(), "SELECT message_xml FROM out_messages WHERE message_id = :id").Bind("id", messageId).ExecScalar().toString());
+    EXPECT_EQ(message.Root().EvaluateString("string(Envelope/ToSystem/Name)"), "Elsewhere");
+    EXPECT_EQ(message.Root().EvaluateString("string(Envelope/ToSystem/@ID)"), "") << "an address without EID";
+    EXPECT_EQ(message.Root().EvaluateString("count(Header/Receiver/*)"), "0");
+}
+
 // Every refused send leaves nothing of the message at the server.
 TEST_P(OutMessageFacadeTest, ARefusedSendDropsTheStagedMessage)
 {
