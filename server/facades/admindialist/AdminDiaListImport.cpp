@@ -30,20 +30,27 @@ QVariant NullWhenEmpty(const QString& text)
 // The stored rows of one table of the register, and those that rows of the file took.
 class StoredRows {
 public:
-    StoredRows(CallContext& context, int listId, QString table, QString key)
-        : m_context(context), m_listId(listId), m_table(std::move(table)), m_key(std::move(key))
+    // place is the column that holds a row's folder: of two stored rows of the code, the one in
+    // the imported row's folder is taken first.
+    StoredRows(CallContext& context, int listId, QString table, QString key, QString place)
+        : m_context(context), m_listId(listId), m_table(std::move(table)), m_key(std::move(key)), m_place(std::move(place))
     {
     }
 
     // The first stored row not taken yet with the code, or, for no code, the first of the name
     // that has none; it is taken from now on.
-    std::optional<qint64> Take(const QString& code, const QString& name)
+    std::optional<qint64> Take(const QString& code, const QString& name, const QVariant& place)
     {
         const QString match = code.isEmpty() ? QStringLiteral("COALESCE(code, '') = '' AND name = :text")
                                              : QStringLiteral("code = :text");
-        SqlQuery query(m_context.Db(), QStringLiteral("SELECT %1 FROM %2 WHERE dia_list_id = :list AND %3 ORDER BY %1")
-                                           .arg(m_key, m_table, match));
-        query.Bind(QStringLiteral("list"), m_listId).Bind(QStringLiteral("text"), code.isEmpty() ? name : code).Exec();
+        SqlQuery query(m_context.Db(),
+                       QStringLiteral("SELECT %1 FROM %2 WHERE dia_list_id = :list AND %3 "
+                                      "ORDER BY CASE WHEN COALESCE(%4, 0) = :place THEN 0 ELSE 1 END, %1")
+                           .arg(m_key, m_table, match, m_place));
+        query.Bind(QStringLiteral("list"), m_listId)
+            .Bind(QStringLiteral("text"), code.isEmpty() ? name : code)
+            .Bind(QStringLiteral("place"), place.isNull() ? 0 : place.toLongLong())
+            .Exec();
         while (query.Next()) {
             const qint64 id = query.Value(0).toLongLong();
             if (!m_taken.contains(id)) {
@@ -73,6 +80,7 @@ private:
     int m_listId;
     QString m_table;
     QString m_key;
+    QString m_place;
     QSet<qint64> m_taken;
 };
 
@@ -97,15 +105,16 @@ QHash<qint64, qint64> WriteFolders(CallContext& context, int listId, StoredRows&
     QHash<qint64, qint64> keys;
     for (const DeltaRow& row : folders.DeltaRows()) {
         const QVariant parentNumber = DeltaCell(folders, row, QStringLiteral("ParentFolderID"));
+        const QVariant parent = parentNumber.isNull() ? QVariant() : QVariant(keys.value(parentNumber.toLongLong()));
         const QString code = TextOf(folders, row, "Code");
         const QString name = TextOf(folders, row, "Name");
         const qint64 id = Write(
-            context, stored.Take(code, name), listId,
+            context, stored.Take(code, name, parent), listId,
             QStringLiteral("UPDATE diagnose_folders SET parent_folder_id = :parent, code = :code, name = :name, "
                            "description = COALESCE(:description, description) WHERE dia_folder_id = :id"),
             QStringLiteral("INSERT INTO diagnose_folders (dia_list_id, parent_folder_id, code, name, description) "
                            "VALUES (:list, :parent, :code, :name, :description) RETURNING dia_folder_id"),
-            {{QStringLiteral("parent"), parentNumber.isNull() ? QVariant() : QVariant(keys.value(parentNumber.toLongLong()))},
+            {{QStringLiteral("parent"), parent},
              {QStringLiteral("code"), code},
              {QStringLiteral("name"), name},
              {QStringLiteral("description"), NullWhenEmpty(TextOf(folders, row, "Description"))}});
@@ -126,14 +135,15 @@ void WriteItems(CallContext& context, int listId, StoredRows& stored, const Data
         const QString code = TextOf(*placed, row, "Code");
         const QString name = TextOf(*placed, row, "Name");
         const QString forceLink = TextOf(*placed, row, "ForceLink");
-        const qint64 id = Write(context, stored.Take(code, name), listId,
+        const QVariant folder = DeltaCell(*placed, row, QStringLiteral("DiaFolderID"));
+        const qint64 id = Write(context, stored.Take(code, name, folder), listId,
               QStringLiteral("UPDATE diagnose_items SET dia_folder_id = :folder, code = :code, name = :name, "
                              "description = COALESCE(:description, description), sex = :sex, force_link = :forceLink "
                              "WHERE dia_item_id = :id"),
               QStringLiteral("INSERT INTO diagnose_items (dia_list_id, dia_folder_id, code, name, description, sex, "
                              "force_link) VALUES (:list, :folder, :code, :name, :description, :sex, :forceLink) "
                              "RETURNING dia_item_id"),
-              {{QStringLiteral("folder"), DeltaCell(*placed, row, QStringLiteral("DiaFolderID"))},
+              {{QStringLiteral("folder"), folder},
                {QStringLiteral("code"), code},
                {QStringLiteral("name"), name},
                {QStringLiteral("description"), NullWhenEmpty(TextOf(*placed, row, "Description"))},
@@ -159,8 +169,10 @@ void MergeIntoRegister(CallContext& context, int listId, const DataSet& folders,
                                           "(SELECT dia_item_id FROM diagnose_items WHERE dia_list_id = :list)"))
         .Bind(QStringLiteral("list"), listId)
         .Exec();
-    StoredRows storedFolders(context, listId, QStringLiteral("diagnose_folders"), QStringLiteral("dia_folder_id"));
-    StoredRows storedItems(context, listId, QStringLiteral("diagnose_items"), QStringLiteral("dia_item_id"));
+    StoredRows storedFolders(context, listId, QStringLiteral("diagnose_folders"), QStringLiteral("dia_folder_id"),
+                             QStringLiteral("parent_folder_id"));
+    StoredRows storedItems(context, listId, QStringLiteral("diagnose_items"), QStringLiteral("dia_item_id"),
+                           QStringLiteral("dia_folder_id"));
     WriteItems(context, listId, storedItems, items, WriteFolders(context, listId, storedFolders, folders));
 
     const QSet<qint64> goneItems = storedItems.Untaken();

@@ -458,7 +458,16 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileKeepsTheIdsOfTheFoldersAndDiagnoses
                              "VALUES (:a, :b, 'I99', 'Other', 'N') RETURNING dia_item_id",
                              {m_list, m_subFolder});
     Insert("INSERT INTO diagnose_item_links (dia_item_id, link_dia_item_id) VALUES (:a, :b)", {m_i10, stray});
-    const QList<QVariantHash> folders = {{{"DiaFolderID", 1}, {"Code", "C"}, {"Name", "Circulation"}},
+    const int lungs = Insert("INSERT INTO diagnose_folders (dia_list_id, code, name) VALUES (:a, 'R', 'Respiration') "
+                             "RETURNING dia_folder_id",
+                             {m_list});
+    const int lungsInner = Insert("INSERT INTO diagnose_folders (dia_list_id, parent_folder_id, code, name) "
+                                  "VALUES (:a, :b, 'C1', 'Lungs') RETURNING dia_folder_id",
+                                  {m_list, lungs});
+    // The file's second "C1" comes first: the stored one of its parent is taken, not the first stored.
+    const QList<QVariantHash> folders = {{{"DiaFolderID", 3}, {"Code", "R"}, {"Name", "Respiration"}},
+                                         {{"DiaFolderID", 4}, {"ParentFolderID", 3}, {"Code", "C1"}, {"Name", "Lungs"}},
+                                         {{"DiaFolderID", 1}, {"Code", "C"}, {"Name", "Circulation"}},
                                          {{"DiaFolderID", 2}, {"ParentFolderID", 1}, {"Code", "C1"}, {"Name", "Heart"}}};
     const QList<QVariantHash> items = {
         {{"DiaFolderID", 1}, {"Code", "I10"}, {"Name", "Essential hypertension"}},
@@ -478,8 +487,10 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileKeepsTheIdsOfTheFoldersAndDiagnoses
         return test::QueryRows(Db(), QString::fromLatin1(statement).replace(QStringLiteral(":list"), QString::number(m_list)));
     };
     const auto id = [](int value) { return QString::number(value); };
-    EXPECT_EQ(ids("SELECT dia_folder_id || ' ' || code FROM diagnose_folders WHERE dia_list_id = :list ORDER BY code"),
-              (QStringList{id(m_folder) + " C", id(m_subFolder) + " C1"}));
+    EXPECT_EQ(ids("SELECT dia_folder_id || ' ' || code || ' ' || name FROM diagnose_folders WHERE dia_list_id = :list "
+                  "ORDER BY dia_folder_id"),
+              (QStringList{id(m_folder) + " C Circulation", id(m_subFolder) + " C1 Heart", id(lungs) + " R Respiration",
+                           id(lungsInner) + " C1 Lungs"}));
     const QStringList stored = ids("SELECT dia_item_id || ' ' || name || ' ' || COALESCE(description, '-') "
                                    "FROM diagnose_items WHERE dia_list_id = :list ORDER BY dia_item_id");
     ASSERT_EQ(stored.size(), 4) << stored.join('\n').toStdString();
