@@ -19,8 +19,8 @@ private:
 // "Diagnoses:" and the register's name, marked when a register of that name exists.
 QString DiaListCaption(TFormRegImport& form, const TRegisterItem& item);
 
-// The register of that name is emptied, or made when there is none, and filled from the file:
-// folders one by one, diagnoses in batches, then the rules.
+// The register of that name, or a new one when there is none, is filled from the file in one call:
+// the server keeps the stored folders and diagnoses of the file's codes under their ids.
 void ImportRegDiagnose(TFormRegImport& form, const TRegisterItem& item);
 
 } // namespace qor

@@ -67,11 +67,12 @@ inline constexpr FacadeOp<void(int diaListId)> ClearDiaList{kCoClass, "ClearDiaL
 inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListLinks{kCoClass, "SaveDiaListLinks", Write};
 inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListFolderLinks{kCoClass,
                                                                                         "SaveDiaListFolderLinks", Write};
-// A register file in one transaction: the register of that name (case ignored) is emptied, or made
-// from the one new register row when there is none, and filled with the new folder rows (each
+// A register file in one transaction: the register of that name (case ignored), or one made from
+// the one new register row when there is none, is filled with the new folder rows (each
 // DiaFolderID its number in the file, ParentFolderID the number of its parent, parents first),
 // the new diagnosis rows (DiaFolderID the number of their folder) and the rules by names and
-// codes (new rows of GetDiaListFolderLinks and GetDiaListLinks); answers its DiaListID.
+// codes (new rows of GetDiaListFolderLinks and GetDiaListLinks), a stored folder or diagnosis of a
+// row's code (without a code, of its name) keeping its id; answers its DiaListID.
 inline constexpr FacadeOp<int(FacadeDelta list, FacadeDelta folders, FacadeDelta items, FacadeDelta folderLinks,
                               FacadeDelta links)>
     ImportDiaList{kCoClass, "ImportDiaList", Write};

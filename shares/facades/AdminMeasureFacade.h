@@ -55,9 +55,9 @@ inline constexpr FacadeOp<FacadeDataSet(int measureListId, QString code)> FindMe
     kCoClass, "FindMeasureItemsByCode", Read};
 // The id of the register of that name, case ignored; -1 when there is none.
 inline constexpr FacadeOp<int(QString name)> FindMeasureList{kCoClass, "FindMeasureList", Read};
-// A register file in one transaction: the register of that name (case ignored) is emptied, or made
-// from the one new register row when there is none, and filled with the new entry rows; answers
-// its MeasureListID. Each entry's MeasureItemID is its number in the file and its
+// A register file in one transaction: the register of that name (case ignored), or one made from
+// the one new register row when there is none, is filled with the new entry rows, a stored entry
+// of an entry's code (without a code, of its name) keeping its id; answers its MeasureListID. Each entry's MeasureItemID is its number in the file and its
 // ParentMeasureItemID the number of its folder, folders before their entries; MeasureListID is
 // not read.
 inline constexpr FacadeOp<int(FacadeDelta list, FacadeDelta items)> ImportMeasureList{kCoClass, "ImportMeasureList",

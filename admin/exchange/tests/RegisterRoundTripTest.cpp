@@ -115,6 +115,56 @@ TEST_F(RegisterRoundTripTest, ADiagnosisRegisterComesBackWithItsRulesUnderItsId)
     EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM diagnose_folders WHERE dia_list_id = %1 AND parent_folder_id = 0").arg(listId)), 0);
 }
 
+// A register that casebook rows point at: the register of the rows, its export, and each row's
+// pointers as "row/version register: item", "lost" for an id that names no row.
+struct LinkedRegister {
+    const char* kind; // also the name of its file
+    const char* registerOfRows;
+    void (TFormRegExport::*exportRegister)(int);
+    const char* links;
+};
+
+// Every register the export writes whose rows casebook rows point at, exported and imported again
+// over itself: the casebook rows still point at the same registers and items.
+TEST_F(RegisterRoundTripTest, CasebookRowsStayLinkedToARegisterImportedOverItself)
+{
+    const LinkedRegister registers[] = {
+        {"diagnoses", "SELECT MIN(m_dialistid) FROM diagnose_rows WHERE m_diaitemid > 0", &TFormRegExport::ExportDiaList,
+         "SELECT r.data_row_id || '/' || r.version || ' ' || COALESCE(l.name, 'lost') || ': ' || "
+         "COALESCE(i.code || ' ' || i.name, 'lost') FROM diagnose_rows r "
+         "LEFT JOIN diagnose_lists l ON l.dia_list_id = r.m_dialistid "
+         "LEFT JOIN diagnose_items i ON i.dia_item_id = r.m_diaitemid AND i.dia_list_id = r.m_dialistid "
+         "WHERE r.m_diaitemid > 0 ORDER BY 1"},
+        {"health issues", "SELECT MIN(m_healthissueslistid) FROM health_issue_rows WHERE m_healthissuesitemid > 0",
+         &TFormRegExport::ExportHealthIssuesList,
+         "SELECT r.data_row_id || '/' || r.version || ' ' || COALESCE(l.name, 'lost') || ': ' || COALESCE(i.name, 'lost') "
+         "FROM health_issue_rows r LEFT JOIN health_issue_registers l ON l.health_issues_list_id = r.m_healthissueslistid "
+         "LEFT JOIN health_issue_items i ON i.health_issues_item_id = r.m_healthissuesitemid "
+         "AND i.health_issues_list_id = r.m_healthissueslistid WHERE r.m_healthissuesitemid > 0 ORDER BY 1"},
+        {"procedures", "SELECT MIN(m_measurelistid) FROM measure_rows WHERE m_measurelistid > 0",
+         &TFormRegExport::ExportMeasureList,
+         "SELECT r.data_row_id || '/' || r.version || ' ' || COALESCE(l.name, 'lost') FROM measure_rows r "
+         "LEFT JOIN measure_lists l ON l.measure_list_id = r.m_measurelistid WHERE r.m_measurelistid > 0 ORDER BY 1"},
+        {"drugs", "SELECT MIN(m_prescregid) FROM presc_int_rows WHERE m_prescregid > 0", &TFormRegExport::ExportPrescReg,
+         "SELECT r.data_row_id || '/' || r.version || ' ' || COALESCE(l.name, 'lost') FROM presc_int_rows r "
+         "LEFT JOIN presc_int_registers l ON l.presc_reg_id = r.m_prescregid WHERE r.m_prescregid > 0 ORDER BY 1"},
+    };
+    for (const LinkedRegister& linked : registers) {
+        SCOPED_TRACE(linked.kind);
+        const int registerId = Id(QLatin1String(linked.registerOfRows));
+        if (registerId <= 0) {
+            ADD_FAILURE() << "the demo has casebook rows that point at the register";
+            continue;
+        }
+        const QStringList before = Column(QLatin1String(linked.links));
+        ASSERT_TRUE(before.filter(QStringLiteral("lost")).isEmpty()) << Text(before);
+        const QString file = Export([&](TFormRegExport& form) { (form.*linked.exportRegister)(registerId); },
+                                    linked.kind);
+        EXPECT_TRUE(Import(file));
+        EXPECT_EQ(Lines(QLatin1String(linked.links)), Text(before));
+    }
+}
+
 // A register of folders of that many diagnoses each.
 QString DiagnosisFolders(const QString& name, const QList<int>& folderSizes)
 {

@@ -44,6 +44,7 @@ TBookMemoEditPanel::TBookMemoEditPanel(TermLookup terms, QWidget* parent)
     layout->addWidget(m_editor, 1);
 
     JudgeValuesByTerms(m_editor->Model(), m_terms);
+    FindKeywordTerms(m_editor->Model(), [this] { return m_availableKeywords; }, m_terms);
     m_popup = std::make_unique<TTermPopupControl>(this, &m_editor->TextEdit(), m_terms);
     m_popup->SetOnValueChosen([this](const QString& value) {
         if (m_valuePara >= 0 && m_valuePara < m_editor->Model().ParagraphCount())
@@ -185,7 +186,7 @@ bool TBookMemoEditPanel::ShowValueInput()
         return false;
     m_valuePara = para;
     return m_popup->ShowValueInput(PopupAnchor(m_editor->KeywordTextStartPos(), 0), model.GetKeywordId(para),
-                                   model.GetValueText(para));
+                                   model.GetValueText(para).trimmed());
 }
 
 void TBookMemoEditPanel::SetSpellChecker(TSpellChecker* checker)
@@ -215,7 +216,7 @@ bool TBookMemoEditPanel::CheckSpelling()
     return connected;
 }
 
-void TBookMemoEditPanel::SetKeywordCatalogues(TdsTerm* availableKeywords, TdsTerm* journalTypeKeywords)
+void TBookMemoEditPanel::SetKeywordCatalogues(TAvailableKeyWords* availableKeywords, TdsTerm* journalTypeKeywords)
 {
     m_availableKeywords = availableKeywords;
     m_journalTypeKeywords = journalTypeKeywords;

@@ -16,6 +16,7 @@ class QLineEdit;
 
 namespace qor {
 
+class TAvailableKeyWords;
 class TKeywordEditor;
 class TCBTemplateTerm;
 class TZVBookMemoSettings;
@@ -94,8 +95,9 @@ public:
                                                   const NoteSaveRequest& request);
 
     // The keyword catalogues the keyword chooser offers (the caller's; the journal type's may be
-    // null); without them Ctrl+Space picks values only.
-    void SetKeywordCatalogues(TdsTerm* availableKeywords, TdsTerm* journalTypeKeywords);
+    // null); without them Ctrl+Space picks values only. A keyword typed by name takes its term
+    // from the available keywords.
+    void SetKeywordCatalogues(TAvailableKeyWords* availableKeywords, TdsTerm* journalTypeKeywords);
 
     // The checker of live spelling and of CheckSpelling (the caller's); null for none.
     void SetSpellChecker(TSpellChecker* checker);
@@ -139,7 +141,7 @@ private:
     int m_keywordPara = -1;
     int m_keywordCaretOffset = 1;
     TSpellChecker* m_spellChecker = nullptr;
-    TdsTerm* m_availableKeywords = nullptr;
+    TAvailableKeyWords* m_availableKeywords = nullptr;
     TdsTerm* m_journalTypeKeywords = nullptr;
 };
 

@@ -1,10 +1,13 @@
 #include "NoteEditorAdapter.h"
 
+#include "CaseBookTemplates.h"
 #include "KeywordDocument.h"
 #include "TermValues.h"
 #include "ZvTerm.h"
 
 #include <QTextCursor>
+
+#include <cstdlib>
 
 namespace qor {
 
@@ -44,7 +47,7 @@ QString NoteEditorAdapter::KeywordText(int paragraph) const
 
 QString NoteEditorAdapter::ValidValueText(int paragraph) const
 {
-    return m_document.GetValidValueText(paragraph);
+    return m_document.GetValidValueText(paragraph).trimmed();
 }
 
 QString NoteEditorAdapter::TaggedText(int paragraph) const
@@ -86,7 +89,24 @@ void JudgeValuesByTerms(TKeywordDocument& document, TermLookup terms)
 {
     document.SetIsValidValueHandler([terms = std::move(terms)](const TParagraph& paragraph, const QString& value) {
         TzvTerm* term = paragraph.KeywordProp.KeywordId > 0 ? terms(paragraph.KeywordProp.KeywordId) : nullptr;
-        return term && IsValidTermValue(value, *term);
+        return term && IsValidTermValue(value.trimmed(), *term);
+    });
+}
+
+void FindKeywordTerms(TKeywordDocument& document, std::function<TAvailableKeyWords*()> catalogue, TermLookup terms)
+{
+    document.SetGetKeywordPropHandler([catalogue = std::move(catalogue), terms = std::move(terms)](
+                                          const TParagraph& paragraph, const TParentKeywords&, TKeywordProperties& props) {
+        TAvailableKeyWords* keywords = catalogue();
+        if (!keywords)
+            return;
+        if (const TzvTerm* term = keywords->FindTerm(std::abs(props.KeywordId), paragraph.KeywordText, terms)) {
+            props.KeywordId = term->termId;
+            if (term->inputKind != TermInputKind::None)
+                props.ValueType = TKeywordValueType::kvtCustom;
+        } else if (props.KeywordId > 0) {
+            props.KeywordId = -props.KeywordId;
+        }
     });
 }
 

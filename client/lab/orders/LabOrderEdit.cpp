@@ -20,6 +20,7 @@
 #include "RegItem.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
+#include "ZVdaModule.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "OpenModuleCommand.h"
@@ -427,6 +428,10 @@ void TfrmLabOrderEdit::SaveUserSettings(TRegItem& item)
 void TfrmLabOrderEdit::InitializeFrame()
 {
     TLabEditFrame::InitializeFrame();
+    if (TZVFrameData* frameData = FrameData())
+        for (TZVdaModule* module : frameData->GetMainContainerModules())
+            if (module->ModuleID() == TModuleID::miAttention)
+                m_sbAttention->setIcon(module->GetModuleImage(QString()).Icon());
     for (TZVPreViewSlide* slide : {m_slideList, m_slideGroups}) {
         const QSignalBlocker blocker(slide);
         slide->Button()->SetMiniMized(!m_infoSlideExpanded);
@@ -459,6 +464,8 @@ void TfrmLabOrderEdit::Start()
         }
         m_sbAttention->setVisible(!attentions->IsEmpty());
         m_sbAttention->setToolTip(hints.join(u'\n'));
+        // Without the attention module's image the button says in words what the order carries.
+        m_sbAttention->setText(m_sbAttention->icon().isNull() ? hints.join(QStringLiteral(", ")) : QString());
         FillUsers();
     }
     if (ViewState() == TViewState::vsEdit) {

@@ -1,6 +1,7 @@
 #include "AdminDiaListOperations.h"
 
 #include "AdminDiaListFacade.h"
+#include "AdminDiaListImport.h"
 #include "AdminDiaListLinks.h"
 #include "AdminEvents.h"
 #include "CallContext.h"
@@ -17,7 +18,6 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 
-#include <numeric>
 #include <optional>
 
 namespace qor {
@@ -225,15 +225,16 @@ void ClearList(CallContext& context, int listId)
     RecordAdminEvent(context, QStringLiteral("DiaL"), AdminEventAction::Modify, ListName(context, listId), QString());
 }
 
-// The register of the file's name replaced by the file's folders, diagnoses and rules in the
-// call's one transaction.
+// The register of the file's name filled with the file's folders, diagnoses and rules in the
+// call's one transaction; a stored folder or diagnosis of the file's code keeps its id.
 int ImportList(CallContext& context, const DataSet& list, const DataSet& folders, const DataSet& items,
                const DataSet& folderLinks, const DataSet& links)
 {
     RequireAdminRights(context);
     const QString name = ImportedRegisterName(list);
-    const TImportedTree tree(folders, QStringLiteral("DiaFolderID"), QStringLiteral("ParentFolderID"),
-                             [](const DataSet&, const DeltaRow&) { return true; });
+    // Refuses a folder number given twice and a parent that is no earlier folder.
+    [[maybe_unused]] const TImportedTree tree(folders, QStringLiteral("DiaFolderID"), QStringLiteral("ParentFolderID"),
+                                              [](const DataSet&, const DeltaRow&) { return true; });
     CheckEachImportedRow(folders, [&folders](const DeltaRow& row) { RequireName(folders, row); });
     CheckEachImportedRow(items, [&items](const DeltaRow& row) {
         if (row.status != RowStatus::New)
@@ -245,14 +246,9 @@ int ImportList(CallContext& context, const DataSet& list, const DataSet& folders
     int listId = FindList(context, name);
     if (listId == -1)
         listId = SaveLists(context, list);
-    else
-        ClearList(context, listId);
-    const QVariantHash inList = {{QStringLiteral("DiaListID"), listId}};
-    const QHash<qint64, qint64> folderKeys =
-        tree.Write(inList, [&context](const DataSet& level) { return WriteFolders(context, level); });
-    QList<int> everyItem(items.DeltaRows().size());
-    std::iota(everyItem.begin(), everyItem.end(), 0);
-    WriteItems(context, *ImportedRows(items, everyItem, QStringLiteral("DiaFolderID"), folderKeys, inList));
+    AdminDiaListImport::MergeIntoRegister(context, listId, folders, items);
+    RequireOneRegisterPerTree(context);
+    RecordAdminEvent(context, QStringLiteral("DiaL"), AdminEventAction::Modify, ListName(context, listId), QString());
     AdminDiaListLinks::SaveRules(context, listId, folderLinks, links);
     return listId;
 }

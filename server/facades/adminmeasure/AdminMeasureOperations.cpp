@@ -9,6 +9,7 @@
 #include "DataSetValue.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
+#include "ImportedRowMatch.h"
 #include "ImportedTree.h"
 #include "LookupRows.h"
 #include "SqlQuery.h"
@@ -180,22 +181,54 @@ int FindList(CallContext& context, const QString& name)
     return id.isValid() && !id.isNull() ? id.toInt() : -1;
 }
 
-// The register of the file's name replaced by the file's entries in the call's one transaction.
+const RegisterRowsTable kItemRows{QStringLiteral("measure_items"), QStringLiteral("measure_item_id"),
+                                  QStringLiteral("measure_list_id"), QStringLiteral("parent_item_id"), true};
+
+// The file's entries in their order (each after its folder) in the register: each takes the place
+// of the stored entry of its code, or of its name without a code, which keeps its id; stored
+// entries the file does not have go.
+void MergeIntoRegister(CallContext& context, int listId, const DataSet& items)
+{
+    TStoredRegisterRows stored(context.Db(), kItemRows, listId);
+    QHash<qint64, qint64> keys;
+    for (const DeltaRow& row : items.DeltaRows()) {
+        const QVariant parentNumber = DeltaCell(items, row, QStringLiteral("ParentMeasureItemID"));
+        const QVariant parent = parentNumber.isNull() ? QVariant() : QVariant(keys.value(parentNumber.toLongLong()));
+        const QString code = DeltaCell(items, row, QStringLiteral("Code")).toString();
+        const QString name = DeltaCell(items, row, QStringLiteral("Name")).toString();
+        const QString description = DeltaCell(items, row, QStringLiteral("Description")).toString();
+        const qint64 id = UpdateOrInsertRegisterRow(
+            context.Db(), stored.Take(code, name, parent), listId,
+            QStringLiteral("UPDATE measure_items SET parent_item_id = :parent, folder = :folder, name = :name, "
+                           "code = :code, description = :description WHERE measure_item_id = :id"),
+            QStringLiteral("INSERT INTO measure_items (measure_list_id, parent_item_id, folder, name, code, description) "
+                           "VALUES (:register, :parent, :folder, :name, :code, :description) RETURNING measure_item_id"),
+            {{QStringLiteral("parent"), parent},
+             {QStringLiteral("folder"), DeltaCell(items, row, QStringLiteral("Folder")).toBool()},
+             {QStringLiteral("name"), name},
+             {QStringLiteral("code"), code},
+             {QStringLiteral("description"), description.isEmpty() ? QVariant() : QVariant(description)}});
+        stored.Took(id);
+        keys.insert(DeltaCell(items, row, QStringLiteral("MeasureItemID")).toLongLong(), id);
+    }
+    DeleteRegisterRows(context.Db(), kItemRows, stored.Untaken());
+}
+
+// The register of the file's name filled with the file's entries in the call's one transaction.
 int ImportList(CallContext& context, const DataSet& list, const DataSet& items)
 {
     const QString name = ImportedRegisterName(list);
-    const TImportedTree tree(items, QStringLiteral("MeasureItemID"), QStringLiteral("ParentMeasureItemID"),
-                             [](const DataSet& rows, const DeltaRow& row) {
-                                 return DeltaCell(rows, row, QStringLiteral("Folder")).toBool();
-                             });
+    // Refuses an entry number given twice and a parent that is no earlier folder.
+    [[maybe_unused]] const TImportedTree tree(items, QStringLiteral("MeasureItemID"), QStringLiteral("ParentMeasureItemID"),
+                                              [](const DataSet& rows, const DeltaRow& row) {
+                                                  return DeltaCell(rows, row, QStringLiteral("Folder")).toBool();
+                                              });
     CheckEachImportedRow(items, [&items](const DeltaRow& row) { RequireName(items, row); });
     int listId = FindList(context, name);
     if (listId == -1)
         listId = UpdateLists(context, list);
-    else
-        ClearList(context, listId);
-    tree.Write({{QStringLiteral("MeasureListID"), listId}},
-               [&context](const DataSet& level) { return SaveItems(context, level); });
+    MergeIntoRegister(context, listId, items);
+    RecordAdminEvent(context, QStringLiteral("MeaL"), AdminEventAction::Modify, ListName(context, listId), QString());
     return listId;
 }
 

@@ -150,6 +150,33 @@ XmlLeaves PatientLeaves(Database& database, int patientId)
     return leaves;
 }
 
+void DropEmptyLeaves(XmlLeaves& leaves)
+{
+    leaves.removeIf([](const std::pair<QString, QString>& leaf) { return leaf.second.trimmed().isEmpty(); });
+}
+
+// The receiving system as the envelope names it: the address's EID and its name and address
+// (empty for an address the register does not have).
+struct ReceiverSystem {
+    QString eid;
+    XmlLeaves leaves;
+};
+
+ReceiverSystem ReceiverSystemOf(Database& database, int addressId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT eid, name, address1, address2, zip_code, city, country, state, "
+                                            "phone_number, fax_number, email, home_page FROM addresses "
+                                            "WHERE address_id = :id"));
+    query.Bind(QStringLiteral("id"), addressId);
+    XmlLeaves leaves = LeavesOf(query, {"EID", "Name", "Address1", "Address2", "ZipCode", "City", "Country", "State",
+                                        "PhoneNumber", "FaxNumber", "Email", "Homepage"});
+    if (leaves.isEmpty())
+        return {};
+    const QString eid = leaves.takeFirst().second.trimmed();
+    DropEmptyLeaves(leaves);
+    return {eid, std::move(leaves)};
+}
+
 XmlLeaves SenderLeaves(Database& database, const Session& session)
 {
     SqlQuery query(database, QStringLiteral("SELECT user_id, name, title FROM user_data WHERE user_data_id = :id"));
@@ -189,6 +216,16 @@ QList<Migration> OutboxMigrations()
 {
     return {{QString(kOutboxSchemaArea), 1, QStringLiteral("message types, outgoing messages, the \"To send\" list"),
              kOutboxTables, AddMessageTypes}};
+}
+
+XmlLeaves ReceiverPersonLeaves(Database& database, int addressId, int personId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT eid, name, title, phone_number, mobile_phone, email, pager "
+                                            "FROM address_persons WHERE person_id = :id AND address_id = :address"));
+    query.Bind(QStringLiteral("id"), personId).Bind(QStringLiteral("address"), addressId);
+    XmlLeaves leaves = LeavesOf(query, {"ID", "Name", "Title", "PhoneNumber", "MobilePhone", "Email", "Pager"});
+    DropEmptyLeaves(leaves);
+    return leaves;
 }
 
 int InsertOutMessage(Database& database, const OutMessageRow& row)
@@ -287,17 +324,16 @@ void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int vers
 
     OutMessageDocument document = OutMessageDocument::Parse(staged->messageXml);
     const QDateTime now = Now();
-    OutMessageEnvelope envelope{.messageId = messageId,
-                                .created = now,
-                                .fromSystemId = eid,
-                                .fromSystem = UnitLeaves(database, unitId),
-                                .toSystemId = QString::number(staged->receiverAddressId),
-                                .patient = PatientLeaves(database, staged->patientId),
-                                .sender = SenderLeaves(database, session),
-                                .receiver = {}};
-    if (staged->receiverPersonId != 0)
-        envelope.receiver = {{QStringLiteral("ID"), QString::number(staged->receiverPersonId)}};
-    document.AddEnvelope(envelope);
+    ReceiverSystem receiver = ReceiverSystemOf(database, staged->receiverAddressId);
+    document.AddEnvelope({.messageId = messageId,
+                          .created = now,
+                          .fromSystemId = eid,
+                          .fromSystem = UnitLeaves(database, unitId),
+                          .toSystemId = std::move(receiver.eid),
+                          .toSystem = std::move(receiver.leaves),
+                          .patient = PatientLeaves(database, staged->patientId),
+                          .sender = SenderLeaves(database, session),
+                          .receiver = ReceiverPersonLeaves(database, staged->receiverAddressId, staged->receiverPersonId)});
 
     SqlQuery sent(database, QStringLiteral("UPDATE out_messages SET state = 'S', message_xml = :xml, "
                                            "data_row_id = :row, version = :version, owner_id = :owner, "
@@ -340,11 +376,13 @@ int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QS
                                                       .staged = WallClockMs(now),
                                                       .sentBy = session.userDataId,
                                                       .sent = WallClockMs(now)});
+    ReceiverSystem receiver = ReceiverSystemOf(database, receiverAddressId);
     document.AddEnvelope({.messageId = messageId,
                           .created = now,
                           .fromSystemId = eid,
                           .fromSystem = UnitLeaves(database, session.unitId),
-                          .toSystemId = QString::number(receiverAddressId),
+                          .toSystemId = std::move(receiver.eid),
+                          .toSystem = std::move(receiver.leaves),
                           .patient = parties.patientId > 0 ? PatientLeaves(database, parties.patientId) : XmlLeaves(),
                           .sender = SenderLeaves(database, session),
                           .receiver = parties.receiver});

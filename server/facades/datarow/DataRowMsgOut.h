@@ -36,7 +36,8 @@ QList<Migration> OutboxMigrations();
 //   and patient must be those the message was staged with (FacadeProtocolError), the row's
 //   owner must be the caller (136 "Message must be sent by owner") and the row's unit must
 //   have an EID (270 "EID not specified for selected Unit"). The server then writes the
-//   envelope and header and the message is in the outbox, sent. A refused send drops the
+//   envelope and header and the message is in the outbox, sent: ToSystem carries the receiving
+//   address's EID with its name and address, the header's Receiver the person's. A refused send drops the
 //   staged text, so nothing of a message that was not sent stays at the server.
 //   AddToSendList puts the row, readable by the caller, on its owner's "To send" list once;
 //   adding it again replaces the title.
@@ -51,6 +52,11 @@ struct UnboundMessageParties {
 // a type that is not active). The message's id in the outbox.
 int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
                           int receiverAddressId, const UnboundMessageParties& parties = {});
+
+// The Receiver leaves of a header for a person of the receiving address: ID (the person's EID),
+// Name, Title and the contact fields, those that are not empty; none for 0 or a person who is not
+// of that address.
+XmlLeaves ReceiverPersonLeaves(Database& database, int addressId, int personId);
 
 // One row of the outbox: "C" staged, with no data row, version, sender or sent time yet, or "S"
 // sent. Times are wall-clock milliseconds.

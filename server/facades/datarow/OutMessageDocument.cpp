@@ -74,7 +74,7 @@ void OutMessageDocument::AddEnvelope(const OutMessageEnvelope& envelope)
     AppendLeaves(fromSystem, envelope.fromSystem);
     AppendLeaves(fromSystem.AppendElement(QStringLiteral("Software")),
                  {{QStringLiteral("ProductName"), QStringLiteral("Qor")}});
-    AppendSystem(envelopeNode, QStringLiteral("ToSystem"), envelope.toSystemId);
+    AppendLeaves(AppendSystem(envelopeNode, QStringLiteral("ToSystem"), envelope.toSystemId), envelope.toSystem);
 
     XmlNode header = root.InsertElementBefore(body, QStringLiteral("Header"));
     AppendLeaves(header.AppendElement(QStringLiteral("Patient")), envelope.patient);

@@ -19,7 +19,8 @@ struct OutMessageEnvelope {
     QDateTime created;
     QString fromSystemId; // the sending unit's EID
     XmlLeaves fromSystem; // Name, Address1, ... of the sending unit
-    QString toSystemId;   // the receiver in the address register
+    QString toSystemId;   // the receiving address's EID
+    XmlLeaves toSystem;   // Name, Address1, ... of the receiving address
     XmlLeaves patient;
     XmlLeaves sender;
     XmlLeaves receiver;

@@ -81,9 +81,8 @@ int Send(CallContext& context, const QString& messageXml, int addressId, int uni
     const QString service = EDkBillingServiceUrl(context.Db());
     if (service.isEmpty())
         throw FacadeError(kBillingServiceOffCode);
-    UnboundMessageParties parties{.patientId = patientId, .receiver = {}};
-    if (receiverPersonId != 0)
-        parties.receiver = {{QStringLiteral("ID"), QString::number(receiverPersonId)}};
+    const UnboundMessageParties parties{.patientId = patientId,
+                                        .receiver = ReceiverPersonLeaves(context.Db(), addressId, receiverPersonId)};
     const int message = SendUnboundOutMessage(context, QString::fromLatin1(kCoClass.name), messageXml, addressId, parties);
     // The service takes the message as the outbox keeps it; a refusal undoes the whole send.
     const QString stored = SqlQuery(context.Db(), QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))

@@ -134,6 +134,55 @@ TEST_F(BookMemoEditPanelTest, AKeywordChosenOnAPlainLineReplacesWhatWasTypedAtTh
     EXPECT_FALSE(editor.Model().GetParaPlainText(1).contains("wei")) << "the typed text is gone";
 }
 
+// A keyword written in the editor is stored with its term on the first save: typed by name or
+// chosen, its value read without the tab the user may press to reach the value column.
+TEST_F(BookMemoEditPanelTest, AKeywordTypedOrChosenIsStoredWithItsTermAndValueOnTheFirstSave)
+{
+    auto catalogue = Catalogue({{FakeTerms::kAllergy, "Allergy"}, {FakeTerms::kWeight, "Weight"},
+                                {FakeTerms::kNote, "Note"}, {FakeTerms::kStatus, "Status"}});
+    m_panel.SetKeywordCatalogues(catalogue.get(), nullptr);
+    struct Case {
+        const char* written;
+        bool chosen;       // picked in the keyword chooser after typing the keyword's start
+        const char* typed; // the keyword's name, or its start for the chooser
+        bool tabToValue;   // Tab pressed once more before the value
+        const char* value;
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {"a choice keyword typed", false, "allergy", false, "Pollen,Nuts",
+         {">0 allergy=Pollen,Nuts| {10}", "0:0 Pollen", "0:1 Nuts"}},
+        {"a number keyword typed", false, "Weight", false, "72", {">0 Weight=72| {12}"}},
+        {"a number keyword typed, Tab to its value", false, "Weight", true, "72", {">0 Weight=72| {12}"}},
+        {"a text keyword chosen, Tab to its value", true, "No", true, "135/85", {">0 Note=135/85| {13}"}},
+        {"a keyword without value typed", false, "Status", false, "", {">0 Status=| {14}"}},
+        {"a keyword outside the catalogue", false, "Mood", false, "Good", {">0 Mood=|Good {}"}},
+    };
+    TKeywordTextEdit& edit = m_panel.Editor().TextEdit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        m_panel.Document().LoadTaggedParagraphs({{.text = ""}}, true);
+        m_panel.Editor().GotoTextStart(0);
+        QTest::keyClicks(&edit, c.typed);
+        if (c.chosen) {
+            QTest::keyClick(&edit, Qt::Key_Space, Qt::ControlModifier);
+            ASSERT_TRUE(m_panel.TermPopup().IsShown());
+            QTest::keyClick(&m_panel.TermPopup().KeywordChooser()->SearchBox(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(&edit, Qt::Key_Tab);
+        }
+        if (c.tabToValue)
+            QTest::keyClick(&edit, Qt::Key_Tab);
+        QTest::keyClicks(&edit, c.value);
+
+        TCaseBookNote note;
+        Fill(note, {}, {});
+        AttachNoteRow(note, "Visit");
+        m_panel.StoreInto(note);
+        EXPECT_EQ(Stored(note), c.stored);
+    }
+}
+
 TEST_F(BookMemoEditPanelTest, CtrlSpaceOpensTheInputControlOfTheCaretsZoneSearchingWhatWasTyped)
 {
     auto catalogue = Catalogue({{FakeTerms::kWeight, "Weight"}, {FakeTerms::kNote, "Note"}});

@@ -3,6 +3,10 @@
 #include "NoteServerTestSupport.h"
 #include "NoteTestSupport.h"
 #include "QtPrinters.h"
+#include "KeywordEditor.h"
+#include "KeywordTextEdit.h"
+
+#include <QTest>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -72,6 +76,28 @@ TEST_P(BookMemoSaveServerTest, ADraftIsSavedUnsignedAndAnEmptyNoteNotAtAll)
     saved.Load(m_session, notes->DataRowID());
     EXPECT_TRUE(saved.Draft());
     EXPECT_TRUE(saved.Rows().FieldByName("SignedBy").IsNull());
+}
+
+// A keyword typed by name reaches the server with its term, its value and its key values on the
+// note's first save, and the note opens again unchanged.
+TEST_P(BookMemoSaveServerTest, AKeywordTypedByNameIsStoredWithItsTermOnTheFirstSave)
+{
+    TBookMemoEditPanel panel(m_terms.Lookup());
+    const auto catalogue = test::noterows::Catalogue({{FakeTerms::kAllergy, "Allergy"}});
+    panel.SetKeywordCatalogues(catalogue.get(), nullptr);
+    panel.Document().LoadTaggedParagraphs({{.text = ""}}, true);
+    panel.Editor().GotoTextStart(0);
+    QTest::keyClicks(&panel.Editor().TextEdit(), "Allergy\t\tPollen");
+    TCaseBookNote note;
+    note.LoadNew(m_session);
+    ASSERT_FALSE(panel.SaveNote(m_session, note, NewNote(false, 0)).has_value());
+
+    TCaseBookNote saved;
+    saved.Load(m_session, TCaseBookMemo::LoadNotes(m_session, kPatient, m_journalType)->DataRowID());
+    EXPECT_EQ(test::noterows::Stored(saved), (QStringList{">0 Allergy=Pollen| {10}", "0:0 Pollen"}));
+    QStringList messages;
+    panel.LoadNote(saved, {m_terms.Lookup(), *catalogue}, messages);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BookMemoSaveServerTest, ::testing::ValuesIn(test::AllBackends()),

@@ -1,3 +1,4 @@
+#include "AttentionServer.h"
 #include "CatalogInfoPanel.h"
 #include "DataSetField.h"
 #include "ModalDialogs.h"
@@ -113,6 +114,22 @@ TEST_P(LabOrderEditTest, ANewOrderTakesTheCatalogsAnalysesAndTheirAdditionalInfo
     EXPECT_EQ(Column(*addInfo, kValue), QStringList({"True"}));
     EXPECT_EQ(Column(*labAddress, kName), QStringList({"Klinlab"}));
     EXPECT_TRUE(medication->IsEmpty()) << "the empty medication row is not stored";
+}
+
+// The order tells what its message will say of the patient's risks, and only then.
+TEST_P(LabOrderEditTest, TheAttentionButtonShowsTheRisksTheOrderCarries)
+{
+    auto plain = Open(TViewState::vsNew);
+    EXPECT_TRUE(ControlOf<QToolButton>(*plain, "sbAttention")->isHidden()) << "no signals, nothing shown";
+
+    for (const char* category : {"P", "B", "A"})
+        test::SaveNewAttention(Anna(), {m_marta, m_primary, QString::fromLatin1(category), QStringLiteral("signal")});
+    auto flagged = Open(TViewState::vsNew);
+    auto* button = ControlOf<QToolButton>(*flagged, "sbAttention");
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Contagious blood\nPregnancy"));
+    EXPECT_TRUE(!button->icon().isNull() || button->text() == QStringLiteral("Contagious blood, Pregnancy"))
+        << "the button is never blank";
 }
 
 TEST_P(LabOrderEditTest, ChecksBeforeSavingRefuseWithTheirMessage)

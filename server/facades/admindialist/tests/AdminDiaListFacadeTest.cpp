@@ -446,6 +446,63 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheR
     EXPECT_EQ(Rows(Call(facade::GetDiaLists), {"Name"}), QStringList{"Primary"});
 }
 
+// The file just exported, imported again: every folder and diagnosis keeps its id (casebook
+// diagnoses point at them), a diagnosis without code is known by its name, a stored description
+// the file leaves out stays, and what the file does not have goes with its links.
+TEST_P(AdminDiaListFacadeTest, AnImportedFileKeepsTheIdsOfTheFoldersAndDiagnosesItHas)
+{
+    const int uncoded = Insert("INSERT INTO diagnose_items (dia_list_id, dia_folder_id, code, name, description, force_link) "
+                               "VALUES (:a, :b, '', 'Palpitations', 'Felt by the patient', 'N') RETURNING dia_item_id",
+                               {m_list, m_subFolder});
+    const int stray = Insert("INSERT INTO diagnose_items (dia_list_id, dia_folder_id, code, name, force_link) "
+                             "VALUES (:a, :b, 'I99', 'Other', 'N') RETURNING dia_item_id",
+                             {m_list, m_subFolder});
+    Insert("INSERT INTO diagnose_item_links (dia_item_id, link_dia_item_id) VALUES (:a, :b)", {m_i10, stray});
+    const int lungs = Insert("INSERT INTO diagnose_folders (dia_list_id, code, name) VALUES (:a, 'R', 'Respiration') "
+                             "RETURNING dia_folder_id",
+                             {m_list});
+    const int lungsInner = Insert("INSERT INTO diagnose_folders (dia_list_id, parent_folder_id, code, name) "
+                                  "VALUES (:a, :b, 'C1', 'Lungs') RETURNING dia_folder_id",
+                                  {m_list, lungs});
+    // The file's second "C1" comes first: the stored one of its parent is taken, not the first stored.
+    const QList<QVariantHash> folders = {{{"DiaFolderID", 3}, {"Code", "R"}, {"Name", "Respiration"}},
+                                         {{"DiaFolderID", 4}, {"ParentFolderID", 3}, {"Code", "C1"}, {"Name", "Lungs"}},
+                                         {{"DiaFolderID", 1}, {"Code", "C"}, {"Name", "Circulation"}},
+                                         {{"DiaFolderID", 2}, {"ParentFolderID", 1}, {"Code", "C1"}, {"Name", "Heart"}}};
+    const QList<QVariantHash> items = {
+        {{"DiaFolderID", 1}, {"Code", "I10"}, {"Name", "Essential hypertension"}},
+        {{"DiaFolderID", 2}, {"Code", "I48"}, {"Name", "Atrial fibrillation"}, {"Sex", "M"}, {"ForceLink", "A"}},
+        {{"DiaFolderID", 2}, {"Name", "Palpitations"}},
+        {{"DiaFolderID", 1}, {"Code", "I20"}, {"Name", "Angina pectoris"}}};
+    const FacadeDataSet rules = WithRows(Call(facade::GetDiaListLinks, 0),
+                                         {{{"DiaItemName", "Atrial fibrillation"}, {"DiaItemCode", "I48"},
+                                           {"LinkDiaItemName", "Essential hypertension"}, {"LinkDiaItemCode", "I10"}}});
+    EXPECT_EQ(Call(facade::ImportDiaList, FacadeDelta(*WithRows(Call(facade::NewDiaList), {{{"Name", "Primary"}}})),
+                   FacadeDelta(*WithRows(Call(facade::NewDiaFolder), folders)),
+                   FacadeDelta(*WithRows(Call(facade::NewDiaItem), items)),
+                   FacadeDelta(*Call(facade::GetDiaListFolderLinks, 0)), FacadeDelta(*rules)),
+              m_list);
+
+    const auto ids = [this](const char* statement) {
+        return test::QueryRows(Db(), QString::fromLatin1(statement).replace(QStringLiteral(":list"), QString::number(m_list)));
+    };
+    const auto id = [](int value) { return QString::number(value); };
+    EXPECT_EQ(ids("SELECT dia_folder_id || ' ' || code || ' ' || name FROM diagnose_folders WHERE dia_list_id = :list "
+                  "ORDER BY dia_folder_id"),
+              (QStringList{id(m_folder) + " C Circulation", id(m_subFolder) + " C1 Heart", id(lungs) + " R Respiration",
+                           id(lungsInner) + " C1 Lungs"}));
+    const QStringList stored = ids("SELECT dia_item_id || ' ' || name || ' ' || COALESCE(description, '-') "
+                                   "FROM diagnose_items WHERE dia_list_id = :list ORDER BY dia_item_id");
+    ASSERT_EQ(stored.size(), 4) << stored.join('\n').toStdString();
+    EXPECT_EQ(stored.mid(0, 3), (QStringList{id(m_i10) + " Essential hypertension -", id(m_i48) + " Atrial fibrillation -",
+                                             id(uncoded) + " Palpitations Felt by the patient"}));
+    EXPECT_TRUE(stored[3].endsWith(" Angina pectoris -")) << "a new diagnosis is added";
+    EXPECT_EQ(test::QueryRows(Db(), QStringLiteral("SELECT COUNT(*) FROM diagnose_items WHERE dia_item_id = %1").arg(stray)),
+              QStringList{"0"}) << "what the file does not have goes";
+    EXPECT_EQ(Rows(Call(facade::GetDiaListLinks, m_list), {"DiaItemCode", "LinkDiaItemCode"}), QStringList{"I48|I10"})
+        << "the file's rules take the place of the register's";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AdminDiaListFacadeTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 

@@ -271,6 +271,28 @@ TEST_P(AdminMeasureFacadeTest, AnImportedRegisterIsReplacedWholeOrNotAtAll)
               (QStringList{"Old register", "Wound register"}));
 }
 
+// The file just exported, imported again with a renamed procedure: the entries keep their ids,
+// known by their code or, without one, by their name; what the file does not have goes.
+TEST_P(AdminMeasureFacadeTest, AnImportedRegisterKeepsTheIdsOfTheEntriesItHas)
+{
+    const QList<QVariantHash> items = {
+        {{"MeasureItemID", 1}, {"Folder", true}, {"Name", "Wounds"}},
+        {{"MeasureItemID", 2}, {"ParentMeasureItemID", 1}, {"Name", "Suture of a wound"}, {"Code", "QB001"}},
+        {{"MeasureItemID", 3}, {"ParentMeasureItemID", 1}, {"Name", "Dressing"}, {"Code", "QB003"}}};
+    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::ImportMeasureList,
+                                FacadeDelta(*WithRows(FacadeProxy::Call(m_eva, facade::NewMeasureList),
+                                                      {{{"Name", "Wound register"}, {"Active", true}}})),
+                                FacadeDelta(*WithRows(FacadeProxy::Call(m_eva, facade::NewMeasureItem), items))),
+              m_wounds);
+    const QStringList stored = test::QueryRows(
+        Db(), QStringLiteral("SELECT measure_item_id || ' ' || name FROM measure_items WHERE measure_list_id = %1 "
+                             "ORDER BY measure_item_id").arg(m_wounds));
+    ASSERT_EQ(stored.size(), 3) << stored.join('\n').toStdString();
+    EXPECT_EQ(stored.mid(0, 2), (QStringList{QStringLiteral("%1 Wounds").arg(m_folder),
+                                             QStringLiteral("%1 Suture of a wound").arg(m_suture)}));
+    EXPECT_TRUE(stored[2].endsWith(" Dressing")) << "the new entry is added, the empty folder Burns is gone";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AdminMeasureFacadeTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 

@@ -1,3 +1,4 @@
+#include "AddressSchema.h"
 #include "CoreSchema.h"
 #include "DataRowEngine.h"
 #include "DataRowFacadeProxy.h"
@@ -31,13 +32,14 @@ const QString kDocumentMessage =
                    "</Body></QorMessage>");
 
 // Norrby (with an EID) and Söderby (without) on one journal type; Anna at Norrby writes the
-// notes, Bo works at Norrby too, Cai at Söderby.
+// notes, Bo works at Norrby too, Cai at Söderby. The messages go to the laboratory Klinlab and
+// its Dr Lund, both in the address register with their EIDs.
 class OutMessageFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + OutboxMigrations() + m_engine.TableMigrations();
+               DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() + m_engine.TableMigrations();
     }
 
     void RegisterFacades(Dispatcher& dispatcher) const override { m_engine.Register(dispatcher); }
@@ -56,6 +58,15 @@ protected:
         SqlQuery(Db(), "INSERT INTO unit_addresses (unit_id, city, eid) VALUES (:unit, 'Norrby', '7350000000017')")
             .Bind("unit", m_norrby)
             .Exec();
+        m_lab = SqlQuery(Db(), "INSERT INTO addresses (name, address1, zip_code, city, eid) VALUES ('Klinlab', "
+                               "'Box 12', '901 85', 'Umeå', '7350000000084') RETURNING address_id")
+                    .ExecScalar()
+                    .toInt();
+        m_labDoctor = SqlQuery(Db(), "INSERT INTO address_persons (address_id, name, title, eid) VALUES (:lab, "
+                                     "'Lund', 'Dr', '7350000000091') RETURNING person_id")
+                          .Bind("lab", m_lab)
+                          .ExecScalar()
+                          .toInt();
         m_patient = test::AddTestPatient(Db(), {.name = "Öberg, Märta", .codeNumber = "19480312-2383"});
         m_annaId = rows.AddUser({"anna", "pw"});
         const int bo = rows.AddUser({"bo", "pw"});
@@ -83,7 +94,7 @@ protected:
     // Creates and sends the message as the routine of the client does; the MessageID.
     int Send(const QString& ticket, int dataRowId, int unitId, const QString& xml = kDocumentMessage)
     {
-        const int messageId = m_msgOut->CreateOutMessage(ticket, xml, 42, unitId, m_patient, m_annaId, 7);
+        const int messageId = m_msgOut->CreateOutMessage(ticket, xml, m_lab, unitId, m_patient, m_annaId, m_labDoctor);
         m_msgOut->SendOutMessage(ticket, dataRowId, 1, messageId);
         return messageId;
     }
@@ -97,6 +108,8 @@ protected:
     int m_soderby = 0;
     int m_journal = 0;
     int m_patient = 0;
+    int m_lab = 0;
+    int m_labDoctor = 0;
     int m_annaId = 0;
     QString m_anna;
     QString m_bo;
@@ -125,12 +138,33 @@ TEST_P(OutMessageFacadeTest, TheOwnersSendLeavesTheMessageInTheOutboxWithTheServ
     EXPECT_EQ(root.EvaluateString("string(Envelope/Message/@Type)"), "QorDocument");
     EXPECT_EQ(root.EvaluateString("string(Envelope/FromSystem/@ID)"), "7350000000017");
     EXPECT_EQ(root.EvaluateString("string(Envelope/FromSystem/Name)"), "Norrby");
-    EXPECT_EQ(root.EvaluateString("string(Envelope/ToSystem/@ID)"), "42");
+    EXPECT_EQ(root.EvaluateString("string(Envelope/ToSystem/@ID)"), "7350000000084") << "the receiver's EID";
+    EXPECT_EQ(root.EvaluateString("string(Envelope/ToSystem/Name)"), "Klinlab");
+    EXPECT_EQ(root.EvaluateString("string(Envelope/ToSystem/City)"), "Umeå");
+    EXPECT_EQ(root.EvaluateString("count(Envelope/ToSystem/Address2)"), "0") << "an empty field is left out";
     EXPECT_EQ(root.EvaluateString("string(Header/Patient/CodeNumber)"), "19480312-2383");
     EXPECT_EQ(root.EvaluateString("string(Header/Patient/InternalID)"), QString::number(m_patient));
     EXPECT_EQ(root.EvaluateString("string(Header/Sender/Name)"), "Anna Berg");
-    EXPECT_EQ(root.EvaluateString("string(Header/Receiver/ID)"), "7");
+    EXPECT_EQ(root.EvaluateString("string(Header/Receiver/ID)"), "7350000000091");
+    EXPECT_EQ(root.EvaluateString("string(Header/Receiver/Name)"), "Lund");
     EXPECT_EQ(root.EvaluateString("string(Body/QorDocument/Text)"), "Ref & reply");
+}
+
+// A receiving person the client names at another address than the receiver's is not written.
+TEST_P(OutMessageFacadeTest, TheHeaderNamesOnlyAPersonOfTheReceivingAddress)
+{
+    const int otherAddress = SqlQuery(Db(), "INSERT INTO addresses (name) VALUES ('Elsewhere') RETURNING address_id")
+                                 .ExecScalar()
+                                 .toInt();
+    const int row = AddNote(m_anna);
+    const int messageId = m_msgOut->CreateOutMessage(m_anna, kDocumentMessage, otherAddress, m_norrby, m_patient,
+                                                     m_annaId, m_labDoctor);
+    m_msgOut->SendOutMessage(m_anna, row, 1, messageId);
+    const XmlDocument message = XmlDocument::ParseText(
+        SqlQuery(Db(), "SELECT message_xml FROM out_messages WHERE message_id = :id").Bind("id", messageId).ExecScalar().toString());
+    EXPECT_EQ(message.Root().EvaluateString("string(Envelope/ToSystem/Name)"), "Elsewhere");
+    EXPECT_EQ(message.Root().EvaluateString("string(Envelope/ToSystem/@ID)"), "") << "an address without EID";
+    EXPECT_EQ(message.Root().EvaluateString("count(Header/Receiver/*)"), "0");
 }
 
 // Every refused send leaves nothing of the message at the server.

@@ -83,7 +83,7 @@ TEST_P(IntSrvSendMessageTest, AMessageGoesOutFromTheCallersUnitInItsEnvelope)
     const QString markup = sent.Value(5).toString();
     for (const QString& part : {QStringLiteral("<Message ID=\"%1\" Type=\"QorReport\"").arg(messageId),
                                 QStringLiteral("<FromSystem ID=\"7350000000011\"><Name>Ward A</Name>"),
-                                QStringLiteral("<ToSystem ID=\"%1\"/>").arg(m_address),
+                                QStringLiteral("<ToSystem ID=\"7350000000099\"><Name>Lab Lund</Name></ToSystem>"),
                                 QStringLiteral("<Name>Nurse, Nora</Name>"), QStringLiteral("<Text>Week 12</Text>")})
         EXPECT_TRUE(markup.contains(part)) << part.toStdString() << "\n" << markup.toStdString();
 }
