@@ -6,11 +6,13 @@
 #include "IntSrvQuery.h"
 #include "IntSrvLink.h"
 
+#include <QFile>
 #include <QJSEngine>
 #include <QRegularExpression>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace qor {
 
@@ -58,15 +60,22 @@ QString ResultText(const QJSValue& value)
     return parts.join(u'|');
 }
 
-// Interrupts the engine when the run takes too long.
+// The process's resident memory in bytes; 0 when it cannot be read.
+qint64 ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Interrupts the engine when the run takes longer, or grows the process's memory more, than the
+// limits allow, and says which.
 class RunWatchdog {
 public:
-    RunWatchdog(QJSEngine& engine, int msecs)
-        : m_thread([this, &engine, msecs] {
-              std::unique_lock lock(m_mutex);
-              if (!m_done.wait_for(lock, std::chrono::milliseconds(msecs), [this] { return m_finished; }))
-                  engine.setInterrupted(true);
-          })
+    RunWatchdog(QJSEngine& engine, const ScriptLimits& limits)
+        : m_thread([this, &engine, limits] { Watch(engine, limits); })
     {
     }
     ~RunWatchdog()
@@ -79,10 +88,37 @@ public:
         m_thread.join();
     }
 
+    QString StopReason() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_stopReason;
+    }
+
 private:
-    std::mutex m_mutex;
+    static constexpr std::chrono::milliseconds kPollInterval{10};
+
+    void Watch(QJSEngine& engine, const ScriptLimits& limits)
+    {
+        const qint64 baseline = ResidentBytes();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.msecs);
+        std::unique_lock lock(m_mutex);
+        while (!m_done.wait_for(lock, kPollInterval, [this] { return m_finished; })) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                m_stopReason = QStringLiteral("The script ran longer than %1 ms and was stopped.").arg(limits.msecs);
+            else if (ResidentBytes() - baseline > limits.memoryBytes)
+                m_stopReason = QStringLiteral("The script used more than %1 MB of memory and was stopped.")
+                                   .arg(limits.memoryBytes >> 20);
+            if (!m_stopReason.isEmpty()) {
+                engine.setInterrupted(true);
+                return;
+            }
+        }
+    }
+
+    mutable std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_finished = false;
+    QString m_stopReason;
     std::thread m_thread;
 };
 
@@ -187,8 +223,11 @@ QString TZVScriptControl::Run()
     TScriptCalback callback(m_link);
     engine.globalObject().setProperty(QStringLiteral("SCCalback"), engine.newQObject(&callback));
     QJSEngine::setObjectOwnership(&callback, QJSEngine::CppOwnership);
+    const RunWatchdog watchdog(engine, m_limits);
     engine.evaluate(QString::fromLatin1(kGlobalMembers));
     const QJSValue loaded = engine.evaluate(CodeOf(m_script));
+    if (engine.isInterrupted())
+        throw EScriptError(watchdog.StopReason().toStdString());
     if (loaded.isError())
         throw EScriptError(loaded.toString().toStdString());
 
@@ -196,17 +235,15 @@ QString TZVScriptControl::Run()
     for (const QString& param : m_params)
         arguments.append(QJSValue(param));
     QString result;
-    bool scriptError = false;
-    {
-        RunWatchdog watchdog(engine, kMaxRunMSecs);
-        const QJSValue procedure = engine.globalObject().property(m_procedureName);
-        const QJSValue value = procedure.isCallable() ? procedure.call(arguments) : QJSValue();
-        scriptError = !procedure.isCallable() || value.isError() || engine.isInterrupted();
-        if (scriptError)
-            m_errorText = procedure.isCallable() ? value.toString() : QStringLiteral("No procedure ") + m_procedureName;
-        else
-            result = ResultText(value);
-    }
+    const QJSValue procedure = engine.globalObject().property(m_procedureName);
+    const QJSValue value = procedure.isCallable() ? procedure.call(arguments) : QJSValue();
+    const bool scriptError = !procedure.isCallable() || value.isError() || engine.isInterrupted();
+    if (engine.isInterrupted())
+        m_errorText = watchdog.StopReason();
+    else if (scriptError)
+        m_errorText = procedure.isCallable() ? value.toString() : QStringLiteral("No procedure ") + m_procedureName;
+    else
+        result = ResultText(value);
     m_runSucceeded = callback.Succeeded_() && !scriptError;
     return result;
 }

@@ -43,15 +43,21 @@ private:
     QStringList m_debugLines;
 };
 
+// What one run of a script may take, from loading its code to the end of its procedure; a run
+// past either limit is stopped.
+struct ScriptLimits {
+    int msecs = 30000;
+    qint64 memoryBytes = qint64(512) << 20; // growth of the process's resident memory
+};
+
 // Runs one procedure of a module's script code in a JavaScript engine of its own. The code carries
 // its language as "SCRIPT LANGUAGE=" name ">"; JavaScript (also written JScript) is the one
 // language there is.
 class TZVScriptControl {
 public:
-    // A procedure runs at most this long; then it is stopped as failed.
-    static constexpr int kMaxRunMSecs = 30000;
-
     explicit TZVScriptControl(IIntSrvLink* link) : m_link(link) {}
+
+    void SetLimits(const ScriptLimits& limits) { m_limits = limits; }
 
     void SetScript(const QString& script);
     void SetProcedureName(const QString& name) { m_procedureName = name; }
@@ -62,8 +68,9 @@ public:
     const QStringList& Params() const { return m_params; }
 
     // The procedure's result (an array's elements joined with "|"). Throws EScriptError for code
-    // the engine rejects or a language there is none of; afterwards RunSucceeded tells whether
-    // the script called Succeeded (and not Failed after it) and raised no error.
+    // the engine rejects, code stopped at the limits while it loads, or a language there is none
+    // of; afterwards RunSucceeded tells whether the script called Succeeded (and not Failed after
+    // it), raised no error and kept to the limits (ErrorText says which it passed).
     QString Run();
     bool RunSucceeded() const { return m_runSucceeded; }
     const QString& ErrorText() const { return m_errorText; }
@@ -74,6 +81,7 @@ private:
     QString m_language;
     QString m_procedureName;
     QStringList m_params;
+    ScriptLimits m_limits;
     bool m_runSucceeded = false;
     QString m_errorText;
 };

@@ -54,6 +54,57 @@ TEST(ScriptControl, ResultsAndOutcomeFollowTheCallback)
     }
 }
 
+// The run of F in the body under the limits: its result, outcome and error text, or the text of
+// the EScriptError it raised.
+struct LimitedRun {
+    bool raised = false;
+    bool succeeded = false;
+    QString text;
+};
+
+LimitedRun RunLimited(const QString& body, const ScriptLimits& limits)
+{
+    TZVScriptControl control(nullptr);
+    control.SetScript(Script(body.toUtf8().constData()));
+    control.SetProcedureName(QStringLiteral("F"));
+    control.SetLimits(limits);
+    try {
+        control.Run();
+    } catch (const EScriptError& error) {
+        return {true, false, QString::fromUtf8(error.what())};
+    }
+    return {false, control.RunSucceeded(), control.ErrorText()};
+}
+
+TEST(ScriptControl, ARunPastItsTimeOrMemoryIsStoppedWhetherInItsCodeOrItsProcedure)
+{
+    const ScriptLimits shortRun{.msecs = 200};
+    const ScriptLimits smallMemory{.msecs = 20000, .memoryBytes = qint64(64) << 20};
+    const QString grow = QStringLiteral("var kept = []; for (;;) kept.push(new Array(100000).fill(7));");
+    const struct {
+        const char* what;
+        QString body;
+        ScriptLimits limits;
+        bool raised;
+        const char* reason;
+    } cases[] = {
+        {"a loop in the code", QStringLiteral("Succeeded(); for (;;) {}"), shortRun, true, "ran longer than 200 ms"},
+        {"a loop in the procedure", QStringLiteral("function F() { Succeeded(); for (;;) {} }"), shortRun, false,
+         "ran longer than 200 ms"},
+        {"growth in the code", QStringLiteral("Succeeded(); ") + grow, smallMemory, true, "used more than 64 MB"},
+        {"growth in the procedure", QStringLiteral("function F() { Succeeded(); %1 }").arg(grow), smallMemory, false,
+         "used more than 64 MB"},
+    };
+    for (const auto& c : cases) {
+        const LimitedRun run = RunLimited(c.body, c.limits);
+        EXPECT_EQ(run.raised, c.raised) << c.what;
+        EXPECT_FALSE(run.succeeded) << c.what;
+        EXPECT_TRUE(run.text.contains(QLatin1String(c.reason))) << c.what << ": " << run.text.toStdString();
+    }
+    const LimitedRun quick = RunLimited(QStringLiteral("function F() { Succeeded(); return 1; }"), shortRun);
+    EXPECT_TRUE(quick.succeeded) << quick.text.toStdString();
+}
+
 TEST(ScriptControl, CodeTheEngineRejectsAndOtherLanguagesRaise)
 {
     EXPECT_THROW(RunScript("function F( {", "F", QString()), EScriptError);
