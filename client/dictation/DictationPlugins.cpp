@@ -35,7 +35,7 @@ SignedDictationPlugins::SignedDictationPlugins(const QString& folder, const QByt
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         try {
-            SignedLibrary library = SignedLibrary::Load(QDir(folder).filePath(file), publicKey);
+            SignedLibrary library = SignedLibrary::Load(QDir(folder).filePath(file), publicKey, PluginRole::Dictation);
             CheckContract(library);
             m_libraries.push_back(std::move(library));
         } catch (const PluginError& error) {

@@ -48,26 +48,45 @@ QByteArray MemoryFilePath(int fd)
 
 } // namespace
 
-bool VerifyDetachedSignature(const QByteArray& content, const QByteArray& signature, const QByteArray& publicKey)
+QByteArray SignedContent(PluginRole role, const QByteArray& content)
+{
+    const std::string_view name = PluginRoleName(role);
+    return QByteArray(name.data(), qsizetype(name.size())) + '\n' + content;
+}
+
+namespace {
+
+QString RoleText(PluginRole role)
+{
+    const std::string_view name = PluginRoleName(role);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+} // namespace
+
+bool VerifyDetachedSignature(PluginRole role, const QByteArray& content, const QByteArray& signature,
+                             const QByteArray& publicKey)
 {
     if (signature.size() != crypto_sign_BYTES || publicKey.size() != crypto_sign_PUBLICKEYBYTES)
         return false;
     if (sodium_init() < 0)
         throw PluginError(QStringLiteral("The cryptography library cannot be initialised"));
+    const QByteArray signedContent = SignedContent(role, content);
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.constData()),
-                                       reinterpret_cast<const unsigned char*>(content.constData()),
-                                       static_cast<unsigned long long>(content.size()),
+                                       reinterpret_cast<const unsigned char*>(signedContent.constData()),
+                                       static_cast<unsigned long long>(signedContent.size()),
                                        reinterpret_cast<const unsigned char*>(publicKey.constData())) == 0;
 }
 
-SignedLibrary SignedLibrary::Load(const QString& fileName, const QByteArray& publicKey)
+SignedLibrary SignedLibrary::Load(const QString& fileName, const QByteArray& publicKey, PluginRole role)
 {
     if (publicKey.size() != kPluginPublicKeyBytes)
         throw PluginError(QStringLiteral("No valid public key for plug-ins is configured"));
     const QByteArray content = ReadWhole(fileName, kPluginMaxBytes);
     const QByteArray signature = ReadWhole(fileName + QStringLiteral(".sig"), kPluginSignatureBytes);
-    if (!VerifyDetachedSignature(content, signature, publicKey))
-        throw PluginError(QStringLiteral("The signature of the plug-in \"%1\" does not verify").arg(fileName));
+    if (!VerifyDetachedSignature(role, content, signature, publicKey))
+        throw PluginError(
+            QStringLiteral("The signature of the plug-in \"%1\" does not verify as a %2").arg(fileName, RoleText(role)));
     const int fd = MemoryFileOf(content);
     void* handle = dlopen(MemoryFilePath(fd).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Error.h"
+#include "PluginRoles.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace qor {
 
-// A plug-in library that was not loaded: missing, unsigned, signed with another key, altered,
-// or refused by the dynamic loader.
+// A plug-in library that was not loaded: missing, unsigned, signed with another key or for
+// another role, altered, or refused by the dynamic loader.
 class PluginError : public Exception {
 public:
     using Exception::Exception;
@@ -20,18 +21,23 @@ inline constexpr int kPluginSignatureBytes = 64;
 // Larger library files are refused before they are read whole.
 inline constexpr qint64 kPluginMaxBytes = qint64(128) * 1024 * 1024;
 
-// Whether signature is the detached Ed25519 signature of content by the key publicKey.
-bool VerifyDetachedSignature(const QByteArray& content, const QByteArray& signature, const QByteArray& publicKey);
+// What the signature of content for the role covers: the role's name, a line break, the content.
+QByteArray SignedContent(PluginRole role, const QByteArray& content);
 
-// A shared object loaded only after its detached signature (the file beside it with ".sig"
-// appended, 64 raw bytes) verifies against the configured public key. The bytes that were
+// Whether signature is the detached Ed25519 signature by the key publicKey of content signed for
+// the role.
+bool VerifyDetachedSignature(PluginRole role, const QByteArray& content, const QByteArray& signature,
+                             const QByteArray& publicKey);
+
+// A shared object loaded only after its detached signature for the role (the file beside it with
+// ".sig" appended, 64 raw bytes) verifies against the configured public key. The bytes that were
 // verified are the bytes that are loaded: they are read once and loaded from an anonymous
 // in-memory file, so the file on disk changing afterwards changes nothing. Unloaded when the
 // object goes; whatever the library made must be gone by then.
 class SignedLibrary {
 public:
     // Throws PluginError.
-    static SignedLibrary Load(const QString& fileName, const QByteArray& publicKey);
+    static SignedLibrary Load(const QString& fileName, const QByteArray& publicKey, PluginRole role);
 
     SignedLibrary(SignedLibrary&& other) noexcept;
     SignedLibrary& operator=(SignedLibrary&& other) noexcept;

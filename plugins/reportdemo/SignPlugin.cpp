@@ -1,8 +1,12 @@
-// Signs a plug-in library with a key seed kept in a file (64 hexadecimal digits): writes the
-// detached Ed25519 signature beside it, "<library>.sig". For the demo and the tests only.
+// Signs a plug-in library for its role (PluginRoles.h) with a key seed kept in a file (64
+// hexadecimal digits): writes the detached Ed25519 signature beside it, "<library>.sig". For the
+// demo and the tests only.
+
+#include "PluginRoles.h"
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -26,10 +30,12 @@ bool ReadSeed(const char* fileName, std::array<unsigned char, crypto_sign_SEEDBY
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <seed file> <library>\n", argv[0]);
+    if (argc != 4 || std::ranges::find(qor::kPluginRoleNames, std::string_view(argv[2])) == std::end(qor::kPluginRoleNames)) {
+        std::fprintf(stderr, "usage: %s <seed file> <role> <library>\n", argv[0]);
         return 2;
     }
+    const std::string role = argv[2];
+    const char* const libraryFile = argv[3];
     std::array<unsigned char, crypto_sign_SEEDBYTES> seed{};
     if (sodium_init() < 0 || !ReadSeed(argv[1], seed)) {
         std::fprintf(stderr, "%s: no key seed in %s\n", argv[0], argv[1]);
@@ -38,16 +44,18 @@ int main(int argc, char** argv)
     std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
     std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secretKey{};
     crypto_sign_seed_keypair(publicKey.data(), secretKey.data(), seed.data());
-    std::ifstream library(argv[2], std::ios::binary);
-    const std::vector<unsigned char> content((std::istreambuf_iterator<char>(library)), std::istreambuf_iterator<char>());
+    std::ifstream library(libraryFile, std::ios::binary);
+    std::vector<unsigned char> content(role.begin(), role.end());
+    content.push_back('\n');
+    content.insert(content.end(), std::istreambuf_iterator<char>(library), std::istreambuf_iterator<char>());
     if (!library.good() && !library.eof()) {
-        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[2]);
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], libraryFile);
         return 1;
     }
     std::array<unsigned char, crypto_sign_BYTES> signature{};
     crypto_sign_detached(signature.data(), nullptr, content.data(), content.size(), secretKey.data());
     sodium_memzero(secretKey.data(), secretKey.size());
-    std::ofstream out(std::string(argv[2]) + ".sig", std::ios::binary | std::ios::trunc);
+    std::ofstream out(std::string(libraryFile) + ".sig", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(signature.data()), std::streamsize(signature.size()));
     return out.good() ? 0 : 1;
 }

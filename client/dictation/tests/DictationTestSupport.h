@@ -2,6 +2,7 @@
 
 #include "DictationClient.h"
 #include "RecordedSoundServer.h"
+#include "SignedLibrary.h"
 
 #include <QFile>
 #include <QStringList>
@@ -70,9 +71,10 @@ public:
         Write(fileName, m_library);
         if (signedWithKey) {
             QByteArray signature(crypto_sign_BYTES, '\0');
+            const QByteArray signedContent = SignedContent(PluginRole::Dictation, m_library);
             crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                                 reinterpret_cast<const unsigned char*>(m_library.constData()),
-                                 static_cast<unsigned long long>(m_library.size()), m_secretKey);
+                                 reinterpret_cast<const unsigned char*>(signedContent.constData()),
+                                 static_cast<unsigned long long>(signedContent.size()), m_secretKey);
             Write(fileName + QStringLiteral(".sig"), signature);
         }
     }

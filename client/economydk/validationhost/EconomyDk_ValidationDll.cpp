@@ -50,7 +50,7 @@ TValidationDll::TValidationDll(const TEconomyDk& economy, const QByteArray& publ
     m_tempFile->Write(rows.FieldByName(QStringLiteral("DLL")).AsBytes(),
                       rows.FieldByName(QStringLiteral("Signature")).AsBytes());
     try {
-        m_library.emplace(SignedLibrary::Load(m_tempFile->FileName(), publicKey));
+        m_library.emplace(SignedLibrary::Load(m_tempFile->FileName(), publicKey, PluginRole::BillValidation));
     } catch (const PluginError&) {
         throw Exception(Tr("Could not load dll for validation of bill"));
     }

@@ -45,7 +45,7 @@ std::optional<SignedLibrary> LoadInstalledPrintout(const FacadeSession& session,
         return std::nullopt;
     file.Write(printout->Library, printout->Signature);
     try {
-        return SignedLibrary::Load(file.FileName(), publicKey);
+        return SignedLibrary::Load(file.FileName(), publicKey, PluginRole::Printout);
     } catch (const PluginError&) {
         file.Delete();
         throw;

@@ -37,13 +37,13 @@ void TSignedProgramFile::Write(const QByteArray& program, const QByteArray& sign
     WriteBytes(SignatureFileName(), signature);
 }
 
-bool TSignedProgramFile::Verifies(const QByteArray& publicKey) const
+bool TSignedProgramFile::Verifies(const QByteArray& publicKey, PluginRole role) const
 {
     QFile program(FileName());
     QFile signature(SignatureFileName());
     if (program.size() > kPluginMaxBytes || !program.open(QIODevice::ReadOnly) || !signature.open(QIODevice::ReadOnly))
         return false;
-    return VerifyDetachedSignature(program.readAll(), signature.readAll(), publicKey);
+    return VerifyDetachedSignature(role, program.readAll(), signature.readAll(), publicKey);
 }
 
 void TSignedProgramFile::Delete()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PluginRoles.h"
 #include "ZVTempFile.h"
 
 #include <QByteArray>
@@ -35,8 +36,8 @@ public:
 
     // Writes the program's bytes and its signature; throws EZVTempFileError.
     void Write(const QByteArray& program, const QByteArray& signature);
-    // Whether the file's bytes, as they are now, carry a valid signature by publicKey.
-    bool Verifies(const QByteArray& publicKey) const;
+    // Whether the file's bytes, as they are now, carry a valid signature by publicKey for the role.
+    bool Verifies(const QByteArray& publicKey, PluginRole role) const;
     // Deletes both files at once.
     void Delete();
 

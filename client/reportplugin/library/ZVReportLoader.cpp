@@ -94,7 +94,7 @@ bool TZVReportLoader::Verified(const QString& fileName)
     const std::optional<QByteArray> signature = ReadLimited(fileName + QStringLiteral(".sig"), kPluginSignatureBytes);
     bool verified = false;
     if (content && signature) {
-        Guarded([&] { verified = VerifyDetachedSignature(*content, *signature, m_publicKey); },
+        Guarded([&] { verified = VerifyDetachedSignature(PluginRole::ReportPlugin, *content, *signature, m_publicKey); },
                 "Checking a report plug-in's signature");
     }
     return verified;
@@ -115,7 +115,7 @@ bool TZVReportLoader::LoadPluginDll(const QString& fileName)
     }
     std::optional<SignedLibrary> library;
     try {
-        library.emplace(SignedLibrary::Load(fileName, m_publicKey));
+        library.emplace(SignedLibrary::Load(fileName, m_publicKey, PluginRole::ReportPlugin));
     } catch (const PluginError& error) {
         qCWarning(lcReportPlugin).noquote() << error.Message();
         ShowError(kCannotLoad);

@@ -67,7 +67,7 @@ bool TPupilImportLauncher::Launch(const QString& format, std::unique_ptr<TSigned
         }
     }
     heldFile->Write(program, signature);
-    if (!heldFile->Verifies(m_publicKey)) {
+    if (!heldFile->Verifies(m_publicKey, PluginRole::ImportProgram)) {
         heldFile->Delete();
         ShowMessageDlg(Tr("The import program could not be started: its signature does not verify."),
                        MsgDlgType::mtError, mbOK);

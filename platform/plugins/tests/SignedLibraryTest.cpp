@@ -22,14 +22,20 @@ struct KeyPair {
                             reinterpret_cast<unsigned char*>(secretKey.data()));
     }
 
-    QByteArray Sign(const QByteArray& content) const
+    // The signature of the bytes as they are, without a role.
+    QByteArray SignBytes(const QByteArray& bytes) const
     {
         QByteArray signature(crypto_sign_BYTES, '\0');
         crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(content.constData()),
-                             static_cast<unsigned long long>(content.size()),
+                             reinterpret_cast<const unsigned char*>(bytes.constData()),
+                             static_cast<unsigned long long>(bytes.size()),
                              reinterpret_cast<const unsigned char*>(secretKey.constData()));
         return signature;
+    }
+
+    QByteArray Sign(const QByteArray& content, PluginRole role = PluginRole::ReportPlugin) const
+    {
+        return SignBytes(SignedContent(role, content));
     }
 };
 
@@ -73,7 +79,8 @@ protected:
 
 TEST_F(SignedLibraryTest, LoadsALibrarySignedWithTheConfiguredKey)
 {
-    const SignedLibrary loaded = SignedLibrary::Load(Place(library, key.Sign(library)), key.publicKey);
+    const SignedLibrary loaded =
+        SignedLibrary::Load(Place(library, key.Sign(library)), key.publicKey, PluginRole::ReportPlugin);
     const auto answer = reinterpret_cast<int (*)()>(loaded.Symbol("qor_test_plugin_answer"));
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer(), 42);
@@ -100,12 +107,16 @@ TEST_F(SignedLibraryTest, RefusesEveryLibraryThatDoesNotVerify)
         {"no key configured", [&] { return Place(library, key.Sign(library)); }, QByteArray(), "No valid public key"},
         {"signed garbage", [&] { return Place("not a library", key.Sign("not a library")); }, key.publicKey,
          "cannot be loaded"},
+        {"signed as a printout", [&] { return Place(library, key.Sign(library, PluginRole::Printout)); }, key.publicKey,
+         "does not verify as a report-plugin"},
+        {"signed without a role", [&] { return Place(library, key.SignBytes(library)); }, key.publicKey,
+         "does not verify"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.title);
         const QString fileName = testCase.place();
         try {
-            SignedLibrary::Load(fileName, testCase.publicKey);
+            SignedLibrary::Load(fileName, testCase.publicKey, PluginRole::ReportPlugin);
             ADD_FAILURE() << "the library was loaded";
         } catch (const PluginError& error) {
             EXPECT_TRUE(error.Message().contains(QLatin1String(testCase.error))) << error.Message().toStdString();
@@ -114,14 +125,18 @@ TEST_F(SignedLibraryTest, RefusesEveryLibraryThatDoesNotVerify)
     }
 }
 
-TEST(VerifyDetachedSignature, ChecksContentSignatureAndKeyTogether)
+TEST(VerifyDetachedSignature, ChecksRoleContentSignatureAndKeyTogether)
 {
     const KeyPair key;
-    const QByteArray signature = key.Sign("content");
-    EXPECT_TRUE(VerifyDetachedSignature("content", signature, key.publicKey));
-    EXPECT_FALSE(VerifyDetachedSignature("Content", signature, key.publicKey));
-    EXPECT_FALSE(VerifyDetachedSignature("content", signature, KeyPair().publicKey));
-    EXPECT_FALSE(VerifyDetachedSignature("content", signature, key.publicKey.left(31)));
+    const QByteArray signature = key.Sign("content", PluginRole::ImportProgram);
+    EXPECT_TRUE(VerifyDetachedSignature(PluginRole::ImportProgram, "content", signature, key.publicKey));
+    for (const PluginRole other : {PluginRole::ReportPlugin, PluginRole::Printout, PluginRole::Dictation,
+                                   PluginRole::BillValidation})
+        EXPECT_FALSE(VerifyDetachedSignature(other, "content", signature, key.publicKey)) << PluginRoleName(other);
+    EXPECT_FALSE(VerifyDetachedSignature(PluginRole::ImportProgram, "Content", signature, key.publicKey));
+    EXPECT_FALSE(VerifyDetachedSignature(PluginRole::ImportProgram, "content", signature, KeyPair().publicKey));
+    EXPECT_FALSE(VerifyDetachedSignature(PluginRole::ImportProgram, "content", signature, key.publicKey.left(31)));
+    EXPECT_FALSE(VerifyDetachedSignature(PluginRole::ImportProgram, "content", key.SignBytes("content"), key.publicKey));
 }
 
 } // namespace

@@ -20,10 +20,15 @@ namespace {
 using namespace economydk;
 using L = TPatientArticleSet;
 
+QByteArray BytesOfFile(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray KeyOfFile(const char* fileName)
 {
-    QFile file(QString::fromLatin1(fileName));
-    return file.open(QIODevice::ReadOnly) ? QByteArray::fromHex(file.readAll().trimmed()) : QByteArray();
+    return QByteArray::fromHex(BytesOfFile(QString::fromLatin1(fileName)).trimmed());
 }
 
 // Anna's session with the temporary folder of its own; bills of speciality 80 with lines of
@@ -174,8 +179,10 @@ TEST_P(EDkValidationHostTest, ALibraryThatCannotBeHadIsReportedEachTimeAndLeaves
     const QByteArray demoKey = KeyOfFile(QOR_DEMO_PUBLIC_KEY);
     const Case cases[] = {
         {"no library", {}, {}, demoKey, "Dll for validation of bill is missing"},
-        {"no export", printout.library, printout.signature, demoKey,
+        {"no export", BytesOfFile(QOR_NO_VALIDATION_LIBRARY), BytesOfFile(QOR_NO_VALIDATION_LIBRARY ".sig"), demoKey,
          "Function 'Validate' not found in dll for validation of bill"},
+        {"signed as a printout", printout.library, printout.signature, demoKey,
+         "Could not load dll for validation of bill"},
         {"altered", tampered, validation.signature, demoKey, "Could not load dll for validation of bill"},
         {"signed by another key", validation.library, validation.signature, KeyOfFile(QOR_OTHER_PUBLIC_KEY),
          "Could not load dll for validation of bill"},

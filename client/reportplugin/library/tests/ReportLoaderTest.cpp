@@ -5,6 +5,7 @@
 #include "PluginTempFiles.h"
 #include "Registry.h"
 #include "ScriptedDialogs.h"
+#include "SignedLibrary.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,8 +46,9 @@ QByteArray SignWithSeed(const QByteArray& content, const QByteArray& seed)
                              reinterpret_cast<unsigned char*>(secretKey.data()),
                              reinterpret_cast<const unsigned char*>(seed.constData()));
     QByteArray signature(crypto_sign_BYTES, '\0');
+    const QByteArray signedContent = SignedContent(PluginRole::ReportPlugin, content);
     crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                         reinterpret_cast<const unsigned char*>(content.constData()), quint64(content.size()),
+                         reinterpret_cast<const unsigned char*>(signedContent.constData()), quint64(signedContent.size()),
                          reinterpret_cast<const unsigned char*>(secretKey.constData()));
     return signature;
 }

@@ -41,7 +41,8 @@ TEST_P(ExternalPrintoutFacadeTest, TheDemoPrintoutIsInstalledOncePerTypeWithItsL
         const QByteArray library = printouts->FieldByName(fields::kExe).AsBytes();
         EXPECT_TRUE(library.startsWith("\x7f" "ELF"));
         EXPECT_TRUE(
-            VerifyDetachedSignature(library, printouts->FieldByName(fields::kSignature).AsBytes(), DemoPublicKey()));
+            VerifyDetachedSignature(PluginRole::Printout, library, printouts->FieldByName(fields::kSignature).AsBytes(),
+                                    DemoPublicKey()));
     }
     EXPECT_EQ(types, (QList<int>{facade::kSchoolCasebook, facade::kChildCareCasebook, facade::kCasebookExport}));
 }

@@ -79,7 +79,7 @@ TEST_P(ReportPluginFacadeTest, TheDemoPluginIsListedWithItsLibrarySignedByTheDem
     EXPECT_EQ(library->FieldByName(QStringLiteral("RunParam")).AsInteger(), 1);
     QFile key(QStringLiteral(QOR_REPORTDEMO_TEST_KEY));
     ASSERT_TRUE(key.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(VerifyDetachedSignature(library->FieldByName(QStringLiteral("DLL")).AsBytes(),
+    EXPECT_TRUE(VerifyDetachedSignature(PluginRole::ReportPlugin, library->FieldByName(QStringLiteral("DLL")).AsBytes(),
                                         library->FieldByName(QStringLiteral("Signature")).AsBytes(),
                                         QByteArray::fromHex(key.readAll().trimmed())));
 
