@@ -168,6 +168,28 @@ TEST_P(TalonWorklistTest, TheCurrentTalonsAreGroupedAndClosedOnTheirCloseDate)
     EXPECT_EQ(EndDate(*view, today), Day(3, 5));
 }
 
+// The default locale for one test.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_kept); }
+
+private:
+    const QLocale m_kept;
+};
+
+TEST_P(TalonWorklistTest, AStartDateShownWithATwoDigitYearClosesInItsOwnCentury)
+{
+    const DefaultLocale latvian(QLocale(QStringLiteral("lv_LV"))); // "dd.MM.yy"
+    const QString passed = AddTalon(QDate(2026, 2, 2), false);
+    const std::unique_ptr<View> view = OpenWorklist();
+    ASSERT_NE(view, nullptr);
+    m_dialogs.AnswerMessage(mrOk);
+    Focus(*view, passed);
+    view->CloseTalons();
+    EXPECT_EQ(EndDate(*view, passed), "04.03.2026") << "30 days after the start";
+}
+
 TEST_P(TalonWorklistTest, MarksStayInOneGroupAndMarkAllTakesTheFocusedGroup)
 {
     const QString open = AddTalon(QDate(2026, 3, 4), false);
