@@ -109,11 +109,6 @@ QString WithFourDigitYear(const QString& format)
     return widened;
 }
 
-QString ShortDateText(const QLocale& locale, const QDate& date)
-{
-    return locale.toString(date, WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
-}
-
 // The month the default locale names so, in full or abbreviated, ignoring case.
 std::optional<int> MonthOfName(QStringView name)
 {
@@ -361,7 +356,7 @@ bool TryStrToDateWhileTyping(const QString& text, QDate& date)
     for (qsizetype shownEnd = typedDigitsStart + 1; shownEnd < trimmed.size(); ++shownEnd) {
         const QString shown = trimmed.left(shownEnd);
         QDate shownDate;
-        if (!TryStrToDateFlexible(shown, shownDate) || ShortDateText(locale, shownDate) != shown)
+        if (!TryStrToDateFlexible(shown, shownDate) || locale.toString(shownDate, ShortDateFormat()) != shown)
             continue;
         const std::optional<QString> digits = SixDigitsOf(shownDate, DefaultDateOrder());
         return digits && TryStrToDateFlexible(*digits + trimmed.mid(shownEnd), date);
@@ -387,7 +382,7 @@ QString DateToShortStr(bool withTime, const QDateTime& value)
         return {};
     const QDateTime local = value.toLocalTime();
     const QLocale locale;
-    const QString dateText = ShortDateText(locale, local.date());
+    const QString dateText = locale.toString(local.date(), ShortDateFormat());
     return withTime ? dateText + u' ' + locale.toString(local.time(), QLocale::ShortFormat) : dateText;
 }
 

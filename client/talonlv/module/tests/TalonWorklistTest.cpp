@@ -4,6 +4,7 @@
 #include "RegItem.h"
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
+#include "ScopedDefaultLocale.h"
 #include "SqlQuery.h"
 #include "TalonCasebookTest.h"
 #include "TalonReportForm.h"
@@ -168,19 +169,9 @@ TEST_P(TalonWorklistTest, TheCurrentTalonsAreGroupedAndClosedOnTheirCloseDate)
     EXPECT_EQ(EndDate(*view, today), Day(3, 5));
 }
 
-// The default locale for one test.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_kept); }
-
-private:
-    const QLocale m_kept;
-};
-
 TEST_P(TalonWorklistTest, AStartDateShownWithATwoDigitYearClosesInItsOwnCentury)
 {
-    const DefaultLocale latvian(QLocale(QStringLiteral("lv_LV"))); // "dd.MM.yy"
+    const test::ScopedDefaultLocale latvian("lv_LV"); // "dd.MM.yy"
     const QString passed = AddTalon(QDate(2026, 2, 2), false);
     const std::unique_ptr<View> view = OpenWorklist();
     ASSERT_NE(view, nullptr);
