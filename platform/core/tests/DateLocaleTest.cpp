@@ -1,4 +1,5 @@
 #include "DateUtils.h"
+#include "QtPrinters.h"
 
 #include <QLocale>
 
