@@ -577,7 +577,8 @@ protected:
     {
         dialogs.AnswerMessage(mrOk);
         if (!PressOk()) {
-            ADD_FAILURE() << "not stored: " << (dialogs.Calls().empty() ? "" : dialogs.Calls().front().text.toStdString());
+            const std::string message = dialogs.Calls().empty() ? "" : dialogs.Calls().front().text.toStdString();
+            ADD_FAILURE() << "not stored: " << message;
             return {};
         }
         EXPECT_TRUE(dialogs.Calls().empty());
@@ -611,7 +612,7 @@ TEST_P(PersonalDataLocaleTest, TheBirthDateOfAValidPersonalIdValidates)
     SetNames(QStringLiteral("Qvist"), QStringLiteral("Ebba"));
     Type("edtCodeNumber", codeNumber);
     EXPECT_EQ(BirthDateText(), Shown());
-    EXPECT_EQ(Control<QFrame>("pnlBirthDate").palette().color(QPalette::Window), card->palette().color(QPalette::Button));
+    EXPECT_EQ(PanelColor("pnlBirthDate"), card->palette().color(QPalette::Button));
 
     const auto row = Registered();
     ASSERT_TRUE(row);
