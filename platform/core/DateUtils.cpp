@@ -75,9 +75,52 @@ bool IsDateSeparator(QChar ch)
     return ch == u'-' || ch == u'/' || ch == u'\\' || ch == u'.' || ch == u' ';
 }
 
+bool IsAsciiDigit(QChar ch)
+{
+    return ch >= u'0' && ch <= u'9';
+}
+
 bool IsAllAsciiDigits(QStringView text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsAsciiDigit);
+}
+
+DateOrder DefaultDateOrder()
+{
+    return OrderOfDateFormat(QLocale().dateFormat(QLocale::ShortFormat));
+}
+
+// Every run of "y" outside quoted text becomes "yyyy".
+QString WithFourDigitYear(const QString& format)
+{
+    QString widened;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] == u'\'')
+            quoted = !quoted;
+        if (quoted || format[i] != u'y') {
+            widened += format[i];
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == u'y')
+            ++i;
+        widened += QLatin1String("yyyy");
+    }
+    return widened;
+}
+
+// The month the default locale names so, in full or abbreviated, ignoring case.
+std::optional<int> MonthOfName(QStringView name)
+{
+    const QLocale locale;
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            if (name.compare(locale.monthName(month, format), Qt::CaseInsensitive) == 0 ||
+                name.compare(locale.standaloneMonthName(month, format), Qt::CaseInsensitive) == 0)
+                return month;
+        }
+    }
+    return std::nullopt;
 }
 
 using DateFields = std::array<QStringView, 3>; // in the order of the typed text
@@ -125,6 +168,8 @@ int YearOfTwoDigits(int twoDigitYear)
 
 std::optional<int> NumberOfField(QStringView field, DatePart part)
 {
+    if (part == DatePart::Month && !field.isEmpty() && !IsAsciiDigit(field.front()))
+        return MonthOfName(field);
     const qsizetype width = field.size();
     const bool widthFits = part == DatePart::Year ? (width == 2 || width == 4) : (width == 1 || width == 2);
     if (!widthFits || !IsAllAsciiDigits(field))
@@ -145,6 +190,21 @@ std::optional<QDate> DateOfFields(const DateFields& fields, const DateOrder& ord
     const QDate date(numbers[std::size_t(DatePart::Year)], numbers[std::size_t(DatePart::Month)],
                      numbers[std::size_t(DatePart::Day)]);
     return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+// The six digits a date shown in the short format was read from: two for each field, in the order
+// of the locale; none when the year is not the one its last two digits give.
+std::optional<QString> SixDigitsOf(const QDate& date, const DateOrder& order)
+{
+    const int twoDigitYear = date.year() % 100;
+    if (YearOfTwoDigits(twoDigitYear) != date.year())
+        return std::nullopt;
+    QString digits;
+    for (const DatePart part : order) {
+        const int number = part == DatePart::Day ? date.day() : part == DatePart::Month ? date.month() : twoDigitYear;
+        digits += QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    }
+    return digits;
 }
 
 // --- Age -----------------------------------------------------------------------------------------
@@ -268,7 +328,7 @@ QDateTime XMLDateTimeToDateTime(const QString& text)
 bool TryStrToDateFlexible(const QString& text, QDate& date)
 {
     const QString trimmed = text.trimmed();
-    const DateOrder order = OrderOfDateFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    const DateOrder order = DefaultDateOrder();
     const bool hasSeparator = std::any_of(trimmed.begin(), trimmed.end(), IsDateSeparator);
     const auto fields = hasSeparator ? SplitAtSeparators(trimmed) : SplitDigits(trimmed, order);
     const auto parsed = fields ? DateOfFields(*fields, order) : std::nullopt;
@@ -276,6 +336,37 @@ bool TryStrToDateFlexible(const QString& text, QDate& date)
         return false;
     date = *parsed;
     return true;
+}
+
+QDate StrToDateFlexible(const QString& text)
+{
+    QDate date;
+    return TryStrToDateFlexible(text, date) ? date : QDate();
+}
+
+bool TryStrToDateWhileTyping(const QString& text, QDate& date)
+{
+    if (TryStrToDateFlexible(text, date))
+        return true;
+    const QString trimmed = text.trimmed();
+    qsizetype typedDigitsStart = trimmed.size();
+    while (typedDigitsStart > 0 && IsAsciiDigit(trimmed[typedDigitsStart - 1]))
+        --typedDigitsStart;
+    const QLocale locale;
+    for (qsizetype shownEnd = typedDigitsStart + 1; shownEnd < trimmed.size(); ++shownEnd) {
+        const QString shown = trimmed.left(shownEnd);
+        QDate shownDate;
+        if (!TryStrToDateFlexible(shown, shownDate) || locale.toString(shownDate, ShortDateFormat()) != shown)
+            continue;
+        const std::optional<QString> digits = SixDigitsOf(shownDate, DefaultDateOrder());
+        return digits && TryStrToDateFlexible(*digits + trimmed.mid(shownEnd), date);
+    }
+    return false;
+}
+
+QString ShortDateFormat()
+{
+    return WithFourDigitYear(QLocale().dateFormat(QLocale::ShortFormat));
 }
 
 QString TimeToShortStr(const QDateTime& value)
@@ -291,7 +382,7 @@ QString DateToShortStr(bool withTime, const QDateTime& value)
         return {};
     const QDateTime local = value.toLocalTime();
     const QLocale locale;
-    const QString dateText = locale.toString(local.date(), QLocale::ShortFormat);
+    const QString dateText = locale.toString(local.date(), ShortDateFormat());
     return withTime ? dateText + u' ' + locale.toString(local.time(), QLocale::ShortFormat) : dateText;
 }
 

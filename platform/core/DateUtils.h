@@ -34,14 +34,29 @@ QString DateToXMLDate(const QDateTime& value);
 // Throws qor::Exception for any other text.
 QDateTime XMLDateTimeToDateTime(const QString& text);
 
+// The default locale's short date format with the year written in four digits: the form dates are
+// shown in by DateToShortStr and read back by TryStrToDateFlexible, also outside the two-digit window.
+QString ShortDateFormat();
+
 // Parses a date typed in the field order (day, month, year) of the default locale's short date format,
 // separated by "-", "/", "\", ".", or a blank (mixed allowed), or without separators as ddmmyy or
-// ddmmyyyy reordered like the locale. Day and month have one or two digits, the year two or four.
-// A two-digit year falls in the hundred years from (current year - 80) to (current year + 19).
-// Returns false and leaves date unchanged for anything else, including days that do not exist.
+// ddmmyyyy reordered like the locale. Day and month have one or two digits, the year two or four;
+// between separators the month may also be the default locale's month name or its abbreviation
+// ("15 Apr 1961", as the C locale shows dates). A two-digit year falls in the hundred years from
+// (current year - 80) to (current year + 19). Returns false and leaves date unchanged for anything
+// else, including days that do not exist. Reads every text DateToShortStr gives.
 bool TryStrToDateFlexible(const QString& text, QDate& date);
+// The date TryStrToDateFlexible reads; null when the text does not read.
+QDate StrToDateFlexible(const QString& text);
 
-// Short formats of the default locale. The empty date shows as "" (an unset date stays blank).
+// TryStrToDateFlexible for an edit that rewrites a date in the short format as soon as it reads while
+// it is typed: a shown date followed by digits reads as the six digits it was read from followed by
+// those digits, so that "150419", shown as "15.04.2019" and typed on to "15.04.201961", reads as
+// "15041961". A shown date whose year lies outside the two-digit window is not continued.
+bool TryStrToDateWhileTyping(const QString& text, QDate& date);
+
+// Short formats of the default locale, the date as ShortDateFormat. The empty date shows as ""
+// (an unset date stays blank).
 QString TimeToShortStr(const QDateTime& value);
 QString DateToShortStr(bool withTime, const QDateTime& value);
 QString DateTimeToShortStr(const QDateTime& value);

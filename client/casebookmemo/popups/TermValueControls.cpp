@@ -1,12 +1,12 @@
 #include "TermValueControls.h"
 
+#include "DateUtils.h"
 #include "TermValues.h"
 #include "ZvTerm.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -141,12 +141,12 @@ TPopupDateSelection::TPopupDateSelection(QWidget* parent) : TZVCustomMonthCalend
 
 QString TPopupDateSelection::ValueText() const
 {
-    return QLocale().toString(selectedDate(), QLocale::ShortFormat);
+    return DateToShortStr(false, selectedDate().startOfDay());
 }
 
 void TPopupDateSelection::SetValueText(const QString& text)
 {
-    const QDate date = QLocale().toDate(text, QLocale::ShortFormat);
+    const QDate date = StrToDateFlexible(text);
     if (date.isValid()) {
         setSelectedDate(date);
         setCurrentPage(date.year(), date.month());

@@ -46,10 +46,7 @@ bool TakesAutomaticTag(const Component& component)
 // A date in the short date format, or typed in its field order; invalid for other text.
 QDate DateOfText(const QString& text)
 {
-    QDate date = QLocale().toDate(text, QLocale::ShortFormat);
-    if (!date.isValid() && !TryStrToDateFlexible(text, date))
-        return {};
-    return date;
+    return StrToDateFlexible(text);
 }
 
 // The Value of a component with text; empty for blank.

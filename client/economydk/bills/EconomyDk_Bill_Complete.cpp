@@ -1,6 +1,7 @@
 #include "EconomyDk_Bill_Complete.h"
 
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "DialogButtons.h"
 #include "MessageDialogs.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -53,7 +54,7 @@ bool TfrmEconomyDk_Bill_Complete::edtDatePropertiesValidate()
     const QString text = edtDate->text().trimmed();
     if (text.isEmpty())
         return true;
-    const QDate date = QLocale().toDate(text, QLocale::ShortFormat);
+    const QDate date = StrToDateFlexible(text);
     if (!date.isValid()) {
         Refuse(tr("Not a valid date"));
         return false;

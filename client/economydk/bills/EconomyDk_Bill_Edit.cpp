@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "EDkBillGridDelegate.h"
 #include "EDkBillPreview.h"
 #include "EDkDataSetCombo.h"
@@ -1093,7 +1094,7 @@ bool TfrmEconomyDkEditBill::CellValidate(int row, int column, QString& value)
             return false;
         QDateTime moment = m_grid.DataDate(row);
         if (column == G::colDate) {
-            const QDate date = QLocale().toDate(value, QLocale::ShortFormat);
+            const QDate date = StrToDateFlexible(value);
             if (!date.isValid())
                 return false;
             moment.setDate(date);

@@ -2,12 +2,12 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EditLinks.h"
 #include "LabFacade.h"
 #include "MessageDialogs.h"
 
 #include <QKeyEvent>
-#include <QLocale>
 
 namespace qor {
 
@@ -19,12 +19,12 @@ enum MedicationColumn { kMedicin, kDosageColumn, kStartColumn, kEndColumn, kMedi
 
 QDate ShortDate(const QString& text)
 {
-    return QLocale().toDate(text.trimmed(), QLocale::ShortFormat);
+    return StrToDateFlexible(text);
 }
 
 QString ShortDateText(const QDateTime& value)
 {
-    return value.isValid() ? QLocale().toString(value.date(), QLocale::ShortFormat) : QString();
+    return value.isValid() ? DateToShortStr(false, value) : QString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MeasurementEditLinks.h"
 
+#include "DateUtils.h"
 #include "MessageDialogs.h"
 #include "ZVAutoCorrection.h"
 #include "ZVCheckComboBox.h"
@@ -321,7 +322,7 @@ void TZVDateEditLink::Load(TZVMeasurementItemRow& row, int column)
 {
     TZVDropDownMonthCalendar& calendar = *Calendar();
     calendar.SetAllowEmpty(true);
-    const QDate date = column == kColValue ? QLocale().toDate(row.value.FirstValue(), QLocale::ShortFormat) : row.date;
+    const QDate date = column == kColValue ? StrToDateFlexible(row.value.FirstValue()) : row.date;
     if (date.isValid())
         calendar.SetDate(date);
     else

@@ -1007,7 +1007,7 @@ void TAttrib_Patient::BirthDateKeyUp(int key)
         if (key == Qt::Key_Delete && text.isEmpty()) {
             StoreControls();
         } else if (key != Qt::Key_Backspace && key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Delete &&
-                   text.size() > 5 && TryStrToDateFlexible(text, date)) {
+                   text.size() > 5 && TryStrToDateWhileTyping(text, date)) {
             m_edtBirthDate->setText(ShortDate(date));
             SetPanelValid(m_pnlBirthDate, true);
             StoreControls();

@@ -826,7 +826,7 @@ void TfrmPatientattributesGetPatient::ShowIDBox(const QString& definitionName)
 QDate TfrmPatientattributesGetPatient::ReadBirthDate(const QString& text)
 {
     QDate date;
-    m_birthDateValid = TryStrToDateFlexible(text, date);
+    m_birthDateValid = TryStrToDateWhileTyping(text, date);
     if (m_birthDateValid) {
         m_edtBirthDate->setText(DateToShortStr(false, date.startOfDay()));
         m_edtBirthDate->end(false);

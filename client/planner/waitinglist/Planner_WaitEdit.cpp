@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
+#include "DateUtils.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
@@ -34,7 +35,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -57,6 +57,11 @@ std::optional<int> IntegerParam(const TZVModuleParamCommand& command, const QStr
     bool ok = false;
     const int value = command.ParamList().GetParam(name).toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString ShortDateText(const QDate& date)
+{
+    return DateToShortStr(false, date.startOfDay());
 }
 
 QDateEdit* DateEdit(QWidget* parent, const QString& name)
@@ -191,8 +196,8 @@ void TfrmPlanerWaitEdit::BuildControls()
     for (QDateEdit* date : {m_dtBookFrom, m_dtBookBefore})
         connect(date, &QDateEdit::dateChanged, this, [this] { MarkModified(); });
     connect(m_edtWaitedSince, &QLineEdit::editingFinished, this, [this] {
-        if (!m_edtWaitedSince->text().isEmpty() && !QLocale().toDate(m_edtWaitedSince->text(), QLocale::ShortFormat).isValid())
-            m_edtWaitedSince->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        if (!m_edtWaitedSince->text().isEmpty() && !StrToDateFlexible(m_edtWaitedSince->text()).isValid())
+            m_edtWaitedSince->setText(ShortDateText(QDate::currentDate()));
         MarkModified();
     });
     connect(m_chkDuration, &QCheckBox::clicked, this, [this](bool checked) {
@@ -287,7 +292,7 @@ void TfrmPlanerWaitEdit::InitializeFrame()
         CaptionLabel()->setText(Caption());
     } else {
         m_dtBookBefore->setDate(QDate::currentDate().addDays(kBookBeforeDays));
-        m_edtWaitedSince->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        m_edtWaitedSince->setText(ShortDateText(QDate::currentDate()));
         NewEntry();
         m_chkBooked->setVisible(false);
         m_lnkViewAppointment->setVisible(false);
@@ -370,7 +375,7 @@ void TfrmPlanerWaitEdit::LoadEntry(const QString& entryId)
     m_memCause->setPlainText(entry.FieldByName(QStringLiteral("Why")).AsString());
     m_cmbCategory->setCurrentIndex(m_cmbCategory->findData(entry.FieldByName(QStringLiteral("CategoryID")).AsInteger()));
     const QDateTime waited = entry.FieldByName(QStringLiteral("WaitedSince")).AsDateTime();
-    m_edtWaitedSince->setText(waited.isValid() ? QLocale().toString(waited.date(), QLocale::ShortFormat) : QString());
+    m_edtWaitedSince->setText(waited.isValid() ? ShortDateText(waited.date()) : QString());
     m_dtBookFrom->setDate(entry.FieldByName(QStringLiteral("BookFrom")).AsDateTime().date());
     m_dtBookBefore->setDate(entry.FieldByName(QStringLiteral("BookBefore")).AsDateTime().date());
     SetCalled(entry.FieldByName(QStringLiteral("Called")).AsDateTime().date());
@@ -482,7 +487,7 @@ void TfrmPlanerWaitEdit::WriteEntry()
     set("Why", m_memCause->toPlainText());
     const int category = m_cmbCategory->currentIndex() >= 0 ? m_cmbCategory->currentData().toInt() : 0;
     set("CategoryID", category > 0 ? QVariant(category) : QVariant());
-    const QDate waited = QLocale().toDate(m_edtWaitedSince->text(), QLocale::ShortFormat);
+    const QDate waited = StrToDateFlexible(m_edtWaitedSince->text());
     set("WaitedSince", waited.isValid() ? QVariant(waited.startOfDay()) : QVariant());
     set("BookFrom", m_dtBookFrom->date().startOfDay());
     set("BookBefore", m_dtBookBefore->date().startOfDay());

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FrameManageTemplateInt.h"
 #include "MessageDialogs.h"
 #include "ModuleMessage.h"
@@ -311,7 +312,7 @@ void TZVPrescDrug::FillDiagnoses(const QList<TPrescDiagnosisEntry>& entries, con
         return;
     QList<const TPrescDiagnosisEntry*> today;
     for (const TPrescDiagnosisEntry& entry : entries)
-        if (entry.kind == 0 && QLocale().toDate(DiagnosisField(entry.text, 1), QLocale::ShortFormat) == dataDate)
+        if (entry.kind == 0 && StrToDateFlexible(DiagnosisField(entry.text, 1)) == dataDate)
             today << &entry;
     if (today.size() != 1)
         return;

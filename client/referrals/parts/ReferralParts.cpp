@@ -5,7 +5,6 @@
 #include "ZVReportManager.h"
 
 #include <QFrame>
-#include <QLocale>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -53,11 +52,8 @@ QString TitleWithSuffix(const QString& title, const QString& text)
 
 std::optional<QDate> ShortDate(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (const QDate shown = QLocale().toDate(trimmed, QLocale::ShortFormat); shown.isValid())
-        return shown;
     QDate date;
-    if (!TryStrToDateFlexible(trimmed, date))
+    if (!TryStrToDateFlexible(text, date))
         return std::nullopt;
     return date;
 }

@@ -3,6 +3,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
@@ -12,7 +13,6 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
-#include <QLocale>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -20,7 +20,7 @@ namespace qor {
 
 QString TalonDayText(const Field& field)
 {
-    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
+    return field.IsNull() ? QString() : DateToShortStr(false, field.AsDateTime());
 }
 
 QString TalonCellText(const TZVTreeListRow* row, int column)

@@ -6,6 +6,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DefinedMacroCommands.h"
 #include "Error.h"
 #include "FacadeProxy.h"
@@ -33,7 +34,6 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLocale>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -385,7 +385,7 @@ void TfrmTalonOverViewUser::CloseTalons()
     for (const TZVTreeListRow* row : ConfirmedRows(tr("Do you want to close %1 registrations?"),
                                                    tr("Do you want to close selected registration?"), mbCancel))
         AddTalonToList(talons, CellOf(row, colTalonID),
-                       TalonCloseDate(QLocale().toDate(CellOf(row, colStartDate), QLocale::ShortFormat), today));
+                       TalonCloseDate(StrToDateFlexible(CellOf(row, colStartDate)), today));
     if (talons.Root().ChildElements().isEmpty())
         return;
     SetTalonListStatus(talons, QStringLiteral("C"));

@@ -316,6 +316,135 @@ TEST_F(DateUtilsTest, TwoDigitYearsFallInTheWindowAroundTheCurrentYear)
     }
 }
 
+// --- Dates under the programs' locales ----------------------------------------------------------
+
+// The machine's default (C.UTF-8) and the locales of the editions.
+const char* const kProgramLocales[] = {"C", "en_US", "sv_SE", "da_DK", "lv_LV"};
+
+struct LocaleDates {
+    const char* locale;
+    QString shown; // 1961-04-15
+    QString shortFormat;
+    QStringList typed; // each reads as 1961-04-15
+};
+
+const LocaleDates kLocaleDates[] = {
+    {"C", "15 Apr 1961", "d MMM yyyy", {"15041961", "150461", "15.4.61", "15 apr 1961", "15 APRIL 1961", "15-Apr-61"}},
+    {"en_US", "4/15/1961", "M/d/yyyy", {"04151961", "041561", "4/15/61", "4.15.1961"}},
+    {"sv_SE", "1961-04-15", "yyyy-MM-dd", {"19610415", "610415", "61-4-15", "1961 04 15"}},
+    {"da_DK", "15.04.1961", "dd.MM.yyyy", {"15041961", "150461", "15-4-61", "15/04/1961"}},
+    {"lv_LV", "15.04.1961", "dd.MM.yyyy", {"15041961", "150461", "15.4.61", "15 04 1961"}},
+};
+
+TEST_F(DateUtilsTest, EachLocaleShowsDatesWithFourDigitYearsAndReadsItsTypedForms)
+{
+    for (const LocaleDates& c : kLocaleDates) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(ShortDateFormat(), c.shortFormat);
+        EXPECT_EQ(DateToShortStr(false, At(1961, 4, 15)), c.shown);
+        for (const QString& typed : c.typed) {
+            SCOPED_TRACE(typed.toStdString());
+            EXPECT_EQ(StrToDateFlexible(typed), QDate(1961, 4, 15));
+        }
+    }
+}
+
+TEST_F(DateUtilsTest, EveryShownDateReadsBackAsTheSameDay)
+{
+    // Outside the two-digit window (1944-2043) too: a two-digit year could not come back.
+    const QDate dates[] = {QDate(1753, 1, 1), QDate(1930, 1, 5), QDate(1944, 12, 31), QDate(1961, 4, 15),
+                           QDate(2000, 2, 29), QDate(2043, 11, 9), QDate(2090, 6, 1)};
+    for (const char* locale : kProgramLocales) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const QDate& date : dates) {
+            const QString shown = DateToShortStr(false, date.startOfDay());
+            SCOPED_TRACE(std::string(locale) + " " + shown.toStdString());
+            QDate read;
+            ASSERT_TRUE(TryStrToDateFlexible(shown, read));
+            EXPECT_EQ(read, date);
+        }
+    }
+}
+
+TEST_F(DateUtilsTest, MonthNamesAreReadOnlyInTheMonthField)
+{
+    const TypedDate cases[] = {
+        {"C", "15 Apr 1961", QDate(1961, 4, 15)},
+        {"C", "1 january 2000", QDate(2000, 1, 1)},
+        {"C", "15 Apx 1961", QDate()},
+        {"C", "Apr 15 1961", QDate()},
+        {"C", "15 1961 Apr", QDate()},
+        {"C", "31 Apr 1961", QDate()},
+        {"sv_SE", "1961-apr-15", QDate()}, // the Swedish abbreviation is "apr."
+        {"sv_SE", "1961 april 15", QDate(1961, 4, 15)},
+    };
+    for (const TypedDate& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " \"" + c.input.toStdString() + "\"");
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(StrToDateFlexible(c.input), c.expected);
+    }
+}
+
+// Types the keys one by one into a text that is rewritten in the short format as soon as it reads
+// with more than five characters, as the birth-date edits do.
+QString TypedKeyByKey(const QString& keys)
+{
+    QString text;
+    for (const QChar key : keys) {
+        text += key;
+        QDate date;
+        if (text.size() > 5 && TryStrToDateWhileTyping(text, date))
+            text = DateToShortStr(false, date.startOfDay());
+    }
+    return text;
+}
+
+TEST_F(DateUtilsTest, DigitsTypedOnAfterARewrittenDateReadWithTheDigitsBefore)
+{
+    const struct {
+        const char* locale;
+        QString keys;
+        QString shown;
+    } cases[] = {
+        {"C", "15041961", "15 Apr 1961"},      // "150419" reads first as 2019-04-15
+        {"C", "150461", "15 Apr 1961"},
+        {"C", "15042001", "15 Apr 2001"},
+        {"en_US", "04151961", "4/15/1961"},
+        {"sv_SE", "20010415", "2001-04-15"},   // "200104" reads first as 2020-01-04
+        {"sv_SE", "610415", "1961-04-15"},
+        {"da_DK", "15041961", "15.04.1961"},
+        {"lv_LV", "15041961", "15.04.1961"},
+        {"lv_LV", "1504196", "15.04.20196"},   // not a date yet
+        {"lv_LV", "150419611", "15.04.19611"}, // one digit too many
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.keys.toStdString());
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(TypedKeyByKey(c.keys), c.shown);
+    }
+}
+
+TEST_F(DateUtilsTest, OnlyAShownDateFromTheTwoDigitWindowIsContinued)
+{
+    const TypedDate cases[] = {
+        {"da_DK", "15.04.201961", QDate(1961, 4, 15)},
+        {"da_DK", "15.04.193061", QDate()},  // 1930 never came from two digits
+        {"da_DK", "15.4.201961", QDate()},   // not the shown form
+        {"da_DK", "15.04.2019 61", QDate()}, // the digits are not typed on
+        {"da_DK", "15.04.201913", QDate(1913, 4, 15)},
+        {"sv_SE", "2020-01-0415", QDate(2001, 4, 15)},
+        {"sv_SE", "2020-01-041", QDate()},
+    };
+    for (const TypedDate& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " \"" + c.input.toStdString() + "\"");
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        QDate date(1990, 7, 7);
+        EXPECT_EQ(TryStrToDateWhileTyping(c.input, date), c.expected.isValid());
+        EXPECT_EQ(date, c.expected.isValid() ? c.expected : QDate(1990, 7, 7));
+    }
+}
+
 // --- Short texts ---------------------------------------------------------------------------------
 
 TEST_F(DateUtilsTest, ShortTextsUseTheLocaleFormatsAndLeaveTheEmptyDateBlank)
@@ -328,7 +457,9 @@ TEST_F(DateUtilsTest, ShortTextsUseTheLocaleFormatsAndLeaveTheEmptyDateBlank)
     } cases[] = {
         {"sv_SE", At(2024, 3, 5, 14, 7), "14:07", "2024-03-05"},
         {"da_DK", At(2024, 3, 5, 14, 7), "14.07", "05.03.2024"},
-        {"en_US", At(2024, 3, 5, 14, 7), "2:07 PM", "3/5/24"},
+        {"en_US", At(2024, 3, 5, 14, 7), "2:07 PM", "3/5/2024"},
+        {"lv_LV", At(2024, 3, 5, 14, 7), "14:07", "05.03.2024"},
+        {"C", At(2024, 3, 5, 14, 7), "14:07:00", "5 Mar 2024"},
         {"sv_SE", At(2024, 3, 5), "00:00", "2024-03-05"},
         {"sv_SE", At(100, 1, 1, 0, 1), "00:01", "0100-01-01"},
         {"sv_SE", EmptyDate(), "", ""},

@@ -1,6 +1,7 @@
 #include "FormTestLayouts.h"
 #include "FormValues.h"
 #include "QtPrinters.h"
+#include "ScopedDefaultLocale.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -58,6 +59,27 @@ TEST(FormValuesTest, ADateTypedInTheShortFormatIsStoredAsXmlDateTimeAndOtherText
 
     EXPECT_EQ(CollectAttachmentData(layout.report).ReportPages(),
               QList<Page>({PageOf({{"When", "2026-03-05T00:00:00.000"}})}));
+}
+
+TEST(FormValuesTest, ADateTypedUnderEachLocaleIsStoredOnItsDay)
+{
+    const struct {
+        const char* locale;
+        const char* typed; // 2026-03-05
+    } cases[] = {
+        {"C", "5 Mar 2026"}, {"C", "05032026"},   {"en_US", "3/5/26"},
+        {"sv_SE", "260305"}, {"da_DK", "5-3-26"}, {"lv_LV", "05.03.26"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+        const test::ScopedDefaultLocale locale(c.locale);
+        Layout layout;
+        Input when = DateField("When", 0);
+        when.text = QString::fromLatin1(c.typed);
+        layout.report.bands.push_back(BandOf(40, {when}));
+        EXPECT_EQ(CollectAttachmentData(layout.report).ReportPages(),
+                  QList<Page>({PageOf({{"When", "2026-03-05T00:00:00.000"}})}));
+    }
 }
 
 TEST(FormValuesTest, SubreportsInTheMainBandsArePagesOfTheirOwnInBandOrder)

@@ -4,7 +4,10 @@
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Collective_Bill.h"
+#include "EconomyDk_Bill_Complete.h"
 #include "EconomyDk_Bill_Send_Invoice.h"
+#include "ScopedDefaultLocale.h"
+#include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "ZVDropDownMonthCalendar.h"
 
@@ -222,6 +225,25 @@ TEST_P(EDkSendingDialogsTest, AWeeklyAgreementsCollectiveBillCoversTheIsoWeek)
     dialog.WeekEdit().setValue(1);
     EXPECT_EQ(dialog.GetSelectedDates(), std::make_pair(QDate(2024, 12, 30), QDate(2025, 1, 5)));
     EXPECT_FALSE(dialog.DatesLabel().text().isEmpty());
+}
+
+TEST(BillCompleteDialogTest, ACompletionDateTypedAsDigitsIsTakenAndOneBeforeTheEarliestRefused)
+{
+    const test::ScopedDefaultLocale danish("da_DK");
+    test::ScriptedDialogs dialogs;
+    TfrmEconomyDk_Bill_Complete dialog;
+    dialog.SetMinDate(QDate(2024, 1, 1));
+    dialog.DateEdit().setText(QStringLiteral("150424"));
+    EXPECT_TRUE(dialog.edtDatePropertiesValidate());
+    EXPECT_EQ(dialog.GetCompletionDate(), QDate(2024, 4, 15));
+    EXPECT_TRUE(dialogs.Calls().empty());
+
+    dialogs.AnswerMessage(mrOk);
+    dialog.DateEdit().setText(QStringLiteral("31.12.2023"));
+    EXPECT_FALSE(dialog.edtDatePropertiesValidate());
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(dialogs.Calls().front().text.startsWith(QStringLiteral("Date of completion may not be before")));
+    EXPECT_EQ(dialog.GetCompletionDate(), QDate(2024, 1, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkSendingDialogsTest, ::testing::ValuesIn(test::AllBackends()),

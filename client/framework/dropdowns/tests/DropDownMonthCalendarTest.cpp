@@ -56,7 +56,7 @@ protected:
 TEST_F(DropDownMonthCalendarTest, StartsOnTodayInTheShortDateFormat)
 {
     EXPECT_EQ(edit->GetDate(), QDate(2024, 3, 15));
-    EXPECT_EQ(edit->text(), "15.03.24");
+    EXPECT_EQ(edit->text(), "15.03.2024");
     EXPECT_FALSE(edit->IsDateEmpty());
     EXPECT_FALSE(edit->AllowEmpty());
 }
@@ -76,7 +76,7 @@ TEST_P(DropDownMonthCalendarClampTest, SetDateIsClampedToTheCalendarsRangeAndMov
     edit->Calendar()->setDateRange(QDate(2020, 1, 1), QDate(2025, 6, 30));
     edit->SetDate(c.date);
     EXPECT_EQ(edit->GetDate(), c.expected);
-    EXPECT_EQ(edit->text(), QLocale().toString(c.expected, QLocale::ShortFormat));
+    EXPECT_EQ(edit->text(), c.expected.toString(u"dd.MM.yyyy"));
     EXPECT_EQ(edit->Calendar()->selectedDate(), c.expected);
     EXPECT_EQ(edit->Calendar()->yearShown(), c.expected.year());
     EXPECT_EQ(edit->Calendar()->monthShown(), c.expected.month());
@@ -100,7 +100,7 @@ TEST_F(DropDownMonthCalendarTest, AllowEmptyEmptiesAndSwitchingItOffRestoresTheD
 
     edit->SetAllowEmpty(false);
     EXPECT_EQ(edit->GetDate(), QDate(2023, 5, 2));
-    EXPECT_EQ(edit->text(), "02.05.23");
+    EXPECT_EQ(edit->text(), "02.05.2023");
 }
 
 TEST_F(DropDownMonthCalendarTest, ClearEmptiesTheValue)
@@ -130,7 +130,7 @@ TEST_P(DropDownMonthCalendarTypedTest, TypedTextIsTakenWhenEditingEnds)
     TypeAndEnter(QString::fromUtf8(c.typed));
     EXPECT_EQ(edit->GetDate(), c.expected);
     EXPECT_EQ(edit->IsDateEmpty(), c.expected.isNull());
-    EXPECT_EQ(edit->text(), c.expected.isNull() ? QString() : QLocale().toString(c.expected, QLocale::ShortFormat));
+    EXPECT_EQ(edit->text(), c.expected.isNull() ? QString() : c.expected.toString(u"dd.MM.yyyy"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +181,7 @@ TEST_F(DropDownMonthCalendarTest, OnValidateMayRewriteOrRefuseTheText)
     EXPECT_EQ(edit->GetDate(), QDate(2025, 1, 1));
     TypeAndEnter("x");
     EXPECT_EQ(edit->GetDate(), QDate(2025, 1, 1));
-    EXPECT_EQ(edit->text(), "01.01.25");
+    EXPECT_EQ(edit->text(), "01.01.2025");
 }
 
 TEST_F(DropDownMonthCalendarTest, AltDownOpensOnTheShownDateAndAltUpClosesWithoutSelection)

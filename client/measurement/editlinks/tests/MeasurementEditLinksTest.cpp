@@ -1,4 +1,5 @@
 #include "MeasurementEditLinks.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 #include "ZVCheckComboBox.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -201,6 +202,17 @@ TEST_F(MeasurementEditLinksTest, DatesOfTheValueAndOfTheItemStayEmptyUntilGiven)
     calendar->Clear();
     m_links.date.GetEditorValue();
     EXPECT_FALSE(m_row.date.isValid());
+}
+
+TEST_F(MeasurementEditLinksTest, AStoredDateValueOpensOnItsDayUnderEachLocale)
+{
+    for (const char* name : {"C", "en_US", "sv_SE", "da_DK", "lv_LV"}) {
+        SCOPED_TRACE(name);
+        const test::ScopedDefaultLocale locale(name);
+        m_row.value.values = {{QLocale().toString(QDate(2024, 6, 1), QLocale::ShortFormat), 0}}; // as stored
+        auto* calendar = static_cast<TZVDropDownMonthCalendar*>(Open(m_links.date, 5, kColValue));
+        EXPECT_EQ(calendar->GetDate(), QDate(2024, 6, 1));
+    }
 }
 
 TEST_F(MeasurementEditLinksTest, ATimeOfMidnightOrAnEmptyPickerIsNoTime)

@@ -3,6 +3,7 @@
 #include "DialogService.h"
 #include "FacadeProxy.h"
 #include "GetPatientFacade.h"
+#include "LocaleCases.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
 #include "PatTypes.h"
@@ -31,6 +32,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qor::test {
 namespace {
@@ -122,6 +125,23 @@ protected:
     {
         edit.setFocus(Qt::TabFocusReason);
         QTest::keyClicks(&edit, digits);
+    }
+    void TypeNameAndBirthDate(const QString& name, const QString& birthDateKeys)
+    {
+        Type(NameEdit(), name);
+        TypeKeys(BirthDateEdit(), birthDateKeys);
+    }
+    // Searches and registers a new patient; the patient of the document registered, none when
+    // "Register new" was not offered or registered nobody.
+    std::optional<PatientAttributes::TXMLPatient> SearchAndRegisterNew()
+    {
+        SearchButton().click();
+        if (!RegisterButton().isEnabled())
+            return std::nullopt;
+        RegisterButton().click();
+        if (m_card.registered.size() != 1)
+            return std::nullopt;
+        return PatientAttributes::LoadPatientAttributes(m_card.registered[0]).Patient();
     }
     void SearchByID(const QString& codeNumber)
     {
@@ -574,21 +594,44 @@ TEST_F(GetPatientPageTest, RegisterNewFromAnEmptySearchTakesTheTypedID)
 TEST_F(GetPatientPageTest, RegisterNewFromANameSearchTakesNameAndBirthDate)
 {
     Activate();
-    Type(NameEdit(), QStringLiteral("Nyström, Nils"));
-    TypeKeys(BirthDateEdit(), QStringLiteral("080888"));
-    SearchButton().click();
-    ASSERT_TRUE(RegisterButton().isEnabled());
-    RegisterButton().click();
-
-    ASSERT_EQ(m_card.registered.size(), 1);
-    const PatientAttributes::TXMLPatient patient =
-        PatientAttributes::LoadPatientAttributes(m_card.registered[0]).Patient();
-    EXPECT_EQ(patient.ChildText(QStringLiteral("Name")), "Nyström, Nils");
-    EXPECT_EQ(patient.ChildText(QStringLiteral("BirthDate")), "1988-08-08");
-    EXPECT_FALSE(patient.Has(QStringLiteral("CodeNumber")));
+    TypeNameAndBirthDate(QStringLiteral("Nyström, Nils"), QStringLiteral("080888"));
+    const std::optional<PatientAttributes::TXMLPatient> patient = SearchAndRegisterNew();
+    ASSERT_TRUE(patient);
+    EXPECT_EQ(patient->ChildText(QStringLiteral("Name")), "Nyström, Nils");
+    EXPECT_EQ(patient->ChildText(QStringLiteral("BirthDate")), "1988-08-08");
+    EXPECT_FALSE(patient->Has(QStringLiteral("CodeNumber")));
     ASSERT_EQ(List().GetRowCount(), 1);
     EXPECT_EQ(Cell(kNameColumn, 0), "Nyström, Nils");
 }
+
+// The search page under the machine's default locale (C) and the locales of the editions.
+class GetPatientLocaleTest : public GetPatientPageTest, public ::testing::WithParamInterface<LocaleCase> {
+protected:
+    void SetUp() override
+    {
+        GetPatientPageTest::SetUp();
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
+    }
+};
+
+TEST_P(GetPatientLocaleTest, TheTypedBirthDateIsShownSearchedAndCarriedIntoRegisterNew)
+{
+    Activate();
+    TypeNameAndBirthDate(QStringLiteral("Nyström, Nils"), QString::fromLatin1(GetParam().digits));
+    EXPECT_EQ(BirthDateEdit().text(), QString::fromUtf8(GetParam().shown));
+    EXPECT_TRUE(SearchButton().isEnabled());
+    const std::optional<PatientAttributes::TXMLPatient> patient = SearchAndRegisterNew();
+    ASSERT_TRUE(patient);
+    EXPECT_EQ(patient->ChildText(QStringLiteral("BirthDate")), "1961-04-15");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, GetPatientLocaleTest,
+                         ::testing::Values(LocaleCase{"C", "15041961", "15 Apr 1961"},
+                                           LocaleCase{"en_US", "041561", "4/15/1961"},
+                                           LocaleCase{"sv_SE", "19610415", "1961-04-15"},
+                                           LocaleCase{"da_DK", "150461", "15.04.1961"},
+                                           LocaleCase{"lv_LV", "15041961", "15.04.1961"}),
+                         LocaleCaseName);
 
 TEST_F(GetPatientPageTest, ACancelledRegistrationChangesNothing)
 {

@@ -6,6 +6,7 @@
 #include "DataSetContent.h"
 #include "DateUtils.h"
 #include "EditPatientFacade.h"
+#include "LocaleCases.h"
 #include "PatTypes.h"
 #include "PatientCardTestSupport.h"
 #include "SelectUnitAndUser.h"
@@ -556,6 +557,91 @@ TEST_F(PersonalDataPageTest, TheFamilyDoctorIsChosenAndRemovedThroughThePicker)
     EXPECT_TRUE(row->FieldByName(QStringLiteral("FDUnitID")).IsNull());
     EXPECT_TRUE(row->FieldByName(QStringLiteral("FDChanged")).IsNull());
 }
+
+// --- Birth dates under the programs' locales ---
+
+// The card registering a new patient born on 1961-04-15 under the machine's default locale (C)
+// and the locales of the editions.
+class PersonalDataLocaleTest : public PersonalDataPageTest, public ::testing::WithParamInterface<LocaleCase> {
+protected:
+    void SetUp() override
+    {
+        PersonalDataPageTest::SetUp();
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
+    }
+    QString Shown() const { return QString::fromUtf8(GetParam().shown); }
+    QString BirthDateText() const { return Control<QLineEdit>("edtBirthDate").text(); }
+
+    // Presses OK and answers any message; the stored patient row, or none with the message.
+    std::unique_ptr<DataSet> Registered()
+    {
+        dialogs.AnswerMessage(mrOk);
+        if (!PressOk()) {
+            const std::string message = dialogs.Calls().empty() ? "" : dialogs.Calls().front().text.toStdString();
+            ADD_FAILURE() << "not stored: " << message;
+            return {};
+        }
+        EXPECT_TRUE(dialogs.Calls().empty());
+        return StoredPatient(card->GetPatientID());
+    }
+
+    static inline const QDate kBirthDate{1961, 4, 15};
+};
+
+TEST_P(PersonalDataLocaleTest, ABirthDateTypedAsDigitsIsShownStoredAndShownAgain)
+{
+    OpenCard(0);
+    SetNames(QStringLiteral("Qvist"), QStringLiteral("Ebba"));
+    auto& edit = Control<QLineEdit>("edtBirthDate");
+    edit.setFocus();
+    QTest::keyClicks(&edit, QString::fromLatin1(GetParam().digits));
+    EXPECT_EQ(BirthDateText(), Shown());
+
+    const auto row = Registered();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Text(*row, "CodeNumberType"), QStringLiteral("B"));
+    EXPECT_EQ(DateOf(*row, "BirthDate"), kBirthDate);
+    OpenCard(card->GetPatientID());
+    EXPECT_EQ(BirthDateText(), Shown());
+}
+
+TEST_P(PersonalDataLocaleTest, TheBirthDateOfAValidPersonalIdValidates)
+{
+    const QString codeNumber = NewCodeNumber(kBirthDate, false);
+    OpenCard(0);
+    SetNames(QStringLiteral("Qvist"), QStringLiteral("Ebba"));
+    Type("edtCodeNumber", codeNumber);
+    EXPECT_EQ(BirthDateText(), Shown());
+    EXPECT_EQ(PanelColor("pnlBirthDate"), card->palette().color(QPalette::Button));
+
+    const auto row = Registered();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Text(*row, "CodeNumberType"), QStringLiteral("C"));
+    EXPECT_EQ(Text(*row, "CodeNumber"), codeNumber);
+    EXPECT_EQ(DateOf(*row, "BirthDate"), kBirthDate);
+}
+
+TEST_P(PersonalDataLocaleTest, TheBirthDateHandedOverByTheFindDialogIsStored)
+{
+    TXMLPatientAttributes document = PatientAttributes::NewPatientAttributes();
+    document.Patient().SetName(QStringLiteral("Qvist, Ebba"));
+    document.Patient().SetBirthDate(kBirthDate);
+    OpenCard(0, document);
+    EXPECT_EQ(BirthDateText(), Shown());
+
+    const auto row = Registered();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Text(*row, "CodeNumberType"), QStringLiteral("B"));
+    EXPECT_EQ(DateOf(*row, "BirthDate"), kBirthDate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PersonalDataLocaleTest,
+                         ::testing::Values(LocaleCase{"C", "15041961", "15 Apr 1961"},
+                                           LocaleCase{"en_US", "04151961", "4/15/1961"},
+                                           LocaleCase{"sv_SE", "19610415", "1961-04-15"},
+                                           LocaleCase{"da_DK", "15041961", "15.04.1961"},
+                                           LocaleCase{"lv_LV", "150461", "15.04.1961"}),
+                         LocaleCaseName);
 
 } // namespace
 } // namespace qor::test

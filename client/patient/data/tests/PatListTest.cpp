@@ -97,7 +97,7 @@ TEST_F(FillPatListTest, CaptionIsTheDisplayedCodeNumberOrTheBirthDate)
     EXPECT_EQ(first.State, State::risView);
     EXPECT_EQ(first.caption, QStringLiteral("050372-1961"));
     EXPECT_EQ(first.Items, (QStringList{QStringLiteral("Kjærgaard, Søren"), QString(), QString()}));
-    EXPECT_EQ(list.items()[1].caption, QStringLiteral("18.12.81"));
+    EXPECT_EQ(list.items()[1].caption, QStringLiteral("18.12.1981"));
     EXPECT_EQ(list.items()[2].caption, QStringLiteral("X-17")) << "a number of no type shows as stored";
     EXPECT_TRUE(m_rows.Eof());
 }
@@ -144,7 +144,7 @@ TEST_F(FillPatListTest, ARecentPatientShowsTheTimeOpenedTodayAndTheDateBefore)
     FillPatList(m_rows, recent, State::risNormal);
     EXPECT_EQ(recent.items()[0].Items, (QStringList{"A", "08:05", ""}));
     EXPECT_EQ(recent.items()[0].TimeStamp, today);
-    EXPECT_EQ(recent.items()[1].Items, (QStringList{"B", "28.02.24", ""}));
+    EXPECT_EQ(recent.items()[1].Items, (QStringList{"B", "28.02.2024", ""}));
     EXPECT_EQ(recent.items()[1].TimeStamp, yesterday);
 
     for (TzvPatListType other : {TzvPatListType::pltInUse, TzvPatListType::pltSearchResult}) {

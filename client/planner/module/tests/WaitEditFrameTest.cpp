@@ -4,6 +4,7 @@
 #include "PlannerModuleFixture.h"
 #include "Planner_ResourcesAndFunctions.h"
 #include "Planner_WaitEdit.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 #include "TmWaitListFacade.h"
 #include "DataRowLinks.h"
@@ -171,6 +172,30 @@ TEST_F(WaitEditFrameTest, ANewEntryStartsWithTodaysDatesAndIsSavedForItsPatient)
 
     QCoreApplication::processEvents();
     EXPECT_EQ(bus.heard, QStringList({QStringLiteral("New;Waiting;WLstID%1;%2").arg(list).arg(id)}));
+}
+
+TEST_F(WaitEditFrameTest, AWaitedSinceDateTypedInTheLocalesFieldOrderIsStored)
+{
+    const int list = WaitingListId("Minor surgery");
+    const struct {
+        const char* locale;
+        const char* typed; // 2024-04-15
+    } cases[] = {
+        {"C", "15042024"}, {"C", "15 Apr 2024"}, {"en_US", "4/15/24"}, {"sv_SE", "240415"},
+        {"da_DK", "15-04-24"}, {"lv_LV", "15.04.24"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+        const test::ScopedDefaultLocale locale(c.locale);
+        auto frame = OpenNew({{"PatID", QString::number(Ids().obergPatientId)}, {"WLstID", QString::number(list)}});
+        ASSERT_NE(frame, nullptr);
+        auto* waitedSince = frame->findChild<QLineEdit*>("edtWaitedSince");
+        waitedSince->setText(QString::fromLatin1(c.typed));
+        emit waitedSince->editingFinished();
+        EXPECT_EQ(waitedSince->text(), QString::fromLatin1(c.typed));
+        const QString id = SaveFrame(*frame);
+        EXPECT_EQ(Stored(id)->FieldByName("WaitedSince").AsDateTime().date(), QDate(2024, 4, 15));
+    }
 }
 
 TEST_F(WaitEditFrameTest, ValidationStopsTheSaveWithItsMessage)

@@ -5,6 +5,7 @@
 #include "PrescDrugLine.h"
 #include "PrescFacade.h"
 #include "IFramesetContainer.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -333,4 +334,18 @@ TEST_F(PrescDrugLineTest, TheOnlyDiagnosisOfTheDayIsPreselected)
 }
 
 } // namespace
+TEST_F(PrescDrugLineTest, TheDiagnosisOfTheDayIsFoundUnderEachLocale)
+{
+    m_line.SetIterationLimits(1, 6, true, true);
+    for (const char* name : {"C", "en_US", "sv_SE", "da_DK", "lv_LV"}) {
+        SCOPED_TRACE(name);
+        const test::ScopedDefaultLocale locale(name);
+        // The day as the patient's diagnosis list writes it.
+        const QString today = QLocale().toString(QDate(2026, 3, 1), QLocale::ShortFormat);
+        Child<QLineEdit>("EditDiagnosisCode")->clear();
+        m_line.FillDiagnoses({{QStringLiteral("|%1|J02|Pharyngitis|").arg(today), 0}}, QDate(2026, 3, 1));
+        EXPECT_EQ(Child<QLineEdit>("EditDiagnosisCode")->text(), QStringLiteral("J02"));
+    }
+}
+
 } // namespace qor::test

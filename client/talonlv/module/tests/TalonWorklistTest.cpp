@@ -4,6 +4,7 @@
 #include "RegItem.h"
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
+#include "ScopedDefaultLocale.h"
 #include "SqlQuery.h"
 #include "TalonCasebookTest.h"
 #include "TalonReportForm.h"
@@ -166,6 +167,18 @@ TEST_P(TalonWorklistTest, TheCurrentTalonsAreGroupedAndClosedOnTheirCloseDate)
     EXPECT_EQ(Rows(*view).mid(0, 3), QStringList({QStringLiteral("Open"), QStringLiteral("Passed 30 days"), QStringLiteral("Closed")}));
     EXPECT_EQ(EndDate(*view, passed), Day(3, 4)) << "30 days after the start";
     EXPECT_EQ(EndDate(*view, today), Day(3, 5));
+}
+
+TEST_P(TalonWorklistTest, AStartDateShownWithATwoDigitYearClosesInItsOwnCentury)
+{
+    const test::ScopedDefaultLocale latvian("lv_LV"); // "dd.MM.yy"
+    const QString passed = AddTalon(QDate(2026, 2, 2), false);
+    const std::unique_ptr<View> view = OpenWorklist();
+    ASSERT_NE(view, nullptr);
+    m_dialogs.AnswerMessage(mrOk);
+    Focus(*view, passed);
+    view->CloseTalons();
+    EXPECT_EQ(EndDate(*view, passed), "04.03.2026") << "30 days after the start";
 }
 
 TEST_P(TalonWorklistTest, MarksStayInOneGroupAndMarkAllTakesTheFocusedGroup)
