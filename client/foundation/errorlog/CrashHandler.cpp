@@ -87,9 +87,9 @@ void ReportEscapedException() noexcept
         try {
             throw;
         } catch (const std::exception& error) {
-            ShowFailure(error);
+            ShowActionFailure(error);
         } catch (...) {
-            ShowFailure(Exception(failure));
+            ShowActionFailure(Exception(failure));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The failure could not be shown: %s\n", error.what());

@@ -13,7 +13,7 @@ void InstallCrashHandler();
 
 // For the catch block of a program's last guard (its event loop): writes the report of the
 // exception being handled into the error log as a crash does, then shows the failure to the user
-// (ShowFailure) and returns, so the program carries on.
+// (ShowActionFailure) and returns, so the program carries on.
 void ReportEscapedException() noexcept;
 
 // The client state a crash report describes; nullptr (before login) reports the failure alone.

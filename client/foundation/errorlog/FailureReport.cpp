@@ -17,7 +17,7 @@ QString TextOf(const std::exception& error)
 
 } // namespace
 
-void ShowFailure(const std::exception& error)
+void ShowActionFailure(const std::exception& error)
 {
     if (HandleFacadeException(error))
         return;

@@ -94,6 +94,15 @@ IFrameDataServices* ServicesOf(const TZVParty& party)
     return party.FrameData() ? party.FrameData() : FrameData();
 }
 
+// A command or macro step that failed: a text that does not read is only logged, any other
+// failure (a call, a file) is shown too.
+void ReportCommandFailure(const QString& command, const std::exception& error)
+{
+    qCWarning(lcContainer).noquote() << "Command" << command << "failed:" << error.what();
+    if (!dynamic_cast<const ECommandError*>(&error))
+        ShowActionFailure(error);
+}
+
 } // namespace
 
 TZVFramesetContainer::TZVFramesetContainer(QWidget* owner, ContainerType kind, const ModuleRegistry& registry)
@@ -397,11 +406,8 @@ void TZVFramesetContainer::ExecuteCommand(QObject* sender, const QString& comman
             return;
         }
         RunSteps(fields.mid(index));
-    } catch (const ECommandError& error) {
-        qCWarning(lcContainer).noquote() << "Command" << commandText << "did not read:" << error.what();
     } catch (const std::exception& error) {
-        qCWarning(lcContainer).noquote() << "Command" << commandText << "failed:" << error.what();
-        ShowFailure(error);
+        ReportCommandFailure(commandText, error);
     }
     m_insertIndex = -1;
     if (close)
@@ -966,7 +972,7 @@ void TZVFramesetContainer::RunMacro()
         try {
             RunStep(*step);
         } catch (const std::exception& error) {
-            qCWarning(lcContainer).noquote() << "Macro step" << *step << "failed:" << error.what();
+            ReportCommandFailure(*step, error);
         }
         NotifyMacroState();
     }

@@ -60,7 +60,7 @@ bool ReportingFailures(const std::function<void()>& command)
         command();
         return true;
     } catch (const std::exception& error) {
-        ShowFailure(error);
+        ShowActionFailure(error);
         return false;
     }
 }

@@ -26,14 +26,14 @@ ModalResult MessageDlgWithCaption(const QString& caption, const QString& msg, Ms
 bool ConfirmDiscard(const QString& question, MsgDlgType dlgType = MsgDlgType::mtWarning);
 
 // The guard of every user action that calls the server or reads a file: runs command and tells
-// whether it ended without an exception. A failure is shown (ShowFailure: a facade error as its
-// message, an ended session by the re-login, any other exception with its text) and goes no
-// further.
+// whether it ended without an exception. A failure is shown (ShowActionFailure: a facade error
+// as its message, an ended session by the re-login, any other exception with its text) and goes
+// no further.
 bool ReportingFailures(const std::function<void()>& command);
 
 // A slot that runs object's member function under ReportingFailures, for connect.
 template <typename Object, typename... Args>
-auto Guarded(Object* object, void (Object::*method)(Args...))
+auto GuardedSlot(Object* object, void (Object::*method)(Args...))
 {
     return [object, method](Args... args) { ReportingFailures([&] { (object->*method)(args...); }); };
 }

@@ -158,10 +158,10 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
 
     m_infoTimer->SetSingleShot(true);
     m_infoTimer->SetInterval(kInfoDelayMs);
-    connect(m_infoTimer, &Timer::timeout, this, Guarded(this, &TZVPrescriptionSearch::ShowInfo));
+    connect(m_infoTimer, &Timer::timeout, this, GuardedSlot(this, &TZVPrescriptionSearch::ShowInfo));
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &TZVPrescriptionSearch::FocusChanged);
-    connect(m_tree, &QTreeWidget::itemExpanded, this, Guarded(this, &TZVPrescriptionSearch::ExpandRow));
-    connect(m_tree, &QTreeWidget::itemActivated, this, Guarded(this, &TZVPrescriptionSearch::ChooseFocused));
+    connect(m_tree, &QTreeWidget::itemExpanded, this, GuardedSlot(this, &TZVPrescriptionSearch::ExpandRow));
+    connect(m_tree, &QTreeWidget::itemActivated, this, GuardedSlot(this, &TZVPrescriptionSearch::ChooseFocused));
     UpdateButtons();
 }
 
@@ -376,9 +376,9 @@ void TZVPrescriptionSearch::BuildSearchTop(QWidget* page)
         if (m_bar.Search->isEnabled())
             ReportingFailures([this] { SearchDrugs(); });
     });
-    connect(m_bar.Search, &QPushButton::clicked, this, Guarded(this, &TZVPrescriptionSearch::SearchDrugs));
-    connect(m_bar.SameAtc, &QPushButton::clicked, this, Guarded(this, &TZVPrescriptionSearch::SearchSameAtc));
-    connect(m_bar.Interchangeable, &QToolButton::clicked, this, Guarded(this, &TZVPrescriptionSearch::SearchInterchangeable));
+    connect(m_bar.Search, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionSearch::SearchDrugs));
+    connect(m_bar.SameAtc, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionSearch::SearchSameAtc));
+    connect(m_bar.Interchangeable, &QToolButton::clicked, this, GuardedSlot(this, &TZVPrescriptionSearch::SearchInterchangeable));
 }
 
 void TZVPrescriptionSearch::SetAtcChooser(TAtcCodeButton::Chooser chooser)

@@ -82,10 +82,10 @@ TZVPrescriptionDkSearch::TZVPrescriptionDkSearch(QWidget* parent)
 
     m_timer->SetSingleShot(true);
     m_timer->SetInterval(kSummaryDelayMs);
-    connect(m_timer, &Timer::timeout, this, Guarded(this, &TZVPrescriptionDkSearch::ShowSummary));
+    connect(m_timer, &Timer::timeout, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ShowSummary));
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &TZVPrescriptionDkSearch::FocusChanged);
-    connect(m_tree, &QTreeWidget::itemExpanded, this, Guarded(this, &TZVPrescriptionDkSearch::ExpandRow));
-    connect(m_tree, &QTreeWidget::itemActivated, this, Guarded(this, &TZVPrescriptionDkSearch::ChooseFocused));
+    connect(m_tree, &QTreeWidget::itemExpanded, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ExpandRow));
+    connect(m_tree, &QTreeWidget::itemActivated, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ChooseFocused));
     UpdateButtons();
 }
 
@@ -111,8 +111,8 @@ void TZVPrescriptionDkSearch::BuildTop()
         if (m_bar.Search->isEnabled())
             ReportingFailures([this] { Search(); });
     });
-    connect(m_bar.Search, &QPushButton::clicked, this, Guarded(this, &TZVPrescriptionDkSearch::Search));
-    connect(m_bar.Interchangeable, &QToolButton::clicked, this, Guarded(this, &TZVPrescriptionDkSearch::SearchInterchangeable));
+    connect(m_bar.Search, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionDkSearch::Search));
+    connect(m_bar.Interchangeable, &QToolButton::clicked, this, GuardedSlot(this, &TZVPrescriptionDkSearch::SearchInterchangeable));
 }
 
 void TZVPrescriptionDkSearch::SetButtons(QAbstractButton* seek, QAbstractButton* prescribe)

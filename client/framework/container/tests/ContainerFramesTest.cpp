@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <functional>
+
 namespace qor::test {
 namespace {
 
@@ -59,10 +61,12 @@ TEST_F(ContainerTest, AFrameWhoseLoadingFailsClosesWithAMessageAndTheNextOpensAF
     container->ExecuteCommand(kLabOverview);
     TContainerTestModule& module = ModuleOf(*container, TModuleID::miLab);
     module.editLoadFails = true;
-    {
+    const std::function<void()> opens[] = {[&] { container->ExecuteCommand(LabEdit(5)); },
+                                            [&] { container->StartMacro({LabEdit(5)}); }};
+    for (const auto& open : opens) {
         ScriptedDialogs dialogs;
         dialogs.AnswerMessage(mrOk);
-        container->ExecuteCommand(LabEdit(5));
+        open();
         DeleteLater();
         ASSERT_EQ(dialogs.Calls().size(), 1u);
         EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("The server did not answer"));
