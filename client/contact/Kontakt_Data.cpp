@@ -14,6 +14,7 @@
 #include "Kontakt_OverView.h"
 #include "Kontakt_View.h"
 #include "Kontakt_Settings.h"
+#include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleMessage.h"
 #include "ModuleMenuItem.h"
@@ -280,8 +281,16 @@ void TZVKontaktData::DoDataRowAdded(TModuleID senderModuleID, int dataRowID)
         RecordContact();
     else
         m_otherRowAdded = true;
-    if (!ReminderWanted())
+    // My work has no patient to record a contact for.
+    if (!ReminderWanted() || PartyPatientID() <= 0)
         return;
+    // A check the server refuses is told once; the reminder then waits for another date or party.
+    if (!ReportingFailures([this] { RemindOfContact(); }))
+        m_reminderDismissed = true;
+}
+
+void TZVKontaktData::RemindOfContact()
+{
     if (!IsContactRecorded() && !m_countChecked && CheckContactCount())
         RecordContact();
     if (!IsContactRecorded())

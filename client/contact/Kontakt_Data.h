@@ -72,6 +72,8 @@ public:
     bool IsContactRecorded() const;
     // Asks the server whether the contact exists; asked once until the state resets.
     bool CheckContactCount();
+    // Records a contact the server knows of for the day, else shows the reminder.
+    void RemindOfContact();
     // The forced reminder of the casebook type and the user's settings.
     void LoadContactSettings();
     // The default contact type into the user's settings.

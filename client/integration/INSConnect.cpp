@@ -8,6 +8,7 @@
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 
+#include <QApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QLoggingCategory>
@@ -199,6 +200,9 @@ void TZVINSConnect::ForwardDataMessage(uint msg, int moduleId, const QString& da
 
 int TZVINSConnect::HandleExecute(const QString& command)
 {
+    // While the user answers a modal dialog nothing is translated or shown; the caller asks again.
+    if (QApplication::activeModalWidget())
+        return ecBusy;
     const TTranslatedCommand translated = TranslateExternalCommand(command, m_host.Lookups());
     if (translated.Result != ecDone) {
         if (!translated.Silent)

@@ -11,6 +11,8 @@
 #include "SnapinMainModule.h"
 #include "WidgetDialogService.h"
 
+#include "GuardedApplication.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QTextStream>
@@ -20,7 +22,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    qor::TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qor-admin"));
     qor::InstallCrashHandler();
 

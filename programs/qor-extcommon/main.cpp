@@ -4,6 +4,8 @@
 #include "IntegrationBus.h"
 #include "LoggingDialogService.h"
 
+#include "GuardedApplication.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
@@ -17,7 +19,7 @@ Q_LOGGING_CATEGORY(lcProgram, "qor.extcommon.program")
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    qor::TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qor-extcommon"));
     QApplication::setQuitOnLastWindowClosed(false);
 

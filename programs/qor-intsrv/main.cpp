@@ -7,6 +7,8 @@
 #include "MainForm.h"
 #include "ServerAssembly.h"
 
+#include "GuardedApplication.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFileInfo>
@@ -34,7 +36,7 @@ void RegisterEmbeddedServerOfClient()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    qor::TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qor-intsrv"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -21,6 +21,8 @@
 #include "WidgetDialogService.h"
 #include "ZVReport.h"
 
+#include "GuardedApplication.h"
+
 #include <QApplication>
 #include <QLoggingCategory>
 
@@ -61,7 +63,7 @@ int main(int argc, char** argv)
 {
     // The web browser's engine shares its GL contexts with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    qor::TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qor"));
     qor::InstallCrashHandler();
 

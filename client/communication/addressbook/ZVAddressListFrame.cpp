@@ -4,6 +4,7 @@
 #include "AddressRegister.h"
 #include "AddressSettings.h"
 #include "DataSet.h"
+#include "MessageDialogs.h"
 #include "ZVAddAddressToGroup.h"
 #include "ZVAddressGroup.h"
 
@@ -108,13 +109,14 @@ TZVAddressListFrame::TZVAddressListFrame(QWidget* owner)
 
     connect(m_actionShowInactive, &QAction::triggered, this, [this](bool checked) {
         m_showInactive = checked;
-        RefreshList();
+        ReportingFailures([this] { RefreshList(); });
     });
-    connect(m_actionAddToGroup, &QAction::triggered, this, [this] { AddToGroup(); });
-    connect(m_actionRemoveFromGroup, &QAction::triggered, this, [this] { RemoveFromGroup(); });
-    connect(m_actionDeleteAddress, &QAction::triggered, this, [this] { DeleteAddress(); });
-    connect(m_cbNoCustomFilter, &QCheckBox::toggled, this, [this] { RefreshList(); });
-    connect(m_addresses, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { LoadPersons(node); });
+    connect(m_actionAddToGroup, &QAction::triggered, this, [this] { ReportingFailures([this] { AddToGroup(); }); });
+    connect(m_actionRemoveFromGroup, &QAction::triggered, this, [this] { ReportingFailures([this] { RemoveFromGroup(); }); });
+    connect(m_actionDeleteAddress, &QAction::triggered, this, [this] { ReportingFailures([this] { DeleteAddress(); }); });
+    connect(m_cbNoCustomFilter, &QCheckBox::toggled, this, [this] { ReportingFailures([this] { RefreshList(); }); });
+    connect(m_addresses, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* node) { ReportingFailures([this, node] { LoadPersons(node); }); });
     connect(m_addresses, &QTreeWidget::currentItemChanged, this, [this] {
         UpdateActions();
         m_timerNodeChange->start();
@@ -123,7 +125,7 @@ TZVAddressListFrame::TZVAddressListFrame(QWidget* owner)
         if (OnSelect)
             OnSelect();
     });
-    connect(m_timerNodeChange, &QTimer::timeout, this, [this] { NotifyAddressChange(); });
+    connect(m_timerNodeChange, &QTimer::timeout, this, [this] { ReportingFailures([this] { NotifyAddressChange(); }); });
     UpdateActions();
 }
 
@@ -137,7 +139,7 @@ QAction* TZVAddressListFrame::AddSearchAction(const QString& name, const QString
     connect(action, &QAction::triggered, this, [this, option] {
         m_searchOption = option;
         if (TZVAddressGroup::NodeKind(m_groups->FocusedNode()) == AddressNodeKind::Search)
-            ApplySearch(m_searchText);
+            ReportingFailures([this] { ApplySearch(m_searchText); });
     });
     return action;
 }

@@ -170,8 +170,8 @@ TfrmCommunicationEdit::TfrmCommunicationEdit(QWidget* owner, TZVBusDispatcher& b
 
     connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { Save(); });
-    connect(m_btnProcess, &QToolButton::clicked, this, [this] { Process(); });
-    connect(m_btnReject, &QToolButton::clicked, this, [this] { Reject(); });
+    connect(m_btnProcess, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Process(); }); });
+    connect(m_btnReject, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Reject(); }); });
     connect(m_tabs, &QTabBar::currentChanged, this, [this] { ShowTab(); });
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { SelectMessage(item->data(Qt::UserRole).toInt()); });
@@ -468,7 +468,9 @@ bool TfrmCommunicationEdit::Save()
                               != mrYes;
         if (!skip) {
             TZVFrameBusyScope busy(*this);
-            frame->Accept();
+            // A message the server refuses is told and stays checked; the others go on.
+            if (!ReportingFailures([frame] { frame->Accept(); }))
+                continue;
             frame->SetAlreadyImported(true);
             PostDataRowChanged(frame->MsgInID());
         }

@@ -76,6 +76,30 @@ TEST_P(ContactModuleTest, AKnownContactKeepsTheReminderAway)
     }
 }
 
+TEST_P(ContactModuleTest, ARefusedContactCheckIsToldOnceAndEndsNothing)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE journal_type_access SET access_level = 0 WHERE journal_type_id = :type"))
+        .Bind(QStringLiteral("type"), m_primary)
+        .Exec();
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_NO_THROW(OtherModuleAddsRow());
+    EXPECT_NO_THROW(OtherModuleAddsRow());
+
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u) << "told once, not at every new row";
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("You dont have read access"));
+    EXPECT_EQ(m_reminders, 0);
+}
+
+TEST_P(ContactModuleTest, MyWorkWithoutAPatientNeitherAsksTheServerNorReminds)
+{
+    m_party.Patient().SetID(0);
+    SqlQuery(Db(), QStringLiteral("UPDATE journal_type_access SET access_level = 0")).Exec();
+    EXPECT_NO_THROW(OtherModuleAddsRow());
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+    EXPECT_EQ(m_reminders, 0);
+}
+
 TEST_P(ContactModuleTest, ACasebookTypeThatForcesTheReminderOverridesTheUser)
 {
     Settings().SetCheckContactNewData(false);

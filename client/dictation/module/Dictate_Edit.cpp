@@ -99,9 +99,12 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
         input->setEnabled(false);
 
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(false); });
-    connect(m_btnSaveAsDraft, &QToolButton::clicked, this, [this] { SaveAndClose(true); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
+    connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveAndClose(false); }); });
+    connect(m_btnSaveAsDraft, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveAndClose(true); }); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] {
+        if (!ReportingFailures([this] { Sign(); }))
+            m_signOnSave = false;
+    });
     connect(m_comboBox1, &QComboBox::currentIndexChanged, this, [this] { TemplateChanged(); });
     connect(m_priority, &QButtonGroup::idClicked, this, [this] { MarkModified(); });
     for (QPlainTextEdit* memo : {m_memo1, m_memo2})
@@ -423,7 +426,10 @@ void TfrmDictateEdit::Sign()
 {
     m_signOnSave = true;
     if (IsModified()) {
-        Save();
+        if (!Save()) {
+            m_signOnSave = false;
+            return;
+        }
     } else if (m_dataRowId > 0) {
         SignNewestVersion();
         PostDataRowSigned(m_dataRowId);

@@ -9,6 +9,7 @@
 #include "DictationClient.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
+#include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "NoteToolBar.h"
 #include "ZVParty.h"
@@ -65,9 +66,11 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { OpenInEditFrame(TViewState::vsEdit, m_dataRowId); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] {
-        Module().Facade().SignDataRow(m_dataRowId, m_row->FieldByName(QStringLiteral("Version")).AsInteger());
-        PostDataRowSigned(m_dataRowId);
-        CloseFrame();
+        ReportingFailures([this] {
+            Module().Facade().SignDataRow(m_dataRowId, m_row->FieldByName(QStringLiteral("Version")).AsInteger());
+            PostDataRowSigned(m_dataRowId);
+            CloseFrame();
+        });
     });
     connect(m_btnAssignToMySelf, &QToolButton::clicked, this, [this] {
         if (m_dataRowId < 0)

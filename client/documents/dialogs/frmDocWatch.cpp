@@ -27,9 +27,7 @@ TDocWatchForm::TDocWatchForm(QWidget* owner)
 
 void TDocWatchForm::reject()
 {
-    if (m_modified &&
-        MessageDlgDefault(tr("Do you want to cancel without saving?"), MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) !=
-            mrYes)
+    if (m_modified && !ConfirmDiscard(tr("Do you want to cancel without saving?"), MsgDlgType::mtConfirmation))
         return;
     TZVStoredPosForm::reject();
 }

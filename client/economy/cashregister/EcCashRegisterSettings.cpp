@@ -90,7 +90,7 @@ bool TfrmeconomyOverView::ReadViewSettings()
     ShowPreliminaryClaim(preliminaryClaim);
     m_noPrintOutAsDefault = noPrintOutAsDefault;
     if (m_newReceipt && Dialogs().ShowMessage({tr("Refresh"), tr("Do you want to cancel current regsitration ?"),
-                                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
+                                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbNo}) != mrYes)
         return false;
     findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->setVisible(!m_configureMode);
     DropNewReceipt();

@@ -325,7 +325,7 @@ void TfrmeconomyOverView::ChangePatient(int patientId)
     if (patientId == m_session->Patient.PatientID)
         return;
     if (m_newReceipt && Dialogs().ShowMessage({NewPaymentCaption(), tr("Do you want to cancel current?"),
-                                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
+                                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbNo}) != mrYes)
         return;
     ShowPatient(patientId);
     if (patientId <= 0)

@@ -1,6 +1,7 @@
 #include "CrashHandler.h"
 
 #include "Error.h"
+#include "FailureReport.h"
 #include "ZVError.h"
 
 #include <QtGlobal>
@@ -72,6 +73,28 @@ void InstallCrashHandler()
         std::set_terminate(OnTerminate);
         g_previousMessageHandler = qInstallMessageHandler(OnQtMessage);
     });
+}
+
+void ReportEscapedException() noexcept
+{
+    QString failure;
+    try {
+        failure = DescribeCurrentException();
+    } catch (...) {
+    }
+    WriteCrashReport(failure);
+    try {
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            ShowActionFailure(error);
+        } catch (...) {
+            ShowActionFailure(Exception(failure));
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "The failure could not be shown: %s\n", error.what());
+    } catch (...) {
+    }
 }
 
 void SetCrashReportContext(const ErrorReportContext* context)

@@ -11,6 +11,11 @@ class ErrorReportContext;
 // installed before. For the programs' main(); installing again changes nothing.
 void InstallCrashHandler();
 
+// For the catch block of a program's last guard (its event loop): writes the report of the
+// exception being handled into the error log as a crash does, then shows the failure to the user
+// (ShowActionFailure) and returns, so the program carries on.
+void ReportEscapedException() noexcept;
+
 // The client state a crash report describes; nullptr (before login) reports the failure alone.
 // The caller keeps the context alive while it is set.
 void SetCrashReportContext(const ErrorReportContext* context);

@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "FailureReport.h"
 #include "FrameSetFacade.h"
 #include "FramesetPage.h"
 #include "FramesetSettings.h"
@@ -91,6 +92,15 @@ bool RightsGrant(const TZVParty& party, TModuleID moduleId)
 IFrameDataServices* ServicesOf(const TZVParty& party)
 {
     return party.FrameData() ? party.FrameData() : FrameData();
+}
+
+// A command or macro step that failed: a text that does not read is only logged, any other
+// failure (a call, a file) is shown too.
+void ReportCommandFailure(const QString& command, const std::exception& error)
+{
+    qCWarning(lcContainer).noquote() << "Command" << command << "failed:" << error.what();
+    if (!dynamic_cast<const ECommandError*>(&error))
+        ShowActionFailure(error);
 }
 
 } // namespace
@@ -397,7 +407,7 @@ void TZVFramesetContainer::ExecuteCommand(QObject* sender, const QString& comman
         }
         RunSteps(fields.mid(index));
     } catch (const std::exception& error) {
-        qCWarning(lcContainer).noquote() << "Command" << commandText << "failed:" << error.what();
+        ReportCommandFailure(commandText, error);
     }
     m_insertIndex = -1;
     if (close)
@@ -480,7 +490,7 @@ void TZVFramesetContainer::OpenModuleStep(const QString& step)
     qCDebug(lcContainer).noquote() << "Opening" << frame->objectName() << "for" << step;
     BindFrame(*frame);
     PlaceFrame(*frame, *module);
-    frame->InitializeFrame();
+    InitializePlacedFrame(*frame);
     frame->SetCaptionHidden(m_fullScreen);
     // Initialising may change the caption: an editor opened on a stored row reads "Edit ...".
     if (TZVFramesetPage* page = PageOf(*frame))
@@ -521,6 +531,17 @@ void TZVFramesetContainer::BindFrame(TZVFrame& frame)
     frame.SetOnShowSettings([this](TZVFrame& sender, TModuleID moduleId, const QString& page) {
         RelayNotification(&sender, moduleId, page);
     });
+}
+
+// A frame whose loading fails leaves no half-open tab behind: it is closed and the failure goes on.
+void TZVFramesetContainer::InitializePlacedFrame(TZVFrame& frame)
+{
+    try {
+        frame.InitializeFrame();
+    } catch (...) {
+        CloseFrameTab(frame);
+        throw;
+    }
 }
 
 void TZVFramesetContainer::PlaceFrame(TZVFrame& frame, const TZVdaModule& module)
@@ -901,7 +922,7 @@ bool TZVFramesetContainer::QuerySaveModifiedFrames()
         if (!frame->IsModified())
             continue;
         ShowFrame(*frame);
-        if (ShowMessageDlg(QString::fromUtf8(kCloseUnsavedQuestion), MsgDlgType::mtWarning, mbYesNo) != mrYes)
+        if (!ConfirmDiscard(QString::fromUtf8(kCloseUnsavedQuestion)))
             return true;
     }
     return false;
@@ -951,7 +972,7 @@ void TZVFramesetContainer::RunMacro()
         try {
             RunStep(*step);
         } catch (const std::exception& error) {
-            qCWarning(lcContainer).noquote() << "Macro step" << *step << "failed:" << error.what();
+            ReportCommandFailure(*step, error);
         }
         NotifyMacroState();
     }

@@ -226,6 +226,7 @@ private:
     TZVdaModule* FindModule(int moduleId) const;
     TZVFrame* FindSameFrame(int moduleId, const TZVOpenModuleCommand& command) const;
     void PlaceFrame(TZVFrame& frame, const TZVdaModule& module);
+    void InitializePlacedFrame(TZVFrame& frame);
     void BindFrame(TZVFrame& frame);
     void CloseFrameTab(TZVFrame& frame);
     void FreeFrame(TZVFrame& frame);

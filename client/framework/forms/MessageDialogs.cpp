@@ -1,6 +1,6 @@
 #include "MessageDialogs.h"
 
-#include "Error.h"
+#include "FailureReport.h"
 #include "HelpService.h"
 
 namespace qor {
@@ -49,12 +49,19 @@ ModalResult MessageDlgWithCaption(const QString& caption, const QString& msg, Ms
     }
 }
 
-void ReportingFailures(const std::function<void()>& command)
+bool ConfirmDiscard(const QString& question, MsgDlgType dlgType)
+{
+    return MessageDlgDefault(question, dlgType, mbYesNo, mbNo, 0) == mrYes;
+}
+
+bool ReportingFailures(const std::function<void()>& command)
 {
     try {
         command();
-    } catch (const Exception& error) {
-        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
+        return true;
+    } catch (const std::exception& error) {
+        ShowActionFailure(error);
+        return false;
     }
 }
 

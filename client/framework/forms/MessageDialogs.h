@@ -21,7 +21,21 @@ ModalResult MessageDlgDefault(const QString& msg, MsgDlgType dlgType, MsgDlgButt
 ModalResult MessageDlgWithCaption(const QString& caption, const QString& msg, MsgDlgType dlgType,
                                   MsgDlgButtons buttons, MsgDlgButtons defaultButton, int helpCtx);
 
-// Runs a user's command; a qor::Exception it throws is shown as an error message (OK).
-void ReportingFailures(const std::function<void()>& command);
+// Asks a question whose Yes throws away what the user entered (Yes and No); No is the default,
+// so Enter keeps the work. True on Yes.
+bool ConfirmDiscard(const QString& question, MsgDlgType dlgType = MsgDlgType::mtWarning);
+
+// The guard of every user action that calls the server or reads a file: runs command and tells
+// whether it ended without an exception. A failure is shown (ShowActionFailure: a facade error
+// as its message, an ended session by the re-login, any other exception with its text) and goes
+// no further.
+bool ReportingFailures(const std::function<void()>& command);
+
+// A slot that runs object's member function under ReportingFailures, for connect.
+template <typename Object, typename... Args>
+auto GuardedSlot(Object* object, void (Object::*method)(Args...))
+{
+    return [object, method](Args... args) { ReportingFailures([&] { (object->*method)(args...); }); };
+}
 
 } // namespace qor

@@ -191,7 +191,7 @@ void TZVFrame::ExecuteCommand(QObject* sender, const QString& commandText)
 
 bool TZVFrame::CloseFrame()
 {
-    if (IsModified() && ShowMessageDlg(QString::fromUtf8(kCloseUnsavedQuestion), MsgDlgType::mtWarning, mbYesNo) != mrYes)
+    if (IsModified() && !ConfirmDiscard(QString::fromUtf8(kCloseUnsavedQuestion)))
         return false;
     if (m_onClose) {
         m_onClose(*this);

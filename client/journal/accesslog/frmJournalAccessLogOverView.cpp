@@ -4,6 +4,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "HelpService.h"
+#include "MessageDialogs.h"
 #include "PreviewColors.h"
 #include "ZVCaptionBevel.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -87,7 +88,7 @@ QWidget* TfrmJournalAccessLogOverView::BuildKinds()
                             QString::fromLatin1(button.name));
         layout->addWidget(radio);
         m_kindButtons.append({button.kind, radio});
-        connect(radio, &QRadioButton::clicked, this, [this] { RefreshData(); });
+        connect(radio, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { RefreshData(); }); });
     }
     m_kindButtons.first().second->setChecked(true);
     return m_kinds;

@@ -8,6 +8,7 @@
 #include "HelpService.h"
 #include "ImagingError.h"
 #include "JpegCodec.h"
+#include "MessageDialogs.h"
 #include "Patientattributes2_Data.h"
 #include "Scanner.h"
 #include "ScannerError.h"
@@ -131,7 +132,7 @@ QWidget* TAttrib_Picture::BuildPictureColumn()
     m_popUpAcquire->setObjectName(QStringLiteral("PopUpAcquire"));
     QAction* loadFile = m_popUpAcquire->addAction(tr("Load from file"));
     loadFile->setObjectName(QStringLiteral("LoadFile"));
-    connect(loadFile, &QAction::triggered, this, &TAttrib_Picture::LoadFileClick);
+    connect(loadFile, &QAction::triggered, this, [this] { ReportingFailures([this] { LoadFileClick(); }); });
     connect(m_btnAcquire, &QPushButton::clicked, this, &TAttrib_Picture::btnAcquireClick);
     connect(m_btnDelete, &QPushButton::clicked, this, &TAttrib_Picture::btnDeleteClick);
     connect(m_btnEdit, &QPushButton::clicked, this, &TAttrib_Picture::btnEditClick);
@@ -167,7 +168,8 @@ void TAttrib_Picture::AddScannerSources()
     for (const ScanSource& source : std::as_const(sources)) {
         QAction* item = m_popUpAcquire->addAction(source.productName.left(kProductNameLength));
         item->setData(source.index);
-        connect(item, &QAction::triggered, this, [this, index = source.index] { ScanClick(index); });
+        connect(item, &QAction::triggered, this,
+                [this, index = source.index] { ReportingFailures([this, index] { ScanClick(index); }); });
     }
 }
 

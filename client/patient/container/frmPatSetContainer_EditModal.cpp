@@ -119,7 +119,7 @@ void TfrmPatSetContainer_EditModal::CancelEditing()
 {
     if (m_host->IsModified()) {
         const char* question = m_host->IsNewPatient() ? kCloseNewRegistrationQuestion : kCloseUpdateQuestion;
-        if (MessageDlgDefault(QString::fromUtf8(question), MsgDlgType::mtWarning, mbYesNo, mbYes, 0) != mrYes)
+        if (!ConfirmDiscard(QString::fromUtf8(question)))
             return;
         m_host->CancelPages();
     }

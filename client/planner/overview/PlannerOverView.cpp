@@ -113,15 +113,6 @@ bool HasIcon(const TSPPlanItem& item, int icon)
     return item.Icons().IndexOf(icon) >= 0;
 }
 
-void Guarded(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const Exception& error) {
-        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
-    }
-}
-
 // A grid column from a planner resource of the units cache: unit, id, kind and the names.
 TSPPlannerResource ColumnOf(const TzvPlannerResource& resource)
 {
@@ -232,13 +223,13 @@ TfrmplannerOverView::TfrmplannerOverView(IPlannerOverviewHost& host, QWidget* ow
     for (TSPBasePlanner* grid : {static_cast<TSPBasePlanner*>(m_dayPlanner), static_cast<TSPBasePlanner*>(m_monthPlanner),
                                  static_cast<TSPBasePlanner*>(m_dayPreviewPlanner)})
         BindGrid(*grid);
-    m_dayPlanner->OnDblClick = [this](TSPBasePlanner* grid) { Guarded([&] { GridDoubleClicked(grid); }); };
+    m_dayPlanner->OnDblClick = [this](TSPBasePlanner* grid) { ReportingFailures([&] { GridDoubleClicked(grid); }); };
     m_dayPreviewPlanner->OnDblClick = m_dayPlanner->OnDblClick;
-    m_monthPlanner->OnDblClick = [this](TSPBasePlanner*) { Guarded([&] { MonthDoubleClicked(); }); };
-    m_dayPlanner->OnItemChange = [this](TSPBasePlanner*, TSPPlanItem* item) { Guarded([&] { MoveItem(*item, true); }); };
-    m_dayPlanner->OnCopy = [this](TSPBasePlanner*) { Guarded([&] { CopyRows(); }); };
-    m_dayPlanner->OnCut = [this](TSPBasePlanner*) { Guarded([&] { CutRows(); }); };
-    m_dayPlanner->OnPaste = [this](TSPBasePlanner*) { Guarded([&] { PasteRows(); }); };
+    m_monthPlanner->OnDblClick = [this](TSPBasePlanner*) { ReportingFailures([&] { MonthDoubleClicked(); }); };
+    m_dayPlanner->OnItemChange = [this](TSPBasePlanner*, TSPPlanItem* item) { ReportingFailures([&] { MoveItem(*item, true); }); };
+    m_dayPlanner->OnCopy = [this](TSPBasePlanner*) { ReportingFailures([&] { CopyRows(); }); };
+    m_dayPlanner->OnCut = [this](TSPBasePlanner*) { ReportingFailures([&] { CutRows(); }); };
+    m_dayPlanner->OnPaste = [this](TSPBasePlanner*) { ReportingFailures([&] { PasteRows(); }); };
     m_dayPlanner->OnHeaderHint = [](const TSPPlannerResource& resource, QString& text, TDateTime date) {
         text = resource.Name() + QStringLiteral("\r\n") + QLocale().toString(DateOfDay(date), QLocale::LongFormat);
     };
@@ -247,17 +238,17 @@ TfrmplannerOverView::TfrmplannerOverView(IPlannerOverviewHost& host, QWidget* ow
         DragOverGrid(grid, source, point, accept);
     };
     m_dayPlanner->OnDragDrop = [this](TSPBasePlanner* grid, QObject* source, QPoint point) {
-        Guarded([&] { DropOnGrid(grid, source, point); });
+        ReportingFailures([&] { DropOnGrid(grid, source, point); });
     };
 
     m_previewTimer->SetInterval(200);
     connect(m_previewTimer, &Timer::timeout, this, [this] {
         m_previewTimer->Stop();
-        Guarded([this] { UpdatePreview(); });
+        ReportingFailures([this] { UpdatePreview(); });
     });
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
         if (!miniMized)
-            Guarded([this] { UpdatePreview(); });
+            ReportingFailures([this] { UpdatePreview(); });
     });
     SetCanPrint(true);
     SetCanRefresh(true);
@@ -293,7 +284,7 @@ QAction* TfrmplannerOverView::AddAction(const QString& name, const QString& capt
 void TfrmplannerOverView::BuildActions()
 {
     const auto bind = [this](QAction* action, std::function<void()> handler) {
-        connect(action, &QAction::triggered, this, [handler = std::move(handler)] { Guarded(handler); });
+        connect(action, &QAction::triggered, this, [handler = std::move(handler)] { ReportingFailures(handler); });
     };
     bind(AddAction(QStringLiteral("actPrev"), QStringLiteral("<<"), 0, QKeySequence(Qt::ALT | Qt::Key_Left)),
          [this] { GoPrevious(); });
@@ -392,7 +383,7 @@ void TfrmplannerOverView::BuildToolBar()
     m_btnMacroRun->setDefaultAction(m_actions.value(QStringLiteral("actMacroRun")));
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     const auto bind = [this](QToolButton* button, std::function<void()> handler) {
-        connect(button, &QToolButton::clicked, this, [handler = std::move(handler)] { Guarded(handler); });
+        connect(button, &QToolButton::clicked, this, [handler = std::move(handler)] { ReportingFailures(handler); });
     };
     bind(close, [this] { CloseFrame(); });
     bind(m_tbtnNew, [this] { NewAppointment(); });
@@ -435,7 +426,7 @@ void TfrmplannerOverView::BuildNavigation(QWidget* parent)
     layout->addStretch(1);
     layout->addWidget(m_btnNext);
     layout->addWidget(m_btnNext2);
-    connect(m_calendar, &TZVCustomDropDownMonthCalendar::OnChange, this, [this] { Guarded([this] { CalendarChanged(); }); });
+    connect(m_calendar, &TZVCustomDropDownMonthCalendar::OnChange, this, [this] { ReportingFailures([this] { CalendarChanged(); }); });
 }
 
 void TfrmplannerOverView::BuildSlidePanel()
@@ -483,12 +474,12 @@ void TfrmplannerOverView::BuildSlidePanel()
     layout->addWidget(m_grpTimeScale);
     (new QVBoxLayout(SlidePanel()->Client()))->addWidget(panel);
 
-    connect(save, &QPushButton::clicked, this, [this] { Guarded([this] { SavePlannerLayout(); }); });
-    connect(m_viewCombo, &QComboBox::activated, this, [this](int index) { Guarded([this, index] { ViewChosen(index); }); });
+    connect(save, &QPushButton::clicked, this, [this] { ReportingFailures([this] { SavePlannerLayout(); }); });
+    connect(m_viewCombo, &QComboBox::activated, this, [this](int index) { ReportingFailures([this, index] { ViewChosen(index); }); });
     connect(m_viewRadio, &QButtonGroup::idClicked, this, [this](int index) {
         if (!IsIdle())
             return;
-        Guarded([this, index] {
+        ReportingFailures([this, index] {
             TZVFrameBusyScope busy(*this);
             SetViewKind(KindOfRadioIndex(index));
             MarkAsUserView();
@@ -496,7 +487,7 @@ void TfrmplannerOverView::BuildSlidePanel()
     });
     connect(m_spinDays, &QSpinBox::valueChanged, this, [this](int value) {
         if (IsIdle())
-            Guarded([this, value] {
+            ReportingFailures([this, value] {
                 SetDayCount(value);
                 MarkAsUserView();
             });
@@ -504,7 +495,7 @@ void TfrmplannerOverView::BuildSlidePanel()
     connect(m_edtDayCount, &QLineEdit::editingFinished, this, [this] {
         if (!IsIdle())
             return;
-        Guarded([this] {
+        ReportingFailures([this] {
             TZVFrameBusyScope busy(*this);
             bool ok = false;
             const int count = m_edtDayCount->text().toInt(&ok);
@@ -518,20 +509,20 @@ void TfrmplannerOverView::BuildSlidePanel()
     });
     connect(m_spinTimeScale, &QSpinBox::valueChanged, this, [this](int value) {
         if (IsIdle())
-            Guarded([this, value] {
+            ReportingFailures([this, value] {
                 SetTimeScale(value);
                 MarkAsUserView();
             });
     });
-    connect(SlidePanel(), &TZVCustomSlidePanel::SlideOut, this, [this] { Guarded([this] { SlideOut(); }); });
+    connect(SlidePanel(), &TZVCustomSlidePanel::SlideOut, this, [this] { ReportingFailures([this] { SlideOut(); }); });
 }
 
 void TfrmplannerOverView::BuildPopup()
 {
     m_plannerPopup = Named(new QMenu(this), QStringLiteral("PlannerPopup"));
-    QAction* prev = m_plannerPopup->addAction(tr("Prev"), this, [this] { Guarded([this] { GoPrevious(); }); });
+    QAction* prev = m_plannerPopup->addAction(tr("Prev"), this, [this] { ReportingFailures([this] { GoPrevious(); }); });
     prev->setData(202);
-    QAction* next = m_plannerPopup->addAction(tr("Next"), this, [this] { Guarded([this] { GoNext(); }); });
+    QAction* next = m_plannerPopup->addAction(tr("Next"), this, [this] { ReportingFailures([this] { GoNext(); }); });
     next->setData(201);
     m_viewMenu = Named(m_plannerPopup->addMenu(tr("View")), QStringLiteral("mnuView"));
     for (const char* name : {"actSetPlannerDay", "actSetPlannerWorkWeek", "actSetPlannerWeek", "actSetPlannerMonth",
@@ -554,7 +545,7 @@ void TfrmplannerOverView::BuildPopup()
 
 void TfrmplannerOverView::BindGrid(TSPBasePlanner& grid)
 {
-    grid.OnClick = [this](TSPBasePlanner* sender) { Guarded([&] { GridClicked(sender); }); };
+    grid.OnClick = [this](TSPBasePlanner* sender) { ReportingFailures([&] { GridClicked(sender); }); };
     if (&grid == m_monthPlanner) {
         grid.OnMouseDown = [this](TSPBasePlanner*, QMouseEvent*) { UpdateToolButtons(); };
         return;
@@ -574,10 +565,10 @@ void TfrmplannerOverView::BindGrid(TSPBasePlanner& grid)
         m_actions.value(QStringLiteral("actSetTemplate"))->setEnabled(sender->SelectionChanged());
     };
     grid.OnKeyDown = [this](TSPBasePlanner* sender, int key, Qt::KeyboardModifiers modifiers) {
-        Guarded([&] { GridKeyPressed(*sender, key, modifiers); });
+        ReportingFailures([&] { GridKeyPressed(*sender, key, modifiers); });
     };
     grid.OnMouseWheel = [this](TSPBasePlanner*, QWheelEvent* event, bool& handled) { handled = GridWheel(*event); };
-    grid.OnEndDrag = [this](TSPBasePlanner*, bool dropped) { Guarded([&] { DragEnded(dropped); }); };
+    grid.OnEndDrag = [this](TSPBasePlanner*, bool dropped) { ReportingFailures([&] { DragEnded(dropped); }); };
 }
 
 // --- Views ---
@@ -982,10 +973,10 @@ void TfrmplannerOverView::SlideOut()
         m_resourceSelection->OnUnitsDropDown() = [this](QComboBox* combo) { FillPlannerUnits(combo); };
         m_resourceSelection->OnUnitSelected = [this](TFrmZvResourceSelect* selection) { FillUnitResources(selection); };
         m_resourceSelection->SetOnResourceAdded([this](TFrmZvResourceSelect*, TzvPlannerResource* resource) {
-            Guarded([&] { ResourceChecked(*resource); });
+            ReportingFailures([&] { ResourceChecked(*resource); });
         });
         m_resourceSelection->SetOnResourceRemoved([this](TFrmZvResourceSelect*, TzvPlannerResource* resource) {
-            Guarded([&] { ResourceUnchecked(*resource); });
+            ReportingFailures([&] { ResourceUnchecked(*resource); });
         });
         m_resourceSelection->Load();
         m_grpResources->layout()->addWidget(m_resourceSelection);

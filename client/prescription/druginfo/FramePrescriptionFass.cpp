@@ -2,6 +2,7 @@
 
 #include "FassTextPanes.h"
 #include "FormFassItem.h"
+#include "MessageDialogs.h"
 
 #include <QTextBrowser>
 
@@ -24,7 +25,7 @@ QString TZVPrescriptionFass::ShownFileName() const { return m_panes->ShownFileNa
 void TZVPrescriptionFass::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
-    ShowFassText();
+    ReportingFailures([this] { ShowFassText(); });
 }
 
 void TZVPrescriptionFass::ShowFassText()

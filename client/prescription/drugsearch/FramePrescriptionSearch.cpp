@@ -1,6 +1,7 @@
 #include "FramePrescriptionSearch.h"
 
 #include "ImageModules.h"
+#include "MessageDialogs.h"
 #include "PreViewSlide.h"
 #include "PrescriptionSettings.h"
 #include "PrescriptionSvCommon.h"
@@ -157,10 +158,10 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
 
     m_infoTimer->SetSingleShot(true);
     m_infoTimer->SetInterval(kInfoDelayMs);
-    connect(m_infoTimer, &Timer::timeout, this, &TZVPrescriptionSearch::ShowInfo);
+    connect(m_infoTimer, &Timer::timeout, this, GuardedSlot(this, &TZVPrescriptionSearch::ShowInfo));
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &TZVPrescriptionSearch::FocusChanged);
-    connect(m_tree, &QTreeWidget::itemExpanded, this, &TZVPrescriptionSearch::ExpandRow);
-    connect(m_tree, &QTreeWidget::itemActivated, this, &TZVPrescriptionSearch::ChooseFocused);
+    connect(m_tree, &QTreeWidget::itemExpanded, this, GuardedSlot(this, &TZVPrescriptionSearch::ExpandRow));
+    connect(m_tree, &QTreeWidget::itemActivated, this, GuardedSlot(this, &TZVPrescriptionSearch::ChooseFocused));
     UpdateButtons();
 }
 
@@ -373,11 +374,11 @@ void TZVPrescriptionSearch::BuildSearchTop(QWidget* page)
     connect(m_bar.SearchText, &QLineEdit::textChanged, this, &TZVPrescriptionSearch::UpdateButtons);
     connect(m_bar.SearchText, &QLineEdit::returnPressed, this, [this] {
         if (m_bar.Search->isEnabled())
-            SearchDrugs();
+            ReportingFailures([this] { SearchDrugs(); });
     });
-    connect(m_bar.Search, &QPushButton::clicked, this, &TZVPrescriptionSearch::SearchDrugs);
-    connect(m_bar.SameAtc, &QPushButton::clicked, this, &TZVPrescriptionSearch::SearchSameAtc);
-    connect(m_bar.Interchangeable, &QToolButton::clicked, this, &TZVPrescriptionSearch::SearchInterchangeable);
+    connect(m_bar.Search, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionSearch::SearchDrugs));
+    connect(m_bar.SameAtc, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionSearch::SearchSameAtc));
+    connect(m_bar.Interchangeable, &QToolButton::clicked, this, GuardedSlot(this, &TZVPrescriptionSearch::SearchInterchangeable));
 }
 
 void TZVPrescriptionSearch::SetAtcChooser(TAtcCodeButton::Chooser chooser)

@@ -1,6 +1,7 @@
 #include "FramePrescriptionDkSearch.h"
 
 #include "ImageModules.h"
+#include "MessageDialogs.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
 #include "RichViewStyle.h"
@@ -81,10 +82,10 @@ TZVPrescriptionDkSearch::TZVPrescriptionDkSearch(QWidget* parent)
 
     m_timer->SetSingleShot(true);
     m_timer->SetInterval(kSummaryDelayMs);
-    connect(m_timer, &Timer::timeout, this, &TZVPrescriptionDkSearch::ShowSummary);
+    connect(m_timer, &Timer::timeout, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ShowSummary));
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &TZVPrescriptionDkSearch::FocusChanged);
-    connect(m_tree, &QTreeWidget::itemExpanded, this, &TZVPrescriptionDkSearch::ExpandRow);
-    connect(m_tree, &QTreeWidget::itemActivated, this, &TZVPrescriptionDkSearch::ChooseFocused);
+    connect(m_tree, &QTreeWidget::itemExpanded, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ExpandRow));
+    connect(m_tree, &QTreeWidget::itemActivated, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ChooseFocused));
     UpdateButtons();
 }
 
@@ -108,10 +109,10 @@ void TZVPrescriptionDkSearch::BuildTop()
     connect(m_bar.SearchText, &QLineEdit::textChanged, this, &TZVPrescriptionDkSearch::UpdateButtons);
     connect(m_bar.SearchText, &QLineEdit::returnPressed, this, [this] {
         if (m_bar.Search->isEnabled())
-            Search();
+            ReportingFailures([this] { Search(); });
     });
-    connect(m_bar.Search, &QPushButton::clicked, this, &TZVPrescriptionDkSearch::Search);
-    connect(m_bar.Interchangeable, &QToolButton::clicked, this, &TZVPrescriptionDkSearch::SearchInterchangeable);
+    connect(m_bar.Search, &QPushButton::clicked, this, GuardedSlot(this, &TZVPrescriptionDkSearch::Search));
+    connect(m_bar.Interchangeable, &QToolButton::clicked, this, GuardedSlot(this, &TZVPrescriptionDkSearch::SearchInterchangeable));
 }
 
 void TZVPrescriptionDkSearch::SetButtons(QAbstractButton* seek, QAbstractButton* prescribe)

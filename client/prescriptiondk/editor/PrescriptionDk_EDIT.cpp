@@ -262,10 +262,15 @@ void TfrmPrescriptionDkEdit::BuildForm()
 
     connect(btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnSave, &QToolButton::clicked, this, [this] {
-        if (Save())
-            CloseFrame();
+        ReportingFailures([this] {
+            if (Save())
+                CloseFrame();
+        });
     });
-    connect(btnSign, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::Sign);
+    connect(btnSign, &QToolButton::clicked, this, [this] {
+        if (!ReportingFailures([this] { Sign(); }))
+            m_signOnSave = false;
+    });
     connect(btnSearch, &QToolButton::clicked, this, [this] { ShowPanel(Panel::Search); });
     connect(btnPrescribe, &QToolButton::clicked, this, [this] {
         if (!m_search->FocusedDrugID().isEmpty())
@@ -1065,6 +1070,8 @@ void TfrmPrescriptionDkEdit::Sign()
     if (IsModified()) {
         if (Save())
             CloseFrame();
+        else
+            m_signOnSave = false;
         return;
     }
     if (m_dataRowId > 0) {

@@ -184,6 +184,8 @@ int TMainWindowLink::ExecuteLinkCommand(const QString& text)
     if (text.startsWith(QLatin1String("EXEC_ACTION;")))
         return ExecuteAction(text.mid(text.indexOf(u';') + 1));
     try {
+        if (const int refusal = JournalRefusal(text); refusal != ecDone)
+            return refusal;
         m_window.ExecuteCommand(text);
     } catch (const ECommandError& error) {
         qCWarning(lcMainLink).noquote() << "An external command did not read:" << error.what();
@@ -225,12 +227,32 @@ int TMainWindowLink::TryJournal(const QString& text)
         return ecAlreadyActive;
     if (active && !active->CanChangeParty())
         return ecCannotLeave;
-    const TZVFrameData* frameData = FrameData();
-    if (!frameData)
+    if (!FrameData())
         return ecBusy;
-    const int level = FacadeProxy::Call(frameData->Facade(), FrameSetFacade::GetAccessLevel, frameData->UnitID(),
-                                        journal.JournalTypeID());
-    return level > 0 ? ecDone : ecRefused;
+    return UnitHasAccess(journal.JournalTypeID()) ? ecDone : ecRefused;
+}
+
+bool TMainWindowLink::UnitHasAccess(int journalTypeId)
+{
+    const TZVFrameData* frameData = FrameData();
+    return frameData
+           && FacadeProxy::Call(frameData->Facade(), FrameSetFacade::GetAccessLevel, frameData->UnitID(), journalTypeId)
+                  > 0;
+}
+
+int TMainWindowLink::JournalRefusal(const QString& text) const
+{
+    TZVMacroCommand command;
+    command.Parse(text);
+    const TZVOpenJournalCommand& journal = command.Journal();
+    // My work, the patient administration and a casebook chosen by the user are left to the window.
+    const TZVFrameData* frameData = FrameData();
+    if (!frameData || !journal.Assigned() || journal.PatientID() <= 0 || journal.JournalTypeID() <= 0
+        || m_window.FindContainer(journal.PatientID(), journal.JournalTypeID()) >= 0)
+        return ecDone;
+    if (frameData->GetPatient(journal.PatientID()).ID() <= 0)
+        return ecInvalid;
+    return UnitHasAccess(journal.JournalTypeID()) ? ecDone : ecRefused;
 }
 
 TExternalCommandLookups TMainWindowLink::Lookups()

@@ -56,6 +56,12 @@ private:
     int ExecuteAction(const QString& name);
     // "UnitID=<id>;UnitName=<name>;": the window moves the session to the unit.
     int ChangeUnit(const QString& text);
+    // Whether the logged-in unit may open casebooks of the type (an access level above 0).
+    static bool UnitHasAccess(int journalTypeId);
+    // The answer for a command that opens a casebook not open yet before anything is done: 1
+    // for a patient the server does not know, 5 for a casebook type the unit has no access to,
+    // else 0.
+    int JournalRefusal(const QString& text) const;
     static void RegisterExternalPatient(const QString& document);
 
     TfrmMain& m_window;

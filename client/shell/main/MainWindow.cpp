@@ -9,6 +9,7 @@
 #include "DesktopSessionLock.h"
 #include "Error.h"
 #include "FacadeErrors.h"
+#include "FailureReport.h"
 #include "FlushErrorLog.h"
 #include "FormPlacement.h"
 #include "FacadeProxy.h"
@@ -299,8 +300,7 @@ bool TfrmMain::Login(const QString& message, bool lockUserAndUnit, bool noAutoma
     try {
         SetUpSession();
     } catch (const std::exception& error) {
-        if (!HandleFacadeException(error))
-            ShowMessageDlg(QString::fromUtf8(error.what()), MsgDlgType::mtError, mbOK);
+        ShowActionFailure(error);
         EndSession();
         return false;
     }

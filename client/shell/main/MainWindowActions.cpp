@@ -3,7 +3,7 @@
 #include "ActionCategory.h"
 #include "Error.h"
 #include "FramesetPage.h"
-#include "ReportingFailures.h"
+#include "MessageDialogs.h"
 #include "ZVDropDownButton.h"
 #include "ZVFrame.h"
 #include "ZVFramesetContainer.h"
@@ -129,7 +129,7 @@ void TfrmMain::BuildActions()
         QAction* action = NewAction(name, caption);
         m_actions.*slot = action;
         connect(action, &QAction::triggered, this,
-                [this, handler] { RunReportingFailures([this, handler] { (this->*handler)(); }); });
+                [this, handler] { ReportingFailures([this, handler] { (this->*handler)(); }); });
     };
     bind(&TMainActions::act03ClosePatient, "act03ClosePatient", "Close casebook", &TfrmMain::act03ClosePatientExecute);
     bind(&TMainActions::act03GetPatient, "act03GetPatient", "Open casebook/Find patient...",
@@ -184,7 +184,7 @@ void TfrmMain::BuildContainerActions()
         action->setShortcut(QKeySequence(entry.shortcut));
         m_actions.*entry.slot = action;
         connect(action, &QAction::triggered, this, [this, run = entry.run] {
-            RunReportingFailures([this, run] {
+            ReportingFailures([this, run] {
                 if (TZVFramesetContainer* active = ActiveContainer())
                     run(*active);
                 UpdateActions();
@@ -206,7 +206,7 @@ void TfrmMain::act03ClosePatientExecute()
         this,
         [this] {
             if (m_closeRequested)
-                RunReportingFailures([this] { CloseActiveCasebook(); });
+                ReportingFailures([this] { CloseActiveCasebook(); });
         },
         Qt::QueuedConnection);
 }

@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "ReportingFailures.h"
+#include "MessageDialogs.h"
 #include "ToolbarArea.h"
 #include "ZVEditDropDown.h"
 #include "ZVFramesetContainer.h"
@@ -47,9 +47,9 @@ void TfrmMain::BuildCareSupplyDropDown(QWidget& host)
     editor->setToolTip(hint);
     host.layout()->addWidget(editor);
     connect(editor, &TZVEditDropDown::OnDropDown, this,
-            [this, editor] { RunReportingFailures([this, editor] { OpenCareSupplyDropDown(*editor); }); });
+            [this, editor] { ReportingFailures([this, editor] { OpenCareSupplyDropDown(*editor); }); });
     connect(editor, &TZVEditDropDown::OnCloseUp, this,
-            [this, editor] { RunReportingFailures([this, editor] { CloseCareSupplyDropDown(*editor); }); });
+            [this, editor] { ReportingFailures([this, editor] { CloseCareSupplyDropDown(*editor); }); });
 }
 
 void TfrmMain::OpenCareSupplyDropDown(TZVEditDropDown& editor)

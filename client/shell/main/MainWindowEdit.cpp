@@ -4,7 +4,7 @@
 #include "DataRowLinks.h"
 #include "EditCommands.h"
 #include "MenuEntry.h"
-#include "ReportingFailures.h"
+#include "MessageDialogs.h"
 #include "ZVBusDispatcher.h"
 #include "ZVFrame.h"
 #include "ZVFrameData.h"
@@ -67,7 +67,7 @@ void TfrmMain::BuildEditActions()
         action->setToolTip(QString::fromUtf8(hint));
         m_actions.*slot = action;
         connect(action, &QAction::triggered, this, [this, run] {
-            RunReportingFailures([this, run] {
+            ReportingFailures([this, run] {
                 TZVFramesetContainer* active = ActiveContainer();
                 if (TZVFrame* frame = active ? active->GetActiveFrame() : nullptr)
                     (frame->*run)();
@@ -81,7 +81,7 @@ void TfrmMain::BuildEditActions()
                   &TZVFrame::ToggleSlide);
     m_actions.act03CopyLink = NewAction("act03CopyLink", "Copy Link");
     connect(m_actions.act03CopyLink, &QAction::triggered, this,
-            [this] { RunReportingFailures([this] { CopyLinks(nullptr, kClientLinks); }); });
+            [this] { ReportingFailures([this] { CopyLinks(nullptr, kClientLinks); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TfrmMain::UpdateEditActions);
     connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, this, &TfrmMain::ApplicationEvents1Message);

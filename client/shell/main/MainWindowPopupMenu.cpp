@@ -2,7 +2,7 @@
 
 #include "FramePopupRouter.h"
 #include "MenuEntry.h"
-#include "ReportingFailures.h"
+#include "MessageDialogs.h"
 #include "ZVFrame.h"
 #include "ZVFramesetContainer.h"
 #include "ZVMiniFrame.h"
@@ -64,7 +64,7 @@ void TfrmMain::BuildMainPopupMenu()
     m_actions.act00MakeNew = NewAction("act00MakeNew", kNewCaption);
     m_actions.act00MakeNew->setVisible(false);
     connect(m_actions.act00MakeNew, &QAction::triggered, this, [this] {
-        RunReportingFailures([this] {
+        ReportingFailures([this] {
             if (m_makeNewMiniFrame)
                 m_makeNewMiniFrame->NewItem();
         });

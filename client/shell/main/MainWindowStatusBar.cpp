@@ -7,7 +7,7 @@
 #include "frmMacroRunView.h"
 #include "JournalCommand.h"
 #include "MacroCommand.h"
-#include "ReportingFailures.h"
+#include "MessageDialogs.h"
 #include "SessionWaitScope.h"
 #include "StatusBarPanel.h"
 #include "ZVFrameData.h"
@@ -103,7 +103,7 @@ bool TfrmMain::StatusBarPanelClick(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == m_casebookPanel) {
-        RunReportingFailures([this] {
+        ReportingFailures([this] {
             if (m_activeIndex <= 0 || !BuildCaseBookTypesMenu())
                 return;
             MarkOpenCaseBookTypes();
@@ -140,7 +140,7 @@ void TfrmMain::MacroViewDone(TMacroRunDone done)
         return;
     }
     const QString restart = m_macroView->GetRestartCommand();
-    RunReportingFailures([&active, restart] { active.StartMacro(restart.split(QLatin1Char('#'))); });
+    ReportingFailures([&active, restart] { active.StartMacro(restart.split(QLatin1Char('#'))); });
 }
 
 // "Open casebook/Find patient...", then one entry per patient of the open casebooks, with a
@@ -170,7 +170,7 @@ void TfrmMain::BuildOpenCaseBooksMenu()
         action->setCheckable(true);
         action->setChecked(index == m_activeIndex);
         connect(action, &QAction::triggered, this, [this, index] {
-            RunReportingFailures([this, index] { ActivateContainer(index, TZVMacroCommand()); });
+            ReportingFailures([this, index] { ActivateContainer(index, TZVMacroCommand()); });
         });
         return action;
     };
@@ -238,7 +238,7 @@ void TfrmMain::OpenCaseBookType(int journalTypeId)
     command.Journal().SetPatientID(ActiveContainer()->Party().Patient().ID());
     command.Journal().SetRunDefaultMacro(true);
     const QString text = command.ToString();
-    RunReportingFailures([this, text] { ExecuteCommand(text); });
+    ReportingFailures([this, text] { ExecuteCommand(text); });
 }
 
 } // namespace qor

@@ -5,7 +5,7 @@
 #include "DefinedMacroCommands.h"
 #include "MacroCommand.h"
 #include "ModuleIds.h"
-#include "ReportingFailures.h"
+#include "MessageDialogs.h"
 #include "ZVBusDispatcher.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
@@ -35,7 +35,7 @@ void TfrmMain::BuildTabs(QWidget* holder)
     m_tabPanel->AddTab(QStringLiteral("Casebook"))->SetVisible(false);
     m_tabPanel->SetTabsInitialized(true);
     connect(m_tabPanel, &TZVTabPanel::TabClick, this,
-            [this](int tab) { RunReportingFailures([this, tab] { tabUserJournalTabClick(tab); }); });
+            [this](int tab) { ReportingFailures([this, tab] { tabUserJournalTabClick(tab); }); });
 }
 
 void TfrmMain::UpdateCasebookTab()
@@ -72,7 +72,7 @@ void TfrmMain::ContainerLabelClick()
         return;
     TZVViewPatientInfoMacroCommand overview;
     overview.SetPatientID(ActiveContainer()->Party().Patient().ID());
-    RunReportingFailures([this, &overview] { ExecuteCommand(overview.GetCommandText()); });
+    ReportingFailures([this, &overview] { ExecuteCommand(overview.GetCommandText()); });
 }
 
 void TfrmMain::act03ToggleStart_patientExecute()

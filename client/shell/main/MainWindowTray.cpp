@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "ReportingFailures.h"
+#include "MessageDialogs.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -42,7 +42,7 @@ void TfrmMain::TrayIcon1DblClick()
     if (m_trayCommand.isEmpty())
         return;
     const QString command = std::exchange(m_trayCommand, QString());
-    RunReportingFailures([this, &command] { ExecuteCommand(command); });
+    ReportingFailures([this, &command] { ExecuteCommand(command); });
 }
 
 void TfrmMain::AgeTrayNotification()

@@ -3,12 +3,15 @@
 #include "AddressServices.h"
 #include "CommunicationCalls.h"
 #include "DataSet.h"
+#include "OpenModuleCommand.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"
 #include "ZVDownloadAddressInputMessage.h"
+#include "frmCommunicationEdit.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,34 @@ TEST_F(AddressMessageTest, TheTickedAddressesAreWrittenWithTheTypesTheyAddAndTwi
                   .ExecScalar()
                   .toInt(),
               1);
+}
+
+TEST_F(AddressMessageTest, AnImportTheServerRefusesIsToldAndTheMessageStaysToImport)
+{
+    const int id = ReceiveAddresses();
+    StartSessionAs(QStringLiteral("anna")); // no administrator
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miCommunication));
+    command.SetCommand(TModuleCommand::mcEdit);
+    command.ParamCommand().SetViewState(TViewState::vsNew);
+    command.ParamCommand().SetParamsText(QStringLiteral("ROWID|%1").arg(id));
+    QWidget owner;
+    QWidget* created = nullptr;
+    m_module.CreateFrameForCommand(&owner, created, command);
+    auto* frame = qobject_cast<TfrmCommunicationEdit*>(created);
+    ASSERT_NE(frame, nullptr);
+    frame->InitializeFrame();
+    ASSERT_EQ(frame->MessageList()->count(), 1);
+    ASSERT_EQ(frame->MessageList()->item(0)->checkState(), Qt::Checked);
+
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_NO_THROW(frame->findChild<QToolButton*>(QStringLiteral("btnSave"))->click());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Administrative rights required"));
+    EXPECT_EQ(frame->MessageList()->item(0)->checkState(), Qt::Checked) << "still to import";
+    auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, id);
+    EXPECT_EQ(message->FieldByName(QStringLiteral("Status")).AsString(), QStringLiteral("U"));
 }
 
 TEST_F(AddressMessageTest, NothingIsOfferedFromAnotherSenderOrWhenEveryAddressIsUnticked)

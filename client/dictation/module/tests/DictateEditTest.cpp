@@ -149,6 +149,38 @@ TEST_P(DictateEditTest, SigningAModifiedDictationSavesAndSignsIt)
     EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("Signed at once"));
 }
 
+TEST_P(DictateEditTest, ASaveTheServerRefusesIsToldAndKeepsWhatWasDictated)
+{
+    const auto setAccess = [this](int level) {
+        SqlQuery(Db(), QStringLiteral("UPDATE journal_type_access SET access_level = :level WHERE journal_type_id = :type"))
+            .Bind(QStringLiteral("level"), level)
+            .Bind(QStringLiteral("type"), m_journalType)
+            .Exec();
+    };
+    for (const char* button : {"btnSave", "btnSaveAsDraft", "btnSign"}) {
+        SCOPED_TRACE(button);
+        setAccess(1);
+        auto frame = Open(TViewState::vsNew);
+        Control<QComboBox>(*frame, "ComboBox1")->setCurrentIndex(0);
+        Control<QPlainTextEdit>(*frame, "Memo1")->setPlainText(QStringLiteral("Kept after the refusal"));
+        const size_t asked = m_dialogs.Calls().size();
+        m_dialogs.AnswerMessage(mrOk);
+        ASSERT_TRUE(Control<QToolButton>(*frame, button)->isEnabled());
+        EXPECT_NO_THROW(Control<QToolButton>(*frame, button)->click());
+        ASSERT_EQ(m_dialogs.Calls().size(), asked + 1);
+        EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtError);
+        EXPECT_LE(frame->DataRowID(), 0);
+        EXPECT_EQ(Control<QPlainTextEdit>(*frame, "Memo1")->toPlainText(), QStringLiteral("Kept after the refusal"));
+
+        setAccess(3);
+        Control<QToolButton>(*frame, "btnSave")->click();
+        ASSERT_GT(frame->DataRowID(), 0) << "the same frame saves once the server takes it";
+        EXPECT_EQ(Row(frame->DataRowID())->FieldByName(kComment).AsString(), QStringLiteral("Kept after the refusal"));
+        EXPECT_TRUE(Row(frame->DataRowID())->FieldByName(QStringLiteral("SignedBy")).IsNull())
+            << "a refused Sign does not sign the next save";
+    }
+}
+
 TEST_P(DictateEditTest, TheLastTemplateIsRememberedOnlyWithTheSettingAndNeverPreselectedFirst)
 {
     const QString remembered =

@@ -160,6 +160,7 @@ TEST_P(DocWatchTest, EscapeWithChangesAsksBeforeTheDialogClosesUnsaved)
     ASSERT_EQ(dialogs.Calls().size(), 2u);
     EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Do you want to cancel without saving?"));
     EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtConfirmation);
+    EXPECT_EQ(dialogs.Calls()[0].defaultButton, unsigned(mbNo)) << "Enter keeps the work";
     EXPECT_TRUE(Stored()->IsEmpty());
 }
 

@@ -861,6 +861,7 @@ TEST_P(EcCashRegisterViewTest, APatientFromTheBusReplacesTheShownOneOnlyWhenTheC
         ASSERT_EQ(dialogs.Calls().size(), 1u);
         EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("New payment"));
         EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to cancel current?"));
+        EXPECT_EQ(dialogs.Calls().front().defaultButton, unsigned(mbNo)) << "Enter keeps the receipt";
         EXPECT_EQ(view->Session().Patient.PatientID, answer == mrYes ? m_karl : m_marta);
         EXPECT_EQ(view->NewReceipt() != nullptr, answer == mrNo);
     }
@@ -4082,6 +4083,7 @@ TEST_P(EcCashRegisterViewTest, RefreshingNewPaymentDiscardsAPaymentInProgressOnl
     ASSERT_NE(view->NewReceipt(), nullptr);
     EXPECT_EQ(dialogs.Calls().back().caption, QStringLiteral("Refresh"));
     EXPECT_EQ(dialogs.Calls().back().text, QStringLiteral("Do you want to cancel current regsitration ?"));
+    EXPECT_EQ(dialogs.Calls().back().defaultButton, unsigned(mbNo)) << "Enter keeps the receipt";
     view->RefreshData();
     EXPECT_EQ(view->NewReceipt(), nullptr);
     EXPECT_FALSE(view->CanRefresh());

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <functional>
+
 namespace qor::test {
 namespace {
 
@@ -53,6 +55,35 @@ TEST_F(FramesetContainerTest, SameCommandShowsTheFrameAlreadyOpen)
     EXPECT_EQ(container->GetActiveFrame(), FrameAt<TLabEditFrame>(*container, 1));
 }
 
+TEST_F(ContainerTest, AFrameWhoseLoadingFailsClosesWithAMessageAndTheNextOpensAFreshOne)
+{
+    auto container = NewContainer();
+    container->ExecuteCommand(kLabOverview);
+    TContainerTestModule& module = ModuleOf(*container, TModuleID::miLab);
+    module.editLoadFails = true;
+    const std::function<void()> opens[] = {[&] { container->ExecuteCommand(LabEdit(5)); },
+                                            [&] { container->StartMacro({LabEdit(5)}); }};
+    for (const auto& open : opens) {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        open();
+        DeleteLater();
+        ASSERT_EQ(dialogs.Calls().size(), 1u);
+        EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("The server did not answer"));
+        EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
+    }
+    EXPECT_EQ(container->PageCount(), 1) << "no half-open tab stays behind";
+    EXPECT_EQ(container->CurrentPageIndex(), 0);
+
+    module.editLoadFails = false;
+    container->ExecuteCommand(LabEdit(5));
+    ASSERT_EQ(container->PageCount(), 2);
+    auto* edit = FrameAt<TLabEditFrame>(*container, 1);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->IsInitialized()) << "the same command opens a new, working frame";
+    EXPECT_EQ(container->GetActiveFrame(), edit);
+}
+
 struct CloseCase {
     const char* name;
     ModalResult answer;
@@ -76,6 +107,7 @@ TEST_P(ModifiedFrameCloseTest, ClosingAModifiedFrameAsksFirst)
 
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].text, QString::fromUtf8(kCloseUnsavedQuestion));
+    EXPECT_EQ(dialogs.Calls()[0].defaultButton, unsigned(mbNo)) << "Enter keeps the work";
     EXPECT_EQ(!edit.isNull(), GetParam().keptOpen);
     EXPECT_EQ(container->PageCount(), GetParam().keptOpen ? 1 : 0);
 }
@@ -96,6 +128,7 @@ TEST_F(FramesetContainerTest, QuerySaveModifiedFramesReportsACancel)
     ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrNo);
     EXPECT_TRUE(container->QuerySaveModifiedFrames());
+    EXPECT_EQ(dialogs.Calls().at(0).defaultButton, unsigned(mbNo)) << "Enter keeps the work";
     EXPECT_EQ(container->CurrentPageIndex(), 1) << "the modified frame is shown while asked";
 }
 

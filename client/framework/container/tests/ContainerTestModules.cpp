@@ -1,12 +1,20 @@
 #include "ContainerTestModules.h"
 
 #include "Error.h"
+#include "FacadeErrors.h"
 #include "OpenModuleCommand.h"
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
 
 namespace qor::test {
+
+void TLabEditFrame::InitializeFrame()
+{
+    TZVFrame::InitializeFrame();
+    if (m_loadFails)
+        throw EOleException(kCallFailed, QStringLiteral("The server did not answer"));
+}
 
 TContainerTestModule::TContainerTestModule(QObject* owner, TModuleID moduleId, qor::ModuleContexts contexts)
     : TTestDataModule(owner, moduleId, contexts)
@@ -23,7 +31,7 @@ void TContainerTestModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZ
     case TModuleCommand::mcNew:
     case TModuleCommand::mcEdit:
     case TModuleCommand::mcView:
-        frame = new TLabEditFrame(owner);
+        frame = new TLabEditFrame(owner, editLoadFails);
         break;
     default:
         break;

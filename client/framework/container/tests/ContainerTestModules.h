@@ -22,20 +22,25 @@ public:
     QList<int> changedRows;
 };
 
-// The edit frame of the test module; it may refuse to close.
+// The edit frame of the test module; it may refuse to close, and its loading call may fail.
 class TLabEditFrame final : public TZVFrame {
     Q_OBJECT
 
 public:
-    explicit TLabEditFrame(QWidget* owner) : TZVFrame(owner) {}
+    TLabEditFrame(QWidget* owner, bool loadFails) : TZVFrame(owner), m_loadFails(loadFails) {}
+    void InitializeFrame() override;
     bool CanCloseFrame() override { return closable; }
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override { changedRows.append(dataRowID); }
     bool closable = true;
     QList<int> changedRows;
+
+private:
+    bool m_loadFails;
 };
 
 // A data module whose id and contexts its class entry chooses: an overview frame for mcOverView,
-// an edit frame for mcNew, mcEdit and mcView. Its timer hook counts and may throw.
+// an edit frame for mcNew, mcEdit and mcView (whose loading fails while editLoadFails is set).
+// Its timer hook counts and may throw.
 class TContainerTestModule final : public TTestDataModule {
 public:
     TContainerTestModule(QObject* owner, TModuleID moduleId, qor::ModuleContexts contexts);
@@ -46,6 +51,7 @@ public:
     void NotifyTimer() override;
 
     bool closable = true;
+    bool editLoadFails = false;
     bool timerFails = false;
     int timerTicks = 0;
 };

@@ -19,6 +19,7 @@
 #include "ReportFacade.h"
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
+#include "ScriptedDialogs.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
@@ -252,6 +253,24 @@ TEST_P(JournalAccessLogTest, EachKindOfACasebookRebuildsTheColumnsAndFetchesOnly
     EXPECT_EQ(view->Caption(), "Recieved casebooks");
     EXPECT_EQ(Titles(grid), (QStringList{"Date", "Received on", "Recieved by", "Recieved from"}));
     EXPECT_EQ(grid.rowCount(), 0);
+}
+
+TEST_P(JournalAccessLogTest, AKindTheServerRefusesIsToldAndTheViewStaysUsable)
+{
+    Print("Patient_Card", m_morning);
+    TfrmJournalAccessLogOverView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    SqlQuery(Db(), QStringLiteral("UPDATE journal_type_access SET access_level = 0")).Exec();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_NO_THROW(view->KindButton(TAccessLogKind::Printouts)->click());
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_EQ(view->Grid()->rowCount(), 0);
+
+    SqlQuery(Db(), QStringLiteral("UPDATE journal_type_access SET access_level = 3")).Exec();
+    view->KindButton(TAccessLogKind::Printouts)->click();
+    EXPECT_EQ(Column(*view->Grid(), 1), QStringList{"Patient_Card"}) << "the next choice shows its log";
 }
 
 TEST_P(JournalAccessLogTest, MyWorkShowsTheUnitsPrintoutsOfTheIntervalWithPatientNames)

@@ -321,7 +321,7 @@ TEST_F(PicturePageTest, ACancelledFileDialogLeavesThePageUnchanged)
     EXPECT_FALSE(StoredPhoto(patientId).exists);
 }
 
-TEST_F(PicturePageTest, AFileThatIsNoPictureRaises)
+TEST_F(PicturePageTest, AFileThatIsNoPictureIsToldAndChangesNothing)
 {
     ShowPicturePage(NewStoredPatient());
     const QString path = m_folder.filePath(QStringLiteral("notes.png"));
@@ -329,9 +329,13 @@ TEST_F(PicturePageTest, AFileThatIsNoPictureRaises)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("no picture");
     file.close();
-    dialogs.AnswerFiles({path});
-    EXPECT_THROW(PageControl<QAction>("LoadFile").trigger(), Exception);
+    dialogs.AnswerFiles({path}).AnswerMessage(mrOk);
+    EXPECT_NO_THROW(PageControl<QAction>("LoadFile").trigger());
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_EQ(dialogs.Calls()[1].type, MsgDlgType::mtError);
+    EXPECT_EQ(dialogs.Calls()[1].text, QStringLiteral("The file %1 is no picture").arg(path));
     EXPECT_FALSE(PicturePage().Modified());
+    EXPECT_EQ(PicturePage().PictureEditor(), nullptr);
 }
 
 TEST_F(PicturePageTest, ADeletedPhotoIsStoredAsNull)

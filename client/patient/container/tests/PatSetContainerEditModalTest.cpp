@@ -133,6 +133,7 @@ TEST_P(PatSetContainerCancelTest, CancellingAChangedCardAsksAndNoKeepsEditing)
         EXPECT_EQ(call.text, QString::fromUtf8(GetParam().question));
         EXPECT_EQ(call.type, MsgDlgType::mtWarning);
         EXPECT_EQ(call.buttons, MsgDlgButtons(mbYesNo));
+        EXPECT_EQ(call.defaultButton, unsigned(mbNo)) << "Enter keeps the work";
     }
 }
 

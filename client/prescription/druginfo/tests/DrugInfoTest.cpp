@@ -2,6 +2,8 @@
 #include "FramePrescriptionFass.h"
 
 #include "ChildControls.h"
+#include "LoopbackPorts.h"
+#include "ScriptedDialogs.h"
 #include "SilStandIn.h"
 #include "SilWire.h"
 
@@ -158,6 +160,19 @@ TEST(FormFassItemTest, ListsEveryTextWithTheFirstSelectedAndNeedsASelection)
     test::Control<QPushButton>(dialog, "Button1")->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(DrugInfoTest, ShowingThePageWhileTheDrugDatabaseIsUnreachableIsToldAndEndsNothing)
+{
+    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/sil").arg(test::FreeLoopbackPort());
+    m_frame.SetProxy(std::make_shared<SilDB2>(std::make_unique<SoapClient>(unreachable, kSilNamespace)));
+    m_frame.SetDrugID(QStringLiteral("one"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_NO_THROW(m_frame.show());
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_TRUE(m_frame.ShownFileName().isEmpty()) << "no text shown";
 }
 
 } // namespace

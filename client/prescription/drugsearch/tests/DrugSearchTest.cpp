@@ -4,10 +4,12 @@
 #include "TemplateRows.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "LoopbackPorts.h"
 #include "ManualTimers.h"
 #include "PreViewSlide.h"
 #include "PrescriptionSettings.h"
 #include "RegItem.h"
+#include "ScriptedDialogs.h"
 #include "SilOperations.h"
 #include "SilStandIn.h"
 #include "SilWire.h"
@@ -471,6 +473,22 @@ TEST(DrugSearchPreviewStateTest, PreviewStateAndTemplateChoicesAreKeptWhenTheFra
     TZVPrescriptionSearch again;
     again.LoadPreviewState(&tree, path);
     EXPECT_FALSE(test::Control<TZVPreViewSlide>(again, "PreViewSlideSearch")->IsMiniMized());
+}
+
+TEST_F(DrugSearchTest, AnUnreachableDrugDatabaseIsToldAndTheSearchStaysUsable)
+{
+    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/sil").arg(test::FreeLoopbackPort());
+    m_frame.SetProxy(std::make_shared<SilDB2>(std::make_unique<SoapClient>(unreachable, kSilNamespace)));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_NO_THROW(Search(QStringLiteral("warf")));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_EQ(Tree()->topLevelItemCount(), 0);
+
+    m_frame.SetProxy(std::make_shared<SilDB2>(std::make_unique<SoapClient>(m_server.EndpointUrl(), kSilNamespace)));
+    Search(QStringLiteral("warf"));
+    EXPECT_GT(Tree()->topLevelItemCount(), 0) << "the next search runs as usual";
 }
 
 } // namespace

@@ -243,6 +243,34 @@ TEST_P(PrescriptionDkEditTest, PrinterOutputPrintsBeforeStoringAndAFailedPrintSt
     EXPECT_EQ(Column(*Prescriptions(), kName), QStringList({"Panodil"}));
 }
 
+TEST_P(PrescriptionDkEditTest, ASaveOrSignTheServerRefusesIsToldAndKeepsTheForm)
+{
+    const auto setAccess = [this](int level) {
+        SqlQuery(Db(), QStringLiteral("UPDATE journal_type_access SET access_level = :level"))
+            .Bind(QStringLiteral("level"), level)
+            .Exec();
+    };
+    for (const char* button : {"btnSave", "btnSign"}) {
+        SCOPED_TRACE(button);
+        setAccess(1);
+        auto frame = Open(TViewState::vsNew);
+        SelectOutput(*frame, dkNone);
+        frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+        const int stored = Prescriptions()->RecordCount();
+        const size_t asked = m_dialogs.Calls().size();
+        m_dialogs.AnswerMessage(mrOk);
+        EXPECT_NO_THROW(frame->findChild<QToolButton*>(QString::fromLatin1(button))->click());
+        ASSERT_EQ(m_dialogs.Calls().size(), asked + 1);
+        EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtError);
+        EXPECT_TRUE(frame->IsModified()) << "the form is kept";
+        EXPECT_EQ(Prescriptions()->RecordCount(), stored);
+
+        setAccess(3);
+        ASSERT_TRUE(frame->Save()) << "the same form saves once the server takes it";
+        EXPECT_EQ(Prescriptions()->RecordCount(), stored + 1);
+    }
+}
+
 TEST_P(PrescriptionDkEditTest, AnInvalidLineStopsTheSave)
 {
     auto frame = Open(TViewState::vsNew);

@@ -1,6 +1,8 @@
 #include "IntegrationBus.h"
 #include "MainWindowFixture.h"
 #include "MainWindowLink.h"
+#include "ModalDialogs.h"
+#include "VerifyMultiClose.h"
 #include "XmlDocument.h"
 #include "XmlNode.h"
 
@@ -194,6 +196,54 @@ TEST_F(MainWindowLinkTest, AModuleCommandFromOutsideRunsInTheShownPartyWithoutAs
         EXPECT_EQ(Window().ActiveIndex(), shown) << casebook;
         EXPECT_EQ(Window().ContainerCount(), containers) << casebook;
     }
+}
+
+TEST_F(MainWindowLinkTest, AJournalCommandAnswersWhetherTheCasebookCouldBeOpened)
+{
+    ASSERT_NO_FATAL_FAILURE(LinkAndLogIn());
+    const struct {
+        const char* name;
+        QString command;
+        int answer;
+        int containers; // added
+    } cases[] = {
+        {"no such patient", QStringLiteral("[JOURNAL;%1;I;999999;N]").arg(m_primaryCare), ecInvalid, 0},
+        {"a casebook type the unit has no access to", QStringLiteral("[JOURNAL;%1;I;%2;N]").arg(m_almenPraksis).arg(m_maerta),
+         ecRefused, 0},
+        {"a casebook that opens", QStringLiteral("[JOURNAL;%1;I;%2;N]").arg(m_primaryCare).arg(m_maerta), ecDone, 1},
+        {"the same casebook again", QStringLiteral("[JOURNAL;%1;I;%2;N]").arg(m_primaryCare).arg(m_maerta), ecDone, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int containers = Window().ContainerCount();
+        int answer = ecNothingDone;
+        EXPECT_FALSE(ShowsModal([&] { answer = m_link->Link().HandleExecute(c.command); }));
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(Window().ContainerCount(), containers + c.containers);
+        EXPECT_TRUE(m_dialogs.Calls().empty());
+    }
+}
+
+TEST_F(MainWindowLinkTest, ACommandWhileTheCloseCasebookDialogIsOpenAnswersBusyAndShowsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(LinkAndLogIn());
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
+    const int containers = Window().ContainerCount();
+    const QString casebook = QStringLiteral("%1;I;%2;N]").arg(m_schoolHealth).arg(m_maerta);
+    const QStringList commands{QStringLiteral("[JOURNAL;") + casebook, QStringLiteral("[TRY_JOURNAL;") + casebook,
+                               QStringLiteral("[NO_SUCH_COMMAND]")};
+    QList<int> answers;
+    OnNextModal<TfrmVerifyMultiClose>([&](TfrmVerifyMultiClose& dialog) {
+        for (const QString& command : commands)
+            answers << m_link->Link().HandleExecute(command);
+        dialog.reject();
+    });
+    Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]"));
+
+    EXPECT_EQ(answers, (QList<int>{ecBusy, ecBusy, ecBusy}));
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no message while the dialog is open";
+    EXPECT_EQ(Window().ContainerCount(), containers);
 }
 
 } // namespace
