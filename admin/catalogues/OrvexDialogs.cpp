@@ -105,14 +105,23 @@ TFormGantuInfo::TFormGantuInfo(QWidget* owner) : TZVStoredPosForm(owner, QString
     cboGantuService->addItem(AdminGantuFacade::kEServicePortalService, 0);
     cboGantuService->addItem(AdminGantuFacade::kAddressDownloadService, 1);
     txtURL = NewEdit(this, "txtURL");
+    txtSenderEID = NewEdit(this, "txtSenderEID");
     auto* fields = new QFormLayout();
     fields->addRow(tr("Gantu eService:"), cboGantuService);
     fields->addRow(tr("URL"), txtURL);
+    fields->addRow(tr("Sender EID:"), txtSenderEID);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     const TDialogButtons buttons = AddOkCancelHelp(*this);
     layout->addWidget(buttons.box);
     connect(buttons.ok, &QPushButton::clicked, this, &TFormGantuInfo::ButtonOKClick);
+    connect(cboGantuService, &QComboBox::currentIndexChanged, this, [this] { txtSenderEID->setEnabled(HasSender()); });
+    txtSenderEID->setEnabled(HasSender());
+}
+
+bool TFormGantuInfo::HasSender() const
+{
+    return cboGantuService->currentText() == AdminGantuFacade::kAddressDownloadService;
 }
 
 void TFormGantuInfo::ButtonOKClick()

@@ -47,6 +47,8 @@ public:
 };
 
 // "Gantu Info": a service chosen from "EServicePortal" and "EANDownload" and its URL; OK needs both.
+// The address download also names its trusted sender, the EID whose address messages may change
+// the address register.
 class TFormGantuInfo : public TZVStoredPosForm {
     Q_OBJECT
 public:
@@ -54,9 +56,12 @@ public:
 
     // Closes with OK when a service and a URL are set, else says "Both values must be set".
     void ButtonOKClick();
+    // Whether the chosen service is the address download, which has a trusted sender.
+    bool HasSender() const;
 
     QComboBox* cboGantuService = nullptr;
     QLineEdit* txtURL = nullptr;
+    QLineEdit* txtSenderEID = nullptr;
 };
 
 } // namespace qor

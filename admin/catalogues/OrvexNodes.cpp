@@ -340,6 +340,12 @@ bool LocateOnlyService(DataSet& services, const QString& name)
     return matches == 1 && services.Locate(QStringLiteral("GantuService"), name);
 }
 
+// The trusted sender of the address download as typed; the other service has none.
+void StoreSender(DataSet& services, const TFormGantuInfo& dialog)
+{
+    services.FieldByName(QStringLiteral("SenderEID")).SetAsString(dialog.HasSender() ? dialog.txtSenderEID->text().trimmed() : QString());
+}
+
 } // namespace
 
 TCPSRootItem::TCPSRootItem(TScopeItems& collection) : TZVScopeItem(collection)
@@ -403,7 +409,7 @@ TGantuResultItem::TGantuResultItem(TResultItems& collection, const QString& gant
 TGantuRootItem::TGantuRootItem(TScopeItems& collection) : TZVScopeItem(collection)
 {
     ShowAsSettingsNode(*this, Translated("Gantu"));
-    Columns = {{Translated("Gantu service"), 150}, {Translated("URL"), 300}};
+    Columns = {{Translated("Gantu service"), 150}, {Translated("URL"), 300}, {Translated("Sender EID"), 120}};
     m_menu = std::make_unique<QMenu>();
     m_addService = AddMenuAction(*m_menu, Translated("Add Gantu Service"), "AddeService1");
     QObject::connect(m_addService, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddService(); }); });
@@ -426,7 +432,7 @@ void TGantuRootItem::Populate()
     for (services->First(); !services->Eof(); services->Next()) {
         auto& row = ResultItems().Add<TGantuResultItem>(FieldText(*services, "GantuService"));
         row.SetText(row.GantuService());
-        row.SetSubItems({FieldText(*services, "URL")});
+        row.SetSubItems({FieldText(*services, "URL"), FieldText(*services, "SenderEID")});
     }
 }
 
@@ -446,6 +452,7 @@ void TGantuRootItem::AddService()
     services->Append();
     services->FieldByName(QStringLiteral("URL")).SetAsString(dialog.txtURL->text());
     services->FieldByName(QStringLiteral("GantuService")).SetAsString(dialog.cboGantuService->currentText());
+    StoreSender(*services, dialog);
     services->Post();
     remote.Call(GetSessionTicket(), AdminGantuFacade::UpdateServices, FacadeDelta(*services));
     Refresh();
@@ -458,13 +465,16 @@ void TGantuRootItem::EditService(const TGantuResultItem& row)
     const FacadeDataSet services = remote.Call(GetSessionTicket(), AdminGantuFacade::GetServices);
     const bool found = LocateOnlyService(*services, row.GantuService());
     dialog.cboGantuService->setCurrentIndex(found ? dialog.cboGantuService->findText(row.GantuService()) : -1);
-    if (found)
+    if (found) {
         dialog.txtURL->setText(FieldText(*services, "URL"));
+        dialog.txtSenderEID->setText(FieldText(*services, "SenderEID"));
+    }
     dialog.cboGantuService->setEnabled(false);
     if (dialog.exec() != QDialog::Accepted || !found)
         return;
     services->Edit();
     services->FieldByName(QStringLiteral("URL")).SetAsString(dialog.txtURL->text());
+    StoreSender(*services, dialog);
     services->Post();
     remote.Call(GetSessionTicket(), AdminGantuFacade::UpdateServices, FacadeDelta(*services));
     Refresh();

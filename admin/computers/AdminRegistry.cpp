@@ -36,6 +36,14 @@ QStringList ListedComputers()
     return registered.isEmpty() ? QStringList{QString(kEmbeddedComputer)} : registered;
 }
 
+void AddListedComputer(const QString& name)
+{
+    if (RegisteredComputers().isEmpty())
+        for (const QString& listed : ListedComputers())
+            AddRegisteredComputer(listed);
+    AddRegisteredComputer(name);
+}
+
 std::optional<bool> StoredWinLogin()
 {
     return UserRegistry().ReadBool(kLoginKey, kWinLoginValue);

@@ -19,6 +19,9 @@ void AddRegisteredComputer(const QString& name);
 void RemoveRegisteredComputer(const QString& name);
 // The computers the root lists: the registered ones, or the embedded server while there are none.
 QStringList ListedComputers();
+// Registers the computer after the ones the root lists: the embedded server shown while none was
+// added stays listed once another is.
+void AddListedComputer(const QString& name);
 
 // Whether the login dialog starts with single sign-on ticked; nullopt before the first login.
 std::optional<bool> StoredWinLogin();

@@ -94,7 +94,12 @@ void TZVComputerItem::Populate()
 {
     if (GetSessionTicket().isEmpty())
         Login();
-    if (GetSessionTicket().isEmpty() || ScopeItems().Count() > 0)
+    if (GetSessionTicket().isEmpty()) {
+        // Expanding the node again asks for the login again.
+        ForgetExpansion();
+        return;
+    }
+    if (ScopeItems().Count() > 0)
         return;
     try {
         CreateAdministrationNodes();
@@ -160,6 +165,10 @@ void TZVComputerItem::LoginCommand()
 {
     try {
         Login();
+        if (GetSessionTicket().isEmpty())
+            return;
+        // Also a node whose first login failed gets its administration nodes now.
+        SetExpanded(true);
         Refresh();
     } catch (const std::exception& failure) {
         ShowFailure(failure);

@@ -51,7 +51,7 @@ TZVComputerItem* TZVComputerRootItem::FindComputer(const QString& name) const
 
 void TZVComputerRootItem::AddComputer(const QString& name)
 {
-    AddRegisteredComputer(name);
+    AddListedComputer(name);
     if (!Expanded())
         return;
     if (TZVComputerItem* existing = FindComputer(name))

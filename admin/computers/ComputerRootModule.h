@@ -28,8 +28,9 @@ public:
 
     void Populate() override;
 
-    // Registers the computer and, once the root is expanded, shows its node: an existing one of
-    // that name (any letter case) is selected instead of adding a second.
+    // Registers the computer (after the ones listed, the embedded server too) and, once the root
+    // is expanded, shows its node: an existing one of that name (any letter case) is selected
+    // instead of adding a second.
     void AddComputer(const QString& name);
     // The server node of that name (any letter case); nullptr when there is none.
     TZVComputerItem* FindComputer(const QString& name) const;

@@ -24,6 +24,8 @@ void FillAdminImages(TSnapinImages& images)
         }
         images.Add(style->standardIcon(picture));
     }
+    // A node that names no picture of its own shows the folder.
+    images.SetNodeFallback(kImageFolder);
 }
 
 } // namespace qor

@@ -68,6 +68,12 @@ TScopeItem* TZVScopeItem::FindChild(const QString& text) const
     return nullptr;
 }
 
+void TZVScopeItem::ForgetExpansion()
+{
+    m_expanded = false;
+    ExpandAgainLater();
+}
+
 void TZVScopeItem::Refresh()
 {
     if (!m_expanded)

@@ -34,6 +34,8 @@ public:
 
     bool Expanded() const { return m_expanded; }
     void SetExpanded(bool expanded) { m_expanded = expanded; }
+    // The node counts as never expanded: its next expansion populates it again.
+    void ForgetExpansion();
     // 0: none.
     qint32 HelpContext() const { return m_helpContext; }
     void SetHelpContext(qint32 context) { m_helpContext = context; }

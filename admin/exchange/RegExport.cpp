@@ -60,7 +60,10 @@ void TFormRegExport::SaveDocument()
     if (chosen.isEmpty())
         return;
     hide();
-    SaveQorDataToChosenFile(m_document, chosen.first());
+    const QString written = SaveQorDataToChosenFile(m_document, chosen.first());
+    if (!written.isEmpty())
+        Dialogs().ShowMessage(
+            MessageRequest{{}, QStringLiteral("Export finished: %1").arg(written), MsgDlgType::mtInformation, mbOK, 0});
 }
 
 } // namespace qor

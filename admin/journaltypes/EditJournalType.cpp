@@ -31,25 +31,22 @@ using namespace AdminJournalTypeFacade::Fields;
 
 enum TModuleColumn { colActive, colPrivate, colModule, colRecNo };
 
-// A module's privacy: checked, unchecked or unset (null); kept beside the check box too, so that
-// a click while it may not be edited can be undone.
-void SetPrivacy(QTreeWidgetItem& node, const QVariant& privacy)
+// A module's privacy: true, false or unset (null), kept in the node. Its check box is shown only
+// while privacy may be edited (the type is unit private, so nothing is unset); otherwise the cell
+// stays empty, never a grey third state.
+void SetPrivacy(QTreeWidgetItem& node, const QVariant& privacy, bool editable)
 {
     const QSignalBlocker quiet(node.treeWidget());
-    node.setCheckState(colPrivate, privacy.isNull() ? Qt::PartiallyChecked : privacy.toBool() ? Qt::Checked : Qt::Unchecked);
     node.setData(colPrivate, Qt::UserRole, privacy);
+    if (editable)
+        node.setCheckState(colPrivate, privacy.toBool() ? Qt::Checked : Qt::Unchecked);
+    else
+        node.setData(colPrivate, Qt::CheckStateRole, QVariant());
 }
 
 QVariant PrivacyOf(const QTreeWidgetItem& node)
 {
-    switch (node.checkState(colPrivate)) {
-    case Qt::Checked:
-        return true;
-    case Qt::Unchecked:
-        return false;
-    default:
-        return {};
-    }
+    return node.data(colPrivate, Qt::UserRole);
 }
 
 } // namespace
@@ -164,7 +161,7 @@ void TZVEditJournalType::FillModules()
         node->setCheckState(colActive, active.IsNull() || active.AsBoolean() ? Qt::Checked : Qt::Unchecked);
         const Field& privacy = m_moduleRows->FieldByName(kUnitPrivate);
         const bool isPrivate = privacy.IsNull() || privacy.AsBoolean();
-        SetPrivacy(*node, isPrivate && !unitPrivate ? QVariant() : QVariant(isPrivate));
+        SetPrivacy(*node, isPrivate && !unitPrivate ? QVariant() : QVariant(isPrivate), unitPrivate);
     }
     UnitPrivateClicked(unitPrivate);
 }
@@ -173,21 +170,22 @@ void TZVEditJournalType::UnitPrivateClicked(bool checked)
 {
     for (int index = 0; index < m_modules->topLevelItemCount(); ++index) {
         QTreeWidgetItem& node = *m_modules->topLevelItem(index);
-        const QVariant privacy = PrivacyOf(node);
+        QVariant privacy = PrivacyOf(node);
         if (checked && privacy.isNull())
-            SetPrivacy(node, true);
+            privacy = true;
         else if (!checked && privacy.toBool())
-            SetPrivacy(node, {});
+            privacy = QVariant();
+        SetPrivacy(node, privacy, checked);
     }
     m_privacyEditable = checked;
 }
 
 void TZVEditJournalType::ModuleChanged(QTreeWidgetItem& node, int column)
 {
-    if (column == colPrivate && !m_privacyEditable)
-        SetPrivacy(node, node.data(colPrivate, Qt::UserRole));
-    else if (column == colPrivate)
-        node.setData(colPrivate, Qt::UserRole, PrivacyOf(node));
+    if (column != colPrivate)
+        return;
+    SetPrivacy(node, m_privacyEditable ? QVariant(node.checkState(colPrivate) == Qt::Checked) : PrivacyOf(node),
+               m_privacyEditable);
 }
 
 void TZVEditJournalType::ModulesShown()

@@ -51,8 +51,10 @@ void SnapinMainScopeExpand(TScopeItem& item)
         return;
     try {
         node->Populate();
-        node->SetExpanded(true);
+        // A node that could not build its content yet asked to be expanded again.
+        node->SetExpanded(node->ExpansionReported());
     } catch (const std::exception& failure) {
+        node->ForgetExpansion();
         ShowFailure(failure);
     }
 }

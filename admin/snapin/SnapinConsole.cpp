@@ -3,6 +3,7 @@
 #include "AdminViewLoader.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -79,7 +80,7 @@ void TSnapinConsole::BuildControls()
 
     connect(m_scopeTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* treeItem) {
         if (TScopeItem* item = ScopeItemOf(treeItem))
-            m_snapin.Expand(*item);
+            ExpandNode(*item);
     });
     // Measured once the expansion is over: nodes are added while the tree lays itself out.
     connect(m_scopeTree, &QTreeWidget::itemExpanded, this, &TSnapinConsole::FitScopeColumn, Qt::QueuedConnection);
@@ -122,8 +123,9 @@ QTreeWidgetItem* TSnapinConsole::TreeItemOf(const TScopeItem& item) const
 void TSnapinConsole::ShowItem(TScopeItem& item, QTreeWidgetItem& treeItem) const
 {
     treeItem.setText(0, item.Text());
-    treeItem.setIcon(0, m_snapin.Images().Icon(treeItem.isExpanded() && item.OpenImageIndex() >= 0 ? item.OpenImageIndex()
-                                                                                                  : item.ImageIndex()));
+    treeItem.setIcon(0, m_snapin.Images().NodeIcon(treeItem.isExpanded() && item.OpenImageIndex() >= 0
+                                                       ? item.OpenImageIndex()
+                                                       : item.ImageIndex()));
     treeItem.setChildIndicatorPolicy(item.HasChildren() ? QTreeWidgetItem::ShowIndicator
                                                         : QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
@@ -153,6 +155,17 @@ void TSnapinConsole::ForgetSubtree(QTreeWidgetItem* treeItem)
         m_shownItem = nullptr;
 }
 
+// A node whose content could not be built (a login that did not happen) is shown closed again,
+// so that expanding it once more tries again.
+void TSnapinConsole::ExpandNode(TScopeItem& item)
+{
+    m_snapin.Expand(item);
+    if (!m_snapin.Contains(&item) || item.ExpansionReported())
+        return;
+    if (QTreeWidgetItem* treeItem = TreeItemOf(item))
+        treeItem->setExpanded(false);
+}
+
 void TSnapinConsole::ScopeItemAdded(TScopeItem& item)
 {
     TScopeItem* parent = item.Parent();
@@ -165,10 +178,12 @@ void TSnapinConsole::ScopeItemAdded(TScopeItem& item)
         AddSubtree(item, parentItem);
         ShowItem(*parent, *parentItem);
     }
+    ShowChildRowsOf(*parent);
 }
 
 void TSnapinConsole::ScopeItemRemoving(TScopeItem& item)
 {
+    RemoveChildRow(item);
     QTreeWidgetItem* treeItem = TreeItemOf(item);
     if (!treeItem)
         return;
@@ -182,6 +197,31 @@ void TSnapinConsole::ScopeItemChanged(TScopeItem& item)
         ShowItem(item, *treeItem);
     if (&item == m_shownItem && item.ViewTypeObject.isEmpty())
         ShowRows(item);
+    else if (TScopeItem* parent = item.Parent(); parent && parent->ScopeItems().IndexOf(item) >= 0)
+        ShowChildRowsOf(*parent);
+}
+
+bool TSnapinConsole::ShowsChildRowsOf(const TScopeItem& item) const
+{
+    return &item == m_shownItem && item.ViewTypeObject.isEmpty() && item.ResultItems().Count() == 0;
+}
+
+void TSnapinConsole::ShowChildRowsOf(TScopeItem& parent)
+{
+    if (ShowsChildRowsOf(parent))
+        ShowRows(parent);
+}
+
+// The node is still its parent's child while it is removed: only its row goes.
+void TSnapinConsole::RemoveChildRow(const TScopeItem& item)
+{
+    const TScopeItem* parent = item.Parent();
+    if (!parent || !ShowsChildRowsOf(*parent))
+        return;
+    for (int i = m_resultList->topLevelItemCount() - 1; i >= 0; --i) {
+        if (PointerIn<TScopeItem>(m_resultList->topLevelItem(i), kChildItemRole) == &item)
+            delete m_resultList->takeTopLevelItem(i);
+    }
 }
 
 void TSnapinConsole::ScopeItemsReset(TScopeItem* owner)
@@ -197,8 +237,10 @@ void TSnapinConsole::ScopeItemsReset(TScopeItem* owner)
     }
     for (int i = 0; i < items.Count(); ++i)
         AddSubtree(items.At(i), owner ? ownerItem : nullptr);
-    if (owner)
+    if (owner) {
         ShowItem(*owner, *ownerItem);
+        ShowChildRowsOf(*owner);
+    }
 }
 
 void TSnapinConsole::ResultItemsChanged(TScopeItem& item)
@@ -216,6 +258,13 @@ void TSnapinConsole::SelectScopeItem(TScopeItem& item)
 QWidget* TSnapinConsole::MainWindow() const
 {
     return const_cast<TSnapinConsole*>(this);
+}
+
+void TSnapinConsole::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit Closed();
 }
 
 void TSnapinConsole::ShowResultPane()
@@ -264,7 +313,7 @@ void TSnapinConsole::ShowRows(TScopeItem& item)
         for (int i = 0; i < item.ScopeItems().Count(); ++i) {
             const TScopeItem& child = item.ScopeItems().At(i);
             auto* childItem = new QTreeWidgetItem(QStringList{child.Text()} + child.SubItems());
-            childItem->setIcon(0, m_snapin.Images().Icon(child.ImageIndex()));
+            childItem->setIcon(0, m_snapin.Images().NodeIcon(child.ImageIndex()));
             childItem->setData(0, kChildItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&child)));
             m_resultList->addTopLevelItem(childItem);
         }

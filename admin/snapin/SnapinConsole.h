@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QCloseEvent;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -47,6 +48,13 @@ public:
     void SelectScopeItem(TScopeItem& item) override;
     QWidget* MainWindow() const override;
 
+signals:
+    // The window was closed: the console ends with it.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildControls();
     void AddSubtree(TScopeItem& item, QTreeWidgetItem* parentItem);
@@ -55,6 +63,11 @@ private:
     static TScopeItem* ScopeItemOf(const QTreeWidgetItem* treeItem);
     void ShowResultPane();
     void ShowRows(TScopeItem& item);
+    // Whether the result pane lists the node's children as its rows.
+    bool ShowsChildRowsOf(const TScopeItem& item) const;
+    void ShowChildRowsOf(TScopeItem& parent);
+    void RemoveChildRow(const TScopeItem& item);
+    void ExpandNode(TScopeItem& item);
     void ShowView(TScopeItem& item);
     void AddVerbs(QMenu& menu, TScopeItem& item);
     void DeleteScopeItem(TScopeItem& item);

@@ -13,4 +13,9 @@ QIcon TSnapinImages::Icon(int index) const
     return index >= 0 && index < Count() ? m_icons.at(index) : QIcon();
 }
 
+QIcon TSnapinImages::NodeIcon(int index) const
+{
+    return index >= 0 && index < Count() ? m_icons.at(index) : Icon(m_nodeFallback);
+}
+
 } // namespace qor

@@ -173,6 +173,11 @@ public:
     // Selects the node in the console.
     void Select();
 
+    // Whether the console reported the node's first expansion.
+    bool ExpansionReported() const { return m_expandReported; }
+    // The node's next expansion is reported as a first one again (its content could not be built).
+    void ExpandAgainLater() { m_expandReported = false; }
+
     QList<TResultColumn> Columns;
     // Commands for the node's context menu and for its rows' menu; not owned.
     QMenu* ContextMenu = nullptr;

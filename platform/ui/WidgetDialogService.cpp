@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -50,6 +52,23 @@ QString CaptionOr(const QString& caption)
     return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
 }
 
+// What a window manager's title bar takes besides the title: the window's icon and its buttons.
+constexpr int kTitleBarDecorationWidth = 150;
+
+// The box is made wide enough to show its title whole, as title bars draw it (bold, beside the
+// window's buttons); a short message alone would give a box too narrow for it.
+void WidenForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarDecorationWidth;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
 
 QWidget* WidgetDialogService::Parent()
@@ -75,6 +94,7 @@ ModalResult WidgetDialogService::ShowMessage(const MessageRequest& request)
     }
     if (offered.isEmpty())
         offered.append({box.addButton(QMessageBox::Ok), mbOK});
+    WidenForTitle(box);
     box.exec();
     for (const auto& [button, kind] : offered)
         if (box.clickedButton() == button)

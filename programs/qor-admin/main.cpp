@@ -44,6 +44,8 @@ int main(int argc, char** argv)
         qor::TZVSnapinMain snapin;
         qor::TAdminViewLoader views;
         qor::TSnapinConsole console(snapin.SnapinMain(), views);
+        // Also while another top-level window of the console is open.
+        QObject::connect(&console, &qor::TSnapinConsole::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         console.setWindowTitle(QObject::tr("Qor Administration"));
         console.ScopeTree()->setCurrentItem(console.ScopeTree()->topLevelItem(0));
         console.ScopeTree()->expandItem(console.ScopeTree()->topLevelItem(0));

@@ -42,6 +42,37 @@ void RecordAdminEvent(const CallContext& context, const QString& code, AdminEven
         .Exec();
 }
 
+namespace {
+
+bool IsBlank(const QVariant& value)
+{
+    return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+}
+
+bool SameValue(const QVariant& stored, const QVariant& saved)
+{
+    return (IsBlank(stored) && IsBlank(saved)) || stored == saved;
+}
+
+} // namespace
+
+bool DeltaRowChangesStore(const DeltaRow& row)
+{
+    if (row.status != RowStatus::Modified || row.originals.size() != row.values.size())
+        return true;
+    for (qsizetype i = 0; i < row.values.size(); ++i)
+        if (!SameValue(row.originals.at(i), row.values.at(i)))
+            return true;
+    return false;
+}
+
+void RecordAdminRowEvent(const CallContext& context, const QString& code, const DeltaRow& row, const QString& name1,
+                         const QString& name2, std::optional<int> extra1)
+{
+    if (DeltaRowChangesStore(row))
+        RecordAdminEvent(context, code, AdminEventActionOf(row.status), name1, name2, extra1);
+}
+
 QList<AdminEvent> AdminEventsBetween(Database& database, const QDateTime& from, const QDateTime& to)
 {
     SqlQuery query(database,

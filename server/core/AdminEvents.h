@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataSet.h"
 #include "DataSetTypes.h"
 
 #include <QDateTime>
@@ -29,6 +30,17 @@ inline AdminEventAction AdminEventActionOf(RowStatus status)
 // qor::Exception for a code that is not four letters or a call without a session.
 void RecordAdminEvent(const CallContext& context, const QString& code, AdminEventAction action, const QString& name1,
                       const QString& name2, std::optional<int> extra1 = std::nullopt);
+
+// Whether saving the delta row changes what is stored: an inserted or deleted row always, a
+// changed row when one of its values differs from the value it was read with (null and an empty
+// text count as the same).
+bool DeltaRowChangesStore(const DeltaRow& row);
+
+// Records the delta row as an event of the code, its action from the row's status; a changed row
+// whose values are all as they were read records nothing, so that saving a register again
+// unchanged logs no change.
+void RecordAdminRowEvent(const CallContext& context, const QString& code, const DeltaRow& row, const QString& name1,
+                         const QString& name2, std::optional<int> extra1 = std::nullopt);
 
 // An event as it is read back: the creator's current name joined.
 struct AdminEvent {

@@ -71,20 +71,27 @@ void SaveQorDataToFile(TXMLQorData document, const QString& defaultName)
         SaveQorDataToChosenFile(document, chosen.first());
 }
 
-void SaveQorDataToChosenFile(TXMLQorData document, const QString& chosenName)
+QString SaveQorDataToChosenFile(TXMLQorData document, const QString& chosenName)
 {
     const QString fileName = QFileInfo(chosenName).absoluteFilePath();
     if (!QFileInfo::exists(fileName)) {
         WriteQorDataToFile(document, fileName);
-        return;
+        return fileName;
     }
     TFormRegSave dialog;
     dialog.SetMessage(QStringLiteral("File %1 already exist.").arg(fileName));
     dialog.ShowModal();
-    if (dialog.Result() == TFormRegSave::Overwrite)
+    switch (dialog.Result()) {
+    case TFormRegSave::Overwrite:
         WriteQorDataToFile(document, fileName);
-    else if (dialog.Result() == TFormRegSave::Append)
+        return fileName;
+    case TFormRegSave::Append:
         AppendQorDataToFile(fileName, document);
+        return fileName;
+    case TFormRegSave::Cancel:
+        break;
+    }
+    return {};
 }
 
 } // namespace qor

@@ -37,7 +37,7 @@ private:
 // nothing. Write errors reach the caller.
 void SaveQorDataToFile(TXMLQorData document, const QString& defaultName);
 // Writes the document to the chosen file; an existing one is overwritten, appended to or left
-// alone as "Save register" decides.
-void SaveQorDataToChosenFile(TXMLQorData document, const QString& chosenName);
+// alone as "Save register" decides. The full name of the file written; empty when none was.
+QString SaveQorDataToChosenFile(TXMLQorData document, const QString& chosenName);
 
 } // namespace qor

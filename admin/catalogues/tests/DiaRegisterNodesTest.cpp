@@ -331,7 +331,7 @@ TEST_F(DiaRegisterNodesTest, ARegisterEditedInTheConsoleIsExportedAndImportedInt
 
     QTemporaryDir folder;
     const QString file = folder.filePath("diagnoses.xml");
-    m_dialogs.AnswerFiles({file});
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
     Trigger(edited, edited.ActionExport());
     ASSERT_TRUE(QFile::exists(file));
 

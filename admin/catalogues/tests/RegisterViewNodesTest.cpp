@@ -85,7 +85,7 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
 
         QTemporaryDir folder;
         const QString file = folder.filePath("register.xml");
-        dialogs.AnswerFiles({file});
+        dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
         node->ActionExport()->trigger();
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -182,7 +182,7 @@ TEST(RegisterViewNodesTest, APictureRegisterNodeHostsItsViewAndExportsTheEntries
 
         QTemporaryDir folder;
         const QString file = folder.filePath("pictures.xml");
-        dialogs.AnswerFiles({file});
+        dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
         node.ActionExport()->trigger();
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -125,7 +125,7 @@ TEST_F(ServiceSettingsNodesTest, GantuOffersOnlyUnconfiguredServicesKeepsTheName
     AddService(node, "EServicePortal", "https://portal.example.org/", &offered);
     EXPECT_EQ(offered, QStringList{"EServicePortal"});
     EXPECT_EQ(ResultRowTexts(node, "|"),
-              (QStringList{"EServicePortal|https://portal.example.org/", "EANDownload|https://addresses.example.org/"}));
+              (QStringList{"EServicePortal|https://portal.example.org/|", "EANDownload|https://addresses.example.org/|"}));
 
     test::OnNextModal<TFormGantuInfo>([&](TFormGantuInfo& dialog) {
         offered = ComboItems(*dialog.cboGantuService);
@@ -142,11 +142,44 @@ TEST_F(ServiceSettingsNodesTest, GantuOffersOnlyUnconfiguredServicesKeepsTheName
         dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
     node.OnResultProperties(Row(node, "EANDownload"));
-    EXPECT_EQ(Row(node, "EANDownload").SubItems(), QStringList{"https://addresses2.example.org/"});
+    EXPECT_EQ(Row(node, "EANDownload").SubItems(), (QStringList{"https://addresses2.example.org/", ""}));
 
     node.OnResultDelete(Row(node, "EServicePortal"));
-    EXPECT_EQ(ResultRowTexts(node, "|"), QStringList{"EANDownload|https://addresses2.example.org/"});
+    EXPECT_EQ(ResultRowTexts(node, "|"), QStringList{"EANDownload|https://addresses2.example.org/|"});
     EXPECT_TRUE(m_dialogs.Texts().isEmpty()) << "no question";
+}
+
+TEST_F(ServiceSettingsNodesTest, TheAddressDownloadNamesItsTrustedSenderWhichTheServerKeeps)
+{
+    TGantuRootItem& node = Gantu();
+    const auto addWithSender = [&](const QString& name, const QString& url, const QString& sender, bool* senderEditable) {
+        test::OnNextModal<TFormGantuInfo>([=](TFormGantuInfo& dialog) {
+            dialog.cboGantuService->setCurrentIndex(dialog.cboGantuService->findText(name));
+            *senderEditable = dialog.txtSenderEID->isEnabled();
+            dialog.txtURL->setText(url);
+            dialog.txtSenderEID->setText(sender);
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        test::Trigger(node, node.ActionAddService());
+    };
+    bool editable = false;
+    addWithSender("EServicePortal", "https://portal.example.org/", "7350000000999", &editable);
+    EXPECT_FALSE(editable) << "the portal has no trusted sender";
+    addWithSender("EANDownload", "https://addresses.example.org/", " 7350000000200 ", &editable);
+    EXPECT_TRUE(editable);
+    EXPECT_EQ(ServerSetting(m_world.Db(), QStringLiteral("AddressServiceEID")), "7350000000200");
+    EXPECT_EQ(ResultRowTexts(node, "|"), (QStringList{"EServicePortal|https://portal.example.org/|",
+                                                      "EANDownload|https://addresses.example.org/|7350000000200"}));
+
+    test::OnNextModal<TFormGantuInfo>([](TFormGantuInfo& dialog) {
+        EXPECT_EQ(dialog.txtSenderEID->text(), "7350000000200");
+        EXPECT_TRUE(dialog.txtSenderEID->isEnabled());
+        dialog.txtSenderEID->setText("7350000000301");
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    node.OnResultProperties(Row(node, "EANDownload"));
+    EXPECT_EQ(ServerSetting(m_world.Db(), QStringLiteral("AddressServiceEID")), "7350000000301");
+    EXPECT_EQ(Row(node, "EANDownload").SubItems(), (QStringList{"https://addresses.example.org/", "7350000000301"}));
 }
 
 TEST_F(ServiceSettingsNodesTest, ARowGoneFromTheServerOpensEmptyAndOkIsRefused)

@@ -226,7 +226,7 @@ TEST_F(StatusCheckNodesTest, ATemplateIsExportedWithItsItemsKeywordsAndValues)
     TZVStatusCheckTemplteItem& lung = Template("Lung status");
     QTemporaryDir folder;
     const QString file = folder.filePath("lung.xml");
-    m_dialogs.AnswerFiles({file});
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
     SetMenuTag(*lung.ContextMenu, {&lung, {}});
     lung.ActionExport()->trigger();
     TZVRegisterImport().Load(file); // valid against the schema
@@ -274,7 +274,7 @@ TEST_F(StatusCheckNodesTest, AnImportedTemplateGetsExactlyTheFilesItemsAndValues
     TZVStatusCheckTemplteItem& lung = Template("Lung status");
     QTemporaryDir folder;
     const QString file = folder.filePath("lung.xml");
-    m_dialogs.AnswerFiles({file});
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
     SetMenuTag(*lung.ContextMenu, {&lung, {}});
     lung.ActionExport()->trigger();
 

@@ -132,7 +132,7 @@ TEST_F(TerminologyNodesTest, AFolderExportsItsUsageWhereTheUsageTravels)
     QTemporaryDir folder;
     const auto exported = [&](TZVTermRootItem& usage) {
         const QString file = folder.filePath(usage.Text() + ".xml");
-        m_dialogs.AnswerFiles({file});
+        m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
         EXPECT_TRUE(exportAction(usage)->isEnabled());
         test::Trigger(usage, exportAction(usage));
         return LoadQorData(file);

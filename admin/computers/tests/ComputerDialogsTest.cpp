@@ -96,7 +96,7 @@ TEST_F(ComputerDialogsTest, NewComputerAddsTheTypedNameAndAnEmptyNameNothing)
     root.Module().ActionAddComputer->trigger();
     test::OnNextModal<TZVComputer>([](TZVComputer& dialog) { Control<QPushButton>(dialog, "btnOK")->click(); });
     root.Module().ActionAddComputer->trigger();
-    EXPECT_EQ(RegisteredComputers(), QStringList{"srv9:7400"});
+    EXPECT_EQ(RegisteredComputers(), (QStringList{"embedded", "srv9:7400"})) << "the embedded server listed stays";
     ASSERT_EQ(root.ScopeItems().Count(), 2);
     EXPECT_EQ(root.ScopeItems().At(1).Text(), "srv9:7400");
 }

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qor {
 namespace {
 
@@ -216,7 +218,7 @@ TEST_F(ComputerLoginTest, AddingAComputerBeforeExpansionOnlyRegistersItAndAfterw
     TZVComputerRootItem& root = m_world.Root();
     root.AddComputer("srv1:7400");
     EXPECT_EQ(root.ScopeItems().Count(), 0);
-    EXPECT_EQ(RegisteredComputers(), QStringList{"srv1:7400"});
+    EXPECT_EQ(RegisteredComputers(), (QStringList{"embedded", "srv1:7400"})) << "the embedded server stays listed";
 
     root.Populate();
     root.SetExpanded(true);
@@ -225,7 +227,19 @@ TEST_F(ComputerLoginTest, AddingAComputerBeforeExpansionOnlyRegistersItAndAfterw
     QStringList listed;
     for (int i = 0; i < root.ScopeItems().Count(); ++i)
         listed.append(root.ScopeItems().At(i).Text());
-    EXPECT_EQ(listed, (QStringList{"srv1:7400", "srv2:7400"}));
+    EXPECT_EQ(listed, (QStringList{"embedded", "srv1:7400", "srv2:7400"}));
+}
+
+TEST_F(ComputerLoginTest, AComputerAddedIsListedInTheNextRunBesideTheEmbeddedServer)
+{
+    TZVComputerRootItem& root = m_world.Root();
+    m_world.Snapin().Expand(root);
+    root.AddComputer("srv1:7400");
+    ASSERT_EQ(test::ChildTexts(root), (QStringList{"embedded", "srv1:7400"}));
+
+    TZVSnapinMain nextRun;
+    nextRun.Root().Populate();
+    EXPECT_EQ(test::ChildTexts(nextRun.Root()), (QStringList{"embedded", "srv1:7400"}));
 }
 
 TEST_F(ComputerLoginTest, TheLogInCommandOpensANewSessionAndRebuildsTheNodes)
@@ -242,6 +256,37 @@ TEST_F(ComputerLoginTest, TheLogInCommandOpensANewSessionAndRebuildsTheNodes)
     EXPECT_EQ(SessionsOpen(), 1);
 }
 
+TEST_F(ComputerLoginTest, AFailedFirstLoginIsAskedAgainByTheNextExpansionOrByLogIn)
+{
+    const std::function<void()> failures[] = {
+        [] { test::OnNextModal<TZVLogin>([](TZVLogin& dialog) { dialog.reject(); }); },
+        [this] {
+            m_dialogs.AnswerMessage(mrOk);
+            test::OnNextModal<TZVLogin>([](TZVLogin& dialog) { FillLogin(dialog, "admin", "not-the-password"); });
+        },
+    };
+    for (const bool byLogIn : {false, true}) {
+        for (const auto& fail : failures) {
+            TAdminServerWorld world;
+            TZVComputerItem& server = world.Server();
+            fail();
+            world.Snapin().Expand(server);
+            EXPECT_FALSE(server.Expanded());
+            EXPECT_FALSE(server.ExpansionReported()) << "the next expansion is a first one again";
+            EXPECT_EQ(server.ScopeItems().Count(), 0);
+
+            test::OnNextModal<TZVLogin>([](TZVLogin& dialog) { FillLogin(dialog, "admin", kPassword); });
+            if (byLogIn)
+                server.Module().ActionLogin->trigger();
+            else
+                world.Snapin().Expand(server);
+            EXPECT_EQ(server.Text(), "embedded (admin)");
+            EXPECT_TRUE(server.Expanded());
+            EXPECT_NE(server.FindChild("Logs and Tracking"), nullptr) << (byLogIn ? "Log in" : "expansion");
+        }
+    }
+}
+
 TEST_F(ComputerLoginTest, AnUnreachableServerIsToldAndLeavesTheNodeUnexpanded)
 {
     TZVComputerRootItem& root = m_world.Root();
@@ -254,6 +299,14 @@ TEST_F(ComputerLoginTest, AnUnreachableServerIsToldAndLeavesTheNodeUnexpanded)
     EXPECT_EQ(unreachable.ScopeItems().Count(), 0);
     EXPECT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(unreachable.Text(), "127.0.0.1:1");
+
+    bool askedAgain = false;
+    test::OnNextModal<TZVLogin>([&](TZVLogin& dialog) {
+        askedAgain = true;
+        dialog.reject();
+    });
+    m_world.Snapin().Expand(unreachable);
+    EXPECT_TRUE(askedAgain) << "expanding again asks for the login again";
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "AdminServerWorld.h"
+#include "AdminViewLoader.h"
 #include "AdminViewControl.h"
 #include "ComputerModule.h"
 #include "LogRootItems.h"
+#include "ScriptedDialogs.h"
+#include "SnapinConsole.h"
 
+#include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -48,6 +52,36 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
 
     server.Populate();
     EXPECT_EQ(server.ScopeItems().Count(), 17) << "a second Populate builds nothing twice";
+}
+
+// The nodes at most `depth` levels below the node, each expanded, that the console shows without
+// a picture.
+void CollectNodesWithoutPicture(test::TAdminServerWorld& world, const TSnapinConsole& console, TScopeItem& node,
+                                const QString& path, int depth, QStringList& missing)
+{
+    for (int i = 0; i < node.ScopeItems().Count(); ++i) {
+        TScopeItem& child = node.ScopeItems().At(i);
+        const QString childPath = path + QLatin1Char('/') + child.Text();
+        const QTreeWidgetItem* treeItem = console.TreeItemOf(child);
+        if (!treeItem || treeItem->icon(0).isNull())
+            missing.append(childPath);
+        if (depth > 1) {
+            world.Snapin().Expand(child);
+            CollectNodesWithoutPicture(world, console, child, childPath, depth - 1, missing);
+        }
+    }
+}
+
+TEST(ServerNodesTest, TheConsoleShowsEveryNodeWithAPicture)
+{
+    test::TAdminServerWorld world;
+    test::ScriptedDialogs dialogs;
+    TAdminViewLoader views{QStringLiteral("/nonexistent/libqoradminx.so")};
+    TSnapinConsole console(world.Snapin(), views);
+    QStringList missing;
+    CollectNodesWithoutPicture(world, console, world.LoggedInServer(), QString(), 3, missing);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dialogs.Calls().empty()) << "every node could be expanded";
 }
 
 TEST(ServerNodesTest, EachLogNodeStartsItsViewWithTheServersSession)

@@ -316,7 +316,7 @@ TEST_F(EconomyTreeTest, TheApplicationsMenuExportsItWholeAndTheRootsImportDoesNo
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("application.xml"));
-    m_dialogs.AnswerFiles({file});
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
     Trigger(Module(), QStringLiteral("Export complete application"));
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

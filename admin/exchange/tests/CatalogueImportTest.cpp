@@ -92,6 +92,31 @@ TEST_F(CatalogueImportTest, AHealthIssueRegisterMergesItsIssuesByNameAndInactiva
     EXPECT_EQ(Scalar(QStringLiteral("SELECT active FROM health_issue_registers WHERE name = 'Adolescent issues'")).toBool(), true);
 }
 
+TEST_F(CatalogueImportTest, AnUnchangedReimportLogsNoChangeAndAChangedIssueItsOwnEvent)
+{
+    const int listId =
+        Scalar(QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers WHERE name = 'Child health issues'")).toInt();
+    const QString file = Export([listId](TFormRegExport& form) { form.ExportHealthIssuesList(listId); }, "issues.xml");
+    const auto eventsAfter = [this](int last) {
+        return Column(QStringLiteral("SELECT event_code || ' ' || event_action || ' ' || name1 || ' / ' || name2 FROM admin_events "
+                                     "WHERE admin_event_id > %1 ORDER BY admin_event_id")
+                          .arg(last));
+    };
+    const auto lastEvent = [this] { return Scalar(QStringLiteral("SELECT COALESCE(MAX(admin_event_id), 0) FROM admin_events")).toInt(); };
+
+    int last = lastEvent();
+    EXPECT_TRUE(Import(file));
+    EXPECT_EQ(eventsAfter(last), QStringList{}) << "nothing changed";
+
+    // The file brings a new issue in place of one it lacks, which is inactivated.
+    Write(file, Read(file).replace("<Name>Hearing impairment</Name>", "<Name>Dyslexia</Name>"));
+    last = lastEvent();
+    EXPECT_TRUE(Import(file));
+    QStringList events = eventsAfter(last);
+    events.sort();
+    EXPECT_EQ(events, (QStringList{"HIsI I Dyslexia / Child health issues", "HIsI M Hearing impairment / Child health issues"}));
+}
+
 const QString kArticles = QStringLiteral(
     "SELECT a.articleno || '|' || a.name || '|' || COALESCE(a.size, '-') || '|' || COALESCE(CAST(a.price AS VARCHAR(20)), '-') "
     "FROM aid_register_articles a JOIN aid_registers r ON r.aid_prov_reg_id = a.aid_prov_reg_id "

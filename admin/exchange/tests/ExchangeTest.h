@@ -35,17 +35,19 @@ protected:
         return values;
     }
 
-    // The export run into its own file, the save dialog answered with it.
+    // The export run into its own file, the save dialog answered with it; the export says it is
+    // done, naming the file.
     QString Export(const std::function<void(TFormRegExport&)>& run, const char* name)
     {
         const QString file = m_folder.filePath(QLatin1String(name));
-        m_dialogs.AnswerFiles({file});
+        m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
         TFormRegExport form;
         form.SetServerName(Server().GetServerName());
         form.SetSessionTicket(Server().GetSessionTicket());
         form.show();
         run(form);
         EXPECT_TRUE(QFile::exists(file)) << name;
+        EXPECT_EQ(m_dialogs.Texts().value(m_dialogs.Texts().size() - 1), QStringLiteral("Export finished: %1").arg(file));
         return file;
     }
 

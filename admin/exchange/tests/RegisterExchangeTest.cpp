@@ -96,7 +96,7 @@ protected:
     // Exports the module, the save dialog answered with the file.
     void Export(int extModuleId, const QString& fileName)
     {
-        m_dialogs.AnswerFiles({fileName});
+        m_dialogs.AnswerFiles({fileName}).AnswerMessage(mrOk);
         TFormRegExport form;
         form.SetServerName(Server().GetServerName());
         form.SetSessionTicket(Server().GetSessionTicket());
@@ -169,7 +169,7 @@ TEST_F(RegisterExchangeTest, AnExportedModuleArrivesOnAnotherServerAndASecondImp
     EXPECT_TRUE(Import(imHidden, file));
     EXPECT_EQ(ModuleIds(QStringLiteral("Dental chart")), QList<int>{id});
     EXPECT_EQ(Stored(QStringLiteral("Dental chart")), arrived);
-    EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "only the export's file choice";
+    EXPECT_EQ(m_dialogs.Calls().size(), 2u) << "only the export's file choice and its end";
 }
 
 TEST_F(RegisterExchangeTest, AnExistingFileIsAppendedToOrOverwrittenAsTheSaveDialogDecides)
@@ -216,7 +216,7 @@ TEST_F(RegisterExchangeTest, CancelDuringTheExportAsksForNoFileAndLeavesTheFileA
     EXPECT_TRUE(form.Cancelled());
     EXPECT_EQ(form.Document().Data().RegExtModule().Count(), 1) << "what was written stays in the document";
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text(), "Integrated software:");
-    EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "no save dialog after Cancel";
+    EXPECT_EQ(m_dialogs.Calls().size(), 2u) << "the first export's save dialog and its end; no save dialog after Cancel";
     EXPECT_EQ(FileBytes(file), before);
 }
 
@@ -230,7 +230,7 @@ TEST_F(RegisterExchangeTest, ACodeNumberTypeTravelsWithItsDefinitionAndAnUnknown
     const QString file = FilePath("types.xml");
     const QString none = FilePath("none.xml");
     const auto exportType = [this](const QString& name, const QString& fileName) {
-        m_dialogs.AnswerFiles({fileName});
+        m_dialogs.AnswerFiles({fileName}).AnswerMessage(mrOk);
         TFormRegExport form;
         form.SetServerName(Server().GetServerName());
         form.SetSessionTicket(Server().GetSessionTicket());
@@ -277,7 +277,7 @@ TEST_F(RegisterExchangeTest, ThePlannerCodesTravelActiveAndUpdateTheCodesOfTheir
 {
     SqlQuery(m_world->Db(), QStringLiteral("UPDATE tm_codes SET active = FALSE WHERE name = 'Emergency'")).Exec();
     const QString file = FilePath("codes.xml");
-    m_dialogs.AnswerFiles({file});
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
     TFormRegExport form;
     form.SetServerName(Server().GetServerName());
     form.SetSessionTicket(Server().GetSessionTicket());

@@ -45,11 +45,14 @@ protected:
         return modules;
     }
 
+    // Each module's "Private" box: "0" unchecked, "2" checked, "-" no box; never the grey third state.
     static QStringList Privacy(const QTreeWidget& modules, int count)
     {
         QStringList states;
-        for (int index = 0; index < count; ++index)
-            states << QString::number(modules.topLevelItem(index)->checkState(1));
+        for (int index = 0; index < count; ++index) {
+            const QVariant state = modules.topLevelItem(index)->data(1, Qt::CheckStateRole);
+            states << (state.isValid() ? QString::number(state.toInt()) : QStringLiteral("-"));
+        }
         return states;
     }
 
@@ -69,13 +72,13 @@ TEST_P(EditJournalTypeTest, ANewTypeIsSavedWithItsModulesInTheOrderShown)
         ASSERT_EQ(modules.topLevelItemCount(), kLastModuleID);
         EXPECT_EQ(modules.currentItem(), modules.topLevelItem(0)) << "the top module is focused";
         EXPECT_EQ(modules.topLevelItem(0)->text(2), JournalModuleCaption(1));
-        EXPECT_EQ(Privacy(modules, 2), (QStringList{"1", "1"})) << "unset while the type is not unit private";
+        EXPECT_EQ(Privacy(modules, 2), (QStringList{"-", "-"})) << "no box while the type is not unit private";
         dialog.MoveUp();
         EXPECT_EQ(modules.topLevelItem(0)->text(2), JournalModuleCaption(1)) << "up from the top changes nothing";
         dialog.MoveDown();
         modules.topLevelItem(1)->setCheckState(0, Qt::Unchecked);
         modules.topLevelItem(0)->setCheckState(1, Qt::Unchecked);
-        EXPECT_EQ(Privacy(modules, 1), (QStringList{"1"})) << "privacy is not edited while the type is not private";
+        EXPECT_EQ(Privacy(modules, 1), (QStringList{"-"})) << "privacy is not edited while the type is not private";
         modules.setCurrentItem(modules.topLevelItem(kLastModuleID - 1));
         dialog.MoveDown();
         EXPECT_EQ(modules.topLevelItem(kLastModuleID - 1)->text(2), JournalModuleCaption(kLastModuleID));
@@ -99,7 +102,10 @@ TEST_P(EditJournalTypeTest, UnitPrivateSetsAndUnsetsTheModulesPrivacy)
         EXPECT_EQ(Privacy(modules, 2), (QStringList{"2", "2"})) << "unset privacy becomes private";
         modules.topLevelItem(1)->setCheckState(1, Qt::Unchecked);
         dialog.Flag(kUnitPrivate).click();
-        EXPECT_EQ(Privacy(modules, 2), (QStringList{"1", "0"})) << "private becomes unset, not private stays";
+        EXPECT_EQ(Privacy(modules, 2), (QStringList{"-", "-"})) << "no boxes while the type is not unit private";
+        dialog.Flag(kUnitPrivate).click();
+        EXPECT_EQ(Privacy(modules, 2), (QStringList{"2", "0"})) << "unset becomes private again, not private stays";
+        dialog.Flag(kUnitPrivate).click();
         dialog.Flag(kUnitPrivate).click();
         dialog.Confirm();
     }));

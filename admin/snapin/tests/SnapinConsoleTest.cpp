@@ -153,6 +153,39 @@ TEST_F(SnapinConsoleTest, OnlyTheFirstExpansionIsReported)
     EXPECT_EQ(ChildTexts(*rootItem), QStringList{"child 1"});
 }
 
+TEST_F(SnapinConsoleTest, ANodeThatAsksToBeExpandedAgainIsShownClosedAndReportedAgain)
+{
+    int expansions = 0;
+    m_snapin.OnExpand = [&](TScopeItem& item) {
+        // The first expansion cannot build the node, as a login that did not happen.
+        if (++expansions == 1)
+            item.ExpandAgainLater();
+        else
+            item.ScopeItems().Add<Node>(QStringLiteral("child %1").arg(expansions));
+    };
+    m_root.SetHasChildren(true);
+    QTreeWidgetItem* rootItem = m_console.TreeItemOf(m_root);
+    m_console.ScopeTree()->expandItem(rootItem);
+    EXPECT_FALSE(rootItem->isExpanded());
+    EXPECT_EQ(rootItem->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator) << "it can be expanded again";
+    m_console.ScopeTree()->expandItem(rootItem);
+    EXPECT_EQ(expansions, 2);
+    EXPECT_TRUE(rootItem->isExpanded());
+    EXPECT_EQ(ChildTexts(*rootItem), QStringList{"child 2"});
+}
+
+TEST_F(SnapinConsoleTest, ClosingTheWindowEndsTheConsoleEvenWithAnotherWindowOpen)
+{
+    QWidget other;
+    other.show();
+    m_console.show();
+    int closed = 0;
+    QObject::connect(&m_console, &TSnapinConsole::Closed, [&] { ++closed; });
+    ASSERT_TRUE(m_console.close());
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(other.isVisible()) << "the other window alone would keep the program running";
+}
+
 TEST_F(SnapinConsoleTest, TheMenuHoldsTheNodesCommandsTaggedWithItAndTheVerbsItHandles)
 {
     QMenu commands;
@@ -210,6 +243,31 @@ TEST_F(SnapinConsoleTest, ANodeWithoutRowsShowsItsChildrenWithTheirFurtherColumn
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), "Lab");
     EXPECT_EQ(list->topLevelItem(0)->text(1), "Prescription");
+}
+
+TEST_F(SnapinConsoleTest, TheChildrenShownAsRowsFollowNodesAddedRenamedAndRemoved)
+{
+    m_root.Columns = {{"Name", 150}};
+    Node& first = m_root.ScopeItems().Add<Node>("srv1");
+    m_root.Select();
+    const auto rows = [this] {
+        QStringList texts;
+        for (int i = 0; i < m_console.ResultList()->topLevelItemCount(); ++i)
+            texts.append(m_console.ResultList()->topLevelItem(i)->text(0));
+        return texts;
+    };
+    ASSERT_EQ(rows(), QStringList{"srv1"});
+    Node& second = m_root.ScopeItems().Add<Node>("srv2");
+    EXPECT_EQ(rows(), (QStringList{"srv1", "srv2"}));
+    first.SetText("srv1 (admin)");
+    EXPECT_EQ(rows(), (QStringList{"srv1 (admin)", "srv2"}));
+    m_root.ScopeItems().Remove(second);
+    EXPECT_EQ(rows(), QStringList{"srv1 (admin)"});
+    m_root.ScopeItems().BeginUpdate();
+    m_root.ScopeItems().Clear();
+    m_root.ScopeItems().Add<Node>("srv3");
+    m_root.ScopeItems().EndUpdate();
+    EXPECT_EQ(rows(), QStringList{"srv3"});
 }
 
 TEST_F(SnapinConsoleTest, TheResultPaneShowsTheSelectedNodesRowsUnderItsColumns)

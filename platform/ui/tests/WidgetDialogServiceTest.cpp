@@ -107,3 +107,21 @@ TEST(WidgetDialogService, PasswordInputIsNotShown)
     });
     service.AskText({"Caption", "Password", "", true});
 }
+
+TEST(WidgetDialogService, AShortMessageStillLeavesRoomForItsWholeTitle)
+{
+    WidgetDialogService service;
+    for (const QString& caption : {QStringLiteral("qor-admin"), QStringLiteral("Qor Administration console")}) {
+        int width = 0;
+        int titleWidth = 0;
+        OnNextModal<QMessageBox>([&](QMessageBox& box) {
+            QFont titleFont = box.font();
+            titleFont.setBold(true);
+            titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
+            width = box.width();
+            box.accept();
+        });
+        service.ShowMessage(MessageRequest{caption, QStringLiteral("OK"), MsgDlgType::mtCustom, mbOK, 0});
+        EXPECT_GE(width, titleWidth + 150) << caption.toStdString();
+    }
+}

@@ -5,6 +5,7 @@
 #include "ServerTestData.h"
 #include "ServerTestDatabase.h"
 #include "SessionStore.h"
+#include "SqlQuery.h"
 #include "Transaction.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,35 @@ TEST_P(AdminEventsTest, ACodeOfOtherThanFourLettersOrACallWithoutSessionIsRefuse
     const CallContext anonymous(Db(), m_sessions);
     EXPECT_THROW(RecordAdminEvent(anonymous, "AccU", AdminEventAction::Insert, "a", "b"), Exception);
     EXPECT_EQ(test::CoreRows(Db()).Count("admin_events"), 0);
+}
+
+TEST_P(AdminEventsTest, ARowSavedAsItWasReadRecordsNoChange)
+{
+    const struct {
+        RowStatus status;
+        QList<QVariant> originals;
+        QList<QVariant> values;
+        bool recorded;
+    } cases[] = {
+        {RowStatus::New, {}, {QStringLiteral("Asthma")}, true},
+        {RowStatus::Deleted, {QStringLiteral("Asthma")}, {QStringLiteral("Asthma")}, true},
+        {RowStatus::Modified, {QStringLiteral("Asthma"), 3}, {QStringLiteral("Asthma"), 3}, false},
+        {RowStatus::Modified, {QVariant(), QStringLiteral("x")}, {QString(), QStringLiteral("x")}, false},
+        {RowStatus::Modified, {QStringLiteral("Asthma"), 3}, {QStringLiteral("Asthma"), 4}, true},
+        {RowStatus::Modified, {QVariant(), 3}, {QStringLiteral("text"), 3}, true},
+    };
+    for (const auto& c : cases) {
+        const DeltaRow row{c.status, c.values, c.originals};
+        const CallContext context = AdminContext();
+        Transaction transaction(Db());
+        RecordAdminRowEvent(context, QStringLiteral("HIsI"), row, QStringLiteral("Asthma"), QStringLiteral("Child"));
+        transaction.Commit();
+        const QList<AdminEvent> events = AdminEventsBetween(Db(), kMorning, kMorning);
+        ASSERT_EQ(events.size(), c.recorded ? 1 : 0) << int(c.status) << " " << c.values.size();
+        if (c.recorded)
+            EXPECT_EQ(events[0].eventAction, QString(QChar::fromLatin1(static_cast<char>(AdminEventActionOf(c.status)))));
+        SqlQuery(Db(), QStringLiteral("DELETE FROM admin_events")).Exec();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminEventsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

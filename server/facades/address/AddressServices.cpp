@@ -91,8 +91,11 @@ void UpdateServices(CallContext& context, const FacadeDataSet& delta)
             DeltaCell(*delta, row, QStringLiteral("GantuService"), true).toString() != name)
             throw FacadeError(AdminGantuFacade::kUnknownServiceCode);
         const TGantuService& service = GantuService(name);
+        const bool download = service.name == AdminGantuFacade::kAddressDownloadService;
         if (row.status == RowStatus::Deleted) {
             SetServerSetting(context.Db(), QString(service.urlSetting), QString());
+            if (download)
+                SetServerSetting(context.Db(), QString(kAddressServiceEidSetting), QString());
             continue;
         }
         const bool plainHttp = ServerSetting(context.Db(), QString(service.plainHttpSetting)).trimmed() == QLatin1String("True");
@@ -100,6 +103,10 @@ void UpdateServices(CallContext& context, const FacadeDataSet& delta)
         if (url.isEmpty())
             throw FacadeError(AdminGantuFacade::kServiceUrlNotUsableCode);
         SetServerSetting(context.Db(), QString(service.urlSetting), url);
+        // A caller that sends no sender keeps the stored one.
+        if (download && delta->FindField(QStringLiteral("SenderEID")))
+            SetServerSetting(context.Db(), QString(kAddressServiceEidSetting),
+                             DeltaCell(*delta, row, QStringLiteral("SenderEID")).toString().trimmed());
     }
 }
 

@@ -91,26 +91,14 @@ QString ListName(CallContext& context, const QVariant& listId)
     return query.Bind(QStringLiteral("id"), listId.toLongLong()).ExecScalar().toString();
 }
 
-AdminEventAction ActionOf(RowStatus status)
-{
-    switch (status) {
-    case RowStatus::New:
-        return AdminEventAction::Insert;
-    case RowStatus::Deleted:
-        return AdminEventAction::Delete;
-    default:
-        return AdminEventAction::Modify;
-    }
-}
-
 // One event per row of the delta: code, the row's name and the name of its register.
 void RecordChanges(CallContext& context, const QString& code, const DataSet& delta, bool withList)
 {
     for (const DeltaRow& row : delta.DeltaRows()) {
         const bool deleted = row.status == RowStatus::Deleted;
         const QString name = DeltaCell(delta, row, QStringLiteral("Name"), deleted).toString();
-        RecordAdminEvent(context, code, ActionOf(row.status), name,
-                         withList ? ListName(context, DeltaCell(delta, row, QStringLiteral("DiaListID"), deleted)) : QString());
+        RecordAdminRowEvent(context, code, row, name,
+                            withList ? ListName(context, DeltaCell(delta, row, QStringLiteral("DiaListID"), deleted)) : QString());
     }
 }
 

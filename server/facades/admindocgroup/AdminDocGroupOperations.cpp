@@ -58,7 +58,7 @@ void UpdateGroups(CallContext& context, const DataSet& groups)
             SqlQuery(context.Db(), QStringLiteral("UPDATE document_types SET doc_group_id = NULL WHERE doc_group_id = :id"))
                 .Bind(QStringLiteral("id"), groupId)
                 .Exec();
-        } else {
+        } else if (DeltaRowChangesStore(row)) {
             events.append({row.status == RowStatus::New ? AdminEventAction::Insert : AdminEventAction::Modify,
                            DeltaValue(groups, row, QStringLiteral("Name"), false).toString(), typeName});
         }

@@ -79,8 +79,9 @@ int UpdateDocTypes(CallContext& context, const DataSet& docTypes)
         const QVariant journalTypeId = DeltaValue(docTypes, row, QStringLiteral("JournalTypeID"));
         if (row.status == RowStatus::New && !journalTypeId.isNull())
             NameOf(context, kJournalTypeRecord, journalTypeId.toInt());
-        events.append({row.status == RowStatus::New ? AdminEventAction::Insert : AdminEventAction::Modify,
-                       DeltaValue(docTypes, row, QStringLiteral("Name")).toString()});
+        if (DeltaRowChangesStore(row))
+            events.append({row.status == RowStatus::New ? AdminEventAction::Insert : AdminEventAction::Modify,
+                           DeltaValue(docTypes, row, QStringLiteral("Name")).toString()});
     }
     QList<qint64> newIds;
     try {

@@ -33,13 +33,6 @@ FacadeDataSet Dosages(CallContext& context, const QString& condition, const QVar
                       kDosages.Fields(), bindings);
 }
 
-AdminEventAction ActionOf(RowStatus status)
-{
-    if (status == RowStatus::New)
-        return AdminEventAction::Insert;
-    return status == RowStatus::Deleted ? AdminEventAction::Delete : AdminEventAction::Modify;
-}
-
 // After the delta no two expressions share a short dosage (trimmed, case as typed): the ones it
 // writes are checked against each other and against the stored ones it leaves.
 void RequireUniqueShortDosages(CallContext& context, const DataSet& dosages)
@@ -69,8 +62,8 @@ void UpdateDosages(CallContext& context, const DataSet& dosages)
 {
     RequireUniqueShortDosages(context, dosages);
     for (const DeltaRow& row : dosages.DeltaRows())
-        RecordAdminEvent(context, QStringLiteral("DDos"), ActionOf(row.status),
-                         DeltaCell(dosages, row, QStringLiteral("ShortDosage"), row.status == RowStatus::Deleted).toString(), QString());
+        RecordAdminRowEvent(context, QStringLiteral("DDos"), row,
+                            DeltaCell(dosages, row, QStringLiteral("ShortDosage"), row.status == RowStatus::Deleted).toString(), QString());
     ApplyEditedRows(context.Db(), kDosages, dosages);
 }
 

@@ -70,13 +70,6 @@ QString ListName(CallContext& context, const QVariant& listId)
         .toString();
 }
 
-AdminEventAction ActionOf(RowStatus status)
-{
-    if (status == RowStatus::New)
-        return AdminEventAction::Insert;
-    return status == RowStatus::Deleted ? AdminEventAction::Delete : AdminEventAction::Modify;
-}
-
 // A register still offered by a casebook type or named by a recorded procedure is refused by the
 // references of those tables.
 QList<qint64> ApplyUnlessInUse(CallContext& context, const EditableTable& table, const DataSet& delta)
@@ -96,8 +89,8 @@ int UpdateLists(CallContext& context, const DataSet& lists)
         if (Exists(context, QStringLiteral("SELECT 1 FROM measure_items WHERE measure_list_id = :id"), id))
             throw FacadeError(facade::kListNotEmptyCode);
     for (const DeltaRow& row : lists.DeltaRows())
-        RecordAdminEvent(context, QStringLiteral("MeaL"), ActionOf(row.status),
-                         DeltaCell(lists, row, QStringLiteral("Name"), row.status == RowStatus::Deleted).toString(), QString());
+        RecordAdminRowEvent(context, QStringLiteral("MeaL"), row,
+                            DeltaCell(lists, row, QStringLiteral("Name"), row.status == RowStatus::Deleted).toString(), QString());
     return LastSavedKey(lists, QStringLiteral("MeasureListID"), ApplyUnlessInUse(context, kLists, lists));
 }
 
@@ -146,8 +139,8 @@ QList<qint64> SaveItems(CallContext& context, const DataSet& items)
             RequirePlace(context, items, row);
         }
         const bool deleted = row.status == RowStatus::Deleted;
-        RecordAdminEvent(context, QStringLiteral("MeaI"), ActionOf(row.status), DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
-                         ListName(context, DeltaCell(items, row, QStringLiteral("MeasureListID"), deleted)));
+        RecordAdminRowEvent(context, QStringLiteral("MeaI"), row, DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
+                            ListName(context, DeltaCell(items, row, QStringLiteral("MeasureListID"), deleted)));
     }
     return ApplyEditedRows(context.Db(), kItems, items);
 }

@@ -99,7 +99,7 @@ int UpdateTemplates(CallContext& context, const DataSet& templates)
                 .Exec();
             events.append({AdminEventAction::Delete, name,
                            JournalTypeName(context, DeltaValue(templates, row, QStringLiteral("JournalTypeID"), true))});
-        } else {
+        } else if (DeltaRowChangesStore(row)) {
             events.append({row.status == RowStatus::New ? AdminEventAction::Insert : AdminEventAction::Modify,
                            DeltaValue(templates, row, QStringLiteral("Name")).toString(),
                            JournalTypeName(context, DeltaValue(templates, row, QStringLiteral("JournalTypeID")))});

@@ -43,20 +43,13 @@ FacadeDataSet Rows(CallContext& context, const EditableTable& table, const QStri
                       table.Fields(), bindings);
 }
 
-AdminEventAction ActionOf(RowStatus status)
-{
-    if (status == RowStatus::New)
-        return AdminEventAction::Insert;
-    return status == RowStatus::Deleted ? AdminEventAction::Delete : AdminEventAction::Modify;
-}
-
 // Writes the delta, each row the event code with its name; the key of the last row written.
 int Save(CallContext& context, const EditableTable& table, const DataSet& delta, const char* eventCode)
 {
     for (const DeltaRow& row : delta.DeltaRows())
-        RecordAdminEvent(context, QLatin1String(eventCode), ActionOf(row.status),
-                         DeltaCell(delta, row, QStringLiteral("Name"), row.status == RowStatus::Deleted).toString(),
-                         QString());
+        RecordAdminRowEvent(context, QLatin1String(eventCode), row,
+                            DeltaCell(delta, row, QStringLiteral("Name"), row.status == RowStatus::Deleted).toString(),
+                            QString());
     return LastSavedKey(delta, table.Fields().first().name, ApplyEditedRows(context.Db(), table, delta));
 }
 

@@ -69,8 +69,8 @@ int UpdateRegisters(CallContext& context, const DataSet& registers)
         if (deleted && Exists(context, QStringLiteral("SELECT 1 FROM health_issue_items WHERE health_issues_list_id = :id"),
                               DeltaCell(registers, row, QStringLiteral("HealthIssuesListID"), true)))
             throw FacadeError(kRegisterNotEmptyCode);
-        RecordAdminEvent(context, QStringLiteral("HIsL"), AdminEventActionOf(row.status),
-                         DeltaCell(registers, row, QStringLiteral("Name"), deleted).toString(), QString());
+        RecordAdminRowEvent(context, QStringLiteral("HIsL"), row,
+                            DeltaCell(registers, row, QStringLiteral("Name"), deleted).toString(), QString());
     }
     // A deleted register is offered to no casebook type any more.
     for (const qint64 listId : DeletedKeysOf(registers, QStringLiteral("HealthIssuesListID")))
@@ -122,9 +122,9 @@ int UpdateIssues(CallContext& context, const DataSet& issues)
         const bool deleted = row.status == RowStatus::Deleted;
         RequireName(issues, row);
         RequireIssueKept(context, issues, row);
-        RecordAdminEvent(context, QStringLiteral("HIsI"), AdminEventActionOf(row.status),
-                         DeltaCell(issues, row, QStringLiteral("Name"), deleted).toString(),
-                         RegisterName(context, DeltaCell(issues, row, QStringLiteral("HealthIssuesListID"), deleted)));
+        RecordAdminRowEvent(context, QStringLiteral("HIsI"), row,
+                            DeltaCell(issues, row, QStringLiteral("Name"), deleted).toString(),
+                            RegisterName(context, DeltaCell(issues, row, QStringLiteral("HealthIssuesListID"), deleted)));
     }
     const QList<qint64> newIds = ApplyEditedRows(context.Db(), kIssues, issues);
     PlaceLast(context,

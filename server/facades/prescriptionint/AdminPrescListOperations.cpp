@@ -90,21 +90,14 @@ void RequireKnownRegisterAndForm(CallContext& context, const DataSet& drugs)
     }
 }
 
-AdminEventAction ActionOf(RowStatus status)
-{
-    if (status == RowStatus::New)
-        return AdminEventAction::Insert;
-    return status == RowStatus::Deleted ? AdminEventAction::Delete : AdminEventAction::Modify;
-}
-
 // Writes the delta and records each row as the event code with its name field; the key of the
 // last row written.
 int Save(CallContext& context, const EditableTable& table, const DataSet& delta, const char* eventCode,
          const QString& nameField)
 {
     for (const DeltaRow& row : delta.DeltaRows())
-        RecordAdminEvent(context, QLatin1String(eventCode), ActionOf(row.status),
-                         DeltaCell(delta, row, nameField, row.status == RowStatus::Deleted).toString(), QString());
+        RecordAdminRowEvent(context, QLatin1String(eventCode), row,
+                            DeltaCell(delta, row, nameField, row.status == RowStatus::Deleted).toString(), QString());
     return LastSavedKey(delta, table.Fields().first().name, ApplyEditedRows(context.Db(), table, delta));
 }
 

@@ -119,8 +119,8 @@ int UpdateCatalogues(CallContext& context, const DataSet& catalogues)
         } else if (DeltaCell(catalogues, row, QStringLiteral("Name")).toString().trimmed().isEmpty()) {
             throw FacadeError(facade::kCatalogueNameMissingCode);
         }
-        RecordAdminEvent(context, QStringLiteral("RadC"), AdminEventActionOf(row.status),
-                         DeltaCell(catalogues, row, QStringLiteral("Name"), deleted).toString(), QString());
+        RecordAdminRowEvent(context, QStringLiteral("RadC"), row,
+                            DeltaCell(catalogues, row, QStringLiteral("Name"), deleted).toString(), QString());
     }
     return LastSavedKey(catalogues, QStringLiteral("CatID"), ApplyEditedRows(context.Db(), kCatalogues, catalogues));
 }
@@ -181,9 +181,9 @@ QList<qint64> SaveItems(CallContext& context, const DataSet& items)
             RequireItem(items, row);
             RequirePlace(context, items, row);
         }
-        RecordAdminEvent(context, QStringLiteral("RadI"), AdminEventActionOf(row.status),
-                         DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
-                         CatalogueName(context, DeltaCell(items, row, QStringLiteral("CatID"), deleted)));
+        RecordAdminRowEvent(context, QStringLiteral("RadI"), row,
+                            DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
+                            CatalogueName(context, DeltaCell(items, row, QStringLiteral("CatID"), deleted)));
     }
     return ApplyEditedRows(context.Db(), kItems, items);
 }

@@ -71,12 +71,9 @@ int UpdateVaccines(CallContext& context, const DataSet& vaccines)
 {
     RequireFreeNames(context, vaccines);
     for (const DeltaRow& row : vaccines.DeltaRows())
-        RecordAdminEvent(context, QStringLiteral("Vacc"),
-                         row.status == RowStatus::New       ? AdminEventAction::Insert
-                         : row.status == RowStatus::Deleted ? AdminEventAction::Delete
-                                                            : AdminEventAction::Modify,
-                         DeltaCell(vaccines, row, QStringLiteral("Name"), row.status == RowStatus::Deleted).toString(),
-                         QString());
+        RecordAdminRowEvent(context, QStringLiteral("Vacc"), row,
+                            DeltaCell(vaccines, row, QStringLiteral("Name"), row.status == RowStatus::Deleted).toString(),
+                            QString());
     const QList<qint64> added = ApplyEditedRows(context.Db(), kVaccines, vaccines);
     for (qint64 id : added)
         SqlQuery(context.Db(), QStringLiteral("UPDATE vaccine_register SET sort_order = (SELECT COALESCE(MAX(sort_order), 0) "

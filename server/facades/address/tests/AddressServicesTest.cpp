@@ -137,6 +137,45 @@ TEST_P(AddressServicesTest, ASystemAdministratorSetsChangesAndRemovesTheServices
     EXPECT_TRUE(ServerSetting(Db(), QString(kAddressDownloadUrlSetting)).isEmpty());
 }
 
+TEST_P(AddressServicesTest, TheDownloadServicesTrustedSenderIsStoredWithItsAddress)
+{
+    const auto save = [&](const std::function<void(DataSet&)>& change) {
+        FacadeDataSet rows = Call(m_systemAdmin, AdminGantuFacade::GetServices);
+        change(*rows);
+        Call(m_systemAdmin, AdminGantuFacade::UpdateServices, FacadeDelta(*rows));
+    };
+    const auto set = [](const char* name, const char* url, const char* sender) {
+        return [=](DataSet& rows) {
+            if (!rows.Locate(QStringLiteral("GantuService"), QString::fromLatin1(name)))
+                rows.Append();
+            else
+                rows.Edit();
+            rows.FieldByName(QStringLiteral("GantuService")).SetAsString(QString::fromLatin1(name));
+            rows.FieldByName(QStringLiteral("URL")).SetAsString(QString::fromLatin1(url));
+            rows.FieldByName(QStringLiteral("SenderEID")).SetAsString(QString::fromLatin1(sender));
+            rows.Post();
+        };
+    };
+    const auto storedSender = [&] { return ServerSetting(Db(), QString(kAddressServiceEidSetting)); };
+
+    save(set("EANDownload", "https://addresses.example.org/", " 7350000000200 "));
+    EXPECT_EQ(storedSender(), "7350000000200");
+    EXPECT_EQ(Call(m_user, AdminGantuFacade::GetServices)->FieldByName(QStringLiteral("SenderEID")).AsString(),
+              "7350000000200");
+
+    save(set("EServicePortal", "https://portal.example.org/", "7350000000999"));
+    EXPECT_EQ(storedSender(), "7350000000200") << "the portal has no trusted sender";
+
+    save(set("EANDownload", "https://addresses.example.org/", "7350000000301"));
+    EXPECT_EQ(storedSender(), "7350000000301");
+
+    save([](DataSet& rows) {
+        ASSERT_TRUE(rows.Locate(QStringLiteral("GantuService"), QStringLiteral("EANDownload")));
+        rows.Delete();
+    });
+    EXPECT_TRUE(storedSender().isEmpty()) << "no download service, no sender whose messages change the register";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AddressServicesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
