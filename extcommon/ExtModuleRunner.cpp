@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "IntSrvLink.h"
 #include "ModuleFiles.h"
+#include "ModulePrograms.h"
 #include "Registry.h"
 #include "ShellCreateProcess.h"
 #include "StoredFunctions.h"
@@ -31,20 +32,27 @@ QString TextOf(const XmlNode& node)
     return node.IsNull() ? QString() : node.Text();
 }
 
-// URLs and documents go to the desktop; programs are started with their parameters as arguments.
-void OpenOnDesktop(const QString& target, const QString& parameters)
+bool IsUrl(const QString& target)
 {
     const QUrl url(target);
-    if (url.isValid() && url.scheme().size() > 1) {
-        QDesktopServices::openUrl(url);
-        return;
-    }
+    return url.isValid() && url.scheme().size() > 1;
+}
+
+bool IsDocument(const QString& target)
+{
     const QFileInfo file(target);
-    if (file.exists() && !file.isExecutable()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-        return;
-    }
-    QProcess::startDetached(target, CommandArguments(parameters));
+    return file.exists() && !file.isExecutable();
+}
+
+// URLs and documents go to the desktop; programs are started with their arguments.
+void OpenOnDesktop(const QString& target, const QStringList& arguments)
+{
+    if (IsUrl(target))
+        QDesktopServices::openUrl(QUrl(target));
+    else if (IsDocument(target))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
+    else
+        QProcess::startDetached(target, arguments);
 }
 
 } // namespace
@@ -184,22 +192,30 @@ void TExtModuleRunner::ExecuteProgram(std::unique_ptr<Run> run)
     const QString program = ProcessElement("EXECUTE", "EXECUTENAME", *run, stop);
     if (stop)
         return;
-    const QString parameters = ProcessElement("EXECUTE", "PARAMETERS", *run, stop);
-    if (stop)
-        return;
+    QStringList arguments;
+    for (const QString& argument : ParameterTemplates(TextOf(Child(Child(run->Root(), "EXECUTE"), "PARAMETERS")))) {
+        arguments.append(ProcessText(argument, *run, stop));
+        if (stop)
+            return;
+    }
     bool showOk = false;
     TextOf(Child(Child(run->Root(), "EXECUTE"), "SHOWCMD")).trimmed().toInt(&showOk);
     if (!showOk)
         throw std::runtime_error("The module's SHOWCMD is not a whole number.");
+    if (!IsUrl(program) && !IsDocument(program) && !IsAllowedModuleProgram(program))
+        throw std::runtime_error(QStringLiteral("The program \"%1\" is not one this workstation lets external modules "
+                                                "start (HKEY_LOCAL_MACHINE%2).")
+                                     .arg(program, QString::fromLatin1(kAllowedModuleProgramsKey))
+                                     .toStdString());
     if (TextOf(Child(run->Root(), "FINALIZE")).isEmpty()) {
-        m_opener(program, parameters);
+        m_opener(program, arguments);
         return;
     }
     auto pending = std::make_unique<Pending>();
     pending->process = std::make_unique<TShellCreateProcess>();
     pending->process->SetOnTerminate([this] { ProcessFinished(); });
     pending->run = std::move(run);
-    if (pending->process->Start(program, parameters))
+    if (pending->process->Start(program, arguments))
         m_pending = std::move(pending);
 }
 

@@ -37,8 +37,10 @@ public:
     TModuleVariables& Variables() { return m_variables; }
     // Each block's calls are copied here when set.
     void SetInspection(QTreeWidget* tree) { m_inspection = tree; }
-    // Where a module's programs and documents are opened; the desktop by default.
-    void SetOpener(std::function<void(const QString& target, const QString& parameters)> opener)
+    // Where a module's programs and documents are opened; the desktop by default. A program is
+    // opened only when the machine allows it (ModulePrograms.h), with the module's parameters
+    // as its arguments, each filled in on its own.
+    void SetOpener(std::function<void(const QString& target, const QStringList& arguments)> opener)
     {
         m_opener = std::move(opener);
     }
@@ -65,7 +67,7 @@ private:
     QString m_lastTemplate;
     TModuleVariables m_variables;
     QTreeWidget* m_inspection = nullptr;
-    std::function<void(const QString&, const QString&)> m_opener;
+    std::function<void(const QString&, const QStringList&)> m_opener;
     std::unique_ptr<Pending> m_pending;
 };
 

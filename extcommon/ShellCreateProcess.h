@@ -3,12 +3,13 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace qor {
 
-// Starts a program with its parameters as an argument list (split like a command line, never
-// through a shell) and tells its owner once when the program has ended.
+// Starts a program with its argument list (never through a shell) and tells its owner once when
+// the program has ended.
 class TShellCreateProcess : public QObject {
     Q_OBJECT
 
@@ -17,15 +18,16 @@ public:
 
     void SetOnTerminate(std::function<void()> handler) { m_onTerminate = std::move(handler); }
     // False when the program text is empty or the program cannot be started.
-    bool Start(const QString& program, const QString& parameters);
+    bool Start(const QString& program, const QStringList& arguments);
 
 private:
     QProcess m_process;
     std::function<void()> m_onTerminate;
 };
 
-// The program and its arguments: the program text, then the parameter text split at blanks
-// (double quotes group).
-QStringList CommandArguments(const QString& parameters);
+// A module's parameter text split into its arguments before anything is put into it: at blanks
+// outside double quotes (which group and are dropped) and outside "/*...*/" function blocks
+// (kept whole), so that a value filled in later stays inside its one argument.
+QStringList ParameterTemplates(const QString& parameters);
 
 } // namespace qor

@@ -2,6 +2,7 @@
 #include "ExtModuleRunner.h"
 #include "FakeIntSrvLink.h"
 #include "ModuleFiles.h"
+#include "ModulePrograms.h"
 #include "Registry.h"
 #include "ScopedEnv.h"
 #include "ScriptedDialogs.h"
@@ -24,9 +25,16 @@ class ExtModuleRunnerTest : public ::testing::Test {
 protected:
     ExtModuleRunnerTest()
         : m_home("QOR_HOME", m_homeDir.path().toUtf8()),
+          m_machine("XDG_CONFIG_DIRS", QFile::encodeName(m_homeDir.filePath(QStringLiteral("etc")))),
           m_runner([this] { return std::make_unique<test::ForwardingLink>(m_server); })
     {
-        m_runner.SetOpener([this](const QString& target, const QString& parameters) { m_opened << target + u' ' + parameters; });
+        m_runner.SetOpener([this](const QString& target, const QStringList& arguments) {
+            m_opened << target;
+            m_arguments = arguments;
+        });
+        Registry machine(RegistryRoot::LocalMachine);
+        machine.WriteString(QString::fromLatin1(kAllowedModuleProgramsKey), QStringLiteral("Viewer"), QStringLiteral("viewer"));
+        machine.WriteString(QString::fromLatin1(kAllowedModuleProgramsKey), QStringLiteral("Shell"), QStringLiteral("sh"));
     }
 
     static QString ReadFile(const QString& path)
@@ -38,8 +46,10 @@ protected:
 
     QTemporaryDir m_homeDir;
     test::ScopedEnv m_home;
+    test::ScopedEnv m_machine;
     test::FakeIntSrvLink m_server;
     QStringList m_opened;
+    QStringList m_arguments;
     TExtModuleRunner m_runner;
 };
 
@@ -67,11 +77,40 @@ TEST_F(ExtModuleRunnerTest, AProgramIsOpenedOnlyWithAWholeNumberShowState)
 {
     m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>viewer</EXECUTENAME><PARAMETERS>--id &lt;#PATIENT_ID&gt;"
                                       "</PARAMETERS><SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>"));
-    EXPECT_EQ(m_opened, QStringList({QStringLiteral("viewer --id 42")}));
+    EXPECT_EQ(m_opened, QStringList({QStringLiteral("viewer")}));
+    EXPECT_EQ(m_arguments, (QStringList{QStringLiteral("--id"), QStringLiteral("42")}));
     EXPECT_THROW(m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>viewer</EXECUTENAME>"
                                                    "</EXECUTE></QorINSCOMDOC>")),
                  std::runtime_error);
     EXPECT_EQ(m_opened.size(), 1);
+}
+
+TEST_F(ExtModuleRunnerTest, AValueFilledInStaysInsideItsOneArgument)
+{
+    m_server.patientName = QStringLiteral("O\"Brien\" --delete-all \"x");
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>viewer</EXECUTENAME><PARAMETERS>--name "
+                                      "&lt;#PATIENT_NAME&gt; \"--note=a b\" /*Qor_SET_VARIABLE(N|1 2)*/ --id=&lt;#PATIENT_ID&gt;"
+                                      "</PARAMETERS><SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>"));
+    EXPECT_EQ(m_arguments, (QStringList{QStringLiteral("--name"), m_server.patientName, QStringLiteral("--note=a b"),
+                                        QString(), QStringLiteral("--id=42")}));
+}
+
+TEST_F(ExtModuleRunnerTest, AProgramTheMachineDoesNotAllowIsNotStarted)
+{
+    const QString out = TmpFile("never.txt");
+    for (const char* program : {"/usr/bin/env", "unlisted-viewer"}) {
+        EXPECT_THROW(m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>%1</EXECUTENAME>"
+                                                       "<SHOWCMD>1</SHOWCMD></EXECUTE><FINALIZE>/*Qor_NEWFILE(%2|x)*/"
+                                                       "</FINALIZE></QorINSCOMDOC>")
+                                            .arg(QLatin1String(program), out)),
+                     std::runtime_error)
+            << program;
+    }
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_FALSE(m_runner.HasPendingFinalization());
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>https://example.org/atlas</EXECUTENAME>"
+                                      "<SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>"));
+    EXPECT_EQ(m_opened, QStringList{QStringLiteral("https://example.org/atlas")}) << "a web page is no program";
 }
 
 TEST_F(ExtModuleRunnerTest, BadTemplatesAndForbiddenFilesAreRefusedBeforeAnythingIsWritten)
