@@ -11,6 +11,8 @@
 #include "SessionFacade.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +164,46 @@ TEST(ProgramStartTest, AConfiguredPasswordIsTheDemoUsersPasswordAndIsNotShown)
     EXPECT_FALSE(LoginAsAnna(server, QStringLiteral("from-env")).Ticket.isEmpty());
     EXPECT_TRUE(QFile::exists(home.filePath("start.db")));
     EXPECT_TRUE(dialogs.Calls().empty());
+    SetEmbeddedEndpointFactory(nullptr);
+}
+
+// Any SQLite file below the folder.
+QStringList DatabaseFilesIn(const QString& folder)
+{
+    QStringList files;
+    QDirIterator found(folder, {QStringLiteral("*.db")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files.append(found.next());
+    return files;
+}
+
+TEST(ProgramStartTest, AWorkstationSetUpForAServerOffersItAndMakesNoDemoDatabase)
+{
+    QTemporaryDir home;
+    test::ScopedEnv homeEnv("QOR_HOME", home.path().toUtf8());
+    test::ScopedEnv password("QOR_DEMO_PASSWORD", std::nullopt);
+    test::ScopedEnv server("QOR_SERVER", QByteArray("127.0.0.1:1"));
+    RegisterEmbeddedServer(EmbeddedDemoPassword());
+    test::ScriptedDialogs dialogs;
+
+    QString offered;
+    TUserRec userRec;
+    quint8 adminLevel = 0;
+    const bool loggedIn = RunMainLogin(QString(), false, true, userRec, adminLevel, [&](TfrmLogin& dialog) {
+        offered = dialog.findChild<QComboBox*>(QStringLiteral("cbServer"))->currentText();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(loggedIn);
+    EXPECT_EQ(offered, "127.0.0.1:1");
+    try {
+        CreateFacadeChannel(QStringLiteral("embedded"));
+        ADD_FAILURE() << "the embedded server started";
+    } catch (const EOleException& error) {
+        EXPECT_EQ(error.ErrorCode(), kServerUnavailable);
+        EXPECT_TRUE(error.Message().contains("127.0.0.1:1")) << error.Message().toStdString();
+    }
+    EXPECT_EQ(DatabaseFilesIn(home.path()), QStringList());
+    EXPECT_TRUE(dialogs.Calls().empty()) << "no demo password";
     SetEmbeddedEndpointFactory(nullptr);
 }
 
