@@ -1,15 +1,13 @@
 #include "PrivatePostgres.h"
 
 #include "Error.h"
+#include "LoopbackPorts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <pwd.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace qor::test {
@@ -17,23 +15,6 @@ namespace qor::test {
 namespace {
 
 constexpr int kStartAttempts = 5;
-
-// A port the kernel had free a moment ago.
-int FreePort()
-{
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool bound = probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0
-                       && ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    if (probe >= 0)
-        ::close(probe);
-    if (!bound)
-        throw Exception(QStringLiteral("No free port for the test's PostgreSQL"));
-    return ntohs(address.sin_port);
-}
 
 // initdb refuses to run as root: the cluster then belongs to the postgres user.
 bool AsServerUser()
@@ -77,7 +58,7 @@ PrivatePostgres::PrivatePostgres(const QString& binaries)
                                    QStringLiteral("--auth=trust")});
     // The server refuses a port taken meanwhile: try another.
     for (int attempt = 1; !m_started; ++attempt) {
-        m_port = FreePort();
+        m_port = FreeLoopbackPort();
         try {
             Run(QStringLiteral("pg_ctl"), QStringList{QStringLiteral("start")} + StartOptions());
             m_started = true;
