@@ -20,7 +20,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace qor {
 namespace {
@@ -205,6 +209,46 @@ TEST(ProgramStartTest, AWorkstationSetUpForAServerOffersItAndMakesNoDemoDatabase
     EXPECT_EQ(DatabaseFilesIn(home.path()), QStringList());
     EXPECT_TRUE(dialogs.Calls().empty()) << "no demo password";
     SetEmbeddedEndpointFactory(nullptr);
+}
+
+// A loopback port that takes connections and never answers; closed when it goes.
+class SilentPort {
+public:
+    SilentPort() : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_TRUE(m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0
+                    && ::listen(m_socket, 4) == 0
+                    && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentPort() { ::close(m_socket); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+
+    int Port() const { return m_port; }
+
+private:
+    int m_socket;
+    int m_port = -1;
+};
+
+TEST(ProgramStartTest, HttpsChannelsTrustTheWorkstationsCaFile)
+{
+    test::ScopedEnv caFile("QOR_CA_FILE", QByteArray("/nonexistent/clinic-ca.pem"));
+    TrustWorkstationCaFile();
+    const SilentPort port;
+    try {
+        CreateFacadeChannel(QStringLiteral("https://127.0.0.1:%1").arg(port.Port()))->Call("SessionFacade", "Echo", {});
+        ADD_FAILURE() << "no exception";
+    } catch (const EOleException& error) {
+        EXPECT_EQ(error.ErrorCode(), kSecureConnectionFailed);
+        EXPECT_TRUE(error.Message().contains("/nonexistent/clinic-ca.pem")) << error.Message().toStdString();
+    }
+    SetHttpChannelOptions({});
 }
 
 TEST(ProgramStartTest, BringToFrontRestoresAMinimizedWindow)
