@@ -7,6 +7,7 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 #include <csignal>
+#include <poll.h>
 
 namespace qor {
 
@@ -93,28 +94,34 @@ QCborArray HttpFacadeChannel::Call(const QString& coClass, const QString& operat
     }
 }
 
+struct HttpFacadeChannel::Attempt {
+    explicit Attempt(qint64 maxReplySize) : reply(maxReplySize) {}
+
+    // No server can have acted on the request: no connection was made, or the request was not
+    // written whole (a server acts on a whole request only).
+    bool NeverReachedServer() const
+    {
+        return !done && (error == httplib::Error::Connection || (error == httplib::Error::Write && !pastReadTimeout));
+    }
+
+    HttpReplyCollector reply;
+    bool done = false;
+    httplib::Error error = httplib::Error::Success;
+    bool pastReadTimeout = false;
+};
+
 QByteArray HttpFacadeChannel::Post(const QByteArray& body)
 {
     const std::lock_guard lock(m_mutex);
+    DropUnusableConnection();
+    Attempt attempt = Send(body);
+    if (attempt.NeverReachedServer()) {
+        m_client->stop();
+        attempt = Send(body);
+    }
+    m_lastUsed = std::chrono::steady_clock::now();
 
-    httplib::Request request;
-    request.method = "POST";
-    request.path = kFacadePath;
-    request.set_header("Content-Type", kCborContentType);
-    request.set_header("Accept", kCborContentType);
-    request.body.assign(body.constData(), size_t(body.size()));
-    HttpReplyCollector reply(m_options.maxReplySize);
-    request.response_handler = [&reply](const httplib::Response& response) { return reply.Start(response); };
-    request.content_receiver = [&reply](const char* data, size_t length, uint64_t, uint64_t) {
-        return reply.Append(data, length);
-    };
-
-    httplib::Response response;
-    httplib::Error error = httplib::Error::Success;
-    const auto started = std::chrono::steady_clock::now();
-    const bool done = m_client->send(request, response, error);
-    const bool pastReadTimeout = std::chrono::steady_clock::now() - started >= m_options.readTimeout;
-
+    const HttpReplyCollector& reply = attempt.reply;
     if (reply.Status() != 0 && reply.Status() != kHttpOk)
         throw EOleException(kCallFailed, QStringLiteral("The call to the server %1 failed: HTTP status %2.")
                                              .arg(m_serverName)
@@ -123,9 +130,44 @@ QByteArray HttpFacadeChannel::Post(const QByteArray& body)
         throw EOleException(kCallFailed, QStringLiteral("The call to the server %1 failed: the reply exceeds %2 bytes.")
                                              .arg(m_serverName)
                                              .arg(m_options.maxReplySize));
-    if (!done)
-        RaiseSendFailure(error, pastReadTimeout);
+    if (!attempt.done)
+        RaiseSendFailure(attempt.error, attempt.pastReadTimeout);
     return reply.Body();
+}
+
+HttpFacadeChannel::Attempt HttpFacadeChannel::Send(const QByteArray& body)
+{
+    Attempt attempt(m_options.maxReplySize);
+    httplib::Request request;
+    request.method = "POST";
+    request.path = kFacadePath;
+    request.set_header("Content-Type", kCborContentType);
+    request.set_header("Accept", kCborContentType);
+    request.body.assign(body.constData(), size_t(body.size()));
+    HttpReplyCollector& reply = attempt.reply;
+    request.response_handler = [&reply](const httplib::Response& response) { return reply.Start(response); };
+    request.content_receiver = [&reply](const char* data, size_t length, uint64_t, uint64_t) {
+        return reply.Append(data, length);
+    };
+
+    httplib::Response response;
+    const auto started = std::chrono::steady_clock::now();
+    attempt.done = m_client->send(request, response, attempt.error);
+    attempt.pastReadTimeout = std::chrono::steady_clock::now() - started >= m_options.readTimeout;
+    return attempt;
+}
+
+// A server sends nothing unasked on an idle connection: whatever is readable there is the end
+// of the connection (its FIN, a reset, a TLS close alert), possibly not yet seen by the library.
+void HttpFacadeChannel::DropUnusableConnection()
+{
+    if (!m_client->is_socket_open())
+        return;
+    pollfd kept{m_client->socket(), POLLIN, 0};
+    const bool closing = ::poll(&kept, 1, 0) != 0;
+    const bool idleTooLong = std::chrono::steady_clock::now() - m_lastUsed > m_options.keepAliveIdleLimit;
+    if (closing || idleTooLong)
+        m_client->stop();
 }
 
 void HttpFacadeChannel::RaiseSendFailure(httplib::Error error, bool pastReadTimeout) const
@@ -144,8 +186,13 @@ void HttpFacadeChannel::RaiseSendFailure(httplib::Error error, bool pastReadTime
             throw EOleException(kCallTimedOut, QStringLiteral("The server %1 did not answer within %2 ms.")
                                                    .arg(m_serverName)
                                                    .arg(m_options.readTimeout.count()));
-        throw EOleException(kCallFailed,
-                            QStringLiteral("The connection to the server %1 was lost during the call.").arg(m_serverName));
+        if (error == httplib::Error::Write)
+            throw EOleException(kCallFailed, QStringLiteral("The connection to the server %1 was lost before the call "
+                                                            "was sent; nothing was carried out.")
+                                                 .arg(m_serverName));
+        throw EOleException(kCallFailed, QStringLiteral("The connection to the server %1 was lost during the call. The "
+                                                        "call may have been carried out: check before repeating it.")
+                                             .arg(m_serverName));
     case httplib::Error::SSLServerVerification:
         throw EOleException(kServerNotTrusted,
                             QStringLiteral("The server %1 is not trusted: %2.").arg(m_serverName, VerificationProblem()));

@@ -32,6 +32,7 @@ int main(int argc, char** argv)
         qor::NonInteractiveRequested() || qor::IsHiddenRegisterImportCommand(QApplication::arguments());
     qor::InstallDialogService(unattended ? static_cast<qor::DialogService*>(&consoleDialogs) : &widgetDialogs);
     qor::ApplyDefaultFont();
+    qor::TrustWorkstationCaFile();
     qor::RegisterEmbeddedServer(qor::EmbeddedDemoPassword());
 
     QTextStream input(stdin);

@@ -81,6 +81,7 @@ int main(int argc, char** argv)
 
     qor::ApplyDefaultFont();
     qor::TZVReport::SetLanguageFromLangID(qor::UserDefaultLangID());
+    qor::TrustWorkstationCaFile();
     qor::RegisterEmbeddedServer(qor::EmbeddedDemoPassword());
 
     // The reporting services every print goes through, for the whole run.

@@ -222,6 +222,19 @@ void Database::KeepPreparedStatement(const QString& statement, QSqlQuery query)
     m_registry->KeepStatement(State().connectionName, statement, std::move(query));
 }
 
+bool Database::OutsideTransaction() const
+{
+    const ThreadState* state = FindState();
+    return !state || (!state->inTransaction && !state->inWriteGroup);
+}
+
+void Database::DropConnection()
+{
+    const ThreadState& state = State();
+    m_registry->ForgetStatements(state.connectionName);
+    QSqlDatabase::database(state.connectionName, false).close();
+}
+
 bool Database::InTransaction() const
 {
     const ThreadState* state = FindState();

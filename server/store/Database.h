@@ -21,7 +21,10 @@ struct ConnectionRegistry;
 // One database, reached through one connection per thread (a Qt SQL connection belongs to the
 // thread that opened it). A thread's connection opens on its first use and closes when the
 // thread ends or the Database goes, whichever comes first; a connection the server dropped
-// reopens on the next use outside a transaction.
+// reopens on the next use outside a transaction. A statement outside a transaction (a
+// transaction's BEGIN among them) that PostgreSQL refuses because it ended the connection's
+// session (restarted, shut down, SQLSTATE 57P0x or class 08) changed nothing: SqlQuery runs it
+// once more on a new connection.
 //
 // SQLite connections run with foreign keys on, a 10 s busy timeout and synchronous=FULL; a
 // file uses write-ahead logging, so a committed transaction survives a crash of the process and
@@ -71,6 +74,10 @@ private:
     std::optional<QSqlQuery> TakePreparedStatement(const QString& statement);
     // Keeps a prepared statement for the next SqlQuery of the same text on this thread.
     void KeepPreparedStatement(const QString& statement, QSqlQuery query);
+    // Whether a statement now would run on its own: no transaction or write group is open.
+    bool OutsideTransaction() const;
+    // Closes this thread's connection and forgets its statements; the next use opens a new one.
+    void DropConnection();
 
     struct ThreadState {
         QString connectionName;

@@ -88,16 +88,32 @@ SqlQuery& SqlQuery::Exec()
         throw StoreError(*failure, QStringLiteral("Cannot execute \"%1\": an earlier operation failed, the transaction can only roll back")
                                        .arg(Shown(m_statement)));
     }
+    const bool onItsOwn = m_database.OutsideTransaction();
+    std::optional<QString> failedAction = TryExec();
+    if (failedAction && onItsOwn && EndedSessionError(m_database.Kind(), m_query->lastError())) {
+        // The server ended the session before: the statement changed nothing.
+        m_query.reset();
+        m_prepared = false;
+        m_database.DropConnection();
+        failedAction = TryExec();
+    }
+    if (failedAction)
+        Fail(*failedAction, *m_query);
+    return *this;
+}
+
+std::optional<QString> SqlQuery::TryExec()
+{
     QSqlQuery& query = Query();
     m_columns.reset();
     if (!Prepared()) {
         if (!query.exec(m_statement))
-            Fail(QStringLiteral("Cannot execute"), query);
-        return *this;
+            return QStringLiteral("Cannot execute");
+        return std::nullopt;
     }
     if (!m_prepared) {
         if (!query.prepare(m_statement))
-            Fail(QStringLiteral("Cannot prepare"), query);
+            return QStringLiteral("Cannot prepare");
         m_prepared = true;
     }
     for (const Binding& binding : std::as_const(m_bindings)) {
@@ -107,8 +123,8 @@ SqlQuery& SqlQuery::Exec()
             query.bindValue(binding.name, binding.value);
     }
     if (!query.exec())
-        Fail(QStringLiteral("Cannot execute"), query);
-    return *this;
+        return QStringLiteral("Cannot execute");
+    return std::nullopt;
 }
 
 QVariant SqlQuery::ExecScalar()

@@ -54,6 +54,8 @@ private:
     };
 
     void SetBinding(Binding binding); // replaces an earlier value for the same placeholder
+    // Prepares when need be and executes; on failure the action that failed.
+    std::optional<QString> TryExec();
     [[noreturn]] void Fail(const QString& action, const QSqlQuery& query);
     QSqlQuery& Query();
     // Whether the statement is prepared (and kept for reuse): one with bound values, and on

@@ -77,6 +77,12 @@ ConcurrencyError::ConcurrencyError(QString message) : StoreError(StoreErrorKind:
 {
 }
 
+bool EndedSessionError(DatabaseKind kind, const QSqlError& error)
+{
+    const QString state = error.nativeErrorCode();
+    return kind == DatabaseKind::PostgreSQL && (state.startsWith(u"57P0") || state.startsWith(u"08"));
+}
+
 StoreError SqlStoreError(DatabaseKind kind, const QSqlError& error, const QString& context)
 {
     const StoreErrorKind errorKind = kind == DatabaseKind::SQLite ? SqliteKind(error) : PostgresKind(error);

@@ -40,6 +40,11 @@ public:
     explicit ConcurrencyError(QString message);
 };
 
+// Whether PostgreSQL refused a statement because it ended the connection's session (shut down,
+// restarted, crashed: SQLSTATE 57P01 to 57P05) or the connection failed (class 08): the
+// session's open work, and a statement outside a transaction, did not commit.
+bool EndedSessionError(DatabaseKind kind, const QSqlError& error);
+
 // The error of a failed driver call: `context` says what was attempted, the driver's primary
 // message follows without the parts that can quote values.
 StoreError SqlStoreError(DatabaseKind kind, const QSqlError& error, const QString& context);

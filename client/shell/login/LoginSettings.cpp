@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "RegItem.h"
+#include "WorkstationServer.h"
 #include "ZVSettings.h"
 
 #include <QLoggingCategory>
@@ -46,22 +47,30 @@ bool ContainsServer(const QStringList& servers, const QString& server)
     return servers.contains(server, Qt::CaseInsensitive);
 }
 
+bool IsEmbeddedServer(const QString& server)
+{
+    const QString embedded = QString::fromLatin1(kEmbeddedServerName);
+    return server.compare(embedded, Qt::CaseInsensitive) == 0
+           || server.startsWith(embedded + QLatin1Char(':'), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QStringList LoginSettings::ServerChoices() const
 {
-    QStringList choices{QString::fromLatin1(kEmbeddedServerName)};
-    for (const QString& server : servers) {
-        if (!ContainsServer(choices, server))
+    const bool withEmbedded = workstationServer.isEmpty();
+    QStringList choices{withEmbedded ? QString::fromLatin1(kEmbeddedServerName) : workstationServer};
+    for (const QString& server : servers + QStringList{lastServer}) {
+        if (!server.isEmpty() && !ContainsServer(choices, server) && (withEmbedded || !IsEmbeddedServer(server)))
             choices.append(server);
     }
-    if (!lastServer.isEmpty() && !ContainsServer(choices, lastServer))
-        choices.append(lastServer);
     return choices;
 }
 
 QString LoginSettings::PreferredServer() const
 {
+    if (!workstationServer.isEmpty())
+        return workstationServer;
     return lastServer.isEmpty() ? QString::fromLatin1(kEmbeddedServerName) : lastServer;
 }
 
@@ -95,12 +104,14 @@ void RememberLogin(TRegItem& loginBranch, const QString& server, const QString& 
 
 LoginSettings LoadLoginSettings()
 {
+    LoginSettings settings;
     try {
-        return ReadLoginSettings(*TZVSettings().LoadLogin());
+        settings = ReadLoginSettings(*TZVSettings().LoadLogin());
     } catch (const Exception& error) {
         qCWarning(lcLogin).noquote() << "Cannot read the login settings:" << error.Message();
-        return {};
     }
+    settings.workstationServer = ConfiguredWorkstationServer().server;
+    return settings;
 }
 
 void SaveLastLogin(const QString& server, const QString& userName)

@@ -2,9 +2,11 @@
 
 #include "AppFolders.h"
 #include "DialogService.h"
+#include "Error.h"
 #include "FacadeConnections.h"
 #include "MainWindow.h"
 #include "ServerAssembly.h"
+#include "WorkstationServer.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -89,6 +91,13 @@ QString EmbeddedDemoPassword()
 
 void RegisterEmbeddedServer(const QString& demoPassword)
 {
+    const WorkstationServer workstation = ConfiguredWorkstationServer();
+    if (workstation.Configured()) {
+        SetEmbeddedEndpointFactory([server = workstation.server](const QString&) -> std::shared_ptr<FacadeEndpoint> {
+            throw Exception(QStringLiteral("This workstation is set up for the server %1.").arg(server));
+        });
+        return;
+    }
     SetEmbeddedEndpointFactory([demoPassword](const QString& path) {
         const QString password = demoPassword.isEmpty() ? NewDemoPassword() : demoPassword;
         bool demoCreated = false;
@@ -98,6 +107,16 @@ void RegisterEmbeddedServer(const QString& demoPassword)
                                    MsgDlgType::mtInformation, mbOK});
         return server;
     });
+}
+
+void TrustWorkstationCaFile()
+{
+    const QString caFile = ConfiguredWorkstationServer().caFile;
+    if (caFile.isEmpty())
+        return;
+    HttpChannelOptions options;
+    options.caFile = caFile;
+    SetHttpChannelOptions(options);
 }
 
 QString ScreenshotPathOf(const QStringList& arguments)

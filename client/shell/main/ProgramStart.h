@@ -39,8 +39,13 @@ inline constexpr auto kDemoPasswordMessage =
 // Makes "embedded" and "embedded:PATH" reach the in-process server with the SQLite file at PATH
 // (the default file for plain "embedded"). A server file that has no users yet gets the demo
 // data: with the given password, or, without one, with a new random password that is shown once
-// (kDemoPasswordMessage) and kept nowhere.
+// (kDemoPasswordMessage) and kept nowhere. On a workstation set up for a server
+// (WorkstationServer.h) the embedded server refuses to start, naming that server: no demo data
+// is made there.
 void RegisterEmbeddedServer(const QString& demoPassword);
+
+// HTTPS channels made from now on trust the CA file of the workstation's server, when one is set.
+void TrustWorkstationCaFile();
 
 // The file of "--screenshot=FILE" among the program's arguments; empty without one.
 QString ScreenshotPathOf(const QStringList& arguments);

@@ -29,6 +29,17 @@ void AddExtension(X509* certificate, int nid, const char* value)
     Require(added, "adding an extension");
 }
 
+// Writes a PEM file with write (an OpenSSL PEM writer of the file).
+template <typename Writer>
+void WritePem(const QString& path, Writer write, const char* what)
+{
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "w");
+    Require(file != nullptr, what);
+    const bool written = write(file) == 1;
+    std::fclose(file);
+    Require(written, what);
+}
+
 } // namespace
 
 TestCertificate::TestCertificate(const char* address, TestKeyType keyType)
@@ -58,11 +69,11 @@ TestCertificate::TestCertificate(const char* address, TestKeyType keyType)
 
         Require(m_dir.isValid(), "the folder");
         m_pemFile = m_dir.filePath("ca.pem");
-        FILE* file = std::fopen(QFile::encodeName(m_pemFile).constData(), "w");
-        Require(file != nullptr, "opening the PEM file");
-        const bool written = PEM_write_X509(file, m_certificate) == 1;
-        std::fclose(file);
-        Require(written, "writing the PEM file");
+        WritePem(m_pemFile, [this](FILE* file) { return PEM_write_X509(file, m_certificate); }, "writing the PEM file");
+        m_keyPemFile = m_dir.filePath("key.pem");
+        WritePem(m_keyPemFile,
+                 [this](FILE* file) { return PEM_write_PrivateKey(file, m_key, nullptr, nullptr, 0, nullptr, nullptr); },
+                 "writing the key's PEM file");
     } catch (...) {
         X509_free(m_certificate);
         EVP_PKEY_free(m_key);

@@ -1,9 +1,12 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "FacadeErrors.h"
+#include "FacadeTestCertificate.h"
 #include "FacadeWire.h"
 #include "HttpFacadeChannel.h"
 #include "LoopbackPorts.h"
+#include "Migrations.h"
+#include "PrivatePostgres.h"
 #include "QtPrinters.h"
 #include "RunningServer.h"
 #include "ServerAssembly.h"
@@ -13,11 +16,16 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
 #include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <latch>
 #include <mutex>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace qor {
 namespace {
@@ -26,12 +34,22 @@ using test::RunningServer;
 
 const QString kPassword = QStringLiteral("pw-demo");
 
+// How nginx meets the workstations.
+struct NginxFrontOptions {
+    int keepAliveSeconds = 75;                          // keepalive_timeout
+    const test::TestCertificate* certificate = nullptr; // HTTPS with it; plain HTTP without
+};
+
 // nginx on loopback in front of the servers, with the configuration docs/deployment.md gives
 // (paths and ports of its own).
 class NginxFront {
 public:
-    explicit NginxFront(const QList<int>& serverPorts) : m_port(test::FreeLoopbackPort())
+    explicit NginxFront(const QList<int>& serverPorts, NginxFrontOptions options = {})
+        : m_port(test::FreeLoopbackPort()), m_plainPort(test::FreeLoopbackPort()), m_secure(options.certificate != nullptr)
     {
+        const QString tls = m_secure ? QStringLiteral(" ssl;\n        ssl_certificate %1;\n        ssl_certificate_key %2")
+                                           .arg(options.certificate->PemFile(), options.certificate->KeyPemFile())
+                                     : QString();
         QString upstream;
         for (const int port : serverPorts)
             upstream += QStringLiteral("        server 127.0.0.1:%1 max_fails=1 fail_timeout=30s;\n").arg(port);
@@ -54,7 +72,9 @@ public:
             "        keepalive 32;\n"
             "    }\n"
             "    server {\n"
-            "        listen 127.0.0.1:%3;\n"
+            "        listen 127.0.0.1:%3%5;\n"
+            "        listen 127.0.0.1:%6;\n"
+            "        keepalive_timeout %4s;\n"
             "        client_max_body_size 256m;\n"
             "        location = /facade {\n"
             "            proxy_pass http://qor_servers;\n"
@@ -66,7 +86,7 @@ public:
             "            proxy_next_upstream error timeout;\n"
             "        }\n"
             "    }\n"
-            "}\n").arg(folder, upstream).arg(m_port);
+            "}\n").arg(folder, upstream).arg(m_port).arg(options.keepAliveSeconds).arg(tls).arg(m_plainPort);
         QFile file(m_dir.filePath("nginx.conf"));
         if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0)
             throw Exception("The nginx configuration cannot be written");
@@ -86,11 +106,15 @@ public:
     NginxFront& operator=(const NginxFront&) = delete;
 
     bool Running() const { return m_process.state() == QProcess::Running; }
-    HttpServerAddress Address() const { return {"127.0.0.1", quint16(m_port), false}; }
+    HttpServerAddress Address() const { return {"127.0.0.1", quint16(m_port), m_secure}; }
+    // A plain HTTP port of the same server, with the same keep-alive.
+    int PlainPort() const { return m_plainPort; }
 
 private:
     QTemporaryDir m_dir;
     int m_port;
+    int m_plainPort;
+    bool m_secure;
     QProcess m_process;
 };
 
@@ -239,6 +263,104 @@ TEST_F(ServersBehindNginxTest, OneServerKilledUnderLoadLosesNoAcknowledgedSave)
                   1)
             << codeNumber.toStdString() << " was acknowledged and is not stored";
     }
+}
+
+// Returns once nginx closed an idle connection of its own that began idling now: every
+// connection idle since before is closed too (false if nginx keeps it beyond the wait).
+bool NginxClosedIdleConnections(int port)
+{
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval wait{test::kServerWaitMs / 1000, 0};
+    const QByteArray request = "GET /probe HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    bool closed = probe >= 0 && ::setsockopt(probe, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) == 0
+                  && ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+                  && ::send(probe, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
+    char buffer[4096];
+    ssize_t received = 1;
+    while (closed && received > 0)
+        received = ::recv(probe, buffer, sizeof buffer, 0);
+    if (probe >= 0)
+        ::close(probe);
+    return closed && received == 0;
+}
+
+// TLS at nginx, as docs/deployment.md sets it up: nginx ends an idle connection with a close alert.
+TEST_F(ServersBehindNginxTest, ACallAfterNginxClosedTheIdleConnectionSucceeds)
+{
+    RunningServer first(m_database->Url());
+    RunningServer second(m_database->Url());
+    ASSERT_TRUE(first.Listening() && second.Listening());
+    const test::TestCertificate certificate;
+    NginxFront nginx({first.Address().port, second.Address().port}, {.keepAliveSeconds = 1, .certificate = &certificate});
+    ASSERT_TRUE(nginx.Running());
+
+    HttpChannelOptions options;
+    options.caFile = certificate.PemFile();
+    HttpFacadeChannel channel(nginx.Address(), options);
+    const QString ticket = first.LogIn("anna", kPassword);
+    channel.Call("GetPatient", "FindByCodeNumber", {ticket, "19700101-0001"});
+    ASSERT_TRUE(NginxClosedIdleConnections(nginx.PlainPort()));
+    EXPECT_NO_THROW(channel.Call("GetPatient", "FindByCodeNumber", {ticket, "19700101-0001"}));
+}
+
+// Readers through nginx while PostgreSQL restarts: calls begun after the restart all succeed,
+// on every server worker's connection, logins too.
+TEST(ServersOnARestartedDatabaseTest, CallsBegunAfterARestartUnderLoadSucceed)
+{
+    const QString binaries = test::PrivatePostgres::FindBinaries();
+    if (binaries.isEmpty())
+        GTEST_SKIP() << "PostgreSQL server binaries (initdb, pg_ctl) not found: the restart is not tested";
+    test::PrivatePostgres postgres(binaries);
+    {
+        Database database(postgres.Url());
+        RunMigrations(database, ServerMigrations());
+        InitServerDemo(database, DemoOptions{kPassword});
+    }
+    RunningServer first(postgres.Url());
+    RunningServer second(postgres.Url());
+    ASSERT_TRUE(first.Listening() && second.Listening());
+    NginxFront nginx({first.Address().port, second.Address().port});
+    ASSERT_TRUE(nginx.Running());
+    const QString ticket = first.LogIn("anna", kPassword);
+    second.LogIn("anna", kPassword);
+
+    constexpr int kClients = 4;
+    constexpr int kCallsAfterRestart = 5;
+    std::atomic<bool> restarted{false};
+    std::latch called(kClients);
+    std::vector<QStringList> failuresAfterRestart(kClients);
+    std::vector<std::thread> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.emplace_back([&, client] {
+            HttpFacadeChannel channel(nginx.Address());
+            bool first = true;
+            for (int after = 0; after < kCallsAfterRestart;) {
+                const bool afterRestart = restarted;
+                try {
+                    channel.Call("GetPatient", "FindByCodeNumber", {ticket, "19700101-0001"});
+                } catch (const EOleException& error) {
+                    if (afterRestart)
+                        failuresAfterRestart[size_t(client)].append(error.Message());
+                }
+                after += afterRestart ? 1 : 0;
+                if (std::exchange(first, false))
+                    called.count_down();
+            }
+        });
+    }
+    called.wait();
+    postgres.Restart();
+    restarted = true;
+    for (std::thread& client : clients)
+        client.join();
+    for (const QStringList& failures : failuresAfterRestart)
+        EXPECT_EQ(failures, QStringList());
+    EXPECT_FALSE(first.LogIn("anna", kPassword).isEmpty());
+    EXPECT_FALSE(second.LogIn("anna", kPassword).isEmpty());
 }
 
 } // namespace

@@ -162,17 +162,37 @@ TEST_P(PostgresSessionTest, AWrongPasswordIsAConnectionError)
     }
 }
 
-TEST_P(PostgresSessionTest, ADroppedConnectionFailsOnceAndThenReopens)
+// Ends this test's session from another connection; its backend's process id.
+qint64 TerminateSession(Database& database, const QString& url)
 {
-    const qint64 session = Scalar("SELECT pg_backend_pid()").toLongLong();
-    Database other(Url());
-    ASSERT_TRUE(SqlQuery(other, "SELECT pg_terminate_backend(:pid, 10000)").Bind("pid", session).ExecScalar().toBool());
+    const qint64 session = SqlQuery(database, "SELECT pg_backend_pid()").ExecScalar().toLongLong();
+    Database other(url);
+    EXPECT_TRUE(SqlQuery(other, "SELECT pg_terminate_backend(:pid, 10000)").Bind("pid", session).ExecScalar().toBool());
+    return session;
+}
 
-    try {
-        Scalar("SELECT 1");
-        FAIL() << "the dropped connection still answered";
-    } catch (const StoreError& error) {
-        EXPECT_EQ(error.Kind(), StoreErrorKind::Connection) << error.what();
+TEST_P(PostgresSessionTest, AStatementOnItsOwnOrABeginMeetingADroppedConnectionRunsOnANewOne)
+{
+    qint64 dropped = TerminateSession(Db(), Url());
+    EXPECT_NE(Scalar("SELECT pg_backend_pid()").toLongLong(), dropped);
+
+    dropped = TerminateSession(Db(), Url());
+    Transaction transaction(Db());
+    EXPECT_NE(Scalar("SELECT pg_backend_pid()").toLongLong(), dropped);
+}
+
+TEST_P(PostgresSessionTest, ADroppedConnectionInsideATransactionFailsItOnceAndThenReopens)
+{
+    qint64 session = 0;
+    {
+        Transaction transaction(Db());
+        session = TerminateSession(Db(), Url());
+        try {
+            Scalar("SELECT 1");
+            FAIL() << "the dropped connection still answered";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.Kind(), StoreErrorKind::Connection) << error.what();
+        }
     }
     EXPECT_NE(Scalar("SELECT pg_backend_pid()").toLongLong(), session);
 }

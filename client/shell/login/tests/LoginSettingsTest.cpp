@@ -47,6 +47,15 @@ TEST(LoginSettingsTest, TheEmbeddedDefaultIsOfferedFirstAndEveryServerOnce)
     EXPECT_EQ(ReadLoginSettings(*Branch({})).PreferredServer(), "embedded");
 }
 
+TEST(LoginSettingsTest, AWorkstationsServerIsOfferedFirstInPlaceOfEveryEmbeddedOne)
+{
+    LoginSettings settings = ReadLoginSettings(
+        *Branch({{"Servers", "embedded;db1:7400;Embedded:/tmp/start.db;https://qor.clinic:443"}, {"LastServer", "db1:7400"}}));
+    settings.workstationServer = "https://qor.clinic:443";
+    EXPECT_EQ(settings.ServerChoices(), (QStringList{"https://qor.clinic:443", "db1:7400"}));
+    EXPECT_EQ(settings.PreferredServer(), "https://qor.clinic:443");
+}
+
 TEST(LoginSettingsTest, RememberingALoginKeepsTheLastServerAndUserAndAddsANewServerOnce)
 {
     auto branch = Branch({{"Servers", "db1:7400"}, {"LastUser", "mads"}});

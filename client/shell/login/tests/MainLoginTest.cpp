@@ -14,6 +14,7 @@
 #include "SessionFacadeOperations.h"
 #include "SplashScreen.h"
 #include "SqlQuery.h"
+#include "WorkstationServer.h"
 #include "ZVNewPassword.h"
 
 #include <QComboBox>
@@ -485,6 +486,28 @@ TEST_F(MainLoginOverHttpTest, TheLastServerAndUserAreOfferedNextTime)
     QFile file(registry.FileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains(kPassword));
+}
+
+// A workstation its administrator set up for a server: the user logs in there without choosing it.
+TEST_F(MainLoginOverHttpTest, AWorkstationSetUpForAServerLogsInThereByDefault)
+{
+    QTemporaryDir machineFolders;
+    test::ScopedEnv machineEnv("XDG_CONFIG_DIRS", machineFolders.path().toUtf8());
+    test::ScopedEnv server("QOR_SERVER", std::nullopt);
+    Registry(RegistryRoot::LocalMachine).WriteString(QString::fromLatin1(kWorkstationServerKey), "Server", m_listener->Name());
+    WriteLoginSettings(false, false, QStringLiteral("embedded"));
+
+    QStringList choices;
+    ASSERT_TRUE(Login([&](TfrmLogin& dialog) {
+        auto* serverChoice = Control<QComboBox>(dialog, "cbServer");
+        for (int i = 0; i < serverChoice->count(); ++i)
+            choices.append(serverChoice->itemText(i));
+        TypeCredentials(dialog, "anna", QString::fromLatin1(kPassword));
+        return ClickOk(dialog);
+    }));
+    EXPECT_EQ(choices, QStringList{m_listener->Name()});
+    EXPECT_EQ(m_userRec.server, m_listener->Name());
+    EXPECT_EQ(m_userRec.loginName, "anna");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "SessionFacade.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +20,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace qor {
 namespace {
@@ -163,6 +169,86 @@ TEST(ProgramStartTest, AConfiguredPasswordIsTheDemoUsersPasswordAndIsNotShown)
     EXPECT_TRUE(QFile::exists(home.filePath("start.db")));
     EXPECT_TRUE(dialogs.Calls().empty());
     SetEmbeddedEndpointFactory(nullptr);
+}
+
+// Any SQLite file below the folder.
+QStringList DatabaseFilesIn(const QString& folder)
+{
+    QStringList files;
+    QDirIterator found(folder, {QStringLiteral("*.db")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files.append(found.next());
+    return files;
+}
+
+TEST(ProgramStartTest, AWorkstationSetUpForAServerOffersItAndMakesNoDemoDatabase)
+{
+    QTemporaryDir home;
+    test::ScopedEnv homeEnv("QOR_HOME", home.path().toUtf8());
+    test::ScopedEnv password("QOR_DEMO_PASSWORD", std::nullopt);
+    test::ScopedEnv server("QOR_SERVER", QByteArray("127.0.0.1:1"));
+    RegisterEmbeddedServer(EmbeddedDemoPassword());
+    test::ScriptedDialogs dialogs;
+
+    QString offered;
+    TUserRec userRec;
+    quint8 adminLevel = 0;
+    const bool loggedIn = RunMainLogin(QString(), false, true, userRec, adminLevel, [&](TfrmLogin& dialog) {
+        offered = dialog.findChild<QComboBox*>(QStringLiteral("cbServer"))->currentText();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(loggedIn);
+    EXPECT_EQ(offered, "127.0.0.1:1");
+    try {
+        CreateFacadeChannel(QStringLiteral("embedded"));
+        ADD_FAILURE() << "the embedded server started";
+    } catch (const EOleException& error) {
+        EXPECT_EQ(error.ErrorCode(), kServerUnavailable);
+        EXPECT_TRUE(error.Message().contains("127.0.0.1:1")) << error.Message().toStdString();
+    }
+    EXPECT_EQ(DatabaseFilesIn(home.path()), QStringList());
+    EXPECT_TRUE(dialogs.Calls().empty()) << "no demo password";
+    SetEmbeddedEndpointFactory(nullptr);
+}
+
+// A loopback port that takes connections and never answers; closed when it goes.
+class SilentPort {
+public:
+    SilentPort() : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_TRUE(m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0
+                    && ::listen(m_socket, 4) == 0
+                    && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentPort() { ::close(m_socket); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+
+    int Port() const { return m_port; }
+
+private:
+    int m_socket;
+    int m_port = -1;
+};
+
+TEST(ProgramStartTest, HttpsChannelsTrustTheWorkstationsCaFile)
+{
+    test::ScopedEnv caFile("QOR_CA_FILE", QByteArray("/nonexistent/clinic-ca.pem"));
+    TrustWorkstationCaFile();
+    const SilentPort port;
+    try {
+        CreateFacadeChannel(QStringLiteral("https://127.0.0.1:%1").arg(port.Port()))->Call("SessionFacade", "Echo", {});
+        ADD_FAILURE() << "no exception";
+    } catch (const EOleException& error) {
+        EXPECT_EQ(error.ErrorCode(), kSecureConnectionFailed);
+        EXPECT_TRUE(error.Message().contains("/nonexistent/clinic-ca.pem")) << error.Message().toStdString();
+    }
+    SetHttpChannelOptions({});
 }
 
 TEST(ProgramStartTest, BringToFrontRestoresAMinimizedWindow)
