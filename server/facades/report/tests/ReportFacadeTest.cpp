@@ -5,6 +5,7 @@
 #include "FacadeErrors.h"
 #include "FrameSetSchema.h"
 #include "LayoutXml.h"
+#include "ReportLayout.h"
 #include "PatientSchema.h"
 #include "ReportDemoData.h"
 #include "ReportFacadeOperations.h"
@@ -109,6 +110,19 @@ TEST_P(ReportFacadeTest, EveryCaseReportItemHasADemoLayoutTheEngineLoads)
         ASSERT_EQ(forms->RecordCount(), 1) << form;
         EXPECT_NO_THROW(LoadLayout(forms->FieldByName("Template").AsBytes())) << form;
     }
+}
+
+// Print in the chronological journal asks for this item with the casebook's rows as "Casebook".
+TEST_P(ReportFacadeTest, TheCasebookPrintoutHasADemoLayoutOverTheCasebookRows)
+{
+    auto item = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, "Journal_List1");
+    ASSERT_EQ(item->RecordCount(), 1);
+    EXPECT_TRUE(item->FieldByName("PatientPipe").AsBoolean());
+    auto forms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "Journal_List1");
+    ASSERT_EQ(forms->RecordCount(), 1);
+    EXPECT_TRUE(forms->FieldByName("Active").AsBoolean());
+    const Layout layout = LoadLayout(forms->FieldByName("Template").AsBytes());
+    EXPECT_EQ(layout.report.mainPipeline, QStringLiteral("Casebook"));
 }
 
 TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoads)
