@@ -1851,7 +1851,7 @@ const char* const kJournalList = R"(<?xml version="1.0" encoding="UTF-8"?>
       <dbText name="PatientName" left="0" top="26" width="360" height="18" pipeline="Patient" field="Name"/>
       <dbText name="CodeNumber" left="360" top="26" width="200" height="18" pipeline="Patient" field="DisplayCodeNumber"/>
     </band>
-    <band kind="groupHeader" height="22" field="DataRowId">
+    <band kind="groupHeader" height="22" field="Casebook.DataRowId">
       <dbText name="DateTimeString" left="0" top="2" width="130" height="18" pipeline="Casebook" field="DateTimeString"/>
       <dbText name="OwnedByName" left="130" top="2" width="250" height="18" pipeline="Casebook" field="OwnedByName"/>
       <dbText name="UnitName" left="380" top="2" width="300" height="18" pipeline="Casebook" field="UnitName"/>
