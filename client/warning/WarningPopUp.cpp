@@ -105,7 +105,7 @@ void TfrmWarningPopupFormat::Fill(const DataSet& row)
     m_head->update();
 }
 
-TfrmWarningPopUp::TfrmWarningPopUp(DataSet& rows, int imageIndex, QWidget* owner)
+TfrmWarningPopUp::TfrmWarningPopUp(DataSet& rows, int imageIndex, const QString& patient, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("frmWarningPopUp")),
       m_image2(Named(new QLabel, QStringLiteral("Image2"))),
       m_image3(Named(new QLabel, QStringLiteral("Image3"))),
@@ -124,8 +124,11 @@ TfrmWarningPopUp::TfrmWarningPopUp(DataSet& rows, int imageIndex, QWidget* owner
     for (QLabel* image : {m_image2, m_image3})
         image->setPixmap(picture);
     auto* bannerLayout = new QHBoxLayout(banner);
+    auto* heading = new QVBoxLayout;
+    heading->addWidget(new QLabel(tr("Warning!"), banner), 0, Qt::AlignCenter);
+    heading->addWidget(Named(new QLabel(patient, banner), QStringLiteral("lblPatient")), 0, Qt::AlignCenter);
     bannerLayout->addWidget(m_image3);
-    bannerLayout->addWidget(new QLabel(tr("Warning!"), banner), 1, Qt::AlignCenter);
+    bannerLayout->addLayout(heading, 1);
     bannerLayout->addWidget(m_image2);
 
     m_panels->setLayout(new QVBoxLayout);

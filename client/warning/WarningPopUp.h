@@ -37,7 +37,7 @@ private:
 };
 
 // The current warnings of a casebook, newest at the top, under the module's picture that blinks
-// three times when the window shows. Escape and "Close" close it.
+// three times when the window shows and the patient they belong to. Escape and "Close" close it.
 class TfrmWarningPopUp : public TZVStoredPosForm {
     Q_OBJECT
 
@@ -46,8 +46,9 @@ public:
     static constexpr int kBlinkInterval = 500;
     static constexpr int kBlinkTicks = 6;
 
-    // The warnings of rows whose CancelDataRowID is below 1; imageIndex is the module's picture.
-    TfrmWarningPopUp(DataSet& rows, int imageIndex, QWidget* owner = nullptr);
+    // The warnings of rows whose CancelDataRowID is below 1; imageIndex is the module's picture,
+    // patient the text that names the patient in the window itself.
+    TfrmWarningPopUp(DataSet& rows, int imageIndex, const QString& patient, QWidget* owner = nullptr);
 
     QList<TfrmWarningPopupFormat*> Panels() const;
     Timer& BlinkTimer() const { return *m_timer; }

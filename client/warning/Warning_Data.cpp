@@ -29,6 +29,7 @@
 #include "ZVTreeNavigator.h"
 
 #include <QMenu>
+#include <QTimer>
 
 namespace qor {
 
@@ -157,8 +158,9 @@ void TZVWarningData::ShowPopUp()
     warnings->SetFiltered(true);
     if (warnings->IsEmpty())
         return;
-    TfrmWarningPopUp popUp(*warnings, OrgImageIndex());
-    popUp.setWindowTitle(popUp.windowTitle() + QStringLiteral("   ") + Party()->Patient().Name());
+    const TZVPatient& patient = Party()->Patient();
+    TfrmWarningPopUp popUp(*warnings, OrgImageIndex(), (patient.GetDisplayCodeNumber() + u' ' + patient.Name()).trimmed());
+    popUp.setWindowTitle(popUp.windowTitle() + QStringLiteral("   ") + patient.Name());
     popUp.exec();
 }
 
@@ -226,8 +228,10 @@ bool TZVWarningData::InCasebook() const
 void TZVWarningData::FramesetOpened(bool showPopUps)
 {
     TZVdaModule::FramesetOpened(showPopUps);
+    // Once the command that opened the casebook has returned, so that its caller (a program
+    // driving the client among them) is not held while the pop-up is open.
     if (InCasebook() && !Party()->Patient().Deceased())
-        ShowPopUp();
+        QTimer::singleShot(0, this, [this] { ReportingFailures([this] { ShowPopUp(); }); });
 }
 
 void TZVWarningData::RenderDataRowPreview(IDataRow& target)

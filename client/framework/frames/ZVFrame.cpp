@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QShortcut>
+#include <QTimer>
 
 namespace qor {
 
@@ -524,6 +525,9 @@ void TZVFrame::showEvent(QShowEvent* event)
 {
     TZVModuleFrame::showEvent(event);
     m_focusTimer->Start();
+    // What the bus held back while the frame could not take the focus (another tab in front of
+    // it) arrives now that it shows again, instead of waiting for the next message.
+    QTimer::singleShot(0, this, [this] { ReportingFailures([this] { m_events->FlushMessages(); }); });
 }
 
 void TZVFrame::OnFocusChanged(QWidget* old, QWidget* now)

@@ -81,6 +81,11 @@ void TZVToolFrame::ApplyWorkspaceGradient()
     gradient.setColorAt(0, start);
     gradient.setColorAt(1, palette().color(QPalette::Window));
     QWidget* viewport = m_workSpace->viewport();
+    // The back panel and what it holds keep the plain window colour: a gradient has no colour of
+    // its own, and controls that paint with the window colour (tab bars among them) came out black.
+    QPalette plain = m_back->palette();
+    plain.setBrush(QPalette::Window, palette().brush(QPalette::Window));
+    m_back->setPalette(plain);
     QPalette colors = viewport->palette();
     colors.setBrush(QPalette::Window, gradient);
     viewport->setPalette(colors);

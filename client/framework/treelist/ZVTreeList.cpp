@@ -221,6 +221,15 @@ void TZVCustomTreeList::FitColumnToContent(int column)
         found->SetWidth(std::max(m_grid->ContentWidth(column), m_grid->header()->sectionSizeHint(column)));
 }
 
+void TZVCustomTreeList::WidenColumnsToContent(std::initializer_list<int> columns)
+{
+    for (const int column : columns) {
+        if (TZVTreeListColumn* found = GetColumn(column))
+            found->SetWidth(std::max({found->GetWidth(), m_grid->ContentWidth(column),
+                                      m_grid->header()->sectionSizeHint(column)}));
+    }
+}
+
 void TZVCustomTreeList::FitColumns()
 {
     int fixedWidth = 0;

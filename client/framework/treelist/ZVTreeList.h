@@ -8,6 +8,7 @@
 #include <QModelIndex>
 
 #include <functional>
+#include <initializer_list>
 
 namespace qor {
 
@@ -103,6 +104,8 @@ public:
     void ExpandAll();
     // Sizes the column to its caption and its widest cell (see TZVCustomcxTreeList::ContentWidth).
     void FitColumnToContent(int column);
+    // Widens each column that its caption or widest cell does not fit; none gets narrower.
+    void WidenColumnsToContent(std::initializer_list<int> columns);
     // The visible auto-width columns share what the other visible columns leave of the width.
     void FitColumns();
 

@@ -269,6 +269,8 @@ void TfrmDataRowPrivacyOverView::Fill()
     m_treeList->SetSelectedIndex(found >= 0 ? found : std::min(selectedIndex, m_treeList->GetRowCount() - 1));
     m_treeList->ExpandMarkedRows();
     m_treeList->EndUpdate();
+    // Dates, writers and units are read whole: their columns take the widest one listed.
+    m_treeList->WidenColumnsToContent({colDate, colModule, colInit, colUnit});
     ShowPreview();
 }
 

@@ -13,11 +13,14 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 #include "privacy/frmDataRowPrivacy.h"
+#include "SqlQuery.h"
+#include "ZVCustomcxTreeList.h"
 
 #include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -111,6 +114,26 @@ TEST_P(DataRowPrivacyTest, ListsTheCasebooksRowsNewestFirstOrAscendingOrGroupedB
     EXPECT_EQ(group->GetCell(0)->GetText(), m_notes.Caption());
     group->SetChecked(true);
     EXPECT_FALSE(group->GetChecked()) << "group lines are never checked";
+}
+
+// Where the list has room, a date, a writer or a unit is shown whole, however long.
+TEST_P(DataRowPrivacyTest, DatesWritersAndUnitsAreShownWhole)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE units SET name = :name WHERE unit_id = :unit"))
+        .Bind(QStringLiteral("name"), QString::fromUtf8("Vårdcentralen Norrby, barn- och ungdomsmottagningen"))
+        .Bind(QStringLiteral("unit"), m_unit)
+        .Exec();
+    AddNote("Sore throat", m_monday);
+    View* view = OpenPrivacy();
+    ASSERT_GT(view->TreeList().GetRowCount(), 0);
+    TZVCustomcxTreeList& grid = view->TreeList().GetGrid();
+    const QFontMetrics metrics(grid.font());
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (const View::Column column : {View::colDate, View::colModule, View::colInit, View::colUnit}) {
+        const QString text = CellText(*view, 0, column);
+        EXPECT_FALSE(text.isEmpty()) << column;
+        EXPECT_LE(metrics.horizontalAdvance(text) + margins, grid.columnWidth(column)) << text.toStdString();
+    }
 }
 
 TEST_P(DataRowPrivacyTest, CheckedRowsBecomePrivateOnlyAfterYesAndTheServerAccepts)

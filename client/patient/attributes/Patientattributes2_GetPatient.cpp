@@ -517,7 +517,7 @@ void TfrmPatientattributesGetPatient::FillListFrom(const TzvPatList& list)
         AddListRow(record.ID, int(record.State), record.caption, record.Items.value(0), record.Items.value(1),
                    record.Items.value(2));
     }
-    m_treeList->EndUpdate();
+    EndListFill();
 }
 
 void TfrmPatientattributesGetPatient::FillListFromSearch(DataSet& rows)
@@ -536,7 +536,15 @@ void TfrmPatientattributesGetPatient::FillListFromSearch(DataSet& rows)
             codeNumber.isEmpty() ? ShortDate(rows.FieldByName(search::kBirthDate)) : DisplayCodeNumber(codeNumber);
         AddListRow(patientID, mark, caption, rows.FieldByName(search::kName).AsString(), QString(), QString());
     }
+    EndListFill();
+}
+
+void TfrmPatientattributesGetPatient::EndListFill()
+{
     m_treeList->EndUpdate();
+    // The id column takes the widest id listed, the name column what is left.
+    m_treeList->WidenColumnsToContent({kCodeColumn});
+    m_treeList->FitColumns();
 }
 
 void TfrmPatientattributesGetPatient::AddListRow(int patientID, int mark, const QString& caption, const QString& name,
@@ -556,7 +564,7 @@ void TfrmPatientattributesGetPatient::ReplaceListWithRow(int patientID, const QS
     m_treeList->BeginUpdate();
     m_treeList->Clear();
     AddListRow(patientID, kMarkPlain, caption, name, QString(), QString());
-    m_treeList->EndUpdate();
+    EndListFill();
     m_treeList->SetSelectedIndex(0);
 }
 

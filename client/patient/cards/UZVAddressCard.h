@@ -116,6 +116,9 @@ public:
 
     // The card's rectangle inside the border style's frame.
     QRect CardRect() const;
+    // The width that shows every line whole: the widest line as it is drawn (the custom drawing's
+    // font and text, its image), the padding and the border style's frame.
+    int ContentWidth() const;
 
 signals:
     void Clicked();

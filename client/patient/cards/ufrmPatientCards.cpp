@@ -19,6 +19,8 @@ constexpr int kButtonHeight = 25;
 constexpr int kListWidth = 156;
 constexpr int kMargin = 3;
 constexpr int kGap = 6;
+constexpr int kMinimumHeight = 100;
+constexpr QSize kDesignedSize(368, kMinimumHeight);
 
 } // namespace
 
@@ -27,7 +29,7 @@ TfrmPatientCards::TfrmPatientCards(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("frmPatientCards"));
     setFocusPolicy(Qt::TabFocus);
     BuildControls();
-    resize(368, 100);
+    resize(kDesignedSize);
     PlaceControls();
     InitPatientAddressCard(*m_card);
     UpdateButtons();
@@ -61,6 +63,16 @@ void TfrmPatientCards::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     PlaceControls();
+}
+
+QSize TfrmPatientCards::minimumSizeHint() const
+{
+    return {kMargin + m_card->ContentWidth() + kGap + kListWidth + kMargin, kMinimumHeight};
+}
+
+QSize TfrmPatientCards::sizeHint() const
+{
+    return minimumSizeHint().expandedTo(kDesignedSize);
 }
 
 // The card follows every side; list and buttons keep to the right, the buttons to the bottom.
@@ -239,6 +251,7 @@ void TfrmPatientCards::ShowPatient(const TZVPatient& patient, int patientId)
 {
     m_shownPatientID = patientId;
     FillPatientAddressCard(*m_card, patient);
+    updateGeometry();
     Raise(m_onPatientShown, patientId);
 }
 

@@ -75,6 +75,10 @@ public:
     // A list click selected the patient the card shows already.
     void SetOnSamePatientSelected(TPatientCardsEvent handler) { m_onSamePatientSelected = std::move(handler); }
 
+    // Room for the card to show the patient's lines whole beside the list.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

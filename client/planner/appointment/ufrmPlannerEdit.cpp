@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSpacerItem>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QToolBar>
@@ -46,6 +47,8 @@ namespace qor {
 namespace {
 
 using namespace ModuleDataExchange;
+
+constexpr int kDetailsMinimumWidth = 256;
 
 QString Tr(const char* text)
 {
@@ -162,11 +165,13 @@ void TfrmplannerEdit::BuildControls()
     splitter->setObjectName(QStringLiteral("cxSplitter1"));
     auto* left = new QFrame(splitter);
     left->setObjectName(QStringLiteral("pnlLeft"));
-    left->setMinimumWidth(256);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     m_details = new TfrmEditApointment(*this, left);
     leftLayout->addWidget(m_details);
+    // At least 256 wide, and as wide as the details need (a patient's card among them): the
+    // splitter then takes that from the planner beside it.
+    leftLayout->addSpacerItem(new QSpacerItem(kDetailsMinimumWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     m_rightPane = new QFrame(splitter);
     m_rightPane->setObjectName(QStringLiteral("pnlRightPlanner"));
     auto* rightLayout = new QVBoxLayout(m_rightPane);

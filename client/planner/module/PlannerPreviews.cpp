@@ -104,9 +104,18 @@ QImage PriorityPicture(const QString& priority)
     return QImage();
 }
 
+// A date as the user writes dates (with its time of day when it has one), anything else as stored.
+QString ShownTextOf(const DataSet& rows, const char* field)
+{
+    const Field* found = rows.FindField(QString::fromLatin1(field));
+    if (!found || found->IsNull())
+        return QString();
+    return found->DataType() == FieldType::DateTime ? DateTimeToStr(found->AsDateTime()) : found->AsString();
+}
+
 void AddRowWhenSet(TfrmPreViewRich& preview, const QString& caption, const DataSet& rows, const char* field)
 {
-    const QString value = TextOf(rows, field);
+    const QString value = ShownTextOf(rows, field);
     if (!value.isEmpty())
         preview.AddTextRow(caption, value);
 }

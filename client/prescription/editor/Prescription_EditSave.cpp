@@ -328,8 +328,16 @@ bool TfrmPrescriptionEdit::PrintPrescription()
         m_systemPrinters = std::make_unique<SystemPrinterCatalog>();
         m_printers = m_systemPrinters.get();
     }
-    return PrintPrescForms(this, {*m_printers, m_localSettings, m_printForm ? m_printForm : ReportManagerFormPrinter(Party()),
-                                  PrescSVFacade::kPrescriptionModuleID, *items, *info, m_cbShowPSettings->isChecked()});
+    if (PrintPrescForms(this, {*m_printers, m_localSettings, m_printForm ? m_printForm : ReportManagerFormPrinter(Party()),
+                               PrescSVFacade::kPrescriptionModuleID, *items, *info, m_cbShowPSettings->isChecked()}))
+        return true;
+    // A failed or cancelled print keeps the prescription open to try again; without any printer
+    // to try, it is saved all the same.
+    if (!m_printers->Printers().isEmpty())
+        return false;
+    ShowMessageDlg(tr("No printer is installed: the prescription is saved without a printout."), MsgDlgType::mtWarning,
+                   mbOK);
+    return true;
 }
 
 bool TfrmPrescriptionEdit::PrintReminder()

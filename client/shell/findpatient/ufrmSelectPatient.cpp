@@ -292,8 +292,8 @@ void TfrmSelectPatient::ApplyViewMode()
     m_pnlCaseBookList->setVisible(viewMode == kCasebookOnly);
     m_grpCaseBook->setVisible(viewMode == kPagesAndCasebook);
     m_pnlOpenCasebook->setVisible(viewMode == kPagesAndCasebook && SessionFrameData().GetContainers().size() > 1);
-    if (!PositionRestored())
-        resize(ViewModeSize(viewMode));
+    // Never narrower than the pages need: their controls would be cut off where there is room.
+    resize((PositionRestored() ? size() : ViewModeSize(viewMode)).expandedTo(minimumSizeHint()));
 }
 
 void TfrmSelectPatient::UpdateOpenCasebookText()

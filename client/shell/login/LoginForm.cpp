@@ -39,6 +39,9 @@ void TfrmLogin::BuildControls()
     m_password->setEchoMode(QLineEdit::Password);
     m_unit = new QComboBox(this);
     m_unit->setObjectName(QStringLiteral("cbUnit"));
+    // The units arrive after the dialog shows; the box, and the dialog with it, grows to the
+    // longest name.
+    m_unit->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("&Server:"), m_server);

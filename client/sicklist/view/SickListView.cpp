@@ -203,20 +203,29 @@ void TfrmSickListView::Print()
         PrintTo(printer);
 }
 
-void TfrmSickListView::PrintTo(QPagedPaintDevice& device) const
+QString TfrmSickListView::PrintedHtml() const
 {
     QString patient;
     QString careProvider;
     QString unit;
     if (const TZVParty* party = Party()) {
-        patient = (party->Patient().BirthDateText() + u' ' + party->Patient().Name()).trimmed();
+        // A paper that leaves the clinic names the patient by personal id; the birth date only
+        // where there is none.
+        const TZVPatient& person = party->Patient();
+        const QString id = person.CodeNumber().isEmpty() ? person.BirthDateText() : person.GetDisplayCodeNumber();
+        patient = (id + u' ' + person.Name()).trimmed();
         careProvider = party->CareLiable().Name() + QStringLiteral(", ") + party->CareLiable().Title();
         if (TZVFrameData* frameData = FrameData())
             unit = frameData->UnitName();
     }
+    return PrintHeaderHtml(patient, careProvider, unit) + m_browser->toHtml();
+}
+
+void TfrmSickListView::PrintTo(QPagedPaintDevice& device) const
+{
     QTextDocument printed;
     printed.setMetaInformation(QTextDocument::DocumentTitle, kDocumentName);
-    printed.setHtml(PrintHeaderHtml(patient, careProvider, unit) + m_browser->toHtml());
+    printed.setHtml(PrintedHtml());
     printed.print(&device);
 }
 

@@ -37,6 +37,8 @@ public:
     // The page with the patient, care provider and unit above it, under the document name; the
     // page shown stays as it is.
     void PrintTo(QPagedPaintDevice& device) const;
+    // What PrintTo prints: the header naming the patient by personal id and name, then the page.
+    QString PrintedHtml() const;
     void SignCertificate();
     void ToggleCompressed();
 

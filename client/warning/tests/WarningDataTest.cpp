@@ -80,8 +80,32 @@ TEST_P(WarningDataTest, AnOpenedCasebookOfALivingPatientPopsUpTheCurrentWarnings
         popUp.accept();
     });
     m_module->FramesetOpened(false);
+    QCoreApplication::processEvents();
     EXPECT_EQ(shown, (QStringList{"newer", "older"}));
     EXPECT_EQ(atcShown, (QList<bool>{false, true}));
+}
+
+// Without a window manager there is no title bar: the window itself says whose warnings they are.
+// It opens once the opening has returned, so that whoever opened the casebook is not held.
+TEST_P(WarningDataTest, ThePopUpNamesThePatientInItsBodyAndOpensAfterTheOpeningReturned)
+{
+    AddWarningId({.text = QStringLiteral("current")});
+    TZVPatient& patient = m_party.Patient();
+    patient.SetName(QString::fromUtf8("Öberg, Märta Åsa"));
+    patient.SetCodeNumber(QStringLiteral("194803121234"));
+    bool openingReturned = false;
+    QString named;
+    test::OnNextModal<TfrmWarningPopUp>([&](TfrmWarningPopUp& popUp) {
+        EXPECT_TRUE(openingReturned) << "the pop-up held the opening of the casebook";
+        if (auto* label = popUp.findChild<QLabel*>("lblPatient"); label && label->isVisibleTo(&popUp))
+            named = label->text();
+        popUp.accept();
+    });
+    m_module->FramesetOpened(true);
+    openingReturned = true;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(named.contains(patient.Name())) << named.toStdString();
+    EXPECT_TRUE(named.contains(patient.GetDisplayCodeNumber())) << named.toStdString();
 }
 
 TEST_P(WarningDataTest, NoPopUpForADeceasedPatientOrOneWithoutCurrentWarnings)
@@ -99,15 +123,15 @@ TEST_P(WarningDataTest, NoPopUpForADeceasedPatientOrOneWithoutCurrentWarnings)
             Qt::QueuedConnection);
     };
     DiscontinueLatest(AddWarningId({.text = QStringLiteral("gone")}), QString());
-    watchForPopUp();
     m_module->FramesetOpened(true);
+    watchForPopUp();
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown) << "only discontinued warnings";
 
     AddWarningId({.text = QStringLiteral("current")});
     m_party.Patient().SetDeceased(true);
-    watchForPopUp();
     m_module->FramesetOpened(true);
+    watchForPopUp();
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown) << "a deceased patient";
 }
@@ -230,7 +254,7 @@ TEST_P(WarningDataTest, OutsideACasebookThereIsNoIndicatorAndNoPopUp)
     m_module->AttachModuleList(&strip);
     m_module->DoDataRowAdded(TModuleID::miWarning, 0);
     EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miWarning));
-    m_module->FramesetOpened(true);
+    EXPECT_FALSE(test::ShowsModal([&] { m_module->FramesetOpened(true); }));
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 

@@ -1840,6 +1840,30 @@ const char* const kCasePatientList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The casebook journal as the chronological view prints it: one block per item, the row's date,
+// writer and unit above its first item.
+const char* const kJournalList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Casebook">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Casebook</label>
+      <dbText name="PatientName" left="0" top="26" width="360" height="18" pipeline="Patient" field="Name"/>
+      <dbText name="CodeNumber" left="360" top="26" width="200" height="18" pipeline="Patient" field="DisplayCodeNumber"/>
+    </band>
+    <band kind="groupHeader" height="22" field="Casebook.DataRowId">
+      <dbText name="DateTimeString" left="0" top="2" width="130" height="18" pipeline="Casebook" field="DateTimeString"/>
+      <dbText name="OwnedByName" left="130" top="2" width="250" height="18" pipeline="Casebook" field="OwnedByName"/>
+      <dbText name="UnitName" left="380" top="2" width="300" height="18" pipeline="Casebook" field="UnitName"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Keyword" left="20" top="0" width="160" height="18" pipeline="Casebook" field="Keyword"/>
+      <dbRichText name="Journal" left="180" top="0" width="520" height="18" pipeline="Casebook" field="Journal" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1850,6 +1874,7 @@ struct DemoItem {
 
 const DemoItem kItems[] = {
     {"Patient_Card", true, false, true, true},
+    {"Journal_List1", true, false, true, true},
     {"Warning_List1", false, false, false, false},
     {"Warning_Card1", true, false, true, true},
     {"Prescription_Drug", true, false, true, true},
@@ -1949,6 +1974,7 @@ struct DemoDefinition {
 const DemoDefinition kDefinitions[] = {
     {"Patient_Card", "Patient card", true, kPatientCard},
     {"Patient_Card", "Patient card (retired)", false, kPatientCard},
+    {"Journal_List1", "Casebook", true, kJournalList},
     {"Warning_List1", "Warning list", true, kWarningList},
     {"Warning_List1", "Warning list, compact", true, kWarningListCompact},
     {"Warning_Card1", "Warning card", true, kWarningCard},

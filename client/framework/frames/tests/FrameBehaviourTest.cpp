@@ -313,6 +313,24 @@ TEST_F(FrameBehaviourTest, BusMessagesReachTheFrameAsItsFlagsAllow)
     }
 }
 
+// A frame behind another tab holds the row messages back; they arrive once it shows again, so the
+// list behind a processing frame is current when the user comes back to it.
+TEST_F(FrameBehaviourTest, AMessageHeldWhileTheFrameWasHiddenArrivesWhenItShowsAgain)
+{
+    TTestFrame* frame = InitializedFrame();
+    ASSERT_TRUE(frame->isVisible());
+    TPoster poster(TModuleID::miLab, m_bus);
+    frame->hide();
+    poster.events.PostDataRowChanged(77);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(frame->received.isEmpty()) << "held while the frame cannot take the focus";
+
+    frame->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->received, QStringList{QStringLiteral("changed miLab 77")});
+    delete frame;
+}
+
 TEST_F(FrameBehaviourTest, PostsGoOutWithTheFramesModuleId)
 {
     TTestFrame* sender = InitializedFrame();

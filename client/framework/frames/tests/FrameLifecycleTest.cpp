@@ -10,6 +10,7 @@
 #include "ZVTreeList.h"
 
 #include <QScrollArea>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,22 @@ TEST_P(ToolFrameGradientTest, TheWorkspaceGetsItsGradientUnlessTheSchemaIsFlat)
     const QBrush brush = frame->WorkSpace()->viewport()->palette().brush(QPalette::Window);
     EXPECT_EQ(brush.gradient() != nullptr, !flat);
     EXPECT_EQ(frame->BackPanel()->Shadow(), flat);
+}
+
+// Only the workspace's own background is a gradient: a control on the back panel paints with a
+// window colour, not with a gradient's missing one (which came out black).
+TEST_P(ToolFrameGradientTest, ControlsOnTheBackPanelKeepAPlainWindowColour)
+{
+    m_frameData.FramesetColor().SetFlatCaption(GetParam());
+    TTestFrame* frame = NewFrame();
+    auto* tabs = new QTabBar(frame->BackPanel());
+    frame->InitializeFrame();
+    auto* later = new QTabBar(frame->BackPanel());
+    for (const QTabBar* bar : {tabs, later}) {
+        const QBrush window = bar->palette().brush(QPalette::Window);
+        EXPECT_EQ(window.gradient(), nullptr);
+        EXPECT_EQ(window.color(), frame->palette().color(QPalette::Window));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FlatOrNot, ToolFrameGradientTest, testing::Bool());

@@ -29,6 +29,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -438,6 +439,22 @@ TEST_F(GetPatientPageTest, SearchResultsMarkOpenCasebooksAndDoubleRegistrations)
     NameEdit().setText(QStringLiteral("x"));
     EXPECT_GE(List().GetSelectedIndex(), 0);
     EXPECT_FALSE(ThePage().HasSelection()) << "a changed search field";
+}
+
+// A personal id is read whole or not at all: the column takes the widest one listed.
+TEST_F(GetPatientPageTest, TheIDColumnShowsEveryListedIDWhole)
+{
+    Activate();
+    Type(NameEdit(), kSearchFamilyName);
+    SearchButton().click();
+    ASSERT_GT(List().GetRowCount(), 0);
+    TZVCustomcxTreeList& grid = List().GetGrid();
+    const QFontMetrics metrics(grid.font());
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int row = 0; row < List().GetRowCount(); ++row) {
+        const QString id = Cell(kCodeColumn, row);
+        EXPECT_LE(metrics.horizontalAdvance(id) + margins, grid.columnWidth(kCodeColumn)) << id.toStdString();
+    }
 }
 
 TEST_F(GetPatientPageTest, TypingInTheListFindsThePatientID)

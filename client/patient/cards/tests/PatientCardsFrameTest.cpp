@@ -10,6 +10,8 @@
 #include "UfrmSelectLinkedPatient.h"
 #include "ufrmPatientCards.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +123,31 @@ TEST_F(PatientCardsTest, FillShowsThePatientRecordOnTheCard)
     EXPECT_TRUE(card.Translation());
     EXPECT_TRUE(card.Hover());
     EXPECT_TRUE(card.ShowImages());
+}
+
+// Beside a part of the window that can give up room (the planner's grid, say), the frame takes
+// what its card needs to show the personal id and the name whole.
+TEST_F(PatientCardsTest, BesideFreeSpaceTheCardShowsTheIdAndTheNameWhole)
+{
+    const int patientId = StoreNamed(QString::fromUtf8("Öberg-Sandström, Märta Åsa Gunhild"));
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(frame.get());
+    layout->addWidget(new QWidget(&window), 1);
+    window.resize(1200, 200);
+    window.show();
+    frame->AddPatient(patientId, QString());
+    QApplication::processEvents();
+
+    const TZVPatientAddressCard& card = frame->PatientCard();
+    QFont code = card.font();
+    code.setPointSizeF(code.pointSizeF() + 2);
+    const QFont name = card.font();
+    const int room = card.CardRect().width() - 2 * card.Padding();
+    EXPECT_LE(QFontMetrics(code).horizontalAdvance(card.GetCodeNumber()), room) << card.GetCodeNumber().toStdString();
+    EXPECT_LE(QFontMetrics(name).horizontalAdvance(card.GetPatientName()), room) << card.GetPatientName().toStdString();
+    EXPECT_FALSE(card.GetPatientName().isEmpty());
+    frame->setParent(nullptr);
 }
 
 TEST_F(PatientCardsTest, AClickOnTheNameOpensThePatientOverviewInTheActiveContainer)

@@ -1,3 +1,6 @@
+#include "SqlQuery.h"
+#include "UZVAddressCard.h"
+#include "ufrmPatientCards.h"
 #include "AppointmentEditFixture.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
@@ -116,6 +119,27 @@ TEST_P(AppointmentEditTest, ANewBookingWithPasteLinkTakesTheCopiedRowsAndTheirPa
     ASSERT_EQ(appointment.PatientCount(), 1);
     EXPECT_EQ(appointment.GetPatient(0)->ID(), m_karin);
     EXPECT_EQ(frame.Details().PatientCount(), 1);
+}
+
+// The planner beside the details gives up the room the patient's card needs: a long name and
+// the personal id are shown whole.
+TEST_P(AppointmentEditTest, ThePatientCardShowsALongNameAndTheIdWhole)
+{
+    SqlQuery(Db(), "UPDATE patients SET name = :name WHERE patient_id = :patient")
+        .Bind("name", QString::fromUtf8("Öberg-Sandström, Märta Åsa Gunhild"))
+        .Bind("patient", m_karin)
+        .Exec();
+    CopyKarinsRow(77);
+    TfrmplannerEdit& frame = Open(PasteLinkParams());
+    frame.show();
+    QApplication::processEvents();
+    auto* cards = frame.findChild<TfrmPatientCards*>(QStringLiteral("frmPatientCards1"));
+    ASSERT_NE(cards, nullptr);
+    const TZVPatientAddressCard& card = cards->PatientCard();
+    ASSERT_FALSE(card.GetPatientName().isEmpty());
+    const int room = card.CardRect().width() - 2 * card.Padding();
+    EXPECT_LE(QFontMetrics(card.font()).horizontalAdvance(card.GetPatientName()), room) << card.GetPatientName().toStdString();
+    EXPECT_LE(card.ContentWidth(), card.width());
 }
 
 TEST_P(AppointmentEditTest, ABookingFromThePartyAloneTakesTheLoggedInUserAndNoPatient)

@@ -649,6 +649,20 @@ TEST_F(PlannerActionsTest, AnEntryPreviewShowsItsPriorityPictureCallDayAndLinked
     }
 }
 
+// The booking dates read as the user's dates, as they are entered, not as stored.
+TEST_F(PlannerActionsTest, AnEntryPreviewShowsItsBookingDatesInTheUsersDateFormat)
+{
+    const QString id = SaveEntry(QStringLiteral("N"), QDateTime());
+    TfrmPreViewRich preview;
+    ASSERT_NE(Actions().RenderWaitingEntry(preview, id, -1, false), nullptr);
+    const QString text = preview.RichView()->toPlainText();
+    EXPECT_TRUE(text.contains(DateToShortStr(false, m_day.startOfDay()))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(DateToShortStr(false, m_day.addDays(30).startOfDay()))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(m_day.addDays(30).toString(Qt::ISODate))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("T00:00"))) << qPrintable(text);
+    DeleteWaitingEntry(m_module.Session(), id);
+}
+
 TEST_F(PlannerActionsTest, ASeriesTableShowsTheLinkedBookingsMemberInTheShownColumnElseASubstitute)
 {
     const QString alone = Book({{m_anna}}, 8)->ItemID;

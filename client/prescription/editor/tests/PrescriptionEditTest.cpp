@@ -64,8 +64,12 @@ QString NplIdOf(const QString& drugId)
 
 class NoPrinters final : public PrinterCatalog {
 public:
-    QList<PrinterInfo> Printers() const override { return {{QStringLiteral("Forms")}}; }
-    QString DefaultPrinterName() const override { return QStringLiteral("Forms"); }
+    QList<PrinterInfo> Printers() const override
+    {
+        return installed ? QList<PrinterInfo>{{QStringLiteral("Forms")}} : QList<PrinterInfo>{};
+    }
+    QString DefaultPrinterName() const override { return installed ? QStringLiteral("Forms") : QString(); }
+    bool installed = true;
     bool EditProperties(const QString&, QWidget*) const override { return false; }
 };
 
@@ -389,6 +393,28 @@ TEST_P(PrescriptionEditTest, AFailedPrintStoresNothing)
     EXPECT_FALSE(frame->Save());
     EXPECT_TRUE(MedicationIds().isEmpty());
     EXPECT_TRUE(PrescriptionIds().isEmpty());
+}
+
+// Saving does not hang on a printer: with none installed the printout cannot be made, and the
+// prescription is stored all the same and the user told so.
+TEST_P(PrescriptionEditTest, WithoutAnyPrinterThePrescriptionIsSavedAndTheUserToldThereIsNoPrintout)
+{
+    m_printers.installed = false;
+    m_printingSucceeds = false;
+    auto frame = Open(TViewState::vsNew);
+    SelectOutput(*frame, otPrinter);
+    Prescribe(*frame, kParacetamol);
+    m_dialogs.AnswerMessage(mrOk); // "No Printers installed"
+    m_dialogs.AnswerMessage(mrOk); // saved without a printout
+    OnNextModal<TZVFormPrescPrint>(
+        [](TZVFormPrescPrint& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click(); });
+    EXPECT_TRUE(SaveAndForget(frame));
+    EXPECT_EQ(MedicationIds().size(), 1);
+    EXPECT_EQ(PrescriptionIds().size(), 1);
+    ASSERT_FALSE(m_dialogs.Calls().empty());
+    EXPECT_EQ(m_dialogs.Calls().back().text,
+              QStringLiteral("No printer is installed: the prescription is saved without a printout."));
+    EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtWarning);
 }
 
 TEST_P(PrescriptionEditTest, AConfirmedEPrescriptionIsSentOnlyWhenItsChecksPassAndASendFailureIsReported)

@@ -507,6 +507,24 @@ TEST_F(SelectPatientTest, AStoredPositionKeepsItsSize)
     m_find.Execute();
 }
 
+// A page whose controls need more room than the dialog's usual size widens the dialog, with a
+// stored place too, so that nothing on it is cut off.
+TEST_F(SelectPatientTest, TheDialogIsNeverNarrowerThanItsPagesNeed)
+{
+    TTestSearchModule& module = PatientsOnly();
+    module.preparePage = [](TTestSearchPage& page) { page.setMinimumWidth(720); };
+    for (const char* place : {"usual size", "stored place"}) {
+        if (QLatin1String(place) == QLatin1String("stored place"))
+            TZVCustomSettings(m_frameData.Settings())
+                .WriteString(FormSettingsPath(QStringLiteral("getPatient3")), QStringLiteral("20;30;480;440"));
+        OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+            EXPECT_GE(PageOf(module).width(), 720) << place;
+            dialog.reject();
+        });
+        m_find.Execute();
+    }
+}
+
 struct OpenCasebooksCase {
     int casebooks;
     bool shown;

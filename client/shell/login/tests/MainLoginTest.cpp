@@ -27,6 +27,8 @@
 #include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -216,6 +218,26 @@ TEST_F(MainLoginTest, TheUnitsOfferedAreTheUsersOwnDefaultFirst)
         return QDialog::Rejected;
     });
     EXPECT_EQ(offered, (QStringList{"Vårdcentralen Norrby", "Rīgas ģimenes ārstu prakse"}));
+}
+
+// The units come once the password is typed, after the dialog showed: the box still shows the
+// longest name whole.
+TEST_F(MainLoginTest, TheUnitBoxShowsTheLongestUnitNameWhole)
+{
+    Login([&](TfrmLogin& dialog) {
+        TypeCredentials(dialog, "anna", QString::fromLatin1(kPassword));
+        auto* units = Control<QComboBox>(dialog, "cbUnit");
+        EXPECT_GT(units->count(), 0);
+        QApplication::processEvents();
+        const QFontMetrics metrics(units->font());
+        QStyleOptionComboBox option;
+        option.initFrom(units);
+        const QRect text =
+            units->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, units);
+        for (int i = 0; i < units->count(); ++i)
+            EXPECT_LE(metrics.horizontalAdvance(units->itemText(i)), text.width()) << units->itemText(i).toStdString();
+        return QDialog::Rejected;
+    });
 }
 
 TEST_F(MainLoginTest, AWrongPasswordShowsTheServersTextAndTheUserMayTryAgain)

@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,23 @@ TEST_P(SickListViewTest, PrintingLeavesThePageAsItWas)
     }
     EXPECT_GT(QFileInfo(file).size(), 0);
     EXPECT_EQ(view->Browser().toHtml(), before);
+}
+
+// The printout identifies the patient as the certificate's reader needs: by personal id and name,
+// the birth date only for a patient without one.
+TEST_P(SickListViewTest, ThePrintoutNamesThePatientByPersonalIdAndName)
+{
+    auto view = Open(SaveCertificate(Certificate("Anpassningsstörning")));
+    TZVPatient& patient = m_party.Patient();
+    patient.SetName(QString::fromUtf8("Öberg, Märta Åsa"));
+    patient.SetCodeNumber(QStringLiteral("194803122383"));
+    const QString withId = QTextDocumentFragment::fromHtml(view->PrintedHtml()).toPlainText();
+    EXPECT_TRUE(withId.contains(patient.GetDisplayCodeNumber() + u' ' + patient.Name())) << qPrintable(withId);
+
+    patient.SetCodeNumber(QString());
+    patient.SetBirthDate(QDateTime(QDate(1948, 3, 12), QTime()));
+    const QString withoutId = QTextDocumentFragment::fromHtml(view->PrintedHtml()).toPlainText();
+    EXPECT_TRUE(withoutId.contains(patient.BirthDateText() + u' ' + patient.Name())) << qPrintable(withoutId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SickListViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -2,9 +2,15 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "EmbeddedFacadeFixture.h"
+#include "Error.h"
 #include "FacadeErrors.h"
 #include "FrameSetSchema.h"
 #include "LayoutXml.h"
+#include "PageList.h"
+#include "ReportEngine.h"
+#include "ReportEvaluator.h"
+#include "ReportLayout.h"
+#include "ReportPipeline.h"
 #include "PatientSchema.h"
 #include "ReportDemoData.h"
 #include "ReportFacadeOperations.h"
@@ -109,6 +115,74 @@ TEST_P(ReportFacadeTest, EveryCaseReportItemHasADemoLayoutTheEngineLoads)
         ASSERT_EQ(forms->RecordCount(), 1) << form;
         EXPECT_NO_THROW(LoadLayout(forms->FieldByName("Template").AsBytes())) << form;
     }
+}
+
+// Formulas that name a field ("Casebook.DataRowId"), as the layouts' group fields are written.
+class FieldNameEvaluator final : public ReportEvaluator {
+public:
+    QVariant Evaluate(const QString& formula, const Lookup& lookup) const override
+    {
+        const std::optional<QVariant> value = lookup(formula.trimmed());
+        if (!value)
+            throw Exception(QStringLiteral("Unknown identifier ") + formula);
+        return *value;
+    }
+};
+
+// Print in the chronological journal asks for this item with one row per item of the casebook as
+// "Casebook" (the fields the journal's printout fills) and the patient.
+TEST_P(ReportFacadeTest, TheCasebookPrintoutRunsOnItsDemoLayoutOverTheCasebookRows)
+{
+    auto item = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, "Journal_List1");
+    ASSERT_EQ(item->RecordCount(), 1);
+    EXPECT_TRUE(item->FieldByName("PatientPipe").AsBoolean());
+    auto forms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "Journal_List1");
+    ASSERT_EQ(forms->RecordCount(), 1);
+    EXPECT_TRUE(forms->FieldByName("Active").AsBoolean());
+    const Layout layout = LoadLayout(forms->FieldByName("Template").AsBytes());
+    EXPECT_EQ(layout.report.mainPipeline, QStringLiteral("Casebook"));
+
+    DataSet casebook;
+    for (const char* name : {"JournalTypeName", "OwnedByName", "UnitName", "DateTimeString", "Keyword"})
+        casebook.AddFieldDef({QString::fromLatin1(name), FieldType::String, 50});
+    casebook.AddFieldDef({QStringLiteral("DataRowId"), FieldType::Integer});
+    casebook.AddFieldDef({QStringLiteral("DataDate"), FieldType::DateTime});
+    casebook.AddFieldDef({QStringLiteral("Journal"), FieldType::Blob});
+    const auto addItem = [&casebook](int dataRowId, const char* keyword, const char* text) {
+        casebook.Append();
+        casebook.FieldByName("DataRowId").SetAsInteger(dataRowId);
+        casebook.FieldByName("DateTimeString").SetAsString(QStringLiteral("2026-12-30 09:15"));
+        casebook.FieldByName("OwnedByName").SetAsString(QStringLiteral("Anna Lindqvist"));
+        casebook.FieldByName("UnitName").SetAsString(QString::fromUtf8("Vårdcentralen Norrby"));
+        casebook.FieldByName("Keyword").SetAsString(QString::fromLatin1(keyword));
+        casebook.FieldByName("Journal").SetAsBytes(QByteArray(text));
+        casebook.Post();
+    };
+    addItem(7, "Reason", "Dizziness");
+    addItem(7, "Plan", "Blood pressure follow-up");
+    DataSet patient;
+    patient.AddFieldDef({QStringLiteral("Name"), FieldType::String, 80});
+    patient.AddFieldDef({QStringLiteral("DisplayCodeNumber"), FieldType::String, 20});
+    patient.Append();
+    patient.FieldByName("Name").SetAsString(QString::fromUtf8("Öberg, Märta Åsa"));
+    patient.FieldByName("DisplayCodeNumber").SetAsString(QStringLiteral("19480312-2383"));
+    patient.Post();
+    DataContext context;
+    context.AddPipeline(QStringLiteral("Casebook"), QStringLiteral("Casebook"), casebook);
+    context.AddPipeline(QStringLiteral("Patient"), QStringLiteral("Patient"), patient);
+
+    const FieldNameEvaluator evaluator;
+    const PageList pages = ReportEngine(evaluator).Generate(layout, context);
+    ASSERT_FALSE(pages.Pages().empty());
+    QStringList texts;
+    for (const PageItem& shown : pages.Pages().front().items)
+        if (const auto* run = std::get_if<TextRun>(&shown))
+            texts << run->text;
+    const QString page = texts.join(u'|');
+    for (const QString& expected : {QStringLiteral("19480312-2383"), QString::fromUtf8("Vårdcentralen Norrby"),
+                                    QStringLiteral("Reason"), QStringLiteral("Dizziness"), QStringLiteral("Plan")})
+        EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << " in " << page.toStdString();
+    EXPECT_EQ(texts.count(QString::fromUtf8("Vårdcentralen Norrby")), 1) << "one heading over the row's two items";
 }
 
 TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoads)
