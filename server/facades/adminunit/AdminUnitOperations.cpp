@@ -208,12 +208,26 @@ const OwnerCodes::TOwnerKind kUnitCodeOwner{kUnitScope, kUnitID, [](CallContext&
                                                 NameOf(context, kUnitRecord, unitId);
                                             }};
 
+// A unit administrator links his own unit, and only to a casebook type no other unit has: a
+// link opens every casebook of the type to the unit's users.
+void RequireLinkInReach(CallContext& context, int journalTypeId, int unitId)
+{
+    RequireUnitAdministered(context, unitId);
+    if (context.CurrentSession().adminLevel >= kSystemAdminLevel)
+        return;
+    SqlQuery others(context.Db(), QStringLiteral("SELECT 1 FROM journal_type_access WHERE journal_type_id = :type "
+                                                 "AND unit_id <> :unit AND access_level > 0"));
+    if (others.Bind(QStringLiteral("type"), journalTypeId).Bind(QStringLiteral("unit"), unitId).Exec().Next())
+        throw FacadeError(kOutsideAdminUnitsCode, QStringLiteral("The casebook type is held by a unit you do not administer"));
+}
+
 } // namespace
 
 void LinkUnitToJournalType(CallContext& context, int journalTypeId, int unitId)
 {
     const QString journalTypeName = NameOf(context, kJournalTypeRecord, journalTypeId);
     const QString unitName = NameOf(context, kUnitRecord, unitId);
+    RequireLinkInReach(context, journalTypeId, unitId);
     SqlQuery exists(context.Db(), kSelectUnitLink);
     exists.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("type"), journalTypeId);
     if (exists.Exec().Next())
@@ -231,6 +245,7 @@ void UnlinkUnitFromJournalType(CallContext& context, int journalTypeId, int unit
 {
     const QString journalTypeName = NameOf(context, kJournalTypeRecord, journalTypeId);
     const QString unitName = NameOf(context, kUnitRecord, unitId);
+    RequireUnitAdministered(context, unitId);
     SqlQuery remove(context.Db(), QStringLiteral("DELETE FROM journal_type_access WHERE unit_id = :unit "
                                                  "AND journal_type_id = :type"));
     if (remove.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("type"), journalTypeId).Exec().RowsAffected() > 0)
