@@ -208,26 +208,27 @@ const OwnerCodes::TOwnerKind kUnitCodeOwner{kUnitScope, kUnitID, [](CallContext&
                                                 NameOf(context, kUnitRecord, unitId);
                                             }};
 
-// A unit administrator links his own unit, and only to a casebook type no other unit has: a
-// link opens every casebook of the type to the unit's users.
-void RequireLinkInReach(CallContext& context, int journalTypeId, int unitId)
+} // namespace
+
+void RequireJournalTypeInReach(CallContext& context, int journalTypeId)
 {
-    RequireUnitAdministered(context, unitId);
-    if (context.CurrentSession().adminLevel >= kSystemAdminLevel)
+    RequireAdminRights(context);
+    const Session& session = context.CurrentSession();
+    if (session.adminLevel >= kSystemAdminLevel)
         return;
     SqlQuery others(context.Db(), QStringLiteral("SELECT 1 FROM journal_type_access WHERE journal_type_id = :type "
                                                  "AND unit_id <> :unit AND access_level > 0"));
-    if (others.Bind(QStringLiteral("type"), journalTypeId).Bind(QStringLiteral("unit"), unitId).Exec().Next())
+    if (others.Bind(QStringLiteral("type"), journalTypeId).Bind(QStringLiteral("unit"), session.unitId).Exec().Next())
         throw FacadeError(kOutsideAdminUnitsCode, QStringLiteral("The casebook type is held by a unit you do not administer"));
 }
-
-} // namespace
 
 void LinkUnitToJournalType(CallContext& context, int journalTypeId, int unitId)
 {
     const QString journalTypeName = NameOf(context, kJournalTypeRecord, journalTypeId);
     const QString unitName = NameOf(context, kUnitRecord, unitId);
-    RequireLinkInReach(context, journalTypeId, unitId);
+    // A link opens every casebook of the type to the unit's users.
+    RequireUnitAdministered(context, unitId);
+    RequireJournalTypeInReach(context, journalTypeId);
     SqlQuery exists(context.Db(), kSelectUnitLink);
     exists.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("type"), journalTypeId);
     if (exists.Exec().Next())

@@ -18,6 +18,10 @@ QList<Migration> AdminUnitMigrations();
 void LinkUnitToJournalType(CallContext& context, int journalTypeId, int unitId);
 void UnlinkUnitFromJournalType(CallContext& context, int journalTypeId, int unitId);
 
+// 197 without an admin level; 1029 for a unit administrator when a unit other than his session's
+// has the casebook type: a change of the type or a new link to it reaches that unit's casebooks.
+void RequireJournalTypeInReach(CallContext& context, int journalTypeId);
+
 // AdminUnit, for administrators.
 void RegisterAdminUnitFacade(Dispatcher& dispatcher);
 

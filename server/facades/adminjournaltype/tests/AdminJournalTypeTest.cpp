@@ -220,11 +220,15 @@ TEST_P(AdminJournalTypeTest, BadRecordsAndCallersAreRefused)
 }
 
 // Bo administers Söderby, which shares Primary care with Norrby; School health is Norrby's only.
-TEST_P(AdminJournalTypeTest, AUnitAdministratorChangesOnlyHisOwnUnitsCasebookTypeLinks)
+TEST_P(AdminJournalTypeTest, AUnitAdministratorChangesOnlyHisOwnUnitsLinksAndTypesNoOtherUnitHas)
 {
     const FacadeSession soderbyAdmin{kEmbeddedServerName, OpenSession(m_boUserId, m_soderby, kUnitAdminLevel, m_boDataId),
                                      m_soderby};
     const int ownType = SaveNewType(QStringLiteral("Physiotherapy"));
+    const FacadeDataSet renamed = FacadeProxy::Call(Admin(), GetJournalType, m_school);
+    renamed->Edit();
+    renamed->FieldByName(kName).SetAsString(QStringLiteral("School"));
+    renamed->Post();
     const struct {
         const char* what;
         std::function<void()> call;
@@ -235,6 +239,10 @@ TEST_P(AdminJournalTypeTest, AUnitAdministratorChangesOnlyHisOwnUnitsCasebookTyp
         {"another unit to a type", [&] { FacadeProxy::Call(soderbyAdmin, AddUnitJournalType, ownType, m_norrby); }},
         {"another unit's link removed",
          [&] { FacadeProxy::Call(soderbyAdmin, RemoveUnitJournalType, m_primary, m_norrby); }},
+        {"another unit's type renamed", [&] { FacadeProxy::Call(soderbyAdmin, SaveJournalType, *renamed); }},
+        {"another unit's type's modules",
+         [&] { FacadeProxy::Call(soderbyAdmin, SaveJournalTypeModules, *FacadeProxy::Call(Admin(), GetJournalTypeModules, m_school)); }},
+        {"a shared type deleted", [&] { FacadeProxy::Call(soderbyAdmin, DeleteJournalType, m_primary); }},
     };
     for (const auto& c : refused)
         EXPECT_EQ(FacadeErrorCodeOf(c.call), AdminUserFacade::kUserOutsideAdminUnitsCode) << c.what;
@@ -252,8 +260,14 @@ TEST_P(AdminJournalTypeTest, AUnitAdministratorChangesOnlyHisOwnUnitsCasebookTyp
     FacadeProxy::Call(soderbyAdmin, AddUnitJournalType, ownType, m_soderby);
     FacadeProxy::Call(soderbyAdmin, RemoveUnitJournalType, m_primary, m_soderby);
     EXPECT_EQ(typeNames(m_soderby), QStringList{"Physiotherapy"}) << "his own unit's links, to a type no other unit has";
+    const FacadeDataSet own = FacadeProxy::Call(Admin(), GetJournalType, ownType);
+    own->Edit();
+    own->FieldByName(kName).SetAsString(QStringLiteral("Physiotherapy Söderby"));
+    own->Post();
+    EXPECT_EQ(FacadeProxy::Call(soderbyAdmin, SaveJournalType, *own), ownType) << "a type his unit alone has";
     FacadeProxy::Call(Admin(), AddUnitJournalType, m_school, m_soderby);
-    EXPECT_EQ(typeNames(m_soderby), (QStringList{"Physiotherapy", "School health"})) << "a system administrator links any";
+    EXPECT_EQ(typeNames(m_soderby), (QStringList{"Physiotherapy Söderby", "School health"}))
+        << "a system administrator links any";
 }
 
 class AdminShareJournalTypeTest : public AdminJournalTypeTest {
