@@ -68,6 +68,21 @@ const QStringList kSessionLogTables = {
     QStringLiteral("CREATE INDEX session_log_by_client ON session_log (client_type)"),
 };
 
+// Access levels (roles): their users and the access type each grants to a journal type (1 read,
+// 2 delegated write, 3 write), which Rights.h reads beside journal_type_access. Databases made
+// before the core kept them have them from the area "adminaccesslevel".
+const QStringList kAccessLevelTables = {
+    QStringLiteral("CREATE TABLE IF NOT EXISTS access_levels (access_level_id {id}, name VARCHAR(50) NOT NULL)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS access_level_users ("
+                   "access_level_id INTEGER NOT NULL REFERENCES access_levels (access_level_id), "
+                   "user_id INTEGER NOT NULL REFERENCES users (user_id), PRIMARY KEY (access_level_id, user_id))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS access_level_journal_types ("
+                   "access_level_id INTEGER NOT NULL REFERENCES access_levels (access_level_id), "
+                   "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "
+                   "access_type SMALLINT NOT NULL CHECK (access_type BETWEEN 1 AND 3), "
+                   "PRIMARY KEY (access_level_id, journal_type_id))"),
+};
+
 } // namespace
 
 QList<Migration> CoreMigrations()
@@ -75,7 +90,8 @@ QList<Migration> CoreMigrations()
     return {{QString(kCoreSchemaArea), 1, QStringLiteral("units, users, journal types, sessions"), kCoreTables, {}},
             {QString(kCoreSchemaArea), 2, QStringLiteral("refused logins"), kLoginFailureTables, {}},
             {QString(kCoreSchemaArea), 3, QStringLiteral("administration events"), kAdminEventTables, {}},
-            {QString(kCoreSchemaArea), 4, QStringLiteral("session log"), kSessionLogTables, {}}};
+            {QString(kCoreSchemaArea), 4, QStringLiteral("session log"), kSessionLogTables, {}},
+            {QString(kCoreSchemaArea), 5, QStringLiteral("access levels"), kAccessLevelTables, {}}};
 }
 
 int AppliedSchemaVersion(Database& database, const QString& area)

@@ -12,7 +12,8 @@ class Database;
 inline constexpr auto kCoreSchemaArea = QLatin1StringView("core");
 
 // The tables every server needs: units, users and their data, unit membership, journal types
-// and the units' access to them, sessions, server settings and the administration events.
+// and the units' access to them, access levels, sessions, server settings and the administration
+// events.
 QList<Migration> CoreMigrations();
 
 // The newest version of the area applied to the database; 0 when none is.

@@ -39,6 +39,27 @@ int JournalTypeAccessLevel(Database& database, int unitId, int journalTypeId)
         .toInt();
 }
 
+QString UserJournalTypeAccessSql(const QString& accessAlias, const QString& userId)
+{
+    return QStringLiteral("CASE WHEN %1.access_level > 0 THEN COALESCE((SELECT MAX(level_type.access_type) "
+                          "FROM access_level_users level_user JOIN access_level_journal_types level_type "
+                          "ON level_type.access_level_id = level_user.access_level_id WHERE level_user.user_id = %2 "
+                          "AND level_type.journal_type_id = %1.journal_type_id), %1.access_level) ELSE 0 END")
+        .arg(accessAlias, userId);
+}
+
+int UserJournalTypeAccess(Database& database, int userId, int unitId, int journalTypeId)
+{
+    return SqlQuery(database, QStringLiteral("SELECT %1 FROM journal_type_access a "
+                                             "WHERE a.unit_id = :unit AND a.journal_type_id = :type")
+                                  .arg(UserJournalTypeAccessSql(QStringLiteral("a"), QStringLiteral(":user"))))
+        .Bind(QStringLiteral("user"), userId)
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .ExecScalar()
+        .toInt();
+}
+
 bool IsUnitMember(Database& database, int userId, int unitId)
 {
     SqlQuery query(database, QStringLiteral("SELECT 1 FROM user_units WHERE user_id = :user AND unit_id = :unit"));
@@ -69,7 +90,8 @@ void RequireUnitMember(const CallContext& context, int unitId)
 
 void RequireJournalTypeAccess(const CallContext& context, int journalTypeId, JournalAccess need)
 {
-    if (JournalTypeAccessLevel(context.Db(), context.CurrentSession().unitId, journalTypeId) < int(need))
+    const Session& session = context.CurrentSession();
+    if (UserJournalTypeAccess(context.Db(), session.userId, session.unitId, journalTypeId) < int(need))
         throw FacadeError(MissingAccessCode(need));
 }
 
@@ -83,6 +105,14 @@ void RequireSystemAdmin(const CallContext& context)
 {
     if (context.CurrentSession().adminLevel < kSystemAdminLevel)
         throw FacadeError(kAdminRightsRequiredCode);
+}
+
+void RequireUnitAdministered(const CallContext& context, int unitId)
+{
+    RequireAdminRights(context);
+    const Session& session = context.CurrentSession();
+    if (session.adminLevel < kSystemAdminLevel && unitId != session.unitId)
+        throw FacadeError(kOutsideAdminUnitsCode);
 }
 
 } // namespace qor

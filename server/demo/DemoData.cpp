@@ -52,7 +52,7 @@ const char* const kJournalTypes[] = {kSwedishGeneralCasebook, "Child health", "S
 
 const DemoAccess kAccess[] = {
     {kNorrby, kSwedishGeneralCasebook, 3}, {kNorrby, "Child health", 3}, {kNorrby, "School health", 1},
-    {kOesterby, kDanishGeneralCasebook, 3}, {kOesterby, "Child health", 2},
+    {kOesterby, kDanishGeneralCasebook, 3}, {kOesterby, "Child health", 3},
     {kRiga, kLatvianGeneralCasebook, 3},   {kRiga, "School health", 2},
 };
 
@@ -61,6 +61,23 @@ const QList<DemoUser> kUsers = {
      {{kNorrby, true, true}, {kOesterby, true, false}, {kRiga, true, false}}},
     {"anna", "Anna Lindqvist", "Distriktsläkare", "AL", false, {{kNorrby, false, true}, {kRiga, false, false}}},
     {"mads", "Mads Kjærgaard", "Praktiserende læge", "MK", false, {{kOesterby, false, true}}},
+};
+
+struct DemoLevelAccess {
+    const char* journalType;
+    int accessType; // 1 read, 2 delegated write, 3 write
+};
+
+struct DemoAccessLevel {
+    const char* name;
+    QList<DemoLevelAccess> access;
+    QList<const char*> members; // login names
+};
+
+// Østerby links Child health with full access; its doctors' level lets them write there but not
+// sign (delegated write).
+const DemoAccessLevel kAccessLevels[] = {
+    {"Læger, Østerby", {{kDanishGeneralCasebook, 3}, {"Child health", 2}}, {"mads"}},
 };
 
 const auto kCustomerInfo = QStringLiteral("Qor demo installation");
@@ -173,6 +190,28 @@ bool CreateUser(DemoWriter& writer, const DemoUser& user, const QString& passwor
     return true;
 }
 
+// Creates each level that is not there by name, with its access and members.
+void EnsureAccessLevels(DemoWriter& writer, const QHash<QString, int>& journalTypes)
+{
+    for (const DemoAccessLevel& level : kAccessLevels) {
+        const QVariantHash name = {{QStringLiteral("name"), QString::fromUtf8(level.name)}};
+        const QString select = QStringLiteral("SELECT access_level_id FROM access_levels WHERE name = :name");
+        if (writer.Exists(select, name))
+            continue;
+        const int levelId = writer.EnsureRow(select, QStringLiteral("INSERT INTO access_levels (name) VALUES (:name)"), name);
+        for (const DemoLevelAccess& access : level.access)
+            writer.Insert(QStringLiteral("INSERT INTO access_level_journal_types (access_level_id, journal_type_id, "
+                                         "access_type) VALUES (:level, :type, :access)"),
+                          {{QStringLiteral("level"), levelId},
+                           {QStringLiteral("type"), journalTypes.value(QString::fromUtf8(access.journalType))},
+                           {QStringLiteral("access"), access.accessType}});
+        for (const char* member : level.members)
+            writer.Insert(QStringLiteral("INSERT INTO access_level_users (access_level_id, user_id) "
+                                         "SELECT CAST(:level AS INTEGER), user_id FROM users WHERE login_name = :login"),
+                          {{QStringLiteral("level"), levelId}, {QStringLiteral("login"), QString::fromUtf8(member)}});
+    }
+}
+
 } // namespace
 
 QList<QVariant> CasebookIdsServedBy(Database& database, const char* journalType)
@@ -196,7 +235,8 @@ DemoResult InitDemo(Database& database, const DemoOptions& options)
     Transaction transaction(database);
     DemoWriter writer(database);
     const QHash<QString, int> units = EnsureUnits(writer);
-    EnsureAccess(writer, units, EnsureJournalTypes(writer));
+    const QHash<QString, int> journalTypes = EnsureJournalTypes(writer);
+    EnsureAccess(writer, units, journalTypes);
 
     DemoResult result;
     for (const DemoUser& user : kUsers) {
@@ -204,6 +244,7 @@ DemoResult InitDemo(Database& database, const DemoOptions& options)
         if (CreateUser(writer, user, password, units))
             result.createdAccounts.append({QString::fromUtf8(user.loginName), password});
     }
+    EnsureAccessLevels(writer, journalTypes);
     if (ServerSetting(database, QString(kCustomerInfoSetting)).isEmpty())
         SetServerSetting(database, QString(kCustomerInfoSetting), kCustomerInfo);
     result.createdRows = writer.CreatedRows();

@@ -4,6 +4,8 @@
 #include "ComputerModule.h"
 #include "EditAccessLevel.h"
 #include "EditUnit.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "JournalTypeNodes.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
@@ -131,7 +133,13 @@ TEST_F(OrganisationNodesTest, CasebookTypesAndAccessLevelsInUseStay)
     EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtError);
 
     auto& levels = RootOf<TZVAccessLevelRootItem>();
-    EXPECT_TRUE(Texts(levels).isEmpty()) << "the demo has no access levels";
+    const QString demoLevel = QString::fromUtf8("Læger, Østerby");
+    ASSERT_EQ(Texts(levels), QStringList{demoLevel});
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    EXPECT_FALSE(Child(levels, demoLevel).OnScopeDelete());
+    ASSERT_EQ(m_dialogs.Calls().size(), 4u);
+    EXPECT_EQ(m_dialogs.Calls()[3].text, QStringLiteral("Access level %1 is in use and can not be deleted").arg(demoLevel));
+    EXPECT_EQ(Texts(levels), QStringList{demoLevel});
 }
 
 TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLevels)
@@ -195,6 +203,45 @@ TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLev
     });
     typesOfLevel.OnResultProperties(typesOfLevel.ResultItems().At(0));
     EXPECT_EQ(typesOfLevel.ResultItems().At(0).SubItems().last(), "Read");
+}
+
+// The access type chosen for a level in a casebook type's "Accesslevels" node is what the server
+// then gives the level's users: mads's demo level writes in Østerby's Child health without signing.
+TEST_F(OrganisationNodesTest, TheAccessTypeOfALevelInACasebookTypeIsWhatTheServerGivesItsUsers)
+{
+    const int osterby = SqlQuery(m_world.Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = :name"))
+                            .Bind(QStringLiteral("name"), QString::fromUtf8("Lægehuset Østerby"))
+                            .ExecScalar()
+                            .toInt();
+    auto& types = RootOf<TZVJournalTypeRootItem>();
+    TZVObjectScopeItem& childHealth = Child(types, QStringLiteral("Child health"));
+    const int childHealthId = childHealth.ObjectID();
+    const auto madsAccess = [&] {
+        return FacadeProxy::Call({QStringLiteral("embedded"), m_world.ClientTicket(QStringLiteral("mads"))},
+                                 FrameSetFacade::GetAccessLevel, osterby, childHealthId);
+    };
+    EXPECT_EQ(madsAccess(), 2);
+
+    childHealth.Populate();
+    auto& levels = dynamic_cast<TZVLinkRootItem&>(*childHealth.FindChild("Accesslevels"));
+    levels.Populate();
+    levels.SetExpanded(true);
+    ASSERT_EQ(test::ResultRowTexts(levels, QStringLiteral("|")), QStringList{QString::fromUtf8("Læger, Østerby|Delegated write")});
+    test::OnNextModal<TZVEditAccessType>([](TZVEditAccessType& dialog) {
+        EXPECT_TRUE(dialog.Button(2).isChecked());
+        dialog.Button(3).setChecked(true);
+        dialog.accept();
+    });
+    levels.OnResultProperties(levels.ResultItems().At(0));
+    EXPECT_EQ(test::ResultRowTexts(levels, QStringLiteral("|")), QStringList{QString::fromUtf8("Læger, Østerby|Write")});
+    EXPECT_EQ(madsAccess(), 3);
+
+    test::OnNextModal<TZVEditAccessType>([](TZVEditAccessType& dialog) {
+        dialog.Button(1).setChecked(true);
+        dialog.accept();
+    });
+    levels.OnResultProperties(levels.ResultItems().At(0));
+    EXPECT_EQ(madsAccess(), 1);
 }
 
 } // namespace

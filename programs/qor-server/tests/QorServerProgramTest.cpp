@@ -85,7 +85,7 @@ TEST_F(QorServerProgramTest, InitDemoPrintsGeneratedPasswordsOnceAndASecondRunAd
     const QMap<QString, QString> passwords = PrintedPasswords(first.out);
     EXPECT_EQ(passwords.keys(), (QStringList{"admin", "anna", "mads"})) << first.out.toStdString();
     EXPECT_EQ(passwords.size(), QSet<QString>(passwords.cbegin(), passwords.cend()).size());
-    EXPECT_TRUE(first.out.contains("Demo data: 27 rows added")) << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains("Demo data: 31 rows added")) << first.out.toStdString();
 
     const Finished second = Run({"--db", DatabaseUrl(), "--init-demo"});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
@@ -181,8 +181,8 @@ TEST_F(QorServerProgramTest, AReceivedMessageFileLandsInTheInboxOfTheUnitWithThe
                                                     "AND m.msg_type = 'QorDocument' AND m.status = 'U'"))
                       .ExecScalar()
                       .toInt(),
-                  2)
-            << "the demo inbox's document and the received one";
+                  3)
+            << "the demo inbox's document, its document cut short and the received one";
     }
 
     const Finished unknownUnit = Run({"--db", DatabaseUrl(), "--receive-message", readable, "--to-eid", "1"});

@@ -124,14 +124,19 @@ TEST_P(RightsTest, AdminChecksFollowTheSessionsAdminLevel)
         int adminLevel;
         int adminRights;
         int systemAdmin;
+        int ownUnit;
+        int otherUnit;
     };
-    const LevelCase levels[] = {{kNoAdminLevel, kAdminRightsRequiredCode, kAdminRightsRequiredCode},
-                                {kUnitAdminLevel, 0, kAdminRightsRequiredCode},
-                                {kSystemAdminLevel, 0, 0}};
+    const LevelCase levels[] = {{kNoAdminLevel, kAdminRightsRequiredCode, kAdminRightsRequiredCode,
+                                 kAdminRightsRequiredCode, kAdminRightsRequiredCode},
+                                {kUnitAdminLevel, 0, kAdminRightsRequiredCode, 0, kOutsideAdminUnitsCode},
+                                {kSystemAdminLevel, 0, 0, 0, 0}};
     for (const LevelCase& level : levels) {
         const CallContext context = ContextOf(m_plain, m_unit, level.adminLevel);
         EXPECT_EQ(CodeOf([&] { RequireAdminRights(context); }), level.adminRights) << level.adminLevel;
         EXPECT_EQ(CodeOf([&] { RequireSystemAdmin(context); }), level.systemAdmin) << level.adminLevel;
+        EXPECT_EQ(CodeOf([&] { RequireUnitAdministered(context, m_unit); }), level.ownUnit) << level.adminLevel;
+        EXPECT_EQ(CodeOf([&] { RequireUnitAdministered(context, m_otherUnit); }), level.otherUnit) << level.adminLevel;
     }
 }
 

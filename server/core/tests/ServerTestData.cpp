@@ -40,6 +40,23 @@ void CoreRows::SetAccess(int unitId, int journalTypeId, int level)
         .Exec();
 }
 
+int CoreRows::AddAccessLevel(const QString& name, int journalTypeId, int accessType, int userId)
+{
+    SqlQuery(m_database, QStringLiteral("INSERT INTO access_levels (name) VALUES (:name)")).Bind(QStringLiteral("name"), name).Exec();
+    const int levelId = LastId(QStringLiteral("access_levels"), QStringLiteral("access_level_id"));
+    SqlQuery(m_database, QStringLiteral("INSERT INTO access_level_journal_types (access_level_id, journal_type_id, "
+                                        "access_type) VALUES (:level, :type, :access)"))
+        .Bind(QStringLiteral("level"), levelId)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("access"), accessType)
+        .Exec();
+    SqlQuery(m_database, QStringLiteral("INSERT INTO access_level_users (access_level_id, user_id) VALUES (:level, :user)"))
+        .Bind(QStringLiteral("level"), levelId)
+        .Bind(QStringLiteral("user"), userId)
+        .Exec();
+    return levelId;
+}
+
 int CoreRows::AddUser(const UserSpec& user)
 {
     SqlQuery(m_database, QStringLiteral("INSERT INTO users (login_name, password_hash, system_admin, active) "

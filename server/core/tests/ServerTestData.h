@@ -31,6 +31,9 @@ public:
     // A new version of the user's name, title and initial; returns its user data id.
     int AddUserData(int userId, const QString& name);
     void AddMembership(int userId, int unitId, bool unitAdmin = false, bool defaultUnit = false);
+    // An access level granting the access type (1 read, 2 delegated write, 3 write) to the
+    // journal type, with the user as its member; returns its id.
+    int AddAccessLevel(const QString& name, int journalTypeId, int accessType, int userId);
 
     // The number of rows of a table of the core schema.
     int Count(const QString& table);

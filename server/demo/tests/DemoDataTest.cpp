@@ -26,8 +26,9 @@ struct TableCount {
     int rows;
 };
 // What one run on an empty database creates.
-const TableCount kDemoCounts[] = {{"units", 3},     {"journal_types", 5}, {"journal_type_access", 7},
-                                  {"users", 3},     {"user_data", 3},     {"user_units", 6}};
+const TableCount kDemoCounts[] = {{"units", 3},         {"journal_types", 5},          {"journal_type_access", 7},
+                                  {"users", 3},         {"user_data", 3},              {"user_units", 6},
+                                  {"access_levels", 1}, {"access_level_journal_types", 2}, {"access_level_users", 1}};
 
 class DemoDataTest : public test::BackendTest {
 protected:
@@ -51,6 +52,11 @@ protected:
         return SqlQuery(Db(), "SELECT journal_type_id FROM journal_types WHERE name = :name").Bind("name", name).ExecScalar().toInt();
     }
 
+    int UserId(const QString& login)
+    {
+        return SqlQuery(Db(), "SELECT user_id FROM users WHERE login_name = :login").Bind("login", login).ExecScalar().toInt();
+    }
+
     void ExpectDemoCounts()
     {
         test::CoreRows rows(Db());
@@ -69,7 +75,7 @@ TEST_P(DemoDataTest, AFirstRunCreatesUnitsJournalTypesAccessAndUsers)
         EXPECT_EQ(account.password, "demo-pw");
     }
     EXPECT_EQ(logins, kDemoLogins);
-    EXPECT_EQ(result.createdRows, 27);
+    EXPECT_EQ(result.createdRows, 31);
     ExpectDemoCounts();
     EXPECT_EQ(ServerSetting(Db(), QString(kCustomerInfoSetting)), "Qor demo installation");
 
@@ -91,7 +97,12 @@ TEST_P(DemoDataTest, AFirstRunCreatesUnitsJournalTypesAccessAndUsers)
         EXPECT_EQ(JournalTypeAccessLevel(Db(), access.unit, JournalTypeId(QString::fromUtf8(access.journalType))),
                   access.level)
             << access.unit << " " << access.journalType;
-    EXPECT_EQ(JournalTypeAccessLevel(Db(), osterby, JournalTypeId("Child health")), 2);
+    // Østerby has Child health with full access; mads's level gives him delegated write there.
+    const int childHealth = JournalTypeId("Child health");
+    EXPECT_EQ(JournalTypeAccessLevel(Db(), osterby, childHealth), 3);
+    EXPECT_EQ(UserJournalTypeAccess(Db(), UserId("mads"), osterby, childHealth), 2);
+    EXPECT_EQ(UserJournalTypeAccess(Db(), UserId("mads"), osterby, JournalTypeId(kDanishGeneralCasebook)), 3);
+    EXPECT_EQ(UserJournalTypeAccess(Db(), UserId("admin"), osterby, childHealth), 3) << "in no level: the unit's";
     EXPECT_EQ(JournalTypeAccessLevel(Db(), osterby, JournalTypeId("School health")), 0);
     EXPECT_EQ(JournalTypeAccessLevel(Db(), riga, JournalTypeId("School health")), 2);
 

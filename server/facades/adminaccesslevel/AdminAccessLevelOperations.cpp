@@ -5,8 +5,10 @@
 #include "AdminJournalTypeFacade.h"
 #include "AdminJournalTypeStore.h"
 #include "AdminOperations.h"
+#include "AdminUserStore.h"
 #include "FacadeError.h"
 #include "FieldDefBuilders.h"
+#include "Rights.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -93,11 +95,12 @@ FacadeDataSet AccessLevelJournalTypes(CallContext& context, int accessLevelId)
                       AdminJournalTypeFacade::AccessLevelJournalTypeFields(), Key("level", accessLevelId));
 }
 
-// Linking a user to a level is the event "AccU".
+// Linking a user to a level is the event "AccU"; the user must be in the caller's reach.
 void AddUser(CallContext& context, int accessLevelId, int userId)
 {
     const QString levelName = NameOf(context, kAccessLevelRecord, accessLevelId);
     const QString userName = NameOf(context, kUserRecord, userId);
+    RequireUserInReach(context, userId);
     SqlQuery exists(context.Db(), QStringLiteral("SELECT 1 FROM access_level_users WHERE access_level_id = :level "
                                                  "AND user_id = :user"));
     if (exists.Bind(QStringLiteral("level"), accessLevelId).Bind(QStringLiteral("user"), userId).Exec().Next())
@@ -114,6 +117,7 @@ void RemoveUser(CallContext& context, int accessLevelId, int userId)
 {
     const QString levelName = NameOf(context, kAccessLevelRecord, accessLevelId);
     const QString userName = NameOf(context, kUserRecord, userId);
+    RequireUserInReach(context, userId);
     SqlQuery remove(context.Db(), QStringLiteral("DELETE FROM access_level_users WHERE access_level_id = :level AND user_id = :user"));
     if (remove.Bind(QStringLiteral("level"), accessLevelId).Bind(QStringLiteral("user"), userId).Exec().RowsAffected() > 0)
         RecordAdminEvent(context, QStringLiteral("AccU"), AdminEventAction::Delete, userName, levelName);
@@ -129,9 +133,11 @@ QVariant StoredAccessType(CallContext& context, int accessLevelId, int journalTy
 }
 
 // Links the level to the casebook type with the access type or changes the link's type: the
-// event "JAcc" with the type.
+// event "JAcc" with the type. A level's users may be of any unit, so only a system administrator
+// changes what it grants.
 void GrantAccess(CallContext& context, int accessLevelId, int journalTypeId, int accessType)
 {
+    RequireSystemAdmin(context);
     if (accessType < int(AccessType::Read) || accessType > int(AccessType::Write))
         throw FacadeError(kAccessTypeInvalidCode);
     const QString levelName = NameOf(context, kAccessLevelRecord, accessLevelId);
@@ -155,6 +161,7 @@ void GrantAccess(CallContext& context, int accessLevelId, int journalTypeId, int
 
 void RevokeAccess(CallContext& context, int accessLevelId, int journalTypeId)
 {
+    RequireSystemAdmin(context);
     const QString levelName = NameOf(context, kAccessLevelRecord, accessLevelId);
     const QString typeName = NameOf(context, kJournalTypeRecord, journalTypeId);
     SqlQuery remove(context.Db(), QStringLiteral("DELETE FROM access_level_journal_types WHERE access_level_id = :level "

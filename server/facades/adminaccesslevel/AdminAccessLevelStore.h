@@ -7,7 +7,7 @@ namespace qor {
 class Dispatcher;
 struct Migration;
 
-// Access levels, their users and the access they grant to casebook types.
+// The area of the access levels, whose tables the core keeps (CoreSchema.h).
 QList<Migration> AdminAccessLevelMigrations();
 
 // AdminAccessLevel, AdminAccessType and the access-level links of AdminJournalType, for

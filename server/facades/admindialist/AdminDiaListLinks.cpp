@@ -99,7 +99,7 @@ void AddLink(CallContext& context, const LinkKind& kind, qint64 itemId, qint64 t
 // Deleted rows go first, so that a link removed and added again in one delta stays.
 void SaveLinks(CallContext& context, const LinkKind& kind, const DataSet& links)
 {
-    RequireAdminRights(context);
+    RequireSystemAdmin(context);
     const QList<DeltaRow> rows = links.DeltaRows();
     const QString item = QStringLiteral("DiaItemID");
     for (const DeltaRow& row : rows)
@@ -159,7 +159,7 @@ QVariant IdByNameAndCode(CallContext& context, const QString& table, const QStri
 
 int SaveRules(CallContext& context, const LinkKind& kind, int listId, const DataSet& rules)
 {
-    RequireAdminRights(context);
+    RequireSystemAdmin(context);
     const bool folders = kind.column == kFolderLinks.column;
     const QString prefix = folders ? QStringLiteral("DiaFolder") : QStringLiteral("LinkDiaItem");
     int written = 0;

@@ -104,7 +104,7 @@ void RecordChanges(CallContext& context, const QString& code, const DataSet& del
 
 int SaveLists(CallContext& context, const DataSet& lists)
 {
-    RequireAdminRights(context);
+    RequireSystemAdmin(context);
     const QList<qint64> deleted = DeletedKeysOf(lists, QStringLiteral("DiaListID"));
     for (const qint64 id : deleted)
         if (Exists(context, QStringLiteral("SELECT 1 FROM diagnose_folders WHERE dia_list_id = :id"), id))
@@ -157,7 +157,7 @@ QList<qint64> WriteFolders(CallContext& context, const DataSet& folders)
 
 int SaveFolders(CallContext& context, const DataSet& folders)
 {
-    RequireAdminRights(context);
+    RequireSystemAdmin(context);
     return LastSavedKey(folders, QStringLiteral("DiaFolderID"), WriteFolders(context, folders));
 }
 
@@ -187,7 +187,7 @@ QList<qint64> WriteItems(CallContext& context, const DataSet& items)
 
 int SaveItems(CallContext& context, const DataSet& items)
 {
-    RequireAdminRights(context);
+    RequireSystemAdmin(context);
     return LastSavedKey(items, QStringLiteral("DiaItemID"), WriteItems(context, items));
 }
 
@@ -201,7 +201,7 @@ int FindList(CallContext& context, const QString& name)
 
 void ClearList(CallContext& context, int listId)
 {
-    RequireAdminRights(context);
+    RequireSystemAdmin(context);
     const auto run = [&](const char* statement) {
         SqlQuery(context.Db(), QLatin1String(statement)).Bind(QStringLiteral("id"), listId).Exec();
     };
@@ -218,7 +218,7 @@ void ClearList(CallContext& context, int listId)
 int ImportList(CallContext& context, const DataSet& list, const DataSet& folders, const DataSet& items,
                const DataSet& folderLinks, const DataSet& links)
 {
-    RequireAdminRights(context);
+    RequireSystemAdmin(context);
     const QString name = ImportedRegisterName(list);
     // Refuses a folder number given twice and a parent that is no earlier folder.
     [[maybe_unused]] const TImportedTree tree(folders, QStringLiteral("DiaFolderID"), QStringLiteral("ParentFolderID"),

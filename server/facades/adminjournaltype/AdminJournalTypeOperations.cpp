@@ -115,6 +115,7 @@ int SaveJournalTypeRecord(CallContext& context, const FacadeDataSet& rows)
 {
     const DataSet& record = SavedRecord(*rows);
     const int savedId = SavedKey(record, kJournalTypeID);
+    RequireJournalTypeInReach(context, savedId);
     const QString name = RequireFreeName(context, record, savedId);
     const int journalTypeId = StoreJournalTypeRow(context, savedId, name);
     const bool wasPrivate = StoredUnitPrivate(context, journalTypeId);
@@ -128,6 +129,7 @@ int SaveJournalTypeRecord(CallContext& context, const FacadeDataSet& rows)
 void DeleteJournalTypeRecord(CallContext& context, int journalTypeId)
 {
     NameOf(context, kJournalTypeRecord, journalTypeId);
+    RequireJournalTypeInReach(context, journalTypeId);
     DeleteUnlessInUse(context,
                       {QStringLiteral("DELETE FROM journal_type_module_order WHERE journal_type_id = :type"),
                        QStringLiteral("DELETE FROM journal_type_modules WHERE journal_type_id = :type"),
@@ -241,8 +243,10 @@ void SaveModules(CallContext& context, const FacadeDataSet& rows)
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int journalTypeId = rows->FieldByName(kJournalTypeID).AsInteger();
         const QString typeName = NameOf(context, kJournalTypeRecord, journalTypeId);
-        if (!storedByType.contains(journalTypeId))
+        if (!storedByType.contains(journalTypeId)) {
+            RequireJournalTypeInReach(context, journalTypeId);
             storedByType.insert(journalTypeId, StoredPlaces(context, journalTypeId));
+        }
         const int moduleId = rows->FieldByName(kModuleID).AsInteger();
         if (moduleId < kFirstModuleID || moduleId > kLastModuleID)
             throw FacadeError(kModuleUnknownCode);

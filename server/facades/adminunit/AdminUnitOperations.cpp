@@ -210,10 +210,25 @@ const OwnerCodes::TOwnerKind kUnitCodeOwner{kUnitScope, kUnitID, [](CallContext&
 
 } // namespace
 
+void RequireJournalTypeInReach(CallContext& context, int journalTypeId)
+{
+    RequireAdminRights(context);
+    const Session& session = context.CurrentSession();
+    if (session.adminLevel >= kSystemAdminLevel)
+        return;
+    SqlQuery others(context.Db(), QStringLiteral("SELECT 1 FROM journal_type_access WHERE journal_type_id = :type "
+                                                 "AND unit_id <> :unit AND access_level > 0"));
+    if (others.Bind(QStringLiteral("type"), journalTypeId).Bind(QStringLiteral("unit"), session.unitId).Exec().Next())
+        throw FacadeError(kOutsideAdminUnitsCode, QStringLiteral("The casebook type is held by a unit you do not administer"));
+}
+
 void LinkUnitToJournalType(CallContext& context, int journalTypeId, int unitId)
 {
     const QString journalTypeName = NameOf(context, kJournalTypeRecord, journalTypeId);
     const QString unitName = NameOf(context, kUnitRecord, unitId);
+    // A link opens every casebook of the type to the unit's users.
+    RequireUnitAdministered(context, unitId);
+    RequireJournalTypeInReach(context, journalTypeId);
     SqlQuery exists(context.Db(), kSelectUnitLink);
     exists.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("type"), journalTypeId);
     if (exists.Exec().Next())
@@ -231,6 +246,7 @@ void UnlinkUnitFromJournalType(CallContext& context, int journalTypeId, int unit
 {
     const QString journalTypeName = NameOf(context, kJournalTypeRecord, journalTypeId);
     const QString unitName = NameOf(context, kUnitRecord, unitId);
+    RequireUnitAdministered(context, unitId);
     SqlQuery remove(context.Db(), QStringLiteral("DELETE FROM journal_type_access WHERE unit_id = :unit "
                                                  "AND journal_type_id = :type"));
     if (remove.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("type"), journalTypeId).Exec().RowsAffected() > 0)

@@ -17,13 +17,6 @@ bool IsSystemAdmin(const CallContext& context)
 
 } // namespace
 
-void RequireUnitInReach(const CallContext& context, int unitId)
-{
-    RequireAdminRights(context);
-    if (!IsSystemAdmin(context) && unitId != context.CurrentSession().unitId)
-        throw FacadeError(AdminUserFacade::kUserOutsideAdminUnitsCode);
-}
-
 void RequireUserInReach(const CallContext& context, int userId)
 {
     RequireAdminRights(context);

@@ -59,7 +59,7 @@ std::unique_ptr<DataSet> AdminUserUnits::Units(CallContext& context)
 
 void AdminUserUnits::AddMember(CallContext& context, int userId, int unitId)
 {
-    RequireUnitInReach(context, unitId);
+    RequireUnitAdministered(context, unitId);
     RequireUnitExists(context, unitId);
     AdminUsers::NameOf(context, userId);
     if (MembershipOf(context, userId, unitId))
@@ -73,7 +73,7 @@ void AdminUserUnits::AddMember(CallContext& context, int userId, int unitId)
 
 void AdminUserUnits::RemoveMember(CallContext& context, int userId, int unitId)
 {
-    RequireUnitInReach(context, unitId);
+    RequireUnitAdministered(context, unitId);
     RequireUserInReach(context, userId);
     const std::optional<bool> admin = MembershipOf(context, userId, unitId);
     if (!admin)
@@ -87,7 +87,7 @@ void AdminUserUnits::RemoveMember(CallContext& context, int userId, int unitId)
 
 void AdminUserUnits::SetAdmin(CallContext& context, int userId, int unitId, bool admin)
 {
-    RequireUnitInReach(context, unitId);
+    RequireUnitAdministered(context, unitId);
     RequireUserInReach(context, userId);
     const std::optional<bool> stored = MembershipOf(context, userId, unitId);
     if (!stored) {

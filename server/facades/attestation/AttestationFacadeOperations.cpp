@@ -146,10 +146,11 @@ std::unique_ptr<DataSet> JournalTypeAccess(CallContext& context, int unitId)
 {
     RequireUnitMember(context, unitId);
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT a.journal_type_id AS JournalTypeID, a.access_level AS AccessType "
+                   QStringLiteral("SELECT a.journal_type_id AS JournalTypeID, %1 AS AccessType "
                                   "FROM journal_type_access a JOIN journal_types t ON t.journal_type_id = a.journal_type_id "
-                                  "WHERE a.unit_id = :unit AND a.access_level > 0 AND t.active ORDER BY a.journal_type_id"));
-    query.Bind(QStringLiteral("unit"), unitId);
+                                  "WHERE a.unit_id = :unit AND a.access_level > 0 AND t.active ORDER BY a.journal_type_id")
+                       .arg(UserJournalTypeAccessSql(QStringLiteral("a"), QStringLiteral(":user"))));
+    query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("user"), context.CurrentSession().userId);
     return ExecToDataSet(query, {IntegerField(kJournalTypeID), IntegerField(kAccessType)});
 }
 

@@ -55,6 +55,15 @@ const DemoMessage kMessages[] = {
     {kHealthCentre, "QorSickLeaveSv", "<Period>14</Period>", 2, 5, 'U', ""},
 };
 
+// A transfer cut short in the body: its envelope reads, the document does not.
+const DemoMessage kCutShort{kHealthCentre, "QorDocument",
+                            "<Title>Remissvar</Title><Text>Patienten har fått tid på mottagningen.</Text>", 1, 60, 'U', ""};
+
+QDateTime ReceivedAt(const QDateTime& now, const DemoMessage& message)
+{
+    return now.addDays(-message.daysAgo).addSecs(-60 * message.minutesAgo);
+}
+
 QByteArray DemoDocument(const DemoMessage& message, int number, const QDateTime& sent)
 {
     const QString type = QString::fromLatin1(message.type);
@@ -212,16 +221,18 @@ int AddCommunicationDemoData(Database& database)
     const QDateTime now = Now();
     int added = 0;
     for (const DemoMessage& message : kMessages) {
-        const QDateTime received = now.addDays(-message.daysAgo).addSecs(-60 * message.minutesAgo);
+        const QDateTime received = ReceivedAt(now, message);
         const int id = ReceiveInMessage(database, QString::fromLatin1(kDemoUnitEid),
                                         DemoDocument(message, added, received.addSecs(-120)));
         SetReceived(database, id, received);
         LeaveAsTheUserDid(database, id, message);
         ++added;
     }
+    const QDateTime cutShortReceived = ReceivedAt(now, kCutShort);
+    const QByteArray whole = DemoDocument(kCutShort, added, cutShortReceived.addSecs(-120));
     const int unreadable = ReceiveInMessage(database, QString::fromLatin1(kDemoUnitEid),
-                                            QByteArrayLiteral("<QorMessage><Envelope><Message Type=\"QorDocument\">"));
-    SetReceived(database, unreadable, now.addDays(-1).addSecs(-3600));
+                                            whole.left(whole.indexOf("<Text>") + 20));
+    SetReceived(database, unreadable, cutShortReceived);
     AddSentMessages(database, now);
     transaction.Commit();
     return added + 1;

@@ -9,13 +9,14 @@
 #include "XmlError.h"
 
 #include <QStringDecoder>
+#include <QXmlStreamReader>
 #include <optional>
 
 namespace qor {
 
 namespace {
 
-// What the inbox lists of a message that could be read.
+// What the inbox lists of a message.
 struct MessageHeading {
     QString msgId;
     QString type;
@@ -24,55 +25,77 @@ struct MessageHeading {
     QString receiverName;
 };
 
-// The reason the document cannot be read, or its heading.
-struct ReadResult {
-    std::optional<MessageHeading> heading;
-    QString error;
-};
-
-ReadResult Failed(const QString& why)
+// The envelope's entries as far as the document reads: one cut short or broken further on still
+// names its kind, sender and receiver when they came before the break. The first of each counts.
+MessageHeading HeadingOf(const QByteArray& message)
 {
-    return {std::nullopt, why};
+    MessageHeading heading;
+    std::optional<QString> typeAttribute;
+    QString bodyDocument;
+    QStringList path;
+    QXmlStreamReader reader(message);
+    const auto textOnce = [&reader, &path](QString& field, qsizetype size) {
+        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements).left(size);
+        path.removeLast();
+        if (field.isEmpty())
+            field = text;
+    };
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            path.removeLast();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        path << reader.name().toString();
+        const QString at = path.join(u'/');
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (at == QLatin1String("QorMessage/Envelope/Message") && !typeAttribute) {
+            typeAttribute = attributes.hasAttribute(QStringLiteral("Type"))
+                                ? std::optional(attributes.value(QStringLiteral("Type")).toString())
+                                : std::optional(QString());
+            heading.msgId = attributes.value(QStringLiteral("ID")).left(100).toString();
+        } else if (at == QLatin1String("QorMessage/Envelope/FromSystem") && heading.fromEid.isEmpty()) {
+            heading.fromEid = attributes.value(QStringLiteral("ID")).trimmed().left(40).toString();
+        } else if (at == QLatin1String("QorMessage/Envelope/FromSystem/Name")) {
+            textOnce(heading.fromSystemName, 200);
+        } else if (at == QLatin1String("QorMessage/Header/Receiver/Name")) {
+            textOnce(heading.receiverName, 200);
+        } else if (path.size() == 3 && at.startsWith(QLatin1String("QorMessage/Body/")) && bodyDocument.isEmpty()) {
+            bodyDocument = path.last();
+        }
+    }
+    heading.type = (typeAttribute && !typeAttribute->isEmpty() ? *typeAttribute : bodyDocument).left(60);
+    return heading;
 }
 
-ReadResult ReadHeading(const QByteArray& message)
+// Why the document is no readable "QorMessage"; empty when it is one.
+QString UnreadableReason(const QByteArray& message)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(message);
     if (decoder.hasError())
-        return Failed(QStringLiteral("The message is not UTF-8 text"));
+        return QStringLiteral("The message is not UTF-8 text");
     std::optional<XmlDocument> document;
     try {
         document.emplace(XmlDocument::ParseText(text, kMaxInMessageBytes));
     } catch (const XmlError& error) {
-        return Failed(error.Message());
+        return error.Message();
     }
     const XmlNode root = document->Root();
     if (root.Name() != QLatin1String("QorMessage") || !root.NamespaceUri().isEmpty())
-        return Failed(QStringLiteral("The root element is not QorMessage"));
+        return QStringLiteral("The root element is not QorMessage");
     const XmlNode envelope = root.FirstChildElement(QStringLiteral("Envelope"));
     const XmlNode body = root.FirstChildElement(QStringLiteral("Body"));
     if (envelope.IsNull() || body.IsNull())
-        return Failed(QStringLiteral("The message has no Envelope or no Body"));
+        return QStringLiteral("The message has no Envelope or no Body");
     const QList<XmlNode> documents = body.ChildElements();
     if (documents.size() != 1)
-        return Failed(QStringLiteral("The Body does not hold one body document"));
+        return QStringLiteral("The Body does not hold one body document");
     const XmlNode identity = envelope.FirstChildElement(QStringLiteral("Message"));
-    MessageHeading heading;
-    heading.type = documents.front().Name();
     if (!identity.IsNull() && identity.HasAttribute(QStringLiteral("Type"))
-        && identity.Attribute(QStringLiteral("Type")) != heading.type)
-        return Failed(QStringLiteral("The message's Type is not its body document"));
-    heading.msgId = identity.IsNull() ? QString() : identity.Attribute(QStringLiteral("ID")).left(100);
-    const XmlNode from = envelope.FirstChildElement(QStringLiteral("FromSystem"));
-    if (!from.IsNull()) {
-        heading.fromEid = from.Attribute(QStringLiteral("ID")).trimmed().left(40);
-        heading.fromSystemName = from.FirstChildElement(QStringLiteral("Name")).Text().left(200);
-    }
-    const XmlNode receiver = root.FirstChildElement(QStringLiteral("Header")).FirstChildElement(QStringLiteral("Receiver"));
-    heading.receiverName = receiver.FirstChildElement(QStringLiteral("Name")).Text().left(200);
-    heading.type = heading.type.left(60);
-    return {heading, {}};
+        && identity.Attribute(QStringLiteral("Type")) != documents.front().Name())
+        return QStringLiteral("The message's Type is not its body document");
+    return {};
 }
 
 int UnitOfEid(Database& database, const QString& eid)
@@ -105,8 +128,8 @@ int ReceiveInMessage(Database& database, const QString& toEid, const QByteArray&
     if (unitId <= 0)
         throw FacadeError(kReceiverUnitUnknownCode, QStringLiteral("No unit has the receiver's EID"));
 
-    const ReadResult read = ReadHeading(message);
-    const MessageHeading heading = read.heading.value_or(MessageHeading{});
+    const MessageHeading heading = HeadingOf(message);
+    const QString unreadable = UnreadableReason(message);
     const qint64 now = WallClockMs(Now());
     const int msgInId =
         SqlQuery(database,
@@ -117,7 +140,7 @@ int ReceiveInMessage(Database& database, const QString& toEid, const QByteArray&
             .Bind(QStringLiteral("unit"), unitId)
             .Bind(QStringLiteral("msgId"), heading.msgId)
             .Bind(QStringLiteral("type"), heading.type)
-            .Bind(QStringLiteral("status"), read.heading ? QStringLiteral("U") : QStringLiteral("R"))
+            .Bind(QStringLiteral("status"), QStringLiteral("U"))
             .Bind(QStringLiteral("msg"), message)
             .Bind(QStringLiteral("created"), now)
             .Bind(QStringLiteral("fromEid"), heading.fromEid)
@@ -127,8 +150,8 @@ int ReceiveInMessage(Database& database, const QString& toEid, const QByteArray&
             .Bind(QStringLiteral("receiverName"), heading.receiverName)
             .ExecScalar()
             .toInt();
-    if (!read.heading)
-        AppendInLog(database, msgInId, std::nullopt, QStringLiteral("XERR"), read.error);
+    if (!unreadable.isEmpty())
+        AppendInLog(database, msgInId, std::nullopt, QStringLiteral("XERR"), unreadable);
     return msgInId;
 }
 

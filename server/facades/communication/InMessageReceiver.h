@@ -13,10 +13,12 @@ class Database;
 inline constexpr qint64 kMaxInMessageBytes = qint64(16) * 1024 * 1024;
 
 // Puts a message the transport brought for the unit whose EID is toEid into that unit's inbox and
-// returns its id. Nothing is lost or half filed: the message is stored whole in one step. A
-// document that is not a readable "QorMessage" (not UTF-8, not well-formed, no single body
-// document or a body that is not the envelope's Type) is stored "R" with an "XERR" log entry
-// saying why; any other message is stored "U", also of a kind no client knows. The sender is the
+// returns its id. Nothing is lost or half filed: the message is stored whole in one step, "U"
+// (unprocessed) whatever it holds, so it waits in the inbox until a user looks at it. A document
+// that is not a readable "QorMessage" (not UTF-8, not well-formed, no single body document or a
+// body that is not the envelope's Type) gets an "XERR" log entry saying why, and the type,
+// sender and receiver its envelope names before the fault (the kind the Message's Type, else the
+// Body's first document); the client's check of the document refuses it. The sender is the
 // register address whose EID is the envelope's FromSystem ID, none when no address has it.
 // FacadeError 332 when no unit has toEid, 333 above kMaxInMessageBytes: the transport keeps the
 // message. Runs in the caller's transaction.

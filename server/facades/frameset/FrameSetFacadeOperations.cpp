@@ -41,19 +41,21 @@ int MemberUnit(CallContext& context, int unitId)
     return unitId;
 }
 
+// The caller's access at the unit (Rights.h UserJournalTypeAccess).
 QCborArray GetAccessLevel(CallContext& context, int unitId, int journalTypeId)
 {
-    return {JournalTypeAccessLevel(context.Db(), MemberUnit(context, unitId), journalTypeId)};
+    return {UserJournalTypeAccess(context.Db(), context.CurrentSession().userId, MemberUnit(context, unitId), journalTypeId)};
 }
 
 QCborArray GetJournalTypeAccess(CallContext& context, int unitId)
 {
-    return RowsById(
-        context,
-        QStringLiteral("SELECT a.journal_type_id AS JournalTypeID, a.access_level AS AccessType "
-                       "FROM journal_type_access a JOIN journal_types t ON t.journal_type_id = a.journal_type_id "
-                       "WHERE a.unit_id = :id AND a.access_level > 0 AND t.active ORDER BY a.journal_type_id"),
-        {IntegerField("JournalTypeID"), IntegerField("AccessType")}, MemberUnit(context, unitId));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT a.journal_type_id AS JournalTypeID, %1 AS AccessType "
+                                  "FROM journal_type_access a JOIN journal_types t ON t.journal_type_id = a.journal_type_id "
+                                  "WHERE a.unit_id = :unit AND a.access_level > 0 AND t.active ORDER BY a.journal_type_id")
+                       .arg(UserJournalTypeAccessSql(QStringLiteral("a"), QStringLiteral(":user"))));
+    query.Bind(QStringLiteral("unit"), MemberUnit(context, unitId)).Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    return RowsResult(query, {IntegerField("JournalTypeID"), IntegerField("AccessType")});
 }
 
 QCborArray GetJournalTypeUsers(CallContext& context, int unitId, int journalTypeId)

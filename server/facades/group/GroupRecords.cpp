@@ -205,6 +205,7 @@ FacadeDataSet CategoryRows(CallContext& context)
 
 namespace {
 
+// The unit's casebook types in which the caller has at least the access given.
 FacadeDataSet CasebooksOfUnit(CallContext& context, int unitId, int minimumLevel, bool withUseTime)
 {
     RequireUnitMember(context, unitId);
@@ -212,9 +213,12 @@ FacadeDataSet CasebooksOfUnit(CallContext& context, int unitId, int minimumLevel
                                                 "COALESCE(p.use_time, FALSE) AS UseTime FROM journal_types t "
                                                 "JOIN journal_type_access a ON a.journal_type_id = t.journal_type_id "
                                                 "LEFT JOIN journal_type_properties p ON p.journal_type_id = t.journal_type_id "
-                                                "WHERE a.unit_id = :unit AND a.access_level >= :level AND t.active = TRUE "
-                                                "ORDER BY t.name"));
-    query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("level"), minimumLevel);
+                                                "WHERE a.unit_id = :unit AND %1 >= :level AND t.active = TRUE "
+                                                "ORDER BY t.name")
+                                     .arg(UserJournalTypeAccessSql(QStringLiteral("a"), QStringLiteral(":user"))));
+    query.Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("level"), minimumLevel)
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId);
     QList<FieldDef> fields{IntegerField(kJournalTypeId), TextField(kName, 200)};
     if (withUseTime)
         fields << BooleanField(kUseTime);

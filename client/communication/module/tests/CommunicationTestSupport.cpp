@@ -49,4 +49,17 @@ int CommunicationTest::InboxIdOf(const QString& type)
     return inbox->Locate(QStringLiteral("MsgType"), type) ? inbox->FieldByName(QStringLiteral("MsgInID")).AsInteger() : -1;
 }
 
+int CommunicationTest::UnreadableInboxId()
+{
+    const auto inbox = CallCommunication(CommunicationFacade::GetInbox, SessionFrameData().UnitID(),
+                                         QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("UPR"));
+    for (inbox->First(); !inbox->Eof(); inbox->Next()) {
+        const int id = inbox->FieldByName(QStringLiteral("MsgInID")).AsInteger();
+        auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, id);
+        if (log->Locate(QStringLiteral("Code"), QStringLiteral("XERR")))
+            return id;
+    }
+    return -1;
+}
+
 } // namespace qor::test

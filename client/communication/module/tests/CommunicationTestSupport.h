@@ -32,6 +32,8 @@ protected:
 
     // The demo inbox's id of the message of the type (the first of it, newest first); -1 for none.
     static int InboxIdOf(const QString& type);
+    // The demo inbox's message whose document does not read (the server logged why); -1 for none.
+    static int UnreadableInboxId();
 
     TZVCommunicationData m_module{nullptr};
     QWidget m_owner;

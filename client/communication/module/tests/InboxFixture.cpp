@@ -207,7 +207,7 @@ int InboxTest::ReceiveDocument(const QString& document)
 
 int InboxTest::ReceiveUnreadable()
 {
-    return Stored(QByteArrayLiteral("<QorMessage>"), Now(), QStringLiteral("R"), QString());
+    return Stored(QByteArrayLiteral("<QorMessage>"), Now(), QStringLiteral("U"), QString());
 }
 
 } // namespace qor::test

@@ -127,6 +127,21 @@ TEST_F(InboxFrameTest, ProcessedRejectedAndUnknownMessagesShowWhenAskedFor)
     EXPECT_TRUE(ItemOf(*inbox, processed)->flags().testFlag(Qt::ItemIsUserCheckable));
 }
 
+TEST_F(InboxFrameTest, AMessageCutShortAfterItsEnvelopeWaitsInTheInboxAsItOpens)
+{
+    const QString whole =
+        QStringLiteral("<QorMessage><Envelope><Message ID=\"M\" Type=\"QorDocument\"/><FromSystem ID=\"1\">"
+                       "<Name>%1</Name></FromSystem></Envelope><Body><QorDocument><Text>Epikris</Text></QorDocument>"
+                       "</Body></QorMessage>")
+            .arg(kSoderby);
+    const int cutShort = ReceiveDocument(whole.left(whole.indexOf(QStringLiteral("<Text>")) + 8));
+    auto inbox = OpenInbox();
+    QTreeWidgetItem* item = ItemOf(*inbox, cutShort);
+    ASSERT_NE(item, nullptr) << "unprocessed, of a kind the client knows";
+    EXPECT_EQ(item->text(Inbox::FromColumn), kSoderby);
+    EXPECT_TRUE(item->flags().testFlag(Qt::ItemIsUserCheckable)) << "it can be sent to processing";
+}
+
 TEST_F(InboxFrameTest, DateAndTimeOrdersSortTheDaysAndTheMessagesOfADay)
 {
     const int todayEarly = Receive(QStringLiteral("QorDocument"), Today(0, 5));

@@ -97,7 +97,7 @@ protected:
 TEST_F(ProcessingFrameTest, AnUnreadableMessageIsSkippedWhenProcessingAndShownRawWhenViewing)
 {
     const int document = InboxIdOf(QStringLiteral("QorDocument"));
-    const int unreadable = InboxIdOf(QString());
+    const int unreadable = UnreadableInboxId();
     ASSERT_GT(unreadable, 0);
 
     m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
@@ -106,7 +106,7 @@ TEST_F(ProcessingFrameTest, AnUnreadableMessageIsSkippedWhenProcessingAndShownRa
     EXPECT_EQ(DialogTexts(), (QStringList{"Unprocessable message type", "Error in XML"}))
         << "the document has no input frame in this client";
     EXPECT_FALSE(m_closed);
-    EXPECT_EQ(ServerStatus(unreadable), QStringLiteral("R")) << "the server status is left as it is";
+    EXPECT_EQ(ServerStatus(unreadable), QStringLiteral("U")) << "the server status is left as it is";
 
     m_dialogs.AnswerMessage(mrOk);
     auto view = OpenProcessing(TViewState::vsView, {unreadable});

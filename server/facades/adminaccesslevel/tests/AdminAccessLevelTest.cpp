@@ -2,9 +2,11 @@
 #include "AdminAccessTypeFacade.h"
 #include "AdminJournalTypeFacade.h"
 #include "AdminUnitFacade.h"
+#include "AdminUserFacade.h"
 #include "AdminWorld.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "ServerTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,46 @@ TEST_P(AdminAccessLevelTest, BadValuesAndCallersAreRefused)
     EXPECT_EQ(FacadeProxy::Call(Admin(), GetAccessLevel, levelId)->FieldByName(kName).AsString(), "Nurses");
     EXPECT_TRUE(FacadeProxy::Call(Admin(), GetJournalTypeAccessLevels, m_primary)->IsEmpty());
     EXPECT_TRUE(Events().isEmpty());
+}
+
+// A level's users may be of any unit: Bo, administrator of Söderby, changes no level's access
+// types and links only the users in his reach to a level.
+TEST_P(AdminAccessLevelTest, AUnitAdministratorGrantsNoAccessAndLinksOnlyHisUnitsUsers)
+{
+    const FacadeSession soderbyAdmin{kEmbeddedServerName, OpenSession(m_boUserId, m_soderby, kUnitAdminLevel, m_boDataId),
+                                     m_soderby};
+    test::CoreRows rows(Db());
+    const int norrbyNurse = rows.AddUser({"cilla", "pw"});
+    rows.AddUserData(norrbyNurse, "Cilla Nord");
+    rows.AddMembership(norrbyNurse, m_norrby);
+    const int nurses = SaveNewLevel(QStringLiteral("Nurses"));
+    FacadeProxy::Call(Admin(), AddJournalTypeAccessLevel, nurses, m_primary, 1);
+    FacadeProxy::Call(Admin(), AddAccessLevelUser, nurses, m_annaUserId);
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        int code;
+    } refused[] = {
+        {"access type changed", [&] { FacadeProxy::Call(soderbyAdmin, AdminAccessTypeFacade::SaveAccessType, nurses, m_primary, 3); },
+         197},
+        {"type linked", [&] { FacadeProxy::Call(soderbyAdmin, AddJournalTypeAccessLevel, nurses, m_school, 3); }, 197},
+        {"type linked from the type's side",
+         [&] { FacadeProxy::Call(soderbyAdmin, AdminJournalTypeFacade::AddAccessLevelJournalType, nurses, m_school, 3); }, 197},
+        {"type unlinked", [&] { FacadeProxy::Call(soderbyAdmin, RemoveJournalTypeAccessLevel, nurses, m_primary); }, 197},
+        {"another unit's user linked", [&] { FacadeProxy::Call(soderbyAdmin, AddAccessLevelUser, nurses, norrbyNurse); },
+         AdminUserFacade::kUserOutsideAdminUnitsCode},
+        {"the system administrator unlinked",
+         [&] { FacadeProxy::Call(soderbyAdmin, RemoveAccessLevelUser, nurses, m_annaUserId); },
+         AdminUserFacade::kSystemAdminOnlyCode},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(FacadeErrorCodeOf(c.call), c.code) << c.what;
+    EXPECT_EQ(Rows(FacadeProxy::Call(Admin(), GetJournalTypeAccessLevels, m_primary)), QStringList{"Nurses:1"});
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetUserAccessLevels, m_annaUserId)->RecordCount(), 1);
+    EXPECT_TRUE(FacadeProxy::Call(Admin(), GetUserAccessLevels, norrbyNurse)->IsEmpty());
+
+    FacadeProxy::Call(soderbyAdmin, AddAccessLevelUser, nurses, m_boUserId);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetUserAccessLevels, m_boUserId)->RecordCount(), 1) << "his own unit's user";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminAccessLevelTest, ::testing::ValuesIn(test::AllBackends()),

@@ -340,7 +340,7 @@ TEST_P(AdminDiaListFacadeTest, RulesTravelByNameAndCodeAndAClearedRegisterTakesT
     EXPECT_EQ(Call(facade::FindDiaList, QStringLiteral("Secondary")), -1);
 }
 
-TEST_P(AdminDiaListFacadeTest, EveryOperationNeedsAnAdministratorAndChangesAreLogged)
+TEST_P(AdminDiaListFacadeTest, ReadingNeedsAnAdministratorChangingASystemAdministratorAndChangesAreLogged)
 {
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_anna, facade::GetDiaLists); }), kAdminRightsRequiredCode);
     FacadeDataSet list = Call(facade::NewDiaList);
@@ -353,14 +353,24 @@ TEST_P(AdminDiaListFacadeTest, EveryOperationNeedsAnAdministratorAndChangesAreLo
               kAdminRightsRequiredCode);
     EXPECT_EQ(Call(facade::GetDiaListFolders, m_list)->RecordCount(), 1);
     EXPECT_EQ(FacadeProxy::Call(m_dora, facade::GetDiaLists)->RecordCount(), 1);
+    // A register is no unit's: a unit administrator changes none.
+    const std::function<void()> unitAdminChanges[] = {
+        [&] { FacadeProxy::Call(m_dora, facade::UpdateDiaLists, FacadeDelta(*list)); },
+        [&] { FacadeProxy::Call(m_dora, facade::ClearDiaList, m_list); },
+        [&] { FacadeProxy::Call(m_dora, facade::UpdateDiaFolders, FacadeDelta(*Call(facade::GetDiaListFolders, m_list))); },
+        [&] { FacadeProxy::Call(m_dora, facade::SaveDiaListLinks, m_list, FacadeDelta(*Call(facade::GetDiaListLinks, m_list))); },
+    };
+    for (const auto& change : unitAdminChanges)
+        EXPECT_EQ(FacadeErrorCodeOf(change), kAdminRightsRequiredCode);
+    EXPECT_EQ(Call(facade::GetDiaListFolders, m_list)->RecordCount(), 1) << "the register is not cleared";
 
-    FacadeProxy::Call(m_dora, facade::UpdateDiaLists, FacadeDelta(*list));
+    FacadeProxy::Call(m_eva, facade::UpdateDiaLists, FacadeDelta(*list));
     AddFolder(m_list, 0, "R", "Symptoms");
     QStringList events;
     for (const AdminEvent& event : AdminEventsBetween(Db(), QDateTime::currentDateTime().addDays(-1),
                                                       QDateTime::currentDateTime().addDays(1)))
         events << QStringList{event.createdByName, event.eventCode, event.eventAction, event.name1, event.name2}.join('|');
-    EXPECT_EQ(events, (QStringList{"Dora|DiaL|I|Dental|", "Eva|DiaF|I|Symptoms|Primary"}));
+    EXPECT_EQ(events, (QStringList{"Eva|DiaL|I|Dental|", "Eva|DiaF|I|Symptoms|Primary"}));
 }
 
 TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheRowThatKeepsItAsItWas)
@@ -434,9 +444,11 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheR
         }
         EXPECT_EQ(stored(), before);
     }
-    EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_anna, {top}, {}); }), kAdminRightsRequiredCode);
+    for (const FacadeSession& refusedCaller : {m_anna, m_dora})
+        EXPECT_EQ(FacadeErrorCodeOf([&] { import(refusedCaller, {top}, {}); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(stored(), before) << "a unit administrator replaces no register";
 
-    EXPECT_EQ(import(m_dora, {top, inner}, {i20, i10}), m_list) << "found by name, case ignored";
+    EXPECT_EQ(import(m_eva, {top, inner}, {i20, i10}), m_list) << "found by name, case ignored";
     EXPECT_EQ(stored(), (QStringList{"F K Circulation", "F K/K2 Angina", "I K/I10 L", "I K2/I20 MN",
                                      "L I20>F:K -", "L I20>I10 Raised pressure"}));
     EXPECT_EQ(Rows(Call(facade::GetDiaListLinks, m_list), {"DiaItemCode", "LinkDiaItemCode", "LinkName"}),

@@ -2,6 +2,7 @@
 #include "AdminJournalTypeFacade.h"
 #include "AdminShareFacade.h"
 #include "AdminUnitFacade.h"
+#include "AdminUserFacade.h"
 #include "AdminWorld.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
@@ -216,6 +217,57 @@ TEST_P(AdminJournalTypeTest, BadRecordsAndCallersAreRefused)
         EXPECT_EQ(FacadeErrorCodeOf(c.call), c.code) << c.what;
     EXPECT_EQ(FacadeProxy::Call(Admin(), GetJournalType, typeId)->FieldByName(kName).AsString(), "Physiotherapy");
     EXPECT_EQ(FacadeProxy::Call(Admin(), GetUnitJournalTypes, m_soderby)->RecordCount(), 1) << "Söderby keeps Primary care only";
+}
+
+// Bo administers Söderby, which shares Primary care with Norrby; School health is Norrby's only.
+TEST_P(AdminJournalTypeTest, AUnitAdministratorChangesOnlyHisOwnUnitsLinksAndTypesNoOtherUnitHas)
+{
+    const FacadeSession soderbyAdmin{kEmbeddedServerName, OpenSession(m_boUserId, m_soderby, kUnitAdminLevel, m_boDataId),
+                                     m_soderby};
+    const int ownType = SaveNewType(QStringLiteral("Physiotherapy"));
+    const FacadeDataSet renamed = FacadeProxy::Call(Admin(), GetJournalType, m_school);
+    renamed->Edit();
+    renamed->FieldByName(kName).SetAsString(QStringLiteral("School"));
+    renamed->Post();
+    const struct {
+        const char* what;
+        std::function<void()> call;
+    } refused[] = {
+        {"his unit to another unit's type", [&] { FacadeProxy::Call(soderbyAdmin, AddUnitJournalType, m_school, m_soderby); }},
+        {"the same through the units",
+         [&] { FacadeProxy::Call(soderbyAdmin, AdminUnitFacade::AddJournalTypeUnit, m_school, m_soderby); }},
+        {"another unit to a type", [&] { FacadeProxy::Call(soderbyAdmin, AddUnitJournalType, ownType, m_norrby); }},
+        {"another unit's link removed",
+         [&] { FacadeProxy::Call(soderbyAdmin, RemoveUnitJournalType, m_primary, m_norrby); }},
+        {"another unit's type renamed", [&] { FacadeProxy::Call(soderbyAdmin, SaveJournalType, *renamed); }},
+        {"another unit's type's modules",
+         [&] { FacadeProxy::Call(soderbyAdmin, SaveJournalTypeModules, *FacadeProxy::Call(Admin(), GetJournalTypeModules, m_school)); }},
+        {"a shared type deleted", [&] { FacadeProxy::Call(soderbyAdmin, DeleteJournalType, m_primary); }},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(FacadeErrorCodeOf(c.call), AdminUserFacade::kUserOutsideAdminUnitsCode) << c.what;
+    const auto typeNames = [&](int unitId) {
+        QStringList names;
+        const FacadeDataSet types = FacadeProxy::Call(Admin(), GetUnitJournalTypes, unitId);
+        for (types->First(); !types->Eof(); types->Next())
+            names << types->FieldByName(kName).AsString();
+        return names;
+    };
+    EXPECT_EQ(typeNames(m_norrby), (QStringList{"Primary care", "School health"}));
+    EXPECT_EQ(typeNames(m_soderby), QStringList{"Primary care"});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM journal_type_access")).toInt(), 3);
+
+    FacadeProxy::Call(soderbyAdmin, AddUnitJournalType, ownType, m_soderby);
+    FacadeProxy::Call(soderbyAdmin, RemoveUnitJournalType, m_primary, m_soderby);
+    EXPECT_EQ(typeNames(m_soderby), QStringList{"Physiotherapy"}) << "his own unit's links, to a type no other unit has";
+    const FacadeDataSet own = FacadeProxy::Call(Admin(), GetJournalType, ownType);
+    own->Edit();
+    own->FieldByName(kName).SetAsString(QStringLiteral("Physiotherapy Söderby"));
+    own->Post();
+    EXPECT_EQ(FacadeProxy::Call(soderbyAdmin, SaveJournalType, *own), ownType) << "a type his unit alone has";
+    FacadeProxy::Call(Admin(), AddUnitJournalType, m_school, m_soderby);
+    EXPECT_EQ(typeNames(m_soderby), (QStringList{"Physiotherapy Söderby", "School health"}))
+        << "a system administrator links any";
 }
 
 class AdminShareJournalTypeTest : public AdminJournalTypeTest {

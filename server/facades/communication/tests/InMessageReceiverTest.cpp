@@ -68,19 +68,27 @@ TEST_P(InMessageReceiverTest, UnknownKindsAndUnknownSendersAreKeptUnprocessed)
     EXPECT_TRUE(unknownSender.fromAddressId.isNull()) << "no register address has the sender's EID";
 }
 
-TEST_P(InMessageReceiverTest, AnUnreadableDocumentIsStoredWholeAsRejectedWithTheReasonLogged)
+TEST_P(InMessageReceiverTest, AnUnreadableDocumentIsStoredWholeUnprocessedWithTheReasonLogged)
 {
+    const QByteArray whole = Message(QStringLiteral("QorDocument"));
     struct Case {
         const char* name;
         QByteArray message;
+        const char* type; // what the envelope names before the fault
+        bool sender;
     };
     const Case cases[] = {
-        {"NotWellFormed", QByteArrayLiteral("<QorMessage><Envelope>")},
-        {"NotUtf8", QByteArrayLiteral("<QorMessage>\xff\xfe</QorMessage>")},
-        {"OtherRoot", QByteArrayLiteral("<Message><Envelope/><Body><QorDocument/></Body></Message>")},
-        {"TwoBodyDocuments", QByteArrayLiteral("<QorMessage><Envelope/><Body><QorDocument/><QorReceipt/></Body></QorMessage>")},
+        {"CutShortInTheBody", whole.left(whole.indexOf("<Text>") + 7), "QorDocument", true},
+        {"CutShortInTheEnvelope", QByteArrayLiteral("<QorMessage><Envelope><Message Type=\"QorDocument\">"), "QorDocument",
+         false},
+        {"NotWellFormed", QByteArrayLiteral("<QorMessage><Envelope>"), "", false},
+        {"NotUtf8", QByteArrayLiteral("<QorMessage>\xff\xfe</QorMessage>"), "", false},
+        {"OtherRoot", QByteArrayLiteral("<Message><Envelope/><Body><QorDocument/></Body></Message>"), "", false},
+        {"TwoBodyDocuments", QByteArrayLiteral("<QorMessage><Envelope/><Body><QorDocument/><QorReceipt/></Body></QorMessage>"),
+         "QorDocument", false},
         {"TypeIsNotTheBody", QByteArrayLiteral("<QorMessage><Envelope><Message Type=\"QorReceipt\"/></Envelope>"
-                                               "<Body><QorDocument/></Body></QorMessage>")},
+                                               "<Body><QorDocument/></Body></QorMessage>"),
+         "QorReceipt", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +96,12 @@ TEST_P(InMessageReceiverTest, AnUnreadableDocumentIsStoredWholeAsRejectedWithThe
         const Stored stored = Read(id);
         EXPECT_EQ(stored.msg, c.message);
         EXPECT_EQ(stored.logCodes, QStringList{QStringLiteral("XERR")});
-        EXPECT_EQ(stored.status, QStringLiteral("R"));
+        EXPECT_EQ(stored.status, QStringLiteral("U")) << "it waits for a user like any other";
+        EXPECT_EQ(stored.type, QString::fromLatin1(c.type));
+        EXPECT_EQ(stored.fromAddressId.isNull() ? 0 : stored.fromAddressId.toInt(), c.sender ? m_senderAddressId : 0);
+        EXPECT_EQ(stored.fromSystemName, c.sender ? QString::fromUtf8(kSenderName) : QString());
+        const auto unprocessed = Call(m_user, GetInbox, m_unitId, QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("U"));
+        EXPECT_TRUE(unprocessed->Locate(QStringLiteral("MsgInID"), id)) << "in the inbox as it opens";
     }
 }
 

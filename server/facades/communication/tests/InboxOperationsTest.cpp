@@ -57,8 +57,8 @@ TEST_P(InboxOperationsTest, TheInboxListsTheUnitsMessagesOfThePeriodAndStatusesA
     SetReceivedDaysAgo(unprocessed, 1);
 
     EXPECT_EQ(InboxIds(QStringLiteral("UPR")), (QList<int>{unreadable, imported, unprocessed, old})) << "newest first";
-    EXPECT_EQ(InboxIds(QStringLiteral("U")), (QList<int>{unprocessed, old}));
-    EXPECT_EQ(InboxIds(QStringLiteral("PR")), (QList<int>{unreadable, imported}));
+    EXPECT_EQ(InboxIds(QStringLiteral("U")), (QList<int>{unreadable, unprocessed, old}));
+    EXPECT_EQ(InboxIds(QStringLiteral("PR")), (QList<int>{imported}));
     EXPECT_EQ(InboxIds(QString()), QList<int>{});
     const QDate today = Now().date();
     EXPECT_EQ(InboxIds(QStringLiteral("UPR"), today.addDays(-1), today.addDays(-1)), QList<int>{unprocessed})
@@ -175,8 +175,9 @@ TEST_P(InboxOperationsTest, TheDemoInboxHoldsEveryKindFromRegisterSendersOnce)
     for (const char* kind : {"QorLabResult", "QorDocument", "QorRadiologyResult", "QorGeneralReferral",
                              "QorGeneralReferralAnswer", "QorAddress", "QorCasebook", "QorReceipt", "QorWebPlanner",
                              "QorAuthentTicket", "QorSickLeaveSv"})
-        EXPECT_EQ(kinds.count(QString::fromLatin1(kind)), 1) << kind;
-    EXPECT_EQ(kinds.count(QString()), 1) << "the unreadable one";
+        EXPECT_EQ(kinds.count(QString::fromLatin1(kind)), QLatin1String(kind) == QLatin1String("QorDocument") ? 2 : 1)
+            << kind << ": a document cut short besides the readable one";
+    EXPECT_EQ(kinds.count(QString()), 0);
     EXPECT_EQ(InboxIds(QStringLiteral("P")).size(), 1);
     auto [messages, logs] = Call(m_user, GetInMessages, InboxIds(QStringLiteral("U")));
     for (messages->First(); !messages->Eof(); messages->Next())

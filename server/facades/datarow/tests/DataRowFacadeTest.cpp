@@ -10,11 +10,13 @@
 #include "QtPrinters.h"
 #include "Session.h"
 #include "SessionStore.h"
+#include "ServerTestData.h"
 #include "SqlQuery.h"
 
 #include <QDateTime>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -374,6 +376,62 @@ TEST_P(DataRowFacadeTest, ARecordsetWithoutTheModulesLayoutIsRefused)
     rs.Post();
     EXPECT_EQ(CallError([&] { m_facade->SaveRecordset(m_anna, rs); }).ErrorCode(), kFacadeProtocolViolation);
     EXPECT_TRUE(ListedNotes(m_anna).isEmpty());
+}
+
+// The unit's own entry for the journal type (none: no entry) and one access level per access
+// type given, each naming the type, with the user as its member.
+void SetJournalTypeAccess(Database& database, int unitId, int journalTypeId, std::optional<int> unitLevel,
+                          const QList<int>& levelTypes, int userId)
+{
+    for (const char* table : {"access_level_users", "access_level_journal_types", "access_levels"})
+        SqlQuery(database, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))).Exec();
+    SqlQuery(database, QStringLiteral("DELETE FROM journal_type_access WHERE unit_id = :unit AND journal_type_id = :type"))
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Exec();
+    test::CoreRows rows(database);
+    if (unitLevel)
+        rows.SetAccess(unitId, journalTypeId, *unitLevel);
+    for (const int accessType : levelTypes)
+        rows.AddAccessLevel(QStringLiteral("Level %1").arg(accessType), journalTypeId, accessType, userId);
+}
+
+// The unit must have the casebook type; the caller's access levels that name it then give the
+// access (the highest of them: 1 read, 2 delegated write, 3 write), and a caller in none keeps
+// the unit's own level.
+TEST_P(DataRowFacadeTest, TheCallersAccessLevelsGiveTheAccessToTheUnitsCasebookTypes)
+{
+    struct Case {
+        const char* what;
+        std::optional<int> unitLevel;
+        QList<int> levelTypes;
+        bool levelsOfAnotherUser;
+        int read; // the server codes of reading, writing and signing
+        int write;
+        int sign;
+    };
+    constexpr int ok = test::kNoFacadeError;
+    const Case cases[] = {
+        {"no level: the unit's full access", 3, {}, false, ok, ok, ok},
+        {"no level: the unit's read", 1, {}, false, ok, 242, 243},
+        {"Read in a unit with full access", 3, {1}, false, ok, 242, 243},
+        {"Delegated write: writes, does not sign", 3, {2}, false, ok, ok, 243},
+        {"Write in a unit that reads", 1, {3}, false, ok, ok, ok},
+        {"the highest of two levels", 3, {1, 2}, false, ok, ok, 243},
+        {"another user's Read", 3, {1}, true, ok, ok, ok},
+        {"Write where the unit has no entry", std::nullopt, {3}, false, 15, 242, 15},
+        {"Write where the unit's entry is 0", 0, {3}, false, 15, 242, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetJournalTypeAccess(Db(), m_norrby, m_primary, 3, {}, m_annaUserId);
+        const int toSign = AddNoteId("written with full access");
+        SetJournalTypeAccess(Db(), m_norrby, m_primary, c.unitLevel, c.levelTypes,
+                             c.levelsOfAnotherUser ? m_boUserId : m_annaUserId);
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { m_facade->GetDataRows(m_anna, kPatient, m_primary); }), c.read);
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { AddNote(m_anna, "a new note", m_primary); }), c.write);
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { m_facade->SignDataRow(m_anna, toSign, 1); }), c.sign);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataRowFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

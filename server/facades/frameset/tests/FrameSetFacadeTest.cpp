@@ -107,6 +107,28 @@ TEST_P(FrameSetFacadeTest, JournalTypeAccessListsTheActiveTypesWithAccess)
     EXPECT_EQ(access->FieldByName("AccessType").AsInteger(), 3);
 }
 
+// The access the lists give is the caller's: his access levels' in the unit's types, the unit's
+// own in the others.
+TEST_P(FrameSetFacadeTest, TheAccessListsGiveTheCallersAccessLevels)
+{
+    test::CoreRows rows = Rows();
+    rows.AddAccessLevel("Readers", m_primaryCare, 1, m_anna);
+    rows.AddAccessLevel("Child nurses", m_childHealth, 3, m_anna);
+    rows.AddAccessLevel("School nurses", m_schoolHealth, 3, m_anna);
+    rows.AddAccessLevel("Other readers", m_childHealth, 1, m_mads);
+    const std::pair<int, int> cases[] = {{m_primaryCare, 1}, {m_childHealth, 3}, {m_schoolHealth, 0}};
+    for (const auto& [type, level] : cases)
+        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAccessLevel, m_norrby, type), level)
+            << type;
+    const auto access = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeAccess, m_norrby);
+    QStringList listed;
+    for (access->First(); !access->Eof(); access->Next())
+        listed << QStringLiteral("%1:%2").arg(access->FieldByName("JournalTypeID").AsInteger())
+                      .arg(access->FieldByName("AccessType").AsInteger());
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("%1:1").arg(m_primaryCare), QStringLiteral("%1:3").arg(m_childHealth)}))
+        << "the unit's entry 0 lists nothing, whatever the levels say";
+}
+
 TEST_P(FrameSetFacadeTest, JournalTypesOfAUnitByName)
 {
     const auto types = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypes, m_norrby);
