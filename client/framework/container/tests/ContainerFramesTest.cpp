@@ -55,7 +55,7 @@ TEST_F(FramesetContainerTest, SameCommandShowsTheFrameAlreadyOpen)
     EXPECT_EQ(container->GetActiveFrame(), FrameAt<TLabEditFrame>(*container, 1));
 }
 
-TEST_F(ContainerTest, AFrameWhoseLoadingFailsClosesWithAMessageAndTheNextOpensAFreshOne)
+TEST_F(FramesetContainerTest, AFrameWhoseLoadingFailsClosesWithAMessageAndTheNextOpensAFreshOne)
 {
     auto container = NewContainer();
     container->ExecuteCommand(kLabOverview);
