@@ -27,7 +27,7 @@ public:
 };
 
 inline constexpr int kDefaultClientKeyLifetimeDays = 1095;
-inline constexpr int kMaxClientKeyLifetimeDays = 36500;
+inline constexpr int kMaxClientKeyLifetimeDays = 10950; // 30 years, well inside OpenPGP's 32-bit times
 
 // The machine setting "\software\Kavlen\Qor\Exchange" ClientKeyLifetimeDays (an integer of 1
 // to kMaxClientKeyLifetimeDays); kDefaultClientKeyLifetimeDays when missing or out of range.

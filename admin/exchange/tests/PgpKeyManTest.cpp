@@ -144,7 +144,7 @@ TEST(ClientKeyLifetimeDays, TheMachineSettingGivesTheDaysAndThreeYearsWhenMissin
     const struct {
         qint32 stored;
         int days;
-    } cases[] = {{1, 1}, {730, 730}, {36500, 36500}, {0, 1095}, {-5, 1095}, {36501, 1095}};
+    } cases[] = {{1, 1}, {730, 730}, {10950, 10950}, {0, 1095}, {-5, 1095}, {10951, 1095}};
     for (const auto& c : cases) {
         machine.WriteInteger(key, name, c.stored);
         EXPECT_EQ(ClientKeyLifetimeDays(machine), c.days) << c.stored;

@@ -104,7 +104,7 @@ TEST(GpgHome, ANewKeyExpiresAfterItsLifetimeAndAnEmptyPassphraseLeavesItUnprotec
         QByteArray passphrase;
         unsigned long lifetimeSeconds;
         bool opensWithoutPassphrase;
-    } cases[] = {{{}, 10 * 86400UL, true}, {kNewPass, 0, false}};
+    } cases[] = {{{}, 10950 * 86400UL, true}, {kNewPass, 0, false}}; // the console's longest lifetime
     for (const auto& c : cases) {
         TGpgHome home;
         const QString key = home.CreateKey(QStringLiteral("7350000000055"), "ed25519", c.passphrase, c.lifetimeSeconds);
