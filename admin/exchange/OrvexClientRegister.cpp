@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "PgpKeyMan.h"
+#include "Registry.h"
 #include "ZVTempFile.h"
 
 #include <QBuffer>
@@ -36,10 +37,10 @@ void ImportRegOrvexClient(TFormRegImport& form, const TRegisterItem& item)
     QString ean = client.EAN();
     QString publicKey;
     QString privateKeySet;
-    QString newKeyPassphrase;
     QString installKeyName;
-    const bool created = NewPgpKeyMan()->CreateClientKey(ean, publicKey, privateKeySet, newKeyPassphrase, installKeyName,
-                                                         installKeyFile.FileName(), client.PassPhrase());
+    const int keyLifetimeDays = ClientKeyLifetimeDays(Registry(RegistryRoot::LocalMachine));
+    const bool created = NewPgpKeyMan(keyLifetimeDays)->CreateClientKey(ean, publicKey, privateKeySet, installKeyName,
+                                                                        installKeyFile.FileName(), client.PassPhrase());
     if (created) {
         const TRemoteFacade remote = CoAdminOrvex::CreateRemote(form.Server());
         FacadeDataSet clients = remote.Call(form.Session(), AdminOrvexFacade::NewClient);
@@ -47,7 +48,6 @@ void ImportRegOrvexClient(TFormRegImport& form, const TRegisterItem& item)
         clients->FieldByName(QStringLiteral("EAN")).SetAsString(ean);
         clients->FieldByName(QStringLiteral("PubKey")).SetAsString(publicKey);
         clients->FieldByName(QStringLiteral("PrivKey")).SetAsString(privateKeySet);
-        clients->FieldByName(QStringLiteral("SecPass")).SetAsString(newKeyPassphrase);
         clients->FieldByName(QStringLiteral("PubKeyStatus")).SetAsString(QStringLiteral("N"));
         clients->FieldByName(QStringLiteral("InstallKeyName")).SetAsString(installKeyName);
         clients->Post();

@@ -5,10 +5,10 @@
 #include "GpgHome.h"
 #include "PassphraseForm.h"
 #include "RandomPool.h"
+#include "Registry.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <optional>
 
@@ -16,29 +16,32 @@ namespace qor {
 
 namespace {
 
-constexpr int kPassphraseLength = 40;
 constexpr int kInstallKeyNameLength = 128;
 constexpr int kEanStart = 2;
 constexpr int kEanLength = 13;
-constexpr const char* kMasterKeyAlgorithm = "dsa1024";
-constexpr const char* kSubkeyAlgorithm = "elg2048";
+constexpr const char* kMasterKeyAlgorithm = "ed25519";
+constexpr const char* kSubkeyAlgorithm = "cv25519";
+constexpr unsigned long kSecondsPerDay = 86400;
 // The install key certifies the client's key as an introducer of depth 3, fully trusted.
 constexpr int kCertificationTrustDepth = 3;
 
 class TPgpKeyMan : public IPgpKeyMan {
 public:
-    bool CreateClientKey(QString& EAN, QString& PublicKey, QString& PrivateKeySet, QString& NewKeyPassphrase,
-                         QString& InstallKeyName, const QString& InstallKeyFile,
-                         const QString& InstallKeyPassphrase) override;
+    explicit TPgpKeyMan(int keyLifetimeDays) : m_keyLifetimeSeconds(static_cast<unsigned long>(keyLifetimeDays) * kSecondsPerDay) {}
+
+    bool CreateClientKey(QString& EAN, QString& PublicKey, QString& PrivateKeySet, QString& InstallKeyName,
+                         const QString& InstallKeyFile, const QString& InstallKeyPassphrase) override;
 
 private:
     // The install key's fingerprint in the home, its pass phrase made right by the user if need
     // be; nothing when the user cancels.
     std::optional<QString> ImportInstallKey(TGpgHome& home, const QString& Path, const QString& EAN,
                                             QString& Passphrase);
-    QString GenerateKey(TGpgHome& home, const QString& Name, const QString& Passphrase);
-    QString GenerateSignedKey(TGpgHome& home, const QString& Name, const QString& Passphrase,
-                              const QString& SignerKey, const QString& SignerPassphrase);
+    QString GenerateKey(TGpgHome& home, const QString& Name);
+    QString GenerateSignedKey(TGpgHome& home, const QString& Name, const QString& SignerKey,
+                              const QString& SignerPassphrase);
+
+    unsigned long m_keyLifetimeSeconds;
 };
 
 // The file itself, or the one the user picks in the folder; empty when the user cancels.
@@ -58,15 +61,6 @@ QByteArray FileText(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Cannot open file %1").arg(path));
     return file.readAll();
-}
-
-QString RandomPassphrase(int Length)
-{
-    QString passphrase;
-    passphrase.reserve(Length);
-    for (int i = 0; i < Length; ++i)
-        passphrase.append(QChar(u'A' + int(QRandomGenerator::system()->bounded(26u))));
-    return passphrase;
 }
 
 std::optional<QString> TPgpKeyMan::ImportInstallKey(TGpgHome& home, const QString& Path, const QString& EAN,
@@ -90,25 +84,24 @@ std::optional<QString> TPgpKeyMan::ImportInstallKey(TGpgHome& home, const QStrin
     return key;
 }
 
-QString TPgpKeyMan::GenerateKey(TGpgHome& home, const QString& Name, const QString& Passphrase)
+QString TPgpKeyMan::GenerateKey(TGpgHome& home, const QString& Name)
 {
     EnsureEntropy(0, SystemRandomPool());
-    const QString key = home.CreateKey(Name, kMasterKeyAlgorithm, Passphrase.toUtf8());
-    home.AddSubkey(key, kSubkeyAlgorithm, Passphrase.toUtf8());
+    const QString key = home.CreateKey(Name, kMasterKeyAlgorithm, {}, m_keyLifetimeSeconds);
+    home.AddSubkey(key, kSubkeyAlgorithm, {}, m_keyLifetimeSeconds);
     return key;
 }
 
-QString TPgpKeyMan::GenerateSignedKey(TGpgHome& home, const QString& Name, const QString& Passphrase,
-                                      const QString& SignerKey, const QString& SignerPassphrase)
+QString TPgpKeyMan::GenerateSignedKey(TGpgHome& home, const QString& Name, const QString& SignerKey,
+                                      const QString& SignerPassphrase)
 {
-    const QString key = GenerateKey(home, Name, Passphrase);
+    const QString key = GenerateKey(home, Name);
     home.CertifyUserId(key, SignerKey, SignerPassphrase.toUtf8(), kCertificationTrustDepth, TTrustAmount::Complete);
     return key;
 }
 
-bool TPgpKeyMan::CreateClientKey(QString& EAN, QString& PublicKey, QString& PrivateKeySet, QString& NewKeyPassphrase,
-                                 QString& InstallKeyName, const QString& InstallKeyFile,
-                                 const QString& InstallKeyPassphrase)
+bool TPgpKeyMan::CreateClientKey(QString& EAN, QString& PublicKey, QString& PrivateKeySet, QString& InstallKeyName,
+                                 const QString& InstallKeyFile, const QString& InstallKeyPassphrase)
 {
     TGpgHome home;
     QString installPassphrase = InstallKeyPassphrase;
@@ -117,11 +110,9 @@ bool TPgpKeyMan::CreateClientKey(QString& EAN, QString& PublicKey, QString& Priv
         return false;
     const QString installKeyName = home.PrimaryUserId(*installKey).left(kInstallKeyNameLength);
     const QString ean = installKeyName.mid(kEanStart, kEanLength);
-    const QString passphrase = RandomPassphrase(kPassphraseLength);
-    const QString key = GenerateSignedKey(home, ean, passphrase, *installKey, installPassphrase);
+    const QString key = GenerateSignedKey(home, ean, *installKey, installPassphrase);
     PublicKey = QString::fromUtf8(home.ExportArmoured(key, false));
-    PrivateKeySet = QString::fromUtf8(home.ExportArmoured(key, true, passphrase.toUtf8()));
-    NewKeyPassphrase = passphrase;
+    PrivateKeySet = QString::fromUtf8(home.ExportArmoured(key, true));
     InstallKeyName = installKeyName;
     EAN = ean;
     return true;
@@ -129,9 +120,16 @@ bool TPgpKeyMan::CreateClientKey(QString& EAN, QString& PublicKey, QString& Priv
 
 } // namespace
 
-std::shared_ptr<IPgpKeyMan> NewPgpKeyMan()
+int ClientKeyLifetimeDays(const Registry& machine)
 {
-    return std::make_shared<TPgpKeyMan>();
+    const std::optional<qint32> days =
+        machine.ReadInteger(QStringLiteral("\\software\\Kavlen\\Qor\\Exchange"), QStringLiteral("ClientKeyLifetimeDays"));
+    return days && *days >= 1 && *days <= kMaxClientKeyLifetimeDays ? *days : kDefaultClientKeyLifetimeDays;
+}
+
+std::shared_ptr<IPgpKeyMan> NewPgpKeyMan(int keyLifetimeDays)
+{
+    return std::make_shared<TPgpKeyMan>(keyLifetimeDays);
 }
 
 void EnsureEntropy(int NeededBits, TRandomPool& pool)

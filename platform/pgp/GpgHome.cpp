@@ -148,6 +148,12 @@ QString GpgConfProgram()
     return {};
 }
 
+// The flags of a new key or subkey for its pass phrase (none when empty) and lifetime (0: none).
+unsigned int KeyCreationFlags(const QByteArray& passphrase, unsigned long lifetimeSeconds)
+{
+    return (passphrase.isEmpty() ? GPGME_CREATE_NOPASSWD : 0u) | (lifetimeSeconds == 0 ? GPGME_CREATE_NOEXPIRE : 0u);
+}
+
 // Stops the agent that GnuPG started on the home, when there is one.
 void StopAgent(const QString& home)
 {
@@ -261,24 +267,29 @@ bool TGpgHome::PassphraseOpens(const QString& fingerprint, const QByteArray& pas
     }
 }
 
-QString TGpgHome::CreateKey(const QString& userId, const char* algorithm, const QByteArray& passphrase)
+QString TGpgHome::CreateKey(const QString& userId, const char* algorithm, const QByteArray& passphrase,
+                           unsigned long lifetimeSeconds)
 {
     const TPassphraseUse use(m_passphrase, passphrase);
     CheckPGPError("gpgme_op_createkey",
-                  gpgme_op_createkey(m_context.get(), userId.toUtf8().constData(), algorithm, 0, 0, nullptr,
-                                     GPGME_CREATE_SIGN | GPGME_CREATE_CERT | GPGME_CREATE_NOEXPIRE));
+                  gpgme_op_createkey(m_context.get(), userId.toUtf8().constData(), algorithm, 0, lifetimeSeconds,
+                                     nullptr,
+                                     GPGME_CREATE_SIGN | GPGME_CREATE_CERT |
+                                         KeyCreationFlags(passphrase, lifetimeSeconds)));
     const gpgme_genkey_result_t result = gpgme_op_genkey_result(m_context.get());
     if (!result || !result->fpr)
         CheckPGPError("gpgme_op_genkey_result", gpg_error(GPG_ERR_GENERAL));
     return QString::fromLatin1(result->fpr);
 }
 
-void TGpgHome::AddSubkey(const QString& fingerprint, const char* algorithm, const QByteArray& passphrase)
+void TGpgHome::AddSubkey(const QString& fingerprint, const char* algorithm, const QByteArray& passphrase,
+                         unsigned long lifetimeSeconds)
 {
     const TKey key = FindKey(m_context.get(), fingerprint, true);
     const TPassphraseUse use(m_passphrase, passphrase);
-    CheckPGPError("gpgme_op_createsubkey", gpgme_op_createsubkey(m_context.get(), key.get(), algorithm, 0, 0,
-                                                                 GPGME_CREATE_ENCR | GPGME_CREATE_NOEXPIRE));
+    CheckPGPError("gpgme_op_createsubkey",
+                  gpgme_op_createsubkey(m_context.get(), key.get(), algorithm, 0, lifetimeSeconds,
+                                        GPGME_CREATE_ENCR | KeyCreationFlags(passphrase, lifetimeSeconds)));
 }
 
 void TGpgHome::CertifyUserId(const QString& fingerprint, const QString& signerFingerprint,

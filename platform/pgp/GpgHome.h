@@ -55,12 +55,15 @@ public:
     // part throws.
     bool PassphraseOpens(const QString& fingerprint, const QByteArray& passphrase);
 
-    // A new primary key of the algorithm (GnuPG's name, "dsa1024") for signing and certifying,
-    // with the one user id, protected by the pass phrase, without expiry; its fingerprint.
-    QString CreateKey(const QString& userId, const char* algorithm, const QByteArray& passphrase);
-    // A new encryption subkey of the algorithm ("elg2048") bound to the key, without expiry,
-    // protected by the key's pass phrase.
-    void AddSubkey(const QString& fingerprint, const char* algorithm, const QByteArray& passphrase);
+    // A new primary key of the algorithm (GnuPG's name, "ed25519") for signing and certifying,
+    // with the one user id, expiring lifetimeSeconds after its creation (0: never); protected by
+    // the pass phrase, or by none when it is empty. Its fingerprint.
+    QString CreateKey(const QString& userId, const char* algorithm, const QByteArray& passphrase,
+                      unsigned long lifetimeSeconds = 0);
+    // A new encryption subkey of the algorithm ("cv25519") bound to the key, expiring as
+    // CreateKey's, protected as the key is (an empty pass phrase: the key has none).
+    void AddSubkey(const QString& fingerprint, const char* algorithm, const QByteArray& passphrase,
+                   unsigned long lifetimeSeconds = 0);
     // Certifies the key's only user id by the signer key with an exportable trust signature of
     // the depth and amount, without expiry. Throws when the signature is not on the key after.
     void CertifyUserId(const QString& fingerprint, const QString& signerFingerprint, const QByteArray& signerPassphrase,

@@ -36,10 +36,10 @@ inline constexpr FacadeOp<QString(QString ean)> GetClientServerList{kCoClass, "G
 inline constexpr FacadeOp<void(QString ean)> ClearClientServerList{kCoClass, "ClearClientServerList", Write};
 inline constexpr FacadeOp<void(QString ean)> ResetClientInProcess{kCoClass, "ResetClientInProcess", Write};
 // The empty record of a new message client: EAN, PubKey, PrivKey (the armoured private key set),
-// SecPass (its pass phrase), PubKeyStatus, InstallKeyName.
+// SecPass (its pass phrase; empty for a key set without one), PubKeyStatus, InstallKeyName.
 inline constexpr FacadeOp<FacadeDataSet()> NewClient{kCoClass, "NewClient", Read};
-// Adds the inserted clients with their keys; the private key set and its pass phrase are kept
-// by the server and never given out again.
+// Adds the inserted clients with their keys; the private key set (and a pass phrase sent with
+// it) is kept sealed by the server and never given out again.
 inline constexpr FacadeOp<void(FacadeDelta clients)> UpdateClients{kCoClass, "UpdateClients", Write};
 
 // An EAN that names no message client.

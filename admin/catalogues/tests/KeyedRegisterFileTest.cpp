@@ -131,12 +131,12 @@ TEST_F(KeyedRegisterFileTest, AnEditedDiagnosisRegisterAndAClientKeyTravelInOneF
                             [&](const test::TCertificationFacts& c) { return c.signerKeyId == installKeyId; }))
         << "the install key signs the client's key";
     const QByteArray secretKeys = OpenSecret(stored.Value(1).toString()).toUtf8();
-    const QByteArray passphrase = OpenSecret(stored.Value(2).toString()).toUtf8();
     EXPECT_FALSE(secretKeys.contains(kInstallPass));
+    EXPECT_TRUE(stored.Value(2).isNull()) << "the key set is sealed by the server, with no pass phrase beside it";
     TGpgHome home;
     home.ImportKeys(secretKeys);
-    EXPECT_FALSE(home.PassphraseOpens(published.front().fingerprint, kInstallPass)) << "sealed by a pass phrase of its own";
-    EXPECT_TRUE(home.PassphraseOpens(published.front().fingerprint, passphrase));
+    EXPECT_EQ(home.Keys(), QStringList{published.front().fingerprint});
+    EXPECT_TRUE(home.PassphraseOpens(published.front().fingerprint, {}));
 }
 
 } // namespace

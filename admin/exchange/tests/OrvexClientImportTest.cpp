@@ -1,3 +1,5 @@
+#include "AddressServiceFacades.h"
+#include "AdminFacades.h"
 #include "AdminServerWorld.h"
 #include "ComputerModule.h"
 #include "GpgHome.h"
@@ -6,6 +8,8 @@
 #include "ModalGuard.h"
 #include "PassphraseForm.h"
 #include "RegImport.h"
+#include "Registry.h"
+#include "ScopedEnv.h"
 #include "ScriptedDialogs.h"
 #include "SecretSeal.h"
 #include "SqlQuery.h"
@@ -88,6 +92,10 @@ protected:
 
 TEST_F(OrvexClientImportTest, TheClientIsAddedWithItsNewKeysAndTheInstallKeyLeavesNoFile)
 {
+    QTemporaryDir machineFolder;
+    const test::ScopedEnv machine("XDG_CONFIG_DIRS", QFile::encodeName(machineFolder.filePath(QStringLiteral("etc"))));
+    Registry(RegistryRoot::LocalMachine)
+        .WriteInteger(QStringLiteral("\\software\\Kavlen\\Qor\\Exchange"), QStringLiteral("ClientKeyLifetimeDays"), 400);
     const QStringList before = ClientEans();
     EXPECT_EQ(Import(ClientFile(QStringLiteral("7350000000093"), m_installKey, kInstallPass), imAuto),
               "Orvex client: 7350000000093");
@@ -100,14 +108,56 @@ TEST_F(OrvexClientImportTest, TheClientIsAddedWithItsNewKeysAndTheInstallKeyLeav
     const QList<test::TKeyFacts> published = test::ReadKeys(stored.Value(0).toString().toUtf8());
     ASSERT_EQ(published.size(), 1);
     EXPECT_EQ(published.front().userIds, QStringList{"7350000000093"});
+    EXPECT_EQ(published.front().algorithms, (QStringList{"ed25519", "cv25519"}));
+    for (int i = 0; i < int(published.front().expiries.size()); ++i)
+        EXPECT_EQ(published.front().expiries[i] - published.front().created[i], 400 * 86400L) << "the configured lifetime";
     const QString installKeyId = test::ReadKeys(m_installKey).value(0).keyId;
     EXPECT_TRUE(std::any_of(published.front().certifications.begin(), published.front().certifications.end(),
                             [&](const test::TCertificationFacts& c) { return c.signerKeyId == installKeyId; }));
+    EXPECT_TRUE(IsSealedSecret(stored.Value(1).toString()));
+    EXPECT_TRUE(stored.Value(2).isNull()) << "no pass phrase is stored beside the key set";
     TGpgHome home;
     home.ImportKeys(OpenSecret(stored.Value(1).toString()).toUtf8());
-    EXPECT_TRUE(home.PassphraseOpens(published.front().fingerprint, OpenSecret(stored.Value(2).toString()).toUtf8()));
+    EXPECT_TRUE(home.PassphraseOpens(published.front().fingerprint, {})) << "the seal alone protects the key set";
     EXPECT_EQ(stored.Value(3).toString(), "N");
     EXPECT_EQ(stored.Value(4).toString(), "IN7350000000093 Install");
+}
+
+TEST_F(OrvexClientImportTest, AnOlderConsolesKeySetWithItsPassphraseIsStoredAsBeforeAndStillSignsAndDecrypts)
+{
+    const QByteArray oldPass(40, 'Q');
+    const QByteArray oldSecret = test::MakeSecretKey(QStringLiteral("7350000000109"), oldPass);
+    TGpgHome oldHome;
+    oldHome.ImportKeys(oldSecret);
+    const QByteArray oldPublic = oldHome.ExportArmoured(oldHome.Keys().value(0), false);
+    const TRemoteFacade remote = CoAdminOrvex::CreateRemote(Server().GetServerName());
+    FacadeDataSet clients = remote.Call(Server().GetSessionTicket(), AdminOrvexFacade::NewClient);
+    clients->Append();
+    clients->FieldByName(QStringLiteral("EAN")).SetAsString(QStringLiteral("7350000000109"));
+    clients->FieldByName(QStringLiteral("PubKey")).SetAsString(QString::fromUtf8(oldPublic));
+    clients->FieldByName(QStringLiteral("PrivKey")).SetAsString(QString::fromUtf8(oldSecret));
+    clients->FieldByName(QStringLiteral("SecPass")).SetAsString(QString::fromUtf8(oldPass));
+    clients->Post();
+    remote.Call(Server().GetSessionTicket(), AdminOrvexFacade::UpdateClients, FacadeDelta(*clients));
+
+    SqlQuery stored(m_world.Db(), QStringLiteral("SELECT priv_key, sec_pass FROM message_clients WHERE ean = '7350000000109'"));
+    ASSERT_TRUE(stored.Exec().Next());
+    const QByteArray storedSecret = OpenSecret(stored.Value(0).toString()).toUtf8();
+    const QByteArray storedPass = OpenSecret(stored.Value(1).toString()).toUtf8();
+    EXPECT_EQ(storedPass, oldPass);
+    const QByteArray peerSecret = test::MakeSecretKey(QStringLiteral("7350000000000 Message server"), {}, "ed25519");
+    TGpgHome peerHome;
+    peerHome.ImportKeys(peerSecret);
+    const QByteArray peerPublic = peerHome.ExportArmoured(peerHome.Keys().value(0), false);
+
+    const test::TOpenedMessage atPeer =
+        test::DecryptAndVerify(peerSecret, {}, oldPublic, test::SignAndEncrypt(storedSecret, storedPass, peerPublic, "out"));
+    EXPECT_EQ(atPeer.text, "out");
+    EXPECT_TRUE(atPeer.signedBySender);
+    const test::TOpenedMessage atClient =
+        test::DecryptAndVerify(storedSecret, storedPass, peerPublic, test::SignAndEncrypt(peerSecret, {}, oldPublic, "in"));
+    EXPECT_EQ(atClient.text, "in");
+    EXPECT_TRUE(atClient.signedBySender);
 }
 
 TEST_F(OrvexClientImportTest, AWrongPassphraseWithTheFormCancelledAddsNoClient)

@@ -6,6 +6,8 @@
 #include "PassphraseForm.h"
 #include "PgpKeyMan.h"
 #include "RandomPool.h"
+#include "Registry.h"
+#include "ScopedEnv.h"
 #include "ScriptedDialogs.h"
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,7 @@ namespace qor {
 namespace {
 
 const QString kInstallPass = QStringLiteral("ABCDE-FGHIJ");
+constexpr int kLifetimeDays = 30;
 
 // What one CreateClientKey call gave back.
 struct TClientKey {
@@ -34,7 +36,6 @@ struct TClientKey {
     QString ean;
     QString publicKey;
     QString privateKeySet;
-    QString passphrase;
     QString installKeyName;
 };
 
@@ -59,8 +60,8 @@ protected:
     {
         TClientKey key;
         key.ean = QStringLiteral("7350000000099");
-        key.created = NewPgpKeyMan()->CreateClientKey(key.ean, key.publicKey, key.privateKeySet, key.passphrase,
-                                                      key.installKeyName, file, passphrase);
+        key.created = NewPgpKeyMan(kLifetimeDays)->CreateClientKey(key.ean, key.publicKey, key.privateKeySet,
+                                                                   key.installKeyName, file, passphrase);
         return key;
     }
 
@@ -69,7 +70,7 @@ protected:
     test::ScriptedDialogs m_dialogs;
 };
 
-TEST_F(PgpKeyManTest, TheClientsKeyIsCertifiedByTheInstallKeyAndOpensWithTheNewPassphrase)
+TEST_F(PgpKeyManTest, TheClientsKeyIsAnEd25519KeyOfTheLifetimeCertifiedByTheInstallKeyWithoutPassphrase)
 {
     const QByteArray installKey = test::MakeSecretKey(QStringLiteral("IN7350000000031 Install"), kInstallPass.toUtf8());
     const QString installKeyId = test::ReadKeys(installKey).value(0).keyId;
@@ -81,14 +82,15 @@ TEST_F(PgpKeyManTest, TheClientsKeyIsCertifiedByTheInstallKeyAndOpensWithTheNewP
     ASSERT_TRUE(key.created);
     EXPECT_EQ(key.ean, "7350000000031");
     EXPECT_EQ(key.installKeyName, "IN7350000000031 Install");
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{40}$")).match(key.passphrase).hasMatch()) << key.passphrase.size();
 
     const QList<test::TKeyFacts> published = test::ReadKeys(key.publicKey.toUtf8());
     ASSERT_EQ(published.size(), 1);
     EXPECT_FALSE(published.front().secret);
     EXPECT_EQ(published.front().userIds, QStringList{"7350000000031"});
-    EXPECT_EQ(published.front().algorithms, (QStringList{"dsa1024", "elg2048"}));
-    EXPECT_EQ(published.front().expiries, (QList<long>{0, 0}));
+    EXPECT_EQ(published.front().algorithms, (QStringList{"ed25519", "cv25519"}));
+    ASSERT_EQ(published.front().expiries.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(published.front().expiries[i] - published.front().created[i], kLifetimeDays * 86400L) << "key " << i;
     const auto& certifications = published.front().certifications;
     const auto byInstallKey = std::find_if(certifications.begin(), certifications.end(),
                                            [&](const test::TCertificationFacts& c) { return c.signerKeyId == installKeyId; });
@@ -102,9 +104,51 @@ TEST_F(PgpKeyManTest, TheClientsKeyIsCertifiedByTheInstallKeyAndOpensWithTheNewP
     TGpgHome elsewhere;
     elsewhere.ImportKeys(key.privateKeySet.toUtf8());
     ASSERT_EQ(elsewhere.Keys(), QStringList{published.front().fingerprint}) << "the private set holds the one key";
-    EXPECT_FALSE(elsewhere.PassphraseOpens(published.front().fingerprint, kInstallPass.toUtf8()));
-    EXPECT_TRUE(elsewhere.PassphraseOpens(published.front().fingerprint, key.passphrase.toUtf8()));
+    EXPECT_TRUE(elsewhere.PassphraseOpens(published.front().fingerprint, {})) << "the key set needs no pass phrase";
     EXPECT_TRUE(QFile::exists(file)) << "the install key file is the caller's";
+}
+
+TEST_F(PgpKeyManTest, MessagesSignedAndEncryptedWithTheNewKeyRoundTripWithAPeer)
+{
+    const TClientKey key = CreateClientKey(InstallKeyFile(QStringLiteral("IN7350000000024 Install")), kInstallPass);
+    ASSERT_TRUE(key.created);
+    const QByteArray peerPass = "peer pass";
+    const QByteArray peerSecret = test::MakeSecretKey(QStringLiteral("7350000000000 Message server"), peerPass, "ed25519");
+    TGpgHome peerHome;
+    peerHome.ImportKeys(peerSecret);
+    const QByteArray peerPublic = peerHome.ExportArmoured(peerHome.Keys().value(0), false);
+    const QByteArray clientSecret = key.privateKeySet.toUtf8();
+    const QByteArray clientPublic = key.publicKey.toUtf8();
+
+    const QByteArray sent = test::SignAndEncrypt(clientSecret, {}, peerPublic, "message to the peer");
+    const test::TOpenedMessage atPeer = test::DecryptAndVerify(peerSecret, peerPass, clientPublic, sent);
+    EXPECT_EQ(atPeer.text, "message to the peer");
+    EXPECT_TRUE(atPeer.signedBySender);
+
+    const QByteArray received = test::SignAndEncrypt(peerSecret, peerPass, clientPublic, "message to the client");
+    const test::TOpenedMessage atClient = test::DecryptAndVerify(clientSecret, {}, peerPublic, received);
+    EXPECT_EQ(atClient.text, "message to the client");
+    EXPECT_TRUE(atClient.signedBySender);
+    EXPECT_FALSE(test::DecryptAndVerify(clientSecret, {}, clientPublic, received).signedBySender)
+        << "only the sender's key verifies";
+}
+
+TEST(ClientKeyLifetimeDays, TheMachineSettingGivesTheDaysAndThreeYearsWhenMissingOrOutOfRange)
+{
+    QTemporaryDir folder;
+    const test::ScopedEnv machineFolder("XDG_CONFIG_DIRS", QFile::encodeName(folder.filePath(QStringLiteral("etc"))));
+    Registry machine(RegistryRoot::LocalMachine);
+    const QString key = QStringLiteral("\\software\\Kavlen\\Qor\\Exchange");
+    const QString name = QStringLiteral("ClientKeyLifetimeDays");
+    EXPECT_EQ(ClientKeyLifetimeDays(machine), 1095) << "missing";
+    const struct {
+        qint32 stored;
+        int days;
+    } cases[] = {{1, 1}, {730, 730}, {10950, 10950}, {0, 1095}, {-5, 1095}, {10951, 1095}};
+    for (const auto& c : cases) {
+        machine.WriteInteger(key, name, c.stored);
+        EXPECT_EQ(ClientKeyLifetimeDays(machine), c.days) << c.stored;
+    }
 }
 
 TEST_F(PgpKeyManTest, TheEanIsTheThirteenCharactersAfterTheFirstTwoOfTheInstallKeysName)
@@ -156,7 +200,7 @@ TEST_F(PgpKeyManTest, CancellingThePassphraseOrTheFileChoiceMakesNoKey)
     TClientKey key = CreateClientKey(file, QStringLiteral("wrong"));
     EXPECT_FALSE(key.created);
     EXPECT_EQ(key.ean, "7350000000099");
-    EXPECT_TRUE(key.publicKey.isEmpty() && key.privateKeySet.isEmpty() && key.passphrase.isEmpty());
+    EXPECT_TRUE(key.publicKey.isEmpty() && key.privateKeySet.isEmpty());
 
     m_dialogs.AnswerFiles({});
     key = CreateClientKey(m_folder.path() + QLatin1Char('/'), kInstallPass);

@@ -98,6 +98,32 @@ TEST_F(GpgHomeTest, AWrongSignerPassphraseFailsTheCertificationAndLeavesNoSignat
         EXPECT_EQ(certification.signerKeyId, keys.front().keyId) << "the self-signature only";
 }
 
+TEST(GpgHome, ANewKeyExpiresAfterItsLifetimeAndAnEmptyPassphraseLeavesItUnprotected)
+{
+    const struct {
+        QByteArray passphrase;
+        unsigned long lifetimeSeconds;
+        bool opensWithoutPassphrase;
+    } cases[] = {{{}, 10950 * 86400UL, true}, {kNewPass, 0, false}}; // the console's longest lifetime
+    for (const auto& c : cases) {
+        TGpgHome home;
+        const QString key = home.CreateKey(QStringLiteral("7350000000055"), "ed25519", c.passphrase, c.lifetimeSeconds);
+        home.AddSubkey(key, "cv25519", c.passphrase, c.lifetimeSeconds);
+        const QList<test::TKeyFacts> facts = test::ReadKeys(home.ExportArmoured(key, true, c.passphrase));
+        ASSERT_EQ(facts.size(), 1);
+        EXPECT_TRUE(facts.front().secret);
+        EXPECT_EQ(facts.front().algorithms, (QStringList{"ed25519", "cv25519"}));
+        for (int i = 0; i < 2; ++i) {
+            const long expected = c.lifetimeSeconds == 0 ? 0 : facts.front().created.value(i) + long(c.lifetimeSeconds);
+            EXPECT_EQ(facts.front().expiries.value(i), expected) << "key " << i << ", lifetime " << c.lifetimeSeconds;
+        }
+        TGpgHome elsewhere;
+        elsewhere.ImportKeys(home.ExportArmoured(key, true, c.passphrase));
+        EXPECT_EQ(elsewhere.PassphraseOpens(key, {}), c.opensWithoutPassphrase) << c.lifetimeSeconds;
+        EXPECT_TRUE(elsewhere.PassphraseOpens(key, c.passphrase));
+    }
+}
+
 TEST(GpgHome, TheHomeAndItsKeysAreGoneWithTheObject)
 {
     QString folder;

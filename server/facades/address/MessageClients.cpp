@@ -105,7 +105,7 @@ struct TNewClientField {
 
 const TNewClientField kNewClientFields[] = {
     {"EAN", kEanSize, true},        {"PubKey", 0, true},       {"PrivKey", 0, true},
-    {"SecPass", 100, true},         {"PubKeyStatus", 1, false}, {"InstallKeyName", 200, false},
+    {"SecPass", 100, false},        {"PubKeyStatus", 1, false}, {"InstallKeyName", 200, false},
 };
 constexpr int kEanIndex = 0;
 constexpr int kPrivKeyIndex = 2;
@@ -152,8 +152,9 @@ QVariantList NewClientValues(Database& database, const DataSet& delta, const Del
     return values;
 }
 
-// Adds the new clients; the private key set and its pass phrase are stored sealed and read by no
-// operation.
+// Adds the new clients; the private key set is stored sealed and read by no operation. New key
+// sets have no pass phrase (the seal protects them) and store none; a pass phrase an older
+// console sends with its key set is kept sealed as before.
 void UpdateClients(CallContext& context, const FacadeDataSet& delta)
 {
     RequireSystemAdmin(context);
@@ -162,7 +163,7 @@ void UpdateClients(CallContext& context, const FacadeDataSet& delta)
             throw FacadeError(facade::kMessageClientsOnlyAddedCode);
         QVariantList values = NewClientValues(context.Db(), *delta, row);
         for (const int secret : {kPrivKeyIndex, kSecPassIndex})
-            values[secret] = SealSecret(values[secret].toString());
+            values[secret] = values[secret].toString().isEmpty() ? QVariant() : QVariant(SealSecret(values[secret].toString()));
         SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO message_clients (ean, pub_key, priv_key, sec_pass, "
                                                      "pub_key_status, install_key_name) VALUES (:p0, :p1, :p2, :p3, :p4, :p5)"));
         for (int i = 0; i < int(values.size()); ++i)

@@ -257,7 +257,6 @@ TEST_P(MessageClientsTest, ASystemAdministratorAddsAClientWithKeysThatNoOperatio
         {"EAN", "  ", facade::kMessageClientIncompleteCode},
         {"PubKey", QVariant(), facade::kMessageClientIncompleteCode},
         {"PrivKey", "", facade::kMessageClientIncompleteCode},
-        {"SecPass", QVariant(), facade::kMessageClientIncompleteCode},
         {"PubKeyStatus", "X", facade::kMessageClientIncompleteCode},
     };
     for (const auto& row : refused) {
@@ -279,13 +278,25 @@ TEST_P(MessageClientsTest, ASystemAdministratorAddsAClientWithKeysThatNoOperatio
     EXPECT_EQ(ErrorCodeOf([&] { Call(m_systemAdmin, facade::UpdateClients, FacadeDelta(longer)); }),
               facade::kMessageTextTooLongCode);
 
+    // A key set of today's console comes without a pass phrase, and none is stored.
+    for (const QVariant& none : {QVariant(), QVariant(QString())}) {
+        QVariantHash values = client;
+        values.insert(QStringLiteral("EAN"), QStringLiteral("735000000050%1").arg(none.isNull() ? 5 : 6));
+        values.insert(QStringLiteral("SecPass"), none);
+        EXPECT_EQ(add(m_systemAdmin, values), kNoError);
+        SqlQuery pass(Db(), QStringLiteral("SELECT priv_key, sec_pass FROM message_clients WHERE ean = :ean"));
+        ASSERT_TRUE(pass.Bind(QStringLiteral("ean"), values.value("EAN")).Exec().Next());
+        EXPECT_EQ(OpenSecret(pass.Value(0).toString()), client.value("PrivKey"));
+        EXPECT_TRUE(pass.Value(1).isNull()) << pass.Value(1).toString().toStdString();
+    }
+
     FacadeDataSet listed = Call(m_systemAdmin, facade::GetClients);
     listed->Edit();
     listed->FieldByName("PubKeyStatus").SetAsString("F");
     listed->Post();
     EXPECT_EQ(ErrorCodeOf([&] { Call(m_systemAdmin, facade::UpdateClients, FacadeDelta(*listed)); }),
               facade::kMessageClientsOnlyAddedCode);
-    EXPECT_EQ(Clients().size(), 3) << "nothing refused was stored";
+    EXPECT_EQ(Clients().size(), 5) << "nothing refused was stored";
 }
 
 TEST_P(MessageClientsTest, KeysKeptInTheClearBeforeAreSealedByTheMigration)
