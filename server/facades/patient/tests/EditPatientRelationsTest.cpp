@@ -68,6 +68,42 @@ TEST_P(PatientRelationsTest, AddressesAreSavedByDeltaAndTheDomicileShowsWithTheP
         << "without a domicile the patient shows no address";
 }
 
+// A Modified row that changes nothing is checked against the stored row as a changed one is.
+TEST_P(PatientRelationsTest, AnAddressSentUnchangedIsCheckedAsAChangedOneIs)
+{
+    auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
+    AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", 1}, {"City", "Aarhus C"}});
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *addresses);
+    const auto read = [this] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient); };
+    const auto stale = read();
+    const auto theirs = read();
+    Change(*theirs, {{"City", "Risskov"}});
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *theirs);
+    const auto unknown = read();
+    Change(*unknown, {{"AddressID", 99999}});
+    unknown->AcceptChanges();
+    const auto current = read();
+
+    struct Case {
+        const char* what;
+        DataSet* rows;
+        quint32 failure;
+    };
+    const Case cases[] = {
+        {"a row read before another user's change", stale.get(), kConcurrencyViolation},
+        {"a key no row has", unknown.get(), kConcurrencyViolation},
+        {"the row as stored", current.get(), 0},
+    };
+    for (const Case& c : cases) {
+        c.rows->First();
+        c.rows->MarkModified();
+        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *c.rows); }),
+                  c.failure)
+            << c.what;
+    }
+    EXPECT_EQ(TextsOf(*read(), "City"), QStringList{"Risskov"});
+}
+
 TEST_P(PatientRelationsTest, AnAddressChangedSinceItWasReadIsRefused)
 {
     auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
