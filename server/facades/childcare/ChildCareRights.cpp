@@ -66,17 +66,16 @@ void RequireCentreOfUnit(const CallContext& context, int centreId)
 
 void RequireChildOfUnit(const CallContext& context, int patientId)
 {
-    const ChildCareRecordKind& registrations = CentreRegistrationKind();
+    // The child's registrations that are live, and how many of them are at the caller's centres.
     const QString statement =
-        QStringLiteral("SELECT COUNT(*) FROM patients p WHERE p.patient_id = :patient AND NOT EXISTS ("
-                       "SELECT 1 FROM childcare_registrations t WHERE t.patient_id = p.patient_id AND t.deleted = FALSE "
-                       "AND %1 AND %2)")
-            .arg(NewestVersionCondition(registrations), CentreOfUnitCondition());
-    RefuseUnless(SqlQuery(context.Db(), statement)
-                     .Bind(QStringLiteral("patient"), patientId)
-                     .Bind(kUnitParameter, CallerUnit(context))
-                     .ExecScalar()
-                     .toInt() == 0);
+        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0) FROM childcare_registrations t "
+                       "WHERE t.patient_id = :patient AND t.deleted = FALSE AND %2")
+            .arg(CentreOfUnitCondition(), NewestVersionCondition(CentreRegistrationKind()));
+    SqlQuery query(context.Db(), statement);
+    query.Bind(QStringLiteral("patient"), patientId).Bind(kUnitParameter, CallerUnit(context));
+    query.Exec();
+    query.Next();
+    RefuseUnless(query.Value(0).toInt() == 0 || query.Value(1).toInt() > 0);
 }
 
 void RequireRecordOfUnit(const CallContext& context, const ChildCareRecordKind& kind, const QString& itemId)

@@ -10,7 +10,8 @@ struct ChildCareRecordKind;
 
 // Child care rows belong to the units their centre is linked to: a registration to its centre's,
 // a child's admissions and care periods to the centres the child is registered at (a newest
-// version not deleted). Each check raises FacadeError 244 unless the caller's unit holds the row.
+// version not deleted); those of a child registered nowhere to any unit, as the rest of its
+// casebook. Each check raises FacadeError 244 unless the caller's unit holds the row.
 
 void RequireCentreOfUnit(const CallContext& context, int centreId);
 // A patient not on record passes: the operation answers for it.

@@ -127,7 +127,6 @@ TEST_P(ChildCareFacadeTest, ARegistrationMayChangeItsOwnDatesAndAnotherChildIsNo
 
 TEST_P(ChildCareFacadeTest, SavesRefuseWhatCannotBeStored)
 {
-    AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1));
     const auto save = [this](const std::function<void(DataSet&)>& fill) {
         FacadeDataSet row = FacadeProxy::Call(Anna(), NewCare);
         row->Append();
@@ -154,7 +153,6 @@ TEST_P(ChildCareFacadeTest, SavesRefuseWhatCannotBeStored)
 
 TEST_P(ChildCareFacadeTest, CarePeriodsReadTheirPlaceFromTheRegisterAndTypedPlacesAsTyped)
 {
-    AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1));
     const int place = AddAddress(QStringLiteral("Förskolan Solrosen"), QStringLiteral("Lund"));
     MarkAddress(QStringLiteral("childcare_care_places"), place);
     for (const bool atPlace : {true, false}) {
@@ -181,7 +179,6 @@ TEST_P(ChildCareFacadeTest, CarePeriodsReadTheirPlaceFromTheRegisterAndTypedPlac
 
 TEST_P(ChildCareFacadeTest, AnAdmissionKeepsUnknownFactsAsNull)
 {
-    AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1));
     FacadeDataSet row = FacadeProxy::Call(Anna(), NewAdmission);
     row->Append();
     row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
@@ -293,7 +290,6 @@ TEST_P(ChildCareFacadeTest, CentreResponsiblesCarryTheirNewestNameAndActiveFlag)
 
 TEST_P(ChildCareFacadeTest, PatientDetailsAnswerOneRowOfTheChild)
 {
-    AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1));
     const FacadeDataSet details = FacadeProxy::Call(Anna(), GetPatientDetails, m_childPatient);
     ASSERT_EQ(details->RecordCount(), 1);
     details->First();
