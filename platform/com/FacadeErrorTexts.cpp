@@ -594,6 +594,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1902, "Pending articles are saved with their lines"},
     // The period summations of the economy.
     {1940, "The period summation does not exist"},
+    {1941, "The export file is larger than the server stores (16 MB at most)"},
     // Sending Danish invoices and collective bills.
     {1980, "Invoices and collective bills can not be sent: no billing service is set up at the server"},
     {1981, "The billing service did not take the message; nothing was sent"},

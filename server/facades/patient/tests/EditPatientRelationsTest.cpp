@@ -159,6 +159,28 @@ TEST_P(PatientRelationsTest, RowsOfAnUnknownPatientAreRefused)
     }
 }
 
+TEST_P(PatientRelationsTest, APhotoLargerThanTheServerStoresIsRefused)
+{
+    const struct {
+        const char* what;
+        qsizetype bytes;
+        quint32 failure;
+    } photos[] = {
+        {"one byte too many", kMaxPatientPhotoBytes + 1, ServerCode(kPhotoTooLargeCode)},
+        {"at the limit", kMaxPatientPhotoBytes, 0},
+    };
+    for (const auto& photo : photos) {
+        auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
+        AppendRow(*rows, {{"PatientID", m_patient}, {"Photo", QByteArray(photo.bytes, 'x')}});
+        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *rows); }),
+                  photo.failure)
+            << photo.what;
+    }
+    const auto stored = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
+    ASSERT_EQ(stored->RecordCount(), 1);
+    EXPECT_EQ(stored->FieldByName("Photo").AsBytes().size(), kMaxPatientPhotoBytes);
+}
+
 // The key of a stored row never changes, nor the patient it belongs to.
 TEST_P(PatientRelationsTest, AStoredRowKeepsItsKeyAndItsPatient)
 {
