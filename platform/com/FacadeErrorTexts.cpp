@@ -552,6 +552,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1840, "The plugin report has no name"},
     {1841, "A query of the plugin report is not one of the server's queries"},
     {1842, "The plugin report has no library"},
+    {1847, "The plugin report's library is larger than the server stores (32 MB at most)"},
+    {1848, "A layout of the plugin report is larger than the server stores (16 MB at most)"},
     {1843, "The import program has no description"},
     {1844, "The import program is empty"},
     {1845, "The import program has no valid signature"},
