@@ -557,6 +557,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1843, "The import program has no description"},
     {1844, "The import program is empty"},
     {1845, "The import program has no valid signature"},
+    {1849, "The import program is larger than the server stores (64 MB at most)"},
     {1846, "The unit does not exist"},
     {1744, "An invoice batch covers the days from its start through its end, none after the invoice date"},
     // The message server and clients of the console.
