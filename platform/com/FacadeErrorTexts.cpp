@@ -646,6 +646,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2350, "Only the visit date of an open pending article line is changed"},
     // External printouts brought by register files.
     {2140, "An external printout is installed with its library and the library's signature"},
+    {2141, "The external printout's library is larger than the server stores (64 MB at most)"},
     // The articles made at the cash register.
     {2330, "The economy application does not let you add articles at the cash register"},
     {2331, "A new article is saved as one new row with a name and its items"},
