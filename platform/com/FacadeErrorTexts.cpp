@@ -552,9 +552,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1840, "The plugin report has no name"},
     {1841, "A query of the plugin report is not one of the server's queries"},
     {1842, "The plugin report has no library"},
+    {1847, "The plugin report's library is larger than the server stores (32 MB at most)"},
+    {1848, "A layout of the plugin report is larger than the server stores (16 MB at most)"},
     {1843, "The import program has no description"},
     {1844, "The import program is empty"},
     {1845, "The import program has no valid signature"},
+    {1849, "The import program is larger than the server stores (64 MB at most)"},
     {1846, "The unit does not exist"},
     {1744, "An invoice batch covers the days from its start through its end, none after the invoice date"},
     // The message server and clients of the console.
@@ -594,6 +597,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1902, "Pending articles are saved with their lines"},
     // The period summations of the economy.
     {1940, "The period summation does not exist"},
+    {1941, "The export file is larger than the server stores (16 MB at most)"},
     // Sending Danish invoices and collective bills.
     {1980, "Invoices and collective bills can not be sent: no billing service is set up at the server"},
     {1981, "The billing service did not take the message; nothing was sent"},
@@ -642,6 +646,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2350, "Only the visit date of an open pending article line is changed"},
     // External printouts brought by register files.
     {2140, "An external printout is installed with its library and the library's signature"},
+    {2141, "The external printout's library is larger than the server stores (64 MB at most)"},
     // The articles made at the cash register.
     {2330, "The economy application does not let you add articles at the cash register"},
     {2331, "A new article is saved as one new row with a name and its items"},

@@ -67,6 +67,8 @@ private:
             if (row.status == RowStatus::Deleted) {
                 m_rows.Delete();
             } else if (row.status == RowStatus::Modified) {
+                // Modified even when it changes nothing, so that the stored row is checked.
+                m_rows.MarkModified();
                 m_rows.Edit();
                 Write(row.values);
                 m_rows.Post();

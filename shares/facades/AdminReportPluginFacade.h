@@ -41,12 +41,16 @@ inline constexpr FacadeOp<FacadeDataSet(QString pluginReportId)> GetPluginReport
 // settings, library with signature and queries where those fields are null. A system
 // administrator only (197). 1187 for an id that is no GUID, 1840 for a blank name, 1841 for a
 // query line that is not "name=query" or names no query of the catalogue, 1842 for a new report
-// without a library.
+// without a library, 1847 for a library and 1848 for a layout larger than the server stores.
 inline constexpr FacadeOp<void(FacadeRows report, FacadeRows templates)> ImportPluginReport{kCoClass,
                                                                                           "ImportPluginReport", Write};
 inline constexpr int kImportNameMissingCode = 1840;
 inline constexpr int kImportQueryInvalidCode = 1841;
 inline constexpr int kImportLibraryMissingCode = 1842;
+inline constexpr int kImportLibraryTooLargeCode = 1847; // a library above kMaxPluginLibraryBytes
+inline constexpr int kImportLayoutTooLargeCode = 1848;  // a layout above kMaxPluginLayoutBytes
+inline constexpr qsizetype kMaxPluginLibraryBytes = 32 * 1024 * 1024;
+inline constexpr qsizetype kMaxPluginLayoutBytes = 16 * 1024 * 1024;
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetPluginReports,           GetPluginReport,
                                                       SavePluginReports,          GetAccessLevelPluginReports,

@@ -20,6 +20,10 @@ inline constexpr int kSummationTypeNotFoundCode = 1780;
 inline constexpr int kFileExportLogNotFoundCode = 1781;
 // No period summation has that id.
 inline constexpr int kSummationNotFoundCode = 1940;
+// An export file longer than the server stores (kMaxExportFileLength).
+inline constexpr int kExportFileTooLargeCode = 1941;
+// The longest export file text the server logs for a summation, in characters.
+inline constexpr qsizetype kMaxExportFileLength = 16 * 1024 * 1024;
 
 // EcSummationTypeID, Name, Description, Mode (1: made for one cash register), Active.
 QList<FieldDef> SummationTypeFields();
@@ -63,7 +67,8 @@ inline constexpr FacadeOp<int(int ecCashRegId, QDateTime toDate, int reserved, i
 inline constexpr FacadeOp<FacadeDataSet(int trFileExportLogId)> GetFileExportLog{kCoClass, "GetFileExportLog", Read};
 // Logs an export file a file export of the summation's module wrote for the summation, made now
 // by the caller; its TrFileExportLogID. 1940 for no such summation, 1101 unless the caller uses
-// its module, 1781 for a file export not of that module.
+// its module, 1781 for a file export not of that module, 1941 for a file longer than
+// kMaxExportFileLength.
 inline constexpr FacadeOp<int(int ecFileExportId, int trSummationId, QString description, QString fileContent)>
     SaveSummationExportFile{kCoClass, "SaveSummationExportFile", Write};
 

@@ -52,6 +52,9 @@ inline constexpr FacadeOp<void(FacadeDelta printouts)> UpdateExternalPrintouts{k
 // A printout brought by a register file is installed with its library and the library's detached
 // signature, which the client verifies before it runs the library: 2140 without either.
 inline constexpr int kPrintoutUnsignedCode = 2140;
+// A library above kMaxPrintoutLibraryBytes is 2141.
+inline constexpr int kPrintoutTooLargeCode = 2141;
+inline constexpr qsizetype kMaxPrintoutLibraryBytes = 64 * 1024 * 1024;
 // The fields of GetExternalPrintout and Signature, no row: the shape of a printout to install.
 inline constexpr FacadeOp<FacadeDataSet()> GetNewExternalPrintout{kCoClass, "GetNewExternalPrintout", Read};
 // Installs the delta's new printouts, for system administrators only (197); the id of the last.

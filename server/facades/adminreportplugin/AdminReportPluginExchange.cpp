@@ -97,6 +97,8 @@ void StoreReport(CallContext& context, const QString& id, const DataSet& report)
                             .isValid();
     if (library.isEmpty() && !stored)
         throw FacadeError(facade::kImportLibraryMissingCode);
+    if (library.size() > facade::kMaxPluginLibraryBytes)
+        throw FacadeError(facade::kImportLibraryTooLargeCode);
     if (!stored) {
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO report_plugins (plugin_report_id, name, description, settings, "
                                               "run_param, library, signature) VALUES (:id, :name, :description, "
@@ -153,14 +155,18 @@ void StoreTemplates(CallContext& context, const QString& id, DataSet& templates)
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM report_templates WHERE TemplateGuid = :guid"))
         .Bind(QStringLiteral("guid"), guid)
         .Exec();
-    for (templates.First(); !templates.Eof(); templates.Next())
+    for (templates.First(); !templates.Eof(); templates.Next()) {
+        const QByteArray layout = ValueOf(templates, "Template").toByteArray();
+        if (layout.size() > facade::kMaxPluginLayoutBytes)
+            throw FacadeError(facade::kImportLayoutTooLargeCode);
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO report_templates (TemplateGuid, TemplateName, Modified, Template) "
                                               "VALUES (:guid, :name, :modified, :template)"))
             .Bind(QStringLiteral("guid"), guid)
             .Bind(QStringLiteral("name"), ValueOf(templates, "TemplateName").toString())
             .Bind(QStringLiteral("modified"), Now())
-            .Bind(QStringLiteral("template"), ValueOf(templates, "Template").toByteArray())
+            .Bind(QStringLiteral("template"), layout)
             .Exec();
+    }
 }
 
 void ImportPluginReport(CallContext& context, DataSet& report, DataSet& templates)

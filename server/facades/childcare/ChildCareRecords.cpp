@@ -2,6 +2,7 @@
 
 #include "CallContext.h"
 #include "ChildCareFacade.h"
+#include "ChildCareRights.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -300,6 +301,7 @@ QCborArray NewRecordRows(CallContext& context, const ChildCareRecordKind& kind)
 
 QCborArray RecordRows(CallContext& context, const ChildCareRecordKind& kind, const QString& itemId)
 {
+    RequireRecordOfUnit(context, kind, itemId);
     SqlQuery query(context.Db(), kind.Select(NewestVersionCondition(kind) + QStringLiteral(" AND t.item_id = :item")));
     query.Bind(kKeyParameter, itemId);
     return RowsResult(query, kind.Fields());
@@ -307,6 +309,7 @@ QCborArray RecordRows(CallContext& context, const ChildCareRecordKind& kind, con
 
 QCborArray RecordVersionRows(CallContext& context, const ChildCareRecordKind& kind, const QString& itemId, int version)
 {
+    RequireRecordOfUnit(context, kind, itemId);
     SqlQuery query(context.Db(), kind.Select(QStringLiteral("t.item_id = :item AND t.version = :version")));
     query.Bind(kKeyParameter, itemId).Bind(QStringLiteral("version"), version);
     return RowsResult(query, kind.Fields());
@@ -314,6 +317,7 @@ QCborArray RecordVersionRows(CallContext& context, const ChildCareRecordKind& ki
 
 QCborArray RecordVersionsRows(CallContext& context, const ChildCareRecordKind& kind, const QString& itemId)
 {
+    RequireRecordOfUnit(context, kind, itemId);
     SqlQuery query(context.Db(), kind.Select(QStringLiteral("t.item_id = :item ORDER BY t.version")));
     query.Bind(kKeyParameter, itemId);
     return RowsResult(query, kind.Fields());
@@ -321,10 +325,17 @@ QCborArray RecordVersionsRows(CallContext& context, const ChildCareRecordKind& k
 
 QCborArray PatientRecordRows(CallContext& context, const ChildCareRecordKind& kind, int patientId)
 {
+    // A child's registrations are those at the caller's centres; its other records need one of them.
+    const bool registrations = &kind == &CentreRegistrationKind();
+    if (!registrations)
+        RequireChildOfUnit(context, patientId);
+    const QString atCentres = registrations ? QStringLiteral(" AND ") + CentreOfUnitCondition() : QString();
     SqlQuery query(context.Db(), kind.Select(NewestVersionCondition(kind) +
-                                             QStringLiteral(" AND t.deleted = FALSE AND t.patient_id = :patient "
-                                                            "ORDER BY t.start_date, t.item_id")));
+                                             QStringLiteral(" AND t.deleted = FALSE AND t.patient_id = :patient") +
+                                             atCentres + QStringLiteral(" ORDER BY t.start_date, t.item_id")));
     query.Bind(QStringLiteral("patient"), patientId);
+    if (registrations)
+        query.Bind(QStringLiteral("unit"), context.CurrentSession().unitId);
     return RowsResult(query, kind.Fields());
 }
 
@@ -338,8 +349,10 @@ int SaveRecord(CallContext& context, const ChildCareRecordKind& kind, DataSet& r
     QString itemId = key.IsNull() ? QString() : key.AsString().trimmed();
     if (!itemId.isEmpty() && NewestVersion(context, kind, itemId) == 0)
         throw FacadeError(kRecordMissingCode);
+    RequireRecordOfUnit(context, kind, itemId);
     if (kind.check)
         kind.check(context, rows, itemId);
+    RequireRowOfUnit(context, kind, rows);
     const int version = itemId.isEmpty() ? 1 : NewestVersion(context, kind, itemId) + 1;
     if (itemId.isEmpty())
         itemId = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
@@ -365,11 +378,13 @@ int SaveRecord(CallContext& context, const ChildCareRecordKind& kind, DataSet& r
 
 void DeleteRecord(CallContext& context, const ChildCareRecordKind& kind, const QString& itemId)
 {
+    RequireRecordOfUnit(context, kind, itemId);
     StoreNextVersion(context, kind, itemId, StampColumns(context), true);
 }
 
 void SetRegistrationResponsible(CallContext& context, const QString& itemId, int responsibleId)
 {
+    RequireRecordOfUnit(context, CentreRegistrationKind(), itemId);
     QList<ReplacedColumn> replaced = StampColumns(context);
     replaced.append({QStringLiteral("person_id"), responsibleId > 0 ? QVariant(responsibleId) : QVariant(), "INTEGER"});
     StoreNextVersion(context, CentreRegistrationKind(), itemId, replaced, false);

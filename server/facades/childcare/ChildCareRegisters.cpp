@@ -3,6 +3,7 @@
 #include "CallContext.h"
 #include "ChildCareFacade.h"
 #include "ChildCareRecords.h"
+#include "ChildCareRights.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
 #include "Rights.h"
@@ -109,6 +110,8 @@ QCborArray SchoolRows(CallContext& context, int addressId)
 
 QCborArray UnitCentreRows(CallContext& context, int unitId)
 {
+    if (context.CurrentSession().adminLevel < kUnitAdminLevel)
+        RequireUnitMember(context, unitId);
     SqlQuery query(context.Db(), SelectRegister(ChildCareRegister::Centres) +
                                      QStringLiteral(" JOIN childcare_centre_units u ON u.address_id = r.address_id "
                                                     "WHERE u.unit_id = :unit ORDER BY a.name, a.address_id"));
@@ -163,13 +166,16 @@ QCborArray CentreChildrenRows(CallContext& context, int centreId, const QDateTim
     const ChildCareRecordKind& kind = CentreRegistrationKind();
     QString condition = NewestVersionCondition(kind) +
                         QStringLiteral(" AND t.deleted = FALSE AND t.centre_id = :centre AND t.start_date <= :day "
-                                       "AND (t.end_date IS NULL OR t.end_date >= :day)");
+                                       "AND (t.end_date IS NULL OR t.end_date >= :day) AND ") +
+                        CentreOfUnitCondition();
     if (responsibleId == 0)
         condition += QStringLiteral(" AND t.person_id IS NULL");
     else if (responsibleId > 0)
         condition += QStringLiteral(" AND t.person_id = :responsible");
     SqlQuery query(context.Db(), kind.Select(condition + QStringLiteral(" ORDER BY p.name, t.item_id")));
-    query.Bind(QStringLiteral("centre"), centreId).Bind(QStringLiteral("day"), StoredDay(date.date()));
+    query.Bind(QStringLiteral("centre"), centreId)
+        .Bind(QStringLiteral("day"), StoredDay(date.date()))
+        .Bind(QStringLiteral("unit"), context.CurrentSession().unitId);
     if (responsibleId > 0)
         query.Bind(QStringLiteral("responsible"), responsibleId);
     return RowsResult(query, kind.Fields());
@@ -177,6 +183,7 @@ QCborArray CentreChildrenRows(CallContext& context, int centreId, const QDateTim
 
 QCborArray PatientDetailRows(CallContext& context, int patientId)
 {
+    RequireChildOfUnit(context, patientId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT code_number_type AS CodeNumberType, code_number AS CodeNumber, "
                                   "birth_date AS BirthDate, address1 AS Address1, zip_code AS ZipCode, city AS City, "

@@ -40,6 +40,8 @@ void AddProgram(CallContext& context, const DeltaReader& rows, const DeltaRow& r
         throw FacadeProtocolError(QStringLiteral("A program's description takes at most 100 characters"));
     if (program.isEmpty())
         throw FacadeError(facade::kProgramMissingCode);
+    if (program.size() > facade::kMaxImportProgramBytes)
+        throw FacadeError(facade::kProgramTooLargeCode);
     if (signature.size() != kSignatureBytes)
         throw FacadeError(facade::kProgramSignatureInvalidCode);
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO school_import_programs (description, exe, signature) "

@@ -260,6 +260,8 @@ int SaveExportFile(CallContext& context, int ecFileExportId, int trSummationId, 
                    const QString& fileContent)
 {
     const int module = RequireSummationUser(context, trSummationId);
+    if (fileContent.size() > kMaxExportFileLength)
+        throw FacadeError(kExportFileTooLargeCode);
     const QVariant exportModule = SqlQuery(context.Db(), QStringLiteral("SELECT ec_module_id FROM ec_file_exports WHERE "
                                                                         "ec_file_export_id = :export"))
                                       .Bind(QStringLiteral("export"), ecFileExportId)

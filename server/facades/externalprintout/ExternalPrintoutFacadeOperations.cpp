@@ -68,6 +68,8 @@ QCborArray SaveExternalPrintout(CallContext& context, std::unique_ptr<DataSet> p
         if (DeltaCell(*printouts, row, fields::kAdminExe).toByteArray().isEmpty() ||
             DeltaCell(*printouts, row, fields::kSignature).toByteArray().size() != kSignatureSize)
             throw FacadeError(facade::kPrintoutUnsignedCode);
+        if (DeltaCell(*printouts, row, fields::kAdminExe).toByteArray().size() > facade::kMaxPrintoutLibraryBytes)
+            throw FacadeError(facade::kPrintoutTooLargeCode);
         added.append(&row);
     }
     int id = 0;

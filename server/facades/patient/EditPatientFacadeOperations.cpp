@@ -9,6 +9,8 @@
 #include "EditPatientLookups.h"
 #include "EditPatientRecord.h"
 #include "EditPatientRelations.h"
+#include "EditableTable.h"
+#include "FacadeError.h"
 #include "FacadeWire.h"
 #include "LookupRows.h"
 #include "PatientAddressFields.h"
@@ -50,6 +52,14 @@ QCborArray GetPatientPhoto(CallContext& context, int patientId)
     return RowsResult(query, {{fields::kPatientID, FieldType::Integer, 0, true}, BlobField(fields::kPhoto)});
 }
 
+void RequirePhotosFit(const DataSet& delta)
+{
+    for (const DeltaRow& row : delta.DeltaRows()) {
+        if (row.status != RowStatus::Deleted && DeltaCell(delta, row, fields::kPhoto).toByteArray().size() > kMaxPatientPhotoBytes)
+            throw FacadeError(kPhotoTooLargeCode, QStringLiteral("The photo is larger than the server stores (8 MB at most)."));
+    }
+}
+
 QCborArray SavePatientPhoto(CallContext& context, std::unique_ptr<DataSet> delta)
 {
     static const TableSpec photos{
@@ -58,6 +68,7 @@ QCborArray SavePatientPhoto(CallContext& context, std::unique_ptr<DataSet> delta
         {{fields::kPatientID, FieldType::Integer}, {fields::kPhoto, FieldType::Blob}},
         {}};
     RequirePatientsOf(context.Db(), *delta);
+    RequirePhotosFit(*delta);
     ApplyDelta(context.Db(), photos, *delta);
     return {};
 }

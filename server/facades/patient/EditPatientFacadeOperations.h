@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace qor {
 
 class Dispatcher;
@@ -11,6 +13,8 @@ inline constexpr int kPatientNameMissingCode = 262;     // a patient without a n
 inline constexpr int kRelativeNameMissingCode = 263;    // a relative without a name
 inline constexpr int kDoubleRegistrationRefusedCode = 264; // see SetDoubleReg
 inline constexpr int kUnknownCodeTermCode = 265;        // a patient code of a term that is no code term
+inline constexpr int kPhotoTooLargeCode = 266;          // a photo larger than kMaxPatientPhotoBytes
+inline constexpr qsizetype kMaxPatientPhotoBytes = 8 * 1024 * 1024;
 
 // The co-class "EditPatient". Every operation takes the session ticket first; reads answer one
 // dataset, with no rows when nothing matches. Field names and types are listed in

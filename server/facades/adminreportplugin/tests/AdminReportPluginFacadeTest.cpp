@@ -311,6 +311,8 @@ TEST_P(AdminReportPluginFacadeTest, AnImportThatIsNotWholeOrNotTheSystemAdminist
         bool withLibrary;
         QString ticket;
         int code;
+        qsizetype libraryBytes = 0; // a library of that size instead
+        qsizetype layoutBytes = 0;  // a layout of that size instead
     } cases[] = {
         {"a unit administrator", kNewId, "New", "", true, m_dora, kAdminRightsRequiredCode},
         {"an id that is no GUID", "' OR 1=1 --", "New", "", true, m_eva, facade::kNotAPluginReportIdCode},
@@ -318,6 +320,10 @@ TEST_P(AdminReportPluginFacadeTest, AnImportThatIsNotWholeOrNotTheSystemAdminist
         {"a query of no catalogue", kNewId, "New", "Born=DROP TABLE users", true, m_eva, facade::kImportQueryInvalidCode},
         {"a line without its query", kNewId, "New", "Born", true, m_eva, facade::kImportQueryInvalidCode},
         {"no library", kNewId, "New", "", false, m_eva, facade::kImportLibraryMissingCode},
+        {"a library too large", kNewId, "New", "", true, m_eva, facade::kImportLibraryTooLargeCode,
+         facade::kMaxPluginLibraryBytes + 1},
+        {"a layout too large", kNewId, "New", "", true, m_eva, facade::kImportLayoutTooLargeCode, 0,
+         facade::kMaxPluginLayoutBytes + 1},
     };
     for (const auto& c : cases) {
         ImportedReport imported = Imported(c.id, c.name, c.queries, {"Default:1"});
@@ -325,6 +331,17 @@ TEST_P(AdminReportPluginFacadeTest, AnImportThatIsNotWholeOrNotTheSystemAdminist
             imported.report->Edit();
             imported.report->FieldByName("DLL").Clear();
             imported.report->Post();
+        }
+        if (c.libraryBytes > 0) {
+            imported.report->Edit();
+            imported.report->FieldByName("DLL").SetAsBytes(QByteArray(c.libraryBytes, 'x'));
+            imported.report->Post();
+        }
+        if (c.layoutBytes > 0) {
+            imported.templates->First();
+            imported.templates->Edit();
+            imported.templates->FieldByName("Template").SetAsBytes(QByteArray(c.layoutBytes, 'x'));
+            imported.templates->Post();
         }
         EXPECT_EQ(FacadeErrorCodeOf([&] {
                       FacadeProxy::Call(Session(c.ticket), facade::ImportPluginReport, *imported.report, *imported.templates);

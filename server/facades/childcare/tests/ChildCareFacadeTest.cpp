@@ -18,6 +18,7 @@ using namespace ChildCareFacade::Fields;
 
 constexpr int kNoError = -1;
 constexpr int kAdminRightsCode = 197;
+constexpr int kNotUnitMemberCode = 244;
 
 int ErrorCodeOf(const std::function<void()>& call)
 {
@@ -295,6 +296,89 @@ TEST_P(ChildCareFacadeTest, PatientDetailsAnswerOneRowOfTheChild)
     EXPECT_EQ(details->FieldByName(kName).AsString(), QStringLiteral("Lindqvist, Elsa"));
     EXPECT_EQ(details->FieldByName(kBirthDate).AsDateTime().date(), Day(2021, 4, 12));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientDetails, 99999)->RecordCount(), 0);
+}
+
+// A user of another unit and the owner on every operation that reads or writes a child's rows.
+TEST_P(ChildCareFacadeTest, AnotherUnitsCallsAreRefusedAndTheOwnersStillWork)
+{
+    const int soderbyCentre = AddAddress(QStringLiteral("BVC Söderby"));
+    AddCentre(soderbyCentre, m_soderby);
+    const QString registration =
+        AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1), Day(2021, 5, 20), m_annaUserId);
+    const auto saveNew = [this](const FacadeSession& session, const auto& newRows, const auto& save, int centre) {
+        FacadeDataSet row = FacadeProxy::Call(Anna(), newRows);
+        row->Append();
+        row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
+        row->FieldByName(kStartDate).SetAsDateTime(Day(2021, 6, 1).startOfDay());
+        row->FieldByName(kEndDate).SetAsDateTime(Day(2021, 6, 2).startOfDay());
+        if (centre > 0)
+            row->FieldByName(kChildCareCentralID).SetAsInteger(centre);
+        row->Post();
+        return FacadeProxy::Call(session, save, *row);
+    };
+    saveNew(Anna(), NewAdmission, SaveAdmission, 0);
+    saveNew(Anna(), NewCare, SaveCare, 0);
+    const auto firstKey = [this](const auto& patientRows, const QString& key) {
+        const FacadeDataSet rows = FacadeProxy::Call(Anna(), patientRows, m_childPatient);
+        rows->First();
+        return rows->FieldByName(key).AsString();
+    };
+    const QString admission = firstKey(GetPatientAdmissions, kCCAdmittedID);
+    const QString care = firstKey(GetPatientCares, kCCChildCareID);
+    // The stored registration moved to a centre of the caller's own unit.
+    const auto moveRegistration = [&](const FacadeSession& session) {
+        FacadeDataSet row = FacadeProxy::Call(Anna(), GetCentreRegistration, registration);
+        row->First();
+        row->Edit();
+        row->FieldByName(kChildCareCentralID).SetAsInteger(session.unitId == m_norrby ? m_centre : soderbyCentre);
+        row->Post();
+        FacadeProxy::Call(session, SaveCentreRegistration, *row);
+    };
+
+    struct Case {
+        const char* operation;
+        std::function<void(const FacadeSession&)> call;
+    };
+    const Case cases[] = {
+        {"GetCentreRegistration", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreRegistration, registration); }},
+        {"GetCentreRegistrationVersion",
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreRegistrationVersion, registration, 1); }},
+        {"GetCentreRegistrationVersions",
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreRegistrationVersions, registration); }},
+        {"GetAdmission", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetAdmission, admission); }},
+        {"GetAdmissionVersion", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetAdmissionVersion, admission, 1); }},
+        {"GetAdmissionVersions", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetAdmissionVersions, admission); }},
+        {"GetCare", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCare, care); }},
+        {"GetCareVersions", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCareVersions, care); }},
+        {"GetPatientAdmissions", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientAdmissions, m_childPatient); }},
+        {"GetPatientCares", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientCares, m_childPatient); }},
+        {"GetPatientDetails", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientDetails, m_childPatient); }},
+        {"GetUnitCentres", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetUnitCentres, m_norrby); }},
+        {"SaveCentreRegistration (new)",
+         [&](const FacadeSession& s) { saveNew(s, NewCentreRegistration, SaveCentreRegistration, m_centre); }},
+        {"SaveCentreRegistration (stored)", moveRegistration},
+        {"SaveAdmission", [&](const FacadeSession& s) { saveNew(s, NewAdmission, SaveAdmission, 0); }},
+        {"SaveCare", [&](const FacadeSession& s) { saveNew(s, NewCare, SaveCare, 0); }},
+        {"SetResponsible",
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, SetResponsible, m_annaUserId, QCborArray{registration}); }},
+        {"DeleteAdmission", [&](const FacadeSession& s) { FacadeProxy::Call(s, DeleteAdmission, admission); }},
+        {"DeleteCare", [&](const FacadeSession& s) { FacadeProxy::Call(s, DeleteCare, care); }},
+        {"DeleteCentreRegistration",
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, DeleteCentreRegistration, registration); }},
+    };
+    const FacadeSession bo{kEmbeddedServerName, m_bo, m_soderby};
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorCodeOf([&] { c.call(bo); }), kNotUnitMemberCode) << c.operation;
+    const QDateTime day(Day(2021, 5, 10), QTime(9, 0));
+    EXPECT_EQ(FacadeProxy::Call(bo, GetCentreChildren, m_centre, day)->RecordCount(), 0)
+        << "another unit's centre lists no children";
+    EXPECT_EQ(FacadeProxy::Call(bo, GetPatientCentreRegistrations, m_childPatient)->RecordCount(), 0)
+        << "a child's registrations are those at the caller's centres";
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetCentreChildren, m_centre, day)->RecordCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetCentreRegistrationVersions, registration)->RecordCount(), 1)
+        << "nothing was stored for the refused calls";
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorCodeOf([&] { c.call(Anna()); }), kNoError) << c.operation;
 }
 
 TEST_P(ChildCareFacadeTest, EveryOperationNeedsASession)

@@ -73,6 +73,8 @@ TEST_P(ClassAdminImportProgramsTest, AProgramWithoutItsSignatureOrFromAnotherTha
         {"no signature", Admin(), "Extens", "program", QByteArray(), kProgramSignatureInvalidCode},
         {"a signature of another length", Admin(), "Extens", "program", QByteArray(63, 's'), kProgramSignatureInvalidCode},
         {"no program", Admin(), "Extens", QByteArray(), kSignature, kProgramMissingCode},
+        {"a program too large", Admin(), "Extens", QByteArray(kMaxImportProgramBytes + 1, 'p'), kSignature,
+         kProgramTooLargeCode},
         {"a blank description", Admin(), "  ", "program", kSignature, kProgramDescriptionMissingCode},
         {"a user without admin level", Nurse(), "Extens", "program", kSignature, kAdminRightsRequiredCode},
     };

@@ -221,6 +221,26 @@ TEST_P(SummationsTest, AnExportFileOfTheModulesFileExportIsLoggedForTheSummation
     EXPECT_EQ(Rows(QStringLiteral("SELECT tr_file_export_log_id FROM tr_file_export_logs")).size(), 1);
 }
 
+TEST_P(SummationsTest, AnExportFileLongerThanTheServerStoresIsRefused)
+{
+    const int summation = FacadeProxy::Call(Anna(), CreateModuleSummation, m_clinic, At(30), 0, m_daily);
+    const int bank = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_file_exports (ec_module_id, plugin_report_id, description, "
+                                                   "active) VALUES (:module, 'bank', 'Bank', TRUE) RETURNING ec_file_export_id"))
+                         .Bind(QStringLiteral("module"), m_clinic)
+                         .ExecScalar()
+                         .toInt();
+    const auto save = [&](qsizetype length) {
+        return test::FacadeErrorCodeOf([&] {
+            FacadeProxy::Call(Anna(), SaveSummationExportFile, bank, summation, QStringLiteral("Bank file"),
+                              QString(length, QLatin1Char('x')));
+        });
+    };
+    EXPECT_EQ(save(kMaxExportFileLength + 1), kExportFileTooLargeCode);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tr_file_export_log_id FROM tr_file_export_logs")).size(), 0);
+    EXPECT_EQ(save(kMaxExportFileLength), test::kNoFacadeError) << "a file at the limit is logged";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tr_file_export_log_id FROM tr_file_export_logs")).size(), 1);
+}
+
 TEST_P(SummationsTest, TheSummationsOfATypeSinceADayNewestFirstAndOneByItsId)
 {
     m_clock.Set(At(10, 9));

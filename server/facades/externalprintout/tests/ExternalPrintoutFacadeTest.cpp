@@ -184,6 +184,8 @@ TEST_P(ExternalPrintoutUpkeepTest, ANewPrintoutIsInstalledOnlyWithItsLibraryAndS
         {"no library", &m_eva, fresh({}, signature), facade::kPrintoutUnsignedCode},
         {"no signature", &m_eva, fresh("library", {}), facade::kPrintoutUnsignedCode},
         {"short signature", &m_eva, fresh("library", QByteArray(63, 's')), facade::kPrintoutUnsignedCode},
+        {"a library too large", &m_eva, fresh(QByteArray(facade::kMaxPrintoutLibraryBytes + 1, 'l'), signature),
+         facade::kPrintoutTooLargeCode},
         {"a nurse", &m_nurse, fresh("library", signature), 197},
     };
     for (const Refusal& refusal : refusals)

@@ -175,6 +175,25 @@ TEST_P(PatientRecordTest, ARowChangedSinceItWasReadIsRefusedAndNothingIsStored)
     EXPECT_EQ(PatientRow(patientId)->FieldByName("Title").AsString(), "");
 }
 
+TEST_P(PatientRecordTest, ARowSentUnchangedWithAStaleNameIsRefused)
+{
+    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
+    const auto mine = PatientRow(patientId);
+    const auto theirs = PatientRow(patientId);
+    Change(*theirs, {{"Name", "Bērziņa-Ozola, Līga"}});
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *theirs);
+
+    mine->First();
+    mine->MarkModified();
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *mine); }), kConcurrencyViolation);
+    const auto current = PatientRow(patientId);
+    current->First();
+    current->MarkModified();
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *current), patientId)
+        << "the row as stored is taken";
+    EXPECT_EQ(StoredName(patientId), "Bērziņa-Ozola, Līga");
+}
+
 TEST_P(PatientRecordTest, ClearedFieldsAreStoredAndTheCreationStays)
 {
     const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");

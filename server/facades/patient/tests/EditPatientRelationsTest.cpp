@@ -68,6 +68,42 @@ TEST_P(PatientRelationsTest, AddressesAreSavedByDeltaAndTheDomicileShowsWithTheP
         << "without a domicile the patient shows no address";
 }
 
+// A Modified row that changes nothing is checked against the stored row as a changed one is.
+TEST_P(PatientRelationsTest, AnAddressSentUnchangedIsCheckedAsAChangedOneIs)
+{
+    auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
+    AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", 1}, {"City", "Aarhus C"}});
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *addresses);
+    const auto read = [this] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient); };
+    const auto stale = read();
+    const auto theirs = read();
+    Change(*theirs, {{"City", "Risskov"}});
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *theirs);
+    const auto unknown = read();
+    Change(*unknown, {{"AddressID", 99999}});
+    unknown->AcceptChanges();
+    const auto current = read();
+
+    struct Case {
+        const char* what;
+        DataSet* rows;
+        quint32 failure;
+    };
+    const Case cases[] = {
+        {"a row read before another user's change", stale.get(), kConcurrencyViolation},
+        {"a key no row has", unknown.get(), kConcurrencyViolation},
+        {"the row as stored", current.get(), 0},
+    };
+    for (const Case& c : cases) {
+        c.rows->First();
+        c.rows->MarkModified();
+        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *c.rows); }),
+                  c.failure)
+            << c.what;
+    }
+    EXPECT_EQ(TextsOf(*read(), "City"), QStringList{"Risskov"});
+}
+
 TEST_P(PatientRelationsTest, AnAddressChangedSinceItWasReadIsRefused)
 {
     auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
@@ -121,6 +157,28 @@ TEST_P(PatientRelationsTest, RowsOfAnUnknownPatientAreRefused)
         EXPECT_EQ(FailureOf([&] { save.save(0); }), ServerCode(kPatientNotFoundCode)) << save.rows;
         EXPECT_EQ(FailureOf([&] { save.save(m_patient + 1); }), ServerCode(kPatientNotFoundCode)) << save.rows;
     }
+}
+
+TEST_P(PatientRelationsTest, APhotoLargerThanTheServerStoresIsRefused)
+{
+    const struct {
+        const char* what;
+        qsizetype bytes;
+        quint32 failure;
+    } photos[] = {
+        {"one byte too many", kMaxPatientPhotoBytes + 1, ServerCode(kPhotoTooLargeCode)},
+        {"at the limit", kMaxPatientPhotoBytes, 0},
+    };
+    for (const auto& photo : photos) {
+        auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
+        AppendRow(*rows, {{"PatientID", m_patient}, {"Photo", QByteArray(photo.bytes, 'x')}});
+        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *rows); }),
+                  photo.failure)
+            << photo.what;
+    }
+    const auto stored = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
+    ASSERT_EQ(stored->RecordCount(), 1);
+    EXPECT_EQ(stored->FieldByName("Photo").AsBytes().size(), kMaxPatientPhotoBytes);
 }
 
 // The key of a stored row never changes, nor the patient it belongs to.

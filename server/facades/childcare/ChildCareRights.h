@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace qor {
+
+class CallContext;
+class DataSet;
+struct ChildCareRecordKind;
+
+// Child care rows belong to the units their centre is linked to: a registration to its centre's,
+// a child's admissions and care periods to the centres the child is registered at (a newest
+// version not deleted); those of a child registered nowhere to any unit, as the rest of its
+// casebook. Each check raises FacadeError 244 unless the caller's unit holds the row.
+
+void RequireCentreOfUnit(const CallContext& context, int centreId);
+// A patient not on record passes: the operation answers for it.
+void RequireChildOfUnit(const CallContext& context, int patientId);
+// The stored record by its newest version; an unknown key passes.
+void RequireRecordOfUnit(const CallContext& context, const ChildCareRecordKind& kind, const QString& itemId);
+// The row a client saves, by its own centre or child.
+void RequireRowOfUnit(const CallContext& context, const ChildCareRecordKind& kind, const DataSet& row);
+// The condition (alias t, a registration) of a centre linked to the caller's unit, bound as :unit.
+QString CentreOfUnitCondition();
+
+} // namespace qor
