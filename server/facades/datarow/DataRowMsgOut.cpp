@@ -9,6 +9,7 @@
 #include "FacadeErrors.h"
 #include "OutMessageDocument.h"
 #include "SqlQuery.h"
+#include "Transaction.h"
 #include "XmlValue.h"
 
 #include <optional>
@@ -391,6 +392,26 @@ int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QS
         .Bind(QStringLiteral("id"), messageId)
         .Exec();
     return messageId;
+}
+
+void HandOverAfterCommit(CallContext& context, int messageId, std::function<bool(const QString&)> post,
+                         int refusedCode)
+{
+    Database& database = context.Db();
+    const QString stored = SqlQuery(database, QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))
+                               .Bind(QStringLiteral("id"), messageId)
+                               .ExecScalar()
+                               .toString();
+    context.SetReplyAfterCommit([&database, messageId, stored, post = std::move(post), refusedCode] {
+        if (post(stored))
+            return QCborArray{messageId};
+        Transaction withdrawing(database);
+        SqlQuery(database, QStringLiteral("DELETE FROM out_messages WHERE message_id = :id"))
+            .Bind(QStringLiteral("id"), messageId)
+            .Exec();
+        withdrawing.Commit();
+        throw FacadeError(refusedCode);
+    });
 }
 
 void DataRowMsgOut::AddToSendList(CallContext& context, int dataRowId, const QString& title) const

@@ -84,17 +84,20 @@ int Send(CallContext& context, const QString& messageXml, int addressId, int uni
     const UnboundMessageParties parties{.patientId = patientId,
                                         .receiver = ReceiverPersonLeaves(context.Db(), addressId, receiverPersonId)};
     const int message = SendUnboundOutMessage(context, QString::fromLatin1(kCoClass.name), messageXml, addressId, parties);
-    // The service takes the message as the outbox keeps it; a refusal undoes the whole send.
-    const QString stored = SqlQuery(context.Db(), QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))
-                               .Bind(QStringLiteral("id"), message)
-                               .ExecScalar()
-                               .toString();
-    const ServicePostAnswer answer = PostToService(service, QByteArrayLiteral("/messages"), stored.toUtf8(),
-                                                   "application/xml; charset=utf-8", kEDkBillingServiceTimeout);
-    if (!answer.taken) {
-        qCWarning(lcEDkBillingService).noquote() << QStringLiteral("The billing service at %1").arg(answer.failure);
-        throw FacadeError(kBillingServiceRefusedCode);
-    }
+    // After the commit: the service takes the message as the outbox keeps it; a refusal takes it
+    // out of the outbox again.
+    const std::chrono::milliseconds deadline =
+        ServiceDeadlineSetting(context.Db(), QString(kEDkBillingServiceDeadlineSetting), kEDkBillingServiceDeadline);
+    HandOverAfterCommit(
+        context, message,
+        [service, deadline](const QString& stored) {
+            const ServicePostAnswer answer = PostToService(service, QByteArrayLiteral("/messages"), stored.toUtf8(),
+                                                           "application/xml; charset=utf-8", deadline);
+            if (!answer.taken)
+                qCWarning(lcEDkBillingService).noquote() << QStringLiteral("The billing service at %1").arg(answer.failure);
+            return answer.taken;
+        },
+        kBillingServiceRefusedCode);
     return message;
 }
 

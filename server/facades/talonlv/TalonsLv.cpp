@@ -620,13 +620,11 @@ int SendReport(CallContext& context, const QString& messageXml, int addressId, i
     const QString service = TalonReportServiceUrl(context.Db());
     if (service.isEmpty())
         return message;
-    // The service takes the message as the outbox keeps it; a refusal undoes the whole send.
-    const QString stored = SqlQuery(context.Db(), QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))
-                               .Bind(QStringLiteral("id"), message)
-                               .ExecScalar()
-                               .toString();
-    if (!SendToTalonReportService(service, stored))
-        throw FacadeError(TalonLvFacade::kReportServiceRefusedCode);
+    // After the commit; a refusal takes the report out of the outbox again.
+    const std::chrono::milliseconds deadline = TalonReportServiceDeadline(context.Db());
+    HandOverAfterCommit(
+        context, message, [service, deadline](const QString& stored) { return SendToTalonReportService(service, stored, deadline); },
+        TalonLvFacade::kReportServiceRefusedCode);
     return message;
 }
 
