@@ -5,7 +5,9 @@
 #include "SessionStore.h"
 
 #include <QByteArray>
+#include <any>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -27,6 +29,14 @@ struct StagedReply {
     QByteArray reply;                  // the reply of a call without a later stage
     std::function<QByteArray()> later; // makes the reply and logs the call; empty without one
     bool laterWrites = false;          // the later stage writes (a writing worker's work)
+};
+
+// What the preparation of a call's operation (FacadeOperation::prepare) made of its arguments, or
+// the failure it raised; `done` once it ran.
+struct PreparedCall {
+    bool done = false;
+    std::any value;
+    std::exception_ptr failure;
 };
 
 // The reply of a call that failed inside the server: it tells nothing of the server's inside.
@@ -62,8 +72,14 @@ public:
 
     QByteArray Handle(const QByteArray& request) override;
     QByteArray HandleRequest(const QByteArray& request, const FacadeRequestInfo& info) override;
-    // HandleRequest up to the commit; the caller makes the later stage, if any, where it likes.
-    StagedReply HandleStaged(const QByteArray& request, const FacadeRequestInfo& info);
+    // HandleRequest up to the commit; the caller makes the later stage, if any, where it likes. A
+    // call prepared by Prepare does not run its preparation again.
+    StagedReply HandleStaged(const QByteArray& request, const FacadeRequestInfo& info, PreparedCall prepared = {});
+    // Whether the request's operation has a preparation.
+    bool NeedsPreparation(const QByteArray& request) const;
+    // Runs that preparation outside any transaction, before the ticket is checked (HandleStaged
+    // checks it then); not done for a request that does not decode (HandleStaged refuses it).
+    PreparedCall Prepare(const QByteArray& request) const;
 
     const Dispatcher& Operations() const { return m_dispatcher; }
     Database& Db() const { return *m_database; }
@@ -75,8 +91,10 @@ private:
         std::function<QCborArray()> reply;
     };
 
-    QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record, LaterWork& later);
-    QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record);
+    QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record, LaterWork& later,
+                       PreparedCall& prepared);
+    QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record,
+                   PreparedCall& prepared);
     QByteArray RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args);
 
     std::shared_ptr<Database> m_database;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataRowFacade.h"
+#include "Dispatcher.h"
 #include "Migrations.h"
 #include "OutMessageDocument.h"
 
@@ -53,6 +54,15 @@ struct UnboundMessageParties {
 // a type that is not active). The message's id in the outbox.
 int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
                           int receiverAddressId, const UnboundMessageParties& parties = {});
+// The same for a message text parsed already (PrepareOutMessage).
+int SendUnboundOutMessage(CallContext& context, const QString& coClass, OutMessageDocument document,
+                          int receiverAddressId, const UnboundMessageParties& parties = {});
+
+// The preparation (Dispatcher::SetPreparation) of an operation whose argument `index` is a message
+// text: OutMessageDocument::Parse before the call's transaction.
+FacadePreparation PrepareOutMessage(qsizetype index);
+// The document PrepareOutMessage made of the call's message text; taken once.
+OutMessageDocument TakePreparedOutMessage(CallContext& context);
 
 // Hands a message this call put into the outbox to an outside service once the call is committed,
 // so that no lock is held while the service answers: `post` gets the message as the outbox keeps

@@ -609,14 +609,16 @@ FacadeDataSet ReportAddresses(CallContext& context, const QString& msgType)
     return ExecToDataSet(query, TalonLvFacade::ReportAddressFields());
 }
 
-int SendReport(CallContext& context, const QString& messageXml, int addressId, int unitId, int /*careLiableId*/)
+int SendReport(CallContext& context, const QString& /*messageXml: prepared*/, int addressId, int unitId,
+               int /*careLiableId*/)
 {
     if (unitId != context.CurrentSession().unitId)
         throw FacadeError(kNotUnitMemberCode);
-    if (OutMessageDocument::Parse(messageXml).Type() != QLatin1StringView("QorTalonLvReport"))
+    OutMessageDocument report = TakePreparedOutMessage(context);
+    if (report.Type() != QLatin1StringView("QorTalonLvReport"))
         throw FacadeProtocolError(QStringLiteral("A talon report is a QorTalonLvReport message"));
     const int message =
-        SendUnboundOutMessage(context, QString::fromLatin1(TalonLvFacade::kCoClass.name), messageXml, addressId);
+        SendUnboundOutMessage(context, QString::fromLatin1(TalonLvFacade::kCoClass.name), std::move(report), addressId);
     const QString service = TalonReportServiceUrl(context.Db());
     if (service.isEmpty())
         return message;
@@ -671,6 +673,7 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(TalonLvFacade::GetReportAddresses, ReportAddresses);
     dispatcher.Register(TalonLvFacade::SendTalonReport, SendReport);
+    dispatcher.SetPreparation(TalonLvFacade::SendTalonReport, PrepareOutMessage(0));
     dispatcher.Register(TalonLvFacade::NewTalon, EmptyTalon);
     dispatcher.Register(TalonLvFacade::GetPatientTalons, ReadPatientTalons);
     dispatcher.Register(TalonLvFacade::SaveTalon, StoreTalon);
