@@ -51,6 +51,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {270, "EID not specified for selected Unit"},
     {271, "Message type is not active"},
     {272, "Message not found"},
+    {273, "The message is too large"},
     // The address register's validation.
     {280, "Addressname is missing"},
     {281, "Name of person is missing"},

@@ -66,8 +66,10 @@ int ReceiveMessage(Database& database, const ServerCommand& command)
         throw Exception(QStringLiteral("Cannot read %1: %2").arg(command.messageFile, file.errorString()));
     if (file.size() > kMaxInMessageBytes)
         throw Exception(QStringLiteral("%1 is larger than a received message may be").arg(command.messageFile));
+    // Read and checked before the transaction, so that no parse holds up the writers.
+    const ReceivedMessage message = ReadReceivedMessage(file.readAll());
     Transaction transaction(database);
-    const int msgInId = ReceiveInMessage(database, command.toEid, file.readAll());
+    const int msgInId = FileReceivedMessage(database, command.toEid, message);
     transaction.Commit();
     Out() << "Received message " << msgInId << Qt::endl;
     return kExitSuccess;

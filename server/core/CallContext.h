@@ -5,6 +5,7 @@
 
 #include <QCborArray>
 
+#include <any>
 #include <functional>
 #include <optional>
 
@@ -35,6 +36,10 @@ public:
     // Ends the call's session.
     void EndSession();
 
+    // What the operation's preparation (FacadePreparation) made of the arguments; empty without one.
+    std::any& Prepared() { return m_prepared; }
+    void SetPrepared(std::any prepared) { m_prepared = std::move(prepared); }
+
     // Work that needs no database and may take long (asking an outside service): it runs once
     // the call's transaction is committed, so that no lock is held meanwhile, and its result is
     // the call's result instead of the handler's.
@@ -57,6 +62,7 @@ private:
     const SessionStore& m_sessions;
     std::optional<Session> m_session;
     FacadeRequestInfo m_request;
+    std::any m_prepared;
     std::function<QCborArray()> m_replyAfterCommit;
     std::function<void(Database&)> m_workAfterRollback;
     std::function<void(Database&)> m_writeAfterRead;

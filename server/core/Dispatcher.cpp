@@ -11,6 +11,14 @@ void Dispatcher::Register(const QString& coClass, const QString& operation, Faca
         throw Exception(QStringLiteral("The facade operation %1.%2 is registered twice").arg(coClass, operation));
 }
 
+void Dispatcher::SetPreparation(const QString& coClass, const QString& operation, FacadePreparation prepare)
+{
+    const auto found = m_operations.find({coClass, operation});
+    if (found == m_operations.end() || found->second.prepare)
+        throw Exception(QStringLiteral("The facade operation %1.%2 is not registered or prepared already").arg(coClass, operation));
+    found->second.prepare = std::move(prepare);
+}
+
 const FacadeOperation* Dispatcher::Find(const QString& coClass, const QString& operation) const
 {
     const auto found = m_operations.find({coClass, operation});

@@ -7,6 +7,7 @@
 #include <QCborArray>
 #include <QList>
 #include <QString>
+#include <any>
 #include <functional>
 #include <map>
 #include <utility>
@@ -16,6 +17,12 @@ namespace qor {
 // Runs one facade operation. `args` are the call's arguments after the ticket (all of them for
 // an operation without a ticket); the result is the return value, then the out parameters.
 using FacadeHandler = std::function<QCborArray(CallContext& context, const QCborArray& args)>;
+
+// Work of an operation on its arguments (those after the ticket) that needs no database: parsing a
+// document it carries. It runs before the call's transaction, and over HTTP before a writer takes
+// the call, so that it holds up no other call's writes; its result is the handler's
+// CallContext::Prepared(), a failure it raises the call's.
+using FacadePreparation = std::function<std::any(const QCborArray& args)>;
 
 enum class TicketCheck {
     Required, // the first argument is a session ticket, checked before the handler runs
@@ -28,6 +35,7 @@ struct FacadeOperation {
     FacadeHandler handler;
     TicketCheck ticket = TicketCheck::Required;
     FacadeAccess access = FacadeAccess::Write;
+    FacadePreparation prepare; // none for most operations
 };
 
 // The operations of a server by co-class and operation name (case-sensitive). Filled before
@@ -58,6 +66,14 @@ public:
         Register(operation.CoClass(), operation.Name(), std::move(run),
                  operation.ticket == FacadeTicket::Required ? TicketCheck::Required : TicketCheck::None,
                  operation.access);
+    }
+    // The preparation of a registered operation; qor::Exception for one not registered or prepared
+    // already.
+    void SetPreparation(const QString& coClass, const QString& operation, FacadePreparation prepare);
+    template <typename Signature>
+    void SetPreparation(const FacadeOp<Signature>& operation, FacadePreparation prepare)
+    {
+        SetPreparation(operation.CoClass(), operation.Name(), std::move(prepare));
     }
     // nullptr for an operation nobody registered.
     const FacadeOperation* Find(const QString& coClass, const QString& operation) const;

@@ -114,6 +114,25 @@ void LogFinished(CallInProgress& call)
     }
 }
 
+// The call's arguments after its ticket, if it takes one.
+QCborArray HandlerArgs(const FacadeOperation& operation, QCborArray args)
+{
+    if (operation.ticket == TicketCheck::Required && !args.isEmpty())
+        args.removeFirst();
+    return args;
+}
+
+PreparedCall RunPreparation(const FacadeOperation& operation, const QCborArray& handlerArgs)
+{
+    PreparedCall prepared{.done = true};
+    try {
+        prepared.value = operation.prepare(handlerArgs);
+    } catch (...) {
+        prepared.failure = std::current_exception();
+    }
+    return prepared;
+}
+
 } // namespace
 
 QByteArray InternalErrorReply()
@@ -138,11 +157,32 @@ QByteArray ServerEndpoint::HandleRequest(const QByteArray& request, const Facade
     return staged.later ? staged.later() : staged.reply;
 }
 
-StagedReply ServerEndpoint::HandleStaged(const QByteArray& request, const FacadeRequestInfo& info)
+bool ServerEndpoint::NeedsPreparation(const QByteArray& request) const
+{
+    const std::optional<FacadeCallName> name = PeekRequestName(request);
+    const FacadeOperation* operation = name ? m_dispatcher.Find(name->coClass, name->operation) : nullptr;
+    return operation && operation->prepare;
+}
+
+PreparedCall ServerEndpoint::Prepare(const QByteArray& request) const
+{
+    try {
+        RefuseLargeSessionlessRequest(m_dispatcher, request);
+        const FacadeRequest call = DecodeRequest(request);
+        const FacadeOperation* operation = m_dispatcher.Find(call.coClass, call.operation);
+        if (!operation || !operation->prepare)
+            return {};
+        return RunPreparation(*operation, HandlerArgs(*operation, call.args));
+    } catch (...) {
+        return {};
+    }
+}
+
+StagedReply ServerEndpoint::HandleStaged(const QByteArray& request, const FacadeRequestInfo& info, PreparedCall prepared)
 {
     auto call = std::make_shared<CallInProgress>();
     LaterWork later;
-    QByteArray reply = Answered(call->record, [&] { return Respond(request, info, call->record, later); });
+    QByteArray reply = Answered(call->record, [&] { return Respond(request, info, call->record, later, prepared); });
     if (!later.write && !later.reply) {
         LogFinished(*call);
         return {std::move(reply), {}};
@@ -165,7 +205,7 @@ StagedReply ServerEndpoint::HandleStaged(const QByteArray& request, const Facade
 }
 
 QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record,
-                                   LaterWork& later)
+                                   LaterWork& later, PreparedCall& prepared)
 {
     RefuseLargeSessionlessRequest(m_dispatcher, request);
     const FacadeRequest call = DecodeRequest(request);
@@ -177,7 +217,7 @@ QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeReques
                             QStringLiteral("Unknown facade operation %1.%2").arg(call.coClass, call.operation));
     CallContext context(*m_database, m_sessions, info);
     try {
-        QByteArray reply = Run(*operation, call.args, context, record);
+        QByteArray reply = Run(*operation, call.args, context, record, prepared);
         later = {context.WriteAfterRead(), context.ReplyAfterCommit()};
         return reply;
     } catch (...) {
@@ -187,16 +227,22 @@ QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeReques
 }
 
 QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context,
-                               CallRecord& record)
+                               CallRecord& record, PreparedCall& prepared)
 {
-    QCborArray handlerArgs = args;
+    const QCborArray handlerArgs = HandlerArgs(operation, args);
     if (operation.ticket == TicketCheck::Required) {
         // Before the call's transaction: one read, and now and then the session's own short
         // write, so that neither holds up the call nor turns a read into a write.
         context.ResumeSession(ArgString(args, 0));
         record.userId = context.CurrentSession().userId;
         RequireSessionScope(context.CurrentSession(), record, operation.access);
-        handlerArgs.removeFirst();
+    }
+    if (operation.prepare) {
+        if (!prepared.done)
+            prepared = RunPreparation(operation, handlerArgs);
+        if (prepared.failure)
+            std::rethrow_exception(prepared.failure);
+        context.SetPrepared(std::move(prepared.value));
     }
     const QByteArray reply = operation.ticket == TicketCheck::None
                                  ? EncodeResult(operation.handler(context, handlerArgs))

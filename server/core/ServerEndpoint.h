@@ -5,7 +5,9 @@
 #include "SessionStore.h"
 
 #include <QByteArray>
+#include <any>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -29,6 +31,14 @@ struct StagedReply {
     bool laterWrites = false;          // the later stage writes (a writing worker's work)
 };
 
+// What the preparation of a call's operation (FacadeOperation::prepare) made of its arguments, or
+// the failure it raised; `done` once it ran.
+struct PreparedCall {
+    bool done = false;
+    std::any value;
+    std::exception_ptr failure;
+};
+
 // The reply of a call that failed inside the server: it tells nothing of the server's inside.
 QByteArray InternalErrorReply();
 
@@ -41,7 +51,9 @@ struct ServerOptions {
 // 12) outside any transaction, and its handler run in one transaction, committed when the reply
 // is ready: a read transaction for a FacadeAccess::Read operation (it runs beside the writer), a
 // write transaction otherwise; any failure rolls back all of the call's writes. Operations
-// without a ticket (TicketCheck::None) run outside a transaction and open their own. A reply the
+// without a ticket (TicketCheck::None) run outside a transaction and open their own. An
+// operation's preparation (Dispatcher::SetPreparation) runs after the ticket check and before the
+// transaction, unless Prepare ran it already. A reply the
 // handler left for after the commit (CallContext::SetReplyAfterCommit) is made then, outside the
 // transaction, after the record a reading call left (CallContext::SetWriteAfterRead), which is
 // written in a write transaction of its own and fails the call when it fails; work it left for a failure (CallContext::SetWorkAfterRollback) runs after the
@@ -62,8 +74,14 @@ public:
 
     QByteArray Handle(const QByteArray& request) override;
     QByteArray HandleRequest(const QByteArray& request, const FacadeRequestInfo& info) override;
-    // HandleRequest up to the commit; the caller makes the later stage, if any, where it likes.
-    StagedReply HandleStaged(const QByteArray& request, const FacadeRequestInfo& info);
+    // HandleRequest up to the commit; the caller makes the later stage, if any, where it likes. A
+    // call prepared by Prepare does not run its preparation again.
+    StagedReply HandleStaged(const QByteArray& request, const FacadeRequestInfo& info, PreparedCall prepared = {});
+    // Whether the request's operation has a preparation.
+    bool NeedsPreparation(const QByteArray& request) const;
+    // Runs that preparation outside any transaction, before the ticket is checked (HandleStaged
+    // checks it then); not done for a request that does not decode (HandleStaged refuses it).
+    PreparedCall Prepare(const QByteArray& request) const;
 
     const Dispatcher& Operations() const { return m_dispatcher; }
     Database& Db() const { return *m_database; }
@@ -75,8 +93,10 @@ private:
         std::function<QCborArray()> reply;
     };
 
-    QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record, LaterWork& later);
-    QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record);
+    QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record, LaterWork& later,
+                       PreparedCall& prepared);
+    QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record,
+                   PreparedCall& prepared);
     QByteArray RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args);
 
     std::shared_ptr<Database> m_database;

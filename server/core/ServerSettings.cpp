@@ -38,4 +38,12 @@ QString UsableServiceUrl(const QString& text, bool plainHttp)
     return url.toString(QUrl::FullyEncoded);
 }
 
+std::chrono::milliseconds ServiceDeadlineSetting(Database& database, const QString& name,
+                                                 std::chrono::milliseconds fallback)
+{
+    bool number = false;
+    const qint64 milliseconds = ServerSetting(database, name).trimmed().toLongLong(&number);
+    return number && milliseconds > 0 ? std::chrono::milliseconds(milliseconds) : fallback;
+}
+
 } // namespace qor

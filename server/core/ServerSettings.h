@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace qor {
 
 class Database;
@@ -20,5 +22,10 @@ void SetServerSetting(Database& database, const QString& name, const QString& va
 QString ServiceUrlSetting(Database& database, const QString& urlSetting, const QString& plainHttpSetting);
 // The text as such an address (https, or http where plainHttp allows it); empty when it is none.
 QString UsableServiceUrl(const QString& text, bool plainHttp);
+
+// The deadline for a whole call to an outside service that the setting `name` gives in
+// milliseconds; the fallback while it is not a positive number.
+std::chrono::milliseconds ServiceDeadlineSetting(Database& database, const QString& name,
+                                                 std::chrono::milliseconds fallback);
 
 } // namespace qor

@@ -3,7 +3,11 @@
 #include <QUrl>
 
 #include <httplib.h>
+
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace qor {
 
@@ -34,14 +38,48 @@ std::string PathUnder(const QUrl& baseUrl, const QByteArray& path)
     return (base + path).toStdString();
 }
 
+// Stops the client's call in flight once the deadline has passed, however the service paces its
+// answer; gone with the call.
+class CallDeadline {
+public:
+    CallDeadline(httplib::ClientImpl& client, std::chrono::milliseconds deadline)
+        : m_watch([this, &client, until = std::chrono::steady_clock::now() + deadline] {
+              std::unique_lock lock(m_mutex);
+              if (!m_done.wait_until(lock, until, [this] { return m_finished; }))
+                  client.stop();
+          })
+    {
+    }
+    ~CallDeadline()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_watch.join();
+    }
+    CallDeadline(const CallDeadline&) = delete;
+    CallDeadline& operator=(const CallDeadline&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_watch;
+};
+
 } // namespace
 
 ServicePostAnswer PostToService(const QString& baseUrl, const QByteArray& path, const QByteArray& body,
-                                const char* contentType, std::chrono::milliseconds timeout)
+                                const char* contentType, std::chrono::milliseconds deadline)
 {
     const QUrl url(baseUrl, QUrl::StrictMode);
-    const httplib::Result result =
-        ServiceClient(url, timeout)->Post(PathUnder(url, path), body.toStdString(), contentType);
+    const std::unique_ptr<httplib::ClientImpl> client = ServiceClient(url, deadline);
+    const httplib::Result result = [&] {
+        const CallDeadline watch(*client, deadline);
+        return client->Post(PathUnder(url, path), body.toStdString(), contentType);
+    }();
     if (result && result->status >= 200 && result->status < 300)
         return {true, {}};
     return {false, QStringLiteral("%1 did not take it: %2")

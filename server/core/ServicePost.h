@@ -15,9 +15,10 @@ struct ServicePostAnswer {
 };
 
 // POST <baseUrl><path> (baseUrl a usable service address, ServiceUrlSetting; its trailing "/"
-// dropped) with the body and content type, within the timeout for connecting, writing and
-// reading. Certificates of an https service are verified.
+// dropped) with the body and content type. The deadline is for the whole call (connecting,
+// writing, reading however slowly the service answers): the call is cut off then and the post
+// is not taken. Certificates of an https service are verified.
 ServicePostAnswer PostToService(const QString& baseUrl, const QByteArray& path, const QByteArray& body,
-                                const char* contentType, std::chrono::milliseconds timeout);
+                                const char* contentType, std::chrono::milliseconds deadline);
 
 } // namespace qor

@@ -33,6 +33,17 @@ ServerFacadeService::ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoin
 void ServerFacadeService::Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply)
 {
     const CallKind kind = KindOf(request);
+    if (kind == CallKind::Write && m_endpoint->NeedsPreparation(request)) {
+        // Prepared (a document parsed) on a worker of its own first, so that a writer's
+        // transaction does not wait for it.
+        m_databaseWorkers.Post([this, request = std::move(request), info = std::move(info), reply = std::move(reply)]() mutable {
+            auto prepared = std::make_shared<PreparedCall>(m_endpoint->Prepare(request));
+            PostWrite([this, request = std::move(request), info = std::move(info), prepared] {
+                return m_endpoint->HandleStaged(request, info, std::move(*prepared));
+            }, std::move(reply));
+        });
+        return;
+    }
     Stage stage = [this, request = std::move(request), info = std::move(info)] {
         return m_endpoint->HandleStaged(request, info);
     };

@@ -4,6 +4,7 @@
 #include "DataSetValue.h"
 #include "FacadeError.h"
 #include "InMessageLog.h"
+#include "MessageBounds.h"
 #include "SqlQuery.h"
 #include "XmlDocument.h"
 #include "XmlError.h"
@@ -16,20 +17,11 @@ namespace qor {
 
 namespace {
 
-// What the inbox lists of a message.
-struct MessageHeading {
-    QString msgId;
-    QString type;
-    QString fromEid;
-    QString fromSystemName;
-    QString receiverName;
-};
-
 // The envelope's entries as far as the document reads: one cut short or broken further on still
 // names its kind, sender and receiver when they came before the break. The first of each counts.
-MessageHeading HeadingOf(const QByteArray& message)
+ReceivedMessage HeadingOf(const QByteArray& message)
 {
-    MessageHeading heading;
+    ReceivedMessage heading;
     std::optional<QString> typeAttribute;
     QString bodyDocument;
     QStringList path;
@@ -68,13 +60,9 @@ MessageHeading HeadingOf(const QByteArray& message)
     return heading;
 }
 
-// Why the document is no readable "QorMessage"; empty when it is one.
-QString UnreadableReason(const QByteArray& message)
+// Why the text is no readable "QorMessage"; empty when it is one.
+QString UnreadableReason(const QString& text)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(message);
-    if (decoder.hasError())
-        return QStringLiteral("The message is not UTF-8 text");
     std::optional<XmlDocument> document;
     try {
         document.emplace(XmlDocument::ParseText(text, kMaxInMessageBytes));
@@ -120,16 +108,37 @@ QVariant AddressOfEid(Database& database, const QString& eid)
 
 } // namespace
 
-int ReceiveInMessage(Database& database, const QString& toEid, const QByteArray& message)
+ReceivedMessage ReadReceivedMessage(QByteArray message)
 {
     if (message.size() > kMaxInMessageBytes)
         throw FacadeError(kInMessageTooLargeCode, QStringLiteral("The received message is too large"));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(message);
+    QString unreadable;
+    if (decoder.hasError()) {
+        unreadable = QStringLiteral("The message is not UTF-8 text");
+    } else {
+        if (const std::optional<QString> beyond = MessageBoundsExceeded(text))
+            throw FacadeError(kInMessageTooLargeCode, QStringLiteral("The received message is too large: %1").arg(*beyond));
+        unreadable = UnreadableReason(text);
+    }
+    ReceivedMessage read = HeadingOf(message);
+    read.readable = unreadable.isEmpty();
+    read.error = unreadable;
+    read.bytes = std::move(message);
+    return read;
+}
+
+int ReceiveInMessage(Database& database, const QString& toEid, const QByteArray& message)
+{
+    return FileReceivedMessage(database, toEid, ReadReceivedMessage(message));
+}
+
+int FileReceivedMessage(Database& database, const QString& toEid, const ReceivedMessage& heading)
+{
     const int unitId = UnitOfEid(database, toEid);
     if (unitId <= 0)
         throw FacadeError(kReceiverUnitUnknownCode, QStringLiteral("No unit has the receiver's EID"));
-
-    const MessageHeading heading = HeadingOf(message);
-    const QString unreadable = UnreadableReason(message);
     const qint64 now = WallClockMs(Now());
     const int msgInId =
         SqlQuery(database,
@@ -141,7 +150,7 @@ int ReceiveInMessage(Database& database, const QString& toEid, const QByteArray&
             .Bind(QStringLiteral("msgId"), heading.msgId)
             .Bind(QStringLiteral("type"), heading.type)
             .Bind(QStringLiteral("status"), QStringLiteral("U"))
-            .Bind(QStringLiteral("msg"), message)
+            .Bind(QStringLiteral("msg"), heading.bytes)
             .Bind(QStringLiteral("created"), now)
             .Bind(QStringLiteral("fromEid"), heading.fromEid)
             .Bind(QStringLiteral("toEid"), toEid.trimmed().left(40))
@@ -150,8 +159,8 @@ int ReceiveInMessage(Database& database, const QString& toEid, const QByteArray&
             .Bind(QStringLiteral("receiverName"), heading.receiverName)
             .ExecScalar()
             .toInt();
-    if (!unreadable.isEmpty())
-        AppendInLog(database, msgInId, std::nullopt, QStringLiteral("XERR"), unreadable);
+    if (!heading.readable)
+        AppendInLog(database, msgInId, std::nullopt, QStringLiteral("XERR"), heading.error);
     return msgInId;
 }
 

@@ -5,10 +5,13 @@
 #include "DataRowAccess.h"
 #include "DataSetValue.h"
 #include "Dispatcher.h"
+#include "Error.h"
+#include "FacadeWire.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "OutMessageDocument.h"
 #include "SqlQuery.h"
+#include "Transaction.h"
 #include "XmlValue.h"
 
 #include <optional>
@@ -354,10 +357,32 @@ void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int vers
         .Exec();
 }
 
+FacadePreparation PrepareOutMessage(qsizetype index)
+{
+    return [index](const QCborArray& args) {
+        return std::any(std::make_shared<OutMessageDocument>(OutMessageDocument::Parse(ArgString(args, index))));
+    };
+}
+
+OutMessageDocument TakePreparedOutMessage(CallContext& context)
+{
+    auto* document = std::any_cast<std::shared_ptr<OutMessageDocument>>(&context.Prepared());
+    if (!document || !*document)
+        throw Exception(QStringLiteral("The call's message text was not prepared"));
+    OutMessageDocument taken = std::move(**document);
+    document->reset();
+    return taken;
+}
+
 int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
                           int receiverAddressId, const UnboundMessageParties& parties)
 {
-    OutMessageDocument document = OutMessageDocument::Parse(messageXml);
+    return SendUnboundOutMessage(context, coClass, OutMessageDocument::Parse(messageXml), receiverAddressId, parties);
+}
+
+int SendUnboundOutMessage(CallContext& context, const QString& coClass, OutMessageDocument document,
+                          int receiverAddressId, const UnboundMessageParties& parties)
+{
     RequireActiveType(context.Db(), document.Type());
     const Session& session = context.CurrentSession();
     Database& database = context.Db();
@@ -391,6 +416,26 @@ int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QS
         .Bind(QStringLiteral("id"), messageId)
         .Exec();
     return messageId;
+}
+
+void HandOverAfterCommit(CallContext& context, int messageId, std::function<bool(const QString&)> post,
+                         int refusedCode)
+{
+    Database& database = context.Db();
+    const QString stored = SqlQuery(database, QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))
+                               .Bind(QStringLiteral("id"), messageId)
+                               .ExecScalar()
+                               .toString();
+    context.SetReplyAfterCommit([&database, messageId, stored, post = std::move(post), refusedCode] {
+        if (post(stored))
+            return QCborArray{messageId};
+        Transaction withdrawing(database);
+        SqlQuery(database, QStringLiteral("DELETE FROM out_messages WHERE message_id = :id"))
+            .Bind(QStringLiteral("id"), messageId)
+            .Exec();
+        withdrawing.Commit();
+        throw FacadeError(refusedCode);
+    });
 }
 
 void DataRowMsgOut::AddToSendList(CallContext& context, int dataRowId, const QString& title) const

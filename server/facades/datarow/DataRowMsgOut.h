@@ -1,11 +1,13 @@
 #pragma once
 
 #include "DataRowFacade.h"
+#include "Dispatcher.h"
 #include "Migrations.h"
 #include "OutMessageDocument.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,6 +54,23 @@ struct UnboundMessageParties {
 // a type that is not active). The message's id in the outbox.
 int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
                           int receiverAddressId, const UnboundMessageParties& parties = {});
+// The same for a message text parsed already (PrepareOutMessage).
+int SendUnboundOutMessage(CallContext& context, const QString& coClass, OutMessageDocument document,
+                          int receiverAddressId, const UnboundMessageParties& parties = {});
+
+// The preparation (Dispatcher::SetPreparation) of an operation whose argument `index` is a message
+// text: OutMessageDocument::Parse before the call's transaction.
+FacadePreparation PrepareOutMessage(qsizetype index);
+// The document PrepareOutMessage made of the call's message text; taken once.
+OutMessageDocument TakePreparedOutMessage(CallContext& context);
+
+// Hands a message this call put into the outbox to an outside service once the call is committed,
+// so that no lock is held while the service answers: `post` gets the message as the outbox keeps
+// it and says whether the service took it. The call's result is then the message's id; when the
+// service did not take it, the message leaves the outbox again (in a transaction of its own) and
+// the call fails with FacadeError refusedCode.
+void HandOverAfterCommit(CallContext& context, int messageId, std::function<bool(const QString&)> post,
+                         int refusedCode);
 
 // The Receiver leaves of a header for a person of the receiving address: ID (the person's EID),
 // Name, Title and the contact fields, those that are not empty; none for 0 or a person who is not

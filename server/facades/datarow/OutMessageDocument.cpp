@@ -1,6 +1,8 @@
 #include "OutMessageDocument.h"
 
+#include "FacadeError.h"
 #include "FacadeErrors.h"
+#include "MessageBounds.h"
 #include "XmlError.h"
 #include "XmlValue.h"
 
@@ -40,6 +42,8 @@ OutMessageDocument::OutMessageDocument(XmlDocument document, QString type)
 
 OutMessageDocument OutMessageDocument::Parse(const QString& text)
 {
+    if (const std::optional<QString> beyond = MessageBoundsExceeded(text))
+        throw FacadeError(kOutMessageTooLargeCode, QStringLiteral("The message is too large: %1").arg(*beyond));
     std::optional<XmlDocument> document;
     try {
         document.emplace(XmlDocument::ParseText(text));

@@ -9,6 +9,9 @@
 
 namespace qor {
 
+// A message beyond the bounds of MessageBounds.h, refused before it is parsed.
+inline constexpr int kOutMessageTooLargeCode = 273;
+
 // Child elements with text, in the order given.
 using XmlLeaves = QList<std::pair<QString, QString>>;
 
@@ -31,7 +34,8 @@ struct OutMessageEnvelope {
 // document, whose name is the message type.
 class OutMessageDocument {
 public:
-    // FacadeProtocolError for text that does not parse or is not such a message.
+    // FacadeError kOutMessageTooLargeCode for text beyond the message bounds; FacadeProtocolError
+    // for text that does not parse or is not such a message.
     static OutMessageDocument Parse(const QString& text);
 
     const QString& Type() const { return m_type; }

@@ -64,12 +64,13 @@ void RequireReceiver(CallContext& context, const QString& messageType, int addre
         throw FacadeError(kMessageReceiverCode);
 }
 
-int Send(CallContext& context, const QString& messageXml, int addressId, int unitId, int patientId,
+int Send(CallContext& context, const QString& /*messageXml: prepared*/, int addressId, int unitId, int patientId,
          int receiverPersonId)
 {
     if (unitId != context.CurrentSession().unitId)
         throw FacadeError(kNotUnitMemberCode);
-    const QString type = OutMessageDocument::Parse(messageXml).Type();
+    OutMessageDocument document = TakePreparedOutMessage(context);
+    const QString type = document.Type();
     if (type != kInvoiceMessageType && type != kCollectiveBillMessageType)
         throw FacadeProtocolError(QStringLiteral("Only invoices and collective bills are sent here"));
     if (patientId != 0 && SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :patient"))
@@ -83,18 +84,21 @@ int Send(CallContext& context, const QString& messageXml, int addressId, int uni
         throw FacadeError(kBillingServiceOffCode);
     const UnboundMessageParties parties{.patientId = patientId,
                                         .receiver = ReceiverPersonLeaves(context.Db(), addressId, receiverPersonId)};
-    const int message = SendUnboundOutMessage(context, QString::fromLatin1(kCoClass.name), messageXml, addressId, parties);
-    // The service takes the message as the outbox keeps it; a refusal undoes the whole send.
-    const QString stored = SqlQuery(context.Db(), QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))
-                               .Bind(QStringLiteral("id"), message)
-                               .ExecScalar()
-                               .toString();
-    const ServicePostAnswer answer = PostToService(service, QByteArrayLiteral("/messages"), stored.toUtf8(),
-                                                   "application/xml; charset=utf-8", kEDkBillingServiceTimeout);
-    if (!answer.taken) {
-        qCWarning(lcEDkBillingService).noquote() << QStringLiteral("The billing service at %1").arg(answer.failure);
-        throw FacadeError(kBillingServiceRefusedCode);
-    }
+    const int message = SendUnboundOutMessage(context, QString::fromLatin1(kCoClass.name), std::move(document), addressId, parties);
+    // After the commit: the service takes the message as the outbox keeps it; a refusal takes it
+    // out of the outbox again.
+    const std::chrono::milliseconds deadline =
+        ServiceDeadlineSetting(context.Db(), QString(kEDkBillingServiceDeadlineSetting), kEDkBillingServiceDeadline);
+    HandOverAfterCommit(
+        context, message,
+        [service, deadline](const QString& stored) {
+            const ServicePostAnswer answer = PostToService(service, QByteArrayLiteral("/messages"), stored.toUtf8(),
+                                                           "application/xml; charset=utf-8", deadline);
+            if (!answer.taken)
+                qCWarning(lcEDkBillingService).noquote() << QStringLiteral("The billing service at %1").arg(answer.failure);
+            return answer.taken;
+        },
+        kBillingServiceRefusedCode);
     return message;
 }
 
@@ -110,6 +114,7 @@ void RegisterEDkMessageSending(Dispatcher& dispatcher)
     dispatcher.Register(GetOrganizationCodeSystems, OrganizationCodeSystems);
     dispatcher.Register(GetMessageReceivers, PrescriptionSettings::MessageReceivers);
     dispatcher.Register(SendMessage, Send);
+    dispatcher.SetPreparation(SendMessage, PrepareOutMessage(0));
 }
 
 } // namespace qor

@@ -14,7 +14,9 @@ inline constexpr auto kEDkBillingServiceUrlSetting = QLatin1StringView("EDkBilli
 // "True" lets the URL be plain http (a service on this machine or a trusted network).
 inline constexpr auto kEDkBillingServicePlainHttpSetting = QLatin1StringView("EDkBillingServiceAllowPlainHttp");
 
-inline constexpr std::chrono::milliseconds kEDkBillingServiceTimeout{10000};
+// The deadline of a whole post to the service, in milliseconds (kEDkBillingServiceDeadline unset).
+inline constexpr auto kEDkBillingServiceDeadlineSetting = QLatin1StringView("EDkBillingServiceDeadlineMs");
+inline constexpr std::chrono::milliseconds kEDkBillingServiceDeadline{10000};
 
 // The configured service's base URL; empty while the service is off.
 QString EDkBillingServiceUrl(Database& database);

@@ -126,7 +126,7 @@ QCborArray CodesOf(CallContext& context, const char* scope, int ownerId)
 }
 
 // The message goes out in the caller's own name and unit only.
-int SendMessage(CallContext& context, const QString& body, int addressId, int unitId, int userId)
+int SendMessage(CallContext& context, const QString& /*body: prepared*/, int addressId, int unitId, int userId)
 {
     const Session& session = context.CurrentSession();
     if (unitId != session.unitId || userId != session.userId)
@@ -137,7 +137,8 @@ int SendMessage(CallContext& context, const QString& body, int addressId, int un
             .ExecScalar()
             .isNull())
         throw FacadeError(IntSrvFacade::kUnknownAddressCode, QStringLiteral("The address does not exist"));
-    return SendUnboundOutMessage(context, QString::fromLatin1(IntSrvFacade::kCoClass.name), body, addressId);
+    return SendUnboundOutMessage(context, QString::fromLatin1(IntSrvFacade::kCoClass.name),
+                                 TakePreparedOutMessage(context), addressId);
 }
 
 } // namespace
@@ -167,6 +168,7 @@ void RegisterIntSrvFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetUserCodes, [](CallContext& context, int id) { return CodesOf(context, "person", id); });
     dispatcher.Register(facade::GetUnitCodes, [](CallContext& context, int id) { return CodesOf(context, "unit", id); });
     dispatcher.Register(facade::SendMessage, SendMessage);
+    dispatcher.SetPreparation(facade::SendMessage, PrepareOutMessage(0));
 }
 
 } // namespace qor

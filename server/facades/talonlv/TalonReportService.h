@@ -14,15 +14,19 @@ inline constexpr auto kTalonReportServiceUrlSetting = QLatin1StringView("TalonRe
 // "True" lets the URL be plain http (a service on this machine or a trusted network).
 inline constexpr auto kTalonReportServicePlainHttpSetting = QLatin1StringView("TalonReportServiceAllowPlainHttp");
 
-inline constexpr std::chrono::milliseconds kTalonReportServiceTimeout{10000};
+// The deadline of a whole post to the service, in milliseconds (kTalonReportServiceDeadline unset).
+inline constexpr auto kTalonReportServiceDeadlineSetting = QLatin1StringView("TalonReportServiceDeadlineMs");
+inline constexpr std::chrono::milliseconds kTalonReportServiceDeadline{10000};
 
 // The configured service's base URL; empty while the service is off.
 QString TalonReportServiceUrl(Database& database);
+// The configured deadline of a post.
+std::chrono::milliseconds TalonReportServiceDeadline(Database& database);
 
 // Hands the message, as the outbox keeps it, to the service: POST <base>/reports with the XML as
 // body; any 2xx answer means the service took it. False, with a warning that does not name the
-// message, when the service cannot be reached, times out or answers otherwise. Certificates of an
-// https service are verified.
-bool SendToTalonReportService(const QString& baseUrl, const QString& messageXml);
+// message, when the service cannot be reached, has not answered by the deadline or answers
+// otherwise. Certificates of an https service are verified.
+bool SendToTalonReportService(const QString& baseUrl, const QString& messageXml, std::chrono::milliseconds deadline);
 
 } // namespace qor

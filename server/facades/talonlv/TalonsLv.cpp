@@ -609,24 +609,24 @@ FacadeDataSet ReportAddresses(CallContext& context, const QString& msgType)
     return ExecToDataSet(query, TalonLvFacade::ReportAddressFields());
 }
 
-int SendReport(CallContext& context, const QString& messageXml, int addressId, int unitId, int /*careLiableId*/)
+int SendReport(CallContext& context, const QString& /*messageXml: prepared*/, int addressId, int unitId,
+               int /*careLiableId*/)
 {
     if (unitId != context.CurrentSession().unitId)
         throw FacadeError(kNotUnitMemberCode);
-    if (OutMessageDocument::Parse(messageXml).Type() != QLatin1StringView("QorTalonLvReport"))
+    OutMessageDocument report = TakePreparedOutMessage(context);
+    if (report.Type() != QLatin1StringView("QorTalonLvReport"))
         throw FacadeProtocolError(QStringLiteral("A talon report is a QorTalonLvReport message"));
     const int message =
-        SendUnboundOutMessage(context, QString::fromLatin1(TalonLvFacade::kCoClass.name), messageXml, addressId);
+        SendUnboundOutMessage(context, QString::fromLatin1(TalonLvFacade::kCoClass.name), std::move(report), addressId);
     const QString service = TalonReportServiceUrl(context.Db());
     if (service.isEmpty())
         return message;
-    // The service takes the message as the outbox keeps it; a refusal undoes the whole send.
-    const QString stored = SqlQuery(context.Db(), QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))
-                               .Bind(QStringLiteral("id"), message)
-                               .ExecScalar()
-                               .toString();
-    if (!SendToTalonReportService(service, stored))
-        throw FacadeError(TalonLvFacade::kReportServiceRefusedCode);
+    // After the commit; a refusal takes the report out of the outbox again.
+    const std::chrono::milliseconds deadline = TalonReportServiceDeadline(context.Db());
+    HandOverAfterCommit(
+        context, message, [service, deadline](const QString& stored) { return SendToTalonReportService(service, stored, deadline); },
+        TalonLvFacade::kReportServiceRefusedCode);
     return message;
 }
 
@@ -673,6 +673,7 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(TalonLvFacade::GetReportAddresses, ReportAddresses);
     dispatcher.Register(TalonLvFacade::SendTalonReport, SendReport);
+    dispatcher.SetPreparation(TalonLvFacade::SendTalonReport, PrepareOutMessage(0));
     dispatcher.Register(TalonLvFacade::NewTalon, EmptyTalon);
     dispatcher.Register(TalonLvFacade::GetPatientTalons, ReadPatientTalons);
     dispatcher.Register(TalonLvFacade::SaveTalon, StoreTalon);

@@ -229,6 +229,57 @@ TEST_P(ServerFacadeServiceTest, AMalformedRequestIsAnsweredByTheEndpoint)
     }
 }
 
+// A write's preparation (a document parsed) runs before a writer takes the call: while it takes
+// long, another write is stored and answered; the handler then gets what it made, and a failing
+// preparation fails its call before the handler runs.
+TEST_P(ServerFacadeServiceTest, AWritesPreparationHoldsNoWriter)
+{
+    const test::ConcurrentDatabase database(SharedDb());
+    const QString ticket = AnnasTicket(*database.Get());
+    HeldCall preparing;
+    bool refusedHandlerRan = false;
+    Dispatcher dispatcher;
+    dispatcher.Register("Probe", "Parse", [](CallContext& context, const QCborArray&) {
+        return QCborArray{std::any_cast<QString>(context.Prepared())};
+    });
+    dispatcher.SetPreparation("Probe", "Parse", [&preparing](const QCborArray& args) {
+        preparing.Hold();
+        return std::any(QStringLiteral("parsed ") + args.at(0).toString());
+    });
+    dispatcher.Register("Probe", "Refused", [&refusedHandlerRan](CallContext&, const QCborArray&) {
+        refusedHandlerRan = true;
+        return QCborArray{};
+    });
+    dispatcher.SetPreparation("Probe", "Refused", [](const QCborArray&) -> std::any { throw FacadeError(273, "too large"); });
+    dispatcher.Register("Probe", "Write", [](CallContext& context, const QCborArray&) {
+        SqlQuery(context.Db(), "INSERT INTO units (name) VALUES ('Meanwhile')").Exec();
+        return QCborArray{"written"};
+    });
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher), ServerWorkerOptions{1, 1, 1});
+
+    std::future<QCborArray> parsed = Submit(service, "Parse", {ticket, "report"});
+    preparing.arrived.get_future().wait();
+    std::future<QCborArray> written = Submit(service, "Write", {ticket});
+    const bool writeServed = written.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    preparing.release.set_value();
+    EXPECT_TRUE(writeServed) << "the preparation held the writer";
+    EXPECT_EQ(written.get(), QCborArray{"written"});
+    EXPECT_EQ(parsed.get(), QCborArray{"parsed report"});
+
+    std::promise<QByteArray> refusedReply;
+    service.Submit(EncodeRequest("Probe", "Refused", {ticket}), {},
+                   [&refusedReply](QByteArray bytes) { refusedReply.set_value(bytes); });
+    const QByteArray refused = refusedReply.get_future().get();
+    quint32 refusal = 0;
+    try {
+        DecodeResponse(refused);
+    } catch (const EOleException& error) {
+        refusal = error.ErrorCode();
+    }
+    EXPECT_EQ(refusal, kFacadeErrorBase + 273);
+    EXPECT_FALSE(refusedHandlerRan);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ServerFacadeServiceTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "InMessageReceiver.h"
 #include "SqlQuery.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -119,6 +121,18 @@ TEST_P(InMessageReceiverTest, AMessageForNoKnownUnitOrTooLargeIsRefusedToTheTran
     EXPECT_EQ(refusal(Message(QStringLiteral("QorDocument")), QStringLiteral("7350000000555")), kReceiverUnitUnknownCode);
     EXPECT_EQ(refusal(Message(QStringLiteral("QorDocument")), QStringLiteral("  ")), kReceiverUnitUnknownCode);
     EXPECT_EQ(refusal(QByteArray(kMaxInMessageBytes + 1, 'x'), unitEid), kInMessageTooLargeCode);
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray attributes;
+    for (int i = 0; i < 200000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=''";
+    EXPECT_EQ(refusal("<QorMessage><Envelope" + attributes + "/><Body><QorDocument/></Body></QorMessage>", unitEid),
+              kInMessageTooLargeCode);
+    EXPECT_EQ(refusal("<QorMessage><Envelope/><Body><QorDocument>" + QByteArray("<e/>").repeated(4000000) +
+                          "</QorDocument></Body></QorMessage>",
+                      unitEid),
+              kInMessageTooLargeCode);
+    EXPECT_LT(timer.elapsed(), 2000) << "refused before they are parsed";
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM in_messages")).ExecScalar().toInt(), 0);
 }
 

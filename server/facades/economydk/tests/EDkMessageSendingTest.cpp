@@ -10,6 +10,9 @@
 #include "ReportSchema.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"
+#include "TricklingService.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,21 @@ TEST_P(EDkMessageSendingTest, TheServiceTakesTheMessageAsTheOutboxKeepsItAndItsR
     status = 503;
     EXPECT_EQ(ErrorOfSend(kInvoiceBody, m_municipality, m_norrby, m_marta), kBillingServiceRefusedCode);
     EXPECT_EQ(Outbox(), 2);
+}
+
+TEST_P(EDkMessageSendingTest, TheMessageIsPostedAfterTheCommitAndASlowServiceIsCutOffAtItsDeadline)
+{
+    test::WhilePosting seen;
+    const auto service = test::SlowServiceSavingMeanwhile(Db(), "/billing/messages", seen);
+    UseService(service->Url(QStringLiteral("/billing")));
+    SetServerSetting(Db(), QString(kEDkBillingServiceDeadlineSetting), QStringLiteral("300"));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(ErrorOfSend(kInvoiceBody, m_municipality, m_norrby, m_marta), kBillingServiceRefusedCode);
+    EXPECT_LT(timer.elapsed(), 1500) << "the whole post is cut off at the deadline";
+    EXPECT_EQ(seen.saveFailure, QString()) << "another save is not held up by the post";
+    EXPECT_EQ(seen.outboxRows, 1) << "the message is committed before it is posted";
+    EXPECT_EQ(Outbox(), 0) << "the refused message left the outbox";
 }
 
 TEST_P(EDkMessageSendingTest, OnlyBillingMessagesGoFromTheCallersUnitToAReceiverOfTheirType)

@@ -14,6 +14,8 @@
 #include "SqlQuery.h"
 #include "TermSchema.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -120,6 +122,32 @@ TEST_P(IntSrvSendMessageTest, ARefusedMessageStoresNothing)
         if (test.before)
             test.before();
         EXPECT_EQ(test::CallError(test.call).ErrorCode(), test.error) << test.name;
+    }
+    EXPECT_EQ(SentCount(), 0);
+}
+
+TEST_P(IntSrvSendMessageTest, AMessageBeyondTheBoundsIsRefusedBeforeItIsParsed)
+{
+    QString attributes;
+    for (int i = 0; i < 150000; ++i)
+        attributes += QStringLiteral(" a%1=\"\"").arg(i);
+    const struct {
+        const char* name;
+        QString body;
+    } cases[] = {
+        {"150000 attributes of one element",
+         QStringLiteral("<QorMessage><Body><QorReport%1/></Body></QorMessage>").arg(attributes)},
+        {"a million empty elements",
+         QStringLiteral("<QorMessage><Body><QorReport>%1</QorReport></Body></QorMessage>").arg(QStringLiteral("<e/>").repeated(1000000))},
+    };
+    for (const auto& test : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(m_nurse, facade::SendMessage, test.body, m_address, m_ward, m_nurseId); })
+                      .ErrorCode(),
+                  kFacadeErrorBase + kOutMessageTooLargeCode)
+            << test.name;
+        EXPECT_LT(timer.elapsed(), 2000) << test.name;
     }
     EXPECT_EQ(SentCount(), 0);
 }

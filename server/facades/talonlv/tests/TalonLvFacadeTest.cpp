@@ -11,6 +11,9 @@
 #include "SqlQuery.h"
 #include "TalonReportService.h"
 #include "TalonLvServer.h"
+#include "TricklingService.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -559,6 +562,29 @@ TEST_P(TalonReportSendingTest, AConfiguredAgencyServiceTakesTheReportAndItsRefus
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SendTalonReport, report, m_agency, m_norrby, 0); }),
               kReportServiceRefusedCode);
     EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("out_messages")), 1);
+}
+
+TEST_P(TalonReportSendingTest, TheReportIsPostedAfterTheCommitAndASlowAgencyIsCutOffAtItsDeadline)
+{
+    test::WhilePosting seen;
+    const auto service = test::SlowServiceSavingMeanwhile(Db(), "/agency/reports", seen);
+    SetServerSetting(Db(), QString(kTalonReportServiceUrlSetting), service->Url(QStringLiteral("/agency")));
+    SetServerSetting(Db(), QString(kTalonReportServicePlainHttpSetting), QStringLiteral("True"));
+    SetServerSetting(Db(), QString(kTalonReportServiceDeadlineSetting), QStringLiteral("300"));
+    const QString report = QStringLiteral("<QorMessage><Body><QorTalonLvReport><Data>PGE+PC9hPg==</Data></QorTalonLvReport>"
+                                          "</Body></QorMessage>");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SendTalonReport, report, m_agency, m_norrby, 0); }),
+              kReportServiceRefusedCode);
+    EXPECT_LT(timer.elapsed(), 1500) << "the whole post is cut off at the deadline";
+    EXPECT_EQ(seen.saveFailure, QString()) << "another save is not held up by the post";
+    EXPECT_EQ(seen.outboxRows, 1) << "the report is committed before it is posted";
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("out_messages")), 0) << "the refused report left the outbox";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM addresses WHERE name = 'Saved meanwhile'"))
+                  .ExecScalar()
+                  .toInt(),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonReportSendingTest, ::testing::ValuesIn(test::AllBackends()),
