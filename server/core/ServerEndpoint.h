@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qor {
 
@@ -38,7 +39,7 @@ struct ServerOptions {
 };
 
 // The server's side of every channel. Each call is read, its ticket checked (FacadeError 13 or
-// 12) outside any transaction, and its handler run in one transaction, committed when the reply
+// 12) from the message's head before the arguments are decoded, outside any transaction, and its handler run in one transaction, committed when the reply
 // is ready: a read transaction for a FacadeAccess::Read operation (it runs beside the writer), a
 // write transaction otherwise; any failure rolls back all of the call's writes. Operations
 // without a ticket (TicketCheck::None) run outside a transaction and open their own. A reply the
@@ -64,6 +65,10 @@ public:
     QByteArray HandleRequest(const QByteArray& request, const FacadeRequestInfo& info) override;
     // HandleRequest up to the commit; the caller makes the later stage, if any, where it likes.
     StagedReply HandleStaged(const QByteArray& request, const FacadeRequestInfo& info);
+    // The most bytes a request that begins with `head` may hold, for a reader to apply while the
+    // rest arrives: kMaxSessionlessRequestSize unless the head names an operation that takes a
+    // ticket; nullopt while the head is too short to tell.
+    std::optional<qint64> RequestSizeLimit(QByteArrayView head) const;
 
     const Dispatcher& Operations() const { return m_dispatcher; }
     Database& Db() const { return *m_database; }
@@ -76,6 +81,7 @@ private:
     };
 
     QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record, LaterWork& later);
+    void ResumeSession(const FacadeOperation& operation, const QString& ticket, CallContext& context, CallRecord& record);
     QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record);
     QByteArray RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args);
 
