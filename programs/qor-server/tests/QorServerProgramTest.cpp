@@ -208,6 +208,8 @@ TEST_F(QorServerProgramTest, AWrongCommandLineExitsWithTwo)
         {"--db", db, "--login-workers", "many"},
         {"--db", db, "--request-deadline", "0"},
         {"--db", db, "--idle-timeout", ""},
+        {"--db", db, "--max-connections", "0"},
+        {"--db", db, "--max-connections-per-address", "-1"},
         {"--db", db, "--no-such-option"},
         {"--db", db, "serve"},
         {"--db", db, "--set-setting", "=http://127.0.0.1:8080"},
@@ -286,7 +288,7 @@ TEST_F(QorServerProgramTest, HelpDocumentsTheDatabaseDefaultsAndExitCodes)
     for (const char* text : {"--db <URL>", "--listen <host:port>", "127.0.0.1:7400", "--init-demo", "--demo-password",
                              "--tls-cert", "--tls-key", "--migrate", "postgresql://", "sqlite:", "Exit codes", "--workers <N>",
                              "--write-workers <N>", "--login-workers <N>", "--request-deadline <SECONDS>",
-                             "--idle-timeout <SECONDS>"})
+                             "--idle-timeout <SECONDS>", "--max-connections <N>", "--max-connections-per-address <N>"})
         EXPECT_TRUE(help.out.contains(text)) << text;
 }
 
