@@ -135,21 +135,23 @@ public:
     std::optional<std::chrono::steady_clock::time_point> IdleSince() const override
     {
         const auto since = m_idleSince.load();
-        if (since == kBusy)
+        if (since == kBusy || since == kClosing)
             return std::nullopt;
         return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(since));
     }
 
-    void CloseIfIdle() override
+    bool CloseIfIdle() override
     {
-        asio::post(m_stream.get_executor(), [self = this->shared_from_this()] {
-            if (self->IdleSince())
-                self->Close();
-        });
+        auto since = m_idleSince.load();
+        if (since == kBusy || since == kClosing || !m_idleSince.compare_exchange_strong(since, kClosing))
+            return false;
+        asio::post(m_stream.get_executor(), [self = this->shared_from_this()] { self->Close(); });
+        return true;
     }
 
 private:
     static constexpr std::chrono::steady_clock::rep kBusy = 0;
+    static constexpr std::chrono::steady_clock::rep kClosing = -1; // told to close while idle
 
     enum class Status : unsigned { Ok = 200, NotFound = 404, MethodNotAllowed = 405, PayloadTooLarge = 413,
                                    UnsupportedMediaType = 415, InternalServerError = 500 };

@@ -34,8 +34,8 @@ public:
     // Since when the connection has waited for a request: from its accept or its last reply;
     // nullopt while a request arrives or is answered. Safe from any thread.
     virtual std::optional<std::chrono::steady_clock::time_point> IdleSince() const = 0;
-    // Closes the connection if it still waits for a request. Safe from any thread.
-    virtual void CloseIfIdle() = 0;
+    // Closes the connection if it waits for a request; whether it does. Safe from any thread.
+    virtual bool CloseIfIdle() = 0;
 };
 
 // Starts serving the socket, over TLS when `tls` is given. The connection keeps itself alive

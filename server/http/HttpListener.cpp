@@ -162,24 +162,25 @@ bool HttpListener::Serving::MakeRoomAmong(int limit, const std::function<bool(co
         return true;
     int open = 0;
     TrackedConnection* oldestIdle = nullptr;
+    std::shared_ptr<HttpConnection> oldestConnection;
     std::optional<std::chrono::steady_clock::time_point> oldestSince;
     for (TrackedConnection& entry : connections) {
         if (entry.closing || !counted(entry))
             continue;
         ++open;
-        const auto connection = entry.connection.lock();
+        auto connection = entry.connection.lock();
         const auto since = connection ? connection->IdleSince() : std::nullopt;
         if (since && (!oldestSince || *since < *oldestSince)) {
             oldestSince = since;
             oldestIdle = &entry;
+            oldestConnection = std::move(connection);
         }
     }
     if (open < limit)
         return true;
-    if (!oldestIdle)
+    // One that began a request meanwhile stays open: the new connection is refused.
+    if (!oldestIdle || !oldestConnection->CloseIfIdle())
         return false;
-    if (const auto connection = oldestIdle->connection.lock())
-        connection->CloseIfIdle();
     oldestIdle->closing = true;
     return true;
 }

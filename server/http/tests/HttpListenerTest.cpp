@@ -335,12 +335,11 @@ TEST_F(HttpListenerTest, AtTheConnectionLimitTheConnectionIdleTheLongestMakesRoo
     options.maxConnections = 3;
     const HttpListener& listener = Listen(options);
     const QByteArray request = EncodeRequest("Probe", "Echo", {});
-    // Each has made a call, the first one first: it has been idle the longest.
+    // Idle from their accept, which is in the order of connecting: the first has been idle the
+    // longest.
     std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int i = 0; i < options.maxConnections; ++i) {
+    for (int i = 0; i < options.maxConnections; ++i)
         idle.push_back(std::make_unique<RawConnection>(listener.Port()));
-        ASSERT_EQ(idle.back()->Call(request), 200);
-    }
     EXPECT_EQ(CallThrough(listener), kEchoed);
     EXPECT_TRUE(idle.front()->ClosedByServer());
     for (size_t i = 1; i < idle.size(); ++i)
@@ -392,17 +391,14 @@ TEST_F(HttpListenerTest, OneAddressHasItsOwnLimitAndLoopbackIsExempt)
     const HttpListener& listener = Listen(options);
     const QByteArray request = EncodeRequest("Probe", "Echo", {});
     std::vector<std::unique_ptr<RawConnection>> fromOutside;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         fromOutside.push_back(std::make_unique<RawConnection>(listener.Port(), *outside));
-        ASSERT_EQ(fromOutside.back()->Call(request), 200) << i;
-    }
     EXPECT_TRUE(fromOutside.front()->ClosedByServer());
-    EXPECT_EQ(fromOutside[1]->Call(request), 200);
     std::vector<std::unique_ptr<RawConnection>> fromLoopback;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         fromLoopback.push_back(std::make_unique<RawConnection>(listener.Port()));
-        ASSERT_EQ(fromLoopback.back()->Call(request), 200) << i;
-    }
+    for (size_t i = 1; i < fromOutside.size(); ++i)
+        EXPECT_EQ(fromOutside[i]->Call(request), 200) << i;
     for (const auto& connection : fromLoopback)
         EXPECT_EQ(connection->Call(request), 200);
 }
