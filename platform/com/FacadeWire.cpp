@@ -214,11 +214,9 @@ QString PeekName(QCborStreamReader& reader)
     return text.data;
 }
 
-} // namespace
-
-std::optional<FacadeCallName> PeekRequestName(QByteArrayView message)
+// Reads a request's head up to its argument list; nullopt when it does not start as a request.
+std::optional<FacadeCallName> ReadRequestName(QCborStreamReader& reader)
 {
-    QCborStreamReader reader(reinterpret_cast<const quint8*>(message.data()), message.size());
     if (!reader.isArray() || !reader.enterContainer())
         return std::nullopt;
     if (PeekName(reader) != kRequestMagic || !reader.isUnsignedInteger() || reader.toUnsignedInteger() != kFacadeWireVersion)
@@ -230,6 +228,25 @@ std::optional<FacadeCallName> PeekRequestName(QByteArrayView message)
     if (name.coClass.isEmpty() || name.operation.isEmpty())
         return std::nullopt;
     return name;
+}
+
+} // namespace
+
+std::optional<FacadeCallName> PeekRequestName(QByteArrayView message)
+{
+    QCborStreamReader reader(reinterpret_cast<const quint8*>(message.data()), message.size());
+    return ReadRequestName(reader);
+}
+
+std::optional<QString> PeekRequestTicket(QByteArrayView message)
+{
+    QCborStreamReader reader(reinterpret_cast<const quint8*>(message.data()), message.size());
+    if (!ReadRequestName(reader) || !reader.isArray() || !reader.enterContainer())
+        return std::nullopt;
+    QString ticket = PeekName(reader);
+    if (ticket.isNull())
+        return std::nullopt;
+    return ticket;
 }
 
 QByteArray EncodeRequest(const QString& coClass, const QString& operation, const QCborArray& args)

@@ -56,6 +56,11 @@ struct FacadeCallName {
 // rest, so that a server can judge the request before reading it whole; nullopt when the
 // message does not start as a request.
 std::optional<FacadeCallName> PeekRequestName(QByteArrayView message);
+// The first argument of a request when it is a short text (a session ticket), read the same way.
+std::optional<QString> PeekRequestTicket(QByteArrayView message);
+// The bytes a request's head (magic, version, names, a ticket) can take at most: a message that
+// names no call within them is no request.
+inline constexpr qsizetype kMaxRequestHeadSize = 1024;
 
 // The encoders throw FacadeProtocolError for a value that cannot be sent or a message too large.
 QByteArray EncodeRequest(const QString& coClass, const QString& operation, const QCborArray& args);

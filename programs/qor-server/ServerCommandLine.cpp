@@ -16,6 +16,8 @@ namespace {
 constexpr int kDefaultSessionTimeoutMinutes = 12 * 60;
 const auto kDefaultRequestDeadline = std::chrono::duration_cast<std::chrono::seconds>(HttpListenerOptions().requestDeadline);
 const auto kDefaultIdleTimeout = std::chrono::duration_cast<std::chrono::seconds>(HttpListenerOptions().idleTimeout);
+const int kDefaultMaxConnections = HttpListenerOptions().maxConnections;
+const int kDefaultMaxConnectionsPerAddress = HttpListenerOptions().maxConnectionsPerAddress;
 
 const QString kDescription = QStringLiteral(
     "The application server: every facade call of the clients, over HTTP or HTTPS (POST /facade).\n"
@@ -69,6 +71,19 @@ struct Options {
     QCommandLineOption idleTimeout{QStringLiteral("idle-timeout"),
                                    QStringLiteral("Seconds a kept-alive connection may wait for its next request (default 75)."),
                                    QStringLiteral("SECONDS"), QString::number(kDefaultIdleTimeout.count())};
+    QCommandLineOption maxConnections{
+        QStringLiteral("max-connections"),
+        QStringLiteral("Connections open at once (default %1); at the limit the one idle the longest is closed for a new "
+                       "one, or the new one is closed when none is idle.")
+            .arg(kDefaultMaxConnections),
+        QStringLiteral("N"), QString::number(kDefaultMaxConnections)};
+    QCommandLineOption maxConnectionsPerAddress{
+        QStringLiteral("max-connections-per-address"),
+        QStringLiteral("The same for the connections of one client address (default %1, 0 for none); loopback, a proxy "
+                       "on this machine, is exempt. Behind a proxy on another machine set it above the proxy's "
+                       "connections to the server, or to 0.")
+            .arg(kDefaultMaxConnectionsPerAddress),
+        QStringLiteral("N"), QString::number(kDefaultMaxConnectionsPerAddress)};
     QCommandLineOption secretKeyFile{
         QStringLiteral("secret-key-file"),
         QStringLiteral("The key of the secrets the server keeps sealed in the database, made on first use (default "
@@ -129,12 +144,12 @@ QStringList WarningsOf(const ServerCommand& command)
     return warnings;
 }
 
-int PositiveNumber(const QString& text, const QString& option)
+int NumberOfOption(const QString& text, const QString& option, int least)
 {
     bool ok = false;
     const int number = text.toInt(&ok);
-    if (!ok || number <= 0)
-        throw UsageError(QStringLiteral("--%1 needs a positive number, not \"%2\"").arg(option, text));
+    if (!ok || number < least)
+        throw UsageError(QStringLiteral("--%1 needs a number of at least %2, not \"%3\"").arg(option).arg(least).arg(text));
     return number;
 }
 
@@ -169,7 +184,8 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     const Options options;
     parser.addOptions({options.db, options.listen, options.tlsCert, options.tlsKey, options.sessionTimeout,
-                       options.allowPlainHttp, options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.secretKeyFile, options.migrate, options.initDemo, options.demoPassword,
+                       options.allowPlainHttp, options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout,
+                       options.maxConnections, options.maxConnectionsPerAddress, options.secretKeyFile, options.migrate, options.initDemo, options.demoPassword,
                        options.receiveMessage, options.toEid, options.setSetting});
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
@@ -203,8 +219,8 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     command.listener.address = parser.value(options.listen);
     command.listener.certificateFile = parser.value(options.tlsCert);
     command.listener.keyFile = parser.value(options.tlsKey);
-    const auto number = [&](const QCommandLineOption& option) {
-        return PositiveNumber(parser.value(option), option.names().constFirst());
+    const auto number = [&](const QCommandLineOption& option, int least = 1) {
+        return NumberOfOption(parser.value(option), option.names().constFirst(), least);
     };
     command.server.sessionIdleTimeout = std::chrono::minutes(number(options.sessionTimeout));
     command.workers.databaseWorkers = number(options.workers);
@@ -213,6 +229,8 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
         command.workers.writeWorkers = number(options.writeWorkers);
     command.listener.requestDeadline = std::chrono::seconds(number(options.requestDeadline));
     command.listener.idleTimeout = std::chrono::seconds(number(options.idleTimeout));
+    command.listener.maxConnections = number(options.maxConnections);
+    command.listener.maxConnectionsPerAddress = number(options.maxConnectionsPerAddress, 0);
     command.warnings = WarningsOf(command);
     return command;
 }

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <csignal>
+#include <sys/resource.h>
 
 namespace qor {
 namespace {
@@ -44,9 +45,21 @@ void PrintDemoResult(const DemoResult& result, bool passwordsGenerated)
     Out() << "Demo data: " << result.createdRows << " rows added" << Qt::endl;
 }
 
+// Every connection takes a descriptor: the server may use as many as the system lets it.
+void RaiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+        return;
+    limit.rlim_cur = limit.rlim_max;
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        Err() << "qor-server: warning: the limit of open files stays at its soft limit" << Qt::endl;
+}
+
 int Serve(QCoreApplication& app, std::shared_ptr<Database> database, const ServerCommand& command)
 {
     ShutdownSignals shutdown;
+    RaiseDescriptorLimit();
     HttpListener listener(std::make_shared<ServerFacadeService>(MakeServerEndpoint(std::move(database), command.server),
                                                                 command.workers),
                           command.listener);

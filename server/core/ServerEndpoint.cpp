@@ -69,13 +69,15 @@ QByteArray ErrorReply(CallRecord& record)
     }
 }
 
-void RefuseLargeSessionlessRequest(const Dispatcher& dispatcher, const QByteArray& request)
+// The operation a request's head names; null for a head that names none this server has.
+const FacadeOperation* PeekOperation(const Dispatcher& dispatcher, const std::optional<FacadeCallName>& name)
 {
-    if (request.size() <= kMaxSessionlessRequestSize)
-        return;
-    const std::optional<FacadeCallName> name = PeekRequestName(request);
-    const FacadeOperation* operation = name ? dispatcher.Find(name->coClass, name->operation) : nullptr;
-    if (operation && operation->ticket == TicketCheck::None)
+    return name ? dispatcher.Find(name->coClass, name->operation) : nullptr;
+}
+
+void RefuseLargeSessionlessRequest(const FacadeOperation* operation, const QByteArray& request)
+{
+    if (request.size() > kMaxSessionlessRequestSize && operation && operation->ticket == TicketCheck::None)
         throw FacadeProtocolError(QStringLiteral("A request of %1 bytes exceeds the %2 bytes an operation without a session takes")
                                       .arg(request.size())
                                       .arg(kMaxSessionlessRequestSize));
@@ -167,7 +169,7 @@ bool ServerEndpoint::NeedsPreparation(const QByteArray& request) const
 PreparedCall ServerEndpoint::Prepare(const QByteArray& request) const
 {
     try {
-        RefuseLargeSessionlessRequest(m_dispatcher, request);
+        RefuseLargeSessionlessRequest(PeekOperation(m_dispatcher, PeekRequestName(request)), request);
         const FacadeRequest call = DecodeRequest(request);
         const FacadeOperation* operation = m_dispatcher.Find(call.coClass, call.operation);
         if (!operation || !operation->prepare)
@@ -204,10 +206,31 @@ StagedReply ServerEndpoint::HandleStaged(const QByteArray& request, const Facade
             writes};
 }
 
+std::optional<qint64> ServerEndpoint::RequestSizeLimit(QByteArrayView head) const
+{
+    const std::optional<FacadeCallName> name = PeekRequestName(head);
+    if (!name && head.size() < kMaxRequestHeadSize)
+        return std::nullopt;
+    const FacadeOperation* operation = PeekOperation(m_dispatcher, name);
+    return operation && operation->ticket == TicketCheck::Required ? kMaxFacadeMessageSize : kMaxSessionlessRequestSize;
+}
+
 QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record,
                                    LaterWork& later, PreparedCall& prepared)
 {
-    RefuseLargeSessionlessRequest(m_dispatcher, request);
+    const std::optional<FacadeCallName> name = PeekRequestName(request);
+    const FacadeOperation* peeked = PeekOperation(m_dispatcher, name);
+    RefuseLargeSessionlessRequest(peeked, request);
+    CallContext context(*m_database, m_sessions, info);
+    // The session is checked before the arguments are decoded: a caller without one gets no
+    // further than the message's head.
+    if (peeked && peeked->ticket == TicketCheck::Required) {
+        if (const std::optional<QString> ticket = PeekRequestTicket(request)) {
+            record.coClass = name->coClass;
+            record.operation = name->operation;
+            ResumeSession(*peeked, *ticket, context, record);
+        }
+    }
     const FacadeRequest call = DecodeRequest(request);
     record.coClass = call.coClass;
     record.operation = call.operation;
@@ -215,7 +238,6 @@ QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeReques
     if (!operation)
         throw EOleException(kUnknownOperation,
                             QStringLiteral("Unknown facade operation %1.%2").arg(call.coClass, call.operation));
-    CallContext context(*m_database, m_sessions, info);
     try {
         QByteArray reply = Run(*operation, call.args, context, record, prepared);
         later = {context.WriteAfterRead(), context.ReplyAfterCommit()};
@@ -226,17 +248,22 @@ QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeReques
     }
 }
 
+void ServerEndpoint::ResumeSession(const FacadeOperation& operation, const QString& ticket, CallContext& context,
+                                   CallRecord& record)
+{
+    // Before the call's transaction: one read, and now and then the session's own short
+    // write, so that neither holds up the call nor turns a read into a write.
+    context.ResumeSession(ticket);
+    record.userId = context.CurrentSession().userId;
+    RequireSessionScope(context.CurrentSession(), record, operation.access);
+}
+
 QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context,
                                CallRecord& record, PreparedCall& prepared)
 {
     const QCborArray handlerArgs = HandlerArgs(operation, args);
-    if (operation.ticket == TicketCheck::Required) {
-        // Before the call's transaction: one read, and now and then the session's own short
-        // write, so that neither holds up the call nor turns a read into a write.
-        context.ResumeSession(ArgString(args, 0));
-        record.userId = context.CurrentSession().userId;
-        RequireSessionScope(context.CurrentSession(), record, operation.access);
-    }
+    if (operation.ticket == TicketCheck::Required && !context.HasSession())
+        ResumeSession(operation, ArgString(args, 0), context, record);
     if (operation.prepare) {
         if (!prepared.done)
             prepared = RunPreparation(operation, handlerArgs);

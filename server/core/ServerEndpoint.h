@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qor {
 
@@ -48,7 +49,7 @@ struct ServerOptions {
 };
 
 // The server's side of every channel. Each call is read, its ticket checked (FacadeError 13 or
-// 12) outside any transaction, and its handler run in one transaction, committed when the reply
+// 12) from the message's head before the arguments are decoded, outside any transaction, and its handler run in one transaction, committed when the reply
 // is ready: a read transaction for a FacadeAccess::Read operation (it runs beside the writer), a
 // write transaction otherwise; any failure rolls back all of the call's writes. Operations
 // without a ticket (TicketCheck::None) run outside a transaction and open their own. An
@@ -82,6 +83,10 @@ public:
     // Runs that preparation outside any transaction, before the ticket is checked (HandleStaged
     // checks it then); not done for a request that does not decode (HandleStaged refuses it).
     PreparedCall Prepare(const QByteArray& request) const;
+    // The most bytes a request that begins with `head` may hold, for a reader to apply while the
+    // rest arrives: kMaxSessionlessRequestSize unless the head names an operation that takes a
+    // ticket; nullopt while the head is too short to tell.
+    std::optional<qint64> RequestSizeLimit(QByteArrayView head) const;
 
     const Dispatcher& Operations() const { return m_dispatcher; }
     Database& Db() const { return *m_database; }
@@ -95,6 +100,7 @@ private:
 
     QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record, LaterWork& later,
                        PreparedCall& prepared);
+    void ResumeSession(const FacadeOperation& operation, const QString& ticket, CallContext& context, CallRecord& record);
     QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record,
                    PreparedCall& prepared);
     QByteArray RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args);

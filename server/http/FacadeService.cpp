@@ -1,6 +1,13 @@
 #include "FacadeService.h"
 
+#include <limits>
+
 namespace qor {
+
+std::optional<qint64> FacadeService::RequestSizeLimit(QByteArrayView) const
+{
+    return std::numeric_limits<qint64>::max();
+}
 
 PooledFacadeService::PooledFacadeService(std::shared_ptr<FacadeEndpoint> endpoint, int workers)
     : m_endpoint(std::move(endpoint)), m_pool(workers)

@@ -4,8 +4,10 @@
 #include "WorkerPool.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qor {
 
@@ -21,6 +23,10 @@ public:
     // Calls `reply` exactly once; never throws. An empty reply says the call failed inside the
     // service (the listener answers 500). `info` tells who sent the request.
     virtual void Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply) = 0;
+    // The most bytes a request that begins with `head` may hold, applied by the listener while
+    // the rest arrives (below its own cap); nullopt while the head is too short to tell. The
+    // default sets no cap of its own.
+    virtual std::optional<qint64> RequestSizeLimit(QByteArrayView head) const;
 };
 
 // An endpoint's calls on a pool of `workers` threads, at most that many at once.

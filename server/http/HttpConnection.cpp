@@ -8,6 +8,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <atomic>
+#include <new>
 #include <optional>
 
 namespace qor {
@@ -18,7 +20,73 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 
-using RequestParser = http::request_parser<http::vector_body<char>>;
+// A request body read straight into the QByteArray the service gets. It is held to the
+// listener's cap and, once its first bytes say which call it is, to the service's cap for that
+// call: a declared length over it is refused then, before the rest is read, and a chunked body
+// as soon as its running count passes it.
+struct CappedBody {
+    struct value_type {
+        QByteArray bytes;
+        const FacadeService* service = nullptr;
+        qint64 limit = 0;
+        bool limitKnown = false; // the service's cap has been applied
+    };
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : m_body(body)
+        {
+        }
+
+        void init(const boost::optional<std::uint64_t>& length, beast::error_code& error)
+        {
+            m_declared = length;
+            error = {};
+        }
+
+        template <class ConstBufferSequence>
+        size_t put(const ConstBufferSequence& buffers, beast::error_code& error)
+        {
+            const size_t size = asio::buffer_size(buffers);
+            if (m_body.bytes.size() + qint64(size) > m_body.limit) {
+                error = http::error::body_limit;
+                return 0;
+            }
+            try {
+                for (const asio::const_buffer buffer : beast::buffers_range_ref(buffers))
+                    m_body.bytes.append(static_cast<const char*>(buffer.data()), qsizetype(buffer.size()));
+            } catch (const std::bad_alloc&) {
+                // The server is short of memory: this request is dropped, the server goes on.
+                error = make_error_code(boost::system::errc::not_enough_memory);
+                return 0;
+            }
+            error = {};
+            if (!m_body.limitKnown)
+                ApplyServiceLimit(error);
+            return size;
+        }
+
+        void finish(beast::error_code& error) { error = {}; }
+
+    private:
+        void ApplyServiceLimit(beast::error_code& error)
+        {
+            const std::optional<qint64> limit = m_body.service->RequestSizeLimit(m_body.bytes);
+            if (!limit)
+                return;
+            m_body.limitKnown = true;
+            m_body.limit = std::min(m_body.limit, *limit);
+            if (m_declared.value_or(quint64(m_body.bytes.size())) > quint64(m_body.limit))
+                error = http::error::body_limit;
+        }
+
+        value_type& m_body;
+        boost::optional<std::uint64_t> m_declared;
+    };
+};
+
+using RequestParser = http::request_parser<CappedBody>;
 using Response = http::response<http::buffer_body>;
 
 const beast::string_view kFacadePath = "/facade";
@@ -51,6 +119,7 @@ public:
 
     void Start()
     {
+        MarkIdle();
         asio::post(m_stream.get_executor(), [self = this->shared_from_this()] { self->Begin(); });
     }
 
@@ -63,7 +132,27 @@ public:
         });
     }
 
+    std::optional<std::chrono::steady_clock::time_point> IdleSince() const override
+    {
+        const auto since = m_idleSince.load();
+        if (since == kBusy || since == kClosing)
+            return std::nullopt;
+        return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(since));
+    }
+
+    bool CloseIfIdle() override
+    {
+        auto since = m_idleSince.load();
+        if (since == kBusy || since == kClosing || !m_idleSince.compare_exchange_strong(since, kClosing))
+            return false;
+        asio::post(m_stream.get_executor(), [self = this->shared_from_this()] { self->Close(); });
+        return true;
+    }
+
 private:
+    static constexpr std::chrono::steady_clock::rep kBusy = 0;
+    static constexpr std::chrono::steady_clock::rep kClosing = -1; // told to close while idle
+
     enum class Status : unsigned { Ok = 200, NotFound = 404, MethodNotAllowed = 405, PayloadTooLarge = 413,
                                    UnsupportedMediaType = 415, InternalServerError = 500 };
 
@@ -101,6 +190,7 @@ private:
             return Close();
         if (m_buffer.size() > 0)
             return ReadHeader();
+        MarkIdle();
         Tcp().expires_after(m_rules->idleTimeout);
         m_stream.async_read_some(m_buffer.prepare(kFirstReadSize),
                                  [self = this->shared_from_this()](beast::error_code error, size_t bytes) {
@@ -111,10 +201,20 @@ private:
                                  });
     }
 
+    // Keeps the time the connection became idle: after a TLS handshake it still is.
+    void MarkIdle()
+    {
+        auto busy = kBusy;
+        m_idleSince.compare_exchange_strong(busy, std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+
     void ReadHeader()
     {
+        m_idleSince = kBusy;
         m_parser.emplace();
         m_parser->body_limit(quint64(m_rules->maxBodySize));
+        m_parser->get().body().service = m_rules->service.get();
+        m_parser->get().body().limit = m_rules->maxBodySize;
         Tcp().expires_after(m_rules->requestDeadline);
         http::async_read_header(m_stream, m_buffer, *m_parser,
                                 [self = this->shared_from_this()](beast::error_code error, size_t) {
@@ -162,9 +262,7 @@ private:
     {
         Tcp().expires_never();
         m_answering = true;
-        const std::vector<char>& body = m_parser->get().body();
-        QByteArray request(body.data(), qsizetype(body.size()));
-        m_parser->get().body() = {};
+        QByteArray request = std::move(m_parser->get().body().bytes);
         // The callback hands the connection and the guard on to the network thread: whatever
         // it leaves on the worker thread must not end the listener's service there.
         m_rules->service->Submit(std::move(request), {PeerAddress()}, [self = this->shared_from_this(),
@@ -242,6 +340,7 @@ private:
     QByteArray m_reply; // the body m_response points into
     bool m_answering = false; // a complete request is with the service or its reply being written
     bool m_stopping = false;
+    std::atomic<std::chrono::steady_clock::rep> m_idleSince{kBusy};
 };
 
 template <class Stream>

@@ -5,6 +5,7 @@
 #include <boost/asio/ssl/context.hpp>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace qor {
 
@@ -30,6 +31,11 @@ public:
     // The connection finishes the request it has handed to the service, if any, answers it
     // and closes; otherwise it closes at once. Safe from any thread.
     virtual void Stop() = 0;
+    // Since when the connection has waited for a request: from its accept or its last reply;
+    // nullopt while a request arrives or is answered. Safe from any thread.
+    virtual std::optional<std::chrono::steady_clock::time_point> IdleSince() const = 0;
+    // Closes the connection if it waits for a request; whether it does. Safe from any thread.
+    virtual bool CloseIfIdle() = 0;
 };
 
 // Starts serving the socket, over TLS when `tls` is given. The connection keeps itself alive

@@ -8,8 +8,10 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/strand.hpp>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -23,6 +25,9 @@ using asio::ip::tcp;
 namespace {
 
 // TLS 1.2 with forward secrecy and authenticated encryption only; TLS 1.3's suites are all so.
+// How long the acceptor waits after a failed accept (no descriptors left, say) before the next.
+constexpr auto kAcceptRetryDelay = std::chrono::milliseconds(100);
+
 constexpr const char* kTls12Ciphers = "ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL:!eNULL";
 
 std::optional<asio::ssl::context> MakeTlsContext(const HttpListenerOptions& options)
@@ -49,20 +54,33 @@ std::optional<asio::ssl::context> MakeTlsContext(const HttpListenerOptions& opti
 
 } // namespace
 
+// An open connection as the listener counts it.
+struct TrackedConnection {
+    std::weak_ptr<HttpConnection> connection;
+    asio::ip::address peer;
+    bool closing = false; // told to close: no longer counted
+};
+
 // The listener's running parts: the network threads, the acceptor and the open connections.
 struct HttpListener::Serving {
     asio::io_context io;
     std::optional<asio::ssl::context> tls;
     std::shared_ptr<const HttpServingRules> rules;
+    int maxConnections = 0;
+    int maxConnectionsPerAddress = 0;
     tcp::acceptor acceptor{asio::make_strand(io)};
+    asio::steady_timer acceptRetry{acceptor.get_executor()};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
     std::mutex mutex;
-    std::vector<std::weak_ptr<HttpConnection>> connections;
+    std::vector<TrackedConnection> connections;
     std::vector<std::thread> threads;
 
     void Bind(const ListenAddress& address);
     void Accept();
-    void Track(std::shared_ptr<HttpConnection> connection);
+    void AcceptLater();
+    void Admit(tcp::socket socket);
+    bool MakeRoom(const asio::ip::address& peer);
+    bool MakeRoomAmong(int limit, const std::function<bool(const TrackedConnection&)>& counted);
     void Stop();
 };
 
@@ -96,21 +114,75 @@ void HttpListener::Serving::Accept()
     acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
         if (!acceptor.is_open())
             return;
-        if (!error) {
-            boost::system::error_code ignored;
-            // A reply does not wait for the client's delayed acknowledgement.
-            socket.set_option(tcp::no_delay(true), ignored);
-            Track(StartHttpConnection(std::move(socket), rules, tls ? &*tls : nullptr));
-        }
+        if (error)
+            return AcceptLater();
+        Admit(std::move(socket));
         Accept();
     });
 }
 
-void HttpListener::Serving::Track(std::shared_ptr<HttpConnection> connection)
+// Accepting at once again would fail again at once while descriptors are short.
+void HttpListener::Serving::AcceptLater()
 {
+    acceptRetry.expires_after(kAcceptRetryDelay);
+    acceptRetry.async_wait([this](boost::system::error_code) {
+        if (acceptor.is_open())
+            Accept();
+    });
+}
+
+void HttpListener::Serving::Admit(tcp::socket socket)
+{
+    boost::system::error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
     std::lock_guard lock(mutex);
-    std::erase_if(connections, [](const std::weak_ptr<HttpConnection>& entry) { return entry.expired(); });
-    connections.push_back(std::move(connection));
+    if (error || !MakeRoom(peer.address()))
+        return; // the socket closes as it goes
+    // A reply does not wait for the client's delayed acknowledgement.
+    socket.set_option(tcp::no_delay(true), error);
+    connections.push_back({StartHttpConnection(std::move(socket), rules, tls ? &*tls : nullptr), peer.address()});
+}
+
+// Whether a connection from `peer` may be opened, once the connection idle the longest is
+// closed where a limit is reached.
+bool HttpListener::Serving::MakeRoom(const asio::ip::address& peer)
+{
+    std::erase_if(connections, [](const TrackedConnection& entry) { return entry.connection.expired(); });
+    const bool addressLimited = !peer.is_loopback() && !(peer.is_v6() && peer.to_v6().is_v4_mapped() &&
+                                                         peer.to_v6().to_v4().is_loopback());
+    if (addressLimited &&
+        !MakeRoomAmong(maxConnectionsPerAddress, [&](const TrackedConnection& entry) { return entry.peer == peer; }))
+        return false;
+    return MakeRoomAmong(maxConnections, [](const TrackedConnection&) { return true; });
+}
+
+bool HttpListener::Serving::MakeRoomAmong(int limit, const std::function<bool(const TrackedConnection&)>& counted)
+{
+    if (limit <= 0)
+        return true;
+    int open = 0;
+    TrackedConnection* oldestIdle = nullptr;
+    std::shared_ptr<HttpConnection> oldestConnection;
+    std::optional<std::chrono::steady_clock::time_point> oldestSince;
+    for (TrackedConnection& entry : connections) {
+        if (entry.closing || !counted(entry))
+            continue;
+        ++open;
+        auto connection = entry.connection.lock();
+        const auto since = connection ? connection->IdleSince() : std::nullopt;
+        if (since && (!oldestSince || *since < *oldestSince)) {
+            oldestSince = since;
+            oldestIdle = &entry;
+            oldestConnection = std::move(connection);
+        }
+    }
+    if (open < limit)
+        return true;
+    // One that began a request meanwhile stays open: the new connection is refused.
+    if (!oldestIdle || !oldestConnection->CloseIfIdle())
+        return false;
+    oldestIdle->closing = true;
+    return true;
 }
 
 void HttpListener::Serving::Stop()
@@ -119,13 +191,14 @@ void HttpListener::Serving::Stop()
     asio::post(acceptor.get_executor(), [&] {
         boost::system::error_code ignored;
         acceptor.close(ignored);
+        acceptRetry.cancel();
         closed.set_value();
     });
     closed.get_future().wait();
     {
         std::lock_guard lock(mutex);
-        for (const std::weak_ptr<HttpConnection>& entry : connections) {
-            if (const auto connection = entry.lock())
+        for (const TrackedConnection& entry : connections) {
+            if (const auto connection = entry.connection.lock())
                 connection->Stop();
         }
         connections.clear();
@@ -160,6 +233,8 @@ HttpListener::HttpListener(std::shared_ptr<FacadeService> service, const HttpLis
     m_secure = m_serving->tls.has_value();
     m_serving->rules = std::make_shared<const HttpServingRules>(
         HttpServingRules{std::move(service), options.maxBodySize, options.requestDeadline, options.idleTimeout});
+    m_serving->maxConnections = options.maxConnections;
+    m_serving->maxConnectionsPerAddress = options.maxConnectionsPerAddress;
     m_serving->Bind(m_address);
     m_port = m_serving->acceptor.local_endpoint().port();
     m_serving->Accept();

@@ -28,6 +28,12 @@ struct HttpListenerOptions {
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(60);
     // A kept-alive connection that sends no request for this long is closed.
     std::chrono::milliseconds idleTimeout = std::chrono::seconds(75);
+    // Open connections at most; at the limit a new one closes the one idle the longest, or is
+    // closed itself when none is idle. 0: no limit.
+    int maxConnections = 1024;
+    // The same for the connections of one client address; loopback (a proxy on this machine)
+    // is exempt. 0: no limit.
+    int maxConnectionsPerAddress = 128;
 };
 
 struct ListenAddress {
@@ -45,10 +51,12 @@ public:
 
 // Serves facade calls over HTTP or HTTPS: POST /facade with an application/cbor body, the
 // reply in the same type. Other methods on /facade get 405, other paths 404, another content
-// type 415, a body over maxBodySize 413 (and the connection closes); none of that stops the
-// service. Any number of connections are held open on a few network threads: an idle
-// connection, a request still arriving and a call waiting for its reply hold no thread; only
-// the service's workers run calls.
+// type 415, a body over maxBodySize or the service's cap for the call (FacadeService::
+// RequestSizeLimit) 413 (and the connection closes); none of that stops the service. Up to
+// maxConnections connections are held open on a few network threads: an idle connection, a
+// request still arriving and a call waiting for its reply hold no thread; only the service's
+// workers run calls. When accepting fails (no descriptors left) the listener waits a moment
+// before it accepts again.
 class HttpListener {
 public:
     // Listens at once, on threads of its own. HttpListenerError for an address it cannot bind,

@@ -204,6 +204,17 @@ TEST(FacadeStrictDecoding, TheCallNameIsReadFromTheHeadAlone)
     EXPECT_FALSE(PeekRequestName(request.left(12)));
 }
 
+TEST(FacadeStrictDecoding, TheTicketIsReadFromTheHeadAlone)
+{
+    const QByteArray request = EncodeRequest("Probe", "WhoAmI", {"ticket-1", QString(1000, 'x')});
+    EXPECT_EQ(PeekRequestTicket(request.left(40)), QStringLiteral("ticket-1"));
+    EXPECT_FALSE(PeekRequestTicket(EncodeRequest("Probe", "WhoAmI", {7, "ticket-1"})));
+    EXPECT_FALSE(PeekRequestTicket(EncodeRequest("Probe", "WhoAmI", {})));
+    EXPECT_FALSE(PeekRequestTicket(EncodeRequest("Probe", "WhoAmI", {QString(300, 't')})));
+    EXPECT_FALSE(PeekRequestTicket(EncodeResult({"ticket-1"})));
+    EXPECT_FALSE(PeekRequestTicket(request.left(30)));
+}
+
 TEST(FacadeStrictDecoding, IndefiniteLengthItemsAreRead)
 {
     // ["qor-result", 1, [_ (_ "ab", "c"), h'01'] ] with an indefinite array and text.

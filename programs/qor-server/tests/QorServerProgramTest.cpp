@@ -24,6 +24,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <sys/resource.h>
 #include <thread>
 
 namespace qor {
@@ -208,6 +209,8 @@ TEST_F(QorServerProgramTest, AWrongCommandLineExitsWithTwo)
         {"--db", db, "--login-workers", "many"},
         {"--db", db, "--request-deadline", "0"},
         {"--db", db, "--idle-timeout", ""},
+        {"--db", db, "--max-connections", "0"},
+        {"--db", db, "--max-connections-per-address", "-1"},
         {"--db", db, "--no-such-option"},
         {"--db", db, "serve"},
         {"--db", db, "--set-setting", "=http://127.0.0.1:8080"},
@@ -286,22 +289,48 @@ TEST_F(QorServerProgramTest, HelpDocumentsTheDatabaseDefaultsAndExitCodes)
     for (const char* text : {"--db <URL>", "--listen <host:port>", "127.0.0.1:7400", "--init-demo", "--demo-password",
                              "--tls-cert", "--tls-key", "--migrate", "postgresql://", "sqlite:", "Exit codes", "--workers <N>",
                              "--write-workers <N>", "--login-workers <N>", "--request-deadline <SECONDS>",
-                             "--idle-timeout <SECONDS>"})
+                             "--idle-timeout <SECONDS>", "--max-connections <N>", "--max-connections-per-address <N>"})
         EXPECT_TRUE(help.out.contains(text)) << text;
 }
 
 class QorServerSignalTest : public QorServerProgramTest, public ::testing::WithParamInterface<int> {};
+
+// Starts the server of the database on a free loopback port; the first line it prints.
+QString StartServing(QProcess& server, const QString& databaseUrl)
+{
+    server.start(QStringLiteral(QOR_SERVER_PROGRAM), {"--db", databaseUrl, "--listen", "127.0.0.1:0"});
+    if (!server.waitForStarted(kWaitMs))
+        return {};
+    while (!server.canReadLine() && server.waitForReadyRead(kWaitMs)) {
+    }
+    return QString::fromUtf8(server.readLine()).trimmed();
+}
+
+TEST_F(QorServerProgramTest, ServingRaisesTheLimitOfOpenFilesToTheHardLimit)
+{
+    ASSERT_EQ(Run({"--db", DatabaseUrl(), "--migrate"}).exitCode, 0);
+    rlimit own{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    QProcess server;
+    server.setChildProcessModifier([hard = own.rlim_max] {
+        const rlimit lowered{std::min<rlim_t>(hard, 256), hard};
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    });
+    const QString listening = StartServing(server, DatabaseUrl());
+    ASSERT_TRUE(listening.startsWith("Listening on 127.0.0.1:")) << listening.toStdString();
+    rlimit served{};
+    ASSERT_EQ(::prlimit(pid_t(server.processId()), RLIMIT_NOFILE, nullptr, &served), 0);
+    EXPECT_EQ(served.rlim_cur, own.rlim_max);
+    ASSERT_EQ(::kill(pid_t(server.processId()), SIGTERM), 0);
+    EXPECT_TRUE(server.waitForFinished(kWaitMs));
+}
 
 TEST_P(QorServerSignalTest, ServesOverHttpAndStopsCleanlyOnTheSignal)
 {
     ASSERT_EQ(Run({"--db", DatabaseUrl(), "--init-demo", "--demo-password", "pw-demo"}).exitCode, 0);
 
     QProcess server;
-    server.start(QStringLiteral(QOR_SERVER_PROGRAM), {"--db", DatabaseUrl(), "--listen", "127.0.0.1:0"});
-    ASSERT_TRUE(server.waitForStarted(kWaitMs));
-    while (!server.canReadLine() && server.waitForReadyRead(kWaitMs)) {
-    }
-    const QString listening = QString::fromUtf8(server.readLine()).trimmed();
+    const QString listening = StartServing(server, DatabaseUrl());
     ASSERT_TRUE(listening.startsWith("Listening on 127.0.0.1:")) << listening.toStdString();
 
     QCborArray login;

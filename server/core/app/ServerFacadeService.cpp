@@ -53,6 +53,11 @@ void ServerFacadeService::Submit(QByteArray request, FacadeRequestInfo info, Rep
     pool.Post([this, stage = std::move(stage), reply = std::move(reply)]() mutable { Finish(stage(), std::move(reply)); });
 }
 
+std::optional<qint64> ServerFacadeService::RequestSizeLimit(QByteArrayView head) const
+{
+    return m_endpoint->RequestSizeLimit(head);
+}
+
 void ServerFacadeService::PostWrite(Stage stage, ReplyHandler reply)
 {
     if (!m_groupWriters) {

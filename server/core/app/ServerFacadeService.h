@@ -33,6 +33,9 @@ public:
     ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoint, const ServerWorkerOptions& options);
 
     void Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply) override;
+    // ServerEndpoint::RequestSizeLimit: a request of an operation without a ticket is held to
+    // its small cap while it arrives.
+    std::optional<qint64> RequestSizeLimit(QByteArrayView head) const override;
 
 private:
     // A call's stage on the database, up to its commit.

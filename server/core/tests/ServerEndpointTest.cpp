@@ -191,6 +191,41 @@ TEST_P(ServerEndpointTest, ALargeRequestOfAnOperationWithoutASessionIsRefusedBef
     EXPECT_EQ(Call(kProbe, "WhoAmI", {OpenTicket(m_userId), large}).at(0), m_userId);
 }
 
+TEST_P(ServerEndpointTest, TheTicketIsCheckedBeforeTheArgumentsAreDecoded)
+{
+    // A long argument cut short: decoding it fails, so only a check made before decoding can
+    // answer with the session's error.
+    const auto cutShort = [](const QString& ticket) {
+        return EncodeRequest(kProbe, "WhoAmI", {ticket, QByteArray(100000, 'x')}).chopped(10);
+    };
+    const EOleException junk = ErrorOfReply(Endpoint().Handle(cutShort("no-such-ticket")));
+    EXPECT_EQ(FacadeErrorCode(junk.ErrorCode()), kSessionNotFoundCode) << junk.what();
+    const EOleException known = ErrorOfReply(Endpoint().Handle(cutShort(OpenTicket(m_userId))));
+    EXPECT_EQ(known.ErrorCode(), kFacadeProtocolViolation) << known.what();
+    const EOleException notText = ErrorOf(kProbe, "WhoAmI", {7});
+    EXPECT_EQ(notText.ErrorCode(), kFacadeProtocolViolation) << notText.what();
+}
+
+TEST_P(ServerEndpointTest, ARequestsSizeLimitIsToldFromItsHead)
+{
+    const QByteArray ticketed = EncodeRequest(kProbe, "WhoAmI", {"ticket", QString(5000, 'x')});
+    const QByteArray sessionless = EncodeRequest(kProbe, "Echo", {QString(5000, 'x')});
+    const QByteArray unknown = EncodeRequest(kProbe, "Unknown", {QString(5000, 'x')});
+    const struct {
+        const char* name;
+        QByteArray head;
+        std::optional<qint64> limit;
+    } cases[] = {
+        {"a ticketed operation", ticketed.left(40), kMaxFacadeMessageSize},
+        {"an operation without a ticket", sessionless.left(40), kMaxSessionlessRequestSize},
+        {"an unknown operation", unknown.left(40), kMaxSessionlessRequestSize},
+        {"too short to tell", ticketed.left(12), std::nullopt},
+        {"no request at all", QByteArray(kMaxRequestHeadSize, 'x'), kMaxSessionlessRequestSize},
+    };
+    for (const auto& head : cases)
+        EXPECT_EQ(Endpoint().RequestSizeLimit(head.head), head.limit) << head.name;
+}
+
 TEST_P(ServerEndpointTest, WorkLeftForARollbackIsStoredWhenTheCallFails)
 {
     EXPECT_EQ(FacadeErrorCode(ErrorOf(kProbe, "Refuse", {OpenTicket(m_userId)}).ErrorCode()), kWrongUserOrPasswordCode);

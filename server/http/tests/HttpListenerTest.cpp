@@ -1,5 +1,6 @@
 #include "FacadeChannel.h"
 #include "FacadeTestCertificate.h"
+#include "FacadeService.h"
 #include "FacadeWire.h"
 #include "HttpFacadeChannel.h"
 #include "HttpListener.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
+#include <ifaddrs.h>
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
@@ -77,11 +79,11 @@ const QCborArray kEchoed{"Probe", "Echo", QCborArray{1, "two"}};
 // A client socket written by hand, for requests no well-behaved client sends.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    explicit RawConnection(int port, in_addr_t host = htonl(INADDR_LOOPBACK)) : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
     {
         sockaddr_in address{};
         address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_addr.s_addr = host;
         address.sin_port = htons(quint16(port));
         if (::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw Exception("The test connection cannot connect");
@@ -105,6 +107,32 @@ public:
         return received == 0 || (received < 0 && errno == ECONNRESET);
     }
 
+    // The status code of the next reply (its body is left unread); 0 when none comes.
+    int ReadStatus()
+    {
+        std::string head;
+        char byte = 0;
+        while (head.find("\r\n") == std::string::npos && ::recv(m_socket, &byte, 1, 0) == 1)
+            head += byte;
+        return head.starts_with("HTTP/1.1 ") ? std::atoi(head.c_str() + 9) : 0;
+    }
+
+    // Sends a whole facade request and reads its reply's status; the reply must be small.
+    int Call(const QByteArray& request)
+    {
+        if (!Send(FacadeHeader(request.size()) + request.toStdString()))
+            return 0;
+        const int status = ReadStatus();
+        DrainReply();
+        return status;
+    }
+
+    static std::string FacadeHeader(qint64 contentLength)
+    {
+        return "POST /facade HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/cbor\r\nContent-Length: " +
+               std::to_string(contentLength) + "\r\n\r\n";
+    }
+
     // Whether the server closed the connection within the time given.
     bool ClosesWithin(std::chrono::milliseconds time)
     {
@@ -113,6 +141,24 @@ public:
     }
 
 private:
+    // Reads the rest of the reply's head and its body as Content-Length gives it.
+    void DrainReply()
+    {
+        std::string head;
+        char byte = 0;
+        while (!head.ends_with("\r\n\r\n") && ::recv(m_socket, &byte, 1, 0) == 1)
+            head += byte;
+        const size_t length = head.find("Content-Length: ");
+        size_t left = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
+        std::vector<char> body(left);
+        while (left > 0) {
+            const ssize_t received = ::recv(m_socket, body.data(), left, 0);
+            if (received <= 0)
+                return;
+            left -= size_t(received);
+        }
+    }
+
     int m_socket;
 };
 
@@ -220,6 +266,141 @@ TEST_F(HttpListenerTest, ABodyOverTheCapGets413AndTheServerKeepsServing)
     ASSERT_TRUE(accepted);
     EXPECT_EQ(accepted->status, 200);
     EXPECT_EQ(CallThrough(*m_listener), kEchoed);
+}
+
+// The echo's calls; a request of co-class "Open" (one without a session) may hold 4 KiB, one of
+// another co-class the listener's cap. A head that names no call is held to the small cap.
+class SizingService final : public FacadeService {
+public:
+    static constexpr qint64 kOpenCap = 4096;
+
+    void Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply) override
+    {
+        m_echo.Submit(std::move(request), std::move(info), std::move(reply));
+    }
+
+    std::optional<qint64> RequestSizeLimit(QByteArrayView head) const override
+    {
+        const std::optional<FacadeCallName> name = PeekRequestName(head);
+        if (!name)
+            return head.size() < kMaxRequestHeadSize ? std::nullopt : std::optional<qint64>(kOpenCap);
+        return name->coClass == "Open" ? kOpenCap : std::numeric_limits<qint64>::max();
+    }
+
+private:
+    PooledFacadeService m_echo{std::make_shared<EchoEndpoint>(), 2};
+};
+
+std::string Chunked(const QByteArray& body, qsizetype chunkSize)
+{
+    std::string chunks =
+        "POST /facade HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/cbor\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (qsizetype at = 0; at < body.size(); at += chunkSize) {
+        const QByteArray chunk = body.mid(at, chunkSize);
+        chunks += QByteArray::number(chunk.size(), 16).toStdString() + "\r\n" + chunk.toStdString() + "\r\n";
+    }
+    return chunks + "0\r\n\r\n";
+}
+
+TEST_F(HttpListenerTest, ARequestIsHeldToItsCallsCapWhileItArrives)
+{
+    HttpListener listener(std::make_shared<SizingService>(), LoopbackOptions());
+    const QByteArray bigOpen = EncodeRequest("Open", "Login", {QString(3 * SizingService::kOpenCap, 'x')});
+    const QByteArray smallOpen = EncodeRequest("Open", "Login", {QString(SizingService::kOpenCap / 2, 'x')});
+    const QByteArray bigTicketed = EncodeRequest("Probe", "Store", {"ticket", QString(3 * SizingService::kOpenCap, 'x')});
+    const struct {
+        const char* name;
+        std::string bytes;
+        int status;
+    } cases[] = {
+        {"a small call without a session", RawConnection::FacadeHeader(smallOpen.size()) + smallOpen.toStdString(), 200},
+        {"a chunked call without a session over its cap", Chunked(bigOpen, 1000), 413},
+        {"a chunked call with a session", Chunked(bigTicketed, 1000), 200},
+        {"a sized call with a session", RawConnection::FacadeHeader(bigTicketed.size()) + bigTicketed.toStdString(), 200},
+        {"a body that is no request", RawConnection::FacadeHeader(20000) + std::string(20000, 'x'), 413},
+        // Only the head is sent: the refusal comes from the declared length alone.
+        {"a huge call without a session", RawConnection::FacadeHeader(250 << 20) + bigOpen.left(300).toStdString(), 413},
+    };
+    for (const auto& request : cases) {
+        RawConnection connection(listener.Port());
+        ASSERT_TRUE(connection.Send(request.bytes)) << request.name;
+        EXPECT_EQ(connection.ReadStatus(), request.status) << request.name;
+    }
+    EXPECT_EQ(CallThrough(listener), kEchoed);
+}
+
+TEST_F(HttpListenerTest, AtTheConnectionLimitTheConnectionIdleTheLongestMakesRoom)
+{
+    HttpListenerOptions options = LoopbackOptions();
+    options.maxConnections = 3;
+    const HttpListener& listener = Listen(options);
+    const QByteArray request = EncodeRequest("Probe", "Echo", {});
+    // Idle from their accept, which is in the order of connecting: the first has been idle the
+    // longest.
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < options.maxConnections; ++i)
+        idle.push_back(std::make_unique<RawConnection>(listener.Port()));
+    EXPECT_EQ(CallThrough(listener), kEchoed);
+    EXPECT_TRUE(idle.front()->ClosedByServer());
+    for (size_t i = 1; i < idle.size(); ++i)
+        EXPECT_EQ(idle[i]->Call(request), 200) << i;
+}
+
+TEST_F(HttpListenerTest, AtTheLimitWithoutAnIdleConnectionANewOneIsClosed)
+{
+    auto endpoint = std::make_shared<HeldEndpoint>();
+    HttpListenerOptions options = LoopbackOptions();
+    options.maxConnections = 1;
+    HttpListener listener(endpoint, options);
+    RawConnection busy(listener.Port());
+    const QByteArray request = EncodeRequest("Probe", "Echo", {});
+    ASSERT_TRUE(busy.Send(RawConnection::FacadeHeader(request.size()) + request.toStdString()));
+    endpoint->WaitUntilArrived();
+    RawConnection refused(listener.Port());
+    EXPECT_TRUE(refused.ClosedByServer());
+    endpoint->Release();
+    EXPECT_EQ(busy.ReadStatus(), 200);
+}
+
+// An IPv4 address of this machine other than loopback; nullopt without one.
+std::optional<in_addr_t> OwnOutsideAddress()
+{
+    ifaddrs* interfaces = nullptr;
+    if (::getifaddrs(&interfaces) != 0)
+        return std::nullopt;
+    std::optional<in_addr_t> found;
+    for (const ifaddrs* entry = interfaces; entry && !found; entry = entry->ifa_next) {
+        if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET) {
+            const in_addr_t address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr;
+            if ((ntohl(address) >> 24) != 127)
+                found = address;
+        }
+    }
+    ::freeifaddrs(interfaces);
+    return found;
+}
+
+TEST_F(HttpListenerTest, OneAddressHasItsOwnLimitAndLoopbackIsExempt)
+{
+    const std::optional<in_addr_t> outside = OwnOutsideAddress();
+    if (!outside)
+        GTEST_SKIP() << "this machine has no IPv4 address but loopback";
+    HttpListenerOptions options;
+    options.address = "0.0.0.0:0";
+    options.maxConnectionsPerAddress = 2;
+    const HttpListener& listener = Listen(options);
+    const QByteArray request = EncodeRequest("Probe", "Echo", {});
+    std::vector<std::unique_ptr<RawConnection>> fromOutside;
+    for (int i = 0; i < 3; ++i)
+        fromOutside.push_back(std::make_unique<RawConnection>(listener.Port(), *outside));
+    EXPECT_TRUE(fromOutside.front()->ClosedByServer());
+    std::vector<std::unique_ptr<RawConnection>> fromLoopback;
+    for (int i = 0; i < 4; ++i)
+        fromLoopback.push_back(std::make_unique<RawConnection>(listener.Port()));
+    for (size_t i = 1; i < fromOutside.size(); ++i)
+        EXPECT_EQ(fromOutside[i]->Call(request), 200) << i;
+    for (const auto& connection : fromLoopback)
+        EXPECT_EQ(connection->Call(request), 200);
 }
 
 TEST_F(HttpListenerTest, StopLetsTheRequestsBeingServedFinish)
