@@ -38,14 +38,6 @@ const QStringList kExpectedErrors = {
     QStringLiteral("VEX server connection failed."),
 };
 
-// Steps the walk leaves out ("user / container / entry"), each for the fault it shows.
-const QStringList kExcludedSteps = {
-    // A new case plan reads the patient's diagnoses; the server fails on their dates
-    // (CasePlan.GetPatientDiagnoses: "Field 'DataDate': cannot convert qlonglong to DateTime").
-    QStringLiteral("anna / casebook 1 / mnuNew: muNewCase"),
-    QStringLiteral("admin / casebook 1 / mnuNew: muNewCase"),
-};
-
 // How often a step lets queued events, deferred deletes and the program's timers run, and the
 // timers' time each pass moves on: long enough for a frame's delayed load.
 constexpr int kSettlePasses = 4;
@@ -222,10 +214,10 @@ protected:
             std::cout << "  message in " << asked.step.toStdString() << ": " << asked.request.text.toStdString() << '\n';
         for (const QString& modal : m_modals ? m_modals->Shown() : QStringList())
             std::cout << "  modal in " << modal.toStdString() << '\n';
+        for (const QString& step : m_switched)
+            std::cout << "  showed another container: " << step.toStdString() << '\n';
         for (const QString& step : m_notOffered)
             std::cout << "  no longer offered: " << step.toStdString() << '\n';
-        for (const QString& excluded : m_excluded)
-            std::cout << "  left out: " << excluded.toStdString() << '\n';
         DemoWorkflowTest::TearDown();
     }
 
@@ -272,14 +264,12 @@ protected:
             .toInt();
     }
 
-    QList<QPointer<TZVFrame>> ShownFrames() const
+    // The frames of every container of the window.
+    QList<QPointer<TZVFrame>> OpenFrames() const
     {
         QList<QPointer<TZVFrame>> frames;
-        TZVFramesetContainer* container = m_alive ? m_alive->ActiveContainer() : nullptr;
-        for (int page = 0; container && page < container->PageCount(); ++page) {
-            for (TZVFrame* frame : container->PageAt(page)->Frames())
-                frames.append(frame);
-        }
+        for (TZVFrame* frame : m_alive ? m_alive->findChildren<TZVFrame*>() : QList<TZVFrame*>())
+            frames.append(frame);
         return frames;
     }
 
@@ -300,20 +290,16 @@ protected:
     // Runs act as the step of that name, cancels every frame it opened and checks what came.
     void Step(const QString& name, const std::function<void()>& act)
     {
-        if (kExcludedSteps.contains(name)) {
-            m_excluded.append(name);
-            return;
-        }
         m_step = name;
         m_dialogs.SetStep(name);
         m_modals->SetStep(name);
         const qsizetype messagesBefore = m_dialogs.Asked().size();
         const qsizetype loggedBefore = ErrorLogFile::ForCurrentUser().Entries().size();
-        const QList<QPointer<TZVFrame>> before = ShownFrames();
+        const QList<QPointer<TZVFrame>> before = OpenFrames();
         try {
             act();
             Settle();
-            for (const QPointer<TZVFrame>& frame : ShownFrames()) {
+            for (const QPointer<TZVFrame>& frame : OpenFrames()) {
                 if (frame && !before.contains(frame))
                     CancelFrame(*frame);
             }
@@ -348,6 +334,19 @@ protected:
         return QStringLiteral("%1 / %2 / %3").arg(QString::fromLatin1(Walker().user), container, entry);
     }
 
+    // A step of the walk through the shown container: an entry that shows another container is
+    // noted, and the walk goes back to the container it walks.
+    void StepIn(const QString& name, const std::function<void()>& act)
+    {
+        const int walked = Window().ActiveIndex();
+        Step(name, act);
+        if (m_alive && m_alive->ActiveIndex() != walked) {
+            m_switched.append(name);
+            m_alive->ShowContainer(walked);
+            Settle();
+        }
+    }
+
     // Every module entry of the shown container's navigator, activated as by Enter.
     void WalkNavigator(const QString& container)
     {
@@ -358,7 +357,7 @@ protected:
         }
         EXPECT_FALSE(captions.isEmpty()) << container.toStdString() << " has no navigator entries";
         for (const QString& caption : captions) {
-            Step(StepName(container, QStringLiteral("navigator: ") + caption), [this, caption] {
+            StepIn(StepName(container, QStringLiteral("navigator: ") + caption), [this, caption] {
                 TZVCustomTreeNavigator& navigator = Window().ActiveContainer()->Navigator();
                 const QList<QTreeWidgetItem*> items = navigator.findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
                 if (items.isEmpty())
@@ -381,7 +380,7 @@ protected:
                 names.append(entry->objectName().isEmpty() ? entry->text() : entry->objectName());
         }
         for (const QString& entryName : names) {
-            Step(StepName(container, QString::fromLatin1(menuName) + QStringLiteral(": ") + entryName), [this, menuName, entryName] {
+            StepIn(StepName(container, QString::fromLatin1(menuName) + QStringLiteral(": ") + entryName), [this, menuName, entryName] {
                 QList<QAction*> current;
                 CollectEntries(*Control<QMenu>(Window(), menuName), current);
                 const auto found = std::find_if(current.begin(), current.end(), [&](const QAction* entry) {
@@ -422,8 +421,8 @@ protected:
     std::optional<ModalCanceller> m_modals;
     QPointer<TfrmMain> m_alive;
     QString m_step;
-    QStringList m_excluded;
     QStringList m_notOffered;
+    QStringList m_switched;
 };
 
 TEST_P(WalkWorkflowTest, EveryEntryOfEveryContainerOpensAndCancels)
@@ -449,6 +448,7 @@ TEST_P(WalkWorkflowTest, EveryEntryOfEveryContainerOpensAndCancels)
         WalkContainer(container);
         Step(StepName(container, QStringLiteral("close")), [this] { Control<QAction>(Window(), "act03ClosePatient")->trigger(); });
         ASSERT_TRUE(m_alive);
+        EXPECT_EQ(Window().FindContainer(patient, journalType), -1) << container.toStdString() << " stays open";
         EXPECT_EQ(Window().ActiveIndex(), 0) << container.toStdString() << ": My work is not shown again";
     }
 }
