@@ -21,4 +21,19 @@ QString FrameDataDictationSession::StoredServerName() const
     return item ? item->GetValueText() : QString();
 }
 
+QString CurrentDictationSession::UserName() const
+{
+    return FrameDataDictationSession(SessionFrameData()).UserName();
+}
+
+QString CurrentDictationSession::UnitName() const
+{
+    return FrameDataDictationSession(SessionFrameData()).UnitName();
+}
+
+QString CurrentDictationSession::StoredServerName() const
+{
+    return FrameDataDictationSession(SessionFrameData()).StoredServerName();
+}
+
 } // namespace qor

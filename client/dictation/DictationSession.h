@@ -23,4 +23,13 @@ private:
     TZVFrameData& m_frameData;
 };
 
+// The same view of the session of the moment (SessionFrameData), for a client that outlives one
+// login: the program keeps one dictation client while users log out and in.
+class CurrentDictationSession final : public IDictationSession {
+public:
+    QString UserName() const override;
+    QString UnitName() const override;
+    QString StoredServerName() const override;
+};
+
 } // namespace qor

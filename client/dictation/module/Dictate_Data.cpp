@@ -147,7 +147,7 @@ TzvDictationClient& DictationClient()
 {
     static const Registry machine(RegistryRoot::LocalMachine);
     static TzvDictationClient client(ConfiguredDictationPlugins(machine),
-                                     std::make_unique<FrameDataDictationSession>(SessionFrameData()));
+                                     std::make_unique<CurrentDictationSession>());
     return client;
 }
 

@@ -261,5 +261,22 @@ TEST(FrameDataDictationSession, ChoosesThePluginStoredInTheUsersSettings)
     EXPECT_EQ(made->size(), 2);
 }
 
+TEST(CurrentDictationSession, ReadsTheSettingsOfTheUserLoggedInNow)
+{
+    auto category = std::make_unique<TestCategory>(QStringList{QStringLiteral("Other"), QStringLiteral("Recorded sound")});
+    const auto made = category->made;
+    TzvDictationClient client(std::move(category), std::make_unique<CurrentDictationSession>());
+    {
+        TZVFrameData first;
+        EXPECT_FALSE(client.ChooseServer(QString()));
+    }
+    TZVFrameData second;
+    second.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+    bool create = true;
+    second.Settings()->FindOrAdd(QString::fromLatin1(kDictationServerNameSetting), create)->SetValue(QStringLiteral("Recorded sound"));
+    ASSERT_TRUE(client.ChooseServer(QString()));
+    EXPECT_EQ(client.GetServer(), made->last());
+}
+
 } // namespace
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "DataRowAccess.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetValue.h"
 #include "DiagnoseFacade.h"
 #include "HealthIssueFacade.h"
 #include "QueryToDataSet.h"
@@ -82,7 +83,7 @@ DiagnosisRecordsets CaseProblems::PatientDiagnoses(CallContext& context, int pat
         diagnoses->FieldByName(kDataRowID).SetValue(dataRowId);
         diagnoses->FieldByName(kCode).SetAsString(row.value(code).toString());
         diagnoses->FieldByName(kName).SetAsString(row.value(name).toString());
-        diagnoses->FieldByName(kDataDate).SetValue(row.value(Col(DataRowColumn::DataDate)));
+        diagnoses->FieldByName(kDataDate).SetAsDateTime(FromWallClockMs(row.value(Col(DataRowColumn::DataDate)).toLongLong()));
         diagnoses->Post();
         AppendComplements(context, *subDiagnoses, dataRowId, IntOf(row, DataRowColumn::Version));
     }

@@ -1,6 +1,9 @@
 #include "CasePlanStore.h"
 #include "CasePlanWorld.h"
+#include "DataRowTable.h"
 #include "DataSetField.h"
+#include "DemoDataRows.h"
+#include "DiagnoseFacade.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 
@@ -203,6 +206,29 @@ TEST_P(CasePlanFacadeTest, ACaseWithInvalidContentIsRefusedWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CasePlanFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+TEST_P(CasePlanFacadeTest, APatientsDiagnosesAreListedWithTheDateTheyWereWritten)
+{
+    const DataRowTable table(DiagnoseFacade::DiagnoseModule());
+    const QDateTime written(QDate(2026, 3, 12), QTime(9, 30));
+    DataRowValues values = DemoFirstVersion(Db(), table, {m_primary, m_norrby, m_annaDataId}, m_marta, written);
+    const QList<FieldDef>& defs = table.FieldDefs();
+    for (const auto& [name, value] : {std::pair<QString, QVariant>{DiagnoseFacade::Fields::kCode, QStringLiteral("J45")},
+                                      {DiagnoseFacade::Fields::kName, QStringLiteral("Asthma")},
+                                      {DiagnoseFacade::Fields::kChronicDia, false}}) {
+        const auto def = std::find_if(defs.begin(), defs.end(), [&](const FieldDef& field) { return field.name == name; });
+        ASSERT_NE(def, defs.end()) << name.toStdString();
+        values[int(def - defs.begin())] = value;
+    }
+    table.InsertVersion(Db(), values);
+
+    const auto [diagnoses, complements] = FacadeProxy::Call(Anna(), GetPatientDiagnoses, m_marta, m_primary, 0, 0);
+
+    ASSERT_EQ(diagnoses->RecordCount(), 1);
+    diagnoses->First();
+    EXPECT_EQ(diagnoses->FieldByName(Fields::kCode).AsString(), QStringLiteral("J45"));
+    EXPECT_EQ(diagnoses->FieldByName(Fields::kDataDate).AsDateTime(), written);
+}
 
 } // namespace
 } // namespace qor

@@ -1,0 +1,467 @@
+// Each demo user walks the main window on the embedded demo: in "My work", in a casebook of each
+// casebook type the unit grants and in the patient administration, every navigator entry and every
+// entry of the "New" and "Overviews" menus is run, and what it opens is cancelled. A step fails
+// on an error message the demo does not show on purpose, on an unhandled exception in a message
+// or in the error log, and when the main window is gone.
+
+#include "ClientModules.h"
+#include "DemoWorkflowTest.h"
+#include "ErrorLogFile.h"
+#include "FramesetPage.h"
+#include "ServerTestDatabase.h"
+#include "ZVFrame.h"
+#include "ZVTreeNavigator.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+#include <iostream>
+#include <map>
+#include <tuple>
+
+namespace qor::test {
+namespace {
+
+// Error messages the demo shows on purpose: a step that shows one of these (by its start) passes.
+const QStringList kExpectedErrors = {
+    // The demo workstation trusts no key for the Danish bill validation library.
+    QStringLiteral("Could not load dll for validation of bill"),
+    // Access notices: the user's unit has no economy module, or the user is none of its users.
+    QStringLiteral("No economy application available on current unit or to current user"),
+    QStringLiteral("You are not a user of the economy module"),
+    // The demo configures no Danish prescription server.
+    QStringLiteral("VEX server-settings not found."),
+    QStringLiteral("VEX server connection failed."),
+};
+
+// How often a step lets queued events, deferred deletes and the program's timers run, and the
+// timers' time each pass moves on: long enough for a frame's delayed load.
+constexpr int kSettlePasses = 4;
+constexpr qint64 kSettlePassMs = 500;
+
+// A message as asked during a step.
+struct AskedMessage {
+    QString step;
+    MessageRequest request;
+};
+
+// Answers every message as a user who declines: Cancel where offered, else No, else the message's
+// default; "Close without saving?" with No unless discarding is on. Inputs and file pickers are
+// cancelled. Records each message with the step it came in.
+class DecliningDialogs final : public DialogService {
+public:
+    DecliningDialogs() : m_previous(InstallDialogService(this)) {}
+    ~DecliningDialogs() override { InstallDialogService(m_previous); }
+    DecliningDialogs(const DecliningDialogs&) = delete;
+    DecliningDialogs& operator=(const DecliningDialogs&) = delete;
+
+    void SetStep(const QString& step) { m_step = step; }
+    void SetDiscarding(bool discarding) { m_discarding = discarding; }
+    const QList<AskedMessage>& Asked() const { return m_asked; }
+
+    ModalResult ShowMessage(const MessageRequest& request) override
+    {
+        m_asked.append({m_step, request});
+        if (request.text == QString::fromUtf8(kCloseUnsavedQuestion))
+            return m_discarding ? mrYes : mrNo;
+        for (MsgDlgBtn declining : {mbCancel, mbNo}) {
+            if (request.buttons & declining)
+                return ResultOfButton(declining);
+        }
+        if (request.defaultButton)
+            return ResultOfButton(MsgDlgBtn(request.defaultButton));
+        for (unsigned button = 1; button <= mbClose; button <<= 1) {
+            if (request.buttons & button)
+                return ResultOfButton(MsgDlgBtn(button));
+        }
+        return mrOk;
+    }
+    std::optional<QString> AskText(const InputRequest&) override { return std::nullopt; }
+    QStringList ChooseFiles(const FileRequest&) override { return {}; }
+
+private:
+    DialogService* m_previous;
+    QString m_step;
+    bool m_discarding = false;
+    QList<AskedMessage> m_asked;
+};
+
+// Rejects every modal dialog as soon as its loop runs (a modal editor cancelled), and records its
+// class and title with the step it came in.
+class ModalCanceller {
+public:
+    ModalCanceller()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            m_shown.append(QStringLiteral("%1: %2 \"%3\"")
+                               .arg(m_step, QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle()));
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        m_timer.start(0);
+    }
+    void SetStep(const QString& step) { m_step = step; }
+    const QStringList& Shown() const { return m_shown; }
+
+private:
+    QTimer m_timer;
+    QString m_step;
+    QStringList m_shown;
+};
+
+bool IsExpectedError(const QString& text)
+{
+    return std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(),
+                       [&](const QString& expected) { return text.startsWith(expected); });
+}
+
+bool TellsOfAnException(const QString& text)
+{
+    return text.contains(QLatin1String("Unhandled exception"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("exception"), Qt::CaseInsensitive);
+}
+
+// A demo user and the demo patient whose casebooks the walk opens.
+struct DemoWalker {
+    const char* user;
+    const char* patientCode;
+};
+
+void PrintTo(const DemoWalker& walker, std::ostream* out) { *out << walker.user; }
+
+// The leaf entries of the menu and its submenus, filled as for showing.
+void CollectEntries(QMenu& menu, QList<QAction*>& entries)
+{
+    emit menu.aboutToShow();
+    for (QAction* entry : menu.actions()) {
+        if (entry->isSeparator() || !entry->isVisible())
+            continue;
+        if (entry->menu())
+            CollectEntries(*entry->menu(), entries);
+        else
+            entries.append(entry);
+    }
+}
+
+// The embedded demo the walk runs on: a copy of the SQLite file, or the same demo made on a
+// PostgreSQL schema of its own.
+class WalkDemo {
+public:
+    explicit WalkDemo(TestBackend backend)
+    {
+        const QString password = QString::fromLatin1(kPassword);
+        if (backend == TestBackend::SQLite) {
+            const QString path = m_folder.filePath(QStringLiteral("walk.db"));
+            m_endpoint = OpenEmbeddedDemoCopy(path, password);
+            m_database = std::make_shared<Database>(QStringLiteral("sqlite:") + path);
+            return;
+        }
+        m_schema = std::make_unique<TestDatabase>(backend, ServerMigrations());
+        m_database = m_schema->Get();
+        InitServerDemo(*m_database, DemoOptions{password});
+        m_endpoint = MakeServerEndpoint(m_database);
+    }
+
+    const std::shared_ptr<FacadeEndpoint>& Endpoint() const { return m_endpoint; }
+    Database& Data() const { return *m_database; }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<TestDatabase> m_schema;
+    std::shared_ptr<Database> m_database;
+    std::shared_ptr<FacadeEndpoint> m_endpoint;
+};
+
+using WalkParam = std::tuple<TestBackend, DemoWalker>;
+
+class WalkWorkflowTest : public DemoWorkflowTest, public ::testing::WithParamInterface<WalkParam> {
+protected:
+    static void SetUpTestSuite() { RegisterClientModules(); }
+
+    static void TearDownTestSuite()
+    {
+        DemoWorkflowTest::TearDownTestSuite();
+        s_demos.clear();
+    }
+
+    // The backend's demo, made on its first walk.
+    void SetUp() override
+    {
+        const TestBackend backend = std::get<TestBackend>(GetParam());
+        if (const std::optional<std::string> reason = UnavailableReason(backend))
+            GTEST_SKIP() << *reason;
+        std::unique_ptr<WalkDemo>& demo = s_demos[backend];
+        if (!demo)
+            demo = std::make_unique<WalkDemo>(backend);
+        m_demo = demo.get();
+        SetEmbeddedEndpointFactory([endpoint = demo->Endpoint()](const QString&) { return endpoint; });
+    }
+
+    const DemoWalker& Walker() const { return std::get<DemoWalker>(GetParam()); }
+
+    void TearDown() override
+    {
+        for (const AskedMessage& asked : m_dialogs.Asked())
+            std::cout << "  message in " << asked.step.toStdString() << ": " << asked.request.text.toStdString() << '\n';
+        for (const QString& modal : m_modals ? m_modals->Shown() : QStringList())
+            std::cout << "  modal in " << modal.toStdString() << '\n';
+        for (const QString& step : m_switched)
+            std::cout << "  showed another container: " << step.toStdString() << '\n';
+        for (const QString& step : m_notOffered)
+            std::cout << "  no longer offered: " << step.toStdString() << '\n';
+        DemoWorkflowTest::TearDown();
+    }
+
+    bool LogIn(const char* user)
+    {
+        m_window = std::make_unique<TfrmMain>(
+            [user](TfrmLogin& dialog) { return LogInAs(dialog, QString::fromLatin1(user)); });
+        m_alive = m_window.get();
+        m_window->resize(1200, 850);
+        m_window->show();
+        // The login dialog is answered by the script; the modals after it are cancelled.
+        m_modals.emplace();
+        Settle();
+        return m_window->IsLoggedIn();
+    }
+
+    void Settle()
+    {
+        for (int pass = 0; pass < kSettlePasses; ++pass) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_timers.Advance(kSettlePassMs);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The casebook types the user's unit grants, in id order.
+    QList<int> GrantedJournalTypes()
+    {
+        SqlQuery query(m_demo->Data(), QStringLiteral("SELECT journal_type_id FROM journal_type_access "
+                                                      "WHERE unit_id = :unit AND access_level > 0 "
+                                                      "ORDER BY journal_type_id"));
+        query.Bind(QStringLiteral("unit"), Window().UserRec().unitId).Exec();
+        QList<int> types;
+        while (query.Next())
+            types.append(query.Value(0).toInt());
+        return types;
+    }
+    int PatientByCode(const char* codeNumber)
+    {
+        return SqlQuery(m_demo->Data(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"))
+            .Bind(QStringLiteral("code"), QString::fromLatin1(codeNumber))
+            .ExecScalar()
+            .toInt();
+    }
+
+    // The frames of every container of the window.
+    QList<QPointer<TZVFrame>> OpenFrames() const
+    {
+        QList<QPointer<TZVFrame>> frames;
+        for (TZVFrame* frame : m_alive ? m_alive->findChildren<TZVFrame*>() : QList<TZVFrame*>())
+            frames.append(frame);
+        return frames;
+    }
+
+    // Closes the frame as its tab's close does; a modified one is kept on the first "Close without
+    // saving?" and closed on the second.
+    void CancelFrame(TZVFrame& frame)
+    {
+        const QString name = QString::fromLatin1(frame.metaObject()->className());
+        if (frame.CloseFrame())
+            return;
+        m_dialogs.SetDiscarding(true);
+        const bool closed = frame.CloseFrame();
+        m_dialogs.SetDiscarding(false);
+        if (!closed)
+            ADD_FAILURE() << m_step.toStdString() << ": " << name.toStdString() << " stays open";
+    }
+
+    // Runs act as the step of that name, cancels every frame it opened and checks what came.
+    void Step(const QString& name, const std::function<void()>& act)
+    {
+        m_step = name;
+        m_dialogs.SetStep(name);
+        m_modals->SetStep(name);
+        const qsizetype messagesBefore = m_dialogs.Asked().size();
+        const qsizetype loggedBefore = ErrorLogFile::ForCurrentUser().Entries().size();
+        const QList<QPointer<TZVFrame>> before = OpenFrames();
+        try {
+            act();
+            Settle();
+            for (const QPointer<TZVFrame>& frame : OpenFrames()) {
+                if (frame && !before.contains(frame))
+                    CancelFrame(*frame);
+            }
+            Settle();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << name.toStdString() << ": " << error.what();
+        }
+        ExpectNothingWentWrong(messagesBefore, loggedBefore);
+    }
+
+    void ExpectNothingWentWrong(qsizetype messagesBefore, qsizetype loggedBefore)
+    {
+        const std::string step = m_step.toStdString();
+        ASSERT_TRUE(m_alive) << step << ": the main window is gone";
+        EXPECT_TRUE(m_alive->IsLoggedIn()) << step;
+        for (qsizetype index = messagesBefore; index < m_dialogs.Asked().size(); ++index) {
+            const MessageRequest& message = m_dialogs.Asked().at(index).request;
+            EXPECT_FALSE(TellsOfAnException(message.text)) << step << ": " << message.text.toStdString();
+            if (message.type == MsgDlgType::mtError) {
+                EXPECT_TRUE(IsExpectedError(message.text)) << step << ": " << message.text.toStdString();
+            }
+        }
+        const QList<ErrorLogEntry> logged = ErrorLogFile::ForCurrentUser().Entries();
+        for (qsizetype index = loggedBefore; index < logged.size(); ++index) {
+            EXPECT_FALSE(logged.at(index).Text.contains(QLatin1String("Unhandled exception")))
+                << step << ": " << logged.at(index).Text.toStdString();
+        }
+    }
+
+    QString StepName(const QString& container, const QString& entry) const
+    {
+        return QStringLiteral("%1 / %2 / %3").arg(QString::fromLatin1(Walker().user), container, entry);
+    }
+
+    // A step of the walk through the shown container: an entry that shows another container is
+    // noted, and the walk goes back to the container it walks.
+    void StepIn(const QString& name, const std::function<void()>& act)
+    {
+        const int walked = Window().ActiveIndex();
+        Step(name, act);
+        if (m_alive && m_alive->ActiveIndex() != walked) {
+            m_switched.append(name);
+            m_alive->ShowContainer(walked);
+            Settle();
+        }
+    }
+
+    // Every module entry of the shown container's navigator, activated as by Enter.
+    void WalkNavigator(const QString& container)
+    {
+        QStringList captions;
+        for (QTreeWidgetItemIterator it(&Window().ActiveContainer()->Navigator()); *it; ++it) {
+            if (const auto* item = dynamic_cast<const TZVNavigatorItem*>(*it); item && !item->IsGroup())
+                captions.append(item->text(0));
+        }
+        EXPECT_FALSE(captions.isEmpty()) << container.toStdString() << " has no navigator entries";
+        for (const QString& caption : captions) {
+            StepIn(StepName(container, QStringLiteral("navigator: ") + caption), [this, caption] {
+                TZVCustomTreeNavigator& navigator = Window().ActiveContainer()->Navigator();
+                const QList<QTreeWidgetItem*> items = navigator.findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+                if (items.isEmpty())
+                    throw Exception(QStringLiteral("the navigator lost its entry"));
+                navigator.setCurrentItem(items.first());
+                QTest::keyClick(&navigator, Qt::Key_Return);
+            });
+        }
+    }
+
+    // Every enabled entry of the bar's menu of that name, chosen in turn.
+    void WalkMenu(const QString& container, const char* menuName)
+    {
+        auto* menu = Control<QMenu>(Window(), menuName);
+        QList<QAction*> entries;
+        CollectEntries(*menu, entries);
+        QStringList names;
+        for (const QAction* entry : entries) {
+            if (entry->isEnabled())
+                names.append(entry->objectName().isEmpty() ? entry->text() : entry->objectName());
+        }
+        for (const QString& entryName : names) {
+            StepIn(StepName(container, QString::fromLatin1(menuName) + QStringLiteral(": ") + entryName), [this, menuName, entryName] {
+                QList<QAction*> current;
+                CollectEntries(*Control<QMenu>(Window(), menuName), current);
+                const auto found = std::find_if(current.begin(), current.end(), [&](const QAction* entry) {
+                    return entry->objectName() == entryName || entry->text() == entryName;
+                });
+                // An entry that follows the shown frame may be gone once the step before closed it.
+                if (found == current.end() || !(*found)->isEnabled()) {
+                    m_notOffered.append(m_step);
+                    return;
+                }
+                (*found)->trigger();
+            });
+        }
+    }
+
+    void WalkContainer(const QString& container)
+    {
+        WalkNavigator(container);
+        WalkMenu(container, "mnuNew");
+        WalkMenu(container, "mnuOverviews");
+        SaveScreen(container);
+    }
+
+    // The shown container saved beside the test for a look.
+    void SaveScreen(const QString& container)
+    {
+        QString fileName = QStringLiteral("walk-%1-%2-%3.png")
+                               .arg(QString::fromStdString(BackendName(std::get<TestBackend>(GetParam()))),
+                                    QString::fromLatin1(Walker().user), container);
+        fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("_"));
+        EXPECT_TRUE(Window().grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(fileName), "PNG"));
+    }
+
+    static inline std::map<TestBackend, std::unique_ptr<WalkDemo>> s_demos;
+    WalkDemo* m_demo = nullptr;
+    ManualTimers m_timers;
+    DecliningDialogs m_dialogs;
+    std::optional<ModalCanceller> m_modals;
+    QPointer<TfrmMain> m_alive;
+    QString m_step;
+    QStringList m_notOffered;
+    QStringList m_switched;
+};
+
+TEST_P(WalkWorkflowTest, EveryEntryOfEveryContainerOpensAndCancels)
+{
+    ASSERT_TRUE(LogIn(Walker().user)) << Walker().user << " is not logged in";
+    const int patient = PatientByCode(Walker().patientCode);
+    ASSERT_NE(patient, 0);
+
+    WalkContainer(QStringLiteral("My work"));
+    QList<int> journalTypes = GrantedJournalTypes();
+    EXPECT_FALSE(journalTypes.isEmpty()) << "the unit grants no casebook type";
+    journalTypes.append(kPatientAdmJournalTypeId);
+    for (int journalType : journalTypes) {
+        const QString container = journalType == kPatientAdmJournalTypeId ? QStringLiteral("patient administration")
+                                                                           : QStringLiteral("casebook %1").arg(journalType);
+        Step(StepName(container, QStringLiteral("open")), [&] {
+            Window().ExecuteCommand(QStringLiteral("Journal:%1:%2#NoPopUp#NoMacro#").arg(journalType).arg(patient));
+        });
+        ASSERT_TRUE(m_alive);
+        const int index = Window().FindContainer(patient, journalType);
+        ASSERT_GT(index, 0) << container.toStdString() << " did not open";
+        ASSERT_EQ(Window().ActiveIndex(), index) << container.toStdString();
+        WalkContainer(container);
+        Step(StepName(container, QStringLiteral("close")), [this] { Control<QAction>(Window(), "act03ClosePatient")->trigger(); });
+        ASSERT_TRUE(m_alive);
+        EXPECT_EQ(Window().FindContainer(patient, journalType), -1) << container.toStdString() << " stays open";
+        EXPECT_EQ(Window().ActiveIndex(), 0) << container.toStdString() << ": My work is not shown again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoUsers, WalkWorkflowTest,
+                         ::testing::Combine(::testing::ValuesIn(AllBackends()),
+                                            ::testing::Values(DemoWalker{"anna", "194803122383"},
+                                                              DemoWalker{"mads", "0503721961"},
+                                                              DemoWalker{"admin", "194803122383"})),
+                         [](const ::testing::TestParamInfo<WalkParam>& info) {
+                             return BackendName(std::get<TestBackend>(info.param)) + "_" +
+                                    std::get<DemoWalker>(info.param).user;
+                         });
+
+} // namespace
+} // namespace qor::test
