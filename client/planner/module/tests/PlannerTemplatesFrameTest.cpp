@@ -173,16 +173,16 @@ TEST_F(PlannerTemplatesFrameTest, CancelClosesWithoutSavingOrAsking)
     EXPECT_EQ(m_module.Source().PeriodCount(), storedBefore);
 }
 
-TEST_F(PlannerTemplatesFrameTest, AFailedSaveIsShownAndTheFrameStaysOpen)
+TEST_F(PlannerTemplatesFrameTest, ASaveAfterTheSessionEndedGoesToTheLoginAgainAndTheFrameStaysOpen)
 {
     OpenFrame();
     ChooseResource(m_module.LoginUserID());
     Editor().NewCycle();
     EndServerSession();
     ScriptedDialogs dialogs;
-    dialogs.AnswerMessage(ModalResult::mrOk);
     m_frame->SaveButton()->click();
-    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(dialogs.Calls().empty()) << "the login is asked again instead of a message";
+    EXPECT_TRUE(m_frameData.Ticket().isEmpty()) << "the session's end was reported";
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(m_frame->IsModified());
     EXPECT_EQ(notified, 0);
