@@ -49,8 +49,10 @@ void WhenShown(std::function<void(Dialog&)> act)
 // Focuses the edit of the active dialog and types into it key by key.
 inline void TypeInto(QLineEdit& edit, const QString& text)
 {
+    edit.window()->activateWindow();
     edit.setFocus(Qt::TabFocusReason);
-    if (!edit.hasFocus())
+    // On a real X server the dialog becomes active, and so its edit focused, a moment later.
+    if (!QTest::qWaitFor([&edit] { return edit.hasFocus(); }, 5000))
         throw Exception(QStringLiteral("%1 takes no focus").arg(edit.objectName()));
     QTest::keyClicks(&edit, text);
 }
