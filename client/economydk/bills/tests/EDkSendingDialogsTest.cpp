@@ -121,8 +121,8 @@ TEST_P(EDkSendingDialogsTest, SendingANewInvoiceChecksTheReceiverResponsibleAndR
     EXPECT_TRUE(IsSent(dialog.InvoiceID()));
     ASSERT_EQ(m_billing.posted.size(), 1);
     EXPECT_TRUE(m_billing.posted.first().contains(QStringLiteral("<BillNo>%1</BillNo>").arg(m_bill)));
-    EXPECT_TRUE(m_billing.posted.first().contains(
-        QStringLiteral("<Receiver><ID>%1</ID></Receiver>").arg(m_billing.karen)));
+    EXPECT_TRUE(m_billing.posted.first().contains(QStringLiteral("<Receiver><Name>Karen Holm</Name></Receiver>")))
+        << m_billing.posted.first().toStdString();
 }
 
 TEST_P(EDkSendingDialogsTest, AnInvoiceWhoseSendingFailedIsSentAgainNotStoredTwice)

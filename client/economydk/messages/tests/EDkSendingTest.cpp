@@ -96,7 +96,8 @@ TEST_P(EDkSendingTest, ACollectiveBillGoesToItsAgreementsAddressWithItsBills)
         << posted.toStdString();
     EXPECT_TRUE(posted.contains(QStringLiteral("<BillNo>%1</BillNo>").arg(m_bill)));
     EXPECT_TRUE(posted.contains(QStringLiteral("<SurName>Jensen</SurName>")));
-    EXPECT_TRUE(posted.contains(QStringLiteral("<ToSystem ID=\"%1\"").arg(m_billing.region))) << posted.toStdString();
+    EXPECT_TRUE(posted.contains(QStringLiteral("<ToSystem ID=\"5790000000042\"><Name>Region Nord</Name>")))
+        << "the region's EID and name: " << posted.toStdString();
 }
 
 TEST_P(EDkSendingTest, ASentInvoiceIsStampedAndARefusedOneIsNot)
@@ -123,8 +124,8 @@ TEST_P(EDkSendingTest, ASentInvoiceIsStampedAndARefusedOneIsNot)
         << posted.toStdString();
     EXPECT_TRUE(posted.contains(QStringLiteral("<BillNo>%1</BillNo>").arg(m_bill)));
     EXPECT_TRUE(posted.contains(QStringLiteral("<Fee>125.00</Fee>")));
-    EXPECT_TRUE(posted.contains(QStringLiteral("<Receiver><ID>%1</ID></Receiver>").arg(m_billing.karen)))
-        << "the receiver person";
+    EXPECT_TRUE(posted.contains(QStringLiteral("<Receiver><Name>Karen Holm</Name></Receiver>")))
+        << "the receiver person: " << posted.toStdString();
 
     const int toInsurer = NewInvoice(m_billing.insurer, SaveBill());
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SendInvoice(Anna(), {.invoiceId = toInsurer, .agreementId = m_region}); }),
