@@ -33,6 +33,13 @@ const Session& CallContext::CurrentSession() const
     return *m_session;
 }
 
+int CallContext::ScopeUnitId() const
+{
+    const int unitId = CurrentSession().unitId;
+    NoteRightsChecked();
+    return unitId;
+}
+
 void CallContext::ResumeSession(const QString& ticket)
 {
     m_session = m_sessions.Resolve(m_database, ticket);

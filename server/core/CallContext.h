@@ -36,6 +36,15 @@ public:
     // Ends the call's session.
     void EndSession();
 
+    // The handler checked the caller's right to the rows it serves: a Rights.h check passed, or
+    // the rows are those of the session's unit (ScopeUnitId). The dispatcher fails a call on a
+    // unit's rows whose handler noted none (FacadeCaller).
+    void NoteRightsChecked() const { m_rightsChecked = true; }
+    bool RightsChecked() const { return m_rightsChecked; }
+    // The session's unit, for a handler that serves only that unit's rows (it selects or stamps
+    // them by it): notes the check.
+    int ScopeUnitId() const;
+
     // What the operation's preparation (FacadePreparation) made of the arguments; empty without one.
     std::any& Prepared() { return m_prepared; }
     void SetPrepared(std::any prepared) { m_prepared = std::move(prepared); }
@@ -63,6 +72,7 @@ private:
     std::optional<Session> m_session;
     FacadeRequestInfo m_request;
     std::any m_prepared;
+    mutable bool m_rightsChecked = false;
     std::function<QCborArray()> m_replyAfterCommit;
     std::function<void(Database&)> m_workAfterRollback;
     std::function<void(Database&)> m_writeAfterRead;

@@ -4,11 +4,20 @@
 
 namespace qor {
 
-void Dispatcher::Register(const QString& coClass, const QString& operation, FacadeHandler handler, TicketCheck ticket,
-                          FacadeAccess access)
+void Dispatcher::Register(const QString& coClass, const QString& operation, FacadeCaller caller, FacadeHandler handler,
+                          TicketCheck ticket, FacadeAccess access)
 {
-    if (!m_operations.try_emplace({coClass, operation}, FacadeOperation{std::move(handler), ticket, access}).second)
+    if ((ticket == TicketCheck::None) != (caller == FacadeCaller::Anyone))
+        throw Exception(QStringLiteral("The facade operation %1.%2 is for anyone exactly when it takes no ticket")
+                            .arg(coClass, operation));
+    FacadeOperation entry{.handler = std::move(handler), .ticket = ticket, .access = access, .caller = caller};
+    if (!m_operations.try_emplace({coClass, operation}, std::move(entry)).second)
         throw Exception(QStringLiteral("The facade operation %1.%2 is registered twice").arg(coClass, operation));
+}
+
+void Dispatcher::SetSampleArguments(const QString& coClass, const QString& operation, FacadeSampleArguments samples)
+{
+    m_operations.at({coClass, operation}).sampleArguments = std::move(samples);
 }
 
 void Dispatcher::SetPreparation(const QString& coClass, const QString& operation, FacadePreparation prepare)

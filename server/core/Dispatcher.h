@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CallContext.h"
+#include "DataSet.h"
 #include "FacadeAccess.h"
 #include "FacadeOp.h"
 
@@ -10,6 +11,8 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace qor {
@@ -31,26 +34,98 @@ enum class TicketCheck {
               // and, over HTTP, on workers of their own
 };
 
+// Who may call an operation. The dispatcher checks the session's admin level before the handler
+// runs; of an operation on a unit's rows it demands that the handler checked the caller's right
+// to the rows it served (Rights.h, CallContext::NoteRightsChecked), and fails the call when it did not.
+enum class FacadeCaller {
+    Anyone,              // no session (the login and the like); the handler checks what it is given
+    AnyUser,             // any session: catalogues every unit shares, the caller's own session
+    UnitData,            // rows of a unit, a patient or a journal type: the handler checks the stored row
+    Administrator,       // an admin level (197 before the handler): what every administrator may read
+    UnitAdministrator,   // an admin level (197 before the handler), and the handler checks the unit the
+                         // stored row belongs to (RequireUnitAdministered)
+    SystemAdministrator, // the system administrator (197 before the handler)
+};
+
+// Whether the handler of an operation of the caller kind must note a check of its rows.
+constexpr bool ChecksRows(FacadeCaller caller)
+{
+    return caller == FacadeCaller::UnitData || caller == FacadeCaller::UnitAdministrator;
+}
+
+// The call arguments of an operation with a sample value of each type, after the ticket given: the
+// number for every integer, empty values and datasets otherwise, no optional argument. For the
+// test that calls every operation.
+using FacadeSampleArguments = std::function<QCborArray(const QString& ticket, int number)>;
+
 struct FacadeOperation {
     FacadeHandler handler;
     TicketCheck ticket = TicketCheck::Required;
     FacadeAccess access = FacadeAccess::Write;
+    FacadeCaller caller = FacadeCaller::UnitData;
     FacadePreparation prepare; // none for most operations
+    FacadeSampleArguments sampleArguments; // none for an operation registered without a descriptor
 };
+
+namespace detail {
+template <typename T>
+struct FacadeSample {
+    static T Make(int) { return T{}; }
+};
+template <>
+struct FacadeSample<int> {
+    static int Make(int number) { return number; }
+};
+template <>
+struct FacadeSample<qint64> {
+    static qint64 Make(int number) { return number; }
+};
+template <>
+struct FacadeSample<QList<int>> {
+    static QList<int> Make(int number) { return {number}; }
+};
+template <>
+struct FacadeSample<std::unique_ptr<DataSet>> {
+    static std::unique_ptr<DataSet> Make(int) { return std::make_unique<DataSet>(); }
+};
+template <MarshalOptions Options>
+struct FacadeSample<FacadeDataSetArgument<Options>> {
+    static FacadeDataSetArgument<Options> Make(int)
+    {
+        static DataSet empty;
+        return empty;
+    }
+};
+template <typename T>
+struct FacadeSample<std::optional<T>> {
+    static std::optional<T> Make(int) { return std::nullopt; }
+};
+
+template <typename Signature>
+struct FacadeSamples;
+template <typename R, typename... A>
+struct FacadeSamples<R(A...)> {
+    static QCborArray Make(const FacadeOp<R(A...)>& operation, const QString& ticket, [[maybe_unused]] int number)
+    {
+        return operation.EncodeArguments(ticket, FacadeSample<A>::Make(number)...);
+    }
+};
+} // namespace detail
 
 // The operations of a server by co-class and operation name (case-sensitive). Filled before
 // serving starts and only read afterwards, from any thread.
 class Dispatcher {
 public:
-    // qor::Exception when the operation is registered already.
-    void Register(const QString& coClass, const QString& operation, FacadeHandler handler,
+    // qor::Exception when the operation is registered already, or when who may call it does not
+    // go with its ticket (an operation without one is FacadeCaller::Anyone's, and only it).
+    void Register(const QString& coClass, const QString& operation, FacadeCaller caller, FacadeHandler handler,
                   TicketCheck ticket = TicketCheck::Required, FacadeAccess access = FacadeAccess::Write);
     // The operation as its descriptor describes it. The handler takes the context, or only the
     // call's database, and the arguments decoded by the descriptor's types (FacadeOp.h), and
     // returns the operation's result type, or a results list it built itself. A wrong number or
     // type of arguments is a FacadeProtocolError before the handler runs.
     template <typename Signature, typename Handler>
-    void Register(const FacadeOp<Signature>& operation, Handler handler)
+    void Register(const FacadeOp<Signature>& operation, FacadeCaller caller, Handler handler)
     {
         using Op = FacadeOp<Signature>;
         constexpr bool takesContext = Op::template kTakesDecoded<Handler, CallContext>;
@@ -63,9 +138,25 @@ public:
             else
                 return operation.Dispatch(handler, context.Db(), args);
         };
-        Register(operation.CoClass(), operation.Name(), std::move(run),
+        Register(operation.CoClass(), operation.Name(), caller, std::move(run),
                  operation.ticket == FacadeTicket::Required ? TicketCheck::Required : TicketCheck::None,
                  operation.access);
+        SetSampleArguments(operation.CoClass(), operation.Name(), [operation](const QString& ticket, int number) {
+            return detail::FacadeSamples<Signature>::Make(operation, ticket, number);
+        });
+    }
+    // Until every registration names its caller: an operation with a ticket for any user.
+    template <typename Signature, typename Handler>
+    void Register(const FacadeOp<Signature>& operation, Handler handler)
+    {
+        Register(operation, operation.ticket == FacadeTicket::None ? FacadeCaller::Anyone : FacadeCaller::AnyUser,
+                 std::move(handler));
+    }
+    void Register(const QString& coClass, const QString& operation, FacadeHandler handler,
+                  TicketCheck ticket = TicketCheck::Required, FacadeAccess access = FacadeAccess::Write)
+    {
+        Register(coClass, operation, ticket == TicketCheck::None ? FacadeCaller::Anyone : FacadeCaller::AnyUser,
+                 std::move(handler), ticket, access);
     }
     // The preparation of a registered operation; qor::Exception for one not registered or prepared
     // already.
@@ -81,6 +172,8 @@ public:
     QList<std::pair<QString, QString>> Operations() const;
 
 private:
+    void SetSampleArguments(const QString& coClass, const QString& operation, FacadeSampleArguments samples);
+
     std::map<std::pair<QString, QString>, FacadeOperation> m_operations;
 };
 

@@ -1,6 +1,7 @@
 #include "Rights.h"
 
 #include "CallContext.h"
+#include "Dispatcher.h"
 #include "FacadeError.h"
 #include "SqlQuery.h"
 
@@ -82,10 +83,9 @@ void RequireUnitMember(const CallContext& context, int unitId)
 {
     const Session& session = context.CurrentSession();
     // Resuming the session in this transaction found its unit still held by the user.
-    if (unitId != 0 && unitId == session.unitId)
-        return;
-    if (!IsUnitMember(context.Db(), session.userId, unitId))
+    if ((unitId == 0 || unitId != session.unitId) && !IsUnitMember(context.Db(), session.userId, unitId))
         throw FacadeError(kNotUnitMemberCode);
+    context.NoteRightsChecked();
 }
 
 void RequireJournalTypeAccess(const CallContext& context, int journalTypeId, JournalAccess need)
@@ -93,6 +93,7 @@ void RequireJournalTypeAccess(const CallContext& context, int journalTypeId, Jou
     const Session& session = context.CurrentSession();
     if (UserJournalTypeAccess(context.Db(), session.userId, session.unitId, journalTypeId) < int(need))
         throw FacadeError(MissingAccessCode(need));
+    context.NoteRightsChecked();
 }
 
 void RequireAdminRights(const CallContext& context)
@@ -105,6 +106,25 @@ void RequireSystemAdmin(const CallContext& context)
 {
     if (context.CurrentSession().adminLevel < kSystemAdminLevel)
         throw FacadeError(kAdminRightsRequiredCode);
+    context.NoteRightsChecked();
+}
+
+void RequireCaller(const CallContext& context, FacadeCaller caller)
+{
+    switch (caller) {
+    case FacadeCaller::Anyone:
+    case FacadeCaller::AnyUser:
+    case FacadeCaller::UnitData:
+        return;
+    case FacadeCaller::Administrator:
+    case FacadeCaller::UnitAdministrator:
+        RequireAdminRights(context);
+        return;
+    case FacadeCaller::SystemAdministrator:
+        if (context.CurrentSession().adminLevel < kSystemAdminLevel)
+            throw FacadeError(kAdminRightsRequiredCode);
+        return;
+    }
 }
 
 void RequireUnitAdministered(const CallContext& context, int unitId)
@@ -113,6 +133,7 @@ void RequireUnitAdministered(const CallContext& context, int unitId)
     const Session& session = context.CurrentSession();
     if (session.adminLevel < kSystemAdminLevel && unitId != session.unitId)
         throw FacadeError(kOutsideAdminUnitsCode);
+    context.NoteRightsChecked();
 }
 
 } // namespace qor

@@ -6,6 +6,7 @@ namespace qor {
 
 class CallContext;
 class Database;
+enum class FacadeCaller;
 
 // What a handler needs of a journal type: the caller's access (0-3) must reach it. The access
 // types of the access levels are the same numbers: 1 read, 2 delegated write (write, not sign:
@@ -27,6 +28,8 @@ bool IsUnitMember(Database& database, int userId, int unitId);
 int AdminLevelOf(Database& database, int userId, int unitId);
 
 // Checks for handlers on the caller's session; each raises FacadeError when the right is missing.
+// Those of a right to rows (all but RequireAdminRights) note the check in the context
+// (CallContext::NoteRightsChecked).
 // 244 unless the caller is a member of the unit.
 void RequireUnitMember(const CallContext& context, int unitId);
 // 15, 242 or 243 (read, write, sign) unless the caller has that access to the journal type at
@@ -38,5 +41,9 @@ void RequireAdminRights(const CallContext& context);
 void RequireSystemAdmin(const CallContext& context);
 // 197 without an admin level; 1029 for a unit administrator and another unit than his session's.
 void RequireUnitAdministered(const CallContext& context, int unitId);
+
+// The dispatcher's check of the session against who may call the operation, before its handler:
+// 197 for an administrator's operation without the admin level it needs. Notes no check of rows.
+void RequireCaller(const CallContext& context, FacadeCaller caller);
 
 } // namespace qor

@@ -5,6 +5,7 @@
 #include "FacadeError.h"
 #include "FacadeWire.h"
 #include "RequestLog.h"
+#include "Rights.h"
 #include "StoreError.h"
 #include "Transaction.h"
 
@@ -256,6 +257,7 @@ void ServerEndpoint::ResumeSession(const FacadeOperation& operation, const QStri
     context.ResumeSession(ticket);
     record.userId = context.CurrentSession().userId;
     RequireSessionScope(context.CurrentSession(), record, operation.access);
+    RequireCaller(context, operation.caller);
 }
 
 QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context,
@@ -284,6 +286,8 @@ QByteArray ServerEndpoint::RunInTransaction(const FacadeOperation& operation, Ca
     Transaction transaction(*m_database,
                             operation.access == FacadeAccess::Read ? TransactionMode::Read : TransactionMode::Write);
     QByteArray reply = EncodeResult(operation.handler(context, args));
+    if (ChecksRows(operation.caller) && !context.RightsChecked())
+        throw Exception(QStringLiteral("The operation served rows without a check of the caller's right to them"));
     transaction.Commit();
     return reply;
 }

@@ -207,26 +207,26 @@ FacadeDataSet AccessTypeOf(CallContext& context, int accessLevelId, int journalT
 
 void RegisterAdminAccessLevelFacades(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, GetAccessLevels, AccessLevels);
-    RegisterForAdministrators(dispatcher, DeleteAccessLevel, DeleteAccessLevelRecord);
-    RegisterForAdministrators(dispatcher, SaveAccessLevel, SaveAccessLevelRecord);
-    RegisterForAdministrators(dispatcher, GetNewAccessLevel, NewAccessLevel);
-    RegisterForAdministrators(dispatcher, GetAccessLevel, AccessLevel);
-    RegisterForAdministrators(dispatcher, GetUserAccessLevels, UserAccessLevels);
-    RegisterForAdministrators(dispatcher, GetJournalTypeAccessLevels, JournalTypeAccessLevels);
-    RegisterForAdministrators(dispatcher, AddAccessLevelUser, AddUser);
-    RegisterForAdministrators(dispatcher, RemoveAccessLevelUser, RemoveUser);
-    RegisterForAdministrators(dispatcher, AddJournalTypeAccessLevel, GrantAccess);
-    RegisterForAdministrators(dispatcher, RemoveJournalTypeAccessLevel, RevokeAccess);
+    dispatcher.Register(GetAccessLevels, FacadeCaller::Administrator, AccessLevels);
+    dispatcher.Register(DeleteAccessLevel, FacadeCaller::Administrator, DeleteAccessLevelRecord);
+    dispatcher.Register(SaveAccessLevel, FacadeCaller::Administrator, SaveAccessLevelRecord);
+    dispatcher.Register(GetNewAccessLevel, FacadeCaller::Administrator, NewAccessLevel);
+    dispatcher.Register(GetAccessLevel, FacadeCaller::Administrator, AccessLevel);
+    dispatcher.Register(GetUserAccessLevels, FacadeCaller::Administrator, UserAccessLevels);
+    dispatcher.Register(GetJournalTypeAccessLevels, FacadeCaller::Administrator, JournalTypeAccessLevels);
+    dispatcher.Register(AddAccessLevelUser, FacadeCaller::Administrator, AddUser);
+    dispatcher.Register(RemoveAccessLevelUser, FacadeCaller::Administrator, RemoveUser);
+    dispatcher.Register(AddJournalTypeAccessLevel, FacadeCaller::Administrator, GrantAccess);
+    dispatcher.Register(RemoveJournalTypeAccessLevel, FacadeCaller::Administrator, RevokeAccess);
 
-    RegisterForAdministrators(dispatcher, AdminJournalTypeFacade::GetAccessLevelJournalTypes, AccessLevelJournalTypes);
-    RegisterForAdministrators(dispatcher, AdminJournalTypeFacade::AddAccessLevelJournalType, GrantAccess);
-    RegisterForAdministrators(dispatcher, AdminJournalTypeFacade::RemoveAccessLevelJournalType, RevokeAccess);
+    dispatcher.Register(AdminJournalTypeFacade::GetAccessLevelJournalTypes, FacadeCaller::Administrator, AccessLevelJournalTypes);
+    dispatcher.Register(AdminJournalTypeFacade::AddAccessLevelJournalType, FacadeCaller::Administrator, GrantAccess);
+    dispatcher.Register(AdminJournalTypeFacade::RemoveAccessLevelJournalType, FacadeCaller::Administrator, RevokeAccess);
 
-    RegisterForAdministrators(dispatcher, AdminAccessTypeFacade::GetAccessLevel, LevelName);
-    RegisterForAdministrators(dispatcher, AdminAccessTypeFacade::GetJournalType, JournalTypeName);
-    RegisterForAdministrators(dispatcher, AdminAccessTypeFacade::GetAccessType, AccessTypeOf);
-    RegisterForAdministrators(dispatcher, AdminAccessTypeFacade::SaveAccessType, GrantAccess);
+    dispatcher.Register(AdminAccessTypeFacade::GetAccessLevel, FacadeCaller::Administrator, LevelName);
+    dispatcher.Register(AdminAccessTypeFacade::GetJournalType, FacadeCaller::Administrator, JournalTypeName);
+    dispatcher.Register(AdminAccessTypeFacade::GetAccessType, FacadeCaller::Administrator, AccessTypeOf);
+    dispatcher.Register(AdminAccessTypeFacade::SaveAccessType, FacadeCaller::Administrator, GrantAccess);
 }
 
 } // namespace qor

@@ -221,20 +221,20 @@ void RemoveSubsetKeyword(CallContext& context, int journalTypeId, int termId)
 
 void RegisterAdminCBTemplateFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, facade::GetCBTemplates, Templates);
-    RegisterForAdministrators(dispatcher, facade::GetCBTemplate, TemplateRow);
-    RegisterForAdministrators(dispatcher, facade::UpdateCBTemplate, UpdateTemplate);
-    RegisterForAdministrators(dispatcher, facade::NewCBTemplate, [](CallContext& context) { return TemplateRow(context, 0); });
-    RegisterForAdministrators(dispatcher, facade::GetCBTemplateTerms, TemplateTerms);
-    RegisterForAdministrators(dispatcher, facade::NewCBTemplateTerms,
+    dispatcher.Register(facade::GetCBTemplates, FacadeCaller::Administrator, Templates);
+    dispatcher.Register(facade::GetCBTemplate, FacadeCaller::Administrator, TemplateRow);
+    dispatcher.Register(facade::UpdateCBTemplate, FacadeCaller::Administrator, UpdateTemplate);
+    dispatcher.Register(facade::NewCBTemplate, FacadeCaller::Administrator, [](CallContext& context) { return TemplateRow(context, 0); });
+    dispatcher.Register(facade::GetCBTemplateTerms, FacadeCaller::Administrator, TemplateTerms);
+    dispatcher.Register(facade::NewCBTemplateTerms, FacadeCaller::Administrator,
                               [](CallContext& context) { return TemplateTerms(context, 0); });
-    RegisterForAdministrators(dispatcher, facade::DeleteCBTemplate, DeleteTemplate);
-    RegisterForAdministrators(dispatcher, facade::GetCBKeywords, Keywords);
-    RegisterForAdministrators(dispatcher, facade::GetCBKeywordValues, KeywordValues);
-    RegisterForAdministrators(dispatcher, facade::GetCBKeywordInputTypes, KeywordInputTypes);
-    RegisterForAdministrators(dispatcher, AdminJournalTypeKeywordFacade::GetJournalTypeKeywords, SubsetKeywords);
-    RegisterForAdministrators(dispatcher, AdminJournalTypeKeywordFacade::AddJournalTypeKeyword, AddSubsetKeyword);
-    RegisterForAdministrators(dispatcher, AdminJournalTypeKeywordFacade::RemoveJournalTypeKeyword, RemoveSubsetKeyword);
+    dispatcher.Register(facade::DeleteCBTemplate, FacadeCaller::Administrator, DeleteTemplate);
+    dispatcher.Register(facade::GetCBKeywords, FacadeCaller::Administrator, Keywords);
+    dispatcher.Register(facade::GetCBKeywordValues, FacadeCaller::Administrator, KeywordValues);
+    dispatcher.Register(facade::GetCBKeywordInputTypes, FacadeCaller::Administrator, KeywordInputTypes);
+    dispatcher.Register(AdminJournalTypeKeywordFacade::GetJournalTypeKeywords, FacadeCaller::Administrator, SubsetKeywords);
+    dispatcher.Register(AdminJournalTypeKeywordFacade::AddJournalTypeKeyword, FacadeCaller::Administrator, AddSubsetKeyword);
+    dispatcher.Register(AdminJournalTypeKeywordFacade::RemoveJournalTypeKeyword, FacadeCaller::Administrator, RemoveSubsetKeyword);
 }
 
 } // namespace qor

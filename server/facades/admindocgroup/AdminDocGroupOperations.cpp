@@ -135,13 +135,13 @@ void RemoveGroupDocType(CallContext& context, int groupId, int docTypeId)
 
 void RegisterAdminDocGroupFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, facade::GetDocGroups, Groups);
-    RegisterForAdministrators(dispatcher, facade::UpdateDocGroups,
+    dispatcher.Register(facade::GetDocGroups, FacadeCaller::Administrator, Groups);
+    dispatcher.Register(facade::UpdateDocGroups, FacadeCaller::Administrator,
                               [](CallContext& context, const FacadeDataSet& groups) { UpdateGroups(context, *groups); });
-    RegisterForAdministrators(dispatcher, facade::GetDocTypes, DocTypes);
-    RegisterForAdministrators(dispatcher, facade::AddGroupDocType, AddGroupDocType);
-    RegisterForAdministrators(dispatcher, facade::RemoveGroupDocType, RemoveGroupDocType);
-    RegisterForAdministrators(dispatcher, facade::GetGroupDocTypes, GroupDocTypes);
+    dispatcher.Register(facade::GetDocTypes, FacadeCaller::Administrator, DocTypes);
+    dispatcher.Register(facade::AddGroupDocType, FacadeCaller::Administrator, AddGroupDocType);
+    dispatcher.Register(facade::RemoveGroupDocType, FacadeCaller::Administrator, RemoveGroupDocType);
+    dispatcher.Register(facade::GetGroupDocTypes, FacadeCaller::Administrator, GroupDocTypes);
 }
 
 } // namespace qor

@@ -154,23 +154,23 @@ QList<Migration> AdminDocTypeMigrations()
 
 void RegisterAdminDocTypeFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, facade::GetDocTypes, [](CallContext& context) {
+    dispatcher.Register(facade::GetDocTypes, FacadeCaller::Administrator, [](CallContext& context) {
         return SelectRows(context,
                           QStringLiteral("SELECT doc_type_id AS DocTypeID, name AS Name, description AS Description "
                                          "FROM document_types ORDER BY name, doc_type_id"),
                           {IntegerField("DocTypeID"), TextField("Name", 200), MemoField("Description")});
     });
-    RegisterForAdministrators(dispatcher, facade::GetDocType, DocTypeRow);
-    RegisterForAdministrators(dispatcher, facade::NewDocType, [](CallContext& context) { return DocTypeRow(context, 0); });
-    RegisterForAdministrators(dispatcher, facade::UpdateDocTypes,
+    dispatcher.Register(facade::GetDocType, FacadeCaller::Administrator, DocTypeRow);
+    dispatcher.Register(facade::NewDocType, FacadeCaller::Administrator, [](CallContext& context) { return DocTypeRow(context, 0); });
+    dispatcher.Register(facade::UpdateDocTypes, FacadeCaller::Administrator,
                               [](CallContext& context, const FacadeDataSet& docTypes) { return UpdateDocTypes(context, *docTypes); });
-    RegisterForAdministrators(dispatcher, facade::GetDocForms, [](CallContext& context) {
+    dispatcher.Register(facade::GetDocForms, FacadeCaller::Administrator, [](CallContext& context) {
         return SelectRows(context,
                           QStringLiteral("SELECT DocFormId AS DocFormID, FormName AS FormName FROM doc_forms "
                                          "ORDER BY FormName, DocFormId"),
                           {IntegerField("DocFormID"), TextField("FormName", 100)});
     });
-    RegisterForAdministrators(dispatcher, facade::GetDocHeadings, [](CallContext& context) {
+    dispatcher.Register(facade::GetDocHeadings, FacadeCaller::Administrator, [](CallContext& context) {
         return SelectRows(context,
                           QStringLiteral("SELECT h.term_id AS TermID, t.term_name AS TermName FROM document_headings h "
                                          "JOIN terms t ON t.term_id = h.term_id ORDER BY h.sort_order, t.term_name"),

@@ -71,14 +71,14 @@ void UpdateDosages(CallContext& context, const DataSet& dosages)
 
 void RegisterAdminDrugDosageFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, facade::GetDosages,
+    dispatcher.Register(facade::GetDosages, FacadeCaller::Administrator,
                               [](CallContext& context) { return Dosages(context, QStringLiteral("1 = 1"), {}); });
-    RegisterForAdministrators(dispatcher, facade::NewDosage,
+    dispatcher.Register(facade::NewDosage, FacadeCaller::Administrator,
                               [](CallContext& context) { return Dosages(context, QStringLiteral("1 = 0"), {}); });
-    RegisterForAdministrators(dispatcher, facade::GetDosage, [](CallContext& context, const QString& shortDosage) {
+    dispatcher.Register(facade::GetDosage, FacadeCaller::Administrator, [](CallContext& context, const QString& shortDosage) {
         return Dosages(context, QStringLiteral("short_dosage = :short"), {{QStringLiteral("short"), shortDosage}});
     });
-    RegisterForAdministrators(dispatcher, facade::UpdateDosages,
+    dispatcher.Register(facade::UpdateDosages, FacadeCaller::Administrator,
                               [](CallContext& context, const FacadeDataSet& dosages) { UpdateDosages(context, *dosages); });
 }
 

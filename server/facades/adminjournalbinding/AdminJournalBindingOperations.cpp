@@ -266,47 +266,47 @@ void AddAdminJournalBindingDemoData(Database& database)
 
 void RegisterAdminJournalBindingFacades(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, contact::GetContactTypes, ContactTypes);
-    RegisterForAdministrators(dispatcher, contact::GetJournalTypeContactTypes, JournalTypeContactTypes);
-    RegisterForAdministrators(dispatcher, contact::AddJournalTypeContactType, AddContactType);
-    RegisterForAdministrators(dispatcher, contact::RemoveJournalTypeContactType,
+    dispatcher.Register(contact::GetContactTypes, FacadeCaller::Administrator, ContactTypes);
+    dispatcher.Register(contact::GetJournalTypeContactTypes, FacadeCaller::Administrator, JournalTypeContactTypes);
+    dispatcher.Register(contact::AddJournalTypeContactType, FacadeCaller::Administrator, AddContactType);
+    dispatcher.Register(contact::RemoveJournalTypeContactType, FacadeCaller::Administrator,
                               [](CallContext& context, int termId, int journalTypeId) {
                                   Unbind(context, kContactBinding, termId, journalTypeId);
                               });
-    RegisterForAdministrators(dispatcher, contact::SetJournalTypeContactFavorite, SetContactFavorite);
-    RegisterForAdministrators(dispatcher, measure::GetMeasureLists, MeasureLists);
-    RegisterForAdministrators(dispatcher, measure::GetJournalTypeMeasureLists, JournalTypeMeasureLists);
-    RegisterForAdministrators(dispatcher, measure::AddJournalTypeMeasureList, AddMeasureList);
-    RegisterForAdministrators(dispatcher, measure::RemoveJournalTypeMeasureList,
+    dispatcher.Register(contact::SetJournalTypeContactFavorite, FacadeCaller::Administrator, SetContactFavorite);
+    dispatcher.Register(measure::GetMeasureLists, FacadeCaller::Administrator, MeasureLists);
+    dispatcher.Register(measure::GetJournalTypeMeasureLists, FacadeCaller::Administrator, JournalTypeMeasureLists);
+    dispatcher.Register(measure::AddJournalTypeMeasureList, FacadeCaller::Administrator, AddMeasureList);
+    dispatcher.Register(measure::RemoveJournalTypeMeasureList, FacadeCaller::Administrator,
                               [](CallContext& context, int measureListId, int journalTypeId) {
                                   Unbind(context, kMeasureBinding, measureListId, journalTypeId);
                               });
-    RegisterForAdministrators(dispatcher, healthissues::GetJournalTypeHealthIssuesLists,
+    dispatcher.Register(healthissues::GetJournalTypeHealthIssuesLists, FacadeCaller::Administrator,
                               [](CallContext& context, int journalTypeId) {
                                   return kHealthIssuesRegisters.OfJournalType(context, journalTypeId);
                               });
-    RegisterForAdministrators(dispatcher, healthissues::AddJournalTypeHealthIssuesList,
+    dispatcher.Register(healthissues::AddJournalTypeHealthIssuesList, FacadeCaller::Administrator,
                               [](CallContext& context, int listId, int journalTypeId) {
                                   kHealthIssuesRegisters.Add(context, listId, journalTypeId);
                               });
-    RegisterForAdministrators(dispatcher, healthissues::RemoveJournalTypeHealthIssuesList,
+    dispatcher.Register(healthissues::RemoveJournalTypeHealthIssuesList, FacadeCaller::Administrator,
                               [](CallContext& context, int listId, int journalTypeId) {
                                   Unbind(context, kHealthIssuesBinding, listId, journalTypeId);
                               });
-    RegisterForAdministrators(dispatcher, dialist::GetJournalTypeDiaLists, [](CallContext& context, int journalTypeId) {
+    dispatcher.Register(dialist::GetJournalTypeDiaLists, FacadeCaller::Administrator, [](CallContext& context, int journalTypeId) {
         return kDiaRegisters.OfJournalType(context, journalTypeId);
     });
-    RegisterForAdministrators(dispatcher, dialist::AddJournalTypeDiaList,
+    dispatcher.Register(dialist::AddJournalTypeDiaList, FacadeCaller::Administrator,
                               [](CallContext& context, int journalTypeId, int diaListId) {
                                   kDiaRegisters.Add(context, diaListId, journalTypeId);
                               });
-    RegisterForAdministrators(dispatcher, dialist::RemoveJournalTypeDiaList,
+    dispatcher.Register(dialist::RemoveJournalTypeDiaList, FacadeCaller::Administrator,
                               [](CallContext& context, int journalTypeId, int diaListId) {
                                   Unbind(context, kDiaListBinding, diaListId, journalTypeId);
                               });
-    RegisterForAdministrators(dispatcher, symbols::GetJournalTypeSymbols, JournalTypeSymbols);
-    RegisterForAdministrators(dispatcher, symbols::AddJournalTypeSymbol, AddSymbol);
-    RegisterForAdministrators(dispatcher, symbols::RemoveJournalTypeSymbol,
+    dispatcher.Register(symbols::GetJournalTypeSymbols, FacadeCaller::Administrator, JournalTypeSymbols);
+    dispatcher.Register(symbols::AddJournalTypeSymbol, FacadeCaller::Administrator, AddSymbol);
+    dispatcher.Register(symbols::RemoveJournalTypeSymbol, FacadeCaller::Administrator,
                               [](CallContext& context, int journalTypeId, int symbolId) {
                                   Unbind(context, kSymbolBinding, symbolId, journalTypeId);
                               });

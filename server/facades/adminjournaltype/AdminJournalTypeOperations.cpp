@@ -272,16 +272,16 @@ QString JournalTypeRecordSelect(const QString& extraColumns)
 
 void RegisterAdminJournalTypeFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, GetJournalTypes, JournalTypes);
-    RegisterForAdministrators(dispatcher, DeleteJournalType, DeleteJournalTypeRecord);
-    RegisterForAdministrators(dispatcher, RemoveUnitJournalType, UnlinkUnitFromJournalType);
-    RegisterForAdministrators(dispatcher, SaveJournalType, SaveJournalTypeRecord);
-    RegisterForAdministrators(dispatcher, GetJournalType, JournalType);
-    RegisterForAdministrators(dispatcher, AddUnitJournalType, LinkUnitToJournalType);
-    RegisterForAdministrators(dispatcher, GetUnitJournalTypes, UnitJournalTypes);
-    RegisterForAdministrators(dispatcher, GetNewJournalType, NewJournalType);
-    RegisterForAdministrators(dispatcher, GetJournalTypeModules, JournalTypeModules);
-    RegisterForAdministrators(dispatcher, SaveJournalTypeModules, SaveModules);
+    dispatcher.Register(GetJournalTypes, FacadeCaller::Administrator, JournalTypes);
+    dispatcher.Register(DeleteJournalType, FacadeCaller::Administrator, DeleteJournalTypeRecord);
+    dispatcher.Register(RemoveUnitJournalType, FacadeCaller::Administrator, UnlinkUnitFromJournalType);
+    dispatcher.Register(SaveJournalType, FacadeCaller::Administrator, SaveJournalTypeRecord);
+    dispatcher.Register(GetJournalType, FacadeCaller::Administrator, JournalType);
+    dispatcher.Register(AddUnitJournalType, FacadeCaller::Administrator, LinkUnitToJournalType);
+    dispatcher.Register(GetUnitJournalTypes, FacadeCaller::Administrator, UnitJournalTypes);
+    dispatcher.Register(GetNewJournalType, FacadeCaller::Administrator, NewJournalType);
+    dispatcher.Register(GetJournalTypeModules, FacadeCaller::Administrator, JournalTypeModules);
+    dispatcher.Register(SaveJournalTypeModules, FacadeCaller::Administrator, SaveModules);
     RegisterShareJournalTypeOperations(dispatcher);
 }
 

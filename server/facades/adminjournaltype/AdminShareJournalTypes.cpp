@@ -77,9 +77,9 @@ void UnlinkShareFromJournalType(CallContext& context, int shareId, int journalTy
 
 void RegisterShareJournalTypeOperations(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, GetShareJournalTypes, ShareJournalTypes);
-    RegisterForAdministrators(dispatcher, AddShareJournalType, LinkShareToJournalType);
-    RegisterForAdministrators(dispatcher, RemoveShareJournalType, UnlinkShareFromJournalType);
+    dispatcher.Register(GetShareJournalTypes, FacadeCaller::Administrator, ShareJournalTypes);
+    dispatcher.Register(AddShareJournalType, FacadeCaller::Administrator, LinkShareToJournalType);
+    dispatcher.Register(RemoveShareJournalType, FacadeCaller::Administrator, UnlinkShareFromJournalType);
 }
 
 } // namespace qor

@@ -395,11 +395,11 @@ void RegisterCatalogs(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabCatalogs, [](CallContext& context) {
         return Rows(context, tables::Catalogs(), QStringLiteral("1 = 1"), QStringLiteral("name, cat_id"));
     });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabCatalogs,
+    dispatcher.Register(facade::UpdateLabCatalogs, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { return UpdateCatalogs(context, *rows); });
-    RegisterForSystemAdministrators(dispatcher, facade::DeleteLabCatalog, DeleteCatalog);
-    RegisterForSystemAdministrators(dispatcher, facade::ClearLabCatalog, ClearCatalog);
-    RegisterForSystemAdministrators(dispatcher, facade::ImportLabCatalog, ImportLabCatalog);
+    dispatcher.Register(facade::DeleteLabCatalog, FacadeCaller::SystemAdministrator, DeleteCatalog);
+    dispatcher.Register(facade::ClearLabCatalog, FacadeCaller::SystemAdministrator, ClearCatalog);
+    dispatcher.Register(facade::ImportLabCatalog, FacadeCaller::SystemAdministrator, ImportLabCatalog);
 }
 
 void RegisterNamedCodes(Dispatcher& dispatcher)
@@ -412,10 +412,10 @@ void RegisterNamedCodes(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabSpecimens, [](CallContext& context, int catId) {
         return Rows(context, tables::Specimens(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabSpecimens, [](CallContext& context, const FacadeDataSet& rows) {
+    dispatcher.Register(facade::UpdateLabSpecimens, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateNamedCodes(context, tables::Specimens(), kForgetSpecimen, *rows);
     });
-    RegisterForSystemAdministrators(dispatcher, facade::DeleteLabSpecimen, DeleteSpecimen);
+    dispatcher.Register(facade::DeleteLabSpecimen, FacadeCaller::SystemAdministrator, DeleteSpecimen);
     dispatcher.Register(facade::NewLabLocation, [](CallContext& context) { return Rows(context, tables::Locations(), kNone, kByName); });
     dispatcher.Register(facade::GetLabLocation, [oneNamed](CallContext& context, int catId, const QString& name) {
         return Rows(context, tables::Locations(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
@@ -423,7 +423,7 @@ void RegisterNamedCodes(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabLocations, [](CallContext& context, int catId) {
         return Rows(context, tables::Locations(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabLocations, [](CallContext& context, const FacadeDataSet& rows) {
+    dispatcher.Register(facade::UpdateLabLocations, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateNamedCodes(context, tables::Locations(), kForgetLocation, *rows);
     });
 }
@@ -439,9 +439,9 @@ void RegisterAnalyses(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabAnalyses, [byAnalysis](CallContext& context, int catId) {
         return Rows(context, tables::Analyses(), kOfCatalog, byAnalysis, Bindings({{"cat", catId}}));
     });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabAnalyses,
+    dispatcher.Register(facade::UpdateLabAnalyses, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { UpdateAnalyses(context, *rows); });
-    RegisterForSystemAdministrators(dispatcher, facade::DeleteLabAnalysis, DeleteAnalysis);
+    dispatcher.Register(facade::DeleteLabAnalysis, FacadeCaller::SystemAdministrator, DeleteAnalysis);
     const auto links = [](const EditableTable& table, const char* order) {
         return [&table, order](CallContext& context, int catId, const QString& analysis) {
             return Rows(context, table, kOfAnalysis, QString::fromLatin1(order), Bindings({{"cat", catId}, {"analysis", analysis}}));
@@ -450,12 +450,12 @@ void RegisterAnalyses(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetAnalysisLocations, links(tables::AnalysisLocations(), "location"));
     dispatcher.Register(facade::GetAnalysisCategories, links(tables::AnalysisCategories(), "term_name, term_id"));
     dispatcher.Register(facade::GetAnalysisAddInfoTypes, links(tables::AnalysisInfoTypes(), "info_type_id"));
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateAnalysisLocations, [](CallContext& context, const FacadeDataSet& rows) {
+    dispatcher.Register(facade::UpdateAnalysisLocations, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateLinks(context, tables::AnalysisLocations(), *rows, kLocationTarget);
     });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateAnalysisCategories,
+    dispatcher.Register(facade::UpdateAnalysisCategories, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { UpdateCategories(context, *rows); });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateAnalysisAddInfoTypes, [](CallContext& context, const FacadeDataSet& rows) {
+    dispatcher.Register(facade::UpdateAnalysisAddInfoTypes, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateLinks(context, tables::AnalysisInfoTypes(), *rows, kInfoTypeTarget);
     });
     dispatcher.Register(facade::GetLabCategories, Categories);
@@ -470,7 +470,7 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabAddInfoTypes, [](CallContext& context, int catId) {
         return Rows(context, tables::InfoTypes(), kOfCatalog, QStringLiteral("name, info_type_id"), Bindings({{"cat", catId}}));
     });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabAddInfoTypes,
+    dispatcher.Register(facade::UpdateLabAddInfoTypes, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { return UpdateInfoTypes(context, *rows); });
     const QString bySortOrder = QStringLiteral("sort_order, name, group_id");
     dispatcher.Register(facade::NewLabGroup, [bySortOrder](CallContext& context) { return Rows(context, tables::Groups(), kNone, bySortOrder); });
@@ -480,7 +480,7 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabGroups, [bySortOrder](CallContext& context, int catId) {
         return Rows(context, tables::Groups(), kOfCatalog, bySortOrder, Bindings({{"cat", catId}}));
     });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabGroups,
+    dispatcher.Register(facade::UpdateLabGroups, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { return UpdateGroups(context, *rows); });
     dispatcher.Register(facade::NewLabGroupAnalysis, [](CallContext& context) { return Members(context, kNone, {}); });
     dispatcher.Register(facade::GetLabGroupAnalysis, [](CallContext& context, int groupId, int catId, const QString& analysis) {
@@ -490,21 +490,21 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabGroupAnalyses, [](CallContext& context, int groupId) {
         return Members(context, QStringLiteral("m.group_id = :id"), Bindings({{"id", groupId}}));
     });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabGroupAnalyses,
+    dispatcher.Register(facade::UpdateLabGroupAnalyses, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { UpdateGroupMembers(context, *rows); });
 }
 
 void RegisterLaboratories(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetLaboratories, Laboratories);
-    RegisterForSystemAdministrators(dispatcher, facade::SetLaboratory, SetLaboratory);
-    RegisterForSystemAdministrators(dispatcher, facade::DeleteLaboratory, DeleteLaboratory);
+    dispatcher.Register(facade::SetLaboratory, FacadeCaller::SystemAdministrator, SetLaboratory);
+    dispatcher.Register(facade::DeleteLaboratory, FacadeCaller::SystemAdministrator, DeleteLaboratory);
     dispatcher.Register(facade::GetLaboratoryCatalogs, LaboratoryCatalogs);
-    RegisterForSystemAdministrators(dispatcher, facade::AddLaboratoryCatalog, AddLaboratoryCatalog);
-    RegisterForSystemAdministrators(dispatcher, facade::RemoveLaboratoryCatalog, RemoveLaboratoryCatalog);
+    dispatcher.Register(facade::AddLaboratoryCatalog, FacadeCaller::SystemAdministrator, AddLaboratoryCatalog);
+    dispatcher.Register(facade::RemoveLaboratoryCatalog, FacadeCaller::SystemAdministrator, RemoveLaboratoryCatalog);
     dispatcher.Register(facade::GetUnitLaboratories, UnitLaboratories);
-    RegisterForSystemAdministrators(dispatcher, facade::AddUnitLaboratory, AddUnitLaboratory);
-    RegisterForSystemAdministrators(dispatcher, facade::RemoveUnitLaboratory, RemoveUnitLaboratory);
+    dispatcher.Register(facade::AddUnitLaboratory, FacadeCaller::SystemAdministrator, AddUnitLaboratory);
+    dispatcher.Register(facade::RemoveUnitLaboratory, FacadeCaller::SystemAdministrator, RemoveUnitLaboratory);
 }
 
 } // namespace

@@ -229,34 +229,34 @@ int ImportList(CallContext& context, const DataSet& list, const DataSet& items)
 
 void RegisterAdminMeasureFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, facade::GetMeasureList, [](CallContext& context, int listId) {
+    dispatcher.Register(facade::GetMeasureList, FacadeCaller::Administrator, [](CallContext& context, int listId) {
         return Lists(context, QStringLiteral("measure_list_id = :id"), Id(listId));
     });
-    RegisterForAdministrators(dispatcher, facade::NewMeasureList,
+    dispatcher.Register(facade::NewMeasureList, FacadeCaller::Administrator,
                               [](CallContext& context) { return Lists(context, QStringLiteral("1 = 0"), {}); });
-    RegisterForAdministrators(dispatcher, facade::UpdateMeasureLists,
+    dispatcher.Register(facade::UpdateMeasureLists, FacadeCaller::Administrator,
                               [](CallContext& context, const FacadeDataSet& lists) { return UpdateLists(context, *lists); });
-    RegisterForAdministrators(dispatcher, facade::GetMeasureItem, [](CallContext& context, int itemId) {
+    dispatcher.Register(facade::GetMeasureItem, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         return Items(context, QStringLiteral("measure_item_id = :id"), Id(itemId));
     });
-    RegisterForAdministrators(dispatcher, facade::GetMeasureSubItems, [](CallContext& context, int itemId) {
+    dispatcher.Register(facade::GetMeasureSubItems, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         return Items(context, QStringLiteral("parent_item_id = :id"), Id(itemId));
     });
-    RegisterForAdministrators(dispatcher, facade::NewMeasureItem,
+    dispatcher.Register(facade::NewMeasureItem, FacadeCaller::Administrator,
                               [](CallContext& context) { return Items(context, QStringLiteral("1 = 0"), {}); });
-    RegisterForAdministrators(dispatcher, facade::UpdateMeasureItems,
+    dispatcher.Register(facade::UpdateMeasureItems, FacadeCaller::Administrator,
                               [](CallContext& context, const FacadeDataSet& items) { return UpdateItems(context, *items); });
-    RegisterForAdministrators(dispatcher, facade::GetMeasureListItems, [](CallContext& context, int listId) {
+    dispatcher.Register(facade::GetMeasureListItems, FacadeCaller::Administrator, [](CallContext& context, int listId) {
         return Items(context, QStringLiteral("measure_list_id = :id AND parent_item_id IS NULL"), Id(listId));
     });
-    RegisterForAdministrators(dispatcher, facade::ClearMeasureList, ClearList);
-    RegisterForAdministrators(dispatcher, facade::FindMeasureItemsByCode,
+    dispatcher.Register(facade::ClearMeasureList, FacadeCaller::Administrator, ClearList);
+    dispatcher.Register(facade::FindMeasureItemsByCode, FacadeCaller::Administrator,
                               [](CallContext& context, int listId, const QString& code) {
                                   return Items(context, QStringLiteral("measure_list_id = :id AND code = :code"),
                                                {{QStringLiteral("id"), listId}, {QStringLiteral("code"), code}});
                               });
-    RegisterForAdministrators(dispatcher, facade::FindMeasureList, FindList);
-    RegisterForAdministrators(dispatcher, facade::ImportMeasureList,
+    dispatcher.Register(facade::FindMeasureList, FacadeCaller::Administrator, FindList);
+    dispatcher.Register(facade::ImportMeasureList, FacadeCaller::Administrator,
                               [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& items) {
                                   return ImportList(context, *list, *items);
                               });

@@ -179,16 +179,16 @@ void AddMeasurementTerm(CallContext& context, int termId)
 
 void RegisterAdminMeasurementTemplateFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, facade::GetMeasurementTemplates, Templates);
-    RegisterForAdministrators(dispatcher, facade::GetMeasurementTemplate, TemplateRow);
-    RegisterForAdministrators(dispatcher, facade::NewMeasurementTemplate, [](CallContext& context) { return TemplateRow(context, 0); });
-    RegisterForAdministrators(dispatcher, facade::GetTemplateTerms, TemplateTerms);
-    RegisterForAdministrators(dispatcher, facade::GetMeasurementTerms, MeasurementTerms);
-    RegisterForAdministrators(dispatcher, facade::UpdateMeasurementTemplates,
+    dispatcher.Register(facade::GetMeasurementTemplates, FacadeCaller::Administrator, Templates);
+    dispatcher.Register(facade::GetMeasurementTemplate, FacadeCaller::Administrator, TemplateRow);
+    dispatcher.Register(facade::NewMeasurementTemplate, FacadeCaller::Administrator, [](CallContext& context) { return TemplateRow(context, 0); });
+    dispatcher.Register(facade::GetTemplateTerms, FacadeCaller::Administrator, TemplateTerms);
+    dispatcher.Register(facade::GetMeasurementTerms, FacadeCaller::Administrator, MeasurementTerms);
+    dispatcher.Register(facade::UpdateMeasurementTemplates, FacadeCaller::Administrator,
                               [](CallContext& context, const FacadeDataSet& templates) { return UpdateTemplates(context, *templates); });
-    RegisterForAdministrators(dispatcher, facade::UpdateTemplateTerms,
+    dispatcher.Register(facade::UpdateTemplateTerms, FacadeCaller::Administrator,
                               [](CallContext& context, const FacadeDataSet& terms) { UpdateTerms(context, *terms); });
-    RegisterForAdministrators(dispatcher, facade::AddMeasurementTerm, AddMeasurementTerm);
+    dispatcher.Register(facade::AddMeasurementTerm, FacadeCaller::Administrator, AddMeasurementTerm);
 }
 
 } // namespace qor

@@ -278,21 +278,21 @@ void AddAdminStatusCheckDemoData(Database& database)
 
 void RegisterAdminStatusCheckFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, facade::GetTemplateItemSetting, ItemSetting);
-    RegisterForAdministrators(dispatcher, facade::GetTemplateItems, TemplateItems);
-    RegisterForAdministrators(dispatcher, facade::UpdateTemplateItemSettings,
+    dispatcher.Register(facade::GetTemplateItemSetting, FacadeCaller::Administrator, ItemSetting);
+    dispatcher.Register(facade::GetTemplateItems, FacadeCaller::Administrator, TemplateItems);
+    dispatcher.Register(facade::UpdateTemplateItemSettings, FacadeCaller::Administrator,
                               [](CallContext& context, const FacadeDataSet& settings) { UpdateSettings(context, *settings); });
-    RegisterForAdministrators(dispatcher, facade::GetJournalTypeTemplates, JournalTypeTemplates);
-    RegisterForAdministrators(dispatcher, facade::GetStatusCheckTemplates,
+    dispatcher.Register(facade::GetJournalTypeTemplates, FacadeCaller::Administrator, JournalTypeTemplates);
+    dispatcher.Register(facade::GetStatusCheckTemplates, FacadeCaller::Administrator,
                               [](CallContext& context) { return UsageTerms(context, kTemplateUsage, kTemplateFields); });
-    RegisterForAdministrators(dispatcher, facade::GetItemValues, ItemValues);
-    RegisterForAdministrators(dispatcher, facade::RemoveTemplateItem, RemoveItem);
-    RegisterForAdministrators(dispatcher, facade::GetStatusCheckItems,
+    dispatcher.Register(facade::GetItemValues, FacadeCaller::Administrator, ItemValues);
+    dispatcher.Register(facade::RemoveTemplateItem, FacadeCaller::Administrator, RemoveItem);
+    dispatcher.Register(facade::GetStatusCheckItems, FacadeCaller::Administrator,
                               [](CallContext& context) { return UsageTerms(context, kItemUsage, kTemplateFields); });
-    RegisterForAdministrators(dispatcher, facade::AddTemplateItem, AddItem);
-    RegisterForAdministrators(dispatcher, facade::AddJournalTypeTemplate, AddJournalTypeTemplate);
-    RegisterForAdministrators(dispatcher, facade::RemoveJournalTypeTemplate, RemoveJournalTypeTemplate);
-    RegisterForAdministrators(dispatcher, facade::MoveTemplateItem, MoveItem);
+    dispatcher.Register(facade::AddTemplateItem, FacadeCaller::Administrator, AddItem);
+    dispatcher.Register(facade::AddJournalTypeTemplate, FacadeCaller::Administrator, AddJournalTypeTemplate);
+    dispatcher.Register(facade::RemoveJournalTypeTemplate, FacadeCaller::Administrator, RemoveJournalTypeTemplate);
+    dispatcher.Register(facade::MoveTemplateItem, FacadeCaller::Administrator, MoveItem);
 }
 
 } // namespace qor

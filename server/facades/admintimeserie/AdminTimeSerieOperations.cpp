@@ -322,51 +322,51 @@ void MoveMember(CallContext& context, int groupId, int rowId, int step)
 void RegisterAdminTimeSerieFacade(Dispatcher& dispatcher)
 {
     const QString byGroup = QStringLiteral("WHERE group_id = :group");
-    RegisterForAdministrators(dispatcher, facade::NewTimeSerieGroup,
+    dispatcher.Register(facade::NewTimeSerieGroup, FacadeCaller::Administrator,
                               [byGroup](CallContext& context) { return Groups(context, byGroup, {{QStringLiteral("group"), 0}}); });
-    RegisterForAdministrators(dispatcher, facade::GetTimeSerieGroup, [byGroup](CallContext& context, int groupId) {
+    dispatcher.Register(facade::GetTimeSerieGroup, FacadeCaller::Administrator, [byGroup](CallContext& context, int groupId) {
         return Groups(context, byGroup, {{QStringLiteral("group"), groupId}});
     });
-    RegisterForAdministrators(dispatcher, facade::GetTimeSerieGroups,
+    dispatcher.Register(facade::GetTimeSerieGroups, FacadeCaller::Administrator,
                               [](CallContext& context) { return Groups(context, QString(), {}); });
-    RegisterForAdministrators(dispatcher, facade::GetJournalTypeGroups, JournalTypeGroups);
-    RegisterForAdministrators(dispatcher, facade::NewGroupRows, [](CallContext& context) {
+    dispatcher.Register(facade::GetJournalTypeGroups, FacadeCaller::Administrator, JournalTypeGroups);
+    dispatcher.Register(facade::NewGroupRows, FacadeCaller::Administrator, [](CallContext& context) {
         return Members(context, QStringLiteral("WHERE m.group_id = :group"), Ids(0, 0));
     });
-    RegisterForAdministrators(dispatcher, facade::GetGroupRow, [](CallContext& context, int groupId, int rowId) {
+    dispatcher.Register(facade::GetGroupRow, FacadeCaller::Administrator, [](CallContext& context, int groupId, int rowId) {
         return Members(context, QStringLiteral("WHERE m.group_id = :group AND m.row_id = :row"), Ids(groupId, rowId));
     });
-    RegisterForAdministrators(dispatcher, facade::GetGroupRows, [](CallContext& context, int groupId) {
+    dispatcher.Register(facade::GetGroupRows, FacadeCaller::Administrator, [](CallContext& context, int groupId) {
         return Members(context, QStringLiteral("WHERE m.group_id = :group"), Ids(groupId, 0));
     });
     const QString byRow = QStringLiteral("WHERE row_id = :row");
-    RegisterForAdministrators(dispatcher, facade::NewTimeSerieRow,
+    dispatcher.Register(facade::NewTimeSerieRow, FacadeCaller::Administrator,
                               [byRow](CallContext& context) { return Rows(context, byRow, {{QStringLiteral("row"), 0}}); });
-    RegisterForAdministrators(dispatcher, facade::GetTimeSerieRow, [byRow](CallContext& context, int rowId) {
+    dispatcher.Register(facade::GetTimeSerieRow, FacadeCaller::Administrator, [byRow](CallContext& context, int rowId) {
         return Rows(context, byRow, {{QStringLiteral("row"), rowId}});
     });
-    RegisterForAdministrators(dispatcher, facade::GetTimeSerieRows,
+    dispatcher.Register(facade::GetTimeSerieRows, FacadeCaller::Administrator,
                               [](CallContext& context) { return Rows(context, QString(), {}); });
-    RegisterForAdministrators(dispatcher, facade::NewRowItems, [](CallContext& context) { return RowItems(context, 0); });
-    RegisterForAdministrators(dispatcher, facade::GetRowItems, RowItems);
-    RegisterForAdministrators(dispatcher, facade::GetMeasurementItems, MeasurementItems);
-    RegisterForAdministrators(dispatcher, facade::GetKeywordTerms, KeywordTerms);
-    RegisterForAdministrators(dispatcher, facade::GetAnalysisRegisters, AnalysisRegisters);
-    RegisterForAdministrators(dispatcher, facade::GetRegisterAnalyses, RegisterAnalyses);
-    RegisterForAdministrators(dispatcher, facade::HasExternalLabCatalog, HasExternalLabCatalog);
+    dispatcher.Register(facade::NewRowItems, FacadeCaller::Administrator, [](CallContext& context) { return RowItems(context, 0); });
+    dispatcher.Register(facade::GetRowItems, FacadeCaller::Administrator, RowItems);
+    dispatcher.Register(facade::GetMeasurementItems, FacadeCaller::Administrator, MeasurementItems);
+    dispatcher.Register(facade::GetKeywordTerms, FacadeCaller::Administrator, KeywordTerms);
+    dispatcher.Register(facade::GetAnalysisRegisters, FacadeCaller::Administrator, AnalysisRegisters);
+    dispatcher.Register(facade::GetRegisterAnalyses, FacadeCaller::Administrator, RegisterAnalyses);
+    dispatcher.Register(facade::HasExternalLabCatalog, FacadeCaller::Administrator, HasExternalLabCatalog);
 
-    RegisterForSystemAdministrators(dispatcher, facade::DeleteTimeSerieGroup, DeleteGroup);
-    RegisterForSystemAdministrators(dispatcher, facade::AddJournalTypeGroup, AddJournalTypeGroup);
-    RegisterForSystemAdministrators(dispatcher, facade::RemoveJournalTypeGroup, RemoveJournalTypeGroup);
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateTimeSerieGroups,
+    dispatcher.Register(facade::DeleteTimeSerieGroup, FacadeCaller::SystemAdministrator, DeleteGroup);
+    dispatcher.Register(facade::AddJournalTypeGroup, FacadeCaller::SystemAdministrator, AddJournalTypeGroup);
+    dispatcher.Register(facade::RemoveJournalTypeGroup, FacadeCaller::SystemAdministrator, RemoveJournalTypeGroup);
+    dispatcher.Register(facade::UpdateTimeSerieGroups, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& groups) { return UpdateGroups(context, *groups); });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateGroupRows,
+    dispatcher.Register(facade::UpdateGroupRows, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& members) { UpdateMembers(context, *members); });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateTimeSerieRows,
+    dispatcher.Register(facade::UpdateTimeSerieRows, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { return UpdateRows(context, *rows); });
-    RegisterForSystemAdministrators(dispatcher, facade::UpdateRowItems,
+    dispatcher.Register(facade::UpdateRowItems, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& items) { return UpdateItems(context, *items); });
-    RegisterForSystemAdministrators(dispatcher, facade::MoveGroupRow, MoveMember);
+    dispatcher.Register(facade::MoveGroupRow, FacadeCaller::SystemAdministrator, MoveMember);
 }
 
 } // namespace qor

@@ -14,27 +14,6 @@
 // What the administration's facades (units, casebook types, access levels) share.
 namespace qor {
 
-// Registers the operation for sessions with an admin level only: 197 before the handler runs.
-template <typename Signature, typename Handler>
-void RegisterForAdministrators(Dispatcher& dispatcher, const FacadeOp<Signature>& operation, Handler handler)
-{
-    dispatcher.Register(operation, [handler](CallContext& context, auto&&... args) {
-        RequireAdminRights(context);
-        return handler(context, std::forward<decltype(args)>(args)...);
-    });
-}
-
-// Registers the operation for system administrators only (a catalogue that is every unit's): 197
-// before the handler runs.
-template <typename Signature, typename Handler>
-void RegisterForSystemAdministrators(Dispatcher& dispatcher, const FacadeOp<Signature>& operation, Handler handler)
-{
-    RegisterForAdministrators(dispatcher, operation, [handler](CallContext& context, auto&&... args) {
-        RequireSystemAdmin(context);
-        return handler(context, std::forward<decltype(args)>(args)...);
-    });
-}
-
 // The rows of the select in the fields given, its parameters bound by name.
 FacadeDataSet SelectRows(CallContext& context, const QString& sql, const QList<FieldDef>& fields,
                          const QVariantHash& bindings = {});

@@ -255,16 +255,16 @@ void UnlinkUnitFromJournalType(CallContext& context, int journalTypeId, int unit
 
 void RegisterAdminUnitFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, GetUnits, Units);
-    RegisterForAdministrators(dispatcher, GetUserUnits, UserUnits);
-    RegisterForAdministrators(dispatcher, GetNewUnit, NewUnit);
-    RegisterForAdministrators(dispatcher, SaveUnit, SaveUnitRecord);
-    RegisterForAdministrators(dispatcher, DeleteUnit, DeleteUnitRecord);
-    RegisterForAdministrators(dispatcher, AddUserUnit, AddUserToUnit);
-    RegisterForAdministrators(dispatcher, GetUnit, Unit);
-    RegisterForAdministrators(dispatcher, GetJournalTypeUnits, JournalTypeUnits);
-    RegisterForAdministrators(dispatcher, AddJournalTypeUnit, LinkUnitToJournalType);
-    RegisterForAdministrators(dispatcher, GetZipCode, ZipCode);
+    dispatcher.Register(GetUnits, FacadeCaller::Administrator, Units);
+    dispatcher.Register(GetUserUnits, FacadeCaller::Administrator, UserUnits);
+    dispatcher.Register(GetNewUnit, FacadeCaller::Administrator, NewUnit);
+    dispatcher.Register(SaveUnit, FacadeCaller::Administrator, SaveUnitRecord);
+    dispatcher.Register(DeleteUnit, FacadeCaller::Administrator, DeleteUnitRecord);
+    dispatcher.Register(AddUserUnit, FacadeCaller::Administrator, AddUserToUnit);
+    dispatcher.Register(GetUnit, FacadeCaller::Administrator, Unit);
+    dispatcher.Register(GetJournalTypeUnits, FacadeCaller::Administrator, JournalTypeUnits);
+    dispatcher.Register(AddJournalTypeUnit, FacadeCaller::Administrator, LinkUnitToJournalType);
+    dispatcher.Register(GetZipCode, FacadeCaller::Administrator, ZipCode);
     OwnerCodes::Register(dispatcher, kUnitCodeOwner,
                          {GetUnitCodes, GetUnitCodeTerms, SaveUnitCodes, GetTermValue, GetTermValues, GetTermKey});
 }

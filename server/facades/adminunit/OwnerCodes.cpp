@@ -120,14 +120,14 @@ FacadeDataSet TermKey(CallContext& context, int termId)
 
 void Register(Dispatcher& dispatcher, const TOwnerKind& kind, const TOperations& operations)
 {
-    RegisterForAdministrators(dispatcher, operations.codes,
+    dispatcher.Register(operations.codes, FacadeCaller::Administrator,
                               [kind](CallContext& context, int ownerId) { return Codes(context, kind, ownerId); });
-    RegisterForAdministrators(dispatcher, operations.terms, [kind](CallContext& context) { return Terms(context, kind); });
-    RegisterForAdministrators(dispatcher, operations.save,
+    dispatcher.Register(operations.terms, FacadeCaller::Administrator, [kind](CallContext& context) { return Terms(context, kind); });
+    dispatcher.Register(operations.save, FacadeCaller::Administrator,
                               [kind](CallContext& context, const FacadeDataSet& delta) { Save(context, kind, *delta); });
-    RegisterForAdministrators(dispatcher, operations.termValue, TermValue);
-    RegisterForAdministrators(dispatcher, operations.termValues, TermValues);
-    RegisterForAdministrators(dispatcher, operations.termKey, TermKey);
+    dispatcher.Register(operations.termValue, FacadeCaller::Administrator, TermValue);
+    dispatcher.Register(operations.termValues, FacadeCaller::Administrator, TermValues);
+    dispatcher.Register(operations.termKey, FacadeCaller::Administrator, TermKey);
 }
 
 } // namespace qor::OwnerCodes

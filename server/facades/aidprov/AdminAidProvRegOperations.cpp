@@ -78,30 +78,30 @@ int UpdateArticles(CallContext& context, const DataSet& articles)
 
 void RegisterAdminAidProvRegFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, facade::GetAidProvRegs, [](CallContext& context) {
+    dispatcher.Register(facade::GetAidProvRegs, FacadeCaller::Administrator, [](CallContext& context) {
         return Rows(context, kRegisters, QStringLiteral("ORDER BY name, aid_prov_reg_id"));
     });
-    RegisterForAdministrators(dispatcher, facade::GetAidProvReg, [](CallContext& context, int id) {
+    dispatcher.Register(facade::GetAidProvReg, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Rows(context, kRegisters, QStringLiteral("WHERE aid_prov_reg_id = :id"), {{QStringLiteral("id"), id}});
     });
-    RegisterForAdministrators(dispatcher, facade::NewAidProvReg,
+    dispatcher.Register(facade::NewAidProvReg, FacadeCaller::Administrator,
                               [](CallContext& context) { return Rows(context, kRegisters, QStringLiteral("WHERE 1 = 0")); });
-    RegisterForAdministrators(dispatcher, facade::UpdateAidProvRegs, [](CallContext& context, const FacadeDataSet& registers) {
+    dispatcher.Register(facade::UpdateAidProvRegs, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& registers) {
         return UpdateRegisters(context, *registers);
     });
-    RegisterForAdministrators(dispatcher, facade::GetAidProvRegItems, [](CallContext& context, int aidProvRegId) {
+    dispatcher.Register(facade::GetAidProvRegItems, FacadeCaller::Administrator, [](CallContext& context, int aidProvRegId) {
         return Rows(context, kArticles, QStringLiteral("WHERE aid_prov_reg_id = :id ORDER BY name, article_id"),
                     {{QStringLiteral("id"), aidProvRegId}});
     });
-    RegisterForAdministrators(dispatcher, facade::NewAidProvRegItem,
+    dispatcher.Register(facade::NewAidProvRegItem, FacadeCaller::Administrator,
                               [](CallContext& context) { return Rows(context, kArticles, QStringLiteral("WHERE 1 = 0")); });
-    RegisterForAdministrators(dispatcher, facade::GetAidProvRegItem, [](CallContext& context, int id) {
+    dispatcher.Register(facade::GetAidProvRegItem, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Rows(context, kArticles, QStringLiteral("WHERE article_id = :id"), {{QStringLiteral("id"), id}});
     });
-    RegisterForAdministrators(dispatcher, facade::UpdateAidProvRegItems, [](CallContext& context, const FacadeDataSet& articles) {
+    dispatcher.Register(facade::UpdateAidProvRegItems, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& articles) {
         return UpdateArticles(context, *articles);
     });
-    RegisterForAdministrators(dispatcher, facade::FindAidProvRegItems,
+    dispatcher.Register(facade::FindAidProvRegItems, FacadeCaller::Administrator,
                               [](CallContext& context, int aidProvRegId, const QString& articleNo) {
                                   return Rows(context, kArticles,
                                               QStringLiteral("WHERE aid_prov_reg_id = :id AND articleno = :number "

@@ -105,45 +105,45 @@ int Save(CallContext& context, const EditableTable& table, const DataSet& delta,
 
 void RegisterAdminPrescListFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, facade::NewPrescForm,
+    dispatcher.Register(facade::NewPrescForm, FacadeCaller::Administrator,
                               [](CallContext& context) { return Rows(context, kForms, QStringLiteral("WHERE 1 = 0")); });
-    RegisterForAdministrators(dispatcher, facade::GetPrescForm, [](CallContext& context, int id) {
+    dispatcher.Register(facade::GetPrescForm, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Rows(context, kForms, QStringLiteral("WHERE presc_form_id = :id"), {{QStringLiteral("id"), id}});
     });
-    RegisterForAdministrators(dispatcher, facade::GetPrescForms, [](CallContext& context) {
+    dispatcher.Register(facade::GetPrescForms, FacadeCaller::Administrator, [](CallContext& context) {
         return Rows(context, kForms, QStringLiteral("ORDER BY form, presc_form_id"));
     });
-    RegisterForAdministrators(dispatcher, facade::UpdatePrescForms, [](CallContext& context, const FacadeDataSet& forms) {
+    dispatcher.Register(facade::UpdatePrescForms, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& forms) {
         RequireUnusedDeleted(context, *forms, QStringLiteral("PrescFormID"),
                              QStringLiteral("SELECT presc_item_id FROM presc_int_register_items WHERE presc_form_id = :id"),
                              facade::kFormInUseCode);
         return Save(context, kForms, *forms, "DFrm", QStringLiteral("Form"));
     });
-    RegisterForAdministrators(dispatcher, facade::NewPrescReg, [](CallContext& context) {
+    dispatcher.Register(facade::NewPrescReg, FacadeCaller::Administrator, [](CallContext& context) {
         return Rows(context, kRegisters, QStringLiteral("WHERE 1 = 0"));
     });
-    RegisterForAdministrators(dispatcher, facade::GetPrescReg, [](CallContext& context, int id) {
+    dispatcher.Register(facade::GetPrescReg, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Rows(context, kRegisters, QStringLiteral("WHERE presc_reg_id = :id"), {{QStringLiteral("id"), id}});
     });
-    RegisterForAdministrators(dispatcher, facade::GetPrescRegs, [](CallContext& context) {
+    dispatcher.Register(facade::GetPrescRegs, FacadeCaller::Administrator, [](CallContext& context) {
         return Rows(context, kRegisters, QStringLiteral("ORDER BY name, presc_reg_id"));
     });
-    RegisterForAdministrators(dispatcher, facade::UpdatePrescRegs, [](CallContext& context, const FacadeDataSet& registers) {
+    dispatcher.Register(facade::UpdatePrescRegs, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& registers) {
         RequireUnusedDeleted(context, *registers, QStringLiteral("PrescRegID"),
                              QStringLiteral("SELECT presc_item_id FROM presc_int_register_items WHERE presc_reg_id = :id"),
                              facade::kRegisterHoldsDrugsCode);
         return Save(context, kRegisters, *registers, "DReg", QStringLiteral("Name"));
     });
-    RegisterForAdministrators(dispatcher, facade::NewPrescItem,
+    dispatcher.Register(facade::NewPrescItem, FacadeCaller::Administrator,
                               [](CallContext& context) { return Drugs(context, QStringLiteral("WHERE 1 = 0"), {}); });
-    RegisterForAdministrators(dispatcher, facade::GetPrescItem, [](CallContext& context, int id) {
+    dispatcher.Register(facade::GetPrescItem, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Drugs(context, QStringLiteral("WHERE presc_item_id = :id"), {{QStringLiteral("id"), id}});
     });
-    RegisterForAdministrators(dispatcher, facade::GetPrescItems, [](CallContext& context, int prescRegId) {
+    dispatcher.Register(facade::GetPrescItems, FacadeCaller::Administrator, [](CallContext& context, int prescRegId) {
         return Drugs(context, QStringLiteral("WHERE presc_reg_id = :register ORDER BY name, presc_item_id"),
                      {{QStringLiteral("register"), prescRegId}});
     });
-    RegisterForAdministrators(dispatcher, facade::UpdatePrescItems, [](CallContext& context, const FacadeDataSet& drugs) {
+    dispatcher.Register(facade::UpdatePrescItems, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& drugs) {
         RequireKnownRegisterAndForm(context, *drugs);
         Save(context, kDrugs, *drugs, "Drug", QStringLiteral("Name"));
     });

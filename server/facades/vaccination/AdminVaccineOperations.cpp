@@ -87,20 +87,20 @@ int UpdateVaccines(CallContext& context, const DataSet& vaccines)
 
 void RegisterAdminVaccineFacade(Dispatcher& dispatcher)
 {
-    RegisterForAdministrators(dispatcher, facade::NewVaccine,
+    dispatcher.Register(facade::NewVaccine, FacadeCaller::Administrator,
                               [](CallContext& context) { return Vaccines(context, QStringLiteral("WHERE 1 = 0")); });
-    RegisterForAdministrators(dispatcher, facade::GetVaccine, [](CallContext& context, int id) {
+    dispatcher.Register(facade::GetVaccine, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Vaccines(context, QStringLiteral("WHERE vaccine_id = :id"), {{QStringLiteral("id"), id}});
     });
-    RegisterForAdministrators(dispatcher, facade::GetVaccines, [](CallContext& context) {
+    dispatcher.Register(facade::GetVaccines, FacadeCaller::Administrator, [](CallContext& context) {
         return Vaccines(context, QStringLiteral("ORDER BY sort_order, vaccine_id"));
     });
-    RegisterForAdministrators(dispatcher, facade::UpdateVaccines, [](CallContext& context, const FacadeDataSet& vaccines) {
+    dispatcher.Register(facade::UpdateVaccines, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& vaccines) {
         return UpdateVaccines(context, *vaccines);
     });
-    RegisterForAdministrators(dispatcher, facade::GetVaccineAdministrations,
+    dispatcher.Register(facade::GetVaccineAdministrations, FacadeCaller::Administrator,
                               [](CallContext& context) { return Terms(context, "A"); });
-    RegisterForAdministrators(dispatcher, facade::GetVaccineLocations,
+    dispatcher.Register(facade::GetVaccineLocations, FacadeCaller::Administrator,
                               [](CallContext& context) { return Terms(context, "L"); });
 }
 
