@@ -145,13 +145,7 @@ public:
             return detail::FacadeSamples<Signature>::Make(operation, ticket, number);
         });
     }
-    // Until every registration names its caller: an operation with a ticket for any user.
-    template <typename Signature, typename Handler>
-    void Register(const FacadeOp<Signature>& operation, Handler handler)
-    {
-        Register(operation, operation.ticket == FacadeTicket::None ? FacadeCaller::Anyone : FacadeCaller::AnyUser,
-                 std::move(handler));
-    }
+    // An operation without a descriptor (a test's probe): anyone's without a ticket, else any user's.
     void Register(const QString& coClass, const QString& operation, FacadeHandler handler,
                   TicketCheck ticket = TicketCheck::Required, FacadeAccess access = FacadeAccess::Write)
     {

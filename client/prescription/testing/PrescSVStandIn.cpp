@@ -111,23 +111,23 @@ void PrescSVStandIn::Register(Dispatcher& dispatcher)
         return PrescriptionRecordsets{RowsWhere(*m_prescriptions, WithId(dataRowId)), RowsWhere(*m_drugs, WithId(dataRowId)),
                                       RowsWhere(*m_articles, WithId(dataRowId))};
     };
-    dispatcher.Register(IsMedication, [this](CallContext&, int dataRowId) { return Contains(*m_medications, dataRowId); });
-    dispatcher.Register(GetMedication,
+    dispatcher.Register(IsMedication, FacadeCaller::AnyUser, [this](CallContext&, int dataRowId) { return Contains(*m_medications, dataRowId); });
+    dispatcher.Register(GetMedication, FacadeCaller::AnyUser,
                         [this](CallContext&, int dataRowId) { return RowsWhere(*m_medications, WithId(dataRowId)); });
-    dispatcher.Register(GetMedicationVersion, [this](CallContext&, int dataRowId, int) {
+    dispatcher.Register(GetMedicationVersion, FacadeCaller::AnyUser, [this](CallContext&, int dataRowId, int) {
         return RowsWhere(*m_medications, WithId(dataRowId));
     });
-    dispatcher.Register(GetMedications, [this](CallContext&, int patientId, int journalTypeId) {
+    dispatcher.Register(GetMedications, FacadeCaller::AnyUser, [this](CallContext&, int patientId, int journalTypeId) {
         return RowsWhere(*m_medications, OfCasebook(patientId, journalTypeId));
     });
-    dispatcher.Register(GetCurrentDrugs, [this](CallContext&, int patientId, int journalTypeId) {
+    dispatcher.Register(GetCurrentDrugs, FacadeCaller::AnyUser, [this](CallContext&, int patientId, int journalTypeId) {
         const auto casebook = OfCasebook(patientId, journalTypeId);
         return RowsWhere(*m_medications, [&](const DataSet& row) { return casebook(row) && IsCurrent(row); });
     });
-    dispatcher.Register(GetPrescription, [prescription](CallContext&, int dataRowId) { return prescription(dataRowId); });
-    dispatcher.Register(GetPrescriptionVersion,
+    dispatcher.Register(GetPrescription, FacadeCaller::AnyUser, [prescription](CallContext&, int dataRowId) { return prescription(dataRowId); });
+    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::AnyUser,
                         [prescription](CallContext&, int dataRowId, int) { return prescription(dataRowId); });
-    dispatcher.Register(GetPrescriptionLines, [this](CallContext&, int patientId, int journalTypeId, int maxRows) {
+    dispatcher.Register(GetPrescriptionLines, FacadeCaller::AnyUser, [this](CallContext&, int patientId, int journalTypeId, int maxRows) {
         const std::unique_ptr<DataSet> forms = RowsWhere(*m_prescriptions, OfCasebook(patientId, journalTypeId));
         auto lines = EmptyOf(PrescriptionLineFields());
         const QStringList drugFields = FieldNames(*m_drugs);
@@ -143,30 +143,30 @@ void PrescSVStandIn::Register(Dispatcher& dispatcher)
         }
         return PrescriptionLines{std::move(lines), m_articles->Clone()};
     });
-    dispatcher.Register(GetPatientSettings, [this](CallContext&, int patientId) {
+    dispatcher.Register(GetPatientSettings, FacadeCaller::AnyUser, [this](CallContext&, int patientId) {
         return RowsWhere(*m_patientSettings,
                          [patientId](const DataSet& row) { return row.FieldByName(kPatientID).AsInteger() == patientId; });
     });
-    dispatcher.Register(GetPrescriberSettings, [this](CallContext&, int userId, int unitId) {
+    dispatcher.Register(GetPrescriberSettings, FacadeCaller::AnyUser, [this](CallContext&, int userId, int unitId) {
         return RowsWhere(*m_prescriberSettings, [=](const DataSet& row) {
             return row.FieldByName(kUserID).AsInteger() == userId && row.FieldByName(kUnitID).AsInteger() == unitId;
         });
     });
-    dispatcher.Register(SignDataRow, [this](CallContext&, int dataRowId, int version) { m_signed.append({dataRowId, version}); });
-    dispatcher.Register(DiscontinueMedication, [this](CallContext&, int dataRowId, int version, int userId,
+    dispatcher.Register(SignDataRow, FacadeCaller::AnyUser, [this](CallContext&, int dataRowId, int version) { m_signed.append({dataRowId, version}); });
+    dispatcher.Register(DiscontinueMedication, FacadeCaller::AnyUser, [this](CallContext&, int dataRowId, int version, int userId,
                                                       const QDateTime& date, const QString& comment) {
         m_discontinued.append({dataRowId, version, userId, date, comment});
     });
-    dispatcher.Register(SaveMedication, [this](CallContext&, const FacadeDataSet& medication) {
+    dispatcher.Register(SaveMedication, FacadeCaller::AnyUser, [this](CallContext&, const FacadeDataSet& medication) {
         m_deleted << DeletedIds(*medication);
         return 0;
     });
-    dispatcher.Register(SavePrescription, [this](CallContext&, const FacadeDataSet& form, const FacadeDataSet&,
+    dispatcher.Register(SavePrescription, FacadeCaller::AnyUser, [this](CallContext&, const FacadeDataSet& form, const FacadeDataSet&,
                                                  const FacadeDataSet&) {
         m_deleted << DeletedIds(*form);
         return 0;
     });
-    dispatcher.Register(AddressFacade::GetAddress, [this](CallContext&, int addressId) {
+    dispatcher.Register(AddressFacade::GetAddress, FacadeCaller::AnyUser, [this](CallContext&, int addressId) {
         return RowsWhere(*m_addresses,
                          [addressId](const DataSet& row) { return row.FieldByName(QStringLiteral("AddressID")).AsInteger() == addressId; });
     });

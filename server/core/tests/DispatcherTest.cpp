@@ -60,8 +60,8 @@ int RowsPlus(Database& database, const DataSet& rows, int extra)
 TEST(DispatcherTest, AStoreFunctionIsGivenTheCallsDatabaseAndTheRowsByReference)
 {
     Dispatcher dispatcher;
-    dispatcher.Register(CountRows, RowsPlus);
-    dispatcher.Register(FacadeOp<int(FacadeDelta rows)>{kProbe, "Owned", FacadeAccess::Write},
+    dispatcher.Register(CountRows, FacadeCaller::AnyUser, RowsPlus);
+    dispatcher.Register(FacadeOp<int(FacadeDelta rows)>{kProbe, "Owned", FacadeAccess::Write}, FacadeCaller::AnyUser,
                         [](CallContext&, std::unique_ptr<DataSet> rows) { return rows->RecordCount(); });
 
     DataSet rows;

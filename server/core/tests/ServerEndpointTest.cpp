@@ -5,6 +5,7 @@
 #include "FacadeWire.h"
 #include "ManualClock.h"
 #include "QtPrinters.h"
+#include "Rights.h"
 #include "ServerEndpoint.h"
 #include "ServerTestData.h"
 #include "ServerTestDatabase.h"
@@ -14,6 +15,7 @@
 #include "Transaction.h"
 
 #include <QCborMap>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -152,6 +154,64 @@ TEST_P(ServerEndpointTest, AHandlerGetsTheSessionOfItsTicketAndTheArgumentsAfter
     EXPECT_EQ(Call(kProbe, "Echo", {"no", "ticket"}), (QCborArray{"no", "ticket"}));
 }
 
+
+// Who may call an operation is checked before its handler (admin levels) and after it (that a
+// handler of a unit's rows checked the caller's right to them); a refused call writes nothing.
+TEST_P(ServerEndpointTest, WhoMayCallAnOperationIsCheckedAroundItsHandler)
+{
+    const int plainUser = CoreRows(Db()).AddUser({"mads", "pw"});
+    CoreRows(Db()).AddMembership(plainUser, m_unitId);
+    const auto writing = [](std::function<void(CallContext&)> check) {
+        return [check](CallContext& context, const QCborArray&) {
+            SqlQuery(context.Db(), "INSERT INTO units (name) VALUES ('written')").Exec();
+            check(context);
+            return QCborArray{};
+        };
+    };
+    const auto none = [](CallContext&) {};
+    m_dispatcher.Register(kProbe, "ForAdministrators", FacadeCaller::Administrator, writing(none));
+    m_dispatcher.Register(kProbe, "ForSystemAdministrators", FacadeCaller::SystemAdministrator, writing(none));
+    m_dispatcher.Register(kProbe, "UnitRowsUnchecked", FacadeCaller::UnitData, writing(none));
+    m_dispatcher.Register(kProbe, "UnitRowsOfTheSessionsUnit", FacadeCaller::UnitData,
+                          writing([](CallContext& context) { context.ScopeUnitId(); }));
+    m_dispatcher.Register(kProbe, "UnitAdministeredUnchecked", FacadeCaller::UnitAdministrator, writing(none));
+    m_dispatcher.Register(kProbe, "UnitAdministered", FacadeCaller::UnitAdministrator,
+                          writing([this](CallContext& context) { RequireUnitAdministered(context, m_unitId); }));
+    m_dispatcher.Register(kProbe, "OwnSession", FacadeCaller::AnyUser, writing(none));
+    EXPECT_THROW(m_dispatcher.Register(kProbe, "TicketlessForUsers", FacadeCaller::AnyUser, writing(none),
+                                       TicketCheck::None),
+                 Exception);
+    EXPECT_THROW(m_dispatcher.Register(kProbe, "AnyonesWithTicket", FacadeCaller::Anyone, writing(none)), Exception);
+
+    const quint32 adminRefusal = FacadeError(kAdminRightsRequiredCode).HResult();
+    const struct {
+        const char* operation;
+        int userId;
+        quint32 refusal; // 0: answered
+    } cases[] = {
+        {"ForAdministrators", plainUser, adminRefusal},
+        {"ForAdministrators", m_userId, 0},
+        {"ForSystemAdministrators", m_userId, adminRefusal},
+        {"UnitRowsUnchecked", plainUser, kUnexpectedServerError},
+        {"UnitRowsOfTheSessionsUnit", plainUser, 0},
+        {"UnitAdministeredUnchecked", m_userId, kUnexpectedServerError},
+        {"UnitAdministered", plainUser, adminRefusal},
+        {"UnitAdministered", m_userId, 0},
+        {"OwnSession", plainUser, 0},
+    };
+    for (const auto& call : cases) {
+        SCOPED_TRACE(call.operation);
+        const int before = UnitCount();
+        const QCborArray args{OpenTicket(call.userId)};
+        if (call.refusal == 0) {
+            EXPECT_NO_THROW(Call(kProbe, call.operation, args));
+            EXPECT_EQ(UnitCount(), before + 1);
+        } else {
+            EXPECT_EQ(ErrorOf(kProbe, call.operation, args).ErrorCode(), call.refusal);
+            EXPECT_EQ(UnitCount(), before);
+        }
+    }
+}
 struct MalformedCase {
     const char* name;
     QByteArray request;

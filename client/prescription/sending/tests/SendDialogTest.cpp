@@ -48,7 +48,7 @@ protected:
     QList<Migration> Migrations() const override { return CoreMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
-        dispatcher.Register(ops::GetPrescriberSettings, [](CallContext&, int, int) {
+        dispatcher.Register(ops::GetPrescriberSettings, FacadeCaller::AnyUser, [](CallContext&, int, int) {
             auto rows = DataSetOf(ops::PrescriberSettingsFields());
             if (g_standIn.hasSettings) {
                 rows->Append();
@@ -59,7 +59,7 @@ protected:
             }
             return rows;
         });
-        dispatcher.Register(ops::GetMessageReceivers, [](CallContext&, const QString& messageType) {
+        dispatcher.Register(ops::GetMessageReceivers, FacadeCaller::AnyUser, [](CallContext&, const QString& messageType) {
             EXPECT_EQ(messageType, QStringLiteral("QorPrescriptionSv"));
             auto rows = DataSetOf(ops::ReceiverFields());
             for (const auto& [addressId, name, eid] : g_standIn.receivers) {
@@ -71,7 +71,7 @@ protected:
             }
             return rows;
         });
-        dispatcher.Register(ops::CheckUserPassword, [](CallContext&, const QString& userName, const QString& password) {
+        dispatcher.Register(ops::CheckUserPassword, FacadeCaller::AnyUser, [](CallContext&, const QString& userName, const QString& password) {
             g_standIn.checkedPasswords << password;
             return userName == QLatin1StringView("anna") && password == QLatin1StringView("correct horse");
         });

@@ -48,7 +48,7 @@ protected:
                     }
                     return save(context, args);
                 };
-            dispatcher.Register(coClass, name, handler, operation.ticket, operation.access);
+            dispatcher.Register(coClass, name, operation.caller, handler, operation.ticket, operation.access);
         }
     }
 
