@@ -170,7 +170,17 @@ bool ServerEndpoint::NeedsPreparation(const QByteArray& request) const
 PreparedCall ServerEndpoint::Prepare(const QByteArray& request) const
 {
     try {
-        RefuseLargeSessionlessRequest(PeekOperation(m_dispatcher, PeekRequestName(request)), request);
+        const FacadeOperation* peeked = PeekOperation(m_dispatcher, PeekRequestName(request));
+        RefuseLargeSessionlessRequest(peeked, request);
+        // A document is parsed for a caller the operation admits only; the call refuses others.
+        if (peeked && peeked->ticket == TicketCheck::Required) {
+            const std::optional<QString> ticket = PeekRequestTicket(request);
+            if (!ticket)
+                return {};
+            CallContext context(*m_database, m_sessions);
+            context.ResumeSession(*ticket);
+            RequireCaller(context, peeked->caller);
+        }
         const FacadeRequest call = DecodeRequest(request);
         const FacadeOperation* operation = m_dispatcher.Find(call.coClass, call.operation);
         if (!operation || !operation->prepare)

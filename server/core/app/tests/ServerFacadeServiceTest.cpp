@@ -11,6 +11,7 @@
 #include "SessionStore.h"
 #include "SqlQuery.h"
 
+#include <atomic>
 #include <future>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -278,6 +279,41 @@ TEST_P(ServerFacadeServiceTest, AWritesPreparationHoldsNoWriter)
     }
     EXPECT_EQ(refusal, kFacadeErrorBase + 273);
     EXPECT_FALSE(refusedHandlerRan);
+}
+
+// What a stranger sends is not parsed: without a valid ticket, or an admin level the operation
+// needs, the call is refused before its preparation runs.
+TEST_P(ServerFacadeServiceTest, APreparationRunsOnlyForACallerTheOperationAdmits)
+{
+    const QString ticket = AnnasTicket(Db());
+    std::atomic<int> prepared = 0;
+    Dispatcher dispatcher;
+    for (const auto& [name, caller] : {std::pair{"ForUsers", FacadeCaller::AnyUser},
+                                       std::pair{"ForSystemAdministrators", FacadeCaller::SystemAdministrator}}) {
+        dispatcher.Register("Probe", name, caller, [](CallContext&, const QCborArray&) { return QCborArray{"done"}; });
+        dispatcher.SetPreparation("Probe", name, [&prepared](const QCborArray&) {
+            ++prepared;
+            return std::any();
+        });
+    }
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(SharedDb(), dispatcher), ServerWorkerOptions{1, 1, 1});
+    const auto errorOf = [&service](const char* operation, const QCborArray& args) {
+        std::promise<QByteArray> reply;
+        service.Submit(EncodeRequest("Probe", operation, args), {}, [&reply](QByteArray bytes) { reply.set_value(bytes); });
+        const QByteArray bytes = reply.get_future().get();
+        try {
+            DecodeResponse(bytes);
+        } catch (const EOleException& error) {
+            return error.ErrorCode();
+        }
+        return quint32(0);
+    };
+
+    EXPECT_EQ(errorOf("ForUsers", {QStringLiteral("not-a-ticket")}), FacadeError(kSessionNotFoundCode).HResult());
+    EXPECT_EQ(errorOf("ForSystemAdministrators", {ticket}), FacadeError(kAdminRightsRequiredCode).HResult());
+    EXPECT_EQ(prepared, 0);
+    EXPECT_EQ(errorOf("ForUsers", {ticket}), 0u);
+    EXPECT_EQ(prepared, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ServerFacadeServiceTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
