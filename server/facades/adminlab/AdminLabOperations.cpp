@@ -388,11 +388,11 @@ const QString kByName = QStringLiteral("name");
 
 void RegisterCatalogs(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::NewLabCatalog, [](CallContext& context) { return Rows(context, tables::Catalogs(), kNone, kByName); });
-    dispatcher.Register(facade::GetLabCatalog, [](CallContext& context, int catId) {
+    dispatcher.Register(facade::NewLabCatalog, FacadeCaller::AnyUser, [](CallContext& context) { return Rows(context, tables::Catalogs(), kNone, kByName); });
+    dispatcher.Register(facade::GetLabCatalog, FacadeCaller::AnyUser, [](CallContext& context, int catId) {
         return Rows(context, tables::Catalogs(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
-    dispatcher.Register(facade::GetLabCatalogs, [](CallContext& context) {
+    dispatcher.Register(facade::GetLabCatalogs, FacadeCaller::AnyUser, [](CallContext& context) {
         return Rows(context, tables::Catalogs(), QStringLiteral("1 = 1"), QStringLiteral("name, cat_id"));
     });
     dispatcher.Register(facade::UpdateLabCatalogs, FacadeCaller::SystemAdministrator,
@@ -405,22 +405,22 @@ void RegisterCatalogs(Dispatcher& dispatcher)
 void RegisterNamedCodes(Dispatcher& dispatcher)
 {
     const QString oneNamed = QStringLiteral("cat_id = :cat AND name = :name");
-    dispatcher.Register(facade::NewLabSpecimen, [](CallContext& context) { return Rows(context, tables::Specimens(), kNone, kByName); });
-    dispatcher.Register(facade::GetLabSpecimen, [oneNamed](CallContext& context, int catId, const QString& name) {
+    dispatcher.Register(facade::NewLabSpecimen, FacadeCaller::AnyUser, [](CallContext& context) { return Rows(context, tables::Specimens(), kNone, kByName); });
+    dispatcher.Register(facade::GetLabSpecimen, FacadeCaller::AnyUser, [oneNamed](CallContext& context, int catId, const QString& name) {
         return Rows(context, tables::Specimens(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
     });
-    dispatcher.Register(facade::GetLabSpecimens, [](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetLabSpecimens, FacadeCaller::AnyUser, [](CallContext& context, int catId) {
         return Rows(context, tables::Specimens(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabSpecimens, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateNamedCodes(context, tables::Specimens(), kForgetSpecimen, *rows);
     });
     dispatcher.Register(facade::DeleteLabSpecimen, FacadeCaller::SystemAdministrator, DeleteSpecimen);
-    dispatcher.Register(facade::NewLabLocation, [](CallContext& context) { return Rows(context, tables::Locations(), kNone, kByName); });
-    dispatcher.Register(facade::GetLabLocation, [oneNamed](CallContext& context, int catId, const QString& name) {
+    dispatcher.Register(facade::NewLabLocation, FacadeCaller::AnyUser, [](CallContext& context) { return Rows(context, tables::Locations(), kNone, kByName); });
+    dispatcher.Register(facade::GetLabLocation, FacadeCaller::AnyUser, [oneNamed](CallContext& context, int catId, const QString& name) {
         return Rows(context, tables::Locations(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
     });
-    dispatcher.Register(facade::GetLabLocations, [](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetLabLocations, FacadeCaller::AnyUser, [](CallContext& context, int catId) {
         return Rows(context, tables::Locations(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabLocations, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
@@ -431,12 +431,12 @@ void RegisterNamedCodes(Dispatcher& dispatcher)
 void RegisterAnalyses(Dispatcher& dispatcher)
 {
     const QString byAnalysis = QStringLiteral("analysis");
-    dispatcher.Register(facade::NewLabAnalysis,
+    dispatcher.Register(facade::NewLabAnalysis, FacadeCaller::AnyUser,
                         [byAnalysis](CallContext& context) { return Rows(context, tables::Analyses(), kNone, byAnalysis); });
-    dispatcher.Register(facade::GetLabAnalysis, [byAnalysis](CallContext& context, int catId, const QString& analysis) {
+    dispatcher.Register(facade::GetLabAnalysis, FacadeCaller::AnyUser, [byAnalysis](CallContext& context, int catId, const QString& analysis) {
         return Rows(context, tables::Analyses(), kOfAnalysis, byAnalysis, Bindings({{"cat", catId}, {"analysis", analysis}}));
     });
-    dispatcher.Register(facade::GetLabAnalyses, [byAnalysis](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetLabAnalyses, FacadeCaller::AnyUser, [byAnalysis](CallContext& context, int catId) {
         return Rows(context, tables::Analyses(), kOfCatalog, byAnalysis, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabAnalyses, FacadeCaller::SystemAdministrator,
@@ -447,9 +447,9 @@ void RegisterAnalyses(Dispatcher& dispatcher)
             return Rows(context, table, kOfAnalysis, QString::fromLatin1(order), Bindings({{"cat", catId}, {"analysis", analysis}}));
         };
     };
-    dispatcher.Register(facade::GetAnalysisLocations, links(tables::AnalysisLocations(), "location"));
-    dispatcher.Register(facade::GetAnalysisCategories, links(tables::AnalysisCategories(), "term_name, term_id"));
-    dispatcher.Register(facade::GetAnalysisAddInfoTypes, links(tables::AnalysisInfoTypes(), "info_type_id"));
+    dispatcher.Register(facade::GetAnalysisLocations, FacadeCaller::AnyUser, links(tables::AnalysisLocations(), "location"));
+    dispatcher.Register(facade::GetAnalysisCategories, FacadeCaller::AnyUser, links(tables::AnalysisCategories(), "term_name, term_id"));
+    dispatcher.Register(facade::GetAnalysisAddInfoTypes, FacadeCaller::AnyUser, links(tables::AnalysisInfoTypes(), "info_type_id"));
     dispatcher.Register(facade::UpdateAnalysisLocations, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateLinks(context, tables::AnalysisLocations(), *rows, kLocationTarget);
     });
@@ -458,36 +458,36 @@ void RegisterAnalyses(Dispatcher& dispatcher)
     dispatcher.Register(facade::UpdateAnalysisAddInfoTypes, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateLinks(context, tables::AnalysisInfoTypes(), *rows, kInfoTypeTarget);
     });
-    dispatcher.Register(facade::GetLabCategories, Categories);
+    dispatcher.Register(facade::GetLabCategories, FacadeCaller::AnyUser, Categories);
 }
 
 void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::NewLabAddInfoType, [](CallContext& context) { return Rows(context, tables::InfoTypes(), kNone, kByName); });
-    dispatcher.Register(facade::GetLabAddInfoType, [](CallContext& context, int infoTypeId) {
+    dispatcher.Register(facade::NewLabAddInfoType, FacadeCaller::AnyUser, [](CallContext& context) { return Rows(context, tables::InfoTypes(), kNone, kByName); });
+    dispatcher.Register(facade::GetLabAddInfoType, FacadeCaller::AnyUser, [](CallContext& context, int infoTypeId) {
         return Rows(context, tables::InfoTypes(), QStringLiteral("info_type_id = :id"), kByName, Bindings({{"id", infoTypeId}}));
     });
-    dispatcher.Register(facade::GetLabAddInfoTypes, [](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetLabAddInfoTypes, FacadeCaller::AnyUser, [](CallContext& context, int catId) {
         return Rows(context, tables::InfoTypes(), kOfCatalog, QStringLiteral("name, info_type_id"), Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabAddInfoTypes, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { return UpdateInfoTypes(context, *rows); });
     const QString bySortOrder = QStringLiteral("sort_order, name, group_id");
-    dispatcher.Register(facade::NewLabGroup, [bySortOrder](CallContext& context) { return Rows(context, tables::Groups(), kNone, bySortOrder); });
-    dispatcher.Register(facade::GetLabGroup, [bySortOrder](CallContext& context, int groupId) {
+    dispatcher.Register(facade::NewLabGroup, FacadeCaller::AnyUser, [bySortOrder](CallContext& context) { return Rows(context, tables::Groups(), kNone, bySortOrder); });
+    dispatcher.Register(facade::GetLabGroup, FacadeCaller::AnyUser, [bySortOrder](CallContext& context, int groupId) {
         return Rows(context, tables::Groups(), QStringLiteral("group_id = :id"), bySortOrder, Bindings({{"id", groupId}}));
     });
-    dispatcher.Register(facade::GetLabGroups, [bySortOrder](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetLabGroups, FacadeCaller::AnyUser, [bySortOrder](CallContext& context, int catId) {
         return Rows(context, tables::Groups(), kOfCatalog, bySortOrder, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabGroups, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { return UpdateGroups(context, *rows); });
-    dispatcher.Register(facade::NewLabGroupAnalysis, [](CallContext& context) { return Members(context, kNone, {}); });
-    dispatcher.Register(facade::GetLabGroupAnalysis, [](CallContext& context, int groupId, int catId, const QString& analysis) {
+    dispatcher.Register(facade::NewLabGroupAnalysis, FacadeCaller::AnyUser, [](CallContext& context) { return Members(context, kNone, {}); });
+    dispatcher.Register(facade::GetLabGroupAnalysis, FacadeCaller::AnyUser, [](CallContext& context, int groupId, int catId, const QString& analysis) {
         return Members(context, QStringLiteral("m.group_id = :id AND m.cat_id = :cat AND m.analysis = :analysis"),
                        Bindings({{"id", groupId}, {"cat", catId}, {"analysis", analysis}}));
     });
-    dispatcher.Register(facade::GetLabGroupAnalyses, [](CallContext& context, int groupId) {
+    dispatcher.Register(facade::GetLabGroupAnalyses, FacadeCaller::AnyUser, [](CallContext& context, int groupId) {
         return Members(context, QStringLiteral("m.group_id = :id"), Bindings({{"id", groupId}}));
     });
     dispatcher.Register(facade::UpdateLabGroupAnalyses, FacadeCaller::SystemAdministrator,
@@ -496,13 +496,13 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
 
 void RegisterLaboratories(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetLaboratories, Laboratories);
+    dispatcher.Register(facade::GetLaboratories, FacadeCaller::AnyUser, Laboratories);
     dispatcher.Register(facade::SetLaboratory, FacadeCaller::SystemAdministrator, SetLaboratory);
     dispatcher.Register(facade::DeleteLaboratory, FacadeCaller::SystemAdministrator, DeleteLaboratory);
-    dispatcher.Register(facade::GetLaboratoryCatalogs, LaboratoryCatalogs);
+    dispatcher.Register(facade::GetLaboratoryCatalogs, FacadeCaller::AnyUser, LaboratoryCatalogs);
     dispatcher.Register(facade::AddLaboratoryCatalog, FacadeCaller::SystemAdministrator, AddLaboratoryCatalog);
     dispatcher.Register(facade::RemoveLaboratoryCatalog, FacadeCaller::SystemAdministrator, RemoveLaboratoryCatalog);
-    dispatcher.Register(facade::GetUnitLaboratories, UnitLaboratories);
+    dispatcher.Register(facade::GetUnitLaboratories, FacadeCaller::Administrator, UnitLaboratories);
     dispatcher.Register(facade::AddUnitLaboratory, FacadeCaller::SystemAdministrator, AddUnitLaboratory);
     dispatcher.Register(facade::RemoveUnitLaboratory, FacadeCaller::SystemAdministrator, RemoveUnitLaboratory);
 }

@@ -37,9 +37,6 @@ QString PolicyTextOf(const Field& setting)
 
 void SavePasswordPolicySetting(CallContext& context, const FacadeDataSet& rows)
 {
-    RequireAdminRights(context);
-    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
-        throw FacadeError(AdminUserFacade::kSystemAdminOnlyCode);
     DataSet& setting = *rows;
     if (setting.RecordCount() != 1)
         throw FacadeError(AdminUserFacade::kSettingNotOfferedCode);
@@ -52,7 +49,6 @@ void SavePasswordPolicySetting(CallContext& context, const FacadeDataSet& rows)
 
 std::unique_ptr<DataSet> ReadPasswordPolicySetting(CallContext& context, const QString& settingName)
 {
-    RequireAdminRights(context);
     RequirePolicySettingName(settingName);
     auto rows = std::make_unique<DataSet>();
     for (const FieldDef& def : AdminUserFacade::SettingFields())
@@ -70,8 +66,8 @@ std::unique_ptr<DataSet> ReadPasswordPolicySetting(CallContext& context, const Q
 
 void RegisterAdminPasswordPolicyFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(AdminPasswordPolicyFacade::GetSetting, ReadPasswordPolicySetting);
-    dispatcher.Register(AdminPasswordPolicyFacade::SaveSetting, SavePasswordPolicySetting);
+    dispatcher.Register(AdminPasswordPolicyFacade::GetSetting, FacadeCaller::Administrator, ReadPasswordPolicySetting);
+    dispatcher.Register(AdminPasswordPolicyFacade::SaveSetting, FacadeCaller::SystemAdministrator, SavePasswordPolicySetting);
 }
 
 } // namespace qor
