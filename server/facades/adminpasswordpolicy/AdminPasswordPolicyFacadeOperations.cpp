@@ -35,8 +35,11 @@ QString PolicyTextOf(const Field& setting)
     }
 }
 
+// The policy is every unit's: a unit administrator is told it is the system administrator's.
 void SavePasswordPolicySetting(CallContext& context, const FacadeDataSet& rows)
 {
+    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
+        throw FacadeError(AdminUserFacade::kSystemAdminOnlyCode);
     DataSet& setting = *rows;
     if (setting.RecordCount() != 1)
         throw FacadeError(AdminUserFacade::kSettingNotOfferedCode);
@@ -67,7 +70,7 @@ std::unique_ptr<DataSet> ReadPasswordPolicySetting(CallContext& context, const Q
 void RegisterAdminPasswordPolicyFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(AdminPasswordPolicyFacade::GetSetting, FacadeCaller::Administrator, ReadPasswordPolicySetting);
-    dispatcher.Register(AdminPasswordPolicyFacade::SaveSetting, FacadeCaller::SystemAdministrator, SavePasswordPolicySetting);
+    dispatcher.Register(AdminPasswordPolicyFacade::SaveSetting, FacadeCaller::Administrator, SavePasswordPolicySetting);
 }
 
 } // namespace qor

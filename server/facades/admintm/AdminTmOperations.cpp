@@ -15,6 +15,7 @@
 
 #include <QSet>
 
+#include <initializer_list>
 #include <optional>
 
 namespace qor {
@@ -143,11 +144,13 @@ void RequireAdminOfUnit(const CallContext& context, int unitId)
     context.NoteRightsChecked();
 }
 
-// A delta without rows changes nothing, of no unit: true, and the check of rights is void.
-bool NothingToSave(const CallContext& context, const DataSet& delta)
+// Deltas without rows (none for a delta not sent) change nothing, of no unit: true, and the
+// check of rights is void.
+bool NothingToSave(const CallContext& context, std::initializer_list<const DataSet*> deltas)
 {
-    if (!delta.DeltaRows().isEmpty())
-        return false;
+    for (const DataSet* delta : deltas)
+        if (delta && !delta->DeltaRows().isEmpty())
+            return false;
     context.NoteRightsChecked();
     return true;
 }
@@ -181,7 +184,7 @@ QCborArray PlannerCodes(CallContext& context, const QString& where, const Bindin
 
 int SaveTmCodes(CallContext& context, DataSet& codes)
 {
-    if (NothingToSave(context, codes))
+    if (NothingToSave(context, {&codes}))
         return 0;
     RequireAdminRights(context);
     for (const qint64 codeId : DeletedKeysOf(codes, QStringLiteral("TmCodeID"))) {
@@ -260,7 +263,7 @@ void UnshareResource(CallContext& context, int unitId, int resourceId)
 
 int SaveResources(CallContext& context, DataSet& resources)
 {
-    if (NothingToSave(context, resources))
+    if (NothingToSave(context, {&resources}))
         return 0;
     RequireAdminOfOwners(context, resources, QStringLiteral("OwnedBy"));
     for (const qint64 resourceId : DeletedKeysOf(resources, QStringLiteral("TmResourceID"))) {
@@ -403,7 +406,7 @@ void ApplyCategoryChanges(CallContext& context, qint64 listId, const DataSet& ca
 
 int SaveWaitList(CallContext& context, DataSet& lists, const DataSet* categories)
 {
-    if (NothingToSave(context, lists))
+    if (NothingToSave(context, {&lists, categories}))
         return 0;
     RequireAdminRights(context);
     GiveNewListsTheCallersUnit(context, lists);
@@ -540,7 +543,7 @@ QCborArray SettingsUnits(CallContext& context)
 
 void SaveUnitSettings(CallContext& context, DataSet& settings)
 {
-    if (NothingToSave(context, settings))
+    if (NothingToSave(context, {&settings}))
         return;
     RequireAdminOfOwners(context, settings, QStringLiteral("UnitID"));
     ApplyEditedRows(context.Db(), kTmUnitSettings, settings);
