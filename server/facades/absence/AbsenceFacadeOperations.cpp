@@ -444,7 +444,8 @@ void RegisterAbsenceFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetPatientAbsences, FacadeCaller::UnitData, GetPatientAbsences);
     dispatcher.Register(facade::SaveAbsence, FacadeCaller::UnitData, SaveAbsence);
     dispatcher.Register(facade::DeleteAbsence, FacadeCaller::UnitData, DeleteAbsence);
-    dispatcher.Register(facade::GetCauseTerms, FacadeCaller::AnyUser, [](CallContext& context) { return Terms(context, TermList::Causes); });
+    dispatcher.Register(facade::GetCauseTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, TermList::Causes); });
     dispatcher.Register(facade::GetReportedByTerms, FacadeCaller::AnyUser,
                         [](CallContext& context) { return Terms(context, TermList::Reporters); });
     dispatcher.Register(facade::GetSchoolAbsenceClasses, FacadeCaller::UnitData, GetSchoolAbsenceClasses);

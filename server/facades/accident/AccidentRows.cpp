@@ -199,11 +199,14 @@ void RegisterAccidentFacade(Dispatcher& dispatcher)
     dispatcher.Register(SignAccident, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
         engine.SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(GetEvents, FacadeCaller::AnyUser, [](CallContext& context) { return Terms(context, AccidentTermList::Event); });
-    dispatcher.Register(GetBodyParts, FacadeCaller::AnyUser, [](CallContext& context) { return Terms(context, AccidentTermList::BodyPart); });
+    dispatcher.Register(GetEvents, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, AccidentTermList::Event); });
+    dispatcher.Register(GetBodyParts, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, AccidentTermList::BodyPart); });
     dispatcher.Register(GetCircumstances, FacadeCaller::AnyUser,
                         [](CallContext& context) { return Terms(context, AccidentTermList::Circumstance); });
-    dispatcher.Register(GetSitesOfAccident, FacadeCaller::AnyUser, [](CallContext& context) { return Terms(context, AccidentTermList::Site); });
+    dispatcher.Register(GetSitesOfAccident, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, AccidentTermList::Site); });
     dispatcher.Register(GetLatestAccidents, FacadeCaller::UnitData, LatestAccidents);
 }
 

@@ -218,8 +218,10 @@ void RegisterAdminAccessLevelFacades(Dispatcher& dispatcher)
     dispatcher.Register(RemoveJournalTypeAccessLevel, FacadeCaller::SystemAdministrator, RevokeAccess);
 
     dispatcher.Register(AdminJournalTypeFacade::GetAccessLevelJournalTypes, FacadeCaller::Administrator, AccessLevelJournalTypes);
-    dispatcher.Register(AdminJournalTypeFacade::AddAccessLevelJournalType, FacadeCaller::SystemAdministrator, GrantAccess);
-    dispatcher.Register(AdminJournalTypeFacade::RemoveAccessLevelJournalType, FacadeCaller::SystemAdministrator, RevokeAccess);
+    dispatcher.Register(AdminJournalTypeFacade::AddAccessLevelJournalType, FacadeCaller::SystemAdministrator,
+                        GrantAccess);
+    dispatcher.Register(AdminJournalTypeFacade::RemoveAccessLevelJournalType, FacadeCaller::SystemAdministrator,
+                        RevokeAccess);
 
     dispatcher.Register(AdminAccessTypeFacade::GetAccessLevel, FacadeCaller::Administrator, LevelName);
     dispatcher.Register(AdminAccessTypeFacade::GetJournalType, FacadeCaller::Administrator, JournalTypeName);

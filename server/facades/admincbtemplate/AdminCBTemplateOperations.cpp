@@ -233,8 +233,10 @@ void RegisterAdminCBTemplateFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetCBKeywordValues, FacadeCaller::Administrator, KeywordValues);
     dispatcher.Register(facade::GetCBKeywordInputTypes, FacadeCaller::Administrator, KeywordInputTypes);
     dispatcher.Register(AdminJournalTypeKeywordFacade::GetJournalTypeKeywords, FacadeCaller::Administrator, SubsetKeywords);
-    dispatcher.Register(AdminJournalTypeKeywordFacade::AddJournalTypeKeyword, FacadeCaller::SystemAdministrator, AddSubsetKeyword);
-    dispatcher.Register(AdminJournalTypeKeywordFacade::RemoveJournalTypeKeyword, FacadeCaller::SystemAdministrator, RemoveSubsetKeyword);
+    dispatcher.Register(AdminJournalTypeKeywordFacade::AddJournalTypeKeyword, FacadeCaller::SystemAdministrator,
+                        AddSubsetKeyword);
+    dispatcher.Register(AdminJournalTypeKeywordFacade::RemoveJournalTypeKeyword, FacadeCaller::SystemAdministrator,
+                        RemoveSubsetKeyword);
 }
 
 } // namespace qor

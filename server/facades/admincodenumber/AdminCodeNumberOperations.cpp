@@ -108,7 +108,8 @@ void RegisterAdminCodeNumberFacade(Dispatcher& dispatcher)
     dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypes, FacadeCaller::SystemAdministrator, AllTypes);
     dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberType, FacadeCaller::SystemAdministrator, OneType);
     dispatcher.Register(AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeCaller::SystemAdministrator, SaveTypes);
-    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, FacadeCaller::SystemAdministrator, Definition);
+    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, FacadeCaller::SystemAdministrator,
+                        Definition);
     dispatcher.Register(AdminCodeNumbertypeFacade::ImportCodeNumberType, FacadeCaller::SystemAdministrator, ImportType);
 }
 

@@ -210,8 +210,10 @@ void Register(Dispatcher& dispatcher)
     const auto none = [](CallContext& context, const LinkKind& kind) {
         return Links(context, kind, QStringLiteral("1 = 0"), {});
     };
-    dispatcher.Register(facade::NewDiaFolderLink, FacadeCaller::Administrator, [none](CallContext& context) { return none(context, kFolderLinks); });
-    dispatcher.Register(facade::NewDiaItemLink, FacadeCaller::Administrator, [none](CallContext& context) { return none(context, kItemLinks); });
+    dispatcher.Register(facade::NewDiaFolderLink, FacadeCaller::Administrator,
+                        [none](CallContext& context) { return none(context, kFolderLinks); });
+    dispatcher.Register(facade::NewDiaItemLink, FacadeCaller::Administrator,
+                        [none](CallContext& context) { return none(context, kItemLinks); });
     dispatcher.Register(facade::GetDiaFolderLinks, FacadeCaller::Administrator, [ofItem](CallContext& context, int itemId) {
         return Links(context, kFolderLinks, ofItem, {{QStringLiteral("item"), itemId}});
     });

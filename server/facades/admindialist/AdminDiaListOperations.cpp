@@ -244,7 +244,8 @@ void RegisterAdminDiaListFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetDiaList, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Rows(context, kLists, QStringLiteral("dia_list_id = :id"), id);
     });
-    dispatcher.Register(facade::NewDiaList, FacadeCaller::Administrator, [](CallContext& context) { return Rows(context, kLists, {}, std::nullopt); });
+    dispatcher.Register(facade::NewDiaList, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Rows(context, kLists, {}, std::nullopt); });
     dispatcher.Register(facade::GetDiaLists, FacadeCaller::Administrator, [](CallContext& context) {
         SqlQuery query(context.Db(), SelectOf(kLists, QStringLiteral("1 = 1"), QStringLiteral("name, dia_list_id")));
         return ExecToDataSet(query, kLists.Fields());
@@ -262,7 +263,8 @@ void RegisterAdminDiaListFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::GetDiaItem, FacadeCaller::Administrator,
                         [byItem](CallContext& context, int id) { return Rows(context, kItems, byItem, id); });
-    dispatcher.Register(facade::NewDiaItem, FacadeCaller::Administrator, [](CallContext& context) { return Rows(context, kItems, {}, std::nullopt); });
+    dispatcher.Register(facade::NewDiaItem, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Rows(context, kItems, {}, std::nullopt); });
     dispatcher.Register(facade::GetDiaFolderItems, FacadeCaller::Administrator, [byFolder](CallContext& context, int id) {
         return Rows(context, kItems, byFolder, id, QStringLiteral("code, name, dia_item_id"));
     });

@@ -144,9 +144,12 @@ void RegisterOperations(Dispatcher& dispatcher, const FacadeOp<FacadeDataSet()>&
                         const FacadeOp<FacadeDataSet(int)>& entry, const FacadeOp<FacadeDataSet()>& list,
                         const FacadeOp<int(FacadeDelta)>& save)
 {
-    dispatcher.Register(newEntry, FacadeCaller::Administrator, [](CallContext& context) { return Entries(context, Register(), {}); });
-    dispatcher.Register(entry, FacadeCaller::Administrator, [](CallContext& context, int id) { return Entries(context, Register(), id); });
-    dispatcher.Register(list, FacadeCaller::Administrator, [](CallContext& context) { return List(context, Register()); });
+    dispatcher.Register(newEntry, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Entries(context, Register(), {}); });
+    dispatcher.Register(entry, FacadeCaller::Administrator,
+                        [](CallContext& context, int id) { return Entries(context, Register(), id); });
+    dispatcher.Register(list, FacadeCaller::Administrator,
+                        [](CallContext& context) { return List(context, Register()); });
     dispatcher.Register(save, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return Save(context, Register(), *rows); });
 }

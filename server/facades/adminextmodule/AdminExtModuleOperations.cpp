@@ -136,10 +136,12 @@ void RegisterAdminExtModuleFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetExtModule, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Modules(context, QStringLiteral("WHERE ext_module_id = :id"), id);
     });
-    dispatcher.Register(facade::GetNewExtModules, FacadeCaller::Administrator, [](CallContext& context) { return Modules(context, QStringLiteral("WHERE 1 = 0"), 0); });
+    dispatcher.Register(facade::GetNewExtModules, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Modules(context, QStringLiteral("WHERE 1 = 0"), 0); });
     dispatcher.Register(facade::GetExtModules, FacadeCaller::Administrator,
                         [](CallContext& context) { return Modules(context, QStringLiteral("ORDER BY name"), 0); });
-    dispatcher.Register(facade::SaveExtModules, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) { SaveModules(context, *rows); });
+    dispatcher.Register(facade::SaveExtModules, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { SaveModules(context, *rows); });
     dispatcher.Register(facade::GetUnitExtModules, FacadeCaller::Administrator, UnitModules);
     dispatcher.Register(facade::AddUnitExtModule, FacadeCaller::UnitAdministrator, AddToUnit);
     dispatcher.Register(facade::RemoveUnitExtModule, FacadeCaller::UnitAdministrator, RemoveFromUnit);

@@ -91,7 +91,8 @@ template <typename NewOp, typename OneOp, typename ListOp, typename SaveOp>
 void RegisterLevel(Dispatcher& dispatcher, const PlaceLevel& level, const NewOp& getNew, const OneOp& getOne,
                    const ListOp& getList, const SaveOp& save)
 {
-    dispatcher.Register(getNew, FacadeCaller::SystemAdministrator, [&level](CallContext& context) { return PlaceRows(context, level, QStringLiteral("1 = 0"), {}); });
+    dispatcher.Register(getNew, FacadeCaller::SystemAdministrator,
+                        [&level](CallContext& context) { return PlaceRows(context, level, QStringLiteral("1 = 0"), {}); });
     dispatcher.Register(getOne, FacadeCaller::SystemAdministrator, [&level](CallContext& context, int id) {
         return PlaceRows(context, level, QStringLiteral("%1 = :id").arg(level.table.columns.first().column), {{QStringLiteral("id"), id}});
     });
@@ -99,7 +100,8 @@ void RegisterLevel(Dispatcher& dispatcher, const PlaceLevel& level, const NewOp&
         return PlaceRows(context, level, QStringLiteral("%1 = :parent AND active = :active").arg(level.parentColumn),
                          {{QStringLiteral("parent"), parentId}, {QStringLiteral("active"), active}});
     });
-    dispatcher.Register(save, FacadeCaller::SystemAdministrator, [&level](CallContext& context, const FacadeDataSet& delta) { SavePlaces(context, level, *delta); });
+    dispatcher.Register(save, FacadeCaller::SystemAdministrator,
+                        [&level](CallContext& context, const FacadeDataSet& delta) { SavePlaces(context, level, *delta); });
 }
 
 } // namespace

@@ -388,7 +388,8 @@ const QString kByName = QStringLiteral("name");
 
 void RegisterCatalogs(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::NewLabCatalog, FacadeCaller::AnyUser, [](CallContext& context) { return Rows(context, tables::Catalogs(), kNone, kByName); });
+    dispatcher.Register(facade::NewLabCatalog, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Rows(context, tables::Catalogs(), kNone, kByName); });
     dispatcher.Register(facade::GetLabCatalog, FacadeCaller::AnyUser, [](CallContext& context, int catId) {
         return Rows(context, tables::Catalogs(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
@@ -405,7 +406,8 @@ void RegisterCatalogs(Dispatcher& dispatcher)
 void RegisterNamedCodes(Dispatcher& dispatcher)
 {
     const QString oneNamed = QStringLiteral("cat_id = :cat AND name = :name");
-    dispatcher.Register(facade::NewLabSpecimen, FacadeCaller::AnyUser, [](CallContext& context) { return Rows(context, tables::Specimens(), kNone, kByName); });
+    dispatcher.Register(facade::NewLabSpecimen, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Rows(context, tables::Specimens(), kNone, kByName); });
     dispatcher.Register(facade::GetLabSpecimen, FacadeCaller::AnyUser, [oneNamed](CallContext& context, int catId, const QString& name) {
         return Rows(context, tables::Specimens(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
     });
@@ -416,7 +418,8 @@ void RegisterNamedCodes(Dispatcher& dispatcher)
         UpdateNamedCodes(context, tables::Specimens(), kForgetSpecimen, *rows);
     });
     dispatcher.Register(facade::DeleteLabSpecimen, FacadeCaller::SystemAdministrator, DeleteSpecimen);
-    dispatcher.Register(facade::NewLabLocation, FacadeCaller::AnyUser, [](CallContext& context) { return Rows(context, tables::Locations(), kNone, kByName); });
+    dispatcher.Register(facade::NewLabLocation, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Rows(context, tables::Locations(), kNone, kByName); });
     dispatcher.Register(facade::GetLabLocation, FacadeCaller::AnyUser, [oneNamed](CallContext& context, int catId, const QString& name) {
         return Rows(context, tables::Locations(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
     });
@@ -447,9 +450,12 @@ void RegisterAnalyses(Dispatcher& dispatcher)
             return Rows(context, table, kOfAnalysis, QString::fromLatin1(order), Bindings({{"cat", catId}, {"analysis", analysis}}));
         };
     };
-    dispatcher.Register(facade::GetAnalysisLocations, FacadeCaller::AnyUser, links(tables::AnalysisLocations(), "location"));
-    dispatcher.Register(facade::GetAnalysisCategories, FacadeCaller::AnyUser, links(tables::AnalysisCategories(), "term_name, term_id"));
-    dispatcher.Register(facade::GetAnalysisAddInfoTypes, FacadeCaller::AnyUser, links(tables::AnalysisInfoTypes(), "info_type_id"));
+    dispatcher.Register(facade::GetAnalysisLocations, FacadeCaller::AnyUser,
+                        links(tables::AnalysisLocations(), "location"));
+    dispatcher.Register(facade::GetAnalysisCategories, FacadeCaller::AnyUser,
+                        links(tables::AnalysisCategories(), "term_name, term_id"));
+    dispatcher.Register(facade::GetAnalysisAddInfoTypes, FacadeCaller::AnyUser,
+                        links(tables::AnalysisInfoTypes(), "info_type_id"));
     dispatcher.Register(facade::UpdateAnalysisLocations, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateLinks(context, tables::AnalysisLocations(), *rows, kLocationTarget);
     });
@@ -463,7 +469,8 @@ void RegisterAnalyses(Dispatcher& dispatcher)
 
 void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::NewLabAddInfoType, FacadeCaller::AnyUser, [](CallContext& context) { return Rows(context, tables::InfoTypes(), kNone, kByName); });
+    dispatcher.Register(facade::NewLabAddInfoType, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Rows(context, tables::InfoTypes(), kNone, kByName); });
     dispatcher.Register(facade::GetLabAddInfoType, FacadeCaller::AnyUser, [](CallContext& context, int infoTypeId) {
         return Rows(context, tables::InfoTypes(), QStringLiteral("info_type_id = :id"), kByName, Bindings({{"id", infoTypeId}}));
     });
@@ -473,7 +480,8 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
     dispatcher.Register(facade::UpdateLabAddInfoTypes, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { return UpdateInfoTypes(context, *rows); });
     const QString bySortOrder = QStringLiteral("sort_order, name, group_id");
-    dispatcher.Register(facade::NewLabGroup, FacadeCaller::AnyUser, [bySortOrder](CallContext& context) { return Rows(context, tables::Groups(), kNone, bySortOrder); });
+    dispatcher.Register(facade::NewLabGroup, FacadeCaller::AnyUser,
+                        [bySortOrder](CallContext& context) { return Rows(context, tables::Groups(), kNone, bySortOrder); });
     dispatcher.Register(facade::GetLabGroup, FacadeCaller::AnyUser, [bySortOrder](CallContext& context, int groupId) {
         return Rows(context, tables::Groups(), QStringLiteral("group_id = :id"), bySortOrder, Bindings({{"id", groupId}}));
     });
@@ -482,7 +490,8 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::UpdateLabGroups, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { return UpdateGroups(context, *rows); });
-    dispatcher.Register(facade::NewLabGroupAnalysis, FacadeCaller::AnyUser, [](CallContext& context) { return Members(context, kNone, {}); });
+    dispatcher.Register(facade::NewLabGroupAnalysis, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Members(context, kNone, {}); });
     dispatcher.Register(facade::GetLabGroupAnalysis, FacadeCaller::AnyUser, [](CallContext& context, int groupId, int catId, const QString& analysis) {
         return Members(context, QStringLiteral("m.group_id = :id AND m.cat_id = :cat AND m.analysis = :analysis"),
                        Bindings({{"id", groupId}, {"cat", catId}, {"analysis", analysis}}));

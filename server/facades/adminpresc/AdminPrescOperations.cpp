@@ -142,7 +142,8 @@ FacadeDataSet Pharmacy(CallContext& context, int addressId)
 
 void RegisterEdition(Dispatcher& dispatcher, const TEdition& edition)
 {
-    dispatcher.Register(edition.ops.getSettings, FacadeCaller::Administrator, [&edition](CallContext& context) { return Settings(context, edition); });
+    dispatcher.Register(edition.ops.getSettings, FacadeCaller::Administrator,
+                        [&edition](CallContext& context) { return Settings(context, edition); });
     dispatcher.Register(edition.ops.updateSettings, FacadeCaller::SystemAdministrator, [&edition](CallContext& context, const FacadeDataSet& settings) {
         UpdateSettings(context, edition, *settings);
     });

@@ -166,8 +166,10 @@ void RegisterAdminReportPluginFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::SavePluginReports, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { SavePluginReports(context, *rows); });
     dispatcher.Register(facade::GetAccessLevelPluginReports, FacadeCaller::Administrator, AccessLevelPluginReports);
-    dispatcher.Register(facade::AddAccessLevelPluginReport, FacadeCaller::SystemAdministrator, AddAccessLevelPluginReport);
-    dispatcher.Register(facade::RemoveAccessLevelPluginReport, FacadeCaller::SystemAdministrator, RemoveAccessLevelPluginReport);
+    dispatcher.Register(facade::AddAccessLevelPluginReport, FacadeCaller::SystemAdministrator,
+                        AddAccessLevelPluginReport);
+    dispatcher.Register(facade::RemoveAccessLevelPluginReport, FacadeCaller::SystemAdministrator,
+                        RemoveAccessLevelPluginReport);
     RegisterAdminReportPluginExchange(dispatcher);
 }
 

@@ -291,7 +291,8 @@ void RegisterAdminStatusCheckFacade(Dispatcher& dispatcher)
                               [](CallContext& context) { return UsageTerms(context, kItemUsage, kTemplateFields); });
     dispatcher.Register(facade::AddTemplateItem, FacadeCaller::SystemAdministrator, AddItem);
     dispatcher.Register(facade::AddJournalTypeTemplate, FacadeCaller::SystemAdministrator, AddJournalTypeTemplate);
-    dispatcher.Register(facade::RemoveJournalTypeTemplate, FacadeCaller::SystemAdministrator, RemoveJournalTypeTemplate);
+    dispatcher.Register(facade::RemoveJournalTypeTemplate, FacadeCaller::SystemAdministrator,
+                        RemoveJournalTypeTemplate);
     dispatcher.Register(facade::MoveTemplateItem, FacadeCaller::SystemAdministrator, MoveItem);
 }
 

@@ -279,20 +279,26 @@ void AddAdminTermDemoData(Database& database)
 void RegisterAdminTermAdministration(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetTermUsages, FacadeCaller::Administrator, UsageRows);
-    dispatcher.Register(facade::GetTerms, FacadeCaller::Administrator, [](CallContext& context, int usageId) { return UsageTerms(context, usageId, true); });
+    dispatcher.Register(facade::GetTerms, FacadeCaller::Administrator,
+                        [](CallContext& context, int usageId) { return UsageTerms(context, usageId, true); });
     dispatcher.Register(facade::GetInactiveTerms, FacadeCaller::Administrator,
                         [](CallContext& context, int usageId) { return UsageTerms(context, usageId, false); });
     dispatcher.Register(facade::NewTerm, FacadeCaller::Administrator, [](CallContext& context) {
         return SelectedRows(context, kNewTermSelect, QString(), std::nullopt, kNewTermFields);
     });
-    dispatcher.Register(facade::UpdateTerms, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& terms) { return SaveTerms(context, *terms); });
+    dispatcher.Register(facade::UpdateTerms, FacadeCaller::Administrator,
+                        [](CallContext& context, const FacadeDataSet& terms) { return SaveTerms(context, *terms); });
     dispatcher.Register(facade::UpdateTermWithValues, FacadeCaller::Administrator,
                         [](CallContext& context, const FacadeDataSet& terms, const FacadeDataSet& definition,
                            const FacadeDataSet& values) { return SaveTermWithValues(context, *terms, *definition, *values); });
-    dispatcher.Register(facade::GetTermKeyValid, FacadeCaller::Administrator, [](CallContext& context, int termId) { return DefinitionRows(context, termId); });
-    dispatcher.Register(facade::GetTermKeyValues, FacadeCaller::Administrator, [](CallContext& context, int termId) { return ValueRows(context, termId); });
-    dispatcher.Register(facade::NewTermKeyValid, FacadeCaller::Administrator, [](CallContext& context) { return DefinitionRows(context, std::nullopt); });
-    dispatcher.Register(facade::NewTermKeyValues, FacadeCaller::Administrator, [](CallContext& context) { return ValueRows(context, std::nullopt); });
+    dispatcher.Register(facade::GetTermKeyValid, FacadeCaller::Administrator,
+                        [](CallContext& context, int termId) { return DefinitionRows(context, termId); });
+    dispatcher.Register(facade::GetTermKeyValues, FacadeCaller::Administrator,
+                        [](CallContext& context, int termId) { return ValueRows(context, termId); });
+    dispatcher.Register(facade::NewTermKeyValid, FacadeCaller::Administrator,
+                        [](CallContext& context) { return DefinitionRows(context, std::nullopt); });
+    dispatcher.Register(facade::NewTermKeyValues, FacadeCaller::Administrator,
+                        [](CallContext& context) { return ValueRows(context, std::nullopt); });
 }
 
 } // namespace qor

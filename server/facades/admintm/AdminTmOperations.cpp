@@ -554,12 +554,15 @@ void SaveUnitSettings(CallContext& context, DataSet& settings)
 void RegisterAdminTmFacades(Dispatcher& dispatcher)
 {
     namespace codes = AdminTmCodeFacade;
-    dispatcher.Register(codes::GetTmCodes, FacadeCaller::Administrator, [](CallContext& context) { return PlannerCodes(context, QStringLiteral("ORDER BY name, tm_code_id")); });
+    dispatcher.Register(codes::GetTmCodes, FacadeCaller::Administrator,
+                        [](CallContext& context) { return PlannerCodes(context, QStringLiteral("ORDER BY name, tm_code_id")); });
     dispatcher.Register(codes::GetTmCode, FacadeCaller::Administrator, [](CallContext& context, int codeId) {
         return PlannerCodes(context, QStringLiteral("WHERE tm_code_id = :code"), {{QStringLiteral("code"), codeId}});
     });
-    dispatcher.Register(codes::GetNewTmCodes, FacadeCaller::Administrator, [](CallContext& context) { return PlannerCodes(context, QStringLiteral("WHERE 1 = 0")); });
-    dispatcher.Register(codes::SaveTmCodes, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& rows) { return SaveTmCodes(context, *rows); });
+    dispatcher.Register(codes::GetNewTmCodes, FacadeCaller::Administrator,
+                        [](CallContext& context) { return PlannerCodes(context, QStringLiteral("WHERE 1 = 0")); });
+    dispatcher.Register(codes::SaveTmCodes, FacadeCaller::Administrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { return SaveTmCodes(context, *rows); });
 
     namespace resources = AdminTmResourceFacade;
     dispatcher.Register(resources::GetNewResources, FacadeCaller::Administrator, NewResources);
@@ -577,14 +580,16 @@ void RegisterAdminTmFacades(Dispatcher& dispatcher)
     dispatcher.Register(lists::GetWaitList, FacadeCaller::Administrator, [](CallContext& context, int waitListId) {
         return WaitLists(context, QStringLiteral("WHERE tm_wait_list_id = :id"), {{QStringLiteral("id"), waitListId}});
     });
-    dispatcher.Register(lists::GetNewWaitLists, FacadeCaller::Administrator, [](CallContext& context) { return WaitLists(context, QStringLiteral("WHERE 1 = 0")); });
+    dispatcher.Register(lists::GetNewWaitLists, FacadeCaller::Administrator,
+                        [](CallContext& context) { return WaitLists(context, QStringLiteral("WHERE 1 = 0")); });
     dispatcher.Register(lists::GetWaitListCategories, FacadeCaller::Administrator, WaitListCategories);
     dispatcher.Register(lists::GetCategories, FacadeCaller::Administrator, AllCategories);
     dispatcher.Register(lists::SaveWaitList, FacadeCaller::UnitAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows, const std::optional<FacadeDataSet>& categories) {
                             return SaveWaitList(context, *rows, categories ? categories->get() : nullptr);
                         });
-    dispatcher.Register(lists::GetWaitLists, FacadeCaller::Administrator, [](CallContext& context) { return WaitLists(context, QString()); });
+    dispatcher.Register(lists::GetWaitLists, FacadeCaller::Administrator,
+                        [](CallContext& context) { return WaitLists(context, QString()); });
     dispatcher.Register(lists::AddUnit, FacadeCaller::UnitAdministrator, AddWaitListUnit);
     dispatcher.Register(lists::RemoveUnit, FacadeCaller::UnitAdministrator, RemoveWaitListUnit);
     dispatcher.Register(lists::GetWaitListUnits, FacadeCaller::Administrator, WaitListUnits);
