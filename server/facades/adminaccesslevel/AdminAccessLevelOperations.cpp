@@ -206,8 +206,8 @@ FacadeDataSet AccessTypeOf(CallContext& context, int accessLevelId, int journalT
 void RegisterAdminAccessLevelFacades(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetAccessLevels, FacadeCaller::Administrator, AccessLevels);
-    dispatcher.Register(DeleteAccessLevel, FacadeCaller::Administrator, DeleteAccessLevelRecord);
-    dispatcher.Register(SaveAccessLevel, FacadeCaller::Administrator, SaveAccessLevelRecord);
+    dispatcher.Register(DeleteAccessLevel, FacadeCaller::SystemAdministrator, DeleteAccessLevelRecord);
+    dispatcher.Register(SaveAccessLevel, FacadeCaller::SystemAdministrator, SaveAccessLevelRecord);
     dispatcher.Register(GetNewAccessLevel, FacadeCaller::Administrator, NewAccessLevel);
     dispatcher.Register(GetAccessLevel, FacadeCaller::Administrator, AccessLevel);
     dispatcher.Register(GetUserAccessLevels, FacadeCaller::Administrator, UserAccessLevels);

@@ -286,9 +286,9 @@ void RegisterAdminTermAdministration(Dispatcher& dispatcher)
     dispatcher.Register(facade::NewTerm, FacadeCaller::Administrator, [](CallContext& context) {
         return SelectedRows(context, kNewTermSelect, QString(), std::nullopt, kNewTermFields);
     });
-    dispatcher.Register(facade::UpdateTerms, FacadeCaller::Administrator,
+    dispatcher.Register(facade::UpdateTerms, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& terms) { return SaveTerms(context, *terms); });
-    dispatcher.Register(facade::UpdateTermWithValues, FacadeCaller::Administrator,
+    dispatcher.Register(facade::UpdateTermWithValues, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& terms, const FacadeDataSet& definition,
                            const FacadeDataSet& values) { return SaveTermWithValues(context, *terms, *definition, *values); });
     dispatcher.Register(facade::GetTermKeyValid, FacadeCaller::Administrator,
