@@ -76,7 +76,7 @@ template <typename Read>
 auto ReadAbsences(CallContext& context, const QString& conditionAndOrder, const QVariantHash& bindings, Read read)
 {
     SqlQuery query(context.Db(), kSelectAbsences + conditionAndOrder);
-    query.Bind(QStringLiteral("unit"), context.CurrentSession().unitId);
+    query.Bind(QStringLiteral("unit"), context.ScopeUnitId());
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
         query.Bind(binding.key(), binding.value());
     return read(query);
@@ -270,9 +270,17 @@ void RemoveAbsence(CallContext& context, int absenceId)
         .Exec();
 }
 
+// A delta without rows touches no absence, so no right is missing for it.
+void NoteEmptyDeltaChecked(const CallContext& context, const DataSet& delta)
+{
+    if (delta.DeltaRows().isEmpty())
+        context.NoteRightsChecked();
+}
+
 // The id of the last row written; 0 when the delta wrote none.
 int SaveAbsence(CallContext& context, const FacadeDataSet& delta)
 {
+    NoteEmptyDeltaChecked(context, *delta);
     int written = 0;
     for (const DeltaRow& deltaRow : delta->DeltaRows()) {
         const AbsenceDeltaRow row(*delta, deltaRow);
@@ -293,6 +301,7 @@ int SaveAbsence(CallContext& context, const FacadeDataSet& delta)
 
 void DeleteAbsence(CallContext& context, const FacadeDataSet& delta)
 {
+    NoteEmptyDeltaChecked(context, *delta);
     for (const DeltaRow& deltaRow : delta->DeltaRows()) {
         const AbsenceDeltaRow row(*delta, deltaRow);
         if (row.Status() == RowStatus::Deleted)
@@ -354,7 +363,7 @@ QCborArray GetSchoolAbsenceClasses(CallContext& context, int schoolId, const QDa
                                   "AND y.end_date >= :day ORDER BY k.name, k.class_id"));
     const QVariantHash bindings = DayBindings(day);
     query.Bind(QStringLiteral("school"), schoolId)
-        .Bind(QStringLiteral("unit"), context.CurrentSession().unitId)
+        .Bind(QStringLiteral("unit"), context.ScopeUnitId())
         .Bind(QStringLiteral("day"), bindings.value(QStringLiteral("day")))
         .Bind(QStringLiteral("next"), bindings.value(QStringLiteral("next")));
     return RowsResult(query, {IntegerField(kClassId), TextField(kClassName, kNameSize)});
@@ -429,19 +438,20 @@ QCborArray Terms(CallContext& context, TermList list)
 void RegisterAbsenceFacade(Dispatcher& dispatcher)
 {
     namespace facade = AbsenceFacade;
-    dispatcher.Register(facade::GetClassAbsences, GetClassAbsences);
-    dispatcher.Register(facade::NewAbsence, NewAbsence);
-    dispatcher.Register(facade::GetAbsencesByStartDate, GetAbsencesByStartDate);
-    dispatcher.Register(facade::GetPatientAbsences, GetPatientAbsences);
-    dispatcher.Register(facade::SaveAbsence, SaveAbsence);
-    dispatcher.Register(facade::DeleteAbsence, DeleteAbsence);
-    dispatcher.Register(facade::GetCauseTerms, [](CallContext& context) { return Terms(context, TermList::Causes); });
-    dispatcher.Register(facade::GetReportedByTerms,
+    dispatcher.Register(facade::GetClassAbsences, FacadeCaller::UnitData, GetClassAbsences);
+    dispatcher.Register(facade::NewAbsence, FacadeCaller::UnitData, NewAbsence);
+    dispatcher.Register(facade::GetAbsencesByStartDate, FacadeCaller::UnitData, GetAbsencesByStartDate);
+    dispatcher.Register(facade::GetPatientAbsences, FacadeCaller::UnitData, GetPatientAbsences);
+    dispatcher.Register(facade::SaveAbsence, FacadeCaller::UnitData, SaveAbsence);
+    dispatcher.Register(facade::DeleteAbsence, FacadeCaller::UnitData, DeleteAbsence);
+    dispatcher.Register(facade::GetCauseTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, TermList::Causes); });
+    dispatcher.Register(facade::GetReportedByTerms, FacadeCaller::AnyUser,
                         [](CallContext& context) { return Terms(context, TermList::Reporters); });
-    dispatcher.Register(facade::GetSchoolAbsenceClasses, GetSchoolAbsenceClasses);
-    dispatcher.Register(facade::GetPatientAbsenceList, GetPatientAbsenceList);
-    dispatcher.Register(facade::GetSchoolYearTotals, GetSchoolYearTotals);
-    dispatcher.Register(facade::GetAbsence, GetAbsence);
+    dispatcher.Register(facade::GetSchoolAbsenceClasses, FacadeCaller::UnitData, GetSchoolAbsenceClasses);
+    dispatcher.Register(facade::GetPatientAbsenceList, FacadeCaller::UnitData, GetPatientAbsenceList);
+    dispatcher.Register(facade::GetSchoolYearTotals, FacadeCaller::UnitData, GetSchoolYearTotals);
+    dispatcher.Register(facade::GetAbsence, FacadeCaller::UnitData, GetAbsence);
 }
 
 } // namespace qor

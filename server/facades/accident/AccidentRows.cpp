@@ -64,11 +64,14 @@ FacadeDataSet BodyPartsOf(Database& database, int dataRowId, int version)
     return ExecToDataSet(query, BodyPartFieldDefs());
 }
 
-// The row with the body parts of its version; none without a row.
+// The row with the body parts of its version; none without a row, which serves nothing of any
+// unit (the engine checked the caller's right to a row it found).
 AccidentRecord WithBodyParts(CallContext& context, FacadeDataSet row)
 {
-    if (row->IsEmpty())
+    if (row->IsEmpty()) {
+        context.NoteRightsChecked();
         return {std::move(row), LayoutRowsToDataSet(BodyPartFieldDefs(), {})};
+    }
     row->First();
     FacadeDataSet parts =
         BodyPartsOf(context.Db(), row->FieldByName(kDataRowID).AsInteger(), row->FieldByName(kVersion).AsInteger());
@@ -182,26 +185,29 @@ QList<Migration> AccidentMigrations()
 void RegisterAccidentFacade(Dispatcher& dispatcher)
 {
     const DataRowEngine& engine = AccidentEngine();
-    dispatcher.Register(GetNewAccident, [&engine](CallContext&) {
+    dispatcher.Register(GetNewAccident, FacadeCaller::AnyUser, [&engine](CallContext&) {
         return AccidentRecord{engine.NewRecordset(), LayoutRowsToDataSet(BodyPartFieldDefs(), {})};
     });
-    dispatcher.Register(GetAccidents, Accidents);
-    dispatcher.Register(GetAccident, [&engine](CallContext& context, int dataRowId) {
+    dispatcher.Register(GetAccidents, FacadeCaller::UnitData, Accidents);
+    dispatcher.Register(GetAccident, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId) {
         return WithBodyParts(context, engine.GetDataRow(context, dataRowId));
     });
-    dispatcher.Register(GetAccidentVersion, [&engine](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(GetAccidentVersion, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
         return WithBodyParts(context, engine.GetDataRowVersion(context, dataRowId, version));
     });
-    dispatcher.Register(SaveAccident, Save);
-    dispatcher.Register(SignAccident, [&engine](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(SaveAccident, FacadeCaller::UnitData, Save);
+    dispatcher.Register(SignAccident, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
         engine.SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(GetEvents, [](CallContext& context) { return Terms(context, AccidentTermList::Event); });
-    dispatcher.Register(GetBodyParts, [](CallContext& context) { return Terms(context, AccidentTermList::BodyPart); });
-    dispatcher.Register(GetCircumstances,
+    dispatcher.Register(GetEvents, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, AccidentTermList::Event); });
+    dispatcher.Register(GetBodyParts, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, AccidentTermList::BodyPart); });
+    dispatcher.Register(GetCircumstances, FacadeCaller::AnyUser,
                         [](CallContext& context) { return Terms(context, AccidentTermList::Circumstance); });
-    dispatcher.Register(GetSitesOfAccident, [](CallContext& context) { return Terms(context, AccidentTermList::Site); });
-    dispatcher.Register(GetLatestAccidents, LatestAccidents);
+    dispatcher.Register(GetSitesOfAccident, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, AccidentTermList::Site); });
+    dispatcher.Register(GetLatestAccidents, FacadeCaller::UnitData, LatestAccidents);
 }
 
 } // namespace qor

@@ -150,7 +150,6 @@ QCborArray AddressMessageTypesResult(CallContext& context, int addressId)
 
 void SaveAddressMessageTypes(CallContext& context, const DataSet& delta)
 {
-    RequireAdminRights(context);
     for (const DeltaRow& row : delta.DeltaRows()) {
         const int addressId = ValueOf(delta, row, kAddressID).toInt();
         const QString msgType = ValueOf(delta, row, kMsgType).toString();
@@ -183,7 +182,6 @@ QCborArray AddressUsagesResult(CallContext& context, int addressId)
 
 void SetAddressUsage(CallContext& context, int addressId, int usageId, bool has)
 {
-    RequireAdminRights(context);
     RequireAddress(context, addressId);
     if (usageId < 0 || usageId >= kAddressUsageCount)
         throw FacadeError(kNoReadAccessCode, QStringLiteral("Unknown address usage %1").arg(usageId));

@@ -129,13 +129,13 @@ void RequireGroupReadable(CallContext& context, int groupId)
 
 void SaveGroups(CallContext& context, const DataSet& delta)
 {
-    const int key = delta.FieldByName(kAddrGrpID).Index();
     for (const DeltaRow& row : delta.DeltaRows()) {
         if (row.status != RowStatus::New)
             RequireGroupChange(context, OwnerIn(delta, row.originals));
         if (row.status != RowStatus::Deleted)
             RequireGroupChange(context, OwnerIn(delta, row.values));
-        if (row.status == RowStatus::Deleted && HasMembers(context, row.originals[key].toInt()))
+        if (row.status == RowStatus::Deleted &&
+            HasMembers(context, row.originals[delta.FieldByName(kAddrGrpID).Index()].toInt()))
             throw FacadeError(kRecordInUseCode);
     }
     ApplyEditedRows(context.Db(), kGroups, delta);

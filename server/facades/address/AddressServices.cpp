@@ -36,7 +36,7 @@ FacadeDataSet GetAuthentTickets(CallContext& context)
     FacadeDataSet rows = Rows({"EAN", "AuthentTicket"});
     SqlQuery query(context.Db(), QStringLiteral("SELECT a.eid, t.ticket FROM unit_authent_tickets t "
                                                 "JOIN unit_addresses a ON a.unit_id = t.unit_id WHERE t.unit_id = :unit"));
-    query.Bind(QStringLiteral("unit"), context.CurrentSession().unitId).Exec();
+    query.Bind(QStringLiteral("unit"), context.ScopeUnitId()).Exec();
     if (query.Next())
         AppendRow(*rows, {query.Value(0).toString(), query.Value(1).toString()});
     rows->AcceptChanges();
@@ -84,7 +84,6 @@ FacadeDataSet GetServices(CallContext& context)
 
 void UpdateServices(CallContext& context, const FacadeDataSet& delta)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : delta->DeltaRows()) {
         const QString name = DeltaCell(*delta, row, QStringLiteral("GantuService")).toString();
         if (row.status == RowStatus::Modified &&
@@ -122,9 +121,9 @@ Migration AddressServiceMigration()
 
 void RegisterAddressServiceFacades(Dispatcher& dispatcher)
 {
-    dispatcher.Register(AdminOrvexFacade::GetAuthentTickets, GetAuthentTickets);
-    dispatcher.Register(AdminGantuFacade::GetServices, GetServices);
-    dispatcher.Register(AdminGantuFacade::UpdateServices, UpdateServices);
+    dispatcher.Register(AdminOrvexFacade::GetAuthentTickets, FacadeCaller::UnitData, GetAuthentTickets);
+    dispatcher.Register(AdminGantuFacade::GetServices, FacadeCaller::AnyUser, GetServices);
+    dispatcher.Register(AdminGantuFacade::UpdateServices, FacadeCaller::SystemAdministrator, UpdateServices);
 }
 
 } // namespace qor

@@ -34,7 +34,6 @@ const QString kMsgType = QStringLiteral("MsgType");
 
 FacadeDataSet GetServerInfo(CallContext& context)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT server_ean AS ServerEAN, root_server_list AS RootServerList, "
                                                 "server_pub_key AS ServerPubKey FROM message_server"));
     return ExecToDataSet(query, {TextField(kServerEAN, kEanSize), MemoField(kRootServerList), MemoField(kServerPubKey)});
@@ -42,7 +41,6 @@ FacadeDataSet GetServerInfo(CallContext& context)
 
 void UpdateServerInfo(CallContext& context, const FacadeDataSet& delta)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : delta->DeltaRows()) {
         SqlQuery(context.Db(), QStringLiteral("DELETE FROM message_server")).Exec();
         if (row.status == RowStatus::Deleted)
@@ -61,7 +59,6 @@ void UpdateServerInfo(CallContext& context, const FacadeDataSet& delta)
 
 FacadeDataSet GetClients(CallContext& context)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT c.ean AS EAN, c.pub_key_status AS PubKeyStatus, u.name AS UnitName, "
                                   "c.next_session AS NextSession, c.last_session AS LastSession, "
@@ -79,7 +76,6 @@ FacadeDataSet GetClients(CallContext& context)
 // Runs the statement on the client of that EAN; an EAN of no client is refused.
 void ChangeClient(CallContext& context, const QString& statement, const QString& ean)
 {
-    RequireSystemAdmin(context);
     SqlQuery query(context.Db(), statement);
     if (query.Bind(QStringLiteral("ean"), ean).Exec().RowsAffected() != 1)
         throw FacadeError(facade::kUnknownMessageClientCode);
@@ -87,7 +83,6 @@ void ChangeClient(CallContext& context, const QString& statement, const QString&
 
 QString GetClientServerList(CallContext& context, const QString& ean)
 {
-    RequireAdminRights(context);
     const QVariant list = SqlQuery(context.Db(), QStringLiteral("SELECT server_list FROM message_clients WHERE ean = :ean"))
                               .Bind(QStringLiteral("ean"), ean)
                               .ExecScalar();
@@ -114,7 +109,6 @@ constexpr int kStatusIndex = 4;
 
 FacadeDataSet NewClient(CallContext& context)
 {
-    RequireAdminRights(context);
     auto rows = std::make_unique<DataSet>();
     for (const TNewClientField& field : kNewClientFields) {
         const QString name = QLatin1String(field.field);
@@ -157,7 +151,6 @@ QVariantList NewClientValues(Database& database, const DataSet& delta, const Del
 // console sends with its key set is kept sealed as before.
 void UpdateClients(CallContext& context, const FacadeDataSet& delta)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : delta->DeltaRows()) {
         if (row.status != RowStatus::New)
             throw FacadeError(facade::kMessageClientsOnlyAddedCode);
@@ -174,7 +167,6 @@ void UpdateClients(CallContext& context, const FacadeDataSet& delta)
 
 FacadeDataSet GetUnit(CallContext& context, int unitId)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name, "
                                                 "NULLIF(a.eid, '') AS EID FROM units u "
                                                 "LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id WHERE u.unit_id = :id"));
@@ -204,7 +196,6 @@ void StoreUnitEid(Database& database, int unitId, const QString& eid)
 
 void UpdateUnit(CallContext& context, const FacadeDataSet& delta)
 {
-    RequireSystemAdmin(context);
     const int idIndex = delta->FieldByName(kUnitID).Index();
     for (const DeltaRow& row : delta->DeltaRows()) {
         if (row.status != RowStatus::Modified || row.originals.value(idIndex) != row.values.value(idIndex))
@@ -218,7 +209,6 @@ void UpdateUnit(CallContext& context, const FacadeDataSet& delta)
 
 FacadeDataSet GetMessageTypes(CallContext& context)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT msg_type AS MsgType, active AS Active, instant_send AS InstantSend, "
                                                 "owner_send AS OwnerSend FROM msg_types ORDER BY msg_type"));
     return ExecToDataSet(query, {TextField(kMsgType, kMsgTypeSize), BooleanField(QStringLiteral("Active")),
@@ -227,7 +217,6 @@ FacadeDataSet GetMessageTypes(CallContext& context)
 
 void UpdateMessageTypes(CallContext& context, const FacadeDataSet& delta)
 {
-    RequireSystemAdmin(context);
     const int typeIndex = delta->FieldByName(kMsgType).Index();
     for (const DeltaRow& row : delta->DeltaRows()) {
         if (row.status != RowStatus::Modified || row.originals.value(typeIndex) != row.values.value(typeIndex))
@@ -318,25 +307,25 @@ void AddMessageClientDemoData(DemoWriter& rows)
 
 void RegisterMessageClientFacades(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetServerInfo, GetServerInfo);
-    dispatcher.Register(facade::UpdateServerInfo, UpdateServerInfo);
-    dispatcher.Register(facade::GetClients, GetClients);
-    dispatcher.Register(facade::DeleteClient, [](CallContext& context, const QString& ean) {
+    dispatcher.Register(facade::GetServerInfo, FacadeCaller::Administrator, GetServerInfo);
+    dispatcher.Register(facade::UpdateServerInfo, FacadeCaller::SystemAdministrator, UpdateServerInfo);
+    dispatcher.Register(facade::GetClients, FacadeCaller::Administrator, GetClients);
+    dispatcher.Register(facade::DeleteClient, FacadeCaller::SystemAdministrator, [](CallContext& context, const QString& ean) {
         ChangeClient(context, QStringLiteral("DELETE FROM message_clients WHERE ean = :ean"), ean);
     });
-    dispatcher.Register(facade::GetUnit, GetUnit);
-    dispatcher.Register(facade::UpdateUnit, UpdateUnit);
-    dispatcher.Register(facade::GetMessageTypes, GetMessageTypes);
-    dispatcher.Register(facade::UpdateMessageTypes, UpdateMessageTypes);
-    dispatcher.Register(facade::GetClientServerList, GetClientServerList);
-    dispatcher.Register(facade::ClearClientServerList, [](CallContext& context, const QString& ean) {
+    dispatcher.Register(facade::GetUnit, FacadeCaller::Administrator, GetUnit);
+    dispatcher.Register(facade::UpdateUnit, FacadeCaller::SystemAdministrator, UpdateUnit);
+    dispatcher.Register(facade::GetMessageTypes, FacadeCaller::Administrator, GetMessageTypes);
+    dispatcher.Register(facade::UpdateMessageTypes, FacadeCaller::SystemAdministrator, UpdateMessageTypes);
+    dispatcher.Register(facade::GetClientServerList, FacadeCaller::Administrator, GetClientServerList);
+    dispatcher.Register(facade::ClearClientServerList, FacadeCaller::SystemAdministrator, [](CallContext& context, const QString& ean) {
         ChangeClient(context, QStringLiteral("UPDATE message_clients SET server_list = '' WHERE ean = :ean"), ean);
     });
-    dispatcher.Register(facade::ResetClientInProcess, [](CallContext& context, const QString& ean) {
+    dispatcher.Register(facade::ResetClientInProcess, FacadeCaller::SystemAdministrator, [](CallContext& context, const QString& ean) {
         ChangeClient(context, QStringLiteral("UPDATE message_clients SET in_process = FALSE WHERE ean = :ean"), ean);
     });
-    dispatcher.Register(facade::NewClient, NewClient);
-    dispatcher.Register(facade::UpdateClients, UpdateClients);
+    dispatcher.Register(facade::NewClient, FacadeCaller::Administrator, NewClient);
+    dispatcher.Register(facade::UpdateClients, FacadeCaller::SystemAdministrator, UpdateClients);
 }
 
 } // namespace qor

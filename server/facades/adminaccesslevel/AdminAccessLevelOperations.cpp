@@ -137,7 +137,6 @@ QVariant StoredAccessType(CallContext& context, int accessLevelId, int journalTy
 // changes what it grants.
 void GrantAccess(CallContext& context, int accessLevelId, int journalTypeId, int accessType)
 {
-    RequireSystemAdmin(context);
     if (accessType < int(AccessType::Read) || accessType > int(AccessType::Write))
         throw FacadeError(kAccessTypeInvalidCode);
     const QString levelName = NameOf(context, kAccessLevelRecord, accessLevelId);
@@ -161,7 +160,6 @@ void GrantAccess(CallContext& context, int accessLevelId, int journalTypeId, int
 
 void RevokeAccess(CallContext& context, int accessLevelId, int journalTypeId)
 {
-    RequireSystemAdmin(context);
     const QString levelName = NameOf(context, kAccessLevelRecord, accessLevelId);
     const QString typeName = NameOf(context, kJournalTypeRecord, journalTypeId);
     SqlQuery remove(context.Db(), QStringLiteral("DELETE FROM access_level_journal_types WHERE access_level_id = :level "
@@ -208,25 +206,27 @@ FacadeDataSet AccessTypeOf(CallContext& context, int accessLevelId, int journalT
 void RegisterAdminAccessLevelFacades(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetAccessLevels, FacadeCaller::Administrator, AccessLevels);
-    dispatcher.Register(DeleteAccessLevel, FacadeCaller::Administrator, DeleteAccessLevelRecord);
-    dispatcher.Register(SaveAccessLevel, FacadeCaller::Administrator, SaveAccessLevelRecord);
+    dispatcher.Register(DeleteAccessLevel, FacadeCaller::SystemAdministrator, DeleteAccessLevelRecord);
+    dispatcher.Register(SaveAccessLevel, FacadeCaller::SystemAdministrator, SaveAccessLevelRecord);
     dispatcher.Register(GetNewAccessLevel, FacadeCaller::Administrator, NewAccessLevel);
     dispatcher.Register(GetAccessLevel, FacadeCaller::Administrator, AccessLevel);
     dispatcher.Register(GetUserAccessLevels, FacadeCaller::Administrator, UserAccessLevels);
     dispatcher.Register(GetJournalTypeAccessLevels, FacadeCaller::Administrator, JournalTypeAccessLevels);
-    dispatcher.Register(AddAccessLevelUser, FacadeCaller::Administrator, AddUser);
-    dispatcher.Register(RemoveAccessLevelUser, FacadeCaller::Administrator, RemoveUser);
-    dispatcher.Register(AddJournalTypeAccessLevel, FacadeCaller::Administrator, GrantAccess);
-    dispatcher.Register(RemoveJournalTypeAccessLevel, FacadeCaller::Administrator, RevokeAccess);
+    dispatcher.Register(AddAccessLevelUser, FacadeCaller::UnitAdministrator, AddUser);
+    dispatcher.Register(RemoveAccessLevelUser, FacadeCaller::UnitAdministrator, RemoveUser);
+    dispatcher.Register(AddJournalTypeAccessLevel, FacadeCaller::SystemAdministrator, GrantAccess);
+    dispatcher.Register(RemoveJournalTypeAccessLevel, FacadeCaller::SystemAdministrator, RevokeAccess);
 
     dispatcher.Register(AdminJournalTypeFacade::GetAccessLevelJournalTypes, FacadeCaller::Administrator, AccessLevelJournalTypes);
-    dispatcher.Register(AdminJournalTypeFacade::AddAccessLevelJournalType, FacadeCaller::Administrator, GrantAccess);
-    dispatcher.Register(AdminJournalTypeFacade::RemoveAccessLevelJournalType, FacadeCaller::Administrator, RevokeAccess);
+    dispatcher.Register(AdminJournalTypeFacade::AddAccessLevelJournalType, FacadeCaller::SystemAdministrator,
+                        GrantAccess);
+    dispatcher.Register(AdminJournalTypeFacade::RemoveAccessLevelJournalType, FacadeCaller::SystemAdministrator,
+                        RevokeAccess);
 
     dispatcher.Register(AdminAccessTypeFacade::GetAccessLevel, FacadeCaller::Administrator, LevelName);
     dispatcher.Register(AdminAccessTypeFacade::GetJournalType, FacadeCaller::Administrator, JournalTypeName);
     dispatcher.Register(AdminAccessTypeFacade::GetAccessType, FacadeCaller::Administrator, AccessTypeOf);
-    dispatcher.Register(AdminAccessTypeFacade::SaveAccessType, FacadeCaller::Administrator, GrantAccess);
+    dispatcher.Register(AdminAccessTypeFacade::SaveAccessType, FacadeCaller::SystemAdministrator, GrantAccess);
 }
 
 } // namespace qor

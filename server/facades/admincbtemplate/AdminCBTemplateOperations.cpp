@@ -223,18 +223,20 @@ void RegisterAdminCBTemplateFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetCBTemplates, FacadeCaller::Administrator, Templates);
     dispatcher.Register(facade::GetCBTemplate, FacadeCaller::Administrator, TemplateRow);
-    dispatcher.Register(facade::UpdateCBTemplate, FacadeCaller::Administrator, UpdateTemplate);
+    dispatcher.Register(facade::UpdateCBTemplate, FacadeCaller::SystemAdministrator, UpdateTemplate);
     dispatcher.Register(facade::NewCBTemplate, FacadeCaller::Administrator, [](CallContext& context) { return TemplateRow(context, 0); });
     dispatcher.Register(facade::GetCBTemplateTerms, FacadeCaller::Administrator, TemplateTerms);
     dispatcher.Register(facade::NewCBTemplateTerms, FacadeCaller::Administrator,
                               [](CallContext& context) { return TemplateTerms(context, 0); });
-    dispatcher.Register(facade::DeleteCBTemplate, FacadeCaller::Administrator, DeleteTemplate);
+    dispatcher.Register(facade::DeleteCBTemplate, FacadeCaller::SystemAdministrator, DeleteTemplate);
     dispatcher.Register(facade::GetCBKeywords, FacadeCaller::Administrator, Keywords);
     dispatcher.Register(facade::GetCBKeywordValues, FacadeCaller::Administrator, KeywordValues);
     dispatcher.Register(facade::GetCBKeywordInputTypes, FacadeCaller::Administrator, KeywordInputTypes);
     dispatcher.Register(AdminJournalTypeKeywordFacade::GetJournalTypeKeywords, FacadeCaller::Administrator, SubsetKeywords);
-    dispatcher.Register(AdminJournalTypeKeywordFacade::AddJournalTypeKeyword, FacadeCaller::Administrator, AddSubsetKeyword);
-    dispatcher.Register(AdminJournalTypeKeywordFacade::RemoveJournalTypeKeyword, FacadeCaller::Administrator, RemoveSubsetKeyword);
+    dispatcher.Register(AdminJournalTypeKeywordFacade::AddJournalTypeKeyword, FacadeCaller::SystemAdministrator,
+                        AddSubsetKeyword);
+    dispatcher.Register(AdminJournalTypeKeywordFacade::RemoveJournalTypeKeyword, FacadeCaller::SystemAdministrator,
+                        RemoveSubsetKeyword);
 }
 
 } // namespace qor

@@ -17,7 +17,6 @@ namespace {
 
 QCborArray TypeRows(CallContext& context, const QString& condition, const QString& name = {})
 {
-    RequireSystemAdmin(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT name AS Name, sort_order AS SortOrder, active AS Active, "
                                                 "search_only AS SearchOnly FROM code_number_types %1 "
                                                 "ORDER BY sort_order, name")
@@ -42,7 +41,6 @@ QCborArray OneType(CallContext& context, const QString& name)
 // Each changed row rewrites the three values of the type it was read as.
 void SaveTypes(CallContext& context, const FacadeDataSet& types)
 {
-    RequireSystemAdmin(context);
     const auto index = [&](QLatin1StringView field) { return types->FieldByName(QString(field)).Index(); };
     for (const DeltaRow& row : types->DeltaRows()) {
         if (row.status != RowStatus::Modified)
@@ -61,7 +59,6 @@ void SaveTypes(CallContext& context, const FacadeDataSet& types)
 
 QString Definition(CallContext& context, const QString& name)
 {
-    RequireSystemAdmin(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT definition FROM code_number_types WHERE name = :name"));
     const QVariant definition = query.Bind(QStringLiteral("name"), name).ExecScalar();
     if (!definition.isValid())
@@ -82,7 +79,6 @@ void RequireCodeNumberElement(const QString& definition)
 // A new type is listed last and active; an existing one keeps its order and flags.
 void ImportType(CallContext& context, const QString& name, const QString& definition)
 {
-    RequireSystemAdmin(context);
     if (name.trimmed().isEmpty() || name.size() > 10)
         throw FacadeError(kCodeNumberTypeNameInvalidCode);
     RequireCodeNumberElement(definition);
@@ -109,11 +105,12 @@ QList<Migration> AdminCodeNumberMigrations()
 
 void RegisterAdminCodeNumberFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypes, AllTypes);
-    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberType, OneType);
-    dispatcher.Register(AdminCodeNumbertypeFacade::SaveCodeNumberTypes, SaveTypes);
-    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, Definition);
-    dispatcher.Register(AdminCodeNumbertypeFacade::ImportCodeNumberType, ImportType);
+    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypes, FacadeCaller::SystemAdministrator, AllTypes);
+    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberType, FacadeCaller::SystemAdministrator, OneType);
+    dispatcher.Register(AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeCaller::SystemAdministrator, SaveTypes);
+    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, FacadeCaller::SystemAdministrator,
+                        Definition);
+    dispatcher.Register(AdminCodeNumbertypeFacade::ImportCodeNumberType, FacadeCaller::SystemAdministrator, ImportType);
 }
 
 } // namespace qor

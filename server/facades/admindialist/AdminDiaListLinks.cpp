@@ -42,7 +42,6 @@ QList<FieldDef> LinkFields(const LinkKind& kind)
 std::unique_ptr<DataSet> Links(CallContext& context, const LinkKind& kind, const QString& condition,
                                const QList<std::pair<QString, int>>& bindings)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT l.dia_item_id AS DiaItemID, l.%1 AS %2, t.name AS Name "
                                                 "FROM diagnose_item_links l JOIN %3 = l.%1 WHERE %4 ORDER BY t.name, l.%1")
                                      .arg(kind.column, kind.field, kind.target, condition));
@@ -99,7 +98,6 @@ void AddLink(CallContext& context, const LinkKind& kind, qint64 itemId, qint64 t
 // Deleted rows go first, so that a link removed and added again in one delta stays.
 void SaveLinks(CallContext& context, const LinkKind& kind, const DataSet& links)
 {
-    RequireSystemAdmin(context);
     const QList<DeltaRow> rows = links.DeltaRows();
     const QString item = QStringLiteral("DiaItemID");
     for (const DeltaRow& row : rows)
@@ -129,7 +127,6 @@ const QList<FieldDef> kFolderRuleFields = {TextField(QStringLiteral("DiaItemName
 
 std::unique_ptr<DataSet> Rules(CallContext& context, const LinkKind& kind, int listId)
 {
-    RequireAdminRights(context);
     const bool folders = kind.column == kFolderLinks.column;
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT i.name AS DiaItemName, i.code AS DiaItemCode, t.name AS %2Name, t.code AS %2Code%4 "
@@ -159,7 +156,6 @@ QVariant IdByNameAndCode(CallContext& context, const QString& table, const QStri
 
 int SaveRules(CallContext& context, const LinkKind& kind, int listId, const DataSet& rules)
 {
-    RequireSystemAdmin(context);
     const bool folders = kind.column == kFolderLinks.column;
     const QString prefix = folders ? QStringLiteral("DiaFolder") : QStringLiteral("LinkDiaItem");
     int written = 0;
@@ -214,21 +210,22 @@ void Register(Dispatcher& dispatcher)
     const auto none = [](CallContext& context, const LinkKind& kind) {
         return Links(context, kind, QStringLiteral("1 = 0"), {});
     };
-    dispatcher.Register(facade::NewDiaFolderLink, [none](CallContext& context) { return none(context, kFolderLinks); });
-    dispatcher.Register(facade::NewDiaItemLink, [none](CallContext& context) { return none(context, kItemLinks); });
-    dispatcher.Register(facade::GetDiaFolderLinks, [ofItem](CallContext& context, int itemId) {
+    dispatcher.Register(facade::NewDiaFolderLink, FacadeCaller::Administrator,
+                        [none](CallContext& context) { return none(context, kFolderLinks); });
+    dispatcher.Register(facade::NewDiaItemLink, FacadeCaller::Administrator,
+                        [none](CallContext& context) { return none(context, kItemLinks); });
+    dispatcher.Register(facade::GetDiaFolderLinks, FacadeCaller::Administrator, [ofItem](CallContext& context, int itemId) {
         return Links(context, kFolderLinks, ofItem, {{QStringLiteral("item"), itemId}});
     });
-    dispatcher.Register(facade::GetDiaItemLinks, [ofItem](CallContext& context, int itemId) {
+    dispatcher.Register(facade::GetDiaItemLinks, FacadeCaller::Administrator, [ofItem](CallContext& context, int itemId) {
         return Links(context, kItemLinks, ofItem, {{QStringLiteral("item"), itemId}});
     });
-    dispatcher.Register(facade::GetDiaItemLink, [](CallContext& context, int itemId, int linkId) {
+    dispatcher.Register(facade::GetDiaItemLink, FacadeCaller::Administrator, [](CallContext& context, int itemId, int linkId) {
         return Links(context, kItemLinks, QStringLiteral("l.dia_item_id = :item AND l.link_dia_item_id = :link"),
                      {{QStringLiteral("item"), itemId}, {QStringLiteral("link"), linkId}});
     });
     // The links from the diagnosis, and those of other diagnoses to it with the other's name.
-    dispatcher.Register(facade::GetDiaItemLinkRefs, [](CallContext& context, int itemId) {
-        RequireAdminRights(context);
+    dispatcher.Register(facade::GetDiaItemLinkRefs, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         SqlQuery query(context.Db(),
                        QStringLiteral("SELECT l.dia_item_id AS DiaItemID, l.link_dia_item_id AS LinkDiaItemID, t.name AS Name "
                                       "FROM diagnose_item_links l JOIN diagnose_items t ON t.dia_item_id = "
@@ -238,20 +235,20 @@ void Register(Dispatcher& dispatcher)
         query.Bind(QStringLiteral("item"), itemId);
         return ExecToDataSet(query, LinkFields(kItemLinks));
     });
-    dispatcher.Register(facade::UpdateDiaFolderLinks, [](CallContext& context, const FacadeDataSet& links) {
+    dispatcher.Register(facade::UpdateDiaFolderLinks, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& links) {
         SaveLinks(context, kFolderLinks, *links);
     });
-    dispatcher.Register(facade::UpdateDiaItemLinks, [](CallContext& context, const FacadeDataSet& links) {
+    dispatcher.Register(facade::UpdateDiaItemLinks, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& links) {
         SaveLinks(context, kItemLinks, *links);
     });
-    dispatcher.Register(facade::GetDiaListLinks,
+    dispatcher.Register(facade::GetDiaListLinks, FacadeCaller::Administrator,
                         [](CallContext& context, int listId) { return Rules(context, kItemLinks, listId); });
-    dispatcher.Register(facade::GetDiaListFolderLinks,
+    dispatcher.Register(facade::GetDiaListFolderLinks, FacadeCaller::Administrator,
                         [](CallContext& context, int listId) { return Rules(context, kFolderLinks, listId); });
-    dispatcher.Register(facade::SaveDiaListLinks, [](CallContext& context, int listId, const FacadeDataSet& rules) {
+    dispatcher.Register(facade::SaveDiaListLinks, FacadeCaller::SystemAdministrator, [](CallContext& context, int listId, const FacadeDataSet& rules) {
         return SaveRules(context, kItemLinks, listId, *rules);
     });
-    dispatcher.Register(facade::SaveDiaListFolderLinks, [](CallContext& context, int listId, const FacadeDataSet& rules) {
+    dispatcher.Register(facade::SaveDiaListFolderLinks, FacadeCaller::SystemAdministrator, [](CallContext& context, int listId, const FacadeDataSet& rules) {
         return SaveRules(context, kFolderLinks, listId, *rules);
     });
 }

@@ -72,7 +72,6 @@ QString SelectOf(const EditableTable& table, const QString& condition, const QSt
 std::unique_ptr<DataSet> Rows(CallContext& context, const EditableTable& table, const QString& condition,
                               std::optional<int> id, const QString& order = {})
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), SelectOf(table, id ? condition : QStringLiteral("1 = 0"), order));
     if (id)
         query.Bind(QStringLiteral("id"), *id);
@@ -104,7 +103,6 @@ void RecordChanges(CallContext& context, const QString& code, const DataSet& del
 
 int SaveLists(CallContext& context, const DataSet& lists)
 {
-    RequireSystemAdmin(context);
     const QList<qint64> deleted = DeletedKeysOf(lists, QStringLiteral("DiaListID"));
     for (const qint64 id : deleted)
         if (Exists(context, QStringLiteral("SELECT 1 FROM diagnose_folders WHERE dia_list_id = :id"), id))
@@ -157,7 +155,6 @@ QList<qint64> WriteFolders(CallContext& context, const DataSet& folders)
 
 int SaveFolders(CallContext& context, const DataSet& folders)
 {
-    RequireSystemAdmin(context);
     return LastSavedKey(folders, QStringLiteral("DiaFolderID"), WriteFolders(context, folders));
 }
 
@@ -187,13 +184,11 @@ QList<qint64> WriteItems(CallContext& context, const DataSet& items)
 
 int SaveItems(CallContext& context, const DataSet& items)
 {
-    RequireSystemAdmin(context);
     return LastSavedKey(items, QStringLiteral("DiaItemID"), WriteItems(context, items));
 }
 
 int FindList(CallContext& context, const QString& name)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT MIN(dia_list_id) FROM diagnose_lists WHERE LOWER(name) = :name"));
     const QVariant id = query.Bind(QStringLiteral("name"), name.toLower()).ExecScalar();
     return id.isNull() || !id.isValid() ? -1 : id.toInt();
@@ -201,7 +196,6 @@ int FindList(CallContext& context, const QString& name)
 
 void ClearList(CallContext& context, int listId)
 {
-    RequireSystemAdmin(context);
     const auto run = [&](const char* statement) {
         SqlQuery(context.Db(), QLatin1String(statement)).Bind(QStringLiteral("id"), listId).Exec();
     };
@@ -218,7 +212,6 @@ void ClearList(CallContext& context, int listId)
 int ImportList(CallContext& context, const DataSet& list, const DataSet& folders, const DataSet& items,
                const DataSet& folderLinks, const DataSet& links)
 {
-    RequireSystemAdmin(context);
     const QString name = ImportedRegisterName(list);
     // Refuses a folder number given twice and a parent that is no earlier folder.
     [[maybe_unused]] const TImportedTree tree(folders, QStringLiteral("DiaFolderID"), QStringLiteral("ParentFolderID"),
@@ -248,40 +241,41 @@ void RegisterAdminDiaListFacade(Dispatcher& dispatcher)
     const QString byFolder = QStringLiteral("dia_folder_id = :id");
     const QString byItem = QStringLiteral("dia_item_id = :id");
     const QString folderOrder = QStringLiteral("code, name, dia_folder_id");
-    dispatcher.Register(facade::GetDiaList, [](CallContext& context, int id) {
+    dispatcher.Register(facade::GetDiaList, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Rows(context, kLists, QStringLiteral("dia_list_id = :id"), id);
     });
-    dispatcher.Register(facade::NewDiaList, [](CallContext& context) { return Rows(context, kLists, {}, std::nullopt); });
-    dispatcher.Register(facade::GetDiaLists, [](CallContext& context) {
-        RequireAdminRights(context);
+    dispatcher.Register(facade::NewDiaList, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Rows(context, kLists, {}, std::nullopt); });
+    dispatcher.Register(facade::GetDiaLists, FacadeCaller::Administrator, [](CallContext& context) {
         SqlQuery query(context.Db(), SelectOf(kLists, QStringLiteral("1 = 1"), QStringLiteral("name, dia_list_id")));
         return ExecToDataSet(query, kLists.Fields());
     });
-    dispatcher.Register(facade::FindDiaList, FindList);
-    dispatcher.Register(facade::GetDiaFolder,
+    dispatcher.Register(facade::FindDiaList, FacadeCaller::Administrator, FindList);
+    dispatcher.Register(facade::GetDiaFolder, FacadeCaller::Administrator,
                         [byFolder](CallContext& context, int id) { return Rows(context, kFolders, byFolder, id); });
-    dispatcher.Register(facade::NewDiaFolder,
+    dispatcher.Register(facade::NewDiaFolder, FacadeCaller::Administrator,
                         [](CallContext& context) { return Rows(context, kFolders, {}, std::nullopt); });
-    dispatcher.Register(facade::GetDiaListFolders, [folderOrder](CallContext& context, int id) {
+    dispatcher.Register(facade::GetDiaListFolders, FacadeCaller::Administrator, [folderOrder](CallContext& context, int id) {
         return Rows(context, kFolders, QStringLiteral("dia_list_id = :id AND parent_folder_id IS NULL"), id, folderOrder);
     });
-    dispatcher.Register(facade::GetDiaSubFolders, [folderOrder](CallContext& context, int id) {
+    dispatcher.Register(facade::GetDiaSubFolders, FacadeCaller::Administrator, [folderOrder](CallContext& context, int id) {
         return Rows(context, kFolders, QStringLiteral("parent_folder_id = :id"), id, folderOrder);
     });
-    dispatcher.Register(facade::GetDiaItem,
+    dispatcher.Register(facade::GetDiaItem, FacadeCaller::Administrator,
                         [byItem](CallContext& context, int id) { return Rows(context, kItems, byItem, id); });
-    dispatcher.Register(facade::NewDiaItem, [](CallContext& context) { return Rows(context, kItems, {}, std::nullopt); });
-    dispatcher.Register(facade::GetDiaFolderItems, [byFolder](CallContext& context, int id) {
+    dispatcher.Register(facade::NewDiaItem, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Rows(context, kItems, {}, std::nullopt); });
+    dispatcher.Register(facade::GetDiaFolderItems, FacadeCaller::Administrator, [byFolder](CallContext& context, int id) {
         return Rows(context, kItems, byFolder, id, QStringLiteral("code, name, dia_item_id"));
     });
-    dispatcher.Register(facade::UpdateDiaLists,
+    dispatcher.Register(facade::UpdateDiaLists, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveLists(context, *rows); });
-    dispatcher.Register(facade::UpdateDiaFolders,
+    dispatcher.Register(facade::UpdateDiaFolders, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveFolders(context, *rows); });
-    dispatcher.Register(facade::UpdateDiaItems,
+    dispatcher.Register(facade::UpdateDiaItems, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveItems(context, *rows); });
-    dispatcher.Register(facade::ClearDiaList, ClearList);
-    dispatcher.Register(facade::ImportDiaList,
+    dispatcher.Register(facade::ClearDiaList, FacadeCaller::SystemAdministrator, ClearList);
+    dispatcher.Register(facade::ImportDiaList, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& folders,
                            const FacadeDataSet& items, const FacadeDataSet& folderLinks, const FacadeDataSet& links) {
                             return ImportList(context, *list, *folders, *items, *folderLinks, *links);

@@ -136,11 +136,11 @@ void RemoveGroupDocType(CallContext& context, int groupId, int docTypeId)
 void RegisterAdminDocGroupFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetDocGroups, FacadeCaller::Administrator, Groups);
-    dispatcher.Register(facade::UpdateDocGroups, FacadeCaller::Administrator,
+    dispatcher.Register(facade::UpdateDocGroups, FacadeCaller::SystemAdministrator,
                               [](CallContext& context, const FacadeDataSet& groups) { UpdateGroups(context, *groups); });
     dispatcher.Register(facade::GetDocTypes, FacadeCaller::Administrator, DocTypes);
-    dispatcher.Register(facade::AddGroupDocType, FacadeCaller::Administrator, AddGroupDocType);
-    dispatcher.Register(facade::RemoveGroupDocType, FacadeCaller::Administrator, RemoveGroupDocType);
+    dispatcher.Register(facade::AddGroupDocType, FacadeCaller::SystemAdministrator, AddGroupDocType);
+    dispatcher.Register(facade::RemoveGroupDocType, FacadeCaller::SystemAdministrator, RemoveGroupDocType);
     dispatcher.Register(facade::GetGroupDocTypes, FacadeCaller::Administrator, GroupDocTypes);
 }
 

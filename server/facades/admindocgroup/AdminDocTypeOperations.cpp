@@ -162,7 +162,7 @@ void RegisterAdminDocTypeFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::GetDocType, FacadeCaller::Administrator, DocTypeRow);
     dispatcher.Register(facade::NewDocType, FacadeCaller::Administrator, [](CallContext& context) { return DocTypeRow(context, 0); });
-    dispatcher.Register(facade::UpdateDocTypes, FacadeCaller::Administrator,
+    dispatcher.Register(facade::UpdateDocTypes, FacadeCaller::SystemAdministrator,
                               [](CallContext& context, const FacadeDataSet& docTypes) { return UpdateDocTypes(context, *docTypes); });
     dispatcher.Register(facade::GetDocForms, FacadeCaller::Administrator, [](CallContext& context) {
         return SelectRows(context,

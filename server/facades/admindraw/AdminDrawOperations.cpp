@@ -144,10 +144,13 @@ void RegisterOperations(Dispatcher& dispatcher, const FacadeOp<FacadeDataSet()>&
                         const FacadeOp<FacadeDataSet(int)>& entry, const FacadeOp<FacadeDataSet()>& list,
                         const FacadeOp<int(FacadeDelta)>& save)
 {
-    dispatcher.Register(newEntry, [](CallContext& context) { return Entries(context, Register(), {}); });
-    dispatcher.Register(entry, [](CallContext& context, int id) { return Entries(context, Register(), id); });
-    dispatcher.Register(list, [](CallContext& context) { return List(context, Register()); });
-    dispatcher.Register(save,
+    dispatcher.Register(newEntry, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Entries(context, Register(), {}); });
+    dispatcher.Register(entry, FacadeCaller::Administrator,
+                        [](CallContext& context, int id) { return Entries(context, Register(), id); });
+    dispatcher.Register(list, FacadeCaller::Administrator,
+                        [](CallContext& context) { return List(context, Register()); });
+    dispatcher.Register(save, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return Save(context, Register(), *rows); });
 }
 
@@ -193,9 +196,9 @@ void RemoveJournalTypeImage(CallContext& context, int journalTypeId, int imageId
 
 void RegisterAdminDrawFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetJournalTypeImages, JournalTypeImages);
-    dispatcher.Register(facade::AddJournalTypeImage, AddJournalTypeImage);
-    dispatcher.Register(facade::RemoveJournalTypeImage, RemoveJournalTypeImage);
+    dispatcher.Register(facade::GetJournalTypeImages, FacadeCaller::Administrator, JournalTypeImages);
+    dispatcher.Register(facade::AddJournalTypeImage, FacadeCaller::SystemAdministrator, AddJournalTypeImage);
+    dispatcher.Register(facade::RemoveJournalTypeImage, FacadeCaller::SystemAdministrator, RemoveJournalTypeImage);
     RegisterOperations<Backgrounds>(dispatcher, facade::GetNewImage, facade::GetDrawImage, facade::GetDrawImages,
                                     facade::SaveImage);
     RegisterOperations<Symbols>(dispatcher, facade::GetNewSymbol, facade::GetDrawSymbol, facade::GetDrawSymbols,

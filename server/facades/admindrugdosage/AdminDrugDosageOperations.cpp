@@ -78,7 +78,7 @@ void RegisterAdminDrugDosageFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetDosage, FacadeCaller::Administrator, [](CallContext& context, const QString& shortDosage) {
         return Dosages(context, QStringLiteral("short_dosage = :short"), {{QStringLiteral("short"), shortDosage}});
     });
-    dispatcher.Register(facade::UpdateDosages, FacadeCaller::Administrator,
+    dispatcher.Register(facade::UpdateDosages, FacadeCaller::SystemAdministrator,
                               [](CallContext& context, const FacadeDataSet& dosages) { UpdateDosages(context, *dosages); });
 }
 

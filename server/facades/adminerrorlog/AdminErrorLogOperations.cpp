@@ -32,7 +32,6 @@ constexpr auto kIncidentListColumns =
 
 std::unique_ptr<DataSet> GetIncident(CallContext& context, int incidentId)
 {
-    RequireSystemAdmin(context);
     QList<FieldDef> fields = IncidentListFields();
     fields << MemoField("BugReport");
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1, bug_report AS BugReport FROM incidents "
@@ -47,7 +46,6 @@ std::unique_ptr<DataSet> GetIncident(CallContext& context, int incidentId)
 std::unique_ptr<DataSet> DistinctValues(CallContext& context, const char* column, const char* field,
                                         const std::optional<QString>& softwareClient = std::nullopt)
 {
-    RequireSystemAdmin(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT DISTINCT %1 AS %2 FROM incidents %3 ORDER BY %1")
                                      .arg(QLatin1StringView(column), QLatin1StringView(field),
                                           softwareClient ? QStringLiteral("WHERE software_client = :client") : QString()));
@@ -62,7 +60,6 @@ std::unique_ptr<DataSet> FindIncidents(CallContext& context, const QString& comp
                                        const QString& facadeServer, const QDateTime& from, const QDateTime& to,
                                        int firstRow)
 {
-    RequireSystemAdmin(context);
     RequireFirstRow(firstRow, "FindIncidents");
     const std::pair<const char*, const QString&> filters[] = {{"computer_name", computerName},
                                                               {"lan_user_name", lanUserName},
@@ -137,20 +134,20 @@ void AddAdminErrorLogDemoData(Database& database)
 void RegisterAdminErrorLogFacade(Dispatcher& dispatcher)
 {
     namespace facade = AdminErrorLogFacade;
-    dispatcher.Register(facade::GetIncident, GetIncident);
-    dispatcher.Register(facade::GetComputerNames,
+    dispatcher.Register(facade::GetIncident, FacadeCaller::SystemAdministrator, GetIncident);
+    dispatcher.Register(facade::GetComputerNames, FacadeCaller::SystemAdministrator,
                         [](CallContext& context) { return DistinctValues(context, "computer_name", "ComputerName"); });
-    dispatcher.Register(facade::GetLanUserNames,
+    dispatcher.Register(facade::GetLanUserNames, FacadeCaller::SystemAdministrator,
                         [](CallContext& context) { return DistinctValues(context, "lan_user_name", "LANUserName"); });
-    dispatcher.Register(facade::GetSoftwareClients, [](CallContext& context) {
+    dispatcher.Register(facade::GetSoftwareClients, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return DistinctValues(context, "software_client", "SoftwareClient");
     });
-    dispatcher.Register(facade::GetSoftwareVersions, [](CallContext& context, const QString& client) {
+    dispatcher.Register(facade::GetSoftwareVersions, FacadeCaller::SystemAdministrator, [](CallContext& context, const QString& client) {
         return DistinctValues(context, "software_version", "SoftwareVersion", client);
     });
-    dispatcher.Register(facade::GetFacadeServers,
+    dispatcher.Register(facade::GetFacadeServers, FacadeCaller::SystemAdministrator,
                         [](CallContext& context) { return DistinctValues(context, "facade_server", "FacadeServer"); });
-    dispatcher.Register(facade::FindIncidents, FindIncidents);
+    dispatcher.Register(facade::FindIncidents, FacadeCaller::SystemAdministrator, FindIncidents);
 }
 
 } // namespace qor

@@ -35,7 +35,6 @@ const EditableTable kExtModules = {
 
 QCborArray Modules(CallContext& context, const QString& where, int id)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM ext_modules %2").arg(kExtModules.SelectList(), where));
     if (id != 0)
         query.Bind(QStringLiteral("id"), id);
@@ -44,7 +43,6 @@ QCborArray Modules(CallContext& context, const QString& where, int id)
 
 QCborArray UnitModules(CallContext& context, int unitId)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT m.ext_module_id AS ExtModuleID, m.name AS Name FROM ext_modules m "
                                                 "JOIN ext_module_units u ON u.ext_module_id = m.ext_module_id "
                                                 "WHERE u.unit_id = :unit ORDER BY m.name"));
@@ -72,7 +70,6 @@ void OfferAsTheRegister(CallContext& context, qint64 moduleId, std::optional<int
 // A module still offered by a unit stays; the units offering a changed module follow it.
 void SaveModules(CallContext& context, const DataSet& modules)
 {
-    RequireSystemAdmin(context);
     const int key = modules.FieldByName(QStringLiteral("ExtModuleID")).Index();
     for (const DeltaRow& row : modules.DeltaRows()) {
         if (row.status != RowStatus::Deleted)
@@ -91,13 +88,13 @@ void SaveModules(CallContext& context, const DataSet& modules)
 // 1189 unless both exist; 197 unless the caller administers the unit.
 void RequireUnitChange(CallContext& context, int moduleId, int unitId)
 {
-    RequireAdminRights(context);
     if (AdminLevelOf(context.Db(), context.CurrentSession().userId, unitId) == kNoAdminLevel)
         throw FacadeError(kAdminRightsRequiredCode);
     SqlQuery found(context.Db(), QStringLiteral("SELECT 1 FROM ext_modules m, units u WHERE m.ext_module_id = :module "
                                                 "AND u.unit_id = :unit"));
     if (!found.Bind(QStringLiteral("module"), moduleId).Bind(QStringLiteral("unit"), unitId).ExecScalar().isValid())
         throw FacadeError(facade::kExtModuleOrUnitNotFoundCode);
+    context.NoteRightsChecked();
 }
 
 void AddToUnit(CallContext& context, int moduleId, int unitId)
@@ -136,16 +133,18 @@ QList<Migration> AdminExtModuleMigrations()
 
 void RegisterAdminExtModuleFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetExtModule, [](CallContext& context, int id) {
+    dispatcher.Register(facade::GetExtModule, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Modules(context, QStringLiteral("WHERE ext_module_id = :id"), id);
     });
-    dispatcher.Register(facade::GetNewExtModules, [](CallContext& context) { return Modules(context, QStringLiteral("WHERE 1 = 0"), 0); });
-    dispatcher.Register(facade::GetExtModules,
+    dispatcher.Register(facade::GetNewExtModules, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Modules(context, QStringLiteral("WHERE 1 = 0"), 0); });
+    dispatcher.Register(facade::GetExtModules, FacadeCaller::Administrator,
                         [](CallContext& context) { return Modules(context, QStringLiteral("ORDER BY name"), 0); });
-    dispatcher.Register(facade::SaveExtModules, [](CallContext& context, const FacadeDataSet& rows) { SaveModules(context, *rows); });
-    dispatcher.Register(facade::GetUnitExtModules, UnitModules);
-    dispatcher.Register(facade::AddUnitExtModule, AddToUnit);
-    dispatcher.Register(facade::RemoveUnitExtModule, RemoveFromUnit);
+    dispatcher.Register(facade::SaveExtModules, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { SaveModules(context, *rows); });
+    dispatcher.Register(facade::GetUnitExtModules, FacadeCaller::Administrator, UnitModules);
+    dispatcher.Register(facade::AddUnitExtModule, FacadeCaller::UnitAdministrator, AddToUnit);
+    dispatcher.Register(facade::RemoveUnitExtModule, FacadeCaller::UnitAdministrator, RemoveFromUnit);
 }
 
 } // namespace qor

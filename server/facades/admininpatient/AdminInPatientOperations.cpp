@@ -61,7 +61,6 @@ const PlaceLevel& Beds()
 
 QCborArray PlaceRows(CallContext& context, const PlaceLevel& level, const QString& condition, const QVariantHash& bindings)
 {
-    RequireSystemAdmin(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY name, %4")
                                      .arg(level.table.SelectList(), level.table.table, condition, level.table.columns.first().column));
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
@@ -73,7 +72,6 @@ QCborArray PlaceRows(CallContext& context, const PlaceLevel& level, const QStrin
 // saved member needs a name.
 void SavePlaces(CallContext& context, const PlaceLevel& level, const DataSet& delta)
 {
-    RequireSystemAdmin(context);
     const int keyIndex = delta.FieldByName(level.table.columns.first().field.name).Index();
     const int nameIndex = delta.FieldByName(QStringLiteral("Name")).Index();
     for (const DeltaRow& row : delta.DeltaRows()) {
@@ -93,15 +91,17 @@ template <typename NewOp, typename OneOp, typename ListOp, typename SaveOp>
 void RegisterLevel(Dispatcher& dispatcher, const PlaceLevel& level, const NewOp& getNew, const OneOp& getOne,
                    const ListOp& getList, const SaveOp& save)
 {
-    dispatcher.Register(getNew, [&level](CallContext& context) { return PlaceRows(context, level, QStringLiteral("1 = 0"), {}); });
-    dispatcher.Register(getOne, [&level](CallContext& context, int id) {
+    dispatcher.Register(getNew, FacadeCaller::SystemAdministrator,
+                        [&level](CallContext& context) { return PlaceRows(context, level, QStringLiteral("1 = 0"), {}); });
+    dispatcher.Register(getOne, FacadeCaller::SystemAdministrator, [&level](CallContext& context, int id) {
         return PlaceRows(context, level, QStringLiteral("%1 = :id").arg(level.table.columns.first().column), {{QStringLiteral("id"), id}});
     });
-    dispatcher.Register(getList, [&level](CallContext& context, int parentId, bool active) {
+    dispatcher.Register(getList, FacadeCaller::SystemAdministrator, [&level](CallContext& context, int parentId, bool active) {
         return PlaceRows(context, level, QStringLiteral("%1 = :parent AND active = :active").arg(level.parentColumn),
                          {{QStringLiteral("parent"), parentId}, {QStringLiteral("active"), active}});
     });
-    dispatcher.Register(save, [&level](CallContext& context, const FacadeDataSet& delta) { SavePlaces(context, level, *delta); });
+    dispatcher.Register(save, FacadeCaller::SystemAdministrator,
+                        [&level](CallContext& context, const FacadeDataSet& delta) { SavePlaces(context, level, *delta); });
 }
 
 } // namespace

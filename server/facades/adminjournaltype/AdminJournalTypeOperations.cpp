@@ -239,6 +239,8 @@ void StoreModulePlace(CallContext& context, int journalTypeId, const QString& ty
 // Offering a module and withdrawing it are the events "JMod", a changed privacy "MUPr".
 void SaveModules(CallContext& context, const FacadeDataSet& rows)
 {
+    if (rows->IsEmpty())
+        context.NoteRightsChecked(); // no type's modules change
     QHash<int, QHash<int, TModulePlace>> storedByType;
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int journalTypeId = rows->FieldByName(kJournalTypeID).AsInteger();
@@ -273,15 +275,15 @@ QString JournalTypeRecordSelect(const QString& extraColumns)
 void RegisterAdminJournalTypeFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetJournalTypes, FacadeCaller::Administrator, JournalTypes);
-    dispatcher.Register(DeleteJournalType, FacadeCaller::Administrator, DeleteJournalTypeRecord);
-    dispatcher.Register(RemoveUnitJournalType, FacadeCaller::Administrator, UnlinkUnitFromJournalType);
-    dispatcher.Register(SaveJournalType, FacadeCaller::Administrator, SaveJournalTypeRecord);
+    dispatcher.Register(DeleteJournalType, FacadeCaller::UnitAdministrator, DeleteJournalTypeRecord);
+    dispatcher.Register(RemoveUnitJournalType, FacadeCaller::UnitAdministrator, UnlinkUnitFromJournalType);
+    dispatcher.Register(SaveJournalType, FacadeCaller::UnitAdministrator, SaveJournalTypeRecord);
     dispatcher.Register(GetJournalType, FacadeCaller::Administrator, JournalType);
-    dispatcher.Register(AddUnitJournalType, FacadeCaller::Administrator, LinkUnitToJournalType);
+    dispatcher.Register(AddUnitJournalType, FacadeCaller::UnitAdministrator, LinkUnitToJournalType);
     dispatcher.Register(GetUnitJournalTypes, FacadeCaller::Administrator, UnitJournalTypes);
     dispatcher.Register(GetNewJournalType, FacadeCaller::Administrator, NewJournalType);
     dispatcher.Register(GetJournalTypeModules, FacadeCaller::Administrator, JournalTypeModules);
-    dispatcher.Register(SaveJournalTypeModules, FacadeCaller::Administrator, SaveModules);
+    dispatcher.Register(SaveJournalTypeModules, FacadeCaller::UnitAdministrator, SaveModules);
     RegisterShareJournalTypeOperations(dispatcher);
 }
 

@@ -39,19 +39,13 @@ bool Exists(CallContext& context, const QString& select, const QVariantHash& bin
     return query.ExecScalar().isValid();
 }
 
-FacadeDataSet Select(CallContext& context, const QString& sql, const QList<FieldDef>& fields, const QVariantHash& bindings)
-{
-    RequireAdminRights(context);
-    return SelectRows(context, sql, fields, bindings);
-}
-
 // The table's rows that meet the condition, in the order given.
 FacadeDataSet Rows(CallContext& context, const EditableTable& table, const QString& condition, const QString& order,
                    const QVariantHash& bindings = {})
 {
-    return Select(context,
-                  QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(table.SelectList(), table.table, condition, order),
-                  table.Fields(), bindings);
+    return SelectRows(context,
+                      QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(table.SelectList(), table.table, condition, order),
+                      table.Fields(), bindings);
 }
 
 QVariantHash Bindings(std::initializer_list<std::pair<const char*, QVariant>> values)
@@ -221,12 +215,12 @@ void UpdateCategories(CallContext& context, const DataSet& links)
 
 FacadeDataSet Categories(CallContext& context)
 {
-    return Select(context,
-                  QStringLiteral("SELECT DISTINCT t.term_id AS TermID, t.term_name AS TermName FROM terms t "
-                                 "JOIN term_list_entries e ON e.term_id = t.term_id "
-                                 "JOIN term_usage_lists u ON u.list_id = e.list_id "
-                                 "WHERE u.usage_id = :usage AND t.active ORDER BY t.term_name, t.term_id"),
-                  {IntegerField("TermID"), TextField("TermName", 200)}, Bindings({{"usage", kCategoryUsage}}));
+    return SelectRows(context,
+                      QStringLiteral("SELECT DISTINCT t.term_id AS TermID, t.term_name AS TermName FROM terms t "
+                                     "JOIN term_list_entries e ON e.term_id = t.term_id "
+                                     "JOIN term_usage_lists u ON u.list_id = e.list_id "
+                                     "WHERE u.usage_id = :usage AND t.active ORDER BY t.term_name, t.term_id"),
+                      {IntegerField("TermID"), TextField("TermName", 200)}, Bindings({{"usage", kCategoryUsage}}));
 }
 
 const QStringList kInfoTypeLetters = {QStringLiteral("K"), QStringLiteral("V"), QStringLiteral("B"),
@@ -278,13 +272,13 @@ QList<FieldDef> MemberFields()
 
 FacadeDataSet Members(CallContext& context, const QString& condition, const QVariantHash& bindings)
 {
-    return Select(context,
-                  QStringLiteral("SELECT m.group_id AS GroupID, m.cat_id AS CatID, m.analysis AS Analysis, "
-                                 "m.sort_no AS SortOrder, a.result_only AS ResultOnly, a.description AS Description "
-                                 "FROM lab_group_members m LEFT JOIN lab_analyses a ON a.cat_id = m.cat_id "
-                                 "AND a.analysis = m.analysis WHERE %1 ORDER BY m.sort_no, m.analysis")
-                      .arg(condition),
-                  MemberFields(), bindings);
+    return SelectRows(context,
+                      QStringLiteral("SELECT m.group_id AS GroupID, m.cat_id AS CatID, m.analysis AS Analysis, "
+                                     "m.sort_no AS SortOrder, a.result_only AS ResultOnly, a.description AS Description "
+                                     "FROM lab_group_members m LEFT JOIN lab_analyses a ON a.cat_id = m.cat_id "
+                                     "AND a.analysis = m.analysis WHERE %1 ORDER BY m.sort_no, m.analysis")
+                          .arg(condition),
+                      MemberFields(), bindings);
 }
 
 QList<FieldDef> LaboratoryFields()
@@ -294,31 +288,31 @@ QList<FieldDef> LaboratoryFields()
 
 FacadeDataSet Laboratories(CallContext& context)
 {
-    return Select(context,
-                  QStringLiteral("SELECT l.address_id AS AddressID, a.name AS Name, a.address1 AS Address1, "
-                                 "l.active AS Active FROM lab_laboratories l JOIN addresses a ON a.address_id = l.address_id "
-                                 "ORDER BY a.name, l.address_id"),
-                  LaboratoryFields(), {});
+    return SelectRows(context,
+                      QStringLiteral("SELECT l.address_id AS AddressID, a.name AS Name, a.address1 AS Address1, "
+                                     "l.active AS Active FROM lab_laboratories l JOIN addresses a ON a.address_id = l.address_id "
+                                     "ORDER BY a.name, l.address_id"),
+                      LaboratoryFields(), {});
 }
 
 FacadeDataSet LaboratoryCatalogs(CallContext& context, int addressId)
 {
-    return Select(context,
-                  QStringLiteral("SELECT c.cat_id AS CatID, c.name AS Name, c.description AS Description, c.active AS Active "
-                                 "FROM lab_catalog_laboratories l JOIN lab_catalogs c ON c.cat_id = l.cat_id "
-                                 "WHERE l.address_id = :address ORDER BY c.name, c.cat_id"),
-                  tables::Catalogs().Fields(), Bindings({{"address", addressId}}));
+    return SelectRows(context,
+                      QStringLiteral("SELECT c.cat_id AS CatID, c.name AS Name, c.description AS Description, c.active AS Active "
+                                     "FROM lab_catalog_laboratories l JOIN lab_catalogs c ON c.cat_id = l.cat_id "
+                                     "WHERE l.address_id = :address ORDER BY c.name, c.cat_id"),
+                      tables::Catalogs().Fields(), Bindings({{"address", addressId}}));
 }
 
 FacadeDataSet UnitLaboratories(CallContext& context, int unitId)
 {
-    return Select(context,
-                  QStringLiteral("SELECT u.unit_id AS UnitID, l.address_id AS AddressID, a.name AS Name, "
-                                 "a.address1 AS Address1, l.active AS Active FROM lab_unit_laboratories u "
-                                 "JOIN lab_laboratories l ON l.address_id = u.address_id "
-                                 "JOIN addresses a ON a.address_id = l.address_id WHERE u.unit_id = :unit "
-                                 "ORDER BY a.name, l.address_id"),
-                  QList<FieldDef>{IntegerField("UnitID")} + LaboratoryFields(), Bindings({{"unit", unitId}}));
+    return SelectRows(context,
+                      QStringLiteral("SELECT u.unit_id AS UnitID, l.address_id AS AddressID, a.name AS Name, "
+                                     "a.address1 AS Address1, l.active AS Active FROM lab_unit_laboratories u "
+                                     "JOIN lab_laboratories l ON l.address_id = u.address_id "
+                                     "JOIN addresses a ON a.address_id = l.address_id WHERE u.unit_id = :unit "
+                                     "ORDER BY a.name, l.address_id"),
+                      QList<FieldDef>{IntegerField("UnitID")} + LaboratoryFields(), Bindings({{"unit", unitId}}));
 }
 
 void RequireLaboratory(CallContext& context, int addressId)
@@ -388,11 +382,12 @@ const QString kByName = QStringLiteral("name");
 
 void RegisterCatalogs(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::NewLabCatalog, [](CallContext& context) { return Rows(context, tables::Catalogs(), kNone, kByName); });
-    dispatcher.Register(facade::GetLabCatalog, [](CallContext& context, int catId) {
+    dispatcher.Register(facade::NewLabCatalog, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Rows(context, tables::Catalogs(), kNone, kByName); });
+    dispatcher.Register(facade::GetLabCatalog, FacadeCaller::Administrator, [](CallContext& context, int catId) {
         return Rows(context, tables::Catalogs(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
-    dispatcher.Register(facade::GetLabCatalogs, [](CallContext& context) {
+    dispatcher.Register(facade::GetLabCatalogs, FacadeCaller::Administrator, [](CallContext& context) {
         return Rows(context, tables::Catalogs(), QStringLiteral("1 = 1"), QStringLiteral("name, cat_id"));
     });
     dispatcher.Register(facade::UpdateLabCatalogs, FacadeCaller::SystemAdministrator,
@@ -405,22 +400,24 @@ void RegisterCatalogs(Dispatcher& dispatcher)
 void RegisterNamedCodes(Dispatcher& dispatcher)
 {
     const QString oneNamed = QStringLiteral("cat_id = :cat AND name = :name");
-    dispatcher.Register(facade::NewLabSpecimen, [](CallContext& context) { return Rows(context, tables::Specimens(), kNone, kByName); });
-    dispatcher.Register(facade::GetLabSpecimen, [oneNamed](CallContext& context, int catId, const QString& name) {
+    dispatcher.Register(facade::NewLabSpecimen, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Rows(context, tables::Specimens(), kNone, kByName); });
+    dispatcher.Register(facade::GetLabSpecimen, FacadeCaller::Administrator, [oneNamed](CallContext& context, int catId, const QString& name) {
         return Rows(context, tables::Specimens(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
     });
-    dispatcher.Register(facade::GetLabSpecimens, [](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetLabSpecimens, FacadeCaller::Administrator, [](CallContext& context, int catId) {
         return Rows(context, tables::Specimens(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabSpecimens, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateNamedCodes(context, tables::Specimens(), kForgetSpecimen, *rows);
     });
     dispatcher.Register(facade::DeleteLabSpecimen, FacadeCaller::SystemAdministrator, DeleteSpecimen);
-    dispatcher.Register(facade::NewLabLocation, [](CallContext& context) { return Rows(context, tables::Locations(), kNone, kByName); });
-    dispatcher.Register(facade::GetLabLocation, [oneNamed](CallContext& context, int catId, const QString& name) {
+    dispatcher.Register(facade::NewLabLocation, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Rows(context, tables::Locations(), kNone, kByName); });
+    dispatcher.Register(facade::GetLabLocation, FacadeCaller::Administrator, [oneNamed](CallContext& context, int catId, const QString& name) {
         return Rows(context, tables::Locations(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
     });
-    dispatcher.Register(facade::GetLabLocations, [](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetLabLocations, FacadeCaller::Administrator, [](CallContext& context, int catId) {
         return Rows(context, tables::Locations(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabLocations, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
@@ -431,12 +428,12 @@ void RegisterNamedCodes(Dispatcher& dispatcher)
 void RegisterAnalyses(Dispatcher& dispatcher)
 {
     const QString byAnalysis = QStringLiteral("analysis");
-    dispatcher.Register(facade::NewLabAnalysis,
+    dispatcher.Register(facade::NewLabAnalysis, FacadeCaller::Administrator,
                         [byAnalysis](CallContext& context) { return Rows(context, tables::Analyses(), kNone, byAnalysis); });
-    dispatcher.Register(facade::GetLabAnalysis, [byAnalysis](CallContext& context, int catId, const QString& analysis) {
+    dispatcher.Register(facade::GetLabAnalysis, FacadeCaller::Administrator, [byAnalysis](CallContext& context, int catId, const QString& analysis) {
         return Rows(context, tables::Analyses(), kOfAnalysis, byAnalysis, Bindings({{"cat", catId}, {"analysis", analysis}}));
     });
-    dispatcher.Register(facade::GetLabAnalyses, [byAnalysis](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetLabAnalyses, FacadeCaller::Administrator, [byAnalysis](CallContext& context, int catId) {
         return Rows(context, tables::Analyses(), kOfCatalog, byAnalysis, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabAnalyses, FacadeCaller::SystemAdministrator,
@@ -447,9 +444,12 @@ void RegisterAnalyses(Dispatcher& dispatcher)
             return Rows(context, table, kOfAnalysis, QString::fromLatin1(order), Bindings({{"cat", catId}, {"analysis", analysis}}));
         };
     };
-    dispatcher.Register(facade::GetAnalysisLocations, links(tables::AnalysisLocations(), "location"));
-    dispatcher.Register(facade::GetAnalysisCategories, links(tables::AnalysisCategories(), "term_name, term_id"));
-    dispatcher.Register(facade::GetAnalysisAddInfoTypes, links(tables::AnalysisInfoTypes(), "info_type_id"));
+    dispatcher.Register(facade::GetAnalysisLocations, FacadeCaller::Administrator,
+                        links(tables::AnalysisLocations(), "location"));
+    dispatcher.Register(facade::GetAnalysisCategories, FacadeCaller::Administrator,
+                        links(tables::AnalysisCategories(), "term_name, term_id"));
+    dispatcher.Register(facade::GetAnalysisAddInfoTypes, FacadeCaller::Administrator,
+                        links(tables::AnalysisInfoTypes(), "info_type_id"));
     dispatcher.Register(facade::UpdateAnalysisLocations, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateLinks(context, tables::AnalysisLocations(), *rows, kLocationTarget);
     });
@@ -458,36 +458,39 @@ void RegisterAnalyses(Dispatcher& dispatcher)
     dispatcher.Register(facade::UpdateAnalysisAddInfoTypes, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateLinks(context, tables::AnalysisInfoTypes(), *rows, kInfoTypeTarget);
     });
-    dispatcher.Register(facade::GetLabCategories, Categories);
+    dispatcher.Register(facade::GetLabCategories, FacadeCaller::Administrator, Categories);
 }
 
 void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::NewLabAddInfoType, [](CallContext& context) { return Rows(context, tables::InfoTypes(), kNone, kByName); });
-    dispatcher.Register(facade::GetLabAddInfoType, [](CallContext& context, int infoTypeId) {
+    dispatcher.Register(facade::NewLabAddInfoType, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Rows(context, tables::InfoTypes(), kNone, kByName); });
+    dispatcher.Register(facade::GetLabAddInfoType, FacadeCaller::Administrator, [](CallContext& context, int infoTypeId) {
         return Rows(context, tables::InfoTypes(), QStringLiteral("info_type_id = :id"), kByName, Bindings({{"id", infoTypeId}}));
     });
-    dispatcher.Register(facade::GetLabAddInfoTypes, [](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetLabAddInfoTypes, FacadeCaller::Administrator, [](CallContext& context, int catId) {
         return Rows(context, tables::InfoTypes(), kOfCatalog, QStringLiteral("name, info_type_id"), Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabAddInfoTypes, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { return UpdateInfoTypes(context, *rows); });
     const QString bySortOrder = QStringLiteral("sort_order, name, group_id");
-    dispatcher.Register(facade::NewLabGroup, [bySortOrder](CallContext& context) { return Rows(context, tables::Groups(), kNone, bySortOrder); });
-    dispatcher.Register(facade::GetLabGroup, [bySortOrder](CallContext& context, int groupId) {
+    dispatcher.Register(facade::NewLabGroup, FacadeCaller::Administrator,
+                        [bySortOrder](CallContext& context) { return Rows(context, tables::Groups(), kNone, bySortOrder); });
+    dispatcher.Register(facade::GetLabGroup, FacadeCaller::Administrator, [bySortOrder](CallContext& context, int groupId) {
         return Rows(context, tables::Groups(), QStringLiteral("group_id = :id"), bySortOrder, Bindings({{"id", groupId}}));
     });
-    dispatcher.Register(facade::GetLabGroups, [bySortOrder](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetLabGroups, FacadeCaller::Administrator, [bySortOrder](CallContext& context, int catId) {
         return Rows(context, tables::Groups(), kOfCatalog, bySortOrder, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabGroups, FacadeCaller::SystemAdministrator,
                                     [](CallContext& context, const FacadeDataSet& rows) { return UpdateGroups(context, *rows); });
-    dispatcher.Register(facade::NewLabGroupAnalysis, [](CallContext& context) { return Members(context, kNone, {}); });
-    dispatcher.Register(facade::GetLabGroupAnalysis, [](CallContext& context, int groupId, int catId, const QString& analysis) {
+    dispatcher.Register(facade::NewLabGroupAnalysis, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Members(context, kNone, {}); });
+    dispatcher.Register(facade::GetLabGroupAnalysis, FacadeCaller::Administrator, [](CallContext& context, int groupId, int catId, const QString& analysis) {
         return Members(context, QStringLiteral("m.group_id = :id AND m.cat_id = :cat AND m.analysis = :analysis"),
                        Bindings({{"id", groupId}, {"cat", catId}, {"analysis", analysis}}));
     });
-    dispatcher.Register(facade::GetLabGroupAnalyses, [](CallContext& context, int groupId) {
+    dispatcher.Register(facade::GetLabGroupAnalyses, FacadeCaller::Administrator, [](CallContext& context, int groupId) {
         return Members(context, QStringLiteral("m.group_id = :id"), Bindings({{"id", groupId}}));
     });
     dispatcher.Register(facade::UpdateLabGroupAnalyses, FacadeCaller::SystemAdministrator,
@@ -496,13 +499,13 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
 
 void RegisterLaboratories(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetLaboratories, Laboratories);
+    dispatcher.Register(facade::GetLaboratories, FacadeCaller::Administrator, Laboratories);
     dispatcher.Register(facade::SetLaboratory, FacadeCaller::SystemAdministrator, SetLaboratory);
     dispatcher.Register(facade::DeleteLaboratory, FacadeCaller::SystemAdministrator, DeleteLaboratory);
-    dispatcher.Register(facade::GetLaboratoryCatalogs, LaboratoryCatalogs);
+    dispatcher.Register(facade::GetLaboratoryCatalogs, FacadeCaller::Administrator, LaboratoryCatalogs);
     dispatcher.Register(facade::AddLaboratoryCatalog, FacadeCaller::SystemAdministrator, AddLaboratoryCatalog);
     dispatcher.Register(facade::RemoveLaboratoryCatalog, FacadeCaller::SystemAdministrator, RemoveLaboratoryCatalog);
-    dispatcher.Register(facade::GetUnitLaboratories, UnitLaboratories);
+    dispatcher.Register(facade::GetUnitLaboratories, FacadeCaller::Administrator, UnitLaboratories);
     dispatcher.Register(facade::AddUnitLaboratory, FacadeCaller::SystemAdministrator, AddUnitLaboratory);
     dispatcher.Register(facade::RemoveUnitLaboratory, FacadeCaller::SystemAdministrator, RemoveUnitLaboratory);
 }

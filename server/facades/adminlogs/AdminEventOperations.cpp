@@ -18,7 +18,6 @@ namespace {
 
 std::unique_ptr<DataSet> FindEvents(CallContext& context, const QDateTime& from, const QDateTime& to, int firstRow)
 {
-    RequireSystemAdmin(context);
     RequireFirstRow(firstRow, "FindEvents");
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT e.created AS Created, d.name AS CreatedByName, e.event_code AS EventCode, "
@@ -38,7 +37,7 @@ std::unique_ptr<DataSet> FindEvents(CallContext& context, const QDateTime& from,
 
 void RegisterAdminEventFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(AdminEventFacade::FindEvents, FindEvents);
+    dispatcher.Register(AdminEventFacade::FindEvents, FacadeCaller::SystemAdministrator, FindEvents);
 }
 
 void AddAdminEventDemoData(Database& database)

@@ -85,6 +85,8 @@ QList<qint64> ApplyUnlessInUse(CallContext& context, const EditableTable& table,
 
 int UpdateLists(CallContext& context, const DataSet& lists)
 {
+    if (lists.DeltaRows().isEmpty())
+        return 0; // nothing to save
     for (const qint64 id : DeletedKeysOf(lists, QStringLiteral("MeasureListID")))
         if (Exists(context, QStringLiteral("SELECT 1 FROM measure_items WHERE measure_list_id = :id"), id))
             throw FacadeError(facade::kListNotEmptyCode);
@@ -234,7 +236,7 @@ void RegisterAdminMeasureFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::NewMeasureList, FacadeCaller::Administrator,
                               [](CallContext& context) { return Lists(context, QStringLiteral("1 = 0"), {}); });
-    dispatcher.Register(facade::UpdateMeasureLists, FacadeCaller::Administrator,
+    dispatcher.Register(facade::UpdateMeasureLists, FacadeCaller::SystemAdministrator,
                               [](CallContext& context, const FacadeDataSet& lists) { return UpdateLists(context, *lists); });
     dispatcher.Register(facade::GetMeasureItem, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         return Items(context, QStringLiteral("measure_item_id = :id"), Id(itemId));
@@ -244,19 +246,19 @@ void RegisterAdminMeasureFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::NewMeasureItem, FacadeCaller::Administrator,
                               [](CallContext& context) { return Items(context, QStringLiteral("1 = 0"), {}); });
-    dispatcher.Register(facade::UpdateMeasureItems, FacadeCaller::Administrator,
+    dispatcher.Register(facade::UpdateMeasureItems, FacadeCaller::SystemAdministrator,
                               [](CallContext& context, const FacadeDataSet& items) { return UpdateItems(context, *items); });
     dispatcher.Register(facade::GetMeasureListItems, FacadeCaller::Administrator, [](CallContext& context, int listId) {
         return Items(context, QStringLiteral("measure_list_id = :id AND parent_item_id IS NULL"), Id(listId));
     });
-    dispatcher.Register(facade::ClearMeasureList, FacadeCaller::Administrator, ClearList);
+    dispatcher.Register(facade::ClearMeasureList, FacadeCaller::SystemAdministrator, ClearList);
     dispatcher.Register(facade::FindMeasureItemsByCode, FacadeCaller::Administrator,
                               [](CallContext& context, int listId, const QString& code) {
                                   return Items(context, QStringLiteral("measure_list_id = :id AND code = :code"),
                                                {{QStringLiteral("id"), listId}, {QStringLiteral("code"), code}});
                               });
     dispatcher.Register(facade::FindMeasureList, FacadeCaller::Administrator, FindList);
-    dispatcher.Register(facade::ImportMeasureList, FacadeCaller::Administrator,
+    dispatcher.Register(facade::ImportMeasureList, FacadeCaller::SystemAdministrator,
                               [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& items) {
                                   return ImportList(context, *list, *items);
                               });

@@ -184,11 +184,11 @@ void RegisterAdminMeasurementTemplateFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::NewMeasurementTemplate, FacadeCaller::Administrator, [](CallContext& context) { return TemplateRow(context, 0); });
     dispatcher.Register(facade::GetTemplateTerms, FacadeCaller::Administrator, TemplateTerms);
     dispatcher.Register(facade::GetMeasurementTerms, FacadeCaller::Administrator, MeasurementTerms);
-    dispatcher.Register(facade::UpdateMeasurementTemplates, FacadeCaller::Administrator,
+    dispatcher.Register(facade::UpdateMeasurementTemplates, FacadeCaller::SystemAdministrator,
                               [](CallContext& context, const FacadeDataSet& templates) { return UpdateTemplates(context, *templates); });
-    dispatcher.Register(facade::UpdateTemplateTerms, FacadeCaller::Administrator,
+    dispatcher.Register(facade::UpdateTemplateTerms, FacadeCaller::SystemAdministrator,
                               [](CallContext& context, const FacadeDataSet& terms) { UpdateTerms(context, *terms); });
-    dispatcher.Register(facade::AddMeasurementTerm, FacadeCaller::Administrator, AddMeasurementTerm);
+    dispatcher.Register(facade::AddMeasurementTerm, FacadeCaller::SystemAdministrator, AddMeasurementTerm);
 }
 
 } // namespace qor

@@ -35,9 +35,9 @@ QString PolicyTextOf(const Field& setting)
     }
 }
 
+// The policy is every unit's: a unit administrator is told it is the system administrator's.
 void SavePasswordPolicySetting(CallContext& context, const FacadeDataSet& rows)
 {
-    RequireAdminRights(context);
     if (context.CurrentSession().adminLevel < kSystemAdminLevel)
         throw FacadeError(AdminUserFacade::kSystemAdminOnlyCode);
     DataSet& setting = *rows;
@@ -52,7 +52,6 @@ void SavePasswordPolicySetting(CallContext& context, const FacadeDataSet& rows)
 
 std::unique_ptr<DataSet> ReadPasswordPolicySetting(CallContext& context, const QString& settingName)
 {
-    RequireAdminRights(context);
     RequirePolicySettingName(settingName);
     auto rows = std::make_unique<DataSet>();
     for (const FieldDef& def : AdminUserFacade::SettingFields())
@@ -70,8 +69,8 @@ std::unique_ptr<DataSet> ReadPasswordPolicySetting(CallContext& context, const Q
 
 void RegisterAdminPasswordPolicyFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(AdminPasswordPolicyFacade::GetSetting, ReadPasswordPolicySetting);
-    dispatcher.Register(AdminPasswordPolicyFacade::SaveSetting, SavePasswordPolicySetting);
+    dispatcher.Register(AdminPasswordPolicyFacade::GetSetting, FacadeCaller::Administrator, ReadPasswordPolicySetting);
+    dispatcher.Register(AdminPasswordPolicyFacade::SaveSetting, FacadeCaller::Administrator, SavePasswordPolicySetting);
 }
 
 } // namespace qor

@@ -72,7 +72,6 @@ const TEdition& Danish()
 
 FacadeDataSet Settings(CallContext& context, const TEdition& edition)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 ORDER BY settings_id")
                                      .arg(edition.table.SelectList(), edition.table.table));
     return ExecToDataSet(query, edition.table.Fields());
@@ -84,7 +83,6 @@ const QString kCodeSystems = QStringLiteral("SELECT c.term_id AS TermID, t.term_
 
 FacadeDataSet CodeSystems(CallContext& context, const QString& scope)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), kCodeSystems + QStringLiteral(" ORDER BY t.term_name, c.term_id"));
     query.Bind(QStringLiteral("scope"), scope);
     return ExecToDataSet(query, {IntegerField(fields::kTermID), TextField(fields::kTermName, 200)});
@@ -128,7 +126,6 @@ void RequireSettings(Database& database, const TEdition& edition, const DataSet&
 // A new row only where none is kept.
 void UpdateSettings(CallContext& context, const TEdition& edition, const DataSet& settings)
 {
-    RequireSystemAdmin(context);
     RequireSettings(context.Db(), edition, settings);
     ApplyEditedRows(context.Db(), edition.table, settings);
     SqlQuery count(context.Db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(edition.table.table));
@@ -138,7 +135,6 @@ void UpdateSettings(CallContext& context, const TEdition& edition, const DataSet
 
 FacadeDataSet Pharmacy(CallContext& context, int addressId)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT name AS Name FROM addresses WHERE address_id = :address"));
     query.Bind(QStringLiteral("address"), addressId);
     return ExecToDataSet(query, {TextField(fields::kName, 100)});
@@ -146,13 +142,14 @@ FacadeDataSet Pharmacy(CallContext& context, int addressId)
 
 void RegisterEdition(Dispatcher& dispatcher, const TEdition& edition)
 {
-    dispatcher.Register(edition.ops.getSettings, [&edition](CallContext& context) { return Settings(context, edition); });
-    dispatcher.Register(edition.ops.updateSettings, [&edition](CallContext& context, const FacadeDataSet& settings) {
+    dispatcher.Register(edition.ops.getSettings, FacadeCaller::Administrator,
+                        [&edition](CallContext& context) { return Settings(context, edition); });
+    dispatcher.Register(edition.ops.updateSettings, FacadeCaller::SystemAdministrator, [&edition](CallContext& context, const FacadeDataSet& settings) {
         UpdateSettings(context, edition, *settings);
     });
-    dispatcher.Register(edition.ops.getUserCodeSystems,
+    dispatcher.Register(edition.ops.getUserCodeSystems, FacadeCaller::Administrator,
                         [](CallContext& context) { return CodeSystems(context, QStringLiteral("person")); });
-    dispatcher.Register(edition.ops.getUnitCodeSystems,
+    dispatcher.Register(edition.ops.getUnitCodeSystems, FacadeCaller::Administrator,
                         [](CallContext& context) { return CodeSystems(context, QStringLiteral("unit")); });
 }
 
@@ -172,7 +169,7 @@ void RegisterAdminPrescFacades(Dispatcher& dispatcher)
 {
     RegisterEdition(dispatcher, Swedish());
     RegisterEdition(dispatcher, Danish());
-    dispatcher.Register(facade::GetPharmacy, Pharmacy);
+    dispatcher.Register(facade::GetPharmacy, FacadeCaller::Administrator, Pharmacy);
 }
 
 } // namespace qor

@@ -186,9 +186,9 @@ void ImportPluginReport(CallContext& context, DataSet& report, DataSet& template
 
 void RegisterAdminReportPluginExchange(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetPluginReportLibrary, PluginReportLibrary);
-    dispatcher.Register(facade::GetPluginReportTemplates, PluginReportTemplates);
-    dispatcher.Register(facade::ImportPluginReport,
+    dispatcher.Register(facade::GetPluginReportLibrary, FacadeCaller::Administrator, PluginReportLibrary);
+    dispatcher.Register(facade::GetPluginReportTemplates, FacadeCaller::Administrator, PluginReportTemplates);
+    dispatcher.Register(facade::ImportPluginReport, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& report, const FacadeDataSet& templates) {
                             ImportPluginReport(context, *report, *templates);
                         });

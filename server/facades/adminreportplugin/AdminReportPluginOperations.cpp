@@ -161,13 +161,15 @@ QList<Migration> AdminReportPluginMigrations()
 
 void RegisterAdminReportPluginFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetPluginReports, PluginReports);
-    dispatcher.Register(facade::GetPluginReport, PluginReport);
-    dispatcher.Register(facade::SavePluginReports,
+    dispatcher.Register(facade::GetPluginReports, FacadeCaller::Administrator, PluginReports);
+    dispatcher.Register(facade::GetPluginReport, FacadeCaller::Administrator, PluginReport);
+    dispatcher.Register(facade::SavePluginReports, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { SavePluginReports(context, *rows); });
-    dispatcher.Register(facade::GetAccessLevelPluginReports, AccessLevelPluginReports);
-    dispatcher.Register(facade::AddAccessLevelPluginReport, AddAccessLevelPluginReport);
-    dispatcher.Register(facade::RemoveAccessLevelPluginReport, RemoveAccessLevelPluginReport);
+    dispatcher.Register(facade::GetAccessLevelPluginReports, FacadeCaller::Administrator, AccessLevelPluginReports);
+    dispatcher.Register(facade::AddAccessLevelPluginReport, FacadeCaller::SystemAdministrator,
+                        AddAccessLevelPluginReport);
+    dispatcher.Register(facade::RemoveAccessLevelPluginReport, FacadeCaller::SystemAdministrator,
+                        RemoveAccessLevelPluginReport);
     RegisterAdminReportPluginExchange(dispatcher);
 }
 

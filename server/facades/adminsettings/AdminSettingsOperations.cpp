@@ -26,7 +26,6 @@ void RequireOwnSetting(const QString& name, QLatin1StringView ownName)
 
 QCborArray SettingRecord(CallContext& context, const QString& name, QLatin1StringView ownName)
 {
-    RequireSystemAdmin(context);
     RequireOwnSetting(name, ownName);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT name AS SettingName, setting AS Setting FROM system_settings WHERE name = :name"));
@@ -37,7 +36,6 @@ QCborArray SettingRecord(CallContext& context, const QString& name, QLatin1Strin
 // Every record of the set names the facade's own setting; each replaces the stored one.
 void StoreSettingRecords(CallContext& context, DataSet& records, QLatin1StringView ownName)
 {
-    RequireSystemAdmin(context);
     Field& name = records.FieldByName(QString(kSettingNameField));
     Field& setting = records.FieldByName(QString(kSettingField));
     for (records.First(); !records.Eof(); records.Next()) {
@@ -56,10 +54,10 @@ void StoreSettingRecords(CallContext& context, DataSet& records, QLatin1StringVi
 template <typename GetOp, typename SaveOp>
 void RegisterSystemSetting(Dispatcher& dispatcher, const GetOp& get, const SaveOp& save, QLatin1StringView settingName)
 {
-    dispatcher.Register(get, [settingName](CallContext& context, const QString& name) {
+    dispatcher.Register(get, FacadeCaller::SystemAdministrator, [settingName](CallContext& context, const QString& name) {
         return SettingRecord(context, name, settingName);
     });
-    dispatcher.Register(save, [settingName](CallContext& context, const FacadeDataSet& records) {
+    dispatcher.Register(save, FacadeCaller::SystemAdministrator, [settingName](CallContext& context, const FacadeDataSet& records) {
         StoreSettingRecords(context, *records, settingName);
     });
 }
@@ -87,20 +85,16 @@ void RunQuery(CallContext& context)
 template <typename Tier>
 void RegisterTierMaint(Dispatcher& dispatcher, QString (*connection)(CallContext&), void (*test)(CallContext&))
 {
-    dispatcher.Register(Tier::GetVersion, [](CallContext& context) {
-        RequireSystemAdmin(context);
+    dispatcher.Register(Tier::GetVersion, FacadeCaller::SystemAdministrator, [](CallContext&) {
         return ServerVersion();
     });
-    dispatcher.Register(Tier::GetConnection, [connection](CallContext& context) {
-        RequireSystemAdmin(context);
+    dispatcher.Register(Tier::GetConnection, FacadeCaller::SystemAdministrator, [connection](CallContext& context) {
         return connection(context);
     });
-    dispatcher.Register(Tier::SetConnection, [](CallContext& context, const QString&) {
-        RequireSystemAdmin(context);
+    dispatcher.Register(Tier::SetConnection, FacadeCaller::SystemAdministrator, [](CallContext&, const QString&) {
         throw FacadeError(kTierFixedAtStartCode);
     });
-    dispatcher.Register(Tier::Test, [test](CallContext& context) {
-        RequireSystemAdmin(context);
+    dispatcher.Register(Tier::Test, FacadeCaller::SystemAdministrator, [test](CallContext& context) {
         test(context);
     });
 }

@@ -137,12 +137,12 @@ QList<Migration> AdminShareMigrations()
 
 void RegisterAdminShareFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(AdminShareFacade::GetShares, AllShares);
-    dispatcher.Register(AdminShareFacade::DeleteShare, DeleteShare);
-    dispatcher.Register(AdminShareFacade::GetShare, OneShare);
-    dispatcher.Register(AdminShareFacade::SaveShare, SaveShare);
-    dispatcher.Register(AdminShareFacade::GetNewShare, NoShare);
-    dispatcher.Register(AdminShareFacade::GetShareModules, ShareableModules);
+    dispatcher.Register(AdminShareFacade::GetShares, FacadeCaller::SystemAdministrator, AllShares);
+    dispatcher.Register(AdminShareFacade::DeleteShare, FacadeCaller::SystemAdministrator, DeleteShare);
+    dispatcher.Register(AdminShareFacade::GetShare, FacadeCaller::SystemAdministrator, OneShare);
+    dispatcher.Register(AdminShareFacade::SaveShare, FacadeCaller::SystemAdministrator, SaveShare);
+    dispatcher.Register(AdminShareFacade::GetNewShare, FacadeCaller::SystemAdministrator, NoShare);
+    dispatcher.Register(AdminShareFacade::GetShareModules, FacadeCaller::SystemAdministrator, ShareableModules);
 }
 
 } // namespace qor

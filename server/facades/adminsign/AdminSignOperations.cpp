@@ -35,7 +35,6 @@ const auto kSettingColumns = QLatin1StringView("s.user_id AS UserID, s.sign_for_
 
 QCborArray SignSetting(CallContext& context, int userId, int signForId)
 {
-    RequireSystemAdmin(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM sign_delegations s WHERE s.user_id = :user "
                                                 "AND s.sign_for_id = :signFor")
                                      .arg(kSettingColumns));
@@ -45,7 +44,6 @@ QCborArray SignSetting(CallContext& context, int userId, int signForId)
 
 QCborArray SignUsers(CallContext& context)
 {
-    RequireSystemAdmin(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT u.user_id AS UserID, n.name AS Name, n.title AS Title FROM users u %1 "
                                                 "WHERE EXISTS (SELECT 1 FROM sign_delegations s WHERE s.user_id = u.user_id) "
                                                 "ORDER BY n.name, u.user_id")
@@ -55,7 +53,6 @@ QCborArray SignUsers(CallContext& context)
 
 QCborArray SignForUsers(CallContext& context, int userId)
 {
-    RequireSystemAdmin(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1, n.name AS Name, n.title AS Title FROM sign_delegations s %2 "
                                                 "WHERE s.user_id = :user ORDER BY n.name, s.sign_for_id")
                                      .arg(kSettingColumns, QString(kNewestUserData).arg(QStringLiteral("s.sign_for_id"))));
@@ -66,7 +63,6 @@ QCborArray SignForUsers(CallContext& context, int userId)
 
 QCborArray User(CallContext& context, int userId)
 {
-    RequireSystemAdmin(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT u.user_id AS UserID, n.name AS Name, n.title AS Title FROM users u %1 "
                                                 "WHERE u.user_id = :user")
                                      .arg(QString(kNewestUserData).arg(QStringLiteral("u.user_id"))));
@@ -123,7 +119,6 @@ void InsertSetting(Database& database, const SettingValues& row)
 // A changed row leaves its pair as read; its new pair then takes the row.
 void SaveSignSettings(CallContext& context, const FacadeDataSet& settings)
 {
-    RequireSystemAdmin(context);
     Database& database = context.Db();
     for (const DeltaRow& row : settings->DeltaRows()) {
         if (row.status != RowStatus::New)
@@ -146,11 +141,11 @@ QList<Migration> AdminSignMigrations()
 
 void RegisterAdminSignFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(AdminSignFacade::GetSignSetting, SignSetting);
-    dispatcher.Register(AdminSignFacade::SaveSignSettings, SaveSignSettings);
-    dispatcher.Register(AdminSignFacade::GetSignUsers, SignUsers);
-    dispatcher.Register(AdminSignFacade::GetSignForUsers, SignForUsers);
-    dispatcher.Register(AdminSignFacade::GetUser, User);
+    dispatcher.Register(AdminSignFacade::GetSignSetting, FacadeCaller::SystemAdministrator, SignSetting);
+    dispatcher.Register(AdminSignFacade::SaveSignSettings, FacadeCaller::SystemAdministrator, SaveSignSettings);
+    dispatcher.Register(AdminSignFacade::GetSignUsers, FacadeCaller::SystemAdministrator, SignUsers);
+    dispatcher.Register(AdminSignFacade::GetSignForUsers, FacadeCaller::SystemAdministrator, SignForUsers);
+    dispatcher.Register(AdminSignFacade::GetUser, FacadeCaller::SystemAdministrator, User);
 }
 
 } // namespace qor

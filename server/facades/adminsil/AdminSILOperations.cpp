@@ -24,7 +24,6 @@ const QString kURLList = QStringLiteral("URLList");
 
 FacadeDataSet GetServerUrls(CallContext& context, int typeId)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT url_list AS URLList, type_id AS TypeID FROM drug_db_server_urls "
                                                 "WHERE type_id = :type"));
     query.Bind(QStringLiteral("type"), typeId);
@@ -50,7 +49,6 @@ void RequireUsableLines(Database& database, const QString& list)
 
 void UpdateServerUrls(CallContext& context, const FacadeDataSet& delta)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : delta->DeltaRows()) {
         const int type = CheckedType(DeltaCell(*delta, row, kTypeID, row.status == RowStatus::Deleted));
         if (row.status == RowStatus::Modified && DeltaCell(*delta, row, kTypeID, true).toInt() != type)
@@ -80,10 +78,10 @@ QList<Migration> AdminSILMigrations()
 
 void RegisterAdminSILFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetServerUrls, GetServerUrls);
-    dispatcher.Register(facade::UpdateServerUrls, UpdateServerUrls);
+    dispatcher.Register(facade::GetServerUrls, FacadeCaller::Administrator, GetServerUrls);
+    dispatcher.Register(facade::UpdateServerUrls, FacadeCaller::SystemAdministrator, UpdateServerUrls);
     // The ATC code register's refresh reads the same lists.
-    dispatcher.Register(AdminATCCodeFacade::GetSILSettings, GetServerUrls);
+    dispatcher.Register(AdminATCCodeFacade::GetSILSettings, FacadeCaller::Administrator, GetServerUrls);
 }
 
 } // namespace qor

@@ -280,19 +280,20 @@ void RegisterAdminStatusCheckFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetTemplateItemSetting, FacadeCaller::Administrator, ItemSetting);
     dispatcher.Register(facade::GetTemplateItems, FacadeCaller::Administrator, TemplateItems);
-    dispatcher.Register(facade::UpdateTemplateItemSettings, FacadeCaller::Administrator,
+    dispatcher.Register(facade::UpdateTemplateItemSettings, FacadeCaller::SystemAdministrator,
                               [](CallContext& context, const FacadeDataSet& settings) { UpdateSettings(context, *settings); });
     dispatcher.Register(facade::GetJournalTypeTemplates, FacadeCaller::Administrator, JournalTypeTemplates);
     dispatcher.Register(facade::GetStatusCheckTemplates, FacadeCaller::Administrator,
                               [](CallContext& context) { return UsageTerms(context, kTemplateUsage, kTemplateFields); });
     dispatcher.Register(facade::GetItemValues, FacadeCaller::Administrator, ItemValues);
-    dispatcher.Register(facade::RemoveTemplateItem, FacadeCaller::Administrator, RemoveItem);
+    dispatcher.Register(facade::RemoveTemplateItem, FacadeCaller::SystemAdministrator, RemoveItem);
     dispatcher.Register(facade::GetStatusCheckItems, FacadeCaller::Administrator,
                               [](CallContext& context) { return UsageTerms(context, kItemUsage, kTemplateFields); });
-    dispatcher.Register(facade::AddTemplateItem, FacadeCaller::Administrator, AddItem);
-    dispatcher.Register(facade::AddJournalTypeTemplate, FacadeCaller::Administrator, AddJournalTypeTemplate);
-    dispatcher.Register(facade::RemoveJournalTypeTemplate, FacadeCaller::Administrator, RemoveJournalTypeTemplate);
-    dispatcher.Register(facade::MoveTemplateItem, FacadeCaller::Administrator, MoveItem);
+    dispatcher.Register(facade::AddTemplateItem, FacadeCaller::SystemAdministrator, AddItem);
+    dispatcher.Register(facade::AddJournalTypeTemplate, FacadeCaller::SystemAdministrator, AddJournalTypeTemplate);
+    dispatcher.Register(facade::RemoveJournalTypeTemplate, FacadeCaller::SystemAdministrator,
+                        RemoveJournalTypeTemplate);
+    dispatcher.Register(facade::MoveTemplateItem, FacadeCaller::SystemAdministrator, MoveItem);
 }
 
 } // namespace qor

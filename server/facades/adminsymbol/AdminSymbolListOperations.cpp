@@ -74,17 +74,17 @@ FacadeDataSet SymbolJournalTypes(CallContext& context, int symbolId)
 
 void RegisterAdminSymbolListFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetSymbol, [](CallContext& context, int symbolId) {
+    dispatcher.Register(facade::GetSymbol, FacadeCaller::Administrator, [](CallContext& context, int symbolId) {
         return SymbolRows(context, QStringLiteral("WHERE symbol_id = :id"), symbolId);
     });
-    dispatcher.Register(facade::GetSymbols,
+    dispatcher.Register(facade::GetSymbols, FacadeCaller::Administrator,
                         [](CallContext& context) { return SymbolRows(context, QStringLiteral("WHERE 1 = 0")); });
-    dispatcher.Register(facade::ReadSymbols, [](CallContext& context) {
+    dispatcher.Register(facade::ReadSymbols, FacadeCaller::Administrator, [](CallContext& context) {
         return SymbolRows(context, QStringLiteral("ORDER BY name, symbol_id"));
     });
-    dispatcher.Register(facade::UpdateSymbols,
+    dispatcher.Register(facade::UpdateSymbols, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return UpdateSymbols(context, *rows); });
-    dispatcher.Register(facade::GetSymbolJournalTypes, SymbolJournalTypes);
+    dispatcher.Register(facade::GetSymbolJournalTypes, FacadeCaller::Administrator, SymbolJournalTypes);
 }
 
 } // namespace qor

@@ -75,7 +75,6 @@ const QList<FieldDef> kValueFields = {IntegerField("ValueID"), TextField("TermNa
 
 QCborArray UsageRows(CallContext& context)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT u.usage_id AS TermUsageID FROM term_usage_lists u WHERE EXISTS "
                                                 "(SELECT 1 FROM term_list_entries e WHERE e.list_id = u.list_id) "
                                                 "ORDER BY u.usage_id"));
@@ -84,7 +83,6 @@ QCborArray UsageRows(CallContext& context)
 
 QCborArray UsageTerms(CallContext& context, int usageId, bool active)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName, t.description AS Description "
                                                 "FROM term_usage_lists u JOIN term_list_entries e ON e.list_id = u.list_id "
                                                 "JOIN terms t ON t.term_id = e.term_id "
@@ -104,7 +102,6 @@ constexpr auto kValueSelect = "SELECT v.value_term_id AS ValueID, t.term_name AS
 QCborArray SelectedRows(CallContext& context, const char* select, const QString& condition, std::optional<int> termId,
                         const QList<FieldDef>& fields)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QString::fromLatin1(select).arg(termId ? condition : QStringLiteral("1 = 0")));
     if (termId)
         query.Bind(QStringLiteral("id"), *termId);
@@ -160,7 +157,6 @@ void AppendToList(CallContext& context, int listId, qint64 termId)
 // The id of the last new or changed term, 0 when the delta only deleted.
 int SaveTerms(CallContext& context, const DataSet& terms)
 {
-    RequireAdminRights(context);
     QList<int> newLists;
     int savedId = 0;
     for (const DeltaRow& row : terms.DeltaRows()) {
@@ -282,21 +278,27 @@ void AddAdminTermDemoData(Database& database)
 
 void RegisterAdminTermAdministration(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetTermUsages, UsageRows);
-    dispatcher.Register(facade::GetTerms, [](CallContext& context, int usageId) { return UsageTerms(context, usageId, true); });
-    dispatcher.Register(facade::GetInactiveTerms,
+    dispatcher.Register(facade::GetTermUsages, FacadeCaller::Administrator, UsageRows);
+    dispatcher.Register(facade::GetTerms, FacadeCaller::Administrator,
+                        [](CallContext& context, int usageId) { return UsageTerms(context, usageId, true); });
+    dispatcher.Register(facade::GetInactiveTerms, FacadeCaller::Administrator,
                         [](CallContext& context, int usageId) { return UsageTerms(context, usageId, false); });
-    dispatcher.Register(facade::NewTerm, [](CallContext& context) {
+    dispatcher.Register(facade::NewTerm, FacadeCaller::Administrator, [](CallContext& context) {
         return SelectedRows(context, kNewTermSelect, QString(), std::nullopt, kNewTermFields);
     });
-    dispatcher.Register(facade::UpdateTerms, [](CallContext& context, const FacadeDataSet& terms) { return SaveTerms(context, *terms); });
-    dispatcher.Register(facade::UpdateTermWithValues,
+    dispatcher.Register(facade::UpdateTerms, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& terms) { return SaveTerms(context, *terms); });
+    dispatcher.Register(facade::UpdateTermWithValues, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& terms, const FacadeDataSet& definition,
                            const FacadeDataSet& values) { return SaveTermWithValues(context, *terms, *definition, *values); });
-    dispatcher.Register(facade::GetTermKeyValid, [](CallContext& context, int termId) { return DefinitionRows(context, termId); });
-    dispatcher.Register(facade::GetTermKeyValues, [](CallContext& context, int termId) { return ValueRows(context, termId); });
-    dispatcher.Register(facade::NewTermKeyValid, [](CallContext& context) { return DefinitionRows(context, std::nullopt); });
-    dispatcher.Register(facade::NewTermKeyValues, [](CallContext& context) { return ValueRows(context, std::nullopt); });
+    dispatcher.Register(facade::GetTermKeyValid, FacadeCaller::Administrator,
+                        [](CallContext& context, int termId) { return DefinitionRows(context, termId); });
+    dispatcher.Register(facade::GetTermKeyValues, FacadeCaller::Administrator,
+                        [](CallContext& context, int termId) { return ValueRows(context, termId); });
+    dispatcher.Register(facade::NewTermKeyValid, FacadeCaller::Administrator,
+                        [](CallContext& context) { return DefinitionRows(context, std::nullopt); });
+    dispatcher.Register(facade::NewTermKeyValues, FacadeCaller::Administrator,
+                        [](CallContext& context) { return ValueRows(context, std::nullopt); });
 }
 
 } // namespace qor

@@ -15,6 +15,7 @@
 
 #include <QSet>
 
+#include <initializer_list>
 #include <optional>
 
 namespace qor {
@@ -140,6 +141,18 @@ void RequireAdminOfUnit(const CallContext& context, int unitId)
     RequireAdminRights(context);
     if (AdminLevelOf(context.Db(), context.CurrentSession().userId, unitId) == kNoAdminLevel)
         throw FacadeError(kAdminRightsRequiredCode);
+    context.NoteRightsChecked();
+}
+
+// Deltas without rows (none for a delta not sent) change nothing, of no unit: true, and the
+// check of rights is void.
+bool NothingToSave(const CallContext& context, std::initializer_list<const DataSet*> deltas)
+{
+    for (const DataSet* delta : deltas)
+        if (delta && !delta->DeltaRows().isEmpty())
+            return false;
+    context.NoteRightsChecked();
+    return true;
 }
 
 // The delta's rows as they are now and as they were read: every unit they name.
@@ -171,6 +184,8 @@ QCborArray PlannerCodes(CallContext& context, const QString& where, const Bindin
 
 int SaveTmCodes(CallContext& context, DataSet& codes)
 {
+    if (NothingToSave(context, {&codes}))
+        return 0;
     RequireAdminRights(context);
     for (const qint64 codeId : DeletedKeysOf(codes, QStringLiteral("TmCodeID"))) {
         const Bindings code{{QStringLiteral("code"), codeId}};
@@ -248,6 +263,8 @@ void UnshareResource(CallContext& context, int unitId, int resourceId)
 
 int SaveResources(CallContext& context, DataSet& resources)
 {
+    if (NothingToSave(context, {&resources}))
+        return 0;
     RequireAdminOfOwners(context, resources, QStringLiteral("OwnedBy"));
     for (const qint64 resourceId : DeletedKeysOf(resources, QStringLiteral("TmResourceID"))) {
         const Bindings resource{{QStringLiteral("resource"), resourceId}};
@@ -389,6 +406,8 @@ void ApplyCategoryChanges(CallContext& context, qint64 listId, const DataSet& ca
 
 int SaveWaitList(CallContext& context, DataSet& lists, const DataSet* categories)
 {
+    if (NothingToSave(context, {&lists, categories}))
+        return 0;
     RequireAdminRights(context);
     GiveNewListsTheCallersUnit(context, lists);
     RequireAdminOfOwners(context, lists, QStringLiteral("UnitID"));
@@ -524,6 +543,8 @@ QCborArray SettingsUnits(CallContext& context)
 
 void SaveUnitSettings(CallContext& context, DataSet& settings)
 {
+    if (NothingToSave(context, {&settings}))
+        return;
     RequireAdminOfOwners(context, settings, QStringLiteral("UnitID"));
     ApplyEditedRows(context.Db(), kTmUnitSettings, settings);
 }
@@ -533,54 +554,59 @@ void SaveUnitSettings(CallContext& context, DataSet& settings)
 void RegisterAdminTmFacades(Dispatcher& dispatcher)
 {
     namespace codes = AdminTmCodeFacade;
-    dispatcher.Register(codes::GetTmCodes, [](CallContext& context) { return PlannerCodes(context, QStringLiteral("ORDER BY name, tm_code_id")); });
-    dispatcher.Register(codes::GetTmCode, [](CallContext& context, int codeId) {
+    dispatcher.Register(codes::GetTmCodes, FacadeCaller::Administrator,
+                        [](CallContext& context) { return PlannerCodes(context, QStringLiteral("ORDER BY name, tm_code_id")); });
+    dispatcher.Register(codes::GetTmCode, FacadeCaller::Administrator, [](CallContext& context, int codeId) {
         return PlannerCodes(context, QStringLiteral("WHERE tm_code_id = :code"), {{QStringLiteral("code"), codeId}});
     });
-    dispatcher.Register(codes::GetNewTmCodes, [](CallContext& context) { return PlannerCodes(context, QStringLiteral("WHERE 1 = 0")); });
-    dispatcher.Register(codes::SaveTmCodes, [](CallContext& context, const FacadeDataSet& rows) { return SaveTmCodes(context, *rows); });
+    dispatcher.Register(codes::GetNewTmCodes, FacadeCaller::Administrator,
+                        [](CallContext& context) { return PlannerCodes(context, QStringLiteral("WHERE 1 = 0")); });
+    dispatcher.Register(codes::SaveTmCodes, FacadeCaller::Administrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { return SaveTmCodes(context, *rows); });
 
     namespace resources = AdminTmResourceFacade;
-    dispatcher.Register(resources::GetNewResources, NewResources);
-    dispatcher.Register(resources::GetResource, Resource);
-    dispatcher.Register(resources::GetUnitResources, UnitResources);
-    dispatcher.Register(resources::GetResourceUnits, ResourceUnits);
-    dispatcher.Register(resources::ShareResource, ShareResource);
-    dispatcher.Register(resources::UnshareResource, UnshareResource);
-    dispatcher.Register(resources::SaveResources,
+    dispatcher.Register(resources::GetNewResources, FacadeCaller::Administrator, NewResources);
+    dispatcher.Register(resources::GetResource, FacadeCaller::Administrator, Resource);
+    dispatcher.Register(resources::GetUnitResources, FacadeCaller::Administrator, UnitResources);
+    dispatcher.Register(resources::GetResourceUnits, FacadeCaller::Administrator, ResourceUnits);
+    dispatcher.Register(resources::ShareResource, FacadeCaller::UnitAdministrator, ShareResource);
+    dispatcher.Register(resources::UnshareResource, FacadeCaller::UnitAdministrator, UnshareResource);
+    dispatcher.Register(resources::SaveResources, FacadeCaller::UnitAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveResources(context, *rows); });
-    dispatcher.Register(resources::GetUnits, AllUnits);
+    dispatcher.Register(resources::GetUnits, FacadeCaller::Administrator, AllUnits);
 
     namespace lists = AdminTmWaitListFacade;
-    dispatcher.Register(lists::GetUnitWaitLists, UnitWaitLists);
-    dispatcher.Register(lists::GetWaitList, [](CallContext& context, int waitListId) {
+    dispatcher.Register(lists::GetUnitWaitLists, FacadeCaller::Administrator, UnitWaitLists);
+    dispatcher.Register(lists::GetWaitList, FacadeCaller::Administrator, [](CallContext& context, int waitListId) {
         return WaitLists(context, QStringLiteral("WHERE tm_wait_list_id = :id"), {{QStringLiteral("id"), waitListId}});
     });
-    dispatcher.Register(lists::GetNewWaitLists, [](CallContext& context) { return WaitLists(context, QStringLiteral("WHERE 1 = 0")); });
-    dispatcher.Register(lists::GetWaitListCategories, WaitListCategories);
-    dispatcher.Register(lists::GetCategories, AllCategories);
-    dispatcher.Register(lists::SaveWaitList,
+    dispatcher.Register(lists::GetNewWaitLists, FacadeCaller::Administrator,
+                        [](CallContext& context) { return WaitLists(context, QStringLiteral("WHERE 1 = 0")); });
+    dispatcher.Register(lists::GetWaitListCategories, FacadeCaller::Administrator, WaitListCategories);
+    dispatcher.Register(lists::GetCategories, FacadeCaller::Administrator, AllCategories);
+    dispatcher.Register(lists::SaveWaitList, FacadeCaller::UnitAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows, const std::optional<FacadeDataSet>& categories) {
                             return SaveWaitList(context, *rows, categories ? categories->get() : nullptr);
                         });
-    dispatcher.Register(lists::GetWaitLists, [](CallContext& context) { return WaitLists(context, QString()); });
-    dispatcher.Register(lists::AddUnit, AddWaitListUnit);
-    dispatcher.Register(lists::RemoveUnit, RemoveWaitListUnit);
-    dispatcher.Register(lists::GetWaitListUnits, WaitListUnits);
-    dispatcher.Register(lists::GetAccessLevelWaitLists, AccessLevelWaitLists);
-    dispatcher.Register(lists::AddAccessLevel, AddWaitListAccessLevel);
-    dispatcher.Register(lists::RemoveAccessLevel, RemoveWaitListAccessLevel);
-    dispatcher.Register(lists::GetWaitListAccessLevels, WaitListAccessLevels);
+    dispatcher.Register(lists::GetWaitLists, FacadeCaller::Administrator,
+                        [](CallContext& context) { return WaitLists(context, QString()); });
+    dispatcher.Register(lists::AddUnit, FacadeCaller::UnitAdministrator, AddWaitListUnit);
+    dispatcher.Register(lists::RemoveUnit, FacadeCaller::UnitAdministrator, RemoveWaitListUnit);
+    dispatcher.Register(lists::GetWaitListUnits, FacadeCaller::Administrator, WaitListUnits);
+    dispatcher.Register(lists::GetAccessLevelWaitLists, FacadeCaller::Administrator, AccessLevelWaitLists);
+    dispatcher.Register(lists::AddAccessLevel, FacadeCaller::UnitAdministrator, AddWaitListAccessLevel);
+    dispatcher.Register(lists::RemoveAccessLevel, FacadeCaller::UnitAdministrator, RemoveWaitListAccessLevel);
+    dispatcher.Register(lists::GetWaitListAccessLevels, FacadeCaller::Administrator, WaitListAccessLevels);
 
     namespace access = AdminTmAccessFacade;
-    dispatcher.Register(access::AddUnit, AddAccessUnit);
-    dispatcher.Register(access::RemoveUnit, RemoveAccessUnit);
-    dispatcher.Register(access::GetUnits, AccessUnits);
+    dispatcher.Register(access::AddUnit, FacadeCaller::UnitAdministrator, AddAccessUnit);
+    dispatcher.Register(access::RemoveUnit, FacadeCaller::UnitAdministrator, RemoveAccessUnit);
+    dispatcher.Register(access::GetUnits, FacadeCaller::Administrator, AccessUnits);
 
     namespace settings = AdminTmUnitSettingsFacade;
-    dispatcher.Register(settings::GetUnitSettings, UnitSettings);
-    dispatcher.Register(settings::GetSettingsUnits, SettingsUnits);
-    dispatcher.Register(settings::SaveUnitSettings,
+    dispatcher.Register(settings::GetUnitSettings, FacadeCaller::Administrator, UnitSettings);
+    dispatcher.Register(settings::GetSettingsUnits, FacadeCaller::Administrator, SettingsUnits);
+    dispatcher.Register(settings::SaveUnitSettings, FacadeCaller::UnitAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { SaveUnitSettings(context, *rows); });
 }
 

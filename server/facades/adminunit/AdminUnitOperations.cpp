@@ -156,6 +156,8 @@ int SaveUnitRecord(CallContext& context, const FacadeDataSet& rows)
         throw FacadeError(kUnitNameInvalidCode);
     RequireTextsFit(record, UnitFields(), kTextTooLongCode);
     const int savedId = SavedKey(record, kUnitID);
+    // A new unit (0) is the system administrator's.
+    RequireUnitAdministered(context, savedId);
     RequireEidFree(context, TextOf(record, kEID), savedId);
     const int unitId = StoreUnitRow(context, savedId, name, TextOf(record, kCountry));
     StoreAddress(context, unitId, record);
@@ -180,6 +182,7 @@ void AddUserToUnit(CallContext& context, int userId, int unitId)
 {
     const QString unitName = NameOf(context, kUnitRecord, unitId);
     const QString userName = NameOf(context, kUserRecord, userId);
+    RequireUnitAdministered(context, unitId);
     SqlQuery exists(context.Db(), QStringLiteral("SELECT 1 FROM user_units WHERE user_id = :user AND unit_id = :unit"));
     if (exists.Bind(QStringLiteral("user"), userId).Bind(QStringLiteral("unit"), unitId).Exec().Next())
         return;
@@ -206,6 +209,7 @@ FacadeDataSet ZipCode(CallContext& context, const QString& zipCode)
 
 const OwnerCodes::TOwnerKind kUnitCodeOwner{kUnitScope, kUnitID, [](CallContext& context, int unitId) {
                                                 NameOf(context, kUnitRecord, unitId);
+                                                RequireUnitAdministered(context, unitId);
                                             }};
 
 } // namespace
@@ -214,12 +218,14 @@ void RequireJournalTypeInReach(CallContext& context, int journalTypeId)
 {
     RequireAdminRights(context);
     const Session& session = context.CurrentSession();
-    if (session.adminLevel >= kSystemAdminLevel)
-        return;
-    SqlQuery others(context.Db(), QStringLiteral("SELECT 1 FROM journal_type_access WHERE journal_type_id = :type "
-                                                 "AND unit_id <> :unit AND access_level > 0"));
-    if (others.Bind(QStringLiteral("type"), journalTypeId).Bind(QStringLiteral("unit"), session.unitId).Exec().Next())
-        throw FacadeError(kOutsideAdminUnitsCode, QStringLiteral("The casebook type is held by a unit you do not administer"));
+    if (session.adminLevel < kSystemAdminLevel) {
+        SqlQuery others(context.Db(), QStringLiteral("SELECT 1 FROM journal_type_access WHERE journal_type_id = :type "
+                                                     "AND unit_id <> :unit AND access_level > 0"));
+        if (others.Bind(QStringLiteral("type"), journalTypeId).Bind(QStringLiteral("unit"), session.unitId).Exec().Next())
+            throw FacadeError(kOutsideAdminUnitsCode,
+                              QStringLiteral("The casebook type is held by a unit you do not administer"));
+    }
+    context.NoteRightsChecked();
 }
 
 void LinkUnitToJournalType(CallContext& context, int journalTypeId, int unitId)
@@ -258,12 +264,12 @@ void RegisterAdminUnitFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetUnits, FacadeCaller::Administrator, Units);
     dispatcher.Register(GetUserUnits, FacadeCaller::Administrator, UserUnits);
     dispatcher.Register(GetNewUnit, FacadeCaller::Administrator, NewUnit);
-    dispatcher.Register(SaveUnit, FacadeCaller::Administrator, SaveUnitRecord);
-    dispatcher.Register(DeleteUnit, FacadeCaller::Administrator, DeleteUnitRecord);
-    dispatcher.Register(AddUserUnit, FacadeCaller::Administrator, AddUserToUnit);
+    dispatcher.Register(SaveUnit, FacadeCaller::UnitAdministrator, SaveUnitRecord);
+    dispatcher.Register(DeleteUnit, FacadeCaller::SystemAdministrator, DeleteUnitRecord);
+    dispatcher.Register(AddUserUnit, FacadeCaller::UnitAdministrator, AddUserToUnit);
     dispatcher.Register(GetUnit, FacadeCaller::Administrator, Unit);
     dispatcher.Register(GetJournalTypeUnits, FacadeCaller::Administrator, JournalTypeUnits);
-    dispatcher.Register(AddJournalTypeUnit, FacadeCaller::Administrator, LinkUnitToJournalType);
+    dispatcher.Register(AddJournalTypeUnit, FacadeCaller::UnitAdministrator, LinkUnitToJournalType);
     dispatcher.Register(GetZipCode, FacadeCaller::Administrator, ZipCode);
     OwnerCodes::Register(dispatcher, kUnitCodeOwner,
                          {GetUnitCodes, GetUnitCodeTerms, SaveUnitCodes, GetTermValue, GetTermValues, GetTermKey});

@@ -20,6 +20,7 @@ void UnlinkUnitFromJournalType(CallContext& context, int journalTypeId, int unit
 
 // 197 without an admin level; 1029 for a unit administrator when a unit other than his session's
 // has the casebook type: a change of the type or a new link to it reaches that unit's casebooks.
+// Notes the check of rights when it passes.
 void RequireJournalTypeInReach(CallContext& context, int journalTypeId);
 
 // AdminUnit, for administrators.

@@ -78,6 +78,11 @@ FacadeDataSet Terms(CallContext& context, const TOwnerKind& kind)
 
 void Save(CallContext& context, const TOwnerKind& kind, const DataSet& delta)
 {
+    if (delta.DeltaRows().isEmpty()) {
+        // No owner's codes change.
+        context.NoteRightsChecked();
+        return;
+    }
     const int ownerField = delta.FieldByName(kind.ownerField).Index();
     const int termField = delta.FieldByName(kTermID).Index();
     const int codeField = delta.FieldByName(kCode).Index();
@@ -123,7 +128,7 @@ void Register(Dispatcher& dispatcher, const TOwnerKind& kind, const TOperations&
     dispatcher.Register(operations.codes, FacadeCaller::Administrator,
                               [kind](CallContext& context, int ownerId) { return Codes(context, kind, ownerId); });
     dispatcher.Register(operations.terms, FacadeCaller::Administrator, [kind](CallContext& context) { return Terms(context, kind); });
-    dispatcher.Register(operations.save, FacadeCaller::Administrator,
+    dispatcher.Register(operations.save, FacadeCaller::UnitAdministrator,
                               [kind](CallContext& context, const FacadeDataSet& delta) { Save(context, kind, *delta); });
     dispatcher.Register(operations.termValue, FacadeCaller::Administrator, TermValue);
     dispatcher.Register(operations.termValues, FacadeCaller::Administrator, TermValues);

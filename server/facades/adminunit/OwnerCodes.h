@@ -17,7 +17,8 @@ class Dispatcher;
 namespace qor::OwnerCodes {
 
 // One kind of code owner: its scope ("unit", "person"), the key field of its code rows and the
-// check that a caller may keep the codes of one owner (a FacadeError otherwise).
+// check that a caller may keep the codes of one owner (a FacadeError otherwise), which notes the
+// check of rights when it passes (CallContext::NoteRightsChecked).
 struct TOwnerKind {
     QString scope;
     QString ownerField;
@@ -48,7 +49,8 @@ struct TOperations {
     FacadeOp<FacadeDataSet(int termId)> termValues;
     FacadeOp<FacadeDataSet(int termId)> termKey;
 };
-// Registers them over the functions above for administrators only (197).
+// Registers them over the functions above for administrators only (197); saving is a unit
+// administrator's, his owners' codes only (requireOwner).
 void Register(Dispatcher& dispatcher, const TOwnerKind& kind, const TOperations& operations);
 
 } // namespace qor::OwnerCodes

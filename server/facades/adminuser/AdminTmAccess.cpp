@@ -63,9 +63,9 @@ std::unique_ptr<DataSet> AccessUsers(CallContext& context, int userId)
 
 void RegisterAdminTmAccessFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(AddAccessUser, AddAccess);
-    dispatcher.Register(RemoveAccessUser, RemoveAccess);
-    dispatcher.Register(GetAccessUsers, AccessUsers);
+    dispatcher.Register(AddAccessUser, FacadeCaller::UnitAdministrator, AddAccess);
+    dispatcher.Register(RemoveAccessUser, FacadeCaller::UnitAdministrator, RemoveAccess);
+    dispatcher.Register(GetAccessUsers, FacadeCaller::UnitAdministrator, AccessUsers);
 }
 
 } // namespace qor

@@ -27,14 +27,15 @@ void RequireUserInReach(const CallContext& context, int userId)
     query.Bind(QStringLiteral("unit"), context.CurrentSession().unitId).Bind(QStringLiteral("user"), userId).Exec();
     if (!query.Next())
         throw FacadeError(AdminUserFacade::kUserNotFoundCode);
-    if (IsSystemAdmin(context))
-        return;
-    if (query.Value(0).toBool())
-        throw FacadeError(AdminUserFacade::kSystemAdminOnlyCode);
-    const bool inSomeUnit = query.Value(1).toInt() > 0;
-    const bool inLoginUnit = query.Value(2).toInt() > 0;
-    if (inSomeUnit && !inLoginUnit)
-        throw FacadeError(AdminUserFacade::kUserOutsideAdminUnitsCode);
+    if (!IsSystemAdmin(context)) {
+        if (query.Value(0).toBool())
+            throw FacadeError(AdminUserFacade::kSystemAdminOnlyCode);
+        const bool inSomeUnit = query.Value(1).toInt() > 0;
+        const bool inLoginUnit = query.Value(2).toInt() > 0;
+        if (inSomeUnit && !inLoginUnit)
+            throw FacadeError(AdminUserFacade::kUserOutsideAdminUnitsCode);
+    }
+    context.NoteRightsChecked();
 }
 
 } // namespace qor

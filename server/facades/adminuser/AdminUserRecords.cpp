@@ -195,6 +195,8 @@ int AdminUsers::Save(CallContext& context, DataSet& user)
     const UserValues values = ValuesOf(user);
     if (values.userId)
         RequireUserInReach(context, values.userId);
+    else
+        context.NoteRightsChecked(); // a new user is of no unit yet, in every administrator's reach
     RequireStorable(context, values);
     const int userId = values.userId ? values.userId : InsertUser(context, values);
     if (values.userId)

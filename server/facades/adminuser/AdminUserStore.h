@@ -20,7 +20,7 @@ QList<Migration> AdminUserMigrations();
 // Where an administrator's reach ends (AdminUserFacade.h): 197 without an admin level; a unit
 // administrator reaches his login unit (Rights.h RequireUnitAdministered, 1029 for another) and
 // the users of it or of no unit (1029 for others), never a system administrator (1027). 1023
-// for an unknown user.
+// for an unknown user. Notes the check of rights (CallContext::NoteRightsChecked) when it passes.
 void RequireUserInReach(const CallContext& context, int userId);
 
 namespace AdminUsers {

@@ -46,7 +46,6 @@ EditableTable Register()
 
 std::unique_ptr<DataSet> ZipCodes(CallContext& context)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM zip_codes ORDER BY zip_code, city, zip_code_id")
                                      .arg(kZipCodes.SelectList()));
     return ExecToDataSet(query, kZipCodes.Fields());
@@ -71,7 +70,6 @@ void RequireDistinctPlaces(Database& database)
 
 int SaveZipCodes(CallContext& context, const DataSet& zipCodes)
 {
-    RequireSystemAdmin(context);
     RequireZipCodes(zipCodes);
     ApplyEditedRows(context.Db(), Register(), zipCodes);
     RequireDistinctPlaces(context.Db());
@@ -96,8 +94,8 @@ QList<Migration> AdminZipCodeMigrations()
 
 void RegisterAdminZipCodeFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetZipCodes, ZipCodes);
-    dispatcher.Register(facade::SaveZipCodes,
+    dispatcher.Register(facade::GetZipCodes, FacadeCaller::Administrator, ZipCodes);
+    dispatcher.Register(facade::SaveZipCodes, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveZipCodes(context, *rows); });
 }
 

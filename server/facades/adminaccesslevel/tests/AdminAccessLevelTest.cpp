@@ -211,6 +211,13 @@ TEST_P(AdminAccessLevelTest, AUnitAdministratorGrantsNoAccessAndLinksOnlyHisUnit
         {"type linked from the type's side",
          [&] { FacadeProxy::Call(soderbyAdmin, AdminJournalTypeFacade::AddAccessLevelJournalType, nurses, m_school, 3); }, 197},
         {"type unlinked", [&] { FacadeProxy::Call(soderbyAdmin, RemoveJournalTypeAccessLevel, nurses, m_primary); }, 197},
+        {"level renamed",
+         [&] {
+             FacadeProxy::Call(soderbyAdmin, SaveAccessLevel,
+                               *Unbounded(AccessLevelFields(), {{kAccessLevelID, nurses}, {kName, "Carers"}}));
+         },
+         197},
+        {"level deleted", [&] { FacadeProxy::Call(soderbyAdmin, DeleteAccessLevel, nurses); }, 197},
         {"another unit's user linked", [&] { FacadeProxy::Call(soderbyAdmin, AddAccessLevelUser, nurses, norrbyNurse); },
          AdminUserFacade::kUserOutsideAdminUnitsCode},
         {"the system administrator unlinked",

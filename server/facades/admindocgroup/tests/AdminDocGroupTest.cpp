@@ -50,9 +50,9 @@ protected:
         if (IsSkipped())
             return;
         CoreRows rows(Db());
-        const int norrby = rows.AddUnit("Norrby");
-        m_anna = {kEmbeddedServerName, OpenSession(rows.AddUser({"anna", "pw"}), norrby)};
-        m_eva = {kEmbeddedServerName, OpenSession(rows.AddUser({"eva", "pw"}), norrby, kSystemAdminLevel)};
+        m_norrby = rows.AddUnit("Norrby");
+        m_anna = {kEmbeddedServerName, OpenSession(rows.AddUser({"anna", "pw"}), m_norrby)};
+        m_eva = {kEmbeddedServerName, OpenSession(rows.AddUser({"eva", "pw"}), m_norrby, kSystemAdminLevel)};
         m_primary = rows.AddJournalType("Primary care");
         m_school = rows.AddJournalType("School health");
         m_referral = AddDocType(m_primary, "Referral");
@@ -82,6 +82,7 @@ protected:
         return SqlQuery(Db(), QStringLiteral("SELECT MAX(doc_group_id) FROM document_groups")).ExecScalar().toInt();
     }
 
+    int m_norrby = 0;
     FacadeSession m_anna;
     FacadeSession m_eva;
     int m_primary = 0;
@@ -191,6 +192,27 @@ TEST_P(AdminDocGroupTest, EveryOperationNeedsAnAdministrator)
         EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
     EXPECT_EQ(CoreRows(Db()).Count("document_groups"), 1);
     EXPECT_TRUE(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, outgoing)->IsEmpty());
+}
+
+// The groups are every unit's: a unit's administrator reads them and changes none.
+TEST_P(AdminDocGroupTest, AUnitAdministratorReadsTheGroupsAndChangesNone)
+{
+    const int outgoing = NewGroup(m_primary, "Outgoing");
+    FacadeProxy::Call(m_eva, facade::AddGroupDocType, outgoing, m_letter);
+    const FacadeSession unitAdmin{kEmbeddedServerName,
+                                  OpenSession(CoreRows(Db()).AddUser({"ulla", "pw"}), m_norrby, kUnitAdminLevel)};
+    FacadeDataSet groups = FacadeProxy::Call(unitAdmin, facade::GetDocGroups, m_primary);
+    EXPECT_EQ(Names(groups), QStringList{"Outgoing"});
+    groups->Delete();
+    const std::function<void()> changes[] = {
+        [&] { FacadeProxy::Call(unitAdmin, facade::UpdateDocGroups, FacadeDelta(*groups)); },
+        [&] { FacadeProxy::Call(unitAdmin, facade::AddGroupDocType, outgoing, m_referral); },
+        [&] { FacadeProxy::Call(unitAdmin, facade::RemoveGroupDocType, outgoing, m_letter); },
+    };
+    for (const auto& change : changes)
+        EXPECT_EQ(FacadeErrorCodeOf(change), kAdminRightsRequiredCode);
+    EXPECT_EQ(CoreRows(Db()).Count("document_groups"), 1);
+    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, outgoing)->RecordCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminDocGroupTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -2,6 +2,7 @@
 #include "AdminUnitFacade.h"
 #include "AdminWorld.h"
 #include "DataSetField.h"
+#include "FacadeError.h"
 #include "FacadeProxy.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,46 @@ TEST_P(AdminUnitTest, BadRecordsCodesAndLinksAreRefused)
     EXPECT_EQ(UnitNames(FacadeProxy::Call(Admin(), GetUnits)), (QStringList{"Norrby", "Other", "Söderby"}))
         << "the refusals stored nothing";
     EXPECT_TRUE(Codes(other).isEmpty());
+}
+
+// Bo, administrator of Söderby, changes Söderby's record, members and codes, and no other
+// unit's; units come and go with the system administrator.
+TEST_P(AdminUnitTest, AUnitAdministratorChangesOnlyHisOwnUnit)
+{
+    const FacadeSession soderbyAdmin{kEmbeddedServerName, OpenSession(m_boUserId, m_soderby, kUnitAdminLevel, m_boDataId),
+                                     m_soderby};
+    const int hsa = AddCodeTerm(QStringLiteral("HSA"));
+    const auto saveUnit = [&](const QVariantHash& values) {
+        return [=, this] { return FacadeProxy::Call(soderbyAdmin, SaveUnit, *Unbounded(UnitFields(), values)); };
+    };
+    const auto saveCode = [&](int unitId) {
+        return [=, this] {
+            FacadeProxy::Call(soderbyAdmin, SaveUnitCodes,
+                              *Unbounded(UnitCodeFields(), {{kUnitID, unitId}, {kTermID, hsa}, {kCode, "X"}}));
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        int code;
+    } refused[] = {
+        {"another unit's record", saveUnit({{kUnitID, m_norrby}, {kName, "Taken"}}), kOutsideAdminUnitsCode},
+        {"a new unit", saveUnit({{kName, "New"}}), kOutsideAdminUnitsCode},
+        {"a user to another unit", [&] { FacadeProxy::Call(soderbyAdmin, AddUserUnit, m_boUserId, m_norrby); },
+         kOutsideAdminUnitsCode},
+        {"another unit's codes", saveCode(m_norrby), kOutsideAdminUnitsCode},
+        {"a unit deleted", [&] { FacadeProxy::Call(soderbyAdmin, DeleteUnit, m_soderby); }, kAdminRightsRequiredCode},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(FacadeErrorCodeOf(c.call), c.code) << c.what;
+    EXPECT_EQ(UnitNames(FacadeProxy::Call(Admin(), GetUnits)), (QStringList{"Norrby", "Söderby"}));
+    EXPECT_TRUE(Codes(m_norrby).isEmpty());
+    EXPECT_TRUE(Events().isEmpty());
+
+    EXPECT_EQ(saveUnit({{kUnitID, m_soderby}, {kName, "Söderby VC"}})(), m_soderby);
+    saveCode(m_soderby)();
+    EXPECT_EQ(UnitNames(FacadeProxy::Call(Admin(), GetUnits)), (QStringList{"Norrby", "Söderby VC"}));
+    EXPECT_EQ(Codes(m_soderby), QStringList{QStringLiteral("%1=X").arg(hsa)});
 }
 
 TEST_P(AdminUnitTest, EveryOperationNeedsAnAdministrator)
