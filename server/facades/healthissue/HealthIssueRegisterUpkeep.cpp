@@ -138,13 +138,15 @@ void RegisterHealthIssueRegisterUpkeep(Dispatcher& dispatcher)
     dispatcher.Register(GetHealthIssuesList, FacadeCaller::Administrator, [](CallContext& context, int listId) {
         return ReadAll(context, kRegisters, QStringLiteral("WHERE health_issues_list_id = :id"), Id(listId));
     });
-    dispatcher.Register(NewHealthIssuesList, FacadeCaller::Administrator,
-                        [](CallContext& context) { return ReadAll(context, kRegisters, QStringLiteral("WHERE 1 = 0")); });
+    dispatcher.Register(NewHealthIssuesList, FacadeCaller::Administrator, [](CallContext& context) {
+        return ReadAll(context, kRegisters, QStringLiteral("WHERE 1 = 0"));
+    });
     dispatcher.Register(GetHealthIssuesLists, FacadeCaller::Administrator, [](CallContext& context) {
         return ReadAll(context, kRegisters, QStringLiteral("ORDER BY name, health_issues_list_id"));
     });
-    dispatcher.Register(UpdateHealthIssuesLists, FacadeCaller::SystemAdministrator,
-                        [](CallContext& context, const FacadeDataSet& rows) { return UpdateRegisters(context, *rows); });
+    dispatcher.Register(
+        UpdateHealthIssuesLists, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { return UpdateRegisters(context, *rows); });
     dispatcher.Register(GetHealthIssuesItem, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         return ReadAll(context, kIssues, QStringLiteral("WHERE health_issues_item_id = :id"), Id(itemId));
     });

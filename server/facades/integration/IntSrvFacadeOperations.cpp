@@ -160,12 +160,18 @@ void RegisterIntSrvFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetUnit, FacadeCaller::AnyUser, GetUnit);
     dispatcher.Register(facade::GetUser, FacadeCaller::AnyUser, GetUser);
     dispatcher.Register(facade::GetPatientActiveAddress, FacadeCaller::AnyUser, GetPatientActiveAddress);
-    dispatcher.Register(facade::GetPatientCodeTerms, FacadeCaller::AnyUser, [](CallContext& context) { return CodeTermsOf(context, "patient"); });
-    dispatcher.Register(facade::GetUserCodeTerms, FacadeCaller::AnyUser, [](CallContext& context) { return CodeTermsOf(context, "person"); });
-    dispatcher.Register(facade::GetUnitCodeTerms, FacadeCaller::AnyUser, [](CallContext& context) { return CodeTermsOf(context, "unit"); });
-    dispatcher.Register(facade::GetPatientCodes, FacadeCaller::AnyUser, [](CallContext& context, int id) { return CodesOf(context, "patient", id); });
-    dispatcher.Register(facade::GetUserCodes, FacadeCaller::AnyUser, [](CallContext& context, int id) { return CodesOf(context, "person", id); });
-    dispatcher.Register(facade::GetUnitCodes, FacadeCaller::AnyUser, [](CallContext& context, int id) { return CodesOf(context, "unit", id); });
+    dispatcher.Register(facade::GetPatientCodeTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return CodeTermsOf(context, "patient"); });
+    dispatcher.Register(facade::GetUserCodeTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return CodeTermsOf(context, "person"); });
+    dispatcher.Register(facade::GetUnitCodeTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return CodeTermsOf(context, "unit"); });
+    dispatcher.Register(facade::GetPatientCodes, FacadeCaller::AnyUser,
+                        [](CallContext& context, int id) { return CodesOf(context, "patient", id); });
+    dispatcher.Register(facade::GetUserCodes, FacadeCaller::AnyUser,
+                        [](CallContext& context, int id) { return CodesOf(context, "person", id); });
+    dispatcher.Register(facade::GetUnitCodes, FacadeCaller::AnyUser,
+                        [](CallContext& context, int id) { return CodesOf(context, "unit", id); });
     dispatcher.Register(facade::SendMessage, FacadeCaller::UnitData, SendMessage);
     dispatcher.SetPreparation(facade::SendMessage, PrepareOutMessage(0));
 }

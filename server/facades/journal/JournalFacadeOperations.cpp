@@ -270,9 +270,10 @@ void RegisterJournalFacade(Dispatcher& dispatcher, QList<DataRowModule> modules)
 {
     namespace facade = JournalFacade;
     const JournalOperations operations(std::move(modules));
-    dispatcher.Register(facade::GetJournal, FacadeCaller::UnitData, [operations](CallContext& context, int patientId, int journalTypeId) {
-        return operations.GetJournal(context, patientId, journalTypeId);
-    });
+    dispatcher.Register(facade::GetJournal, FacadeCaller::UnitData,
+                        [operations](CallContext& context, int patientId, int journalTypeId) {
+                            return operations.GetJournal(context, patientId, journalTypeId);
+                        });
     dispatcher.Register(facade::GetModuleList, FacadeCaller::AnyUser,
                         [operations](CallContext&, int) { return operations.GetModuleList(); });
     dispatcher.Register(facade::GetDataRow, FacadeCaller::UnitData, [operations](CallContext& context, int dataRowId) {
@@ -282,22 +283,26 @@ void RegisterJournalFacade(Dispatcher& dispatcher, QList<DataRowModule> modules)
                         [operations](CallContext& context, int patientId, int journalTypeId, int maxDataRowId) {
                             return operations.GetNewDataRows(context, patientId, journalTypeId, maxDataRowId);
                         });
-    dispatcher.Register(facade::SaveDataCache, FacadeCaller::UnitData, [operations](CallContext& context, const std::unique_ptr<DataSet>& cache) {
-        operations.SaveDataCache(context, *cache);
-    });
-    dispatcher.Register(facade::GetJournalDates, FacadeCaller::UnitData, [operations](CallContext& context, int patientId, int journalTypeId) {
-        return DatesOf(operations.GetNewDataRows(context, patientId, journalTypeId, 0));
-    });
+    dispatcher.Register(facade::SaveDataCache, FacadeCaller::UnitData,
+                        [operations](CallContext& context, const std::unique_ptr<DataSet>& cache) {
+                            operations.SaveDataCache(context, *cache);
+                        });
+    dispatcher.Register(facade::GetJournalDates, FacadeCaller::UnitData,
+                        [operations](CallContext& context, int patientId, int journalTypeId) {
+                            return DatesOf(operations.GetNewDataRows(context, patientId, journalTypeId, 0));
+                        });
     dispatcher.Register(facade::GetNewDataRowDates, FacadeCaller::UnitData,
                         [operations](CallContext& context, int patientId, int journalTypeId, int lastDataRowId) {
                             return DatesOf(operations.GetNewDataRows(context, patientId, journalTypeId, lastDataRowId));
                         });
-    dispatcher.Register(facade::SetPrivate, FacadeCaller::UnitData, [operations](CallContext& context, const QList<int>& ids, bool isPrivate) {
-        operations.SetPrivate(context, ids, isPrivate);
-    });
-    dispatcher.Register(facade::CloseJournal, FacadeCaller::UnitData, [operations](CallContext& context, int patientId, int journalTypeId) {
-        operations.CloseJournal(context, patientId, journalTypeId);
-    });
+    dispatcher.Register(facade::SetPrivate, FacadeCaller::UnitData,
+                        [operations](CallContext& context, const QList<int>& ids, bool isPrivate) {
+                            operations.SetPrivate(context, ids, isPrivate);
+                        });
+    dispatcher.Register(facade::CloseJournal, FacadeCaller::UnitData,
+                        [operations](CallContext& context, int patientId, int journalTypeId) {
+                            operations.CloseJournal(context, patientId, journalTypeId);
+                        });
 }
 
 } // namespace qor

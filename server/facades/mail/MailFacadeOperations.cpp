@@ -31,7 +31,8 @@ void RegisterMailFacade(Dispatcher& dispatcher, MailModuleOfTable moduleOfTable)
     dispatcher.Register(MoveToFolder, FacadeCaller::AnyUser,
                         [](CallContext& context, const FacadeDataSet& moves) { MailMessages::MoveToFolders(context, *moves); });
     dispatcher.Register(GetUnreadCount, FacadeCaller::AnyUser, MailMessages::UnreadCount);
-    dispatcher.Register(GetNewMail, FacadeCaller::AnyUser, [](CallContext& context, int) { return MailMessages::TakeNew(context); });
+    dispatcher.Register(GetNewMail, FacadeCaller::AnyUser,
+                        [](CallContext& context, int) { return MailMessages::TakeNew(context); });
     dispatcher.Register(GetUnreadMail, FacadeCaller::AnyUser, MailMessages::Unread);
 }
 

@@ -196,18 +196,23 @@ void RegisterMedicalAdviceFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetMedicalAdvice, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId) {
         return WithEntries(context, engine.GetDataRow(context, dataRowId));
     });
-    dispatcher.Register(GetMedicalAdviceVersion, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
-        return WithEntries(context, engine.GetDataRowVersion(context, dataRowId, version));
-    });
+    dispatcher.Register(GetMedicalAdviceVersion, FacadeCaller::UnitData,
+                        [&engine](CallContext& context, int dataRowId, int version) {
+                            return WithEntries(context, engine.GetDataRowVersion(context, dataRowId, version));
+                        });
     dispatcher.Register(SaveMedicalAdvice, FacadeCaller::UnitData, Save);
-    dispatcher.Register(GetGivenByTerms, FacadeCaller::AnyUser, [](CallContext& context) { return Terms(context, kGivenByTermList); });
-    dispatcher.Register(GetGivenToTerms, FacadeCaller::AnyUser, [](CallContext& context) { return Terms(context, kGivenToTermList); });
-    dispatcher.Register(GetPatientGivenBy, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
-        return PatientEntries(context, kGivenByList, patientId, journalTypeId);
-    });
-    dispatcher.Register(GetPatientGivenTo, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
-        return PatientEntries(context, kGivenToList, patientId, journalTypeId);
-    });
+    dispatcher.Register(GetGivenByTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, kGivenByTermList); });
+    dispatcher.Register(GetGivenToTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, kGivenToTermList); });
+    dispatcher.Register(GetPatientGivenBy, FacadeCaller::UnitData,
+                        [](CallContext& context, int patientId, int journalTypeId) {
+                            return PatientEntries(context, kGivenByList, patientId, journalTypeId);
+                        });
+    dispatcher.Register(GetPatientGivenTo, FacadeCaller::UnitData,
+                        [](CallContext& context, int patientId, int journalTypeId) {
+                            return PatientEntries(context, kGivenToList, patientId, journalTypeId);
+                        });
     dispatcher.Register(GetPatientHealthIssues, FacadeCaller::UnitData, PatientHealthIssues);
 }
 

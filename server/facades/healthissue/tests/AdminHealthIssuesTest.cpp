@@ -79,10 +79,10 @@ TEST_P(AdminHealthIssuesTest, TheUpkeepRefusesUnknownRowsBadNamesAndOtherUsers)
         {"unknown term", [&] { FacadeProxy::Call(m_admin, SetIssueType, 9999, true); }, kTermUnknownCode},
         {"no administrator", [&] { FacadeProxy::Call(Bo(), SaveRegister, 0, m_primary, QStringLiteral("x"), true); }, 197},
         {"no administrator for types", [&] { FacadeProxy::Call(Bo(), SetIssueType, 1, true); }, 197},
-        {"a unit administrator", [&] { FacadeProxy::Call(m_unitAdmin, SaveRegister, registerId, m_primary, QStringLiteral("x"), true); },
-         197},
-        {"a unit administrator's item", [&] { FacadeProxy::Call(m_unitAdmin, SaveRegisterItem, item, registerId, QStringLiteral("x"), true); },
-         197},
+        {"a unit administrator",
+         [&] { FacadeProxy::Call(m_unitAdmin, SaveRegister, registerId, m_primary, QStringLiteral("x"), true); }, 197},
+        {"a unit administrator's item",
+         [&] { FacadeProxy::Call(m_unitAdmin, SaveRegisterItem, item, registerId, QStringLiteral("x"), true); }, 197},
         {"a unit administrator's types", [&] { FacadeProxy::Call(m_unitAdmin, SetIssueType, 1, true); }, 197},
     };
     for (const auto& c : cases)

@@ -159,6 +159,33 @@ TEST_P(PatientRelationsTest, RowsOfAnUnknownPatientAreRefused)
     }
 }
 
+// Rows that lack the field of their patient, or an empty delta without fields, are bad input.
+TEST_P(PatientRelationsTest, RowsWithoutTheirPatientAreBadInput)
+{
+    DataSet named;
+    named.AddFieldDef({"Name", FieldType::String, 200});
+    AppendRow(named, {{"Name", "Kjærgaard, Mette"}});
+    const DataSet empty;
+    const FacadeSession session{ServerName(), m_ticket};
+    const struct {
+        const char* rows;
+        std::function<void(const DataSet&)> save;
+    } saves[] = {
+        {"addresses", [&](const DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveAddresses, rows); }},
+        {"relatives", [&](const DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveRelatives, rows); }},
+        {"employers", [&](const DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveEmployers, rows); }},
+        {"photo", [&](const DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SavePatientPhoto, rows); }},
+        {"codes",
+         [&](const DataSet& rows) {
+             FacadeProxy::Call(session, EditPatientFacade::SavePatientCodes, rows, m_patient);
+         }},
+    };
+    for (const auto& save : saves) {
+        EXPECT_EQ(FailureOf([&] { save.save(named); }), kFacadeProtocolViolation) << save.rows;
+        EXPECT_EQ(FailureOf([&] { save.save(empty); }), kFacadeProtocolViolation) << save.rows;
+    }
+}
+
 TEST_P(PatientRelationsTest, APhotoLargerThanTheServerStoresIsRefused)
 {
     const struct {
