@@ -466,7 +466,7 @@ TEST_P(AutoCorrectionsTest, SavesNewChangedAndDeletedRows)
 
 TEST_P(AutoCorrectionsTest, AnEmptyDeltaStoresNothingAndRowsWithoutTheirUserAreBadInput)
 {
-    const DataSet empty;
+    DataSet empty;
     EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveAutoCorrections, empty), 0);
     DataSet keysOnly;
     keysOnly.AddFieldDef({"KeySequence", FieldType::String, 100, true});

@@ -165,18 +165,18 @@ TEST_P(PatientRelationsTest, RowsWithoutTheirPatientAreBadInput)
     DataSet named;
     named.AddFieldDef({"Name", FieldType::String, 200});
     AppendRow(named, {{"Name", "Kjærgaard, Mette"}});
-    const DataSet empty;
+    DataSet empty;
     const FacadeSession session{ServerName(), m_ticket};
     const struct {
         const char* rows;
-        std::function<void(const DataSet&)> save;
+        std::function<void(DataSet&)> save;
     } saves[] = {
-        {"addresses", [&](const DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveAddresses, rows); }},
-        {"relatives", [&](const DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveRelatives, rows); }},
-        {"employers", [&](const DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveEmployers, rows); }},
-        {"photo", [&](const DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SavePatientPhoto, rows); }},
+        {"addresses", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveAddresses, rows); }},
+        {"relatives", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveRelatives, rows); }},
+        {"employers", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveEmployers, rows); }},
+        {"photo", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SavePatientPhoto, rows); }},
         {"codes",
-         [&](const DataSet& rows) {
+         [&](DataSet& rows) {
              FacadeProxy::Call(session, EditPatientFacade::SavePatientCodes, rows, m_patient);
          }},
     };
