@@ -87,7 +87,7 @@ void RecordPrivateOpening(CallContext& context, int patientId, int journalTypeId
                                           "VALUES (:patient, :type, :unit, :user, :reason, :comment, :at)"))
         .Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("type"), journalTypeId)
-        .Bind(QStringLiteral("unit"), session.unitId)
+        .Bind(QStringLiteral("unit"), context.ScopeUnitId())
         .Bind(QStringLiteral("user"), session.userId)
         .Bind(QStringLiteral("reason"), reasonCode)
         .Bind(QStringLiteral("comment"), comment)
@@ -125,7 +125,7 @@ QCborArray SaveCasebookUnits(CallContext& context, int patientId, int journalTyp
                              const QString& reasonText)
 {
     const Session& session = context.CurrentSession();
-    const CasebookChoiceKey key{session.userId, session.unitId, patientId, journalTypeId};
+    const CasebookChoiceKey key{session.userId, context.ScopeUnitId(), patientId, journalTypeId};
     const CasebookUnits choice{ExistingUnitIds(context, unitFilter, 2), ExistingUnitIds(context, privateUnitFilter, 3)};
     const bool opensPrivateEntries = !choice.privateUnits.isEmpty();
     const QString reasonCode =
