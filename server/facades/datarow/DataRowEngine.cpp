@@ -262,6 +262,8 @@ std::unique_ptr<DataSet> DataRowEngine::GetDataRow(CallContext& context, int dat
     const std::optional<DataRowValues> row = m_table->Newest(context.Db(), dataRowId);
     if (row)
         RequireReadable(context, *row);
+    else
+        context.NoteRightsChecked(); // no such row: nothing is served
     return LayoutRowsToDataSet(m_table->FieldDefs(), RowsOf(row));
 }
 
@@ -285,6 +287,8 @@ std::unique_ptr<DataSet> DataRowEngine::GetDataRowVersion(CallContext& context, 
         // A row made private later hides its older versions too.
         RequireReadable(context, *row);
         RequireReadable(context, *m_table->Newest(context.Db(), dataRowId));
+    } else {
+        context.NoteRightsChecked(); // no such version: nothing is served
     }
     return LayoutRowsToDataSet(m_table->FieldDefs(), RowsOf(row));
 }

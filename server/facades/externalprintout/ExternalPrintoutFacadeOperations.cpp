@@ -9,7 +9,6 @@
 #include "FacadeError.h"
 #include "FacadeWire.h"
 #include "LookupRows.h"
-#include "Rights.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -45,7 +44,6 @@ QList<FieldDef> PrintoutFields()
 
 QCborArray GetExternalPrintout(CallContext& context, int externalPrintoutId)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1, library AS Exe, signature AS Signature FROM external_printouts "
                                                 "WHERE printout_id = :id").arg(kPrintoutColumns));
     query.Bind(QStringLiteral("id"), externalPrintoutId);
@@ -60,7 +58,6 @@ QCborArray GetNewExternalPrintout(CallContext& context)
 // Each new row installed whole with its library and signature.
 QCborArray SaveExternalPrintout(CallContext& context, std::unique_ptr<DataSet> printouts)
 {
-    RequireSystemAdmin(context);
     QList<const DeltaRow*> added;
     for (const DeltaRow& row : printouts->DeltaRows()) {
         if (row.status != RowStatus::New)
@@ -96,7 +93,6 @@ QCborArray SaveExternalPrintout(CallContext& context, std::unique_ptr<DataSet> p
 
 QCborArray GetExternalPrintouts(CallContext& context)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1 FROM external_printouts ORDER BY name, printout_id").arg(kPrintoutColumns));
     return RowsResult(query, PrintoutFields());
@@ -105,7 +101,6 @@ QCborArray GetExternalPrintouts(CallContext& context)
 // A library comes with its signature, installed at the server; the console only removes them.
 QCborArray UpdateExternalPrintouts(CallContext& context, std::unique_ptr<DataSet> printouts)
 {
-    RequireAdminRights(context);
     for (const DeltaRow& row : printouts->DeltaRows()) {
         if (row.status != RowStatus::Deleted)
             throw FacadeError(facade::kPrintoutChangeRefusedCode);
@@ -123,12 +118,13 @@ QCborArray UpdateExternalPrintouts(CallContext& context, std::unique_ptr<DataSet
 
 void RegisterExternalPrintoutFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetPrintouts, GetPrintouts);
-    dispatcher.Register(facade::GetExternalPrintout, GetExternalPrintout);
-    dispatcher.Register(facade::GetExternalPrintouts, GetExternalPrintouts);
-    dispatcher.Register(facade::UpdateExternalPrintouts, UpdateExternalPrintouts);
-    dispatcher.Register(facade::GetNewExternalPrintout, GetNewExternalPrintout);
-    dispatcher.Register(facade::SaveExternalPrintout, SaveExternalPrintout);
+    // The printouts are every unit's: any user prints with them, their upkeep is the system's.
+    dispatcher.Register(facade::GetPrintouts, FacadeCaller::AnyUser, GetPrintouts);
+    dispatcher.Register(facade::GetExternalPrintout, FacadeCaller::Administrator, GetExternalPrintout);
+    dispatcher.Register(facade::GetExternalPrintouts, FacadeCaller::Administrator, GetExternalPrintouts);
+    dispatcher.Register(facade::UpdateExternalPrintouts, FacadeCaller::SystemAdministrator, UpdateExternalPrintouts);
+    dispatcher.Register(facade::GetNewExternalPrintout, FacadeCaller::Administrator, GetNewExternalPrintout);
+    dispatcher.Register(facade::SaveExternalPrintout, FacadeCaller::SystemAdministrator, SaveExternalPrintout);
 }
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DeltaApply.h"
 #include "FacadeError.h"
+#include "FacadeErrors.h"
 
 namespace qor {
 
@@ -36,13 +37,15 @@ const QList<FieldDef>& AutoCorrectionFields()
 
 int SaveOwnAutoCorrections(Database& database, int userId, const DataSet& delta)
 {
-    const Field* user = delta.FindField(QStringLiteral("UserID"));
     const QList<DeltaRow> rows = delta.DeltaRows();
-    if (user) {
-        for (const DeltaRow& row : rows) {
-            if (!BelongsTo(row.values, user->Index(), userId) || !BelongsTo(row.originals, user->Index(), userId))
-                throw FacadeError(kNoWriteAccessCode, QStringLiteral("Autocorrections of another user cannot be saved"));
-        }
+    if (rows.isEmpty())
+        return 0;
+    const Field* user = delta.FindField(QStringLiteral("UserID"));
+    if (!user)
+        throw FacadeProtocolError(QStringLiteral("The autocorrections lack the field UserID"));
+    for (const DeltaRow& row : rows) {
+        if (!BelongsTo(row.values, user->Index(), userId) || !BelongsTo(row.originals, user->Index(), userId))
+            throw FacadeError(kNoWriteAccessCode, QStringLiteral("Autocorrections of another user cannot be saved"));
     }
     ApplyDelta(database, AutoCorrectionTable(), delta);
     return int(rows.size());

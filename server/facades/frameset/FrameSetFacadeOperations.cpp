@@ -87,7 +87,7 @@ void RecordPrivateOpening(CallContext& context, int patientId, int journalTypeId
                                           "VALUES (:patient, :type, :unit, :user, :reason, :comment, :at)"))
         .Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("type"), journalTypeId)
-        .Bind(QStringLiteral("unit"), session.unitId)
+        .Bind(QStringLiteral("unit"), context.ScopeUnitId())
         .Bind(QStringLiteral("user"), session.userId)
         .Bind(QStringLiteral("reason"), reasonCode)
         .Bind(QStringLiteral("comment"), comment)
@@ -125,7 +125,7 @@ QCborArray SaveCasebookUnits(CallContext& context, int patientId, int journalTyp
                              const QString& reasonText)
 {
     const Session& session = context.CurrentSession();
-    const CasebookChoiceKey key{session.userId, session.unitId, patientId, journalTypeId};
+    const CasebookChoiceKey key{session.userId, context.ScopeUnitId(), patientId, journalTypeId};
     const CasebookUnits choice{ExistingUnitIds(context, unitFilter, 2), ExistingUnitIds(context, privateUnitFilter, 3)};
     const bool opensPrivateEntries = !choice.privateUnits.isEmpty();
     const QString reasonCode =
@@ -296,29 +296,29 @@ QCborArray GetUnitsWithPrivateEntries(CallContext& context, int patientId, int j
 void RegisterFrameSetFacade(Dispatcher& dispatcher)
 {
     namespace facade = FrameSetFacade;
-    dispatcher.Register(facade::GetAccessLevel, GetAccessLevel);
-    dispatcher.Register(facade::GetJournalTypeAccess, GetJournalTypeAccess);
-    dispatcher.Register(facade::GetJournalTypeUsers, GetJournalTypeUsers);
-    dispatcher.Register(facade::LogPrivateOpening, LogPrivateOpening);
-    dispatcher.Register(facade::SaveCasebookUnits, SaveCasebookUnits);
-    dispatcher.Register(facade::GetJournalTypes, GetJournalTypes);
-    dispatcher.Register(facade::GetJournalType, GetJournalType);
-    dispatcher.Register(facade::GetPhoto, GetPhoto);
-    dispatcher.Register(facade::GetSystemSetting, GetSystemSetting);
-    dispatcher.Register(facade::GetPatient, GetPatient);
-    dispatcher.Register(facade::GetPatientPerson, GetPatientPerson);
-    dispatcher.Register(facade::GetUnit, GetUnit);
-    dispatcher.Register(facade::GetUserByDataID, GetUserByDataID);
-    dispatcher.Register(facade::GetUserByUserID, GetUserByUserID);
-    dispatcher.Register(facade::GetAdminRights, GetAdminRights);
-    dispatcher.Register(facade::GetUnitUsers, GetUnitUsers);
-    dispatcher.Register(facade::GetUnitCodes, GetUnitCodes);
-    dispatcher.Register(facade::GetUserCodes, GetUserCodes);
-    dispatcher.Register(facade::GetAutoCorrections, GetAutoCorrections);
-    dispatcher.Register(facade::SaveAutoCorrections, SaveAutoCorrections);
-    dispatcher.Register(facade::GetUnitsWithEntries, GetUnitsWithEntries);
-    dispatcher.Register(facade::GetUnitsWithPrivateEntries, GetUnitsWithPrivateEntries);
-    dispatcher.Register(facade::GetJournalTypeModules, GetJournalTypeModules);
+    dispatcher.Register(facade::GetAccessLevel, FacadeCaller::UnitData, GetAccessLevel);
+    dispatcher.Register(facade::GetJournalTypeAccess, FacadeCaller::UnitData, GetJournalTypeAccess);
+    dispatcher.Register(facade::GetJournalTypeUsers, FacadeCaller::UnitData, GetJournalTypeUsers);
+    dispatcher.Register(facade::LogPrivateOpening, FacadeCaller::UnitData, LogPrivateOpening);
+    dispatcher.Register(facade::SaveCasebookUnits, FacadeCaller::UnitData, SaveCasebookUnits);
+    dispatcher.Register(facade::GetJournalTypes, FacadeCaller::UnitData, GetJournalTypes);
+    dispatcher.Register(facade::GetJournalType, FacadeCaller::AnyUser, GetJournalType);
+    dispatcher.Register(facade::GetPhoto, FacadeCaller::AnyUser, GetPhoto);
+    dispatcher.Register(facade::GetSystemSetting, FacadeCaller::AnyUser, GetSystemSetting);
+    dispatcher.Register(facade::GetPatient, FacadeCaller::AnyUser, GetPatient);
+    dispatcher.Register(facade::GetPatientPerson, FacadeCaller::AnyUser, GetPatientPerson);
+    dispatcher.Register(facade::GetUnit, FacadeCaller::AnyUser, GetUnit);
+    dispatcher.Register(facade::GetUserByDataID, FacadeCaller::AnyUser, GetUserByDataID);
+    dispatcher.Register(facade::GetUserByUserID, FacadeCaller::AnyUser, GetUserByUserID);
+    dispatcher.Register(facade::GetAdminRights, FacadeCaller::AnyUser, GetAdminRights);
+    dispatcher.Register(facade::GetUnitUsers, FacadeCaller::UnitData, GetUnitUsers);
+    dispatcher.Register(facade::GetUnitCodes, FacadeCaller::UnitData, GetUnitCodes);
+    dispatcher.Register(facade::GetUserCodes, FacadeCaller::AnyUser, GetUserCodes);
+    dispatcher.Register(facade::GetAutoCorrections, FacadeCaller::AnyUser, GetAutoCorrections);
+    dispatcher.Register(facade::SaveAutoCorrections, FacadeCaller::AnyUser, SaveAutoCorrections);
+    dispatcher.Register(facade::GetUnitsWithEntries, FacadeCaller::UnitData, GetUnitsWithEntries);
+    dispatcher.Register(facade::GetUnitsWithPrivateEntries, FacadeCaller::UnitData, GetUnitsWithPrivateEntries);
+    dispatcher.Register(facade::GetJournalTypeModules, FacadeCaller::AnyUser, GetJournalTypeModules);
 }
 
 } // namespace qor

@@ -18,10 +18,10 @@ namespace {
 
 using namespace GrowthFacade;
 
+// The entries are the caller's own at the session's unit.
 void RequireSessionUserAndUnit(const CallContext& context, int userId, int unitId)
 {
-    const Session& session = context.CurrentSession();
-    if (session.userId != userId || session.unitId != unitId)
+    if (context.CurrentSession().userId != userId || context.ScopeUnitId() != unitId)
         throw FacadeError(kOtherUserCode);
 }
 

@@ -17,11 +17,12 @@ const DataRowEngine& GrowthEngine()
 
 void RegisterGrowthFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetParentData, ReadParentData);
-    dispatcher.Register(SaveParentData,
+    // The parents' data goes with the patient, as his register card does, in no journal type.
+    dispatcher.Register(GetParentData, FacadeCaller::AnyUser, ReadParentData);
+    dispatcher.Register(SaveParentData, FacadeCaller::AnyUser,
                         [](CallContext& context, const std::unique_ptr<DataSet>& rows) { StoreParentData(context, *rows); });
-    dispatcher.Register(GetDayBookings, DayBookings);
-    dispatcher.Register(GetDayContacts, DayContacts);
+    dispatcher.Register(GetDayBookings, FacadeCaller::UnitData, DayBookings);
+    dispatcher.Register(GetDayContacts, FacadeCaller::UnitData, DayContacts);
 }
 
 QList<Migration> GrowthMigrations()

@@ -33,7 +33,7 @@ FacadeDataSet Registers(CallContext& context, int journalTypeId)
                                            "WHERE a.unit_id = :unit AND a.access_level >= :read "
                                            "ORDER BY p.journal_type_id, r.sort_order, r.health_issues_list_id"),
                         RegisterFields(),
-                        {{QStringLiteral("unit"), context.CurrentSession().unitId},
+                        {{QStringLiteral("unit"), context.ScopeUnitId()},
                          {QStringLiteral("read"), int(JournalAccess::Read)}});
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     return ReadRows(context,
@@ -61,35 +61,37 @@ bool IsOffered(CallContext& context, int healthIssuesListId, int journalTypeId)
                 .isNull();
 }
 
-// A register offered to casebook types is read by a unit that reads one of them; the first
-// refusal is told when it reads none. A register offered to none is the console's alone.
-void RequireRegisterReadable(CallContext& context, int healthIssuesListId)
+// A register offered to casebook types is read by the session's unit when it reads one of them;
+// the first refusal is told when it reads none. A register offered to none is the console's
+// alone: no casebook reads it.
+bool IsRegisterReadable(CallContext& context, int healthIssuesListId)
 {
+    const int unitId = context.ScopeUnitId();
     SqlQuery types(context.Db(), QStringLiteral("SELECT journal_type_id FROM health_issue_register_journal_types "
                                                 "WHERE health_issues_list_id = :list ORDER BY journal_type_id"));
     types.Bind(QStringLiteral("list"), healthIssuesListId).Exec();
     std::optional<int> refused;
     while (types.Next()) {
         const int journalTypeId = types.Value(0).toInt();
-        if (JournalTypeAccessLevel(context.Db(), context.CurrentSession().unitId, journalTypeId) >=
-            int(JournalAccess::Read))
-            return;
+        if (JournalTypeAccessLevel(context.Db(), unitId, journalTypeId) >= int(JournalAccess::Read))
+            return true;
         if (!refused)
             refused = journalTypeId;
     }
     if (refused)
         RequireJournalTypeAccess(context, *refused, JournalAccess::Read);
+    return false;
 }
 
-// Nothing for an unknown register.
+// Nothing for an unknown register or one no casebook type is offered.
 FacadeDataSet RegisterItems(CallContext& context, int healthIssuesListId)
 {
-    RequireRegisterReadable(context, healthIssuesListId);
+    const bool readable = IsRegisterReadable(context, healthIssuesListId);
     return ReadRows(context,
                     QStringLiteral("SELECT health_issues_item_id AS HealthIssuesItemId, name AS Name, active AS Active "
                                    "FROM health_issue_items WHERE health_issues_list_id = :list "
                                    "ORDER BY sort_order, health_issues_item_id"),
-                    RegisterItemFields(), {{QStringLiteral("list"), healthIssuesListId}});
+                    RegisterItemFields(), {{QStringLiteral("list"), readable ? QVariant(healthIssuesListId) : QVariant()}});
 }
 
 QString RequireName(const QString& name)
@@ -151,7 +153,6 @@ const TUpkeep kItemUpkeep{QStringLiteral("health_issue_items"), QStringLiteral("
 // A register is the casebook type's when the type is offered it; a new one is offered to the type.
 int StoreRegister(CallContext& context, int healthIssuesListId, int journalTypeId, const QString& name, bool active)
 {
-    RequireAdminRights(context);
     const QString trimmed = RequireName(name);
     if (healthIssuesListId > 0) {
         if (!IsOffered(context, healthIssuesListId, journalTypeId))
@@ -176,7 +177,6 @@ int StoreRegister(CallContext& context, int healthIssuesListId, int journalTypeI
 int StoreRegisterItem(CallContext& context, int healthIssuesItemId, int healthIssuesListId, const QString& name,
                      bool active)
 {
-    RequireAdminRights(context);
     if (!RegisterExists(context, healthIssuesListId))
         throw FacadeError(kRegisterUnknownCode);
     return kItemUpkeep.Save(context, healthIssuesItemId, healthIssuesListId, RequireName(name), active);
@@ -184,7 +184,6 @@ int StoreRegisterItem(CallContext& context, int healthIssuesItemId, int healthIs
 
 void StoreIssueType(CallContext& context, int termId, bool active)
 {
-    RequireAdminRights(context);
     Database& database = context.Db();
     if (SqlQuery(database, QStringLiteral("SELECT term_id FROM terms WHERE term_id = :term"))
             .Bind(QStringLiteral("term"), termId)
@@ -207,11 +206,12 @@ void StoreIssueType(CallContext& context, int termId, bool active)
 
 void RegisterAdminHealthIssuesFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetRegisters, Registers);
-    dispatcher.Register(GetRegisterItems, RegisterItems);
-    dispatcher.Register(SaveRegister, StoreRegister);
-    dispatcher.Register(SaveRegisterItem, StoreRegisterItem);
-    dispatcher.Register(SetIssueType, StoreIssueType);
+    dispatcher.Register(GetRegisters, FacadeCaller::UnitData, Registers);
+    dispatcher.Register(GetRegisterItems, FacadeCaller::UnitData, RegisterItems);
+    // The registers and issue types are every unit's casebooks'.
+    dispatcher.Register(SaveRegister, FacadeCaller::SystemAdministrator, StoreRegister);
+    dispatcher.Register(SaveRegisterItem, FacadeCaller::SystemAdministrator, StoreRegisterItem);
+    dispatcher.Register(SetIssueType, FacadeCaller::SystemAdministrator, StoreIssueType);
     RegisterHealthIssueRegisterUpkeep(dispatcher);
 }
 

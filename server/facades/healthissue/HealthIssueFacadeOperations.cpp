@@ -75,20 +75,20 @@ FacadeDataSet Classes(CallContext& context, int schoolYearId, int schoolId)
                 ClassFields(),
                 {{QStringLiteral("year"), schoolYearId},
                  {QStringLiteral("school"), schoolId},
-                 {QStringLiteral("unit"), context.CurrentSession().unitId}});
+                 {QStringLiteral("unit"), context.ScopeUnitId()}});
 }
 
 } // namespace
 
 void RegisterHealthIssueFacades(Dispatcher& dispatcher)
 {
-    dispatcher.Register(DiscontinueHealthIssue, Discontinue);
-    dispatcher.Register(GetTrackingRows, TrackingRows);
-    dispatcher.Register(GetIssueTypes, IssueTypes);
-    dispatcher.Register(GetClasses, Classes);
-    dispatcher.Register(GetSchoolYears, SchoolYears);
-    dispatcher.Register(GetSchools, Schools);
-    dispatcher.Register(GetUnitMiniRows, UnitMiniRows);
+    dispatcher.Register(DiscontinueHealthIssue, FacadeCaller::UnitData, Discontinue);
+    dispatcher.Register(GetTrackingRows, FacadeCaller::UnitData, TrackingRows);
+    dispatcher.Register(GetIssueTypes, FacadeCaller::AnyUser, IssueTypes);
+    dispatcher.Register(GetClasses, FacadeCaller::UnitData, Classes);
+    dispatcher.Register(GetSchoolYears, FacadeCaller::AnyUser, SchoolYears);
+    dispatcher.Register(GetSchools, FacadeCaller::UnitData, Schools);
+    dispatcher.Register(GetUnitMiniRows, FacadeCaller::UnitData, UnitMiniRows);
     RegisterAdminHealthIssuesFacade(dispatcher);
 }
 

@@ -9,7 +9,6 @@
 #include "FacadeError.h"
 #include "HealthIssueQueries.h"
 #include "LookupRows.h"
-#include "Rights.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -32,7 +31,6 @@ const EditableTable kIssues = {QStringLiteral("health_issue_items"),
 
 FacadeDataSet ReadAll(CallContext& context, const EditableTable& table, const QString& tail, const QVariantHash& bindings = {})
 {
-    RequireAdminRights(context);
     return ReadRows(context, QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, tail),
                     table.Fields(), bindings);
 }
@@ -62,7 +60,6 @@ void PlaceLast(CallContext& context, const QString& statement, const QList<qint6
 
 int UpdateRegisters(CallContext& context, const DataSet& registers)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : registers.DeltaRows()) {
         const bool deleted = row.status == RowStatus::Deleted;
         RequireName(registers, row);
@@ -117,7 +114,6 @@ QString RegisterName(CallContext& context, const QVariant& listId)
 
 int UpdateIssues(CallContext& context, const DataSet& issues)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : issues.DeltaRows()) {
         const bool deleted = row.status == RowStatus::Deleted;
         RequireName(issues, row);
@@ -139,24 +135,26 @@ int UpdateIssues(CallContext& context, const DataSet& issues)
 
 void RegisterHealthIssueRegisterUpkeep(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetHealthIssuesList, [](CallContext& context, int listId) {
+    dispatcher.Register(GetHealthIssuesList, FacadeCaller::Administrator, [](CallContext& context, int listId) {
         return ReadAll(context, kRegisters, QStringLiteral("WHERE health_issues_list_id = :id"), Id(listId));
     });
-    dispatcher.Register(NewHealthIssuesList,
-                        [](CallContext& context) { return ReadAll(context, kRegisters, QStringLiteral("WHERE 1 = 0")); });
-    dispatcher.Register(GetHealthIssuesLists, [](CallContext& context) {
+    dispatcher.Register(NewHealthIssuesList, FacadeCaller::Administrator, [](CallContext& context) {
+        return ReadAll(context, kRegisters, QStringLiteral("WHERE 1 = 0"));
+    });
+    dispatcher.Register(GetHealthIssuesLists, FacadeCaller::Administrator, [](CallContext& context) {
         return ReadAll(context, kRegisters, QStringLiteral("ORDER BY name, health_issues_list_id"));
     });
-    dispatcher.Register(UpdateHealthIssuesLists,
-                        [](CallContext& context, const FacadeDataSet& rows) { return UpdateRegisters(context, *rows); });
-    dispatcher.Register(GetHealthIssuesItem, [](CallContext& context, int itemId) {
+    dispatcher.Register(
+        UpdateHealthIssuesLists, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { return UpdateRegisters(context, *rows); });
+    dispatcher.Register(GetHealthIssuesItem, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         return ReadAll(context, kIssues, QStringLiteral("WHERE health_issues_item_id = :id"), Id(itemId));
     });
-    dispatcher.Register(NewHealthIssuesItem,
+    dispatcher.Register(NewHealthIssuesItem, FacadeCaller::Administrator,
                         [](CallContext& context) { return ReadAll(context, kIssues, QStringLiteral("WHERE 1 = 0")); });
-    dispatcher.Register(UpdateHealthIssuesItems,
+    dispatcher.Register(UpdateHealthIssuesItems, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return UpdateIssues(context, *rows); });
-    dispatcher.Register(GetHealthIssuesItems, [](CallContext& context, int listId) {
+    dispatcher.Register(GetHealthIssuesItems, FacadeCaller::Administrator, [](CallContext& context, int listId) {
         return ReadAll(context, kIssues,
                     QStringLiteral("WHERE health_issues_list_id = :id ORDER BY sort_order, health_issues_item_id"), Id(listId));
     });

@@ -56,7 +56,7 @@ QList<Migration> IncidentMigrations()
 void RegisterIncidentFacade(Dispatcher& dispatcher)
 {
     namespace facade = IncidentFacade;
-    dispatcher.Register(facade::AddIncident, AddIncident);
+    dispatcher.Register(facade::AddIncident, FacadeCaller::AnyUser, AddIncident);
 }
 
 } // namespace qor

@@ -91,6 +91,7 @@ StoredHead AccessibleHead(CallContext& context, const QString& stayGuid)
     const int userId = context.CurrentSession().userId;
     if (!IsUnitMember(context.Db(), userId, head->unitId) && !IsUnitMember(context.Db(), userId, head->locatedAtUnit))
         throw FacadeError(kStayOfAnotherUnitCode);
+    context.NoteRightsChecked();
     return *head;
 }
 
@@ -240,7 +241,7 @@ void InsertStayRow(CallContext& context, const QString& stayGuid, int version, i
         .Bind(QStringLiteral("id"), stayGuid)
         .Bind(QStringLiteral("version"), version)
         .Bind(QStringLiteral("patient"), patientId)
-        .Bind(QStringLiteral("unit"), context.CurrentSession().unitId)
+        .Bind(QStringLiteral("unit"), context.ScopeUnitId())
         .Bind(QStringLiteral("located"), placement.locatedAtUnit)
         .Bind(QStringLiteral("start"), start)
         .Bind(QStringLiteral("end"), end)

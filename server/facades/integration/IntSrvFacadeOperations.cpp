@@ -128,8 +128,7 @@ QCborArray CodesOf(CallContext& context, const char* scope, int ownerId)
 // The message goes out in the caller's own name and unit only.
 int SendMessage(CallContext& context, const QString& /*body: prepared*/, int addressId, int unitId, int userId)
 {
-    const Session& session = context.CurrentSession();
-    if (unitId != session.unitId || userId != session.userId)
+    if (unitId != context.ScopeUnitId() || userId != context.CurrentSession().userId)
         throw FacadeError(IntSrvFacade::kNotCallersUnitOrUserCode,
                           QStringLiteral("A message is sent only in the caller's own name and unit"));
     if (SqlQuery(context.Db(), QStringLiteral("SELECT address_id FROM addresses WHERE address_id = :id"))
@@ -155,19 +154,25 @@ QList<Migration> IntSrvMigrations()
 void RegisterIntSrvFacade(Dispatcher& dispatcher)
 {
     namespace facade = IntSrvFacade;
-    dispatcher.Register(facade::GetExtModule, GetExtModule);
-    dispatcher.Register(facade::GetExtModules, GetExtModules);
-    dispatcher.Register(facade::GetPatient, GetPatient);
-    dispatcher.Register(facade::GetUnit, GetUnit);
-    dispatcher.Register(facade::GetUser, GetUser);
-    dispatcher.Register(facade::GetPatientActiveAddress, GetPatientActiveAddress);
-    dispatcher.Register(facade::GetPatientCodeTerms, [](CallContext& context) { return CodeTermsOf(context, "patient"); });
-    dispatcher.Register(facade::GetUserCodeTerms, [](CallContext& context) { return CodeTermsOf(context, "person"); });
-    dispatcher.Register(facade::GetUnitCodeTerms, [](CallContext& context) { return CodeTermsOf(context, "unit"); });
-    dispatcher.Register(facade::GetPatientCodes, [](CallContext& context, int id) { return CodesOf(context, "patient", id); });
-    dispatcher.Register(facade::GetUserCodes, [](CallContext& context, int id) { return CodesOf(context, "person", id); });
-    dispatcher.Register(facade::GetUnitCodes, [](CallContext& context, int id) { return CodesOf(context, "unit", id); });
-    dispatcher.Register(facade::SendMessage, SendMessage);
+    dispatcher.Register(facade::GetExtModule, FacadeCaller::AnyUser, GetExtModule);
+    dispatcher.Register(facade::GetExtModules, FacadeCaller::AnyUser, GetExtModules);
+    dispatcher.Register(facade::GetPatient, FacadeCaller::AnyUser, GetPatient);
+    dispatcher.Register(facade::GetUnit, FacadeCaller::AnyUser, GetUnit);
+    dispatcher.Register(facade::GetUser, FacadeCaller::AnyUser, GetUser);
+    dispatcher.Register(facade::GetPatientActiveAddress, FacadeCaller::AnyUser, GetPatientActiveAddress);
+    dispatcher.Register(facade::GetPatientCodeTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return CodeTermsOf(context, "patient"); });
+    dispatcher.Register(facade::GetUserCodeTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return CodeTermsOf(context, "person"); });
+    dispatcher.Register(facade::GetUnitCodeTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return CodeTermsOf(context, "unit"); });
+    dispatcher.Register(facade::GetPatientCodes, FacadeCaller::AnyUser,
+                        [](CallContext& context, int id) { return CodesOf(context, "patient", id); });
+    dispatcher.Register(facade::GetUserCodes, FacadeCaller::AnyUser,
+                        [](CallContext& context, int id) { return CodesOf(context, "person", id); });
+    dispatcher.Register(facade::GetUnitCodes, FacadeCaller::AnyUser,
+                        [](CallContext& context, int id) { return CodesOf(context, "unit", id); });
+    dispatcher.Register(facade::SendMessage, FacadeCaller::UnitData, SendMessage);
     dispatcher.SetPreparation(facade::SendMessage, PrepareOutMessage(0));
 }
 

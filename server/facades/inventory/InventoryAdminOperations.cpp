@@ -124,25 +124,25 @@ QCborArray CurrencyRatesOn(CallContext& context, const QDateTime& date)
 
 void RegisterUnitOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetDepartments, [](CallContext& context) {
+    dispatcher.Register(facade::GetDepartments, kUpkeep, [](CallContext& context) {
         return TableRows(context, kDepartments, QStringLiteral("ORDER BY name, department_id"));
     });
-    dispatcher.Register(facade::GetDepartment, [](CallContext& context, int departmentId) {
+    dispatcher.Register(facade::GetDepartment, kUpkeep, [](CallContext& context, int departmentId) {
         return TableRows(context, kDepartments, QStringLiteral("WHERE department_id = :id"), {{QStringLiteral("id"), departmentId}});
     });
     RegisterNew(dispatcher, facade::NewDepartment, kDepartments);
     RegisterSave(dispatcher, facade::SaveDepartments, kSavedDepartments);
     RegisterNew(dispatcher, facade::NewUnitSetting, kUnitSettings);
-    dispatcher.Register(facade::GetUnitSetting, [](CallContext& context, int unitId) {
+    dispatcher.Register(facade::GetUnitSetting, kUpkeep, [](CallContext& context, int unitId) {
         return TableRows(context, kUnitSettings, kOfUnit, {{QStringLiteral("unit"), unitId}});
     });
-    dispatcher.Register(facade::GetInventoryUnits, InventoryUnits);
+    dispatcher.Register(facade::GetInventoryUnits, kUpkeep, InventoryUnits);
     RegisterSave(dispatcher, facade::SaveUnitSetting, kSavedUnitSettings);
     RegisterNew(dispatcher, facade::NewUnitDepartment, kUnitDepartments);
-    dispatcher.Register(facade::GetUnitDepartment, [](CallContext& context, int unitId, int departmentId) {
+    dispatcher.Register(facade::GetUnitDepartment, kUpkeep, [](CallContext& context, int unitId, int departmentId) {
         return TableRows(context, kUnitDepartments, kOfDepartment, UnitAndDepartment(unitId, departmentId));
     });
-    dispatcher.Register(facade::GetUnitDepartments, [](CallContext& context, int unitId) {
+    dispatcher.Register(facade::GetUnitDepartments, kUpkeep, [](CallContext& context, int unitId) {
         return TableRows(context, kUnitDepartments, kOfUnit + QStringLiteral(" ORDER BY DepartmentName, department_id"),
                          {{QStringLiteral("unit"), unitId}},
                          {{QStringLiteral("SELECT d.name FROM inv_departments d WHERE d.department_id = inv_unit_departments.department_id"),
@@ -150,12 +150,12 @@ void RegisterUnitOperations(Dispatcher& dispatcher)
                           {QStringLiteral("SELECT d.code FROM inv_departments d WHERE d.department_id = inv_unit_departments.department_id"),
                            TextField(QStringLiteral("Code"), 20)}});
     });
-    dispatcher.Register(facade::GetUnitDepartmentRows, [](CallContext& context, int unitId) {
+    dispatcher.Register(facade::GetUnitDepartmentRows, kUpkeep, [](CallContext& context, int unitId) {
         return TableRows(context, kUnitDepartments, kOfUnit, {{QStringLiteral("unit"), unitId}});
     });
     RegisterSave(dispatcher, facade::SaveUnitDepartments, kSavedUnitDepartments);
-    dispatcher.Register(facade::GetPriceCategories, PriceCategories);
-    dispatcher.Register(facade::GetDocumentNumbers, [](CallContext& context, int unitId) {
+    dispatcher.Register(facade::GetPriceCategories, kUpkeep, PriceCategories);
+    dispatcher.Register(facade::GetDocumentNumbers, kUpkeep, [](CallContext& context, int unitId) {
         return TableRows(context, kDocumentNumbers, kOfUnit + QStringLiteral(" ORDER BY document_number_id"),
                          {{QStringLiteral("unit"), unitId}});
     });
@@ -165,25 +165,25 @@ void RegisterUnitOperations(Dispatcher& dispatcher)
 void RegisterDepartmentOperations(Dispatcher& dispatcher)
 {
     RegisterNew(dispatcher, facade::NewDepartmentUser, kDepartmentUsers);
-    dispatcher.Register(facade::GetDepartmentUser, [](CallContext& context, int unitId, int departmentId, int userId) {
+    dispatcher.Register(facade::GetDepartmentUser, kUpkeep, [](CallContext& context, int unitId, int departmentId, int userId) {
         Bindings bindings = UnitAndDepartment(unitId, departmentId);
         bindings.append({QStringLiteral("user"), userId});
         return TableRows(context, kDepartmentUsers, kOfDepartment + QStringLiteral(" AND user_id = :user"), bindings);
     });
-    dispatcher.Register(facade::GetDepartmentUsers, [](CallContext& context, int unitId, int departmentId) {
+    dispatcher.Register(facade::GetDepartmentUsers, kUpkeep, [](CallContext& context, int unitId, int departmentId) {
         return TableRows(context, kDepartmentUsers, kOfDepartment + QStringLiteral(" ORDER BY UserName, user_id"),
                          UnitAndDepartment(unitId, departmentId), {kUserName});
     });
-    dispatcher.Register(facade::GetUnitUserRows, [](CallContext& context, int unitId) {
+    dispatcher.Register(facade::GetUnitUserRows, kUpkeep, [](CallContext& context, int unitId) {
         return TableRows(context, kDepartmentUsers, kOfUnit, {{QStringLiteral("unit"), unitId}});
     });
-    dispatcher.Register(facade::GetDepartmentUserRows, [](CallContext& context, int unitId, int departmentId) {
+    dispatcher.Register(facade::GetDepartmentUserRows, kUpkeep, [](CallContext& context, int unitId, int departmentId) {
         return TableRows(context, kDepartmentUsers, kOfDepartment, UnitAndDepartment(unitId, departmentId));
     });
     RegisterSave(dispatcher, facade::SaveDepartmentUsers, kSavedDepartmentUsers);
 
     RegisterNew(dispatcher, facade::NewDepartmentLocation, kDepartmentLocations);
-    dispatcher.Register(facade::GetDepartmentLocations, [](CallContext& context, int unitId, int departmentId) {
+    dispatcher.Register(facade::GetDepartmentLocations, kUpkeep, [](CallContext& context, int unitId, int departmentId) {
         return TableRows(context, kDepartmentLocations, kOfDepartment + QStringLiteral(" ORDER BY TermName, location_id"),
                          UnitAndDepartment(unitId, departmentId),
                          {{QStringLiteral("location_id"), IntegerField(QStringLiteral("TermID"))},
@@ -193,7 +193,7 @@ void RegisterDepartmentOperations(Dispatcher& dispatcher)
 
     RegisterNew(dispatcher, facade::NewLocationItem, kLocationItems);
     const QString atLocation = kOfDepartment + QStringLiteral(" AND location_id = :location");
-    dispatcher.Register(facade::GetLocationItem,
+    dispatcher.Register(facade::GetLocationItem, kUpkeep,
                         [atLocation](CallContext& context, int unitId, int departmentId, int locationId, int inventoryId) {
                             Bindings bindings = UnitAndDepartment(unitId, departmentId);
                             bindings.append({QStringLiteral("location"), locationId});
@@ -201,7 +201,7 @@ void RegisterDepartmentOperations(Dispatcher& dispatcher)
                             return TableRows(context, kLocationItems, atLocation + QStringLiteral(" AND inventory_id = :item"),
                                              bindings);
                         });
-    dispatcher.Register(facade::GetLocationItems, [atLocation](CallContext& context, int unitId, int departmentId, int locationId) {
+    dispatcher.Register(facade::GetLocationItems, kUpkeep, [atLocation](CallContext& context, int unitId, int departmentId, int locationId) {
         Bindings bindings = UnitAndDepartment(unitId, departmentId);
         bindings.append({QStringLiteral("location"), locationId});
         return TableRows(context, kLocationItems, atLocation + QStringLiteral(" ORDER BY BrandName, inventory_id"), bindings,
@@ -212,30 +212,30 @@ void RegisterDepartmentOperations(Dispatcher& dispatcher)
 
 void RegisterDocumentKindOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetFooters, [](CallContext& context, const QString& regType) {
+    dispatcher.Register(facade::GetFooters, kUpkeep, [](CallContext& context, const QString& regType) {
         return TableRows(context, kFooters, QStringLiteral("WHERE reg_type = :type ORDER BY sort_order, inventory_footer_reg_id"),
                          {{QStringLiteral("type"), regType}});
     });
-    dispatcher.Register(facade::GetFooter, [](CallContext& context, int footerId) {
+    dispatcher.Register(facade::GetFooter, kUpkeep, [](CallContext& context, int footerId) {
         return TableRows(context, kFooters, QStringLiteral("WHERE inventory_footer_reg_id = :id"), {{QStringLiteral("id"), footerId}});
     });
     RegisterNew(dispatcher, facade::NewFooter, kFooters);
     RegisterSave(dispatcher, facade::SaveFooters, kSavedFooters);
 
-    dispatcher.Register(facade::GetCodeSysLinks, [](CallContext& context, const QString& regType) {
+    dispatcher.Register(facade::GetCodeSysLinks, kUpkeep, [](CallContext& context, const QString& regType) {
         return TableRows(context, kCodeSysLinks, QStringLiteral("WHERE reg_type = :type ORDER BY TermName, code_sys"),
                          {{QStringLiteral("type"), regType}},
                          {{QStringLiteral("code_sys"), IntegerField(QStringLiteral("TermID"))},
                           TermNameOf("inv_code_sys_links.code_sys", "TermName")});
     });
-    dispatcher.Register(facade::GetCodeSysLink, [](CallContext& context, int linkId) {
+    dispatcher.Register(facade::GetCodeSysLink, kUpkeep, [](CallContext& context, int linkId) {
         return TableRows(context, kCodeSysLinks, QStringLiteral("WHERE inventory_code_sys_reg_id = :id"), {{QStringLiteral("id"), linkId}});
     });
     RegisterNew(dispatcher, facade::NewCodeSysLink, kCodeSysLinks);
     RegisterSave(dispatcher, facade::SaveCodeSysLinks, kSavedCodeSysLinks);
 
     RegisterNew(dispatcher, facade::NewCurrencyRates, kCurrencyRates);
-    dispatcher.Register(facade::GetCurrencyRates, CurrencyRatesOn);
+    dispatcher.Register(facade::GetCurrencyRates, kUpkeep, CurrencyRatesOn);
     RegisterSave(dispatcher, facade::SaveCurrencyRates, kSavedCurrencyRates);
 }
 

@@ -142,15 +142,15 @@ void RegisterGuidRegister(Dispatcher& dispatcher, const GuidRegister& entries, c
                           const Save& save, const SavedTable& saved)
 {
     RegisterNew(dispatcher, newRows, entries.table);
-    dispatcher.Register(all, [&entries](CallContext& context) {
+    dispatcher.Register(all, kUpkeep, [&entries](CallContext& context) {
         return TableRows(context, entries.table,
                          QStringLiteral("ORDER BY %1, %2").arg(QLatin1StringView(entries.orderColumn), entries.table.columns.first().column));
     });
-    dispatcher.Register(one, [&entries](CallContext& context, const QString& guid) {
+    dispatcher.Register(one, kUpkeep, [&entries](CallContext& context, const QString& guid) {
         return TableRows(context, entries.table,
                          QStringLiteral("WHERE %1 = :guid").arg(entries.table.columns.at(1).column), {{QStringLiteral("guid"), guid}});
     });
-    dispatcher.Register(save, [&saved](CallContext& context, const FacadeDataSet& rows) {
+    dispatcher.Register(save, kUpkeep, [&saved](CallContext& context, const FacadeDataSet& rows) {
         SaveRows(context, saved, *rows);
         CopyBrandNames(context);
     });
@@ -291,21 +291,21 @@ const auto kOfUnitAndCategory = QStringLiteral("WHERE unit_id = :unit AND term_i
 
 void RegisterCategoryPriceOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetCategoryPrices, [](CallContext& context, int unitId, int termId) {
+    dispatcher.Register(facade::GetCategoryPrices, kUpkeep, [](CallContext& context, int unitId, int termId) {
         return TableRows(context, kCategoryPrices, kOfUnitAndCategory + QStringLiteral(" ORDER BY BrandName, inventory_id"),
                          UnitAndCategory(unitId, termId), {ItemNamesOf("inv_category_prices").at(1)});
     });
-    dispatcher.Register(facade::GetCategoryPriceRows, [](CallContext& context, int unitId, int termId) {
+    dispatcher.Register(facade::GetCategoryPriceRows, kUpkeep, [](CallContext& context, int unitId, int termId) {
         return TableRows(context, kCategoryPrices, kOfUnitAndCategory + QStringLiteral(" ORDER BY inventory_id"),
                          UnitAndCategory(unitId, termId));
     });
-    dispatcher.Register(facade::GetCategoryPrice, [](CallContext& context, int unitId, int termId, int inventoryId) {
+    dispatcher.Register(facade::GetCategoryPrice, kUpkeep, [](CallContext& context, int unitId, int termId, int inventoryId) {
         Bindings bindings = UnitAndCategory(unitId, termId);
         bindings.append({QStringLiteral("item"), inventoryId});
         return TableRows(context, kCategoryPrices, kOfUnitAndCategory + QStringLiteral(" AND inventory_id = :item"), bindings);
     });
     RegisterNew(dispatcher, facade::NewCategoryPrices, kCategoryPrices);
-    dispatcher.Register(facade::SaveCategoryPrices, [](CallContext& context, const FacadeDataSet& rows) {
+    dispatcher.Register(facade::SaveCategoryPrices, kUpkeep, [](CallContext& context, const FacadeDataSet& rows) {
         const auto check = [&context](const RowValue& value) { CheckCategoryPrice(context, value); };
         SaveRows(context,
                  SavedTable{kCategoryPrices, {QStringLiteral("UnitID"), QStringLiteral("TermID"), QStringLiteral("InventoryID")}, check},
@@ -318,47 +318,47 @@ void RegisterCategoryPriceOperations(Dispatcher& dispatcher)
 void RegisterItemOperations(Dispatcher& dispatcher)
 {
     RegisterCategoryPriceOperations(dispatcher);
-    dispatcher.Register(facade::GetUnitItems, [](CallContext& context, int unitId) {
+    dispatcher.Register(facade::GetUnitItems, kUpkeep, [](CallContext& context, int unitId) {
         return TableRows(context, kUnitItems, QStringLiteral("WHERE unit_id = :unit ORDER BY BrandName, inventory_id"),
                          {{QStringLiteral("unit"), unitId}}, ItemNamesOf("inv_unit_items"));
     });
     RegisterNew(dispatcher, facade::NewUnitItems, kUnitItems);
-    dispatcher.Register(facade::GetUnitItem, [](CallContext& context, int unitId, int inventoryId) {
+    dispatcher.Register(facade::GetUnitItem, kUpkeep, [](CallContext& context, int unitId, int inventoryId) {
         return TableRows(context, kUnitItems, QStringLiteral("WHERE unit_id = :unit AND inventory_id = :item"),
                          {{QStringLiteral("unit"), unitId}, {QStringLiteral("item"), inventoryId}});
     });
     RegisterSave(dispatcher, facade::SaveUnitItems, kSavedUnitItems);
-    dispatcher.Register(facade::GetItemsForUnit, ItemsForUnit);
+    dispatcher.Register(facade::GetItemsForUnit, kUpkeep, ItemsForUnit);
     RegisterNew(dispatcher, facade::NewReorderLevel, kReorderLevels);
-    dispatcher.Register(facade::GetReorderLevel, [](CallContext& context, int inventoryId, int unitId, int departmentId) {
+    dispatcher.Register(facade::GetReorderLevel, kUpkeep, [](CallContext& context, int inventoryId, int unitId, int departmentId) {
         Bindings bindings = UnitAndDepartment(unitId, departmentId);
         bindings.append({QStringLiteral("item"), inventoryId});
         return TableRows(context, kReorderLevels,
                          QStringLiteral("WHERE unit_id = :unit AND department_id = :department AND inventory_id = :item"), bindings);
     });
-    dispatcher.Register(facade::GetReorderLevels, [](CallContext& context, int unitId, int departmentId) {
+    dispatcher.Register(facade::GetReorderLevels, kUpkeep, [](CallContext& context, int unitId, int departmentId) {
         return TableRows(context, kReorderLevels,
                          QStringLiteral("WHERE unit_id = :unit AND department_id = :department ORDER BY BrandName, inventory_id"),
                          UnitAndDepartment(unitId, departmentId), ItemNamesOf("inv_reorder_levels"));
     });
-    dispatcher.Register(facade::SaveReorderLevels, SaveReorderLevels);
-    dispatcher.Register(facade::GetInventoryItems, ItemList);
-    dispatcher.Register(facade::GetInventoryItem,
+    dispatcher.Register(facade::SaveReorderLevels, kUpkeep, SaveReorderLevels);
+    dispatcher.Register(facade::GetInventoryItems, kUpkeep, ItemList);
+    dispatcher.Register(facade::GetInventoryItem, kUpkeep,
                         [](CallContext& context, int inventoryId) { return TableRows(context, kItems, kOfItem, Item(inventoryId)); });
     RegisterNew(dispatcher, facade::NewInventoryItem, kItems);
-    dispatcher.Register(facade::GetItemsOfGenericAndBrand, [](CallContext& context, const QString& generic, const QString& brand) {
+    dispatcher.Register(facade::GetItemsOfGenericAndBrand, kUpkeep, [](CallContext& context, const QString& generic, const QString& brand) {
         return TableRows(context, kItems, QStringLiteral("WHERE generic_guid = :generic AND brand_guid = :brand"),
                          {{QStringLiteral("generic"), generic}, {QStringLiteral("brand"), brand}});
     });
-    dispatcher.Register(facade::SaveInventoryItem, SaveItem);
-    dispatcher.Register(facade::GetItemTerms, ItemTerms);
+    dispatcher.Register(facade::SaveInventoryItem, kUpkeep, SaveItem);
+    dispatcher.Register(facade::GetItemTerms, kUpkeep, ItemTerms);
 
-    dispatcher.Register(facade::GetItemRegistrations, [](CallContext& context, int inventoryId) {
+    dispatcher.Register(facade::GetItemRegistrations, kUpkeep, [](CallContext& context, int inventoryId) {
         return TableRows(context, kItemRegistrations, kOfItem + QStringLiteral(" ORDER BY registration_id"), Item(inventoryId));
     });
     RegisterNew(dispatcher, facade::NewItemRegistrations, kItemRegistrations);
     RegisterSave(dispatcher, facade::SaveItemRegistrations, kSavedRegistrations);
-    dispatcher.Register(facade::GetItemUnits, [](CallContext& context, int inventoryId) {
+    dispatcher.Register(facade::GetItemUnits, kUpkeep, [](CallContext& context, int inventoryId) {
         return TableRows(context, kItemUnits, kOfItem + QStringLiteral(" ORDER BY item_uom_id"), Item(inventoryId),
                          {{QStringLiteral("SELECT u.name FROM inv_uoms u WHERE u.uom_id = inv_item_uoms.uom_id"),
                            TextField(QStringLiteral("Name"), 50)},
@@ -368,11 +368,11 @@ void RegisterItemOperations(Dispatcher& dispatcher)
     });
     RegisterNew(dispatcher, facade::NewItemUnits, kItemUnits);
     RegisterSave(dispatcher, facade::SaveItemUnits, kSavedItemUnits);
-    dispatcher.Register(facade::GetItemPictures, [](CallContext& context, int inventoryId) {
+    dispatcher.Register(facade::GetItemPictures, kUpkeep, [](CallContext& context, int inventoryId) {
         return TableRows(context, kItemPictures, kOfItem + QStringLiteral(" ORDER BY picture_id"), Item(inventoryId));
     });
     RegisterSave(dispatcher, facade::SaveItemPictures, kSavedPictures);
-    dispatcher.Register(facade::GetItemDiscontinuation, [](CallContext& context, int inventoryId) {
+    dispatcher.Register(facade::GetItemDiscontinuation, kUpkeep, [](CallContext& context, int inventoryId) {
         return TableRows(context, kItemDiscontinuations, kOfItem, Item(inventoryId));
     });
     RegisterSave(dispatcher, facade::SaveItemDiscontinuation, kSavedDiscontinuations);
@@ -382,16 +382,16 @@ void RegisterItemOperations(Dispatcher& dispatcher)
     RegisterGuidRegister(dispatcher, kGenericRegister, facade::NewGeneric, facade::GetGenerics, facade::GetGeneric,
                          facade::SaveGenerics, kSavedGenerics);
 
-    dispatcher.Register(facade::GetUnitOfMeasure, [](CallContext& context, int uomId) {
+    dispatcher.Register(facade::GetUnitOfMeasure, kUpkeep, [](CallContext& context, int uomId) {
         return TableRows(context, kUnitsOfMeasure, QStringLiteral("WHERE uom_id = :id"), {{QStringLiteral("id"), uomId}},
                          {kParentName, kParentExplanation});
     });
     RegisterNew(dispatcher, facade::NewUnitOfMeasure, kUnitsOfMeasure);
-    dispatcher.Register(facade::GetUnitsOfMeasure, [](CallContext& context) {
+    dispatcher.Register(facade::GetUnitsOfMeasure, kUpkeep, [](CallContext& context) {
         return TableRows(context, kUnitsOfMeasure, QStringLiteral("ORDER BY name, uom_id"), {}, {kParentName, kParentExplanation});
     });
-    dispatcher.Register(facade::SaveUnitsOfMeasure, SaveUnitsOfMeasure);
-    dispatcher.Register(facade::CheckParentUOM, [](CallContext& context, int parentUom, int uomId, int isBase) {
+    dispatcher.Register(facade::SaveUnitsOfMeasure, kUpkeep, SaveUnitsOfMeasure);
+    dispatcher.Register(facade::CheckParentUOM, kUpkeep, [](CallContext& context, int parentUom, int uomId, int isBase) {
         RequireSystemAdmin(context);
         return isBase == 0 && parentUom > 0 && LeadsBackTo(context, parentUom, uomId) ? 1 : 0;
     });

@@ -50,16 +50,19 @@ struct SavedTable {
 // Checks the new and changed rows and writes the delta; the keys of the new rows, in delta order.
 QList<qint64> SaveRows(CallContext& context, const SavedTable& saved, const DataSet& delta);
 
+// Every operation of the inventory's upkeep is the system administrator's.
+inline constexpr FacadeCaller kUpkeep = FacadeCaller::SystemAdministrator;
+
 template <typename Op>
 void RegisterSave(Dispatcher& dispatcher, const Op& op, const SavedTable& saved)
 {
-    dispatcher.Register(op, [&saved](CallContext& context, const FacadeDataSet& rows) { SaveRows(context, saved, *rows); });
+    dispatcher.Register(op, kUpkeep, [&saved](CallContext& context, const FacadeDataSet& rows) { SaveRows(context, saved, *rows); });
 }
 
 template <typename Op>
 void RegisterNew(Dispatcher& dispatcher, const Op& op, const EditableTable& table)
 {
-    dispatcher.Register(op, [&table](CallContext& context) { return NoRows(context, table); });
+    dispatcher.Register(op, kUpkeep, [&table](CallContext& context) { return NoRows(context, table); });
 }
 
 } // namespace qor::inventory

@@ -51,25 +51,25 @@ const SavedTable kSavedSupplierItems{kSupplierItems, {QStringLiteral("SupplierID
 
 void RegisterSupplierOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetSupplier, [](CallContext& context, int supplierId) {
+    dispatcher.Register(facade::GetSupplier, kUpkeep, [](CallContext& context, int supplierId) {
         return TableRows(context, kSuppliers, kOfSupplier, Supplier(supplierId));
     });
     RegisterNew(dispatcher, facade::NewSupplier, kSuppliers);
-    dispatcher.Register(facade::GetSuppliers, [](CallContext& context) {
+    dispatcher.Register(facade::GetSuppliers, kUpkeep, [](CallContext& context) {
         return TableRows(context, kSuppliers, QStringLiteral("ORDER BY SupplierName, supplier_id"), {}, SupplierNames());
     });
     RegisterSave(dispatcher, facade::SaveSuppliers, kSavedSuppliers);
-    dispatcher.Register(facade::GetSupplierCandidates, SupplierCandidates);
-    dispatcher.Register(facade::GetSupplierItems, [](CallContext& context, int supplierId) {
+    dispatcher.Register(facade::GetSupplierCandidates, kUpkeep, SupplierCandidates);
+    dispatcher.Register(facade::GetSupplierItems, kUpkeep, [](CallContext& context, int supplierId) {
         return TableRows(context, kSupplierItems, kOfSupplier + QStringLiteral(" ORDER BY inventory_id"), Supplier(supplierId));
     });
     RegisterNew(dispatcher, facade::NewSupplierItems, kSupplierItems);
-    dispatcher.Register(facade::GetSupplierItem, [](CallContext& context, int supplierId, int inventoryId) {
+    dispatcher.Register(facade::GetSupplierItem, kUpkeep, [](CallContext& context, int supplierId, int inventoryId) {
         Bindings bindings = Supplier(supplierId);
         bindings.append({QStringLiteral("item"), inventoryId});
         return TableRows(context, kSupplierItems, kOfSupplier + QStringLiteral(" AND inventory_id = :item"), bindings);
     });
-    dispatcher.Register(facade::GetAllSupplierItems, [](CallContext& context) {
+    dispatcher.Register(facade::GetAllSupplierItems, kUpkeep, [](CallContext& context) {
         return TableRows(context, kSupplierItems, QStringLiteral("ORDER BY BrandName, supplier_id"), {}, SupplierItemNames());
     });
     RegisterSave(dispatcher, facade::SaveSupplierItems, kSavedSupplierItems);

@@ -56,11 +56,11 @@ std::unique_ptr<DataSet> EmptyDataSet(const QList<FieldDef>& fields)
     return empty;
 }
 
-bool MayRead(const CallContext& context, const RowHead& head)
+// Whether the viewer's unit (the session's, ScopeUnitId) reads the row.
+bool MayRead(const CallContext& context, int viewerUnitId, const RowHead& head)
 {
-    const Session& session = context.CurrentSession();
-    return JournalTypeAccessLevel(context.Db(), session.unitId, head.journalTypeId) >= int(JournalAccess::Read) &&
-           (!head.isPrivate || head.unitId == session.unitId);
+    return JournalTypeAccessLevel(context.Db(), viewerUnitId, head.journalTypeId) >= int(JournalAccess::Read) &&
+           (!head.isPrivate || head.unitId == viewerUnitId);
 }
 
 // One statement: the opening is added unless the caller's earlier one is still open.
@@ -96,15 +96,15 @@ public:
 
     void CloseJournal(CallContext& context, int patientId, int journalTypeId) const
     {
-        const Session& session = context.CurrentSession();
+        const int unitId = context.ScopeUnitId();
         SqlQuery(context.Db(), QStringLiteral("UPDATE journal_access_log SET closed_at = :at WHERE patient_id = :patient "
                                               "AND journal_type_id = :type AND user_id = :user AND unit_id = :unit "
                                               "AND closed_at IS NULL"))
             .Bind(QStringLiteral("at"), WallClockMs(Now()))
             .Bind(QStringLiteral("patient"), patientId)
             .Bind(QStringLiteral("type"), journalTypeId)
-            .Bind(QStringLiteral("user"), session.userId)
-            .Bind(QStringLiteral("unit"), session.unitId)
+            .Bind(QStringLiteral("user"), context.CurrentSession().userId)
+            .Bind(QStringLiteral("unit"), unitId)
             .Exec();
     }
 
@@ -147,10 +147,11 @@ public:
             IntegerField(Fields::kSignedBy),    DateTimeField(Fields::kSignedDate),      IntegerField(Fields::kLastVersion),
             IntegerField(Fields::kFirstSignedVersion), BooleanField(Fields::kDraft),     BooleanField(Fields::kUseTime),
             BooleanField(Fields::kPrivate),     TextField(Fields::kOwnedByName, 200),    TextField(Fields::kOwnedByTitle, 100)};
+        const int viewerUnitId = context.ScopeUnitId();
         const std::optional<RowHead> head = HeadOf(context.Db(), *m_rows, dataRowId);
         if (!head)
             return EmptyDataSet(fields);
-        if (!MayRead(context, *head))
+        if (!MayRead(context, viewerUnitId, *head))
             throw FacadeError(kNoReadAccessCode);
         SqlQuery query(context.Db(),
                        QStringLiteral("SELECT v.data_date AS DataDate, v.deleted AS Deleted, v.owned_by AS OwnedBy, "
@@ -168,13 +169,14 @@ public:
     void SaveDataCache(CallContext& context, DataSet& cache) const
     {
         const Session& session = context.CurrentSession();
+        const int viewerUnitId = context.ScopeUnitId();
         const qint64 now = WallClockMs(Now());
         for (cache.First(); !cache.Eof(); cache.Next()) {
             const int dataRowId = cache.FieldByName(Fields::kDataRowID).AsInteger();
             const int version = cache.FieldByName(Fields::kVersion).AsInteger();
             const QByteArray data = cache.FieldByName(Fields::kData).AsBytes();
             const std::optional<RowHead> head = HeadOf(context.Db(), *m_rows, dataRowId);
-            if (!head || head->version != version || !MayRead(context, *head))
+            if (!head || head->version != version || !MayRead(context, viewerUnitId, *head))
                 continue;
             CheckRendering(data);
             SqlQuery(context.Db(), QStringLiteral("DELETE FROM journal_data_cache WHERE data_row_id = :id AND user_id = :user"))
@@ -195,15 +197,16 @@ public:
     void SetPrivate(CallContext& context, const QList<int>& dataRowIds, bool isPrivate) const
     {
         const Session& session = context.CurrentSession();
+        const int unitId = context.ScopeUnitId();
         const qint64 now = WallClockMs(Now());
         for (int dataRowId : dataRowIds) {
             const std::optional<RowHead> head = HeadOf(context.Db(), *m_rows, dataRowId);
             if (!head)
                 throw FacadeError(kJournalRowNotFoundCode, QStringLiteral("Data row not found"));
-            if (!MayRead(context, *head))
+            if (!MayRead(context, unitId, *head))
                 throw FacadeError(kNoReadAccessCode);
             RequireJournalTypeAccess(context, head->journalTypeId, JournalAccess::Write);
-            if (head->unitId != session.unitId)
+            if (head->unitId != unitId)
                 throw FacadeError(kNotUnitMemberCode,
                                   QStringLiteral("Only the unit of a data row can mark it private or public"));
             SqlQuery(context.Db(), QStringLiteral("UPDATE %1 SET is_private = :private WHERE data_row_id = :id "
@@ -221,7 +224,7 @@ public:
                 .Bind(0, dataRowId)
                 .Bind(1, isPrivate)
                 .Bind(2, session.userId)
-                .Bind(3, session.unitId)
+                .Bind(3, unitId)
                 .Bind(4, now)
                 .Exec();
         }
@@ -267,34 +270,39 @@ void RegisterJournalFacade(Dispatcher& dispatcher, QList<DataRowModule> modules)
 {
     namespace facade = JournalFacade;
     const JournalOperations operations(std::move(modules));
-    dispatcher.Register(facade::GetJournal, [operations](CallContext& context, int patientId, int journalTypeId) {
-        return operations.GetJournal(context, patientId, journalTypeId);
-    });
-    dispatcher.Register(facade::GetModuleList,
+    dispatcher.Register(facade::GetJournal, FacadeCaller::UnitData,
+                        [operations](CallContext& context, int patientId, int journalTypeId) {
+                            return operations.GetJournal(context, patientId, journalTypeId);
+                        });
+    dispatcher.Register(facade::GetModuleList, FacadeCaller::AnyUser,
                         [operations](CallContext&, int) { return operations.GetModuleList(); });
-    dispatcher.Register(facade::GetDataRow, [operations](CallContext& context, int dataRowId) {
+    dispatcher.Register(facade::GetDataRow, FacadeCaller::UnitData, [operations](CallContext& context, int dataRowId) {
         return operations.GetDataRow(context, dataRowId);
     });
-    dispatcher.Register(facade::GetNewDataRows,
+    dispatcher.Register(facade::GetNewDataRows, FacadeCaller::UnitData,
                         [operations](CallContext& context, int patientId, int journalTypeId, int maxDataRowId) {
                             return operations.GetNewDataRows(context, patientId, journalTypeId, maxDataRowId);
                         });
-    dispatcher.Register(facade::SaveDataCache, [operations](CallContext& context, const std::unique_ptr<DataSet>& cache) {
-        operations.SaveDataCache(context, *cache);
-    });
-    dispatcher.Register(facade::GetJournalDates, [operations](CallContext& context, int patientId, int journalTypeId) {
-        return DatesOf(operations.GetNewDataRows(context, patientId, journalTypeId, 0));
-    });
-    dispatcher.Register(facade::GetNewDataRowDates,
+    dispatcher.Register(facade::SaveDataCache, FacadeCaller::UnitData,
+                        [operations](CallContext& context, const std::unique_ptr<DataSet>& cache) {
+                            operations.SaveDataCache(context, *cache);
+                        });
+    dispatcher.Register(facade::GetJournalDates, FacadeCaller::UnitData,
+                        [operations](CallContext& context, int patientId, int journalTypeId) {
+                            return DatesOf(operations.GetNewDataRows(context, patientId, journalTypeId, 0));
+                        });
+    dispatcher.Register(facade::GetNewDataRowDates, FacadeCaller::UnitData,
                         [operations](CallContext& context, int patientId, int journalTypeId, int lastDataRowId) {
                             return DatesOf(operations.GetNewDataRows(context, patientId, journalTypeId, lastDataRowId));
                         });
-    dispatcher.Register(facade::SetPrivate, [operations](CallContext& context, const QList<int>& ids, bool isPrivate) {
-        operations.SetPrivate(context, ids, isPrivate);
-    });
-    dispatcher.Register(facade::CloseJournal, [operations](CallContext& context, int patientId, int journalTypeId) {
-        operations.CloseJournal(context, patientId, journalTypeId);
-    });
+    dispatcher.Register(facade::SetPrivate, FacadeCaller::UnitData,
+                        [operations](CallContext& context, const QList<int>& ids, bool isPrivate) {
+                            operations.SetPrivate(context, ids, isPrivate);
+                        });
+    dispatcher.Register(facade::CloseJournal, FacadeCaller::UnitData,
+                        [operations](CallContext& context, int patientId, int journalTypeId) {
+                            operations.CloseJournal(context, patientId, journalTypeId);
+                        });
 }
 
 } // namespace qor

@@ -80,19 +80,19 @@ QList<Migration> AdminJournalAccessLogMigrations()
 void RegisterAdminJournalAccessLogFacade(Dispatcher& dispatcher)
 {
     namespace facade = AdminJournalAccessLogFacade;
-    dispatcher.Register(facade::FindOpenings, FindOpenings);
-    dispatcher.Register(facade::GetUnits, [](CallContext& context) {
+    dispatcher.Register(facade::FindOpenings, FacadeCaller::SystemAdministrator, FindOpenings);
+    dispatcher.Register(facade::GetUnits, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return NamedRows(context, QStringLiteral("SELECT unit_id AS UnitID, name AS Name FROM units ORDER BY name"),
                          "UnitID");
     });
-    dispatcher.Register(facade::GetJournalTypes, [](CallContext& context) {
+    dispatcher.Register(facade::GetJournalTypes, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return NamedRows(context,
                          QStringLiteral("SELECT journal_type_id AS JournalTypeID, name AS Name FROM journal_types "
                                         "ORDER BY name"),
                          "JournalTypeID");
     });
-    dispatcher.Register(facade::GetUsers, UsersByName);
-    dispatcher.Register(facade::FindPatientsByCode, FindPatientsByCode);
+    dispatcher.Register(facade::GetUsers, FacadeCaller::SystemAdministrator, UsersByName);
+    dispatcher.Register(facade::FindPatientsByCode, FacadeCaller::SystemAdministrator, FindPatientsByCode);
 }
 
 void AddAdminJournalAccessLogDemoData(Database& database)

@@ -141,13 +141,15 @@ std::unique_ptr<DataSet> UnitPrintLog(CallContext& context, int unitId, const QD
 void RegisterCasebookLog(Dispatcher& dispatcher, const CasebookLogOp& operation, CasebookLog log, bool typeFirst)
 {
     if (typeFirst)
-        dispatcher.Register(operation, [log](CallContext& context, int journalTypeId, int patientId) {
-            return ReadCasebookLog(context, log, patientId, journalTypeId);
-        });
+        dispatcher.Register(operation, FacadeCaller::UnitData,
+                            [log](CallContext& context, int journalTypeId, int patientId) {
+                                return ReadCasebookLog(context, log, patientId, journalTypeId);
+                            });
     else
-        dispatcher.Register(operation, [log](CallContext& context, int patientId, int journalTypeId) {
-            return ReadCasebookLog(context, log, patientId, journalTypeId);
-        });
+        dispatcher.Register(operation, FacadeCaller::UnitData,
+                            [log](CallContext& context, int patientId, int journalTypeId) {
+                                return ReadCasebookLog(context, log, patientId, journalTypeId);
+                            });
 }
 
 } // namespace
@@ -161,7 +163,7 @@ void RegisterJournalAccessLogFacade(Dispatcher& dispatcher)
     RegisterCasebookLog(dispatcher, facade::GetImportLog, ImportLog(), false);
     RegisterCasebookLog(dispatcher, facade::GetUnitAccessLog, UnitAccessLog(), false);
     RegisterCasebookLog(dispatcher, facade::GetConsentLog, ConsentLog(), false);
-    dispatcher.Register(facade::GetUnitPrintLog, UnitPrintLog);
+    dispatcher.Register(facade::GetUnitPrintLog, FacadeCaller::UnitData, UnitPrintLog);
 }
 
 } // namespace qor

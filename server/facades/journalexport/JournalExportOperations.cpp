@@ -175,13 +175,13 @@ private:
 void RegisterJournalExportFacade(Dispatcher& dispatcher, QList<DataRowEngine> engines)
 {
     const JournalExportOperations operations(std::move(engines));
-    dispatcher.Register(JournalExportFacade::SendCaseBook,
+    dispatcher.Register(JournalExportFacade::SendCaseBook, FacadeCaller::UnitData,
                         [operations](CallContext& context, int journalTypeId, int patientId, const QString& modules,
                                      int addressId, int personId, int unitId, const QString& comment) {
                             return operations.SendCaseBook(context, journalTypeId, patientId, modules, addressId,
                                                            personId, unitId, comment);
                         });
-    dispatcher.Register(JournalExportFacade::ImportCasebook,
+    dispatcher.Register(JournalExportFacade::ImportCasebook, FacadeCaller::UnitData,
                         [operations](CallContext& context, const QString& casebook, int unitId, int journalTypeId,
                                      int patientId, const QString& sendingSystem) {
                             operations.ImportCasebook(context, casebook, unitId, journalTypeId, patientId,

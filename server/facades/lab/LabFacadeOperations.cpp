@@ -21,59 +21,61 @@ using namespace LabFacade;
 
 void RegisterOrders(Dispatcher& dispatcher)
 {
-    dispatcher.Register(NewOrder, [](CallContext&) { return LabOrders::New(); });
-    dispatcher.Register(GetOrder, LabOrders::Get);
-    dispatcher.Register(GetOrderVersion, LabOrders::GetVersion);
-    dispatcher.Register(SaveOrder, [](CallContext& context, const FacadeDataSet& order, const FacadeDataSet& items,
-                                      const FacadeDataSet& addInfo, const FacadeDataSet& labAddress,
-                                      const FacadeDataSet& medication, const FacadeDataSet& copyTo) {
-        return LabOrders::Save(context, *order, *items, *addInfo, *labAddress, *medication, *copyTo);
-    });
-    dispatcher.Register(GetOrders, LabOrders::List);
-    dispatcher.Register(GetOrderResults, LabOrders::Results);
-    dispatcher.Register(SignDataRow, LabOrders::Sign);
+    dispatcher.Register(NewOrder, FacadeCaller::AnyUser, [](CallContext&) { return LabOrders::New(); });
+    dispatcher.Register(GetOrder, FacadeCaller::UnitData, LabOrders::Get);
+    dispatcher.Register(GetOrderVersion, FacadeCaller::UnitData, LabOrders::GetVersion);
+    dispatcher.Register(
+        SaveOrder, FacadeCaller::UnitData,
+        [](CallContext& context, const FacadeDataSet& order, const FacadeDataSet& items, const FacadeDataSet& addInfo,
+           const FacadeDataSet& labAddress, const FacadeDataSet& medication, const FacadeDataSet& copyTo) {
+            return LabOrders::Save(context, *order, *items, *addInfo, *labAddress, *medication, *copyTo);
+        });
+    dispatcher.Register(GetOrders, FacadeCaller::UnitData, LabOrders::List);
+    dispatcher.Register(GetOrderResults, FacadeCaller::UnitData, LabOrders::Results);
+    dispatcher.Register(SignDataRow, FacadeCaller::UnitData, LabOrders::Sign);
     DataRowMsgOut(std::make_shared<const DataRowTable>(OrderModule())).Register(dispatcher);
 }
 
 void RegisterResults(Dispatcher& dispatcher)
 {
-    dispatcher.Register(NewResult, [](CallContext&) { return LabResults::New(); });
-    dispatcher.Register(GetResult, LabResults::Get);
-    dispatcher.Register(GetResultVersion, LabResults::GetVersion);
-    dispatcher.Register(SaveResult, [](CallContext& context, const FacadeDataSet& result, const FacadeDataSet& groups,
-                                       const FacadeDataSet& lines, const FacadeDataSet& labAddress,
-                                       const FacadeDataSet& medication, const FacadeDataSet& copyTo) {
-        return LabResults::Save(context, *result, *groups, *lines, *labAddress, *medication, *copyTo);
-    });
-    dispatcher.Register(GetResults, LabResults::List);
-    dispatcher.Register(IsResult, LabRows::IsResultRow);
-    dispatcher.Register(GetResultOrder, LabResults::Order);
-    dispatcher.Register(LinkResultToOrder, LabResults::LinkToOrder);
-    dispatcher.Register(GetResultAnalyses, LabResults::Analyses);
-    dispatcher.Register(SignResult, LabResults::Sign);
+    dispatcher.Register(NewResult, FacadeCaller::AnyUser, [](CallContext&) { return LabResults::New(); });
+    dispatcher.Register(GetResult, FacadeCaller::UnitData, LabResults::Get);
+    dispatcher.Register(GetResultVersion, FacadeCaller::UnitData, LabResults::GetVersion);
+    dispatcher.Register(
+        SaveResult, FacadeCaller::UnitData,
+        [](CallContext& context, const FacadeDataSet& result, const FacadeDataSet& groups, const FacadeDataSet& lines,
+           const FacadeDataSet& labAddress, const FacadeDataSet& medication, const FacadeDataSet& copyTo) {
+            return LabResults::Save(context, *result, *groups, *lines, *labAddress, *medication, *copyTo);
+        });
+    dispatcher.Register(GetResults, FacadeCaller::UnitData, LabResults::List);
+    dispatcher.Register(IsResult, FacadeCaller::UnitData, LabRows::IsResultRow);
+    dispatcher.Register(GetResultOrder, FacadeCaller::UnitData, LabResults::Order);
+    dispatcher.Register(LinkResultToOrder, FacadeCaller::UnitData, LabResults::LinkToOrder);
+    dispatcher.Register(GetResultAnalyses, FacadeCaller::UnitData, LabResults::Analyses);
+    dispatcher.Register(SignResult, FacadeCaller::UnitData, LabResults::Sign);
 }
 
 void RegisterCatalogs(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetLabs, LabCatalogs::Labs);
-    dispatcher.Register(GetLabCatalogs, LabCatalogs::LabCatalogs);
-    dispatcher.Register(HasExternalCatalog, LabCatalogs::HasExternalCatalog);
-    dispatcher.Register(GetCatalog, LabCatalogs::Catalog);
-    dispatcher.Register(GetReferringUsers, LabCatalogs::ReferringUsers);
-    dispatcher.Register(GetAttentionSignals, LabCatalogs::AttentionSignals);
+    dispatcher.Register(GetLabs, FacadeCaller::UnitData, LabCatalogs::Labs);
+    dispatcher.Register(GetLabCatalogs, FacadeCaller::AnyUser, LabCatalogs::LabCatalogs);
+    dispatcher.Register(HasExternalCatalog, FacadeCaller::AnyUser, LabCatalogs::HasExternalCatalog);
+    dispatcher.Register(GetCatalog, FacadeCaller::AnyUser, LabCatalogs::Catalog);
+    dispatcher.Register(GetReferringUsers, FacadeCaller::UnitData, LabCatalogs::ReferringUsers);
+    dispatcher.Register(GetAttentionSignals, FacadeCaller::UnitData, LabCatalogs::AttentionSignals);
 }
 
 void RegisterTracking(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetRecentEvents, LabTracking::RecentEvents);
-    dispatcher.Register(GetRecentResults, LabTracking::RecentResults);
-    dispatcher.Register(GetOrdersToTrack, LabTracking::OrdersToTrack);
-    dispatcher.Register(GetResultsToTrack, LabTracking::ResultsToTrack);
-    dispatcher.Register(RemoveFromTracking, LabTracking::RemoveFromTracking);
-    dispatcher.Register(GetResultsOfDay, LabTracking::ResultsOfDay);
-    dispatcher.Register(GetOpenOrders, LabTracking::OpenOrders);
-    dispatcher.Register(GetSentMessages, LabTracking::SentMessages);
-    dispatcher.Register(GetToSendEntries, LabTracking::ToSendEntries);
+    dispatcher.Register(GetRecentEvents, FacadeCaller::UnitData, LabTracking::RecentEvents);
+    dispatcher.Register(GetRecentResults, FacadeCaller::UnitData, LabTracking::RecentResults);
+    dispatcher.Register(GetOrdersToTrack, FacadeCaller::UnitData, LabTracking::OrdersToTrack);
+    dispatcher.Register(GetResultsToTrack, FacadeCaller::UnitData, LabTracking::ResultsToTrack);
+    dispatcher.Register(RemoveFromTracking, FacadeCaller::UnitData, LabTracking::RemoveFromTracking);
+    dispatcher.Register(GetResultsOfDay, FacadeCaller::UnitData, LabTracking::ResultsOfDay);
+    dispatcher.Register(GetOpenOrders, FacadeCaller::UnitData, LabTracking::OpenOrders);
+    dispatcher.Register(GetSentMessages, FacadeCaller::UnitData, LabTracking::SentMessages);
+    dispatcher.Register(GetToSendEntries, FacadeCaller::UnitData, LabTracking::ToSendEntries);
 }
 
 } // namespace

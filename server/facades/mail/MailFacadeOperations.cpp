@@ -13,25 +13,27 @@ void RegisterMailFacade(Dispatcher& dispatcher, MailModuleOfTable moduleOfTable)
             return store(context, *mail, *links, *receivers, moduleOfTable);
         };
     };
-    dispatcher.Register(UpdateDraft, withMessage(MailMessages::UpdateDraft));
-    dispatcher.Register(SaveDraft, withMessage(MailMessages::SaveDraft));
-    dispatcher.Register(DeleteMail, MailMessages::Delete);
-    dispatcher.Register(NewMail, [](CallContext&) { return MailMessages::Empty(); });
-    dispatcher.Register(GetMail, MailMessages::Get);
-    dispatcher.Register(GetSentMail, MailMessages::Sent);
-    dispatcher.Register(GetMailList, MailMessages::List);
-    dispatcher.Register(NewFolder, [](CallContext&) { return MailFolders::Empty(); });
-    dispatcher.Register(GetFolder, MailFolders::Get);
-    dispatcher.Register(GetFolders, MailFolders::List);
-    dispatcher.Register(SaveFolder,
+    // A user's mail is his own: each operation serves the session's user only.
+    dispatcher.Register(UpdateDraft, FacadeCaller::AnyUser, withMessage(MailMessages::UpdateDraft));
+    dispatcher.Register(SaveDraft, FacadeCaller::AnyUser, withMessage(MailMessages::SaveDraft));
+    dispatcher.Register(DeleteMail, FacadeCaller::AnyUser, MailMessages::Delete);
+    dispatcher.Register(NewMail, FacadeCaller::AnyUser, [](CallContext&) { return MailMessages::Empty(); });
+    dispatcher.Register(GetMail, FacadeCaller::AnyUser, MailMessages::Get);
+    dispatcher.Register(GetSentMail, FacadeCaller::AnyUser, MailMessages::Sent);
+    dispatcher.Register(GetMailList, FacadeCaller::AnyUser, MailMessages::List);
+    dispatcher.Register(NewFolder, FacadeCaller::AnyUser, [](CallContext&) { return MailFolders::Empty(); });
+    dispatcher.Register(GetFolder, FacadeCaller::AnyUser, MailFolders::Get);
+    dispatcher.Register(GetFolders, FacadeCaller::AnyUser, MailFolders::List);
+    dispatcher.Register(SaveFolder, FacadeCaller::AnyUser,
                         [](CallContext& context, const FacadeDataSet& folder) { return MailFolders::Save(context, *folder); });
-    dispatcher.Register(SendMail, withMessage(MailMessages::Send));
-    dispatcher.Register(MarkRead, MailMessages::MarkRead);
-    dispatcher.Register(MoveToFolder,
+    dispatcher.Register(SendMail, FacadeCaller::AnyUser, withMessage(MailMessages::Send));
+    dispatcher.Register(MarkRead, FacadeCaller::AnyUser, MailMessages::MarkRead);
+    dispatcher.Register(MoveToFolder, FacadeCaller::AnyUser,
                         [](CallContext& context, const FacadeDataSet& moves) { MailMessages::MoveToFolders(context, *moves); });
-    dispatcher.Register(GetUnreadCount, MailMessages::UnreadCount);
-    dispatcher.Register(GetNewMail, [](CallContext& context, int) { return MailMessages::TakeNew(context); });
-    dispatcher.Register(GetUnreadMail, MailMessages::Unread);
+    dispatcher.Register(GetUnreadCount, FacadeCaller::AnyUser, MailMessages::UnreadCount);
+    dispatcher.Register(GetNewMail, FacadeCaller::AnyUser,
+                        [](CallContext& context, int) { return MailMessages::TakeNew(context); });
+    dispatcher.Register(GetUnreadMail, FacadeCaller::AnyUser, MailMessages::Unread);
 }
 
 } // namespace qor

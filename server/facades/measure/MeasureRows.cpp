@@ -134,10 +134,10 @@ FacadeDataSet FindMeasureRows(CallContext& context, int measureListId, const QSt
 
 void RegisterMeasureFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetMeasureLists, Lists);
-    dispatcher.Register(GetMeasureListItems, Items);
-    dispatcher.Register(FindMeasures, Find);
-    dispatcher.Register(GetMeasureList, List);
+    dispatcher.Register(GetMeasureLists, FacadeCaller::AnyUser, Lists);
+    dispatcher.Register(GetMeasureListItems, FacadeCaller::AnyUser, Items);
+    dispatcher.Register(FindMeasures, FacadeCaller::AnyUser, Find);
+    dispatcher.Register(GetMeasureList, FacadeCaller::AnyUser, List);
 }
 
 } // namespace qor

@@ -10,21 +10,21 @@ namespace qor {
 void RegisterMeasurementFacade(Dispatcher& dispatcher)
 {
     using namespace MeasurementFacade;
-    dispatcher.Register(NewMeasurement, [](CallContext&) { return Measurements::New(); });
-    dispatcher.Register(SaveMeasurement, [](CallContext& context, const FacadeDataSet& measurement,
-                                            const FacadeDataSet& items, const FacadeDataSet& values) {
-        return Measurements::Save(context, *measurement, *items, *values);
-    });
-    dispatcher.Register(GetMeasurementList, Measurements::List);
-    dispatcher.Register(GetMeasurement, Measurements::Get);
-    dispatcher.Register(SignMeasurement, Measurements::Sign);
-    dispatcher.Register(GetMeasurementVersion, Measurements::GetVersion);
-    dispatcher.Register(GetMeasurementTemplates, MeasurementCatalogs::Templates);
-    dispatcher.Register(GetMeasurementItemList, MeasurementCatalogs::ItemList);
-    dispatcher.Register(GetTemplateItems, MeasurementCatalogs::TemplateItems);
-    dispatcher.Register(GetLatestMeasurements, Measurements::Latest);
-    dispatcher.Register(GetItemSeries, Measurements::Series);
-    dispatcher.Register(GetAllMeasurements, Measurements::All);
+    dispatcher.Register(NewMeasurement, FacadeCaller::AnyUser, [](CallContext&) { return Measurements::New(); });
+    dispatcher.Register(
+        SaveMeasurement, FacadeCaller::UnitData,
+        [](CallContext& context, const FacadeDataSet& measurement, const FacadeDataSet& items,
+           const FacadeDataSet& values) { return Measurements::Save(context, *measurement, *items, *values); });
+    dispatcher.Register(GetMeasurementList, FacadeCaller::UnitData, Measurements::List);
+    dispatcher.Register(GetMeasurement, FacadeCaller::UnitData, Measurements::Get);
+    dispatcher.Register(SignMeasurement, FacadeCaller::UnitData, Measurements::Sign);
+    dispatcher.Register(GetMeasurementVersion, FacadeCaller::UnitData, Measurements::GetVersion);
+    dispatcher.Register(GetMeasurementTemplates, FacadeCaller::UnitData, MeasurementCatalogs::Templates);
+    dispatcher.Register(GetMeasurementItemList, FacadeCaller::AnyUser, MeasurementCatalogs::ItemList);
+    dispatcher.Register(GetTemplateItems, FacadeCaller::AnyUser, MeasurementCatalogs::TemplateItems);
+    dispatcher.Register(GetLatestMeasurements, FacadeCaller::UnitData, Measurements::Latest);
+    dispatcher.Register(GetItemSeries, FacadeCaller::UnitData, Measurements::Series);
+    dispatcher.Register(GetAllMeasurements, FacadeCaller::UnitData, Measurements::All);
 }
 
 } // namespace qor

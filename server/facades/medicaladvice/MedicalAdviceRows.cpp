@@ -189,26 +189,31 @@ QList<Migration> MedicalAdviceMigrations()
 void RegisterMedicalAdviceFacade(Dispatcher& dispatcher)
 {
     const DataRowEngine& engine = MedicalAdviceEngine();
-    dispatcher.Register(GetNewMedicalAdvice, [&engine](CallContext&) {
+    dispatcher.Register(GetNewMedicalAdvice, FacadeCaller::AnyUser, [&engine](CallContext&) {
         return MedicalAdviceRecord{engine.NewRecordset(), LayoutRowsToDataSet(GivenToFieldDefs(), {}),
                                    LayoutRowsToDataSet(GivenByFieldDefs(), {})};
     });
-    dispatcher.Register(GetMedicalAdvice, [&engine](CallContext& context, int dataRowId) {
+    dispatcher.Register(GetMedicalAdvice, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId) {
         return WithEntries(context, engine.GetDataRow(context, dataRowId));
     });
-    dispatcher.Register(GetMedicalAdviceVersion, [&engine](CallContext& context, int dataRowId, int version) {
-        return WithEntries(context, engine.GetDataRowVersion(context, dataRowId, version));
-    });
-    dispatcher.Register(SaveMedicalAdvice, Save);
-    dispatcher.Register(GetGivenByTerms, [](CallContext& context) { return Terms(context, kGivenByTermList); });
-    dispatcher.Register(GetGivenToTerms, [](CallContext& context) { return Terms(context, kGivenToTermList); });
-    dispatcher.Register(GetPatientGivenBy, [](CallContext& context, int patientId, int journalTypeId) {
-        return PatientEntries(context, kGivenByList, patientId, journalTypeId);
-    });
-    dispatcher.Register(GetPatientGivenTo, [](CallContext& context, int patientId, int journalTypeId) {
-        return PatientEntries(context, kGivenToList, patientId, journalTypeId);
-    });
-    dispatcher.Register(GetPatientHealthIssues, PatientHealthIssues);
+    dispatcher.Register(GetMedicalAdviceVersion, FacadeCaller::UnitData,
+                        [&engine](CallContext& context, int dataRowId, int version) {
+                            return WithEntries(context, engine.GetDataRowVersion(context, dataRowId, version));
+                        });
+    dispatcher.Register(SaveMedicalAdvice, FacadeCaller::UnitData, Save);
+    dispatcher.Register(GetGivenByTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, kGivenByTermList); });
+    dispatcher.Register(GetGivenToTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, kGivenToTermList); });
+    dispatcher.Register(GetPatientGivenBy, FacadeCaller::UnitData,
+                        [](CallContext& context, int patientId, int journalTypeId) {
+                            return PatientEntries(context, kGivenByList, patientId, journalTypeId);
+                        });
+    dispatcher.Register(GetPatientGivenTo, FacadeCaller::UnitData,
+                        [](CallContext& context, int patientId, int journalTypeId) {
+                            return PatientEntries(context, kGivenToList, patientId, journalTypeId);
+                        });
+    dispatcher.Register(GetPatientHealthIssues, FacadeCaller::UnitData, PatientHealthIssues);
 }
 
 } // namespace qor

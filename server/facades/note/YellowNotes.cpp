@@ -90,6 +90,8 @@ FacadeDataSet ReadNote(CallContext& context, int noteId)
 {
     if (const std::optional<StoredNote> stored = FindNote(context.Db(), noteId))
         RequireScopeAccess(context, stored->scope, JournalAccess::Read);
+    else
+        context.NoteRightsChecked(); // no such note: nothing is served
     SqlQuery query(context.Db(), QStringLiteral("SELECT ") + kNoteColumns + QStringLiteral("WHERE note_id = :id"));
     query.Bind(QStringLiteral("id"), noteId);
     return ExecToDataSet(query, NoteFields());
@@ -198,6 +200,7 @@ int StoreNotes(CallContext& context, const FacadeDataSet& notes)
         }
         ++stored;
     }
+    context.NoteRightsChecked(); // each row's scope was checked above; an empty delta writes nothing
     return stored;
 }
 
@@ -218,11 +221,11 @@ QList<Migration> NoteMigrations()
 
 void RegisterNoteFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(NoteFacade::NewNote, EmptyNote);
-    dispatcher.Register(NoteFacade::GetNote, ReadNote);
-    dispatcher.Register(NoteFacade::GetNotes, ReadNotes);
-    dispatcher.Register(NoteFacade::SaveNotes, StoreNotes);
-    dispatcher.Register(NoteFacade::CountNotes, CountVisibleNotes);
+    dispatcher.Register(NoteFacade::NewNote, FacadeCaller::AnyUser, EmptyNote);
+    dispatcher.Register(NoteFacade::GetNote, FacadeCaller::UnitData, ReadNote);
+    dispatcher.Register(NoteFacade::GetNotes, FacadeCaller::UnitData, ReadNotes);
+    dispatcher.Register(NoteFacade::SaveNotes, FacadeCaller::UnitData, StoreNotes);
+    dispatcher.Register(NoteFacade::CountNotes, FacadeCaller::UnitData, CountVisibleNotes);
 }
 
 } // namespace qor

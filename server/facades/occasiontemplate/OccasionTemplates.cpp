@@ -55,8 +55,10 @@ void Exec(CallContext& context, const QString& statement, std::initializer_list<
 // unit's catalogues in the console, reads the templates of any type.
 void RequireTypeAccess(const CallContext& context, int journalTypeId, JournalAccess need)
 {
-    if (need == JournalAccess::Read && context.CurrentSession().adminLevel >= kSystemAdminLevel)
+    if (need == JournalAccess::Read && context.CurrentSession().adminLevel >= kSystemAdminLevel) {
+        context.NoteRightsChecked();
         return;
+    }
     RequireJournalTypeAccess(context, journalTypeId, need);
 }
 
@@ -71,12 +73,6 @@ int TemplateJournalType(CallContext& context, int templateId, JournalAccess need
         throw FacadeError(kTemplateNotFoundCode);
     RequireTypeAccess(context, journalType.toInt(), need);
     return journalType.toInt();
-}
-
-void RequireTemplateAdmin(CallContext& context, int templateId)
-{
-    RequireAdminRights(context);
-    TemplateJournalType(context, templateId, JournalAccess::Read);
 }
 
 TemplateItems Template(CallContext& context, int templateId)
@@ -127,7 +123,6 @@ QString CheckedName(const DataSet& rows)
 
 int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions, DataSet& activities)
 {
-    RequireAdminRights(context);
     if (templateRow.RecordCount() != 1)
         throw FacadeError(kOneTemplateAtATimeCode);
     templateRow.First();
@@ -163,7 +158,7 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
 
 void RemoveTemplate(CallContext& context, int templateId)
 {
-    RequireTemplateAdmin(context, templateId);
+    TemplateJournalType(context, templateId, JournalAccess::Read);
     for (const char* table : {"occasion_template_activities", "occasion_template_occasions", "occasion_templates"})
         Exec(context, QStringLiteral("DELETE FROM %1 WHERE occasion_template_id = :id").arg(QLatin1StringView(table)),
              {{"id", templateId}});
@@ -187,7 +182,7 @@ void CloseGap(CallContext& context, const QString& table, const QString& column,
 
 void RemoveTemplateOccasion(CallContext& context, int templateId, int sortOrder)
 {
-    RequireTemplateAdmin(context, templateId);
+    TemplateJournalType(context, templateId, JournalAccess::Read);
     Exec(context, QStringLiteral("DELETE FROM occasion_template_activities WHERE occasion_template_id = :id AND "
                                  "sort_order_occ = :occasion"),
          {{"id", templateId}, {"occasion", sortOrder}});
@@ -203,7 +198,7 @@ void RemoveTemplateOccasion(CallContext& context, int templateId, int sortOrder)
 
 void RemoveTemplateActivity(CallContext& context, int templateId, int sortOrderOcc, int sortOrder)
 {
-    RequireTemplateAdmin(context, templateId);
+    TemplateJournalType(context, templateId, JournalAccess::Read);
     Exec(context, QStringLiteral("DELETE FROM occasion_template_activities WHERE occasion_template_id = :id AND "
                                  "sort_order_occ = :occasion AND sort_order = :sort"),
          {{"id", templateId}, {"occasion", sortOrderOcc}, {"sort", sortOrder}});
@@ -214,23 +209,25 @@ void RemoveTemplateActivity(CallContext& context, int templateId, int sortOrderO
 
 } // namespace
 
+// The templates are their casebook type's: a unit's administrator keeps those of the types his
+// unit reaches.
 void RegisterOccasionTemplateFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetUserJournalTypes, UserJournalTypes);
-    dispatcher.Register(GetTemplate, Template);
-    dispatcher.Register(GetTemplates, Templates);
-    dispatcher.Register(NewTemplate, [](CallContext&) {
+    dispatcher.Register(GetUserJournalTypes, FacadeCaller::UnitData, UserJournalTypes);
+    dispatcher.Register(GetTemplate, FacadeCaller::UnitData, Template);
+    dispatcher.Register(GetTemplates, FacadeCaller::UnitData, Templates);
+    dispatcher.Register(NewTemplate, FacadeCaller::AnyUser, [](CallContext&) {
         return TemplateRecordsets{EmptySet(TemplateFields()), EmptySet(TemplateOccasionFields()),
                                   EmptySet(TemplateActivityFields())};
     });
-    dispatcher.Register(SaveTemplate,
+    dispatcher.Register(SaveTemplate, FacadeCaller::Administrator,
                         [](CallContext& context, const FacadeDataSet& templateRow, const FacadeDataSet& occasions,
                            const FacadeDataSet& activities) {
                             return StoreTemplate(context, *templateRow, *occasions, *activities);
                         });
-    dispatcher.Register(DeleteTemplate, RemoveTemplate);
-    dispatcher.Register(DeleteTemplateOccasion, RemoveTemplateOccasion);
-    dispatcher.Register(DeleteTemplateActivity, RemoveTemplateActivity);
+    dispatcher.Register(DeleteTemplate, FacadeCaller::Administrator, RemoveTemplate);
+    dispatcher.Register(DeleteTemplateOccasion, FacadeCaller::Administrator, RemoveTemplateOccasion);
+    dispatcher.Register(DeleteTemplateActivity, FacadeCaller::Administrator, RemoveTemplateActivity);
 }
 
 } // namespace qor

@@ -33,8 +33,10 @@ const DataRowEngine& OftamologyEngine()
 
 void RegisterOftamologyFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetVisualAcuityTerms, [](CallContext& context) { return Terms(context, kVisualAcuityTermList); });
-    dispatcher.Register(GetAdditionSphTerms, [](CallContext& context) { return Terms(context, kAdditionSphTermList); });
+    dispatcher.Register(GetVisualAcuityTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, kVisualAcuityTermList); });
+    dispatcher.Register(GetAdditionSphTerms, FacadeCaller::AnyUser,
+                        [](CallContext& context) { return Terms(context, kAdditionSphTermList); });
 }
 
 } // namespace qor

@@ -103,41 +103,43 @@ QCborArray GetEmptyPatientList(CallContext&)
 void RegisterEditPatientFacade(Dispatcher& dispatcher)
 {
     namespace facade = EditPatientFacade;
-    dispatcher.Register(facade::GetPatientIdentity, GetPatientIdentity);
-    dispatcher.Register(facade::GetPatientPhoto, GetPatientPhoto);
-    dispatcher.Register(facade::SavePatientPhoto, SavePatientPhoto);
-    dispatcher.Register(facade::GetZipCode, ZipCityResult);
-    dispatcher.Register(facade::GetPatientAddresses, GetPatientAddresses);
-    dispatcher.Register(facade::GetPatientData, EditablePatientResult);
-    dispatcher.Register(facade::SavePatientData, SavePatientRecord);
-    dispatcher.Register(facade::GetAddresses, AddressesResult);
-    dispatcher.Register(facade::SaveAddresses, SaveAddresses);
-    dispatcher.Register(facade::GetRelatives, RelativesResult);
-    dispatcher.Register(facade::SaveRelatives, SaveRelatives);
-    dispatcher.Register(facade::GetRelativeTypes, RelativeTypesResult);
-    dispatcher.Register(facade::GetEmployers, EmployersResult);
-    dispatcher.Register(facade::SaveEmployers, SaveEmployers);
-    dispatcher.Register(facade::GetCodeTerms, CodeTermsResult);
-    dispatcher.Register(facade::GetPatientCodes, PatientCodesResult);
-    dispatcher.Register(facade::SavePatientCodes, SavePatientCodes);
-    dispatcher.Register(facade::GetCodeNumberHistory, CodeNumberHistoryResult);
-    dispatcher.Register(facade::GetCodeNumberTypes, CodeNumberTypesResult);
-    dispatcher.Register(facade::GetDoubleRegMaster, DoubleRegMasterResult);
-    dispatcher.Register(facade::GetDoubleRegChildren, DoubleRegChildrenResult);
-    dispatcher.Register(facade::SetDoubleReg, SetDoubleRegistration);
-    dispatcher.Register(facade::RemoveDoubleReg, RemoveDoubleRegistration);
-    dispatcher.Register(facade::GetNationalities, TermList(kNationalityTermList));
-    dispatcher.Register(facade::GetLanguages, TermList(kLanguageTermList));
-    dispatcher.Register(facade::GetTitles, TermList(kTitleTermList));
-    dispatcher.Register(facade::GetMaritalStatuses, TermList(kMaritalStatusTermList));
-    dispatcher.Register(facade::GetFamilyDoctorStatuses, TermList(kFamilyDoctorStatusTermList));
-    dispatcher.Register(facade::GetUnits, UnitsResult);
-    dispatcher.Register(facade::GetUnitUsers, UnitUsersResult);
-    dispatcher.Register(facade::GetUser, UserResult);
-    dispatcher.Register(facade::GetEmptyPatientList, GetEmptyPatientList);
-    dispatcher.Register(facade::GetZipCodes, ZipPlacesResult);
-    dispatcher.Register(facade::GetFamilyDoctorUser, FamilyDoctorUserId);
-    dispatcher.Register(facade::GetFamilyDoctorUnit, FamilyDoctorUnitId);
+    // The patient register is every unit's: a patient row carries no unit, any user finds and
+    // registers patients. What a patient's casebooks hold is their journal types'.
+    dispatcher.Register(facade::GetPatientIdentity, FacadeCaller::AnyUser, GetPatientIdentity);
+    dispatcher.Register(facade::GetPatientPhoto, FacadeCaller::AnyUser, GetPatientPhoto);
+    dispatcher.Register(facade::SavePatientPhoto, FacadeCaller::AnyUser, SavePatientPhoto);
+    dispatcher.Register(facade::GetZipCode, FacadeCaller::AnyUser, ZipCityResult);
+    dispatcher.Register(facade::GetPatientAddresses, FacadeCaller::AnyUser, GetPatientAddresses);
+    dispatcher.Register(facade::GetPatientData, FacadeCaller::AnyUser, EditablePatientResult);
+    dispatcher.Register(facade::SavePatientData, FacadeCaller::AnyUser, SavePatientRecord);
+    dispatcher.Register(facade::GetAddresses, FacadeCaller::AnyUser, AddressesResult);
+    dispatcher.Register(facade::SaveAddresses, FacadeCaller::AnyUser, SaveAddresses);
+    dispatcher.Register(facade::GetRelatives, FacadeCaller::AnyUser, RelativesResult);
+    dispatcher.Register(facade::SaveRelatives, FacadeCaller::AnyUser, SaveRelatives);
+    dispatcher.Register(facade::GetRelativeTypes, FacadeCaller::AnyUser, RelativeTypesResult);
+    dispatcher.Register(facade::GetEmployers, FacadeCaller::AnyUser, EmployersResult);
+    dispatcher.Register(facade::SaveEmployers, FacadeCaller::AnyUser, SaveEmployers);
+    dispatcher.Register(facade::GetCodeTerms, FacadeCaller::AnyUser, CodeTermsResult);
+    dispatcher.Register(facade::GetPatientCodes, FacadeCaller::AnyUser, PatientCodesResult);
+    dispatcher.Register(facade::SavePatientCodes, FacadeCaller::AnyUser, SavePatientCodes);
+    dispatcher.Register(facade::GetCodeNumberHistory, FacadeCaller::AnyUser, CodeNumberHistoryResult);
+    dispatcher.Register(facade::GetCodeNumberTypes, FacadeCaller::AnyUser, CodeNumberTypesResult);
+    dispatcher.Register(facade::GetDoubleRegMaster, FacadeCaller::AnyUser, DoubleRegMasterResult);
+    dispatcher.Register(facade::GetDoubleRegChildren, FacadeCaller::AnyUser, DoubleRegChildrenResult);
+    dispatcher.Register(facade::SetDoubleReg, FacadeCaller::AnyUser, SetDoubleRegistration);
+    dispatcher.Register(facade::RemoveDoubleReg, FacadeCaller::AnyUser, RemoveDoubleRegistration);
+    dispatcher.Register(facade::GetNationalities, FacadeCaller::AnyUser, TermList(kNationalityTermList));
+    dispatcher.Register(facade::GetLanguages, FacadeCaller::AnyUser, TermList(kLanguageTermList));
+    dispatcher.Register(facade::GetTitles, FacadeCaller::AnyUser, TermList(kTitleTermList));
+    dispatcher.Register(facade::GetMaritalStatuses, FacadeCaller::AnyUser, TermList(kMaritalStatusTermList));
+    dispatcher.Register(facade::GetFamilyDoctorStatuses, FacadeCaller::AnyUser, TermList(kFamilyDoctorStatusTermList));
+    dispatcher.Register(facade::GetUnits, FacadeCaller::AnyUser, UnitsResult);
+    dispatcher.Register(facade::GetUnitUsers, FacadeCaller::AnyUser, UnitUsersResult);
+    dispatcher.Register(facade::GetUser, FacadeCaller::AnyUser, UserResult);
+    dispatcher.Register(facade::GetEmptyPatientList, FacadeCaller::AnyUser, GetEmptyPatientList);
+    dispatcher.Register(facade::GetZipCodes, FacadeCaller::AnyUser, ZipPlacesResult);
+    dispatcher.Register(facade::GetFamilyDoctorUser, FacadeCaller::AnyUser, FamilyDoctorUserId);
+    dispatcher.Register(facade::GetFamilyDoctorUnit, FacadeCaller::AnyUser, FamilyDoctorUnitId);
 }
 
 } // namespace qor

@@ -54,16 +54,17 @@ bool IsRegisterAvailable(CallContext& context)
 void RegisterGetPatientFacade(Dispatcher& dispatcher)
 {
     namespace facade = GetPatientFacade;
-    dispatcher.Register(facade::GetJournalTypes, GetJournalTypes);
-    dispatcher.Register(facade::FindByCodeNumber, PatientsByCodeNumber);
-    dispatcher.Register(facade::SearchPatientList, PatientsByName);
-    dispatcher.Register(facade::FindByFormerCodeNumber, PatientsByFormerCodeNumber);
-    dispatcher.Register(facade::FindByBirthDate, PatientsByBirthDate);
-    dispatcher.Register(facade::GetCodeNumberTypes, CodeNumberTypesResult);
-    dispatcher.Register(facade::GetRecentPatientList, GetRecentPatientList);
-    dispatcher.Register(facade::RegisterRecentPatient, RegisterRecentPatient);
-    dispatcher.Register(facade::IsRegisterAvailable, IsRegisterAvailable);
-    dispatcher.Register(facade::GetRegisterPatientAttributes, GetRegisterPatientAttributes);
+    // Finding a patient searches the register every unit shares; the lists are the unit's.
+    dispatcher.Register(facade::GetJournalTypes, FacadeCaller::UnitData, GetJournalTypes);
+    dispatcher.Register(facade::FindByCodeNumber, FacadeCaller::AnyUser, PatientsByCodeNumber);
+    dispatcher.Register(facade::SearchPatientList, FacadeCaller::AnyUser, PatientsByName);
+    dispatcher.Register(facade::FindByFormerCodeNumber, FacadeCaller::AnyUser, PatientsByFormerCodeNumber);
+    dispatcher.Register(facade::FindByBirthDate, FacadeCaller::AnyUser, PatientsByBirthDate);
+    dispatcher.Register(facade::GetCodeNumberTypes, FacadeCaller::AnyUser, CodeNumberTypesResult);
+    dispatcher.Register(facade::GetRecentPatientList, FacadeCaller::UnitData, GetRecentPatientList);
+    dispatcher.Register(facade::RegisterRecentPatient, FacadeCaller::UnitData, RegisterRecentPatient);
+    dispatcher.Register(facade::IsRegisterAvailable, FacadeCaller::AnyUser, IsRegisterAvailable);
+    dispatcher.Register(facade::GetRegisterPatientAttributes, FacadeCaller::AnyUser, GetRegisterPatientAttributes);
 }
 
 } // namespace qor

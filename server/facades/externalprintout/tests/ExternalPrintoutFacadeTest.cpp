@@ -83,6 +83,7 @@ protected:
             return;
         test::CoreRows rows(Db());
         m_eva = {kEmbeddedServerName, OpenSession(rows.AddUser({"eva", "pw"}), m_norrby, kSystemAdminLevel)};
+        m_dora = {kEmbeddedServerName, OpenSession(rows.AddUser({"dora", "pw"}), m_norrby, kUnitAdminLevel)};
     }
 
     QStringList Listed()
@@ -105,6 +106,7 @@ protected:
     }
 
     FacadeSession m_eva;
+    FacadeSession m_dora; // the unit's administrator
 };
 
 TEST_P(ExternalPrintoutUpkeepTest, PrintoutsAreListedByNameAndReadWithTheirLibrary)
@@ -154,6 +156,19 @@ TEST_P(ExternalPrintoutUpkeepTest, TheUpkeepNeedsAnAdministrator)
     };
     for (const auto& call : calls)
         EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequired);
+    EXPECT_EQ(Listed().size(), 3);
+}
+
+// The printouts are every unit's: a unit's administrator reads them, only the system's removes one.
+TEST_P(ExternalPrintoutUpkeepTest, AUnitAdministratorReadsThePrintoutsButRemovesNone)
+{
+    EXPECT_EQ(FacadeProxy::Call(m_dora, facade::GetExternalPrintouts)->RecordCount(), 3);
+    FacadeDataSet one = FacadeProxy::Call(m_dora, facade::GetExternalPrintout, IdOf("School cover sheet"));
+    ASSERT_EQ(one->RecordCount(), 1);
+    one->First();
+    one->Delete();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_dora, facade::UpdateExternalPrintouts, FacadeDelta(*one)); }),
+              197);
     EXPECT_EQ(Listed().size(), 3);
 }
 

@@ -464,6 +464,24 @@ TEST_P(AutoCorrectionsTest, SavesNewChangedAndDeletedRows)
     EXPECT_EQ(StoredOf(m_mads), (QStringList{"mvh=Med venlig hilsen"}));
 }
 
+TEST_P(AutoCorrectionsTest, AnEmptyDeltaStoresNothingAndRowsWithoutTheirUserAreBadInput)
+{
+    DataSet empty;
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveAutoCorrections, empty), 0);
+    DataSet keysOnly;
+    keysOnly.AddFieldDef({"KeySequence", FieldType::String, 100, true});
+    keysOnly.AddFieldDef({"Substitute", FieldType::Memo, 0, false});
+    keysOnly.Append();
+    keysOnly.FieldByName("KeySequence").SetAsString("us");
+    keysOnly.FieldByName("Substitute").SetAsString("undersökning");
+    keysOnly.Post();
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveAutoCorrections, keysOnly);
+              }),
+              kFacadeProtocolViolation);
+    EXPECT_EQ(StoredOf(m_anna), (QStringList{"bt=blodtryck", "mvh=Med vänliga hälsningar"}));
+}
+
 TEST_P(AutoCorrectionsTest, RowsOfAnotherUserAreRefusedAndNothingIsStored)
 {
     const auto rows = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAutoCorrections);

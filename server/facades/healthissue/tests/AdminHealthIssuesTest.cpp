@@ -30,10 +30,13 @@ protected:
         HealthIssueWorld::SetUp();
         if (IsSkipped())
             return;
-        m_admin = {kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby, kUnitAdminLevel, m_annaDataId), m_norrby};
+        m_admin = {kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby, kSystemAdminLevel, m_annaDataId), m_norrby};
+        m_unitAdmin = {kEmbeddedServerName, OpenSession(m_boUserId, m_soderby, kUnitAdminLevel, m_boDataId), m_soderby};
     }
 
+    // The registers are every unit's casebooks': the system administrator keeps them.
     FacadeSession m_admin;
+    FacadeSession m_unitAdmin;
 };
 
 TEST_P(AdminHealthIssuesTest, AdministratorsKeepTheRegistersAndTheirIssuesInOrder)
@@ -76,6 +79,11 @@ TEST_P(AdminHealthIssuesTest, TheUpkeepRefusesUnknownRowsBadNamesAndOtherUsers)
         {"unknown term", [&] { FacadeProxy::Call(m_admin, SetIssueType, 9999, true); }, kTermUnknownCode},
         {"no administrator", [&] { FacadeProxy::Call(Bo(), SaveRegister, 0, m_primary, QStringLiteral("x"), true); }, 197},
         {"no administrator for types", [&] { FacadeProxy::Call(Bo(), SetIssueType, 1, true); }, 197},
+        {"a unit administrator",
+         [&] { FacadeProxy::Call(m_unitAdmin, SaveRegister, registerId, m_primary, QStringLiteral("x"), true); }, 197},
+        {"a unit administrator's item",
+         [&] { FacadeProxy::Call(m_unitAdmin, SaveRegisterItem, item, registerId, QStringLiteral("x"), true); }, 197},
+        {"a unit administrator's types", [&] { FacadeProxy::Call(m_unitAdmin, SetIssueType, 1, true); }, 197},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FacadeErrorCodeOf(c.call), c.code) << c.what;

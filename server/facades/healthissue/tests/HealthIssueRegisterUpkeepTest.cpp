@@ -123,6 +123,8 @@ TEST_P(HealthIssueRegisterUpkeepTest, TheConsoleKeepsRegistersOfNoCasebookTypeBe
     EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), GetRegisterItems, m_allergies)),
               (QStringList{"Pollen", "Nuts", "Milk"}))
         << "a new issue goes last where the casebooks read it too";
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetRegisterItems, school)->RecordCount(), 0)
+        << "no casebook reads the issues of a register of no casebook type";
 
     FacadeDataSet list = Call(GetHealthIssuesList, school);
     list->First();

@@ -159,6 +159,33 @@ TEST_P(PatientRelationsTest, RowsOfAnUnknownPatientAreRefused)
     }
 }
 
+// Rows that lack the field of their patient, or an empty delta without fields, are bad input.
+TEST_P(PatientRelationsTest, RowsWithoutTheirPatientAreBadInput)
+{
+    DataSet named;
+    named.AddFieldDef({"Name", FieldType::String, 200});
+    AppendRow(named, {{"Name", "Kjærgaard, Mette"}});
+    DataSet empty;
+    const FacadeSession session{ServerName(), m_ticket};
+    const struct {
+        const char* rows;
+        std::function<void(DataSet&)> save;
+    } saves[] = {
+        {"addresses", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveAddresses, rows); }},
+        {"relatives", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveRelatives, rows); }},
+        {"employers", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SaveEmployers, rows); }},
+        {"photo", [&](DataSet& rows) { FacadeProxy::Call(session, EditPatientFacade::SavePatientPhoto, rows); }},
+        {"codes",
+         [&](DataSet& rows) {
+             FacadeProxy::Call(session, EditPatientFacade::SavePatientCodes, rows, m_patient);
+         }},
+    };
+    for (const auto& save : saves) {
+        EXPECT_EQ(FailureOf([&] { save.save(named); }), kFacadeProtocolViolation) << save.rows;
+        EXPECT_EQ(FailureOf([&] { save.save(empty); }), kFacadeProtocolViolation) << save.rows;
+    }
+}
+
 TEST_P(PatientRelationsTest, APhotoLargerThanTheServerStoresIsRefused)
 {
     const struct {
