@@ -614,7 +614,7 @@ FacadeDataSet ReportAddresses(CallContext& context, const QString& msgType)
 int SendReport(CallContext& context, const QString& /*messageXml: prepared*/, int addressId, int unitId,
                int /*careLiableId*/)
 {
-    if (unitId != context.CurrentSession().unitId)
+    if (unitId != context.ScopeUnitId())
         throw FacadeError(kNotUnitMemberCode);
     OutMessageDocument report = TakePreparedOutMessage(context);
     if (report.Type() != QLatin1StringView("QorTalonLvReport"))
