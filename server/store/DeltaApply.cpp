@@ -55,12 +55,14 @@ QList<MappedColumn> MapColumns(const TableSpec& table, const DataSet& delta)
         if (ContainsName(names, column.name))
             FailTable(table, QStringLiteral("column '%1' is listed twice").arg(column.name));
         names.append(column.name);
+        // The delta is the caller's: a field missing or of another type is his error.
         const Field* field = delta.FindField(column.name);
         if (!field)
-            FailTable(table, QStringLiteral("the delta has no field '%1'").arg(column.name));
+            throw FacadeProtocolError(QStringLiteral("The rows for %1 have no field '%2'").arg(table.table, column.name));
         if (field->DataType() != column.type) {
-            FailTable(table, QStringLiteral("field '%1' is %2, the column takes %3")
-                                .arg(column.name, FieldTypeName(field->DataType()), FieldTypeName(column.type)));
+            throw FacadeProtocolError(QStringLiteral("The field '%1' of the rows for %2 is %3, not %4")
+                                          .arg(column.name, table.table, FieldTypeName(field->DataType()),
+                                               FieldTypeName(column.type)));
         }
         const bool key = ContainsName(table.keyColumns, column.name);
         columns.append({column.name, column.type, field->Index(), key,

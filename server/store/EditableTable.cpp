@@ -223,9 +223,17 @@ QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, co
     return keys;
 }
 
+const Field& DeltaField(const DataSet& delta, const QString& fieldName)
+{
+    const Field* field = delta.FindField(fieldName);
+    if (!field)
+        throw FacadeProtocolError(QStringLiteral("The rows sent have no field '%1'").arg(fieldName));
+    return *field;
+}
+
 QSet<qint64> DeltaValuesOf(const DataSet& delta, const QString& fieldName)
 {
-    const int field = delta.FieldByName(fieldName).Index();
+    const int field = DeltaField(delta, fieldName).Index();
     QSet<qint64> values;
     for (const DeltaRow& row : delta.DeltaRows()) {
         for (const QList<QVariant>* cells : {&row.values, &row.originals}) {
@@ -238,7 +246,7 @@ QSet<qint64> DeltaValuesOf(const DataSet& delta, const QString& fieldName)
 
 QList<qint64> DeletedKeysOf(const DataSet& delta, const QString& keyField)
 {
-    const int index = delta.FieldByName(keyField).Index();
+    const int index = DeltaField(delta, keyField).Index();
     QList<qint64> keys;
     for (const DeltaRow& row : delta.DeltaRows()) {
         if (row.status == RowStatus::Deleted)
@@ -249,7 +257,7 @@ QList<qint64> DeletedKeysOf(const DataSet& delta, const QString& keyField)
 
 QVariant DeltaCell(const DataSet& delta, const DeltaRow& row, const QString& fieldName, bool original)
 {
-    const Field& column = delta.FieldByName(fieldName);
+    const Field& column = DeltaField(delta, fieldName);
     return ToPublic(column.DataType(), (original ? row.originals : row.values).value(column.Index()));
 }
 

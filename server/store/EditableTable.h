@@ -11,6 +11,7 @@
 namespace qor {
 
 class DataSet;
+class Field;
 struct DeltaRow;
 class Database;
 
@@ -64,6 +65,8 @@ struct EditableTable {
 // its column takes (the table's field size), and a changed key or owner of a stored row.
 QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, const DataSet& delta);
 
+// The delta's field of the name; FacadeProtocolError when the caller sent rows without it.
+const Field& DeltaField(const DataSet& delta, const QString& fieldName);
 // Every value an integer field holds or held in the rows of a delta, nulls left out.
 QSet<qint64> DeltaValuesOf(const DataSet& delta, const QString& fieldName);
 // The stored keys of the delta's Deleted rows, in delta order.

@@ -8,7 +8,7 @@ namespace qor {
 
 void RegisterPatientAttributesContainerFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(PatientAttributesContainerFacade::IsUpdateOffered, IsRegisterAvailable);
+    dispatcher.Register(PatientAttributesContainerFacade::IsUpdateOffered, FacadeCaller::AnyUser, IsRegisterAvailable);
 }
 
 } // namespace qor

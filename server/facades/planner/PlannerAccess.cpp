@@ -56,6 +56,8 @@ bool ItemReader::CanRead(int unitId, bool isPrivate, const QVariant& bookedUserI
 
 ItemReader ItemReaderOf(const CallContext& context)
 {
+    // Whoever reads items through the reader reads only what it lets through.
+    context.NoteRightsChecked();
     return {CallerUnits(context), context.CurrentSession().userId};
 }
 

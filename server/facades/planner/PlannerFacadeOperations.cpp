@@ -178,6 +178,7 @@ std::unique_ptr<DataSet> UserContact(CallContext& context, int userId)
         shared = mine.contains(units.Value(0).toInt());
     if (!shared)
         throw FacadeError(kNotUnitMemberCode);
+    context.NoteRightsChecked();
     SqlQuery query(context.Db(), QStringLiteral("SELECT d.name AS Name, d.title AS Title, d.initial AS Initial, "
                                                 "c.phone_number AS PhoneNumber, c.mobile_phone AS MobilePhone, "
                                                 "c.email AS Email, c.pager AS Pager FROM user_data d "
@@ -223,34 +224,34 @@ PlannerOwner ResourceOwner(int resourceId) { return {0, resourceId}; }
 void RegisterTmClientFacade(Dispatcher& dispatcher)
 {
     namespace facade = TmClientFacade;
-    dispatcher.Register(facade::GetAppointment, ReadAppointment);
-    dispatcher.Register(facade::GetAppointmentVersion, ReadAppointmentVersion);
-    dispatcher.Register(facade::NewAppointment, [](CallContext&) { return NewAppointmentTriple(); });
-    dispatcher.Register(facade::SaveAppointment, [](CallContext& context, std::unique_ptr<DataSet> items,
+    dispatcher.Register(facade::GetAppointment, FacadeCaller::UnitData, ReadAppointment);
+    dispatcher.Register(facade::GetAppointmentVersion, FacadeCaller::UnitData, ReadAppointmentVersion);
+    dispatcher.Register(facade::NewAppointment, FacadeCaller::AnyUser, [](CallContext&) { return NewAppointmentTriple(); });
+    dispatcher.Register(facade::SaveAppointment, FacadeCaller::UnitData, [](CallContext& context, std::unique_ptr<DataSet> items,
                                                     std::unique_ptr<DataSet> patients, std::unique_ptr<DataSet> links,
                                                     int unitId) {
         return SaveAppointmentTriple(context, *items, *patients, *links, unitId);
     });
-    dispatcher.Register(facade::GetLinkedItems, LinkedItems);
-    dispatcher.Register(facade::GetUserItems, [](CallContext& context, int userId, const QDateTime& from,
+    dispatcher.Register(facade::GetLinkedItems, FacadeCaller::UnitData, LinkedItems);
+    dispatcher.Register(facade::GetUserItems, FacadeCaller::UnitData, [](CallContext& context, int userId, const QDateTime& from,
                                                  const QDateTime& to) {
         return OwnerItems(context, QStringLiteral("user_id"), userId, from, to);
     });
-    dispatcher.Register(facade::GetResourceItems, [](CallContext& context, int resourceId, const QDateTime& from,
+    dispatcher.Register(facade::GetResourceItems, FacadeCaller::UnitData, [](CallContext& context, int resourceId, const QDateTime& from,
                                                      const QDateTime& to) {
         return OwnerItems(context, QStringLiteral("tm_resource_id"), resourceId, from, to);
     });
-    dispatcher.Register(facade::GetPlannerCodes, PlannerCodes);
-    dispatcher.Register(facade::GetPlannerUnits, PlannerUnits);
-    dispatcher.Register(facade::GetReceptionList, ReceptionList);
-    dispatcher.Register(facade::GetPatientAppointments, PatientAppointments);
-    dispatcher.Register(facade::GetDayBookList, DayBookList);
-    dispatcher.Register(facade::GetUserContact, UserContact);
-    dispatcher.Register(facade::IsSMSReminderAvailable, SmsReminderAvailable);
-    dispatcher.Register(facade::ReserveTimeSlot, ReserveTimeSlot);
-    dispatcher.Register(facade::ReleaseReservation, ReleaseReservation);
-    dispatcher.Register(facade::GetRelatedItems, RelatedItems);
-    dispatcher.Register(facade::GetEmptySlots, [](CallContext& context, int unitId, int resourceId, int userId,
+    dispatcher.Register(facade::GetPlannerCodes, FacadeCaller::AnyUser, PlannerCodes);
+    dispatcher.Register(facade::GetPlannerUnits, FacadeCaller::AnyUser, PlannerUnits);
+    dispatcher.Register(facade::GetReceptionList, FacadeCaller::UnitData, ReceptionList);
+    dispatcher.Register(facade::GetPatientAppointments, FacadeCaller::UnitData, PatientAppointments);
+    dispatcher.Register(facade::GetDayBookList, FacadeCaller::UnitData, DayBookList);
+    dispatcher.Register(facade::GetUserContact, FacadeCaller::UnitData, UserContact);
+    dispatcher.Register(facade::IsSMSReminderAvailable, FacadeCaller::AnyUser, SmsReminderAvailable);
+    dispatcher.Register(facade::ReserveTimeSlot, FacadeCaller::UnitData, ReserveTimeSlot);
+    dispatcher.Register(facade::ReleaseReservation, FacadeCaller::UnitData, ReleaseReservation);
+    dispatcher.Register(facade::GetRelatedItems, FacadeCaller::UnitData, RelatedItems);
+    dispatcher.Register(facade::GetEmptySlots, FacadeCaller::UnitData, [](CallContext& context, int unitId, int resourceId, int userId,
                                                   const QDateTime& from, const QDateTime& to) {
         return ReadFreeSlots(context, unitId, {userId, resourceId}, from.date(), to.date());
     });
@@ -259,21 +260,21 @@ void RegisterTmClientFacade(Dispatcher& dispatcher)
 void RegisterTmTemplateAdminFacade(Dispatcher& dispatcher)
 {
     namespace facade = TmTemplateAdminFacade;
-    dispatcher.Register(facade::GetUnitUsers, UnitUsers);
-    dispatcher.Register(facade::GetUnitResources, UnitResources);
-    dispatcher.Register(facade::GetUserTemplatePeriods, [](CallContext& context, int unitId, int userId) {
+    dispatcher.Register(facade::GetUnitUsers, FacadeCaller::UnitData, UnitUsers);
+    dispatcher.Register(facade::GetUnitResources, FacadeCaller::UnitData, UnitResources);
+    dispatcher.Register(facade::GetUserTemplatePeriods, FacadeCaller::UnitData, [](CallContext& context, int unitId, int userId) {
         return ReadOwnerTemplates(context, unitId, UserOwner(userId));
     });
-    dispatcher.Register(facade::GetResourceTemplatePeriods, [](CallContext& context, int unitId, int resourceId) {
+    dispatcher.Register(facade::GetResourceTemplatePeriods, FacadeCaller::UnitData, [](CallContext& context, int unitId, int resourceId) {
         return ReadOwnerTemplates(context, unitId, ResourceOwner(resourceId));
     });
-    dispatcher.Register(facade::GetTemplatePeriod, ReadTemplatePeriod);
-    dispatcher.Register(facade::NewTemplatePeriod, [](CallContext&) { return NewTemplatePair(); });
-    dispatcher.Register(facade::SaveUserTemplatePeriods, [](CallContext& context, int unitId, int userId,
+    dispatcher.Register(facade::GetTemplatePeriod, FacadeCaller::UnitData, ReadTemplatePeriod);
+    dispatcher.Register(facade::NewTemplatePeriod, FacadeCaller::AnyUser, [](CallContext&) { return NewTemplatePair(); });
+    dispatcher.Register(facade::SaveUserTemplatePeriods, FacadeCaller::UnitData, [](CallContext& context, int unitId, int userId,
                                                             std::unique_ptr<DataSet> periods, std::unique_ptr<DataSet> slotRows) {
         return SaveOwnerTemplates(context, unitId, UserOwner(userId), *periods, *slotRows);
     });
-    dispatcher.Register(facade::SaveResourceTemplatePeriods, [](CallContext& context, int unitId, int resourceId,
+    dispatcher.Register(facade::SaveResourceTemplatePeriods, FacadeCaller::UnitData, [](CallContext& context, int unitId, int resourceId,
                                                                 std::unique_ptr<DataSet> periods,
                                                                 std::unique_ptr<DataSet> slotRows) {
         return SaveOwnerTemplates(context, unitId, ResourceOwner(resourceId), *periods, *slotRows);

@@ -42,8 +42,8 @@ QList<Migration> PlannerCancelMigrations()
 void RegisterTmClientHistoryFacade(Dispatcher& dispatcher)
 {
     namespace facade = TmClientFacade;
-    dispatcher.Register(facade::GetCancelReasons, CancelReasons);
-    dispatcher.Register(facade::GetAppointmentVersions, AppointmentVersions);
+    dispatcher.Register(facade::GetCancelReasons, FacadeCaller::AnyUser, CancelReasons);
+    dispatcher.Register(facade::GetAppointmentVersions, FacadeCaller::UnitData, AppointmentVersions);
 }
 
 void AddCancelReasonDemoData(Database& database)

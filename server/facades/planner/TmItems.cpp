@@ -352,6 +352,7 @@ void ReleaseReservation(CallContext& context, const QString& reservationId)
         throw FacadeError(kReservationNotFoundCode);
     if (item->createdBy != context.CurrentSession().userId)
         throw FacadeError(kTmItemAccessDeniedCode);
+    context.NoteRightsChecked();
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM tm_items WHERE tm_item_id = :id AND pending = TRUE"))
         .Bind(QStringLiteral("id"), id)
         .Exec();

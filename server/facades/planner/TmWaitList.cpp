@@ -175,16 +175,16 @@ std::unique_ptr<DataSet> UnitWaitLists(CallContext& context, int unitId)
 void RegisterTmWaitListFacade(Dispatcher& dispatcher)
 {
     namespace facade = TmWaitListFacade;
-    dispatcher.Register(facade::GetWaitingEntry, ReadEntry);
-    dispatcher.Register(facade::NewWaitingEntry, [](CallContext&) -> WaitingTriple {
+    dispatcher.Register(facade::GetWaitingEntry, FacadeCaller::UnitData, ReadEntry);
+    dispatcher.Register(facade::NewWaitingEntry, FacadeCaller::AnyUser, [](CallContext&) -> WaitingTriple {
         return {EmptyRows(WaitingEntryFields()), EmptyRows(PatientFields()), EmptyRows(LinkFields())};
     });
-    dispatcher.Register(facade::GetWaitingEntryVersion, ReadEntryVersion);
-    dispatcher.Register(facade::SaveWaitingEntry, [](CallContext& context, std::unique_ptr<DataSet> entry,
+    dispatcher.Register(facade::GetWaitingEntryVersion, FacadeCaller::UnitData, ReadEntryVersion);
+    dispatcher.Register(facade::SaveWaitingEntry, FacadeCaller::UnitData, [](CallContext& context, std::unique_ptr<DataSet> entry,
                                                      std::unique_ptr<DataSet> patients, std::unique_ptr<DataSet> links) {
         return SaveEntry(context, *entry, *patients, *links);
     });
-    dispatcher.Register(facade::GetUnitWaitLists, UnitWaitLists);
+    dispatcher.Register(facade::GetUnitWaitLists, FacadeCaller::UnitData, UnitWaitLists);
     RegisterTmWaitListReads(dispatcher);
 }
 

@@ -128,13 +128,13 @@ std::unique_ptr<DataSet> PatientWaitings(CallContext& context, int patientId, in
 void RegisterTmWaitListReads(Dispatcher& dispatcher)
 {
     namespace facade = TmWaitListFacade;
-    dispatcher.Register(facade::GetItems, ListItems);
-    dispatcher.Register(facade::GetCategories, ListCategories);
-    dispatcher.Register(facade::GetItemVersions, EntryVersions);
-    dispatcher.Register(facade::GetPatientWaitingEntries, PatientWaitings);
-    dispatcher.Register(facade::GetPatientWaitings, PatientWaitings);
-    dispatcher.Register(facade::GetListSummary, ListSummary);
-    dispatcher.Register(facade::GetListReport, ListReport);
+    dispatcher.Register(facade::GetItems, FacadeCaller::UnitData, ListItems);
+    dispatcher.Register(facade::GetCategories, FacadeCaller::UnitData, ListCategories);
+    dispatcher.Register(facade::GetItemVersions, FacadeCaller::UnitData, EntryVersions);
+    dispatcher.Register(facade::GetPatientWaitingEntries, FacadeCaller::UnitData, PatientWaitings);
+    dispatcher.Register(facade::GetPatientWaitings, FacadeCaller::UnitData, PatientWaitings);
+    dispatcher.Register(facade::GetListSummary, FacadeCaller::UnitData, ListSummary);
+    dispatcher.Register(facade::GetListReport, FacadeCaller::UnitData, ListReport);
 }
 
 } // namespace qor

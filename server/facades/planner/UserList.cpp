@@ -53,9 +53,9 @@ std::unique_ptr<DataSet> ReadUnitUsers(CallContext& context, int unitId)
 
 void RegisterUserListFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(UserListFacade::GetUnits, Units);
-    dispatcher.Register(UserListFacade::GetUserUnits, UserUnits);
-    dispatcher.Register(UserListFacade::GetUnitUsers, ReadUnitUsers);
+    dispatcher.Register(UserListFacade::GetUnits, FacadeCaller::AnyUser, Units);
+    dispatcher.Register(UserListFacade::GetUserUnits, FacadeCaller::AnyUser, UserUnits);
+    dispatcher.Register(UserListFacade::GetUnitUsers, FacadeCaller::AnyUser, ReadUnitUsers);
 }
 
 } // namespace qor

@@ -82,31 +82,31 @@ FacadeDataSet SentVersionsOf(CallContext& context, int dataRowId, const QList<co
 void RegisterMedications(Dispatcher& dispatcher)
 {
     const DataRowEngine& medications = MedicationEngine();
-    dispatcher.Register(NewMedication, [&medications](CallContext&) { return medications.NewRecordset(); });
-    dispatcher.Register(GetMedication, [&medications](CallContext& context, int dataRowId) {
+    dispatcher.Register(NewMedication, FacadeCaller::AnyUser, [&medications](CallContext&) { return medications.NewRecordset(); });
+    dispatcher.Register(GetMedication, FacadeCaller::UnitData, [&medications](CallContext& context, int dataRowId) {
         return medications.GetDataRow(context, dataRowId);
     });
-    dispatcher.Register(GetMedicationVersion, [&medications](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(GetMedicationVersion, FacadeCaller::UnitData, [&medications](CallContext& context, int dataRowId, int version) {
         return medications.GetDataRowVersion(context, dataRowId, version);
     });
-    dispatcher.Register(GetMedications, [&medications](CallContext& context, int patientId, int journalTypeId) {
+    dispatcher.Register(GetMedications, FacadeCaller::UnitData, [&medications](CallContext& context, int patientId, int journalTypeId) {
         return medications.GetDataRows(context, patientId, journalTypeId);
     });
-    dispatcher.Register(GetCurrentDrugs, [](CallContext& context, int patientId, int journalTypeId) {
+    dispatcher.Register(GetCurrentDrugs, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
         return Medications::Current(SwedishMedicationRows(), context, patientId, journalTypeId, Now().date());
     });
-    dispatcher.Register(SaveMedication, [](CallContext& context, const FacadeDataSet& medication) {
+    dispatcher.Register(SaveMedication, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& medication) {
         return Medications::Save(SwedishMedicationRows(), context, *medication);
     });
     // The care provider the client names is not stored: the session's user ended the medication.
-    dispatcher.Register(DiscontinueMedication, [](CallContext& context, int dataRowId, int version, int /*careLiable*/,
+    dispatcher.Register(DiscontinueMedication, FacadeCaller::UnitData, [](CallContext& context, int dataRowId, int version, int /*careLiable*/,
                                                   const QDateTime& canceledDate, const QString& comment) {
         Medications::Discontinue(SwedishMedicationRows(), context, dataRowId, version, canceledDate, comment);
     });
-    dispatcher.Register(SaveDoseChange, [](CallContext& context, const FacadeDataSet& medication, int oldDataRowId) {
+    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& medication, int oldDataRowId) {
         return Medications::SaveDoseChange(SwedishMedicationRows(), context, *medication, oldDataRowId);
     });
-    dispatcher.Register(GetDoseHistory, [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
+    dispatcher.Register(GetDoseHistory, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
         return Medications::DoseHistory(SwedishMedicationRows(), DoseHistoryFields(), context, patientId,
                                         journalTypeId, dataRowId);
     });
@@ -114,15 +114,15 @@ void RegisterMedications(Dispatcher& dispatcher)
 
 void RegisterPrescriptions(Dispatcher& dispatcher)
 {
-    dispatcher.Register(NewPrescription, [](CallContext&) { return Prescriptions::New(); });
-    dispatcher.Register(GetPrescription, Prescriptions::Get);
-    dispatcher.Register(GetPrescriptionVersion, Prescriptions::GetVersion);
-    dispatcher.Register(SavePrescription, [](CallContext& context, const FacadeDataSet& prescription,
+    dispatcher.Register(NewPrescription, FacadeCaller::AnyUser, [](CallContext&) { return Prescriptions::New(); });
+    dispatcher.Register(GetPrescription, FacadeCaller::UnitData, Prescriptions::Get);
+    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData, Prescriptions::GetVersion);
+    dispatcher.Register(SavePrescription, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription,
                                              const FacadeDataSet& drugs, const FacadeDataSet& articles) {
         return Prescriptions::Save(context, *prescription, *drugs, *articles);
     });
-    dispatcher.Register(GetPrescriptionLines, Prescriptions::Lines);
-    dispatcher.Register(GetPrescriptionsOfMedication, Prescriptions::OfMedication);
+    dispatcher.Register(GetPrescriptionLines, FacadeCaller::UnitData, Prescriptions::Lines);
+    dispatcher.Register(GetPrescriptionsOfMedication, FacadeCaller::UnitData, Prescriptions::OfMedication);
     DataRowMsgOut(std::make_shared<const DataRowTable>(PrescriptionModule())).Register(dispatcher);
 }
 
@@ -130,22 +130,22 @@ void RegisterPrescSV(Dispatcher& dispatcher)
 {
     RegisterMedications(dispatcher);
     RegisterPrescriptions(dispatcher);
-    dispatcher.Register(GetServerList, PrescriptionSettings::ServerList);
-    dispatcher.Register(SignDataRow, SignPrescSVRow);
-    dispatcher.Register(IsMedication, IsMedicationRow);
-    dispatcher.Register(GetPatientWarnings, PrescriptionSettings::PatientWarnings);
-    dispatcher.Register(GetPatientAttentions, PrescriptionSettings::PatientAttentions);
-    dispatcher.Register(GetDosageCodes, PrescriptionSettings::DosageCodes);
-    dispatcher.Register(GetMessageReceivers, PrescriptionSettings::MessageReceivers);
-    dispatcher.Register(PrescSVFacade::GetPatientSettings, PrescriptionSettings::PatientSettings);
-    dispatcher.Register(SavePatientSettings, [](CallContext& context, const FacadeDataSet& settings) {
+    dispatcher.Register(GetServerList, FacadeCaller::AnyUser, PrescriptionSettings::ServerList);
+    dispatcher.Register(SignDataRow, FacadeCaller::UnitData, SignPrescSVRow);
+    dispatcher.Register(IsMedication, FacadeCaller::UnitData, IsMedicationRow);
+    dispatcher.Register(GetPatientWarnings, FacadeCaller::UnitData, PrescriptionSettings::PatientWarnings);
+    dispatcher.Register(GetPatientAttentions, FacadeCaller::UnitData, PrescriptionSettings::PatientAttentions);
+    dispatcher.Register(GetDosageCodes, FacadeCaller::AnyUser, PrescriptionSettings::DosageCodes);
+    dispatcher.Register(GetMessageReceivers, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
+    dispatcher.Register(PrescSVFacade::GetPatientSettings, FacadeCaller::AnyUser, PrescriptionSettings::PatientSettings);
+    dispatcher.Register(SavePatientSettings, FacadeCaller::AnyUser, [](CallContext& context, const FacadeDataSet& settings) {
         PrescriptionSettings::SavePatientSettings(context, *settings);
     });
-    dispatcher.Register(PrescSVFacade::GetPrescriberSettings, PrescriptionSettings::PrescriberSettings);
-    dispatcher.Register(CheckUserPassword, [](CallContext& context, const QString& userName, const QString& password) {
+    dispatcher.Register(PrescSVFacade::GetPrescriberSettings, FacadeCaller::AnyUser, PrescriptionSettings::PrescriberSettings);
+    dispatcher.Register(CheckUserPassword, FacadeCaller::AnyUser, [](CallContext& context, const QString& userName, const QString& password) {
         return ConfirmSessionUserPassword(context, QStringLiteral("CheckUserPassword"), userName, password);
     });
-    dispatcher.Register(PrescSVFacade::GetSentVersions, [](CallContext& context, int dataRowId) {
+    dispatcher.Register(PrescSVFacade::GetSentVersions, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
         return SentVersionsOf(context, dataRowId, PrescSVTables(), PrescSVFacade::kCoClass);
     });
 }
@@ -153,22 +153,22 @@ void RegisterPrescSV(Dispatcher& dispatcher)
 void RegisterPrescSVWatch(Dispatcher& dispatcher)
 {
     namespace watch = PrescSVWatchFacade;
-    dispatcher.Register(watch::GetWatchList, PrescriptionWatch::WatchList);
-    dispatcher.Register(watch::GetPharmacyCounts, PrescriptionWatch::PharmacyCounts);
-    dispatcher.Register(watch::GetPrescriptionLines, PrescriptionWatch::PrescriptionLines);
-    dispatcher.Register(watch::GetAidLines, PrescriptionWatch::AidFormLines);
-    dispatcher.Register(watch::SetPrescriptionHandled, PrescriptionWatch::SetPrescriptionHandled);
-    dispatcher.Register(watch::SetAidHandled, PrescriptionWatch::SetAidHandled);
-    dispatcher.Register(watch::SignDataRow, PrescriptionWatch::SignDataRow);
+    dispatcher.Register(watch::GetWatchList, FacadeCaller::UnitData, PrescriptionWatch::WatchList);
+    dispatcher.Register(watch::GetPharmacyCounts, FacadeCaller::UnitData, PrescriptionWatch::PharmacyCounts);
+    dispatcher.Register(watch::GetPrescriptionLines, FacadeCaller::UnitData, PrescriptionWatch::PrescriptionLines);
+    dispatcher.Register(watch::GetAidLines, FacadeCaller::UnitData, PrescriptionWatch::AidFormLines);
+    dispatcher.Register(watch::SetPrescriptionHandled, FacadeCaller::UnitData, PrescriptionWatch::SetPrescriptionHandled);
+    dispatcher.Register(watch::SetAidHandled, FacadeCaller::UnitData, PrescriptionWatch::SetAidHandled);
+    dispatcher.Register(watch::SignDataRow, FacadeCaller::UnitData, PrescriptionWatch::SignDataRow);
 }
 
 void RegisterAidProv(Dispatcher& dispatcher)
 {
     namespace aid = AidProvFacade;
-    dispatcher.Register(aid::GetAidProvision, AidProvisions::Get);
-    dispatcher.Register(aid::GetPatientSettings, PrescriptionSettings::PatientSettings);
-    dispatcher.Register(aid::GetPrescriberSettings, PrescriptionSettings::PrescriberSettings);
-    dispatcher.Register(aid::GetSentVersions, [](CallContext& context, int dataRowId) {
+    dispatcher.Register(aid::GetAidProvision, FacadeCaller::UnitData, AidProvisions::Get);
+    dispatcher.Register(aid::GetPatientSettings, FacadeCaller::AnyUser, PrescriptionSettings::PatientSettings);
+    dispatcher.Register(aid::GetPrescriberSettings, FacadeCaller::AnyUser, PrescriptionSettings::PrescriberSettings);
+    dispatcher.Register(aid::GetSentVersions, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
         static const QList<const DataRowTable*> tables = {&AidProvisionTable()};
         return SentVersionsOf(context, dataRowId, tables, aid::kCoClass);
     });

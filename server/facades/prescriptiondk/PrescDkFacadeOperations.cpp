@@ -45,30 +45,30 @@ const DataRowEngine& EngineOf(CallContext& context, int dataRowId)
 void RegisterPrescriptionRows(Dispatcher& dispatcher)
 {
     const DataRowEngine& rows = PrescriptionDkEngine();
-    dispatcher.Register(GetNewPrescription, [&rows](CallContext&) { return rows.NewRecordset(); });
-    dispatcher.Register(GetPrescription,
+    dispatcher.Register(GetNewPrescription, FacadeCaller::AnyUser, [&rows](CallContext&) { return rows.NewRecordset(); });
+    dispatcher.Register(GetPrescription, FacadeCaller::UnitData,
                         [&rows](CallContext& context, int dataRowId) { return rows.GetDataRow(context, dataRowId); });
-    dispatcher.Register(GetPrescriptionVersion, [&rows](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData, [&rows](CallContext& context, int dataRowId, int version) {
         return rows.GetDataRowVersion(context, dataRowId, version);
     });
-    dispatcher.Register(GetPrescriptions, [&rows](CallContext& context, int patientId, int journalTypeId) {
+    dispatcher.Register(GetPrescriptions, FacadeCaller::UnitData, [&rows](CallContext& context, int patientId, int journalTypeId) {
         return rows.GetDataRows(context, patientId, journalTypeId);
     });
-    dispatcher.Register(GetCurrentDrugs, [](CallContext& context, int patientId, int journalTypeId) {
+    dispatcher.Register(GetCurrentDrugs, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
         return Medications::Current(DanishPrescriptionRows(), context, patientId, journalTypeId, Now().date());
     });
-    dispatcher.Register(SavePrescription, [](CallContext& context, const FacadeDataSet& prescription) {
+    dispatcher.Register(SavePrescription, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription) {
         return Medications::Save(DanishPrescriptionRows(), context, *prescription);
     });
     // The care provider the client names is not stored: the session's user ended the prescription.
-    dispatcher.Register(CancelPrescription, [](CallContext& context, int dataRowId, int version, int /*careLiable*/,
+    dispatcher.Register(CancelPrescription, FacadeCaller::UnitData, [](CallContext& context, int dataRowId, int version, int /*careLiable*/,
                                                const QDateTime& canceledDate, const QString& comment) {
         Medications::Discontinue(DanishPrescriptionRows(), context, dataRowId, version, canceledDate, comment);
     });
-    dispatcher.Register(SaveDoseChange, [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
+    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
         return Medications::SaveDoseChange(DanishPrescriptionRows(), context, *prescription, oldDataRowId);
     });
-    dispatcher.Register(GetDoseChanges, [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
+    dispatcher.Register(GetDoseChanges, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
         return Medications::DoseHistory(DanishPrescriptionRows(), PrescriptionDkTable().FieldDefs(), context, patientId,
                                         journalTypeId, dataRowId);
     });
@@ -76,16 +76,16 @@ void RegisterPrescriptionRows(Dispatcher& dispatcher)
 
 void RegisterForms(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetNewPrescriptionForm, [](CallContext&) { return PrescDkForms::New(); });
-    dispatcher.Register(GetPrescriptionForm, PrescDkForms::Get);
-    dispatcher.Register(GetPrescriptionFormVersion, PrescDkForms::GetVersion);
-    dispatcher.Register(SavePrescriptionForm, [](CallContext& context, const FacadeDataSet& head,
+    dispatcher.Register(GetNewPrescriptionForm, FacadeCaller::AnyUser, [](CallContext&) { return PrescDkForms::New(); });
+    dispatcher.Register(GetPrescriptionForm, FacadeCaller::UnitData, PrescDkForms::Get);
+    dispatcher.Register(GetPrescriptionFormVersion, FacadeCaller::UnitData, PrescDkForms::GetVersion);
+    dispatcher.Register(SavePrescriptionForm, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& head,
                                                  const FacadeDataSet& drugs, const FacadeDataSet& packages) {
         return PrescDkForms::Save(context, *head, *drugs, *packages);
     });
-    dispatcher.Register(GetPrescriptionForms, PrescDkForms::Lines);
-    dispatcher.Register(GetFormsOfPrescription, PrescDkForms::OfPrescription);
-    dispatcher.Register(GetRowMessages, [](CallContext& context, int dataRowId) {
+    dispatcher.Register(GetPrescriptionForms, FacadeCaller::UnitData, PrescDkForms::Lines);
+    dispatcher.Register(GetFormsOfPrescription, FacadeCaller::UnitData, PrescDkForms::OfPrescription);
+    dispatcher.Register(GetRowMessages, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
         IsPrescriptionRow(context, dataRowId);
         return PrescriptionRows::SentVersions(context.Db(), QString::fromLatin1(kCoClass.name), dataRowId);
     });
@@ -100,19 +100,19 @@ void RegisterPrescDkFacade(Dispatcher& dispatcher)
     AddPrescSVSignedEngine(PrescriptionDkFormEngine());
     RegisterPrescriptionRows(dispatcher);
     RegisterForms(dispatcher);
-    dispatcher.Register(IsPrescription, IsPrescriptionRow);
-    dispatcher.Register(SignDataRow, [](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(IsPrescription, FacadeCaller::UnitData, IsPrescriptionRow);
+    dispatcher.Register(SignDataRow, FacadeCaller::UnitData, [](CallContext& context, int dataRowId, int version) {
         EngineOf(context, dataRowId).SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(GetPatientInfo, PrescDkSettings::PatientInfo);
-    dispatcher.Register(SavePatientInfo, [](CallContext& context, const FacadeDataSet& info) {
+    dispatcher.Register(GetPatientInfo, FacadeCaller::AnyUser, PrescDkSettings::PatientInfo);
+    dispatcher.Register(SavePatientInfo, FacadeCaller::AnyUser, [](CallContext& context, const FacadeDataSet& info) {
         PrescDkSettings::SavePatientInfo(context, *info);
     });
-    dispatcher.Register(GetPrescriptionSettings, PrescDkSettings::Prescribers);
-    dispatcher.Register(GetReceivers, PrescriptionSettings::MessageReceivers);
-    dispatcher.Register(GetDrugServerSettings, PrescDkSettings::DrugSources);
-    dispatcher.Register(GetWarnings, PrescriptionSettings::PatientWarnings);
-    dispatcher.Register(GetAttentionSignals, PrescriptionSettings::PatientAttentions);
+    dispatcher.Register(GetPrescriptionSettings, FacadeCaller::AnyUser, PrescDkSettings::Prescribers);
+    dispatcher.Register(GetReceivers, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
+    dispatcher.Register(GetDrugServerSettings, FacadeCaller::AnyUser, PrescDkSettings::DrugSources);
+    dispatcher.Register(GetWarnings, FacadeCaller::UnitData, PrescriptionSettings::PatientWarnings);
+    dispatcher.Register(GetAttentionSignals, FacadeCaller::UnitData, PrescriptionSettings::PatientAttentions);
 }
 
 } // namespace qor

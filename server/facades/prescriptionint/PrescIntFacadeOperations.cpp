@@ -25,27 +25,27 @@ using namespace PrescFacade;
 void RegisterPrescriptionRows(Dispatcher& dispatcher)
 {
     const DataRowEngine& rows = PrescIntEngine();
-    dispatcher.Register(GetNewPrescription, [&rows](CallContext&) { return rows.NewRecordset(); });
-    dispatcher.Register(GetPrescription,
+    dispatcher.Register(GetNewPrescription, FacadeCaller::AnyUser, [&rows](CallContext&) { return rows.NewRecordset(); });
+    dispatcher.Register(GetPrescription, FacadeCaller::UnitData,
                         [&rows](CallContext& context, int dataRowId) { return rows.GetDataRow(context, dataRowId); });
-    dispatcher.Register(GetPrescriptionVersion, [&rows](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(GetPrescriptionVersion, FacadeCaller::UnitData, [&rows](CallContext& context, int dataRowId, int version) {
         return rows.GetDataRowVersion(context, dataRowId, version);
     });
-    dispatcher.Register(GetPrescriptions, [&rows](CallContext& context, int patientId, int journalTypeId) {
+    dispatcher.Register(GetPrescriptions, FacadeCaller::UnitData, [&rows](CallContext& context, int patientId, int journalTypeId) {
         return rows.GetDataRows(context, patientId, journalTypeId);
     });
-    dispatcher.Register(GetLatestPrescriptions, PrescIntRows::Latest);
-    dispatcher.Register(SavePrescription, [](CallContext& context, const FacadeDataSet& prescription) {
+    dispatcher.Register(GetLatestPrescriptions, FacadeCaller::UnitData, PrescIntRows::Latest);
+    dispatcher.Register(SavePrescription, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription) {
         return PrescIntRows::Save(context, *prescription);
     });
-    dispatcher.Register(SignPrescription, [&rows](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(SignPrescription, FacadeCaller::UnitData, [&rows](CallContext& context, int dataRowId, int version) {
         rows.SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(CancelPrescription, PrescIntRows::Cancel);
-    dispatcher.Register(SaveDoseChange, [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
+    dispatcher.Register(CancelPrescription, FacadeCaller::UnitData, PrescIntRows::Cancel);
+    dispatcher.Register(SaveDoseChange, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
         return PrescIntRows::SaveDoseChange(context, *prescription, oldDataRowId);
     });
-    dispatcher.Register(GetRowMessages, [&rows](CallContext& context, int dataRowId) {
+    dispatcher.Register(GetRowMessages, FacadeCaller::UnitData, [&rows](CallContext& context, int dataRowId) {
         rows.GetDataRow(context, dataRowId);
         return PrescriptionRows::SentVersions(context.Db(), QString::fromLatin1(kCoClass.name), dataRowId);
     });
@@ -54,29 +54,29 @@ void RegisterPrescriptionRows(Dispatcher& dispatcher)
 
 void RegisterRegisters(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetRegisters, DrugRegisters::Registers);
-    dispatcher.Register(GetRegisterItem, DrugRegisters::Item);
-    dispatcher.Register(FindRegisterItems, DrugRegisters::FindByName);
-    dispatcher.Register(FindRegisterItemsByAtc, DrugRegisters::FindByAtc);
-    dispatcher.Register(FindTemplateRegisterItem, DrugRegisters::FindExactly);
-    dispatcher.Register(GetForms, DrugRegisters::Forms);
-    dispatcher.Register(GetDosageCodes, PrescriptionSettings::DosageCodes);
+    dispatcher.Register(GetRegisters, FacadeCaller::AnyUser, DrugRegisters::Registers);
+    dispatcher.Register(GetRegisterItem, FacadeCaller::AnyUser, DrugRegisters::Item);
+    dispatcher.Register(FindRegisterItems, FacadeCaller::AnyUser, DrugRegisters::FindByName);
+    dispatcher.Register(FindRegisterItemsByAtc, FacadeCaller::AnyUser, DrugRegisters::FindByAtc);
+    dispatcher.Register(FindTemplateRegisterItem, FacadeCaller::AnyUser, DrugRegisters::FindExactly);
+    dispatcher.Register(GetForms, FacadeCaller::AnyUser, DrugRegisters::Forms);
+    dispatcher.Register(GetDosageCodes, FacadeCaller::AnyUser, PrescriptionSettings::DosageCodes);
 }
 
 void RegisterTemplates(Dispatcher& dispatcher)
 {
     static const TemplateStore store(PrescIntTemplateListsTable(), PrescIntTemplateItemsTable());
     RegisterTemplateStore(dispatcher, store, kTemplateStore);
-    dispatcher.Register(DeleteTemplateItem,
+    dispatcher.Register(DeleteTemplateItem, FacadeCaller::AnyUser,
                         [](CallContext& context, int itemId) { store.RemoveTemplateItem(context, itemId); });
 }
 
 void RegisterCasebook(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetReceivers, PrescriptionSettings::MessageReceivers);
-    dispatcher.Register(GetPatientDiagnoses, PatientDiagnoses::OfCasebook);
-    dispatcher.Register(GetWarnings, PrescriptionSettings::PatientWarnings);
-    dispatcher.Register(GetAttentionSignals, PrescriptionSettings::PatientAttentions);
+    dispatcher.Register(GetReceivers, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
+    dispatcher.Register(GetPatientDiagnoses, FacadeCaller::UnitData, PatientDiagnoses::OfCasebook);
+    dispatcher.Register(GetWarnings, FacadeCaller::UnitData, PrescriptionSettings::PatientWarnings);
+    dispatcher.Register(GetAttentionSignals, FacadeCaller::UnitData, PrescriptionSettings::PatientAttentions);
 }
 
 } // namespace

@@ -293,23 +293,23 @@ void TemplateStore::RemoveTemplateItem(CallContext& context, int itemId) const
 
 void RegisterTemplateStore(Dispatcher& dispatcher, const TemplateStore& store, const TemplateStoreOperations& operations)
 {
-    dispatcher.Register(operations.getTemplateLists,
+    dispatcher.Register(operations.getTemplateLists, FacadeCaller::AnyUser,
                         [&store](CallContext& context, int userId) { return store.TemplateListsResult(context, userId); });
-    dispatcher.Register(operations.getTemplateList,
+    dispatcher.Register(operations.getTemplateList, FacadeCaller::AnyUser,
                         [&store](CallContext& context, int listId) { return store.TemplateListResult(context, listId); });
-    dispatcher.Register(operations.newTemplateList, [&store](CallContext& context) { return store.NewTemplateListResult(context); });
-    dispatcher.Register(operations.saveTemplateList, [&store](CallContext& context, const FacadeDataSet& delta) {
+    dispatcher.Register(operations.newTemplateList, FacadeCaller::AnyUser, [&store](CallContext& context) { return store.NewTemplateListResult(context); });
+    dispatcher.Register(operations.saveTemplateList, FacadeCaller::AnyUser, [&store](CallContext& context, const FacadeDataSet& delta) {
         return store.StoreTemplateList(context, *delta);
     });
-    dispatcher.Register(operations.deleteTemplateList,
+    dispatcher.Register(operations.deleteTemplateList, FacadeCaller::AnyUser,
                         [&store](CallContext& context, int listId) { store.RemoveTemplateList(context, listId); });
-    dispatcher.Register(operations.getTemplateItems, [&store](CallContext& context, const QString& listIds) {
+    dispatcher.Register(operations.getTemplateItems, FacadeCaller::AnyUser, [&store](CallContext& context, const QString& listIds) {
         return store.TemplateItemsResult(context, listIds);
     });
-    dispatcher.Register(operations.getTemplateItem,
+    dispatcher.Register(operations.getTemplateItem, FacadeCaller::AnyUser,
                         [&store](CallContext& context, int itemId) { return store.TemplateItemResult(context, itemId); });
-    dispatcher.Register(operations.newTemplateItem, [&store](CallContext& context) { return store.NewTemplateItemResult(context); });
-    dispatcher.Register(operations.saveTemplateItem, [&store](CallContext& context, const FacadeDataSet& delta) {
+    dispatcher.Register(operations.newTemplateItem, FacadeCaller::AnyUser, [&store](CallContext& context) { return store.NewTemplateItemResult(context); });
+    dispatcher.Register(operations.saveTemplateItem, FacadeCaller::AnyUser, [&store](CallContext& context, const FacadeDataSet& delta) {
         return store.StoreTemplateItem(context, *delta);
     });
 }

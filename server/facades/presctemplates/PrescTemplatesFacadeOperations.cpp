@@ -14,7 +14,7 @@ void RegisterPrescSVTemplatesFacade(Dispatcher& dispatcher)
     namespace facade = PrescSVTemplatesFacade;
     static const TemplateStore store(PrescTemplateListsTable(), PrescTemplateItemsTable());
     RegisterTemplateStore(dispatcher, store, facade::kTemplateStore);
-    dispatcher.Register(facade::DeleteTemplateGroup,
+    dispatcher.Register(facade::DeleteTemplateGroup, FacadeCaller::AnyUser,
                         [](CallContext& context, int itemId) { store.RemoveTemplateGroup(context, itemId); });
 }
 

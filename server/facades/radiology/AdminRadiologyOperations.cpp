@@ -301,36 +301,36 @@ void RemoveLabCatalogue(CallContext& context, int addressId, int catId)
 
 void RegisterAdminRadiologyFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::NewRadiologyCatalog, [](CallContext& context) { return Catalogues(context, QStringLiteral("1 = 0")); });
-    dispatcher.Register(facade::GetRadiologyCatalog, [](CallContext& context, int catId) {
+    dispatcher.Register(facade::NewRadiologyCatalog, FacadeCaller::Administrator, [](CallContext& context) { return Catalogues(context, QStringLiteral("1 = 0")); });
+    dispatcher.Register(facade::GetRadiologyCatalog, FacadeCaller::Administrator, [](CallContext& context, int catId) {
         return Catalogues(context, QStringLiteral("cat_id = :id"), Id(catId));
     });
-    dispatcher.Register(facade::GetRadiologyCatalogs, [](CallContext& context) { return Catalogues(context, QStringLiteral("1 = 1")); });
-    dispatcher.Register(facade::NewRadiologyItem, [](CallContext& context) { return Items(context, QStringLiteral("1 = 0")); });
-    dispatcher.Register(facade::GetRadiologyItem, [](CallContext& context, int itemId) {
+    dispatcher.Register(facade::GetRadiologyCatalogs, FacadeCaller::Administrator, [](CallContext& context) { return Catalogues(context, QStringLiteral("1 = 1")); });
+    dispatcher.Register(facade::NewRadiologyItem, FacadeCaller::Administrator, [](CallContext& context) { return Items(context, QStringLiteral("1 = 0")); });
+    dispatcher.Register(facade::GetRadiologyItem, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         return Items(context, QStringLiteral("item_id = :id"), Id(itemId));
     });
-    dispatcher.Register(facade::GetRadiologyFolderItems, [](CallContext& context, int itemId) {
+    dispatcher.Register(facade::GetRadiologyFolderItems, FacadeCaller::Administrator, [](CallContext& context, int itemId) {
         return Items(context, QStringLiteral("parent_item_id = :id"), Id(itemId));
     });
-    dispatcher.Register(facade::GetRadiologyCatalogItems, [](CallContext& context, int catId) {
+    dispatcher.Register(facade::GetRadiologyCatalogItems, FacadeCaller::Administrator, [](CallContext& context, int catId) {
         return Items(context, QStringLiteral("cat_id = :id AND parent_item_id IS NULL"), Id(catId));
     });
-    dispatcher.Register(facade::UpdateRadiologyCatalogs,
+    dispatcher.Register(facade::UpdateRadiologyCatalogs, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return UpdateCatalogues(context, *rows); });
-    dispatcher.Register(facade::UpdateRadiologyItems,
+    dispatcher.Register(facade::UpdateRadiologyItems, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return UpdateItems(context, *rows); });
-    dispatcher.Register(facade::ClearRadiologyCatalog, ClearCatalogue);
-    dispatcher.Register(facade::ImportRadiologyCatalog,
+    dispatcher.Register(facade::ClearRadiologyCatalog, FacadeCaller::SystemAdministrator, ClearCatalogue);
+    dispatcher.Register(facade::ImportRadiologyCatalog, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& catalogue, const FacadeDataSet& items) {
                             return ImportCatalogue(context, *catalogue, *items);
                         });
-    dispatcher.Register(facade::SetRadiologyLab, SetLab);
-    dispatcher.Register(facade::DeleteRadiologyLab, DeleteLab);
-    dispatcher.Register(facade::AddRadiologyLabCatalog, AddLabCatalogue);
-    dispatcher.Register(facade::RemoveRadiologyLabCatalog, RemoveLabCatalogue);
-    dispatcher.Register(facade::GetRadiologyLabs, Labs);
-    dispatcher.Register(facade::GetRadiologyLabCatalogs, LabCatalogues);
+    dispatcher.Register(facade::SetRadiologyLab, FacadeCaller::SystemAdministrator, SetLab);
+    dispatcher.Register(facade::DeleteRadiologyLab, FacadeCaller::SystemAdministrator, DeleteLab);
+    dispatcher.Register(facade::AddRadiologyLabCatalog, FacadeCaller::SystemAdministrator, AddLabCatalogue);
+    dispatcher.Register(facade::RemoveRadiologyLabCatalog, FacadeCaller::SystemAdministrator, RemoveLabCatalogue);
+    dispatcher.Register(facade::GetRadiologyLabs, FacadeCaller::Administrator, Labs);
+    dispatcher.Register(facade::GetRadiologyLabCatalogs, FacadeCaller::Administrator, LabCatalogues);
 }
 
 } // namespace qor

@@ -9,9 +9,9 @@ namespace qor {
 void RegisterRadiologyFacade(Dispatcher& dispatcher)
 {
     using namespace DocumentRadiologyFacade;
-    dispatcher.Register(GetRadiologyCatalogues, RadiologyCatalogues::Catalogues);
-    dispatcher.Register(GetRadiologyCatalogueItems, RadiologyCatalogues::CatalogueItems);
-    dispatcher.Register(GetRadiologyReceivers, RadiologyCatalogues::Receivers);
+    dispatcher.Register(GetRadiologyCatalogues, FacadeCaller::AnyUser, RadiologyCatalogues::Catalogues);
+    dispatcher.Register(GetRadiologyCatalogueItems, FacadeCaller::AnyUser, RadiologyCatalogues::CatalogueItems);
+    dispatcher.Register(GetRadiologyReceivers, FacadeCaller::AnyUser, RadiologyCatalogues::Receivers);
 }
 
 } // namespace qor

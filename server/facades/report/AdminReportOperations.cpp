@@ -80,33 +80,33 @@ int SaveDefinitions(CallContext& context, DataSet& definitions)
 
 void RegisterAdminReportFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetDocForms, [](CallContext& context) {
+    dispatcher.Register(facade::GetDocForms, FacadeCaller::Administrator, [](CallContext& context) {
         return Rows(context, QStringLiteral("SELECT %1 FROM doc_forms ORDER BY FormName, DocFormId").arg(kFormColumns),
                     FormFields());
     });
-    dispatcher.Register(facade::GetReportDefs, [](CallContext& context) {
+    dispatcher.Register(facade::GetReportDefs, FacadeCaller::Administrator, [](CallContext& context) {
         return Rows(context,
                     QStringLiteral("SELECT %1 FROM report_definitions ORDER BY Name, ReportDefId").arg(kDefinitionColumns),
                     DefinitionFields());
     });
-    dispatcher.Register(facade::GetDocForm, [](CallContext& context, int docFormId) {
+    dispatcher.Register(facade::GetDocForm, FacadeCaller::Administrator, [](CallContext& context, int docFormId) {
         return Rows(context, QStringLiteral("SELECT %1, Form FROM doc_forms WHERE DocFormId = :id").arg(kFormColumns),
                     FormFields() << BlobField(QStringLiteral("Form")), docFormId);
     });
-    dispatcher.Register(facade::GetReportDef, [](CallContext& context, int reportDefId) {
+    dispatcher.Register(facade::GetReportDef, FacadeCaller::Administrator, [](CallContext& context, int reportDefId) {
         return Rows(context,
                     QStringLiteral("SELECT %1, Template FROM report_definitions WHERE ReportDefId = :id")
                         .arg(kDefinitionColumns),
                     DefinitionFields() << BlobField(QStringLiteral("Template")), reportDefId);
     });
-    dispatcher.Register(facade::GetReportDefsByName, [](CallContext& context, const QString& reportName,
+    dispatcher.Register(facade::GetReportDefsByName, FacadeCaller::Administrator, [](CallContext& context, const QString& reportName,
                                                         const QString& name) {
         return DefinitionRows(context, QStringLiteral("WHERE ReportName = :item AND Name = :name ORDER BY ReportDefId"),
                               {{QStringLiteral("item"), reportName}, {QStringLiteral("name"), name}});
     });
-    dispatcher.Register(facade::GetNewReportDef,
+    dispatcher.Register(facade::GetNewReportDef, FacadeCaller::Administrator,
                         [](CallContext& context) { return DefinitionRows(context, QStringLiteral("WHERE 1 = 0"), {}); });
-    dispatcher.Register(facade::SaveReportDef, [](CallContext& context, const FacadeDataSet& definitions) {
+    dispatcher.Register(facade::SaveReportDef, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& definitions) {
         return SaveDefinitions(context, *definitions);
     });
 }

@@ -250,13 +250,13 @@ QCborArray LogPrintout(CallContext& context, int unitId, const QString& reportIt
 void RegisterCodeTable(Dispatcher& dispatcher, const FacadeOp<FacadeDataSet()>& codeTerms,
                        const FacadeOp<FacadeDataSet(int ownerId)>& codes, const QString& scope)
 {
-    dispatcher.Register(codeTerms, [scope](CallContext& context) {
+    dispatcher.Register(codeTerms, FacadeCaller::AnyUser, [scope](CallContext& context) {
         return Rows(context,
                     QStringLiteral("SELECT c.term_id AS TermId, t.term_name AS TermName FROM report_code_terms c "
                                    "JOIN terms t ON t.term_id = c.term_id WHERE c.scope = :scope ORDER BY c.term_id"),
                     {IntegerField("TermId"), TextField("TermName", 200)}, {{QStringLiteral("scope"), scope}});
     });
-    dispatcher.Register(codes, [scope](CallContext& context, int ownerId) {
+    dispatcher.Register(codes, FacadeCaller::AnyUser, [scope](CallContext& context, int ownerId) {
         return Rows(context,
                     QStringLiteral("SELECT term_id AS TermId, code AS Code FROM report_code_values "
                                    "WHERE scope = :scope AND owner_id = :id ORDER BY term_id"),
@@ -270,26 +270,26 @@ void RegisterCodeTable(Dispatcher& dispatcher, const FacadeOp<FacadeDataSet()>& 
 void RegisterReportFacade(Dispatcher& dispatcher)
 {
     namespace facade = ReportFacade;
-    dispatcher.Register(facade::GetPerson, GetPerson);
-    dispatcher.Register(facade::GetPatient, GetPatient);
-    dispatcher.Register(facade::GetReportItem, GetReportItem);
-    dispatcher.Register(facade::GetReportDefinition, GetReportDefinition);
-    dispatcher.Register(facade::GetReportDefinitions, GetReportDefinitions);
-    dispatcher.Register(facade::SaveReportDefinitions, SaveReportDefinitions);
-    dispatcher.Register(facade::NewReportDefinition, NewReportDefinition);
-    dispatcher.Register(facade::GetUnit, GetUnit);
-    dispatcher.Register(facade::NewDocForm, NewDocForm);
-    dispatcher.Register(facade::GetDocForm, GetDocForm);
-    dispatcher.Register(facade::GetDocForms, GetDocForms);
-    dispatcher.Register(facade::SaveDocForms, SaveDocForms);
-    dispatcher.Register(facade::GetPatientAddresses, GetPatientAddresses);
-    dispatcher.Register(facade::GetPatientWarnings, GetPatientWarnings);
-    dispatcher.Register(facade::GetTemplate, GetTemplate);
-    dispatcher.Register(facade::NewTemplate, NewTemplate);
-    dispatcher.Register(facade::SaveTemplate, SaveTemplate);
-    dispatcher.Register(facade::GetPatientAttentions, GetPatientAttentions);
-    dispatcher.Register(facade::GetSchoolAttendance, GetSchoolAttendance);
-    dispatcher.Register(facade::LogPrintout, LogPrintout);
+    dispatcher.Register(facade::GetPerson, FacadeCaller::AnyUser, GetPerson);
+    dispatcher.Register(facade::GetPatient, FacadeCaller::AnyUser, GetPatient);
+    dispatcher.Register(facade::GetReportItem, FacadeCaller::AnyUser, GetReportItem);
+    dispatcher.Register(facade::GetReportDefinition, FacadeCaller::AnyUser, GetReportDefinition);
+    dispatcher.Register(facade::GetReportDefinitions, FacadeCaller::AnyUser, GetReportDefinitions);
+    dispatcher.Register(facade::SaveReportDefinitions, FacadeCaller::SystemAdministrator, SaveReportDefinitions);
+    dispatcher.Register(facade::NewReportDefinition, FacadeCaller::AnyUser, NewReportDefinition);
+    dispatcher.Register(facade::GetUnit, FacadeCaller::AnyUser, GetUnit);
+    dispatcher.Register(facade::NewDocForm, FacadeCaller::AnyUser, NewDocForm);
+    dispatcher.Register(facade::GetDocForm, FacadeCaller::AnyUser, GetDocForm);
+    dispatcher.Register(facade::GetDocForms, FacadeCaller::AnyUser, GetDocForms);
+    dispatcher.Register(facade::SaveDocForms, FacadeCaller::SystemAdministrator, SaveDocForms);
+    dispatcher.Register(facade::GetPatientAddresses, FacadeCaller::AnyUser, GetPatientAddresses);
+    dispatcher.Register(facade::GetPatientWarnings, FacadeCaller::UnitData, GetPatientWarnings);
+    dispatcher.Register(facade::GetTemplate, FacadeCaller::AnyUser, GetTemplate);
+    dispatcher.Register(facade::NewTemplate, FacadeCaller::AnyUser, NewTemplate);
+    dispatcher.Register(facade::SaveTemplate, FacadeCaller::SystemAdministrator, SaveTemplate);
+    dispatcher.Register(facade::GetPatientAttentions, FacadeCaller::UnitData, GetPatientAttentions);
+    dispatcher.Register(facade::GetSchoolAttendance, FacadeCaller::AnyUser, GetSchoolAttendance);
+    dispatcher.Register(facade::LogPrintout, FacadeCaller::UnitData, LogPrintout);
     RegisterCodeTable(dispatcher, facade::GetPersonCodeTerms, facade::GetPersonCodes, QStringLiteral("person"));
     RegisterCodeTable(dispatcher, facade::GetPatientCodeTerms, facade::GetPatientCodes, QStringLiteral("patient"));
     RegisterCodeTable(dispatcher, facade::GetUnitCodeTerms, facade::GetUnitCodes, QStringLiteral("unit"));

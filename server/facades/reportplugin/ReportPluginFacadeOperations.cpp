@@ -109,13 +109,13 @@ void SaveCustomSetting(CallContext& context, const QString& pluginReportId, cons
 void RegisterReportPluginFacade(Dispatcher& dispatcher)
 {
     namespace facade = ReportPluginFacade;
-    dispatcher.Register(facade::GetPluginReports, GetPluginReports);
-    dispatcher.Register(facade::GetPluginLibrary, GetPluginLibrary);
-    dispatcher.Register(facade::RunPluginQuery, RunPluginQuery);
-    dispatcher.Register(facade::GetTestPatients, GetTestPatients);
-    dispatcher.Register(facade::AddTestPatient, AddTestPatient);
-    dispatcher.Register(facade::RemoveTestPatient, RemoveTestPatient);
-    dispatcher.Register(facade::SaveCustomSetting, SaveCustomSetting);
+    dispatcher.Register(facade::GetPluginReports, FacadeCaller::AnyUser, GetPluginReports);
+    dispatcher.Register(facade::GetPluginLibrary, FacadeCaller::AnyUser, GetPluginLibrary);
+    dispatcher.Register(facade::RunPluginQuery, FacadeCaller::AnyUser, RunPluginQuery);
+    dispatcher.Register(facade::GetTestPatients, FacadeCaller::AnyUser, GetTestPatients);
+    dispatcher.Register(facade::AddTestPatient, FacadeCaller::Administrator, AddTestPatient);
+    dispatcher.Register(facade::RemoveTestPatient, FacadeCaller::Administrator, RemoveTestPatient);
+    dispatcher.Register(facade::SaveCustomSetting, FacadeCaller::AnyUser, SaveCustomSetting);
 }
 
 } // namespace qor

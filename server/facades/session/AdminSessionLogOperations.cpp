@@ -73,9 +73,9 @@ std::unique_ptr<DataSet> FindSessions(CallContext& context, const QString& appli
 void RegisterAdminSessionLogFacade(Dispatcher& dispatcher)
 {
     namespace facade = AdminSessionLogFacade;
-    dispatcher.Register(facade::GetApplications, GetApplications);
-    dispatcher.Register(facade::FindSessions, FindSessions);
-    dispatcher.Register(facade::GetUsers, UsersByName);
+    dispatcher.Register(facade::GetApplications, FacadeCaller::SystemAdministrator, GetApplications);
+    dispatcher.Register(facade::FindSessions, FacadeCaller::SystemAdministrator, FindSessions);
+    dispatcher.Register(facade::GetUsers, FacadeCaller::SystemAdministrator, UsersByName);
 }
 
 void AddAdminSessionLogDemoData(Database& database)

@@ -291,23 +291,23 @@ QString ProcessAccountName()
 void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAccountLogin, const LoginMarks& marks)
 {
     namespace facade = SessionFacade;
-    dispatcher.Register(facade::Login, [marks](CallContext& context, const QString& loginName, const QString& password,
+    dispatcher.Register(facade::Login, FacadeCaller::Anyone, [marks](CallContext& context, const QString& loginName, const QString& password,
                                                const QString& clientType, const QString& version,
                                                std::optional<int> requestedUnitId) {
         return Login(context, marks, loginName, password, clientType, version, requestedUnitId);
     });
-    dispatcher.Register(facade::GetLoginUnits, GetLoginUnits);
-    dispatcher.Register(facade::LoginAsProcessAccount,
+    dispatcher.Register(facade::GetLoginUnits, FacadeCaller::Anyone, GetLoginUnits);
+    dispatcher.Register(facade::LoginAsProcessAccount, FacadeCaller::Anyone,
                         [processAccountLogin](CallContext& context, const QString& clientType, const QString& version) {
                             return LoginAsProcessAccount(context, clientType, version, processAccountLogin);
                         });
-    dispatcher.Register(facade::Logout, Logout);
-    dispatcher.Register(facade::OpenLinkSession, OpenLinkSession);
-    dispatcher.Register(facade::ChangePassword, [marks](CallContext& context, const QString& loginName,
+    dispatcher.Register(facade::Logout, FacadeCaller::AnyUser, Logout);
+    dispatcher.Register(facade::OpenLinkSession, FacadeCaller::AnyUser, OpenLinkSession);
+    dispatcher.Register(facade::ChangePassword, FacadeCaller::Anyone, [marks](CallContext& context, const QString& loginName,
                                                         const QString& oldPassword, const QString& newPassword) {
         return ChangePassword(context, marks, loginName, oldPassword, newPassword);
     });
-    dispatcher.Register(facade::ChangeSessionUnit, ChangeSessionUnit);
+    dispatcher.Register(facade::ChangeSessionUnit, FacadeCaller::AnyUser, ChangeSessionUnit);
 }
 
 } // namespace qor

@@ -68,12 +68,13 @@ BranchKey AuthorizedKey(const CallContext& context, SettingsScope scope, int own
     const int own = key.scope == SettingsScope::User ? session.userId : session.unitId;
     if (key.ownerId == 0)
         key.ownerId = own;
-    if (key.ownerId == own)
-        return key;
-    const bool allowed = key.scope == SettingsScope::User ? MayUseOtherUser(context, key.ownerId)
-                                                          : MayUseOtherUnit(context, key.ownerId);
-    if (!allowed)
-        throw FacadeError(kAdminRightsRequiredCode);
+    if (key.ownerId != own) {
+        const bool allowed = key.scope == SettingsScope::User ? MayUseOtherUser(context, key.ownerId)
+                                                              : MayUseOtherUnit(context, key.ownerId);
+        if (!allowed)
+            throw FacadeError(kAdminRightsRequiredCode);
+    }
+    context.NoteRightsChecked();
     return key;
 }
 
@@ -154,8 +155,8 @@ QList<Migration> SettingsMigrations()
 void RegisterSettingsFacade(Dispatcher& dispatcher)
 {
     namespace facade = SettingsFacade;
-    dispatcher.Register(facade::LoadSettings, LoadSettings);
-    dispatcher.Register(facade::SaveSettings, SaveSettings);
+    dispatcher.Register(facade::LoadSettings, FacadeCaller::UnitData, LoadSettings);
+    dispatcher.Register(facade::SaveSettings, FacadeCaller::UnitData, SaveSettings);
 }
 
 } // namespace qor

@@ -189,7 +189,7 @@ int YearsOld(const QDate& birth, const QDate& today)
 FacadeDataSet UserSickLeaves(CallContext& context, int unitId, int userId, const QDateTime& from, const QDateTime& to,
                              bool allOfUnit)
 {
-    if (unitId != context.CurrentSession().unitId || userId != context.CurrentSession().userId)
+    if (unitId != context.ScopeUnitId() || userId != context.CurrentSession().userId)
         throw FacadeError(kWorklistNotOwnCode);
     auto worklist = std::make_unique<DataSet>();
     const std::unique_ptr<DataSet> layout = SickLeaveLvEngine().NewRecordset();
@@ -266,27 +266,27 @@ QList<Migration> SickLeaveLvMigrations()
 void RegisterSickLeaveLvFacade(Dispatcher& dispatcher)
 {
     const DataRowEngine& engine = SickLeaveLvEngine();
-    dispatcher.Register(GetSickLeave,
+    dispatcher.Register(GetSickLeave, FacadeCaller::UnitData,
                         [&engine](CallContext& context, int dataRowId) { return engine.GetDataRow(context, dataRowId); });
-    dispatcher.Register(GetSickLeaveVersion, [&engine](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(GetSickLeaveVersion, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
         return engine.GetDataRowVersion(context, dataRowId, version);
     });
-    dispatcher.Register(GetPatientSickLeaves, [&engine](CallContext& context, int patientId, int journalTypeId) {
+    dispatcher.Register(GetPatientSickLeaves, FacadeCaller::UnitData, [&engine](CallContext& context, int patientId, int journalTypeId) {
         return engine.GetDataRows(context, patientId, journalTypeId);
     });
-    dispatcher.Register(GetLatestSickLeaves, [&engine](CallContext& context, int patientId, int journalTypeId, int maxCount) {
+    dispatcher.Register(GetLatestSickLeaves, FacadeCaller::UnitData, [&engine](CallContext& context, int patientId, int journalTypeId, int maxCount) {
         return engine.GetMiniDataRows(context, patientId, journalTypeId, maxCount);
     });
-    dispatcher.Register(NewSickLeave, [&engine](CallContext&) { return engine.NewRecordset(); });
-    dispatcher.Register(SaveSickLeave, Save);
-    dispatcher.Register(SignSickLeave, [&engine](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(NewSickLeave, FacadeCaller::AnyUser, [&engine](CallContext&) { return engine.NewRecordset(); });
+    dispatcher.Register(SaveSickLeave, FacadeCaller::UnitData, Save);
+    dispatcher.Register(SignSickLeave, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
         engine.SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(GetDiagnoses, DocumentClinicalValues::PatientDiagnoses);
-    dispatcher.Register(GetSickLeaveChain, Chain);
-    dispatcher.Register(GetEmployers, Employers);
-    dispatcher.Register(GetRelatives, Relatives);
-    dispatcher.Register(GetUserSickLeaves, UserSickLeaves);
+    dispatcher.Register(GetDiagnoses, FacadeCaller::UnitData, DocumentClinicalValues::PatientDiagnoses);
+    dispatcher.Register(GetSickLeaveChain, FacadeCaller::UnitData, Chain);
+    dispatcher.Register(GetEmployers, FacadeCaller::AnyUser, Employers);
+    dispatcher.Register(GetRelatives, FacadeCaller::AnyUser, Relatives);
+    dispatcher.Register(GetUserSickLeaves, FacadeCaller::UnitData, UserSickLeaves);
 }
 
 } // namespace qor

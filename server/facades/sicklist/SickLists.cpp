@@ -36,8 +36,8 @@ FacadeDataSet SentMessages(CallContext& context, int dataRowId)
 
 void RegisterSickListFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetReceiverAddresses, PrescriptionSettings::MessageReceivers);
-    dispatcher.Register(GetSentMessages, SickLists::SentMessages);
+    dispatcher.Register(GetReceiverAddresses, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
+    dispatcher.Register(GetSentMessages, FacadeCaller::UnitData, SickLists::SentMessages);
 }
 
 } // namespace qor

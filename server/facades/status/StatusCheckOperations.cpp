@@ -219,7 +219,7 @@ FacadeDataSet TemplateItems(CallContext& context, int templateId)
 
 FacadeDataSet StatusJournalTypes(CallContext& context, int unitId)
 {
-    if (unitId != context.CurrentSession().unitId)
+    if (unitId != context.ScopeUnitId())
         throw FacadeError(kNotSessionUnitCode, QStringLiteral("Only the session's unit's casebook types are listed"));
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT DISTINCT t.journal_type_id AS JournalTypeID, t.name AS Name "
@@ -236,29 +236,29 @@ FacadeDataSet StatusJournalTypes(CallContext& context, int unitId)
 void RegisterStatusCheckFacade(Dispatcher& dispatcher)
 {
     const DataRowEngine& engine = StatusCheckEngine();
-    dispatcher.Register(GetTemplates, Templates);
-    dispatcher.Register(GetTemplateItems, TemplateItems);
-    dispatcher.Register(GetNewStatusCheck, [&engine](CallContext&) {
+    dispatcher.Register(GetTemplates, FacadeCaller::UnitData, Templates);
+    dispatcher.Register(GetTemplateItems, FacadeCaller::AnyUser, TemplateItems);
+    dispatcher.Register(GetNewStatusCheck, FacadeCaller::AnyUser, [&engine](CallContext&) {
         return StatusCheckRecord{engine.NewRecordset(), EmptyDataSet(ItemFieldDefs())};
     });
-    dispatcher.Register(GetStatusCheck, [&engine](CallContext& context, int dataRowId) {
+    dispatcher.Register(GetStatusCheck, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId) {
         return WithItems(context, engine.GetDataRow(context, dataRowId));
     });
-    dispatcher.Register(GetStatusCheckVersion, [&engine](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(GetStatusCheckVersion, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
         return WithItems(context, engine.GetDataRowVersion(context, dataRowId, version));
     });
-    dispatcher.Register(GetPatientStatusItems, PatientItems);
-    dispatcher.Register(SaveStatusCheck, Save);
-    dispatcher.Register(SignStatusCheck, [&engine](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(GetPatientStatusItems, FacadeCaller::UnitData, PatientItems);
+    dispatcher.Register(SaveStatusCheck, FacadeCaller::UnitData, Save);
+    dispatcher.Register(SignStatusCheck, FacadeCaller::UnitData, [&engine](CallContext& context, int dataRowId, int version) {
         engine.SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(GetPatientStatusChecks, [](CallContext& context, int patientId, int journalTypeId) {
+    dispatcher.Register(GetPatientStatusChecks, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
         return SectionsOf(*CurrentChecks(context, patientId, journalTypeId));
     });
-    dispatcher.Register(GetPatientStatusChecksWithDeleted, [](CallContext& context, int patientId, int journalTypeId) {
+    dispatcher.Register(GetPatientStatusChecksWithDeleted, FacadeCaller::UnitData, [](CallContext& context, int patientId, int journalTypeId) {
         return SectionsOf(*ChecksWithDeleted(context, patientId, journalTypeId));
     });
-    dispatcher.Register(GetStatusJournalTypes, StatusJournalTypes);
+    dispatcher.Register(GetStatusJournalTypes, FacadeCaller::UnitData, StatusJournalTypes);
 }
 
 } // namespace qor

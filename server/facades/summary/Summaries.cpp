@@ -37,7 +37,7 @@ const DataRowEngine& SummaryEngine()
 
 void RegisterSummaryFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(SummaryFacade::GetPatientSummaries, [](CallContext& context, int patientId) {
+    dispatcher.Register(SummaryFacade::GetPatientSummaries, FacadeCaller::UnitData, [](CallContext& context, int patientId) {
         return SummaryEngine().GetPatientDataRows(context, patientId);
     });
 }

@@ -70,9 +70,9 @@ const DataRowEngine& SymbolEngine()
 
 void RegisterSymbolFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetLatestSymbols, LatestSymbols);
-    dispatcher.Register(GetSymbolCatalogue, Catalogue);
-    dispatcher.Register(GetPatientSymbols,
+    dispatcher.Register(GetLatestSymbols, FacadeCaller::UnitData, LatestSymbols);
+    dispatcher.Register(GetSymbolCatalogue, FacadeCaller::UnitData, Catalogue);
+    dispatcher.Register(GetPatientSymbols, FacadeCaller::UnitData,
                         [](CallContext& context, int patientId) { return SymbolEngine().GetPatientDataRows(context, patientId); });
 }
 

@@ -122,8 +122,10 @@ FacadeDataSet TalonRows(Database& database, const QString& select, const QString
 Talon ReadTalon(CallContext& context, const QString& talonId, int /*unitId: the talon's own unit decides*/)
 {
     const std::optional<StoredTalon> stored = FindTalon(context.Db(), talonId);
-    if (!stored)
+    if (!stored) {
+        context.NoteRightsChecked(); // nothing stored, nothing to show
         return EmptyTalon(context);
+    }
     RequireTalonAccess(context, *stored, JournalAccess::Read);
     SqlQuery talon(context.Db(), TalonSelect());
     talon.Bind(QStringLiteral("id"), talonId);
@@ -612,7 +614,7 @@ FacadeDataSet ReportAddresses(CallContext& context, const QString& msgType)
 int SendReport(CallContext& context, const QString& /*messageXml: prepared*/, int addressId, int unitId,
                int /*careLiableId*/)
 {
-    if (unitId != context.CurrentSession().unitId)
+    if (unitId != context.ScopeUnitId())
         throw FacadeError(kNotUnitMemberCode);
     OutMessageDocument report = TakePreparedOutMessage(context);
     if (report.Type() != QLatin1StringView("QorTalonLvReport"))
@@ -671,37 +673,37 @@ QList<Migration> TalonLvMigrations()
 
 void RegisterTalonLvFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(TalonLvFacade::GetReportAddresses, ReportAddresses);
-    dispatcher.Register(TalonLvFacade::SendTalonReport, SendReport);
+    dispatcher.Register(TalonLvFacade::GetReportAddresses, FacadeCaller::AnyUser, ReportAddresses);
+    dispatcher.Register(TalonLvFacade::SendTalonReport, FacadeCaller::UnitData, SendReport);
     dispatcher.SetPreparation(TalonLvFacade::SendTalonReport, PrepareOutMessage(0));
-    dispatcher.Register(TalonLvFacade::NewTalon, EmptyTalon);
-    dispatcher.Register(TalonLvFacade::GetPatientTalons, ReadPatientTalons);
-    dispatcher.Register(TalonLvFacade::SaveTalon, StoreTalon);
-    dispatcher.Register(TalonLvFacade::DeleteTalon, RemoveTalon);
-    dispatcher.Register(TalonLvFacade::GetTalon, ReadTalon);
-    dispatcher.Register(TalonLvFacade::GetOpenTalonCount, CountOpenTalons);
-    dispatcher.Register(TalonLvFacade::GetContactDiagnoses, ReadContactDiagnoses);
-    dispatcher.Register(TalonLvFacade::GetPatientDiagnoses, DocumentClinicalValues::PatientDiagnoses);
-    dispatcher.Register(TalonLvFacade::GetUserTalonCounts, CountUnitTalons);
-    dispatcher.Register(TalonLvFacade::GetPatientTalonInfo, ReadPatientTalonInfo);
-    dispatcher.Register(TalonLvFacade::SavePatientTalonInfo, StorePatientTalonInfo);
-    dispatcher.Register(TalonLvFacade::GetReportCodeSystems, ReadReportCodeSystems);
-    dispatcher.Register(TalonLvFacade::SaveReportCodeSystems, StoreReportCodeSystems);
-    dispatcher.Register(TalonLvFacade::GetTalonReportData, ReadTalonReportData);
-    dispatcher.Register(TalonLvFacade::GetCurrentTalons, [](CallContext& context, int unitId) {
+    dispatcher.Register(TalonLvFacade::NewTalon, FacadeCaller::AnyUser, EmptyTalon);
+    dispatcher.Register(TalonLvFacade::GetPatientTalons, FacadeCaller::UnitData, ReadPatientTalons);
+    dispatcher.Register(TalonLvFacade::SaveTalon, FacadeCaller::UnitData, StoreTalon);
+    dispatcher.Register(TalonLvFacade::DeleteTalon, FacadeCaller::UnitData, RemoveTalon);
+    dispatcher.Register(TalonLvFacade::GetTalon, FacadeCaller::UnitData, ReadTalon);
+    dispatcher.Register(TalonLvFacade::GetOpenTalonCount, FacadeCaller::UnitData, CountOpenTalons);
+    dispatcher.Register(TalonLvFacade::GetContactDiagnoses, FacadeCaller::UnitData, ReadContactDiagnoses);
+    dispatcher.Register(TalonLvFacade::GetPatientDiagnoses, FacadeCaller::UnitData, DocumentClinicalValues::PatientDiagnoses);
+    dispatcher.Register(TalonLvFacade::GetUserTalonCounts, FacadeCaller::UnitData, CountUnitTalons);
+    dispatcher.Register(TalonLvFacade::GetPatientTalonInfo, FacadeCaller::AnyUser, ReadPatientTalonInfo);
+    dispatcher.Register(TalonLvFacade::SavePatientTalonInfo, FacadeCaller::AnyUser, StorePatientTalonInfo);
+    dispatcher.Register(TalonLvFacade::GetReportCodeSystems, FacadeCaller::AnyUser, ReadReportCodeSystems);
+    dispatcher.Register(TalonLvFacade::SaveReportCodeSystems, FacadeCaller::UnitData, StoreReportCodeSystems);
+    dispatcher.Register(TalonLvFacade::GetTalonReportData, FacadeCaller::UnitData, ReadTalonReportData);
+    dispatcher.Register(TalonLvFacade::GetCurrentTalons, FacadeCaller::UnitData, [](CallContext& context, int unitId) {
         return UnitTalons(context, unitId, QStringLiteral("(t.status IS NULL OR t.status <> 'R')"), {});
     });
-    dispatcher.Register(TalonLvFacade::GetSentTalons, [](CallContext& context, int unitId, const QDateTime& dateFrom,
+    dispatcher.Register(TalonLvFacade::GetSentTalons, FacadeCaller::UnitData, [](CallContext& context, int unitId, const QDateTime& dateFrom,
                                                          const QDateTime& dateTo) {
         return UnitTalons(context, unitId,
                           QStringLiteral("t.status = 'R' AND t.end_date >= :from AND t.end_date < :to"),
                           {{QStringLiteral("from"), dateFrom.date().startOfDay()},
                            {QStringLiteral("to"), dateTo.date().addDays(1).startOfDay()}});
     });
-    dispatcher.Register(TalonLvFacade::CloseTalons, [](CallContext& context, const QString& talonListXml) {
+    dispatcher.Register(TalonLvFacade::CloseTalons, FacadeCaller::UnitData, [](CallContext& context, const QString& talonListXml) {
         ChangeListedTalons(context, talonListXml, QStringLiteral("C"), true);
     });
-    dispatcher.Register(TalonLvFacade::SetTalonsReported, [](CallContext& context, const QString& talonListXml) {
+    dispatcher.Register(TalonLvFacade::SetTalonsReported, FacadeCaller::UnitData, [](CallContext& context, const QString& talonListXml) {
         ChangeListedTalons(context, talonListXml, QStringLiteral("R"), false);
     });
 }

@@ -76,11 +76,11 @@ QCborArray GetTermGroup(CallContext& context, int groupId)
 void RegisterAdminTermFacade(Dispatcher& dispatcher)
 {
     namespace facade = AdminTermFacade;
-    dispatcher.Register(facade::GetTerm, GetTerm);
-    dispatcher.Register(facade::GetTermValues, GetTermValues);
-    dispatcher.Register(facade::GetTermList, GetTermList);
-    dispatcher.Register(facade::GetTermListWithActive, GetTermListWithActive);
-    dispatcher.Register(facade::GetTermGroup, GetTermGroup);
+    dispatcher.Register(facade::GetTerm, FacadeCaller::AnyUser, GetTerm);
+    dispatcher.Register(facade::GetTermValues, FacadeCaller::AnyUser, GetTermValues);
+    dispatcher.Register(facade::GetTermList, FacadeCaller::AnyUser, GetTermList);
+    dispatcher.Register(facade::GetTermListWithActive, FacadeCaller::AnyUser, GetTermListWithActive);
+    dispatcher.Register(facade::GetTermGroup, FacadeCaller::AnyUser, GetTermGroup);
 }
 
 } // namespace qor

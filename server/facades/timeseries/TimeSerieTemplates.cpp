@@ -44,7 +44,8 @@ void RequireTemplateReadable(CallContext& context, int groupId)
     QList<int> typeIds;
     while (types.Next())
         typeIds << types.Value(0).toInt();
-    const int unitId = context.CurrentSession().unitId;
+    // A template of no casebook type is everyone's; else the unit reads one of its types.
+    const int unitId = context.ScopeUnitId();
     for (const int typeId : typeIds)
         if (JournalTypeAccessLevel(context.Db(), unitId, typeId) >= int(JournalAccess::Read))
             return;

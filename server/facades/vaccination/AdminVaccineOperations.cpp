@@ -95,7 +95,7 @@ void RegisterAdminVaccineFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetVaccines, FacadeCaller::Administrator, [](CallContext& context) {
         return Vaccines(context, QStringLiteral("ORDER BY sort_order, vaccine_id"));
     });
-    dispatcher.Register(facade::UpdateVaccines, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& vaccines) {
+    dispatcher.Register(facade::UpdateVaccines, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& vaccines) {
         return UpdateVaccines(context, *vaccines);
     });
     dispatcher.Register(facade::GetVaccineAdministrations, FacadeCaller::Administrator,

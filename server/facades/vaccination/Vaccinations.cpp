@@ -85,11 +85,11 @@ const DataRowEngine& VaccinationEngine()
 
 void RegisterVaccinationFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetVaccineRegister, Register);
-    dispatcher.Register(GetAdministrationTerms, AdministrationTerms);
-    dispatcher.Register(GetLocationTerms, LocationTerms);
-    dispatcher.Register(GetVaccinationAttentions, Attentions);
-    dispatcher.Register(GetVaccinationWarnings, Warnings);
+    dispatcher.Register(GetVaccineRegister, FacadeCaller::AnyUser, Register);
+    dispatcher.Register(GetAdministrationTerms, FacadeCaller::AnyUser, AdministrationTerms);
+    dispatcher.Register(GetLocationTerms, FacadeCaller::AnyUser, LocationTerms);
+    dispatcher.Register(GetVaccinationAttentions, FacadeCaller::UnitData, Attentions);
+    dispatcher.Register(GetVaccinationWarnings, FacadeCaller::UnitData, Warnings);
 }
 
 } // namespace qor

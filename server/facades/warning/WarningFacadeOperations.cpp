@@ -56,9 +56,9 @@ void Discontinue(CallContext& context, int dataRowId, int version, int careLiabl
 
 void RegisterWarningFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetWarnings, Warnings);
-    dispatcher.Register(DiscontinueWarning, Discontinue);
-    dispatcher.Register(GetWarningCount, CurrentWarningCount);
+    dispatcher.Register(GetWarnings, FacadeCaller::UnitData, Warnings);
+    dispatcher.Register(DiscontinueWarning, FacadeCaller::UnitData, Discontinue);
+    dispatcher.Register(GetWarningCount, FacadeCaller::UnitData, CurrentWarningCount);
 }
 
 QList<Migration> WarningMigrations()

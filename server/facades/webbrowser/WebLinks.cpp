@@ -104,9 +104,9 @@ QList<Migration> WebBrowserMigrations()
 
 void RegisterWebBrowserFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetWebLinks, Links);
-    dispatcher.Register(SaveWebLinks, SaveLinks);
-    dispatcher.Register(GetUnitExtModules, UnitExtModules);
+    dispatcher.Register(GetWebLinks, FacadeCaller::AnyUser, Links);
+    dispatcher.Register(SaveWebLinks, FacadeCaller::AnyUser, SaveLinks);
+    dispatcher.Register(GetUnitExtModules, FacadeCaller::UnitData, UnitExtModules);
 }
 
 } // namespace qor

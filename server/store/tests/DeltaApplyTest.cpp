@@ -323,6 +323,7 @@ TEST_P(DeltaApplyTest, CommittingAfterAConcurrencyErrorStoresNothing)
 struct UnfitTableCase {
     const char* name;
     std::function<void(TableSpec&)> spoil;
+    bool deltaUnfit = false; // the rows sent lack what the table takes: the caller's error
 };
 
 TEST_P(DeltaApplyTest, ATableTheDeltaDoesNotFitIsRefusedBeforeWriting)
@@ -330,8 +331,8 @@ TEST_P(DeltaApplyTest, ATableTheDeltaDoesNotFitIsRefusedBeforeWriting)
     const UnfitTableCase cases[] = {
         {"table name with SQL", [](TableSpec& t) { t.table = "patients; DROP TABLE patients"; }},
         {"column name with SQL", [](TableSpec& t) { t.columns[1].name = "name--"; }},
-        {"column without a field", [](TableSpec& t) { t.columns.append({"note", FieldType::Memo}); }},
-        {"field of another type", [](TableSpec& t) { t.columns[4].type = FieldType::Float; }},
+        {"column without a field", [](TableSpec& t) { t.columns.append({"note", FieldType::Memo}); }, true},
+        {"field of another type", [](TableSpec& t) { t.columns[4].type = FieldType::Float; }, true},
         {"column listed twice", [](TableSpec& t) { t.columns.append({"NAME", FieldType::String}); }},
         {"no key", [](TableSpec& t) { t.keyColumns.clear(); }},
         {"key not a column", [](TableSpec& t) { t.keyColumns = {"note"}; }},
@@ -342,7 +343,10 @@ TEST_P(DeltaApplyTest, ATableTheDeltaDoesNotFitIsRefusedBeforeWriting)
         SCOPED_TRACE(unfit.name);
         TableSpec table = PatientsTable();
         unfit.spoil(table);
-        EXPECT_THROW(Apply(*m_patients, table), StoreError);
+        if (unfit.deltaUnfit)
+            EXPECT_THROW(Apply(*m_patients, table), FacadeProtocolError);
+        else
+            EXPECT_THROW(Apply(*m_patients, table), StoreError);
         EXPECT_EQ(Count("FROM patients"), 3);
     }
 }
