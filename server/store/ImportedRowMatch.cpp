@@ -59,11 +59,11 @@ qint64 UpdateOrInsertRegisterRow(Database& database, std::optional<qint64> id, q
 
 void DeleteRegisterRows(Database& database, const RegisterRowsTable& table, const QSet<qint64>& ids)
 {
-    QStringList statements = {QStringLiteral("DELETE FROM %1 WHERE %2 = :id")};
+    QStringList statements = {QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(table.table, table.key)};
     if (table.nested)
-        statements.prepend(QStringLiteral("UPDATE %1 SET %3 = NULL WHERE %2 = :id"));
+        statements.prepend(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3 = :id").arg(table.table, table.placeColumn, table.key));
     for (const QString& statement : statements) {
-        SqlQuery query(database, statement.arg(table.table, table.key, table.placeColumn));
+        SqlQuery query(database, statement);
         for (const qint64 id : ids)
             query.Bind(QStringLiteral("id"), id).Exec();
     }

@@ -2,6 +2,7 @@
 
 #include "FacadeOp.h"
 
+#include <QCborArray>
 #include <QLatin1StringView>
 
 // The address register: outside addresses with their contact persons, codes, accepted message
@@ -87,6 +88,10 @@ inline constexpr Op<void(FacadeDelta codes)> SaveAddressCodes{kCoClass, "SaveAdd
 inline constexpr Op<FacadeDataSet()> GetMessageTypes{kCoClass, "GetMessageTypes", Read};
 inline constexpr Op<FacadeDataSet(int addressId)> GetAddressMessageTypes{kCoClass, "GetAddressMessageTypes", Read};
 inline constexpr Op<void(FacadeDelta messageTypes)> SaveAddressMessageTypes{kCoClass, "SaveAddressMessageTypes", Write};
+// The addresses of a received address-register message in one go, or nothing of them: rows of
+// AddressID (the stored address to rewrite, null for a new one) and the address fields the
+// message gives, and for each row in order the list of message types it starts to accept.
+inline constexpr Op<void(FacadeRows addresses, QCborArray addedTypes)> ImportAddresses{kCoClass, "ImportAddresses", Write};
 inline constexpr Op<FacadeDataSet(int addressId)> GetAddressUsages{kCoClass, "GetAddressUsages", Read};
 inline constexpr Op<void(int addressId, int usageId, bool add)> AddAddressUsage{kCoClass, "AddAddressUsage", Write};
 inline constexpr Op<void(int addressId, int usageId)> RemoveAddressUsage{kCoClass, "RemoveAddressUsage", Write};
@@ -97,7 +102,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     SavePersons,      GetNewGroup,        GetGroup,            SaveGroup,              GetSystemGroups,
     GetUnitGroups,    GetUserGroups,      AddToGroup,          RemoveFromGroup,        GetCodeSystems,
     GetAddressCodeTerms, GetAddressCodes, SaveAddressCodes,    GetMessageTypes,        GetAddressMessageTypes,
-    SaveAddressMessageTypes, GetAddressUsages, AddAddressUsage, RemoveAddressUsage,
+    SaveAddressMessageTypes, ImportAddresses, GetAddressUsages, AddAddressUsage, RemoveAddressUsage,
 };
 
 } // namespace qor::AddressFacade

@@ -44,9 +44,10 @@ inline constexpr FacadeOp<int(FacadeDelta catalogues)> UpdateRadiologyCatalogs{k
 inline constexpr FacadeOp<int(FacadeDelta items)> UpdateRadiologyItems{kCoClass, "UpdateRadiologyItems", Write};
 // Removes every folder and examination type of the catalogue; the catalogue stays.
 inline constexpr FacadeOp<void(int catId)> ClearRadiologyCatalog{kCoClass, "ClearRadiologyCatalog", Write};
-// A catalogue file in one transaction: the catalogue of that name is emptied, or made from the one
-// new catalogue row when there is none (an existing one keeps its record), and filled with the
-// new item rows; answers its CatID. Each item's ItemID is its number in the file and its
+// A catalogue file in one transaction: the catalogue of that name, or one made from the one new
+// catalogue row when there is none (an existing one keeps its record), is filled with the new
+// item rows, each taking the place and id of the stored item of its code (without a code, of its
+// name), stored items the file lacks deleted; answers its CatID. Each item's ItemID is its number in the file and its
 // ParentItemID the number of its folder, folders before their items; CatID is not read.
 inline constexpr FacadeOp<int(FacadeDelta catalogue, FacadeDelta items)> ImportRadiologyCatalog{
     kCoClass, "ImportRadiologyCatalog", Write};

@@ -6,10 +6,13 @@
 #include "DataSet.h"
 #include "QorMessage.h"
 
+#include <QCborArray>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qor {
 
@@ -156,50 +159,35 @@ bool TZVDownloadAddressInputMessage::CanAccept()
     return false;
 }
 
-int TZVDownloadAddressInputMessage::WriteAddress(const QorMessage::AddressRegisterEntry& entry,
-                                                 const TRegisterAddress& stored)
+std::unique_ptr<DataSet> TZVDownloadAddressInputMessage::TickedEntries(QCborArray& addedTypes) const
 {
-    FacadeDataSet address = stored.addressId > 0 ? CallSession(AddressFacade::GetAddress, stored.addressId)
-                                                 : CallSession(AddressFacade::GetNewAddress);
-    if (stored.addressId > 0 && !address->IsEmpty())
-        address->Edit();
-    else
-        address->Append();
-    for (const ShownField& field : kShownFields)
-        address->FieldByName(field.registerField).SetAsString(entry.*field.value);
-    address->Post();
-    const int written = CallSession(AddressFacade::SaveAddress, *address);
-    return stored.addressId > 0 ? stored.addressId : written;
-}
-
-void TZVDownloadAddressInputMessage::AddMessageTypes(int addressId, const QStringList& types)
-{
-    QSet<QString> known;
-    const FacadeDataSet all = CallSession(AddressFacade::GetMessageTypes);
-    for (all->First(); !all->Eof(); all->Next())
-        known.insert(all->FieldByName(Fields::kMsgType).AsString());
-    FacadeDataSet accepted = CallSession(AddressFacade::GetAddressMessageTypes, addressId);
-    for (const QString& type : types) {
-        if (type.isEmpty() || !known.contains(type) || accepted->Locate({QString(Fields::kMsgType)}, {type}))
+    auto entries = std::make_unique<DataSet>();
+    const FacadeDataSet address = CallSession(AddressFacade::GetNewAddress);
+    for (const FieldDef& def : address->FieldDefs())
+        if (def.name == Fields::kAddressID || std::ranges::any_of(kShownFields, [&def](const ShownField& field) {
+                return def.name == field.registerField;
+            }))
+            entries->AddFieldDef(def);
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (m_list->item(i)->checkState() != Qt::Checked)
             continue;
-        accepted->Append();
-        accepted->FieldByName(Fields::kMsgType).SetAsString(type);
-        accepted->FieldByName(Fields::kAddressID).SetAsInteger(addressId);
-        accepted->FieldByName(Fields::kReceiptWanted).SetAsBoolean(false);
-        accepted->Post();
+        entries->Append();
+        if (m_stored[i].addressId > 0)
+            entries->FieldByName(Fields::kAddressID).SetAsInteger(m_stored[i].addressId);
+        for (const ShownField& field : kShownFields)
+            entries->FieldByName(field.registerField).SetAsString(m_entries[i].*field.value);
+        entries->Post();
+        addedTypes.append(QCborArray::fromStringList(m_entries[i].addedTypes));
     }
-    CallSession(AddressFacade::SaveAddressMessageTypes, *accepted);
+    return entries;
 }
 
 void TZVDownloadAddressInputMessage::Accept()
 {
     TfrmCommunication_ActionBase::Accept();
-    for (int i = 0; i < m_list->count(); ++i) {
-        if (m_list->item(i)->checkState() != Qt::Checked)
-            continue;
-        const int addressId = WriteAddress(m_entries[i], m_stored[i]);
-        AddMessageTypes(addressId, m_entries[i].addedTypes);
-    }
+    QCborArray addedTypes;
+    const std::unique_ptr<DataSet> entries = TickedEntries(addedTypes);
+    CallSession(AddressFacade::ImportAddresses, FacadeRows(*entries), addedTypes);
     CommunicationMessages::SetMessageStatus(MsgInID(), QStringLiteral("P"), AdminGantuFacade::kAddressDownloadService);
     SetStatus(QStringLiteral("P"));
     ClearModified();

@@ -6,10 +6,15 @@
 #include <QHash>
 #include <QList>
 
+#include <memory>
+
+class QCborArray;
 class QLabel;
 class QListWidget;
 
 namespace qor {
+
+class DataSet;
 
 // The register's side of one address of a received "QorAddress" message: the register address
 // with the same EID (AddressID 0 and empty values when none or more than one has it).
@@ -20,7 +25,8 @@ struct TRegisterAddress {
 
 // The action frame of "QorAddress": each address of the message beside the register's address
 // with its EID; Accept writes the ticked ones into the register (a new address where the EID
-// is unknown) with the message types they add. Only a message from the address service the
+// is unknown) with the message types they add, in one call that writes all of them or, when
+// the server refuses any part, nothing. Only a message from the address service the
 // installation trusts (AdminGantu's SenderEID) offers its addresses; from any other sender the
 // list stays empty and the frame says why.
 class TZVDownloadAddressInputMessage : public TfrmCommunication_ActionBase {
@@ -42,8 +48,9 @@ public:
 private:
     void ShowSelected();
     void ClearLabels();
-    int WriteAddress(const QorMessage::AddressRegisterEntry& entry, const TRegisterAddress& stored);
-    void AddMessageTypes(int addressId, const QStringList& types);
+    // The ticked entries as rows of the register's AddressID (null for a new address) and shown
+    // fields, and the message types each adds, in the same order.
+    std::unique_ptr<DataSet> TickedEntries(QCborArray& addedTypes) const;
 
     QListWidget* m_list;
     QLabel* m_refusal;

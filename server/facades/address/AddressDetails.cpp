@@ -161,15 +161,20 @@ void SaveAddressMessageTypes(CallContext& context, const DataSet& delta)
         if (row.status == RowStatus::Deleted)
             continue;
         RequireAddress(context, addressId);
-        RequireActiveMessageType(context, msgType);
-        RemoveMessageType(context, addressId, msgType);
-        SqlQuery(context.Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type, receipt_wanted) "
-                                              "VALUES (:address, :type, :receipt)"))
-            .Bind(QStringLiteral("address"), addressId)
-            .Bind(QStringLiteral("type"), msgType)
-            .Bind(QStringLiteral("receipt"), ValueOf(delta, row, kReceiptWanted).toBool())
-            .Exec();
+        AcceptMessageType(context, addressId, msgType, ValueOf(delta, row, kReceiptWanted).toBool());
     }
+}
+
+void AcceptMessageType(CallContext& context, int addressId, const QString& msgType, bool receiptWanted)
+{
+    RequireActiveMessageType(context, msgType);
+    RemoveMessageType(context, addressId, msgType);
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type, receipt_wanted) "
+                                          "VALUES (:address, :type, :receipt)"))
+        .Bind(QStringLiteral("address"), addressId)
+        .Bind(QStringLiteral("type"), msgType)
+        .Bind(QStringLiteral("receipt"), receiptWanted)
+        .Exec();
 }
 
 QCborArray AddressUsagesResult(CallContext& context, int addressId)

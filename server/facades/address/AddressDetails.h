@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCborArray>
+#include <QString>
 
 namespace qor {
 
@@ -21,6 +22,8 @@ void SaveAddressCodes(CallContext& context, const DataSet& delta);
 QCborArray MessageTypesResult(CallContext& context);
 QCborArray AddressMessageTypesResult(CallContext& context, int addressId);
 void SaveAddressMessageTypes(CallContext& context, const DataSet& delta);
+// The stored address accepts the type from now on, with or without a receipt; no rights checked.
+void AcceptMessageType(CallContext& context, int addressId, const QString& msgType, bool receiptWanted);
 
 // The usages of an address (AddressUsageID). Changes need an administrator (197); ids outside 0
 // to 7 are refused (15).

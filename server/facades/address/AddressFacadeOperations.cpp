@@ -2,6 +2,7 @@
 
 #include "AddressDetails.h"
 #include "AddressGroups.h"
+#include "AddressImport.h"
 #include "AddressRecords.h"
 #include "AddressServices.h"
 #include "AddressSimilarity.h"
@@ -61,6 +62,10 @@ void RegisterAddressFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::SaveAddressMessageTypes, FacadeCaller::Administrator, [](CallContext& context, const Dataset& delta) {
         SaveAddressMessageTypes(context, *delta);
     });
+    dispatcher.Register(facade::ImportAddresses, FacadeCaller::Administrator,
+                        [](CallContext& context, const Dataset& entries, const QCborArray& addedTypes) {
+                            ImportAddresses(context, *entries, addedTypes);
+                        });
     dispatcher.Register(facade::GetAddressUsages, FacadeCaller::AnyUser, AddressUsagesResult);
     dispatcher.Register(facade::AddAddressUsage, FacadeCaller::Administrator, SetAddressUsage);
     dispatcher.Register(facade::RemoveAddressUsage, FacadeCaller::Administrator, [](CallContext& context, int addressId, int usageId) {

@@ -9,10 +9,14 @@
 #include "Dispatcher.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
+#include "ImportedRowMatch.h"
 #include "ImportedTree.h"
 #include "LookupRows.h"
+#include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+
+#include <optional>
 
 namespace qor {
 
@@ -205,7 +209,45 @@ void ClearCatalogue(CallContext& context, int catId)
     RecordAdminEvent(context, QStringLiteral("RadI"), AdminEventAction::Delete, QString(), CatalogueName(context, catId));
 }
 
-// The catalogue of the file's name replaced by the file's items in the call's one transaction.
+const RegisterRowsTable kItemRows{QStringLiteral("radiology_catalogue_items"), QStringLiteral("item_id"),
+                                  QStringLiteral("cat_id"), QStringLiteral("parent_item_id"), true};
+
+// One level of the file's items (their folders stored already) written over the stored items
+// they take the place of, the others added: the keys of the level's rows, in delta order.
+QList<qint64> MergeLevel(CallContext& context, int catId, TStoredRegisterRows& stored, const DataSet& level)
+{
+    SqlQuery query(context.Db(), kItemSelect.arg(QStringLiteral("cat_id = :id")));
+    const std::unique_ptr<DataSet> items = ExecToDataSet(query.Bind(QStringLiteral("id"), catId), kItems.Fields());
+    QList<std::optional<qint64>> taken;
+    for (const DeltaRow& row : level.DeltaRows()) {
+        const QString code = DeltaCell(level, row, QStringLiteral("Code")).toString();
+        const QString name = DeltaCell(level, row, QStringLiteral("Name")).toString();
+        const std::optional<qint64> id = stored.Take(code, name, DeltaCell(level, row, QStringLiteral("ParentItemID")));
+        taken.append(id);
+        if (id) {
+            items->Locate(QStringLiteral("ItemID"), *id);
+            items->Edit();
+        } else {
+            items->Append();
+        }
+        for (const FieldDef& def : kItems.Fields())
+            if (def.name != QStringLiteral("ItemID"))
+                items->FieldByName(def.name).SetValue(DeltaCell(level, row, def.name));
+        items->Post();
+    }
+    const QList<qint64> added = ApplyEditedRows(context.Db(), kItems, *items);
+    QList<qint64> keys;
+    qsizetype next = 0;
+    for (const std::optional<qint64>& id : taken) {
+        keys.append(id ? *id : added.value(next++));
+        stored.Took(keys.last());
+    }
+    return keys;
+}
+
+// The catalogue of the file's name filled with the file's items in the call's one transaction:
+// each takes the place of the stored item of its code, or of its name without a code, which so
+// keeps its id; stored items the file does not have go.
 int ImportCatalogue(CallContext& context, const DataSet& catalogue, const DataSet& items)
 {
     RequireSystemAdmin(context);
@@ -218,11 +260,12 @@ int ImportCatalogue(CallContext& context, const DataSet& catalogue, const DataSe
     const QVariant found = SqlQuery(context.Db(), QStringLiteral("SELECT MIN(cat_id) FROM radiology_catalogues WHERE name = :name"))
                                .Bind(QStringLiteral("name"), name)
                                .ExecScalar();
-    const bool exists = found.isValid() && !found.isNull();
-    const int catId = exists ? found.toInt() : UpdateCatalogues(context, catalogue);
-    if (exists)
-        ClearCatalogue(context, catId);
-    tree.Write({{QStringLiteral("CatID"), catId}}, [&context](const DataSet& level) { return SaveItems(context, level); });
+    const int catId = found.isValid() && !found.isNull() ? found.toInt() : UpdateCatalogues(context, catalogue);
+    TStoredRegisterRows stored(context.Db(), kItemRows, catId);
+    tree.Write({{QStringLiteral("CatID"), catId}},
+               [&](const DataSet& level) { return MergeLevel(context, catId, stored, level); });
+    DeleteRegisterRows(context.Db(), kItemRows, stored.Untaken());
+    RecordAdminEvent(context, QStringLiteral("RadI"), AdminEventAction::Modify, QString(), CatalogueName(context, catId));
     return catId;
 }
 

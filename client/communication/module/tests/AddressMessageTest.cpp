@@ -82,6 +82,30 @@ protected:
         return types;
     }
 
+    // Every address with the types it accepts, one line each.
+    static QStringList AddressRegister()
+    {
+        QStringList rows;
+        SqlQuery query(ServerDb(), QStringLiteral("SELECT a.address_id, a.name, a.city, a.eid, t.msg_type, t.receipt_wanted "
+                                                  "FROM addresses a LEFT JOIN address_message_types t "
+                                                  "ON t.address_id = a.address_id ORDER BY a.address_id, t.msg_type"));
+        for (query.Exec(); query.Next();) {
+            QStringList cells;
+            for (int column = 0; column < 6; ++column)
+                cells << query.Value(column).toString();
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    static void SetMessageTypeActive(const QString& type, bool active)
+    {
+        SqlQuery(ServerDb(), QStringLiteral("UPDATE msg_types SET active = :active WHERE msg_type = :type"))
+            .Bind(QStringLiteral("active"), active)
+            .Bind(QStringLiteral("type"), type)
+            .Exec();
+    }
+
     int m_known = 0;
 };
 
@@ -133,32 +157,52 @@ TEST_F(AddressMessageTest, TheTickedAddressesAreWrittenWithTheTypesTheyAddAndTwi
               1);
 }
 
-TEST_F(AddressMessageTest, AnImportTheServerRefusesIsToldAndTheMessageStaysToImport)
+TEST_F(AddressMessageTest, AnImportTheServerRefusesIsToldWritesNothingAndTheMessageStaysToImport)
 {
-    const int id = ReceiveAddresses();
-    StartSessionAs(QStringLiteral("anna")); // no administrator
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miCommunication));
-    command.SetCommand(TModuleCommand::mcEdit);
-    command.ParamCommand().SetViewState(TViewState::vsNew);
-    command.ParamCommand().SetParamsText(QStringLiteral("ROWID|%1").arg(id));
-    QWidget owner;
-    QWidget* created = nullptr;
-    m_module.CreateFrameForCommand(&owner, created, command);
-    auto* frame = qobject_cast<TfrmCommunicationEdit*>(created);
-    ASSERT_NE(frame, nullptr);
-    frame->InitializeFrame();
-    ASSERT_EQ(frame->MessageList()->count(), 1);
-    ASSERT_EQ(frame->MessageList()->item(0)->checkState(), Qt::Checked);
+    const struct {
+        const char* what;
+        const char* user;
+        QString inactiveType;
+        QString told;
+    } refusals[] = {
+        {"a user who is no administrator", "anna", QString(), QStringLiteral("Administrative rights required")},
+        {"a type the register has switched off", "admin", QStringLiteral("QorDocument"),
+         QStringLiteral("Unknown message type QorDocument")},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        const int id = ReceiveAddresses();
+        const QStringList before = AddressRegister();
+        StartSessionAs(QString::fromLatin1(refusal.user));
+        if (!refusal.inactiveType.isEmpty())
+            SetMessageTypeActive(refusal.inactiveType, false);
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miCommunication));
+        command.SetCommand(TModuleCommand::mcEdit);
+        command.ParamCommand().SetViewState(TViewState::vsNew);
+        command.ParamCommand().SetParamsText(QStringLiteral("ROWID|%1").arg(id));
+        QWidget owner;
+        QWidget* created = nullptr;
+        m_module.CreateFrameForCommand(&owner, created, command);
+        auto* frame = qobject_cast<TfrmCommunicationEdit*>(created);
+        ASSERT_NE(frame, nullptr);
+        frame->InitializeFrame();
+        ASSERT_EQ(frame->MessageList()->count(), 1);
+        ASSERT_EQ(frame->MessageList()->item(0)->checkState(), Qt::Checked);
 
-    m_dialogs.AnswerMessage(mrOk);
-    EXPECT_NO_THROW(frame->findChild<QToolButton*>(QStringLiteral("btnSave"))->click());
-    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
-    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
-    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Administrative rights required"));
-    EXPECT_EQ(frame->MessageList()->item(0)->checkState(), Qt::Checked) << "still to import";
-    auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, id);
-    EXPECT_EQ(message->FieldByName(QStringLiteral("Status")).AsString(), QStringLiteral("U"));
+        const std::size_t asked = m_dialogs.Calls().size();
+        m_dialogs.AnswerMessage(mrOk);
+        EXPECT_NO_THROW(frame->findChild<QToolButton*>(QStringLiteral("btnSave"))->click());
+        if (!refusal.inactiveType.isEmpty())
+            SetMessageTypeActive(refusal.inactiveType, true);
+        ASSERT_EQ(m_dialogs.Calls().size(), asked + 1);
+        EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtError);
+        EXPECT_EQ(m_dialogs.Calls().back().text, refusal.told);
+        EXPECT_EQ(AddressRegister(), before) << "neither address nor type is written";
+        EXPECT_EQ(frame->MessageList()->item(0)->checkState(), Qt::Checked) << "still to import";
+        auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, id);
+        EXPECT_EQ(message->FieldByName(QStringLiteral("Status")).AsString(), QStringLiteral("U"));
+    }
 }
 
 TEST_F(AddressMessageTest, NothingIsOfferedFromAnotherSenderOrWhenEveryAddressIsUnticked)

@@ -2,9 +2,13 @@
 
 #include "AddressRecords.h"
 #include "AddressSchema.h"
+#include "DataSetRows.h"
 #include "DemoWriter.h"
 #include "FacadeError.h"
+#include "ServerTestData.h"
 #include "SqlQuery.h"
+
+#include <QCborArray>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +201,74 @@ TEST_P(AddressDetailsTest, ADeletedAddressTakesItsPersonsCodesTypesUsagesAndMemb
     EXPECT_TRUE(Call(m_user, GetAddressCodes, m_addressId)->IsEmpty());
     EXPECT_TRUE(Call(m_user, GetAddressUsages, m_addressId)->IsEmpty());
     EXPECT_TRUE(Call(m_user, GetGroupAddresses, groupId, true)->IsEmpty());
+}
+
+TEST_P(AddressDetailsTest, AnImportWritesEveryAddressWithTheTypesItAddsOrNothingAtAll)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type, receipt_wanted) "
+                                  "VALUES (:id, 'QorDocument', TRUE)"))
+        .Bind(QStringLiteral("id"), m_addressId)
+        .Exec();
+    SqlQuery(Db(), QStringLiteral("UPDATE addresses SET comment = 'Kept' WHERE address_id = :id"))
+        .Bind(QStringLiteral("id"), m_addressId)
+        .Exec();
+    AddAddress(QStringLiteral("Röntgen"), QStringLiteral("7350000000039"));
+    const auto stored = [this] {
+        return test::QueryRows(Db(), QStringLiteral("SELECT a.name, a.city, a.eid, a.comment, t.msg_type, "
+                                                    "CASE WHEN t.receipt_wanted THEN 'receipt' END "
+                                                    "FROM addresses a LEFT JOIN address_message_types t "
+                                                    "ON t.address_id = a.address_id ORDER BY a.name, t.msg_type"));
+    };
+    const QStringList before = stored();
+    // The import's rows carry AddressID and the fields the message gives, no more.
+    const auto entries = [this](const QList<QVariantHash>& rows) {
+        auto carried = std::make_unique<DataSet>();
+        const FacadeDataSet address = Call(m_systemAdmin, GetNewAddress);
+        for (const FieldDef& def : address->FieldDefs())
+            if (QStringList{"AddressID", "Name", "City", "EID"}.contains(def.name))
+                carried->AddFieldDef(def);
+        return test::WithRows(std::move(carried), rows);
+    };
+    const QVariantHash renamed = {
+        {"AddressID", m_addressId}, {"Name", "Klinisk kemi Lund"}, {"City", "Lund"}, {"EID", "7350000000015"}};
+    const QVariantHash added = {{"Name", "Nytt labb"}, {"EID", "7350000000400"}};
+    const QCborArray document = {QCborArray{QStringLiteral("QorDocument")}};
+    const QCborArray types = {QCborArray{QStringLiteral("QorDocument"), QStringLiteral("QorNoSuchType")},
+                              QCborArray{QStringLiteral("QorDocument"), QStringLiteral("QorDocument")}};
+    const struct {
+        const char* what;
+        QString session;
+        QList<QVariantHash> rows;
+        QCborArray types;
+        int code;
+    } refused[] = {
+        {"by a plain user", m_user, {renamed, added}, types, kAdminRightsRequiredCode},
+        {"with an inactive type last", m_unitAdmin, {renamed, added},
+         {document.first(), QCborArray{QStringLiteral("QorWebPlanner")}}, kNoReadAccessCode},
+        {"with another address's EID last", m_unitAdmin, {renamed, test::Changed(added, "EID", "7350000000039")}, types,
+         kEidExistsCode},
+        {"with no name last", m_unitAdmin, {renamed, test::Changed(added, "Name", " ")}, types, kAddressNameMissingCode},
+        {"for an address that is not stored", m_unitAdmin, {renamed, test::Changed(added, "AddressID", 99999)}, types,
+         kNoReadAccessCode},
+    };
+    for (const auto& import : refused) {
+        SCOPED_TRACE(import.what);
+        EXPECT_EQ(ErrorCodeOf([&] {
+                      Call(import.session, ImportAddresses, FacadeRows(*entries(import.rows)), import.types);
+                  }),
+                  import.code);
+        EXPECT_EQ(stored(), before);
+    }
+
+    EXPECT_EQ(ErrorCodeOf([&] { Call(m_unitAdmin, ImportAddresses, FacadeRows(*entries({renamed, added})), types); }),
+              kNoError);
+    EXPECT_EQ(stored(), (QStringList{"Klinisk kemi Lund|Lund|7350000000015|Kept|QorDocument|receipt",
+                                     "Nytt labb||7350000000400||QorDocument|", "Röntgen||7350000000039|||"}))
+        << "the stored address keeps its other fields and its receipt, the new one takes each known type once";
+    const QStringList imported = stored();
+    EXPECT_EQ(ErrorCodeOf([&] { Call(m_unitAdmin, ImportAddresses, FacadeRows(*entries({renamed})), document); }),
+              kNoError);
+    EXPECT_EQ(stored(), imported) << "an address imported again as it is stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AddressRecordsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

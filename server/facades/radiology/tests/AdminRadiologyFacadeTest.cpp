@@ -116,6 +116,16 @@ protected:
         });
     }
 
+    // Imports the catalogue file of the name and items as the session; the catalogue's id.
+    static int Import(const FacadeSession& session, const char* name, const QList<QVariantHash>& items)
+    {
+        return FacadeProxy::Call(
+            session, facade::ImportRadiologyCatalog,
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewRadiologyCatalog),
+                                  {{{"Name", QString::fromUtf8(name)}, {"Active", true}, {"Description", "From the file"}}})),
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewRadiologyItem), items)));
+    }
+
     FacadeSession m_eva;
     FacadeSession m_dora;
     FacadeSession m_anna;
@@ -338,13 +348,7 @@ TEST_P(AdminRadiologyFacadeTest, AnImportedCatalogueIsReplacedWholeOrNotAtAll)
     };
     const QStringList before = stored("Skelett");
     ASSERT_EQ(before, (QStringList{"-/Ben|F", "Ben/Knä|N"}));
-    const auto import = [this](const FacadeSession& session, const char* name, const QList<QVariantHash>& items) {
-        return FacadeProxy::Call(
-            session, facade::ImportRadiologyCatalog,
-            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewRadiologyCatalog),
-                                  {{{"Name", QString::fromUtf8(name)}, {"Active", true}, {"Description", "From the file"}}})),
-            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewRadiologyItem), items)));
-    };
+    const auto import = &AdminRadiologyFacadeTest::Import;
     const QVariantHash arm = {{"ItemID", 1}, {"Folder", true}, {"Name", "Arm"}};
     const QVariantHash hand = {{"ItemID", 2}, {"ParentItemID", 1}, {"Folder", true}, {"Name", "Hand"}};
     const QVariantHash thumb = {{"ItemID", 3}, {"ParentItemID", 2}, {"Name", "Tumme"}, {"Location", "L"}};
@@ -377,6 +381,56 @@ TEST_P(AdminRadiologyFacadeTest, AnImportedCatalogueIsReplacedWholeOrNotAtAll)
     const int made = import(m_eva, "Akut", {arm, hand, thumb, elbow});
     EXPECT_EQ(stored("Akut"), file);
     EXPECT_EQ(Column(*Call(facade::GetRadiologyCatalog, made), "Description"), QStringList{QStringLiteral("From the file")});
+}
+
+TEST_P(AdminRadiologyFacadeTest, AReimportedCatalogueKeepsTheItemsItMatchesByCodeOrNameSoRowsNamingThemStayRight)
+{
+    // A row elsewhere that names an examination by its id, as a patient's order does.
+    SqlQuery(Db(), QStringLiteral("CREATE TABLE ordered_examinations (patient_id INTEGER NOT NULL, "
+                                  "item_id INTEGER NOT NULL REFERENCES radiology_catalogue_items (item_id))"))
+        .Exec();
+    const auto idOf = [this](const char* name) {
+        return SqlQuery(Db(), QStringLiteral("SELECT item_id FROM radiology_catalogue_items WHERE name = :name"))
+            .Bind(QStringLiteral("name"), QString::fromUtf8(name))
+            .ExecScalar()
+            .toInt();
+    };
+    const QVariantHash arm = {{"ItemID", 1}, {"Folder", true}, {"Name", "Arm"}};
+    const QVariantHash hand = {{"ItemID", 2}, {"ParentItemID", 1}, {"Folder", true}, {"Name", "Hand"}};
+    const QVariantHash thumb = {{"ItemID", 3}, {"ParentItemID", 2}, {"Name", "Tumme"}, {"Code", "T1"}, {"Location", "L"}};
+    const QVariantHash elbow = {{"ItemID", 4}, {"ParentItemID", 1}, {"Name", "Armbåge"}, {"Code", "E1"}};
+    const QVariantHash foot = {{"ItemID", 5}, {"Name", "Fot"}, {"Code", "F1"}};
+    const int catId = Import(m_eva, "Akut", {arm, hand, thumb, elbow, foot});
+    const QHash<QString, int> first = {{"Arm", idOf("Arm")}, {"Hand", idOf("Hand")}, {"Tumme", idOf("Tumme")},
+                                       {"Armbåge", idOf("Armbåge")}};
+    for (const char* ordered : {"Tumme", "Armbåge"})
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ordered_examinations (patient_id, item_id) VALUES (7, :item)"))
+            .Bind(QStringLiteral("item"), idOf(ordered))
+            .Exec();
+
+    // The thumb renamed and moved up to the arm, the elbow's location changed, the foot gone, a wrist new.
+    const QVariantHash leftThumb = Changed(Changed(thumb, "Name", "Tumme vänster"), "ParentItemID", 1);
+    const QVariantHash wrist = {{"ItemID", 5}, {"Name", "Handled"}, {"Code", "H9"}};
+    EXPECT_EQ(Import(m_eva, "Akut", {arm, hand, leftThumb, Changed(elbow, "Location", "B"), wrist}), catId);
+    EXPECT_EQ(test::QueryRows(Db(), QStringLiteral("SELECT i.item_id, i.name, i.location, p.name FROM ordered_examinations o "
+                                                   "JOIN radiology_catalogue_items i ON i.item_id = o.item_id "
+                                                   "JOIN radiology_catalogue_items p ON p.item_id = i.parent_item_id "
+                                                   "ORDER BY i.name")),
+              (QStringList{QStringLiteral("%1|Armbåge|B|Arm").arg(first["Armbåge"]),
+                           QStringLiteral("%1|Tumme vänster|L|Arm").arg(first["Tumme"])}));
+    EXPECT_EQ(idOf("Arm"), first["Arm"]) << "a folder without a code is matched by its name";
+    EXPECT_EQ(idOf("Hand"), first["Hand"]);
+    EXPECT_EQ(idOf("Fot"), 0) << "an item the file lacks goes";
+    EXPECT_FALSE(first.values().contains(idOf("Handled")));
+    EXPECT_EQ(Call(facade::GetRadiologyCatalogItems, catId)->RecordCount(), 2) << "the arm and the wrist at the top";
+
+    const QVariantHash legs = {{"ItemID", 1}, {"Folder", true}, {"Name", "Ben"}, {"Code", "K1"}};
+    const QVariantHash kneeInLegs = {{"ItemID", 2}, {"ParentItemID", 1}, {"Name", "Knä"}, {"Code", "K1"}};
+    EXPECT_EQ(Import(m_eva, "Skelett", {legs, kneeInLegs}), m_skeleton);
+    EXPECT_EQ(test::QueryRows(Db(), QStringLiteral("SELECT item_id FROM radiology_catalogue_items WHERE cat_id = %1 "
+                                                   "ORDER BY item_id").arg(m_skeleton)),
+              (QStringList{QString::number(m_legs), QString::number(m_knee)}))
+        << "of two stored items with the same code, each takes the one in its place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminRadiologyFacadeTest, ::testing::ValuesIn(test::AllBackends()),
