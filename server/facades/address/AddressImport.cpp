@@ -9,7 +9,6 @@
 #include "EditableTable.h"
 #include "FacadeErrors.h"
 #include "QueryToDataSet.h"
-#include "Rights.h"
 #include "SqlQuery.h"
 
 #include <QCborArray>
@@ -84,7 +83,6 @@ void AcceptNewTypes(CallContext& context, int addressId, const QCborArray& types
 
 void ImportAddresses(CallContext& context, DataSet& entries, const QCborArray& addedTypes)
 {
-    RequireAdminRights(context);
     if (addedTypes.size() != entries.RecordCount())
         throw FacadeProtocolError(QStringLiteral("An address import names the added types of each address"));
     qsizetype index = 0;
