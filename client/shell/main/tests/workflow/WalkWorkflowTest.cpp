@@ -2,7 +2,8 @@
 // casebook type the unit grants and in the patient administration, every navigator entry and every
 // entry of the "New" and "Overviews" menus is run, and what it opens is cancelled. A step fails
 // on an error message the demo does not show on purpose, on an unhandled exception in a message
-// or in the error log, and when the main window is gone.
+// or in the error log, on a warning of Qt that tells of a misbuilt widget, and when the main
+// window is gone.
 
 #include "ClientModules.h"
 #include "DemoWorkflowTest.h"
@@ -19,8 +20,10 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <atomic>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 namespace qor::test {
@@ -116,6 +119,53 @@ private:
     QTimer m_timer;
     QString m_step;
     QStringList m_shown;
+};
+
+// Qt's warnings of a widget built wrong, by their start.
+const QStringList kWidgetFaultWarnings = {
+    QStringLiteral("QLayout: Cannot add a null widget"),
+};
+
+// Records Qt's warnings of a widget built wrong while it lives, and hands every message on to
+// the handler before it.
+class WidgetFaultWarnings {
+public:
+    WidgetFaultWarnings()
+    {
+        s_recorder = this;
+        s_previous = qInstallMessageHandler(&Record);
+    }
+    ~WidgetFaultWarnings()
+    {
+        qInstallMessageHandler(s_previous);
+        s_recorder = nullptr;
+    }
+    WidgetFaultWarnings(const WidgetFaultWarnings&) = delete;
+    WidgetFaultWarnings& operator=(const WidgetFaultWarnings&) = delete;
+
+    QStringList Recorded() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_recorded;
+    }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (WidgetFaultWarnings* recorder = s_recorder; recorder && type == QtWarningMsg &&
+            std::any_of(kWidgetFaultWarnings.begin(), kWidgetFaultWarnings.end(),
+                        [&](const QString& fault) { return message.startsWith(fault); })) {
+            const std::lock_guard lock(recorder->m_mutex);
+            recorder->m_recorded.append(message);
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline std::atomic<WidgetFaultWarnings*> s_recorder{nullptr};
+    static inline QtMessageHandler s_previous = nullptr;
+    mutable std::mutex m_mutex;
+    QStringList m_recorded;
 };
 
 bool IsExpectedError(const QString& text)
@@ -231,6 +281,8 @@ protected:
         // The login dialog is answered by the script; the modals after it are cancelled.
         m_modals.emplace();
         Settle();
+        for (const QString& warning : m_warnings.Recorded())
+            ADD_FAILURE() << user << " / log in: " << warning.toStdString();
         return m_window->IsLoggedIn();
     }
 
@@ -287,18 +339,36 @@ protected:
             ADD_FAILURE() << m_step.toStdString() << ": " << name.toStdString() << " stays open";
     }
 
-    // Runs act as the step of that name, cancels every frame it opened and checks what came.
-    void Step(const QString& name, const std::function<void()>& act)
+    // What a step showed the user: frames it opened, modals, messages and a container switch.
+    struct Shown {
+        qsizetype frames = 0;
+        qsizetype modals = 0;
+        qsizetype messages = 0;
+        int container = -1;
+    };
+    Shown ShownNow() const
+    {
+        return {OpenFrames().size(), m_modals->Shown().size(), m_dialogs.Asked().size(), m_alive->ActiveIndex()};
+    }
+
+    // Runs act as the step of that name, cancels every frame it opened and checks what came;
+    // shown, when given, checks what the step showed before its frames are cancelled.
+    void Step(const QString& name, const std::function<void()>& act,
+              const std::function<void(const Shown& before)>& shown = {})
     {
         m_step = name;
         m_dialogs.SetStep(name);
         m_modals->SetStep(name);
         const qsizetype messagesBefore = m_dialogs.Asked().size();
         const qsizetype loggedBefore = ErrorLogFile::ForCurrentUser().Entries().size();
+        const qsizetype warnedBefore = m_warnings.Recorded().size();
         const QList<QPointer<TZVFrame>> before = OpenFrames();
+        const Shown shownBefore = ShownNow();
         try {
             act();
             Settle();
+            if (shown && m_alive)
+                shown(shownBefore);
             for (const QPointer<TZVFrame>& frame : OpenFrames()) {
                 if (frame && !before.contains(frame))
                     CancelFrame(*frame);
@@ -307,10 +377,10 @@ protected:
         } catch (const std::exception& error) {
             ADD_FAILURE() << name.toStdString() << ": " << error.what();
         }
-        ExpectNothingWentWrong(messagesBefore, loggedBefore);
+        ExpectNothingWentWrong(messagesBefore, loggedBefore, warnedBefore);
     }
 
-    void ExpectNothingWentWrong(qsizetype messagesBefore, qsizetype loggedBefore)
+    void ExpectNothingWentWrong(qsizetype messagesBefore, qsizetype loggedBefore, qsizetype warnedBefore)
     {
         const std::string step = m_step.toStdString();
         ASSERT_TRUE(m_alive) << step << ": the main window is gone";
@@ -327,6 +397,9 @@ protected:
             EXPECT_FALSE(logged.at(index).Text.contains(QLatin1String("Unhandled exception")))
                 << step << ": " << logged.at(index).Text.toStdString();
         }
+        const QStringList warned = m_warnings.Recorded();
+        for (qsizetype index = warnedBefore; index < warned.size(); ++index)
+            ADD_FAILURE() << step << ": " << warned.at(index).toStdString();
     }
 
     QString StepName(const QString& container, const QString& entry) const
@@ -336,10 +409,11 @@ protected:
 
     // A step of the walk through the shown container: an entry that shows another container is
     // noted, and the walk goes back to the container it walks.
-    void StepIn(const QString& name, const std::function<void()>& act)
+    void StepIn(const QString& name, const std::function<void()>& act,
+                const std::function<void(const Shown& before)>& shown = {})
     {
         const int walked = Window().ActiveIndex();
-        Step(name, act);
+        Step(name, act, shown);
         if (m_alive && m_alive->ActiveIndex() != walked) {
             m_switched.append(name);
             m_alive->ShowContainer(walked);
@@ -347,24 +421,36 @@ protected:
         }
     }
 
-    // Every module entry of the shown container's navigator, activated as by Enter.
+    // Every module entry of the shown container's navigator, activated as by Enter. An entry
+    // with an action shows something: a frame of its module, a modal, a message or another
+    // container.
     void WalkNavigator(const QString& container)
     {
-        QStringList captions;
+        QList<std::pair<QString, int>> entries;
         for (QTreeWidgetItemIterator it(&Window().ActiveContainer()->Navigator()); *it; ++it) {
             if (const auto* item = dynamic_cast<const TZVNavigatorItem*>(*it); item && !item->IsGroup())
-                captions.append(item->text(0));
+                entries.append({item->text(0), item->GetOverviewAction() ? item->GetModuleID() : 0});
         }
-        EXPECT_FALSE(captions.isEmpty()) << container.toStdString() << " has no navigator entries";
-        for (const QString& caption : captions) {
-            StepIn(StepName(container, QStringLiteral("navigator: ") + caption), [this, caption] {
+        EXPECT_FALSE(entries.isEmpty()) << container.toStdString() << " has no navigator entries";
+        for (const auto& [caption, moduleId] : entries) {
+            const auto act = [this, caption] {
                 TZVCustomTreeNavigator& navigator = Window().ActiveContainer()->Navigator();
                 const QList<QTreeWidgetItem*> items = navigator.findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
                 if (items.isEmpty())
                     throw Exception(QStringLiteral("the navigator lost its entry"));
                 navigator.setCurrentItem(items.first());
                 QTest::keyClick(&navigator, Qt::Key_Return);
-            });
+            };
+            const auto showsSomething = [this, moduleId](const Shown& before) {
+                const Shown after = ShownNow();
+                const TZVFrame* active = Window().ActiveContainer()->GetActiveFrame();
+                EXPECT_TRUE(after.frames > before.frames || after.modals > before.modals ||
+                            after.messages > before.messages || after.container != before.container ||
+                            (active && ModuleIDToInt(active->ModuleId()) == moduleId))
+                    << m_step.toStdString() << ": nothing is shown";
+            };
+            StepIn(StepName(container, QStringLiteral("navigator: ") + caption), act,
+                   moduleId ? std::function<void(const Shown&)>(showsSomething) : nullptr);
         }
     }
 
@@ -417,6 +503,7 @@ protected:
     static inline std::map<TestBackend, std::unique_ptr<WalkDemo>> s_demos;
     WalkDemo* m_demo = nullptr;
     ManualTimers m_timers;
+    WidgetFaultWarnings m_warnings;
     DecliningDialogs m_dialogs;
     std::optional<ModalCanceller> m_modals;
     QPointer<TfrmMain> m_alive;
