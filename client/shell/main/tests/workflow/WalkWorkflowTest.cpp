@@ -13,8 +13,11 @@
 #include "ZVFrame.h"
 #include "ZVTreeNavigator.h"
 
+#include <QAbstractItemDelegate>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
@@ -33,9 +36,8 @@ namespace {
 const QStringList kExpectedErrors = {
     // The demo workstation trusts no key for the Danish bill validation library.
     QStringLiteral("Could not load dll for validation of bill"),
-    // Access notices: the user's unit has no economy module, or the user is none of its users.
+    // Access notice: the user's unit has no economy module, or the user is none of its users.
     QStringLiteral("No economy application available on current unit or to current user"),
-    QStringLiteral("You are not a user of the economy module"),
     // The demo configures no Danish prescription server.
     QStringLiteral("VEX server-settings not found."),
     QStringLiteral("VEX server connection failed."),
@@ -482,11 +484,32 @@ protected:
         }
     }
 
+    // Every entry of the shown navigator reads in full: its text and icon fit in its row, beside
+    // the vertical scroll bar.
+    void ExpectNavigatorEntriesReadInFull(const QString& container)
+    {
+        TZVCustomTreeNavigator& navigator = Window().ActiveContainer()->Navigator();
+        QStyleOptionViewItem option;
+        option.initFrom(&navigator);
+        option.widget = &navigator;
+        const int iconExtent = navigator.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &navigator);
+        option.decorationSize = navigator.iconSize().isValid() ? navigator.iconSize() : QSize(iconExtent, iconExtent);
+        for (QTreeWidgetItemIterator it(&navigator); *it; ++it) {
+            navigator.scrollToItem(*it);
+            const QRect row = navigator.visualItemRect(*it);
+            const int needed = navigator.itemDelegate()->sizeHint(option, navigator.indexAt(row.center())).width();
+            EXPECT_LE(row.left() + needed, std::min(row.right() + 1, navigator.viewport()->width()))
+                << container.toStdString() << ": the navigator cuts " << (*it)->text(0).toStdString();
+        }
+    }
+
     void WalkContainer(const QString& container)
     {
+        ExpectNavigatorEntriesReadInFull(container);
         WalkNavigator(container);
         WalkMenu(container, "mnuNew");
         WalkMenu(container, "mnuOverviews");
+        ExpectNavigatorEntriesReadInFull(container);
         SaveScreen(container);
     }
 
