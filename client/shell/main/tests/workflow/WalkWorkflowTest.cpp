@@ -1,6 +1,7 @@
 // Each demo user walks the main window on the embedded demo: in "My work", in a casebook of each
 // casebook type the unit grants and in the patient administration, every navigator entry and every
-// entry of the "New" and "Overviews" menus is run, and what it opens is cancelled. A step fails
+// entry of the "New" and "Overviews" menus is run, and what it opens is cancelled; a few editors
+// are filled from the demo's data and saved instead, and My work is shown after. A step fails
 // on an error message the demo does not show on purpose, on an unhandled exception in a message
 // or in the error log, on a warning of Qt that tells of a misbuilt widget, and when the main
 // window is gone.
@@ -18,7 +19,11 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTabWidget>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -182,6 +187,55 @@ bool TellsOfAnException(const QString& text)
            text.contains(QLatin1String("exception"), Qt::CaseInsensitive);
 }
 
+// Picks the first of the demo registers' diagnoses the editor's search finds; false when the
+// casebook's registers hold none of them.
+bool PickDemoDiagnosis(QWidget& editor)
+{
+    Control<QTabWidget>(editor, "pgcDiagnose")->setCurrentIndex(0);
+    auto* add = Control<QPushButton>(editor, "btnAdd");
+    for (const char* code : {"J06", "L20", "F41"}) {
+        Control<QLineEdit>(editor, "edtDiaSeek")->setText(QString::fromLatin1(code));
+        Control<QPushButton>(editor, "btnDiaSeek")->click();
+        if (add->isEnabled()) {
+            add->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WriteYellowNote(QWidget& editor)
+{
+    QTest::keyClicks(Control<QPlainTextEdit>(editor, "memText"), QStringLiteral("Call back about the results"));
+    return true;
+}
+
+// An editor the walk fills and saves instead of cancelling: the "New" entry that opens it, its
+// frame class, the patient's stored rows it adds to, and its filling, false where the demo has
+// nothing to fill it with.
+struct SavedEditor {
+    const char* entry;
+    const char* frameClass;
+    const char* storedRows;
+    bool (*fill)(QWidget& editor);
+};
+
+const SavedEditor kSavedEditors[] = {
+    {"muNewDiagnose", "qor::TfrmDiagnoseNew",
+     "SELECT COUNT(*) FROM data_rows WHERE patient_id = :patient AND module_table = 'diagnose_rows'", PickDemoDiagnosis},
+    {"muNewYellowNote", "qor::TfrmYellowNoteEdit", "SELECT COUNT(*) FROM yellow_notes WHERE patient_id = :patient",
+     WriteYellowNote},
+};
+
+const SavedEditor* SavedEditorOf(const QString& entry)
+{
+    for (const SavedEditor& editor : kSavedEditors) {
+        if (entry == QLatin1String(editor.entry))
+            return &editor;
+    }
+    return nullptr;
+}
+
 // A demo user and the demo patient whose casebooks the walk opens.
 struct DemoWalker {
     const char* user;
@@ -270,6 +324,8 @@ protected:
             std::cout << "  showed another container: " << step.toStdString() << '\n';
         for (const QString& step : m_notOffered)
             std::cout << "  no longer offered: " << step.toStdString() << '\n';
+        for (const QString& step : m_saved)
+            std::cout << "  saved: " << step.toStdString() << '\n';
         DemoWorkflowTest::TearDown();
     }
 
@@ -456,6 +512,39 @@ protected:
         }
     }
 
+    int StoredRows(const SavedEditor& editor)
+    {
+        return SqlQuery(m_demo->Data(), QString::fromLatin1(editor.storedRows))
+            .Bind(QStringLiteral("patient"), m_patient)
+            .ExecScalar()
+            .toInt();
+    }
+
+    // The editor the entry opened, filled and saved: its row is stored and it is unmodified;
+    // then My work is shown and the walk goes back. Nothing where the demo cannot fill it.
+    void SaveOpenedEditor(const SavedEditor& saved, const QList<QPointer<TZVFrame>>& before)
+    {
+        Settle();
+        TZVFrame* editor = nullptr;
+        for (const QPointer<TZVFrame>& frame : OpenFrames()) {
+            if (frame && !before.contains(frame) && QLatin1String(frame->metaObject()->className()) == saved.frameClass)
+                editor = frame;
+        }
+        ASSERT_NE(editor, nullptr) << m_step.toStdString() << ": no " << saved.frameClass;
+        if (!saved.fill(*editor))
+            return;
+        const int stored = StoredRows(saved);
+        EXPECT_TRUE(editor->Save()) << m_step.toStdString();
+        Settle();
+        EXPECT_EQ(StoredRows(saved), stored + 1) << m_step.toStdString();
+        EXPECT_FALSE(editor->IsModified()) << m_step.toStdString();
+        m_saved.append(m_step);
+        const int walked = Window().ActiveIndex();
+        Window().ShowContainer(0);
+        Settle();
+        Window().ShowContainer(walked);
+    }
+
     // Every enabled entry of the bar's menu of that name, chosen in turn.
     void WalkMenu(const QString& container, const char* menuName)
     {
@@ -479,7 +568,10 @@ protected:
                     m_notOffered.append(m_step);
                     return;
                 }
+                const QList<QPointer<TZVFrame>> before = OpenFrames();
                 (*found)->trigger();
+                if (const SavedEditor* saved = SavedEditorOf(entryName))
+                    SaveOpenedEditor(*saved, before);
             });
         }
     }
@@ -533,6 +625,8 @@ protected:
     QString m_step;
     QStringList m_notOffered;
     QStringList m_switched;
+    QStringList m_saved;
+    int m_patient = 0;
 };
 
 TEST_P(WalkWorkflowTest, EveryEntryOfEveryContainerOpensAndCancels)
@@ -540,6 +634,7 @@ TEST_P(WalkWorkflowTest, EveryEntryOfEveryContainerOpensAndCancels)
     ASSERT_TRUE(LogIn(Walker().user)) << Walker().user << " is not logged in";
     const int patient = PatientByCode(Walker().patientCode);
     ASSERT_NE(patient, 0);
+    m_patient = patient;
 
     WalkContainer(QStringLiteral("My work"));
     QList<int> journalTypes = GrantedJournalTypes();
