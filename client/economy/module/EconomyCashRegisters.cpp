@@ -5,6 +5,7 @@
 #include "EcClientFacade.h"
 #include "EcModuleSettingsXML.h"
 #include "FacadeProxy.h"
+#include "FacadeSession.h"
 
 namespace qor {
 
@@ -16,11 +17,26 @@ QString CashRegisterCaption(const TModuleAndCashRegItem& item)
     return item.EcCashRegName.trimmed() + QStringLiteral(" (") + item.EcModuleName.trimmed() + QLatin1Char(')');
 }
 
+namespace {
+
+QString SessionKey(const FacadeSession& session, int unitId)
+{
+    return QStringLiteral("%1|%2|%3").arg(session.serverName, session.ticket).arg(unitId);
+}
+
+} // namespace
+
+bool TEconomyCashRegisters::IsLoadedFor(const FacadeSession& session, int unitId) const
+{
+    return LoadedFor == SessionKey(session, unitId);
+}
+
 void TEconomyCashRegisters::Load(const FacadeSession& session, int unitId)
 {
     CashRegisterList.clear();
     DefaultCashRegister = {};
     SwePrivateModulePresent = false;
+    LoadedFor = SessionKey(session, unitId);
     const FacadeDataSet registers = FacadeProxy::Call(session, GetUnitCashRegisters, unitId);
     if (registers->IsEmpty()) {
         CashRegisterList = {TModuleAndCashRegItem{}};

@@ -33,9 +33,15 @@ struct TEconomyCashRegisters {
     // once set.
     bool ClaimDiagnosisEnabled = false;
 
+    // The session and unit the list was loaded for; empty before the first load.
+    QString LoadedFor;
+
     // Rebuilds the list from the cash registers of the unit and the settings of their modules.
     // Facade errors pass out.
     void Load(const FacadeSession& session, int unitId);
+    bool IsLoadedFor(const FacadeSession& session, int unitId) const;
+    // The list has a cash register the user may open.
+    bool HasCashRegister() const { return DefaultCashRegister.EcCashRegID != 0; }
 };
 
 // The process's one list.

@@ -104,7 +104,11 @@ void WritePayers(RichWriter& writer, const FacadeSession& session, int patientId
 
 void WriteEconomyPatientPreview(const FacadeSession& session, TPatientCardView& view, int patientId)
 {
-    const std::unique_ptr<DataSet> statuses = LoadPatientEcItems(session, patientId);
+    // A user of no economy module may read none of the patient's economy.
+    const FacadeDataSet modules = FacadeProxy::Call(session, GetEcModules);
+    if (modules->IsEmpty())
+        return;
+    const std::unique_ptr<DataSet> statuses = LoadPatientEcItems(session, *modules, patientId);
     const FacadeDataSet payer = FacadeProxy::Call(session, GetPatientDefaultPayer, patientId);
     if (statuses->IsEmpty() && payer->RecordCount() != 1)
         return;

@@ -160,10 +160,10 @@ void TZVEconomyData::AddActions()
     using enum TModuleCommand;
     m_newPaymentDefault = AddModuleAction(QStringLiteral("act0FNewPaymentDefault"), tr("Payment"), kCashRegisterImage,
                                           TActionCategory::New,
-                                          [this] { OpenCashRegisterAt(EconomyCashRegisters().DefaultCashRegister.Index - 1, true); });
+                                          [this] { OpenCashRegisterAt(SessionCashRegisters().DefaultCashRegister.Index - 1, true); });
     m_openCashRegDefault = AddModuleAction(QStringLiteral("act0BOpenCashRegDefault"), tr("Cash register"), kCashRegisterImage,
                                            TActionCategory::OverView,
-                                           [this] { OpenCashRegisterAt(EconomyCashRegisters().DefaultCashRegister.Index - 1, false); });
+                                           [this] { OpenCashRegisterAt(SessionCashRegisters().DefaultCashRegister.Index - 1, false); });
     QMenu& economy = *MenuVisa().addMenu(tr("Economy"));
     economy.setObjectName(QStringLiteral("Economy"));
     economy.addAction(AddViewAction(QStringLiteral("act0BPeriodSummation"), tr("Period summation"), kPeriodSummationImage,
@@ -241,6 +241,15 @@ void TZVEconomyData::LoadCashRegisterList()
     EconomyCashRegisters().Load(frameData->Facade(), frameData->UnitID());
 }
 
+const TEconomyCashRegisters& TZVEconomyData::SessionCashRegisters()
+{
+    const IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    TEconomyCashRegisters& registers = EconomyCashRegisters();
+    if (frameData && !registers.IsLoadedFor(frameData->Facade(), frameData->UnitID()))
+        ReportingFailures([&] { registers.Load(frameData->Facade(), frameData->UnitID()); });
+    return registers;
+}
+
 QString TZVEconomyData::CashRegisterCommand(const TModuleAndCashRegItem& entry, bool payment) const
 {
     TZVMacroCommand macro;
@@ -259,7 +268,7 @@ QString TZVEconomyData::CashRegisterCommand(const TModuleAndCashRegItem& entry, 
 
 void TZVEconomyData::OpenCashRegisterAt(int position, bool payment)
 {
-    const QList<TModuleAndCashRegItem>& list = EconomyCashRegisters().CashRegisterList;
+    const QList<TModuleAndCashRegItem>& list = SessionCashRegisters().CashRegisterList;
     if (position < 0 || position >= list.size() || list.at(position).EcCashRegID == 0)
         return;
     ExecuteCommand(this, CashRegisterCommand(list.at(position), payment));
@@ -273,7 +282,7 @@ void TZVEconomyData::StartMessages()
 
 TZVActionManager* TZVEconomyData::GetActionManager(ContainerType kind)
 {
-    const TEconomyCashRegisters& registers = EconomyCashRegisters();
+    const TEconomyCashRegisters& registers = SessionCashRegisters();
     const bool several = registers.CashRegisterList.size() >= 2;
     m_openCashRegDefault->setText(several ? CashRegisterCaption(registers.DefaultCashRegister) : tr("Cash register"));
     m_newPaymentDefault->setText(several ? CashRegisterCaption(registers.DefaultCashRegister) : tr("Payment"));
@@ -284,7 +293,7 @@ TZVActionManager* TZVEconomyData::GetActionManager(ContainerType kind)
 
 QMenu* TZVEconomyData::GetMainMenu()
 {
-    if (!EconomyCashRegisters().SwePrivateModulePresent && m_claimMenu)
+    if (!SessionCashRegisters().SwePrivateModulePresent && m_claimMenu)
         delete m_claimMenu.data();
     BuildCashRegisterMenus();
     return TZVdaModuleOf::GetMainMenu();
@@ -303,7 +312,9 @@ void TZVEconomyData::BuildCashRegisterMenus()
 void TZVEconomyData::AddCashRegisterItem(QMenu& parent, const QString& caption, bool payment)
 {
     QAction* defaultAction = payment ? m_newPaymentDefault : m_openCashRegDefault;
-    const TEconomyCashRegisters& registers = EconomyCashRegisters();
+    const TEconomyCashRegisters& registers = SessionCashRegisters();
+    if (!registers.HasCashRegister())
+        return;
     if (registers.CashRegisterList.size() == 1) {
         parent.addAction(defaultAction);
         return;
@@ -338,7 +349,9 @@ TZVNavigatorItem* TZVEconomyData::AddNavigatorItems(TZVCustomTreeNavigator* navi
     if (context != ContainerType::ctUser)
         return nullptr;
     const int moduleId = ModuleIDToInt(kModuleID);
-    const TEconomyCashRegisters& registers = EconomyCashRegisters();
+    const TEconomyCashRegisters& registers = SessionCashRegisters();
+    if (!registers.HasCashRegister())
+        return nullptr;
     if (registers.CashRegisterList.size() == 1)
         return navigator->AddModuleItem(ngAdministration, moduleId, tr("Cash register"), m_openCashRegDefault, -1, nullptr);
     TZVNavigatorItem* parent = navigator->AddModuleItem(ngAdministration, moduleId, tr("Cash register"), nullptr, -1, nullptr);
@@ -358,7 +371,10 @@ TZVNavigatorItem* TZVEconomyData::AddNavigatorItems(TZVCustomTreeNavigator* navi
 
 void TZVEconomyData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)
 {
-    for (const TModuleAndCashRegItem& entry : EconomyCashRegisters().CashRegisterList) {
+    const TEconomyCashRegisters& registers = SessionCashRegisters();
+    if (!registers.HasCashRegister())
+        return;
+    for (const TModuleAndCashRegItem& entry : registers.CashRegisterList) {
         const int index = list.Add(tr("Cash register") + QLatin1Char(' ') + entry.EcCashRegName + QLatin1Char('/') +
                                        entry.EcModuleName,
                                    TModuleCommand::mcOverView);

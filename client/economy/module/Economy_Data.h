@@ -52,6 +52,9 @@ public:
 
     // Rebuilds the shared cash register list for the unit of the party's session.
     void LoadCashRegisterList();
+    // The shared list, loaded first when it is another session's or unit's (a new login's
+    // menus are built before its settings are loaded); a failed load is shown.
+    const TEconomyCashRegisters& SessionCashRegisters();
     // Opens the cash register view on the list entry at the position (from 0).
     void OpenCashRegisterAt(int position, bool payment);
     // A diagnosis the casebook's diagnosis module saved, offered for the patient's claims when a

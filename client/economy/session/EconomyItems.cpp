@@ -23,20 +23,24 @@ constexpr int kItemTextSize = 50;
 
 std::unique_ptr<DataSet> LoadPatientEcItems(const FacadeSession& session, int patientId)
 {
+    return LoadPatientEcItems(session, *FacadeProxy::Call(session, GetEcModules), patientId);
+}
+
+std::unique_ptr<DataSet> LoadPatientEcItems(const FacadeSession& session, DataSet& modules, int patientId)
+{
     auto items = std::make_unique<DataSet>();
     items->AddFieldDef({kEcModuleID, FieldType::Integer});
     items->AddFieldDef({kEcModuleName, FieldType::String, kItemTextSize});
     items->AddFieldDef({kData, FieldType::String, kItemTextSize});
     items->AddFieldDef({kValidTo, FieldType::DateTime});
     items->AddFieldDef({kEcItemName, FieldType::String, kItemTextSize});
-    const FacadeDataSet modules = FacadeProxy::Call(session, GetEcModules);
-    for (modules->First(); !modules->Eof(); modules->Next()) {
-        const int moduleId = modules->FieldByName(kEcModuleID).AsInteger();
+    for (modules.First(); !modules.Eof(); modules.Next()) {
+        const int moduleId = modules.FieldByName(kEcModuleID).AsInteger();
         const FacadeDataSet statuses = FacadeProxy::Call(session, GetPatientEcItems, patientId, moduleId);
         for (statuses->First(); !statuses->Eof(); statuses->Next()) {
             items->Append();
             items->FieldByName(kEcModuleID).SetValue(moduleId);
-            items->FieldByName(kEcModuleName).SetAsString(modules->FieldByName(kName).AsString().left(kItemTextSize));
+            items->FieldByName(kEcModuleName).SetAsString(modules.FieldByName(kName).AsString().left(kItemTextSize));
             items->FieldByName(kEcItemName).SetAsString(statuses->FieldByName(kEcItemName).AsString().left(kItemTextSize));
             items->FieldByName(kData).SetAsString(statuses->FieldByName(kData).AsString());
             items->FieldByName(kValidTo).SetValue(statuses->FieldByName(kValidTo).Value());

@@ -12,6 +12,8 @@ struct FacadeSession;
 // The patient's statuses in every economy module the user works in: EcModuleID, EcModuleName,
 // Data, ValidTo, EcItemName, by module.
 std::unique_ptr<DataSet> LoadPatientEcItems(const FacadeSession& session, int patientId);
+// The same in the modules given (EcModuleID, Name), as GetEcModules lists them.
+std::unique_ptr<DataSet> LoadPatientEcItems(const FacadeSession& session, DataSet& modules, int patientId);
 
 // One row per plain, active item type of the module's item types: a running number from 1 and
 // its item type id.

@@ -173,9 +173,15 @@ void TZVEconomyZAData::GetMiniVariants(ContainerType framesetKind, QString&, boo
     visible = false;
 }
 
+QMenu* TZVEconomyZAData::GetMainMenu()
+{
+    m_patientOverview->setVisible(IntegrationLinkConnected());
+    return TZVdaModuleOf::GetMainMenu();
+}
+
 TZVNavigatorItem* TZVEconomyZAData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
 {
-    if (context == ContainerType::ctUser)
+    if (context == ContainerType::ctUser || !IntegrationLinkConnected())
         return nullptr;
     return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), QString(), m_patientOverview, -1,
                                     nullptr);

@@ -13,7 +13,8 @@ class TZVActionManager;
 
 // The ZA billing module, miEconomyZA: no views of its own. Opening it, a new bill, sending a
 // journal row to billing and closing the casebook are forwarded as ZA requests (kind, ":" and the
-// data) to the billing program behind the integration server; without a link nothing happens.
+// data) to the billing program behind the integration server; without a link nothing happens,
+// so the casebook offers the module only while the client is linked.
 class TZVEconomyZAData : public TZVdaModuleOf<TZVEconomyZAData> {
     Q_OBJECT
 
@@ -42,7 +43,10 @@ public:
     // Makes no frame: an mcOverView command is forwarded, with its patient when it names one.
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     TZVActionManager* GetActionManager(ContainerType kind) override;
+    // The overview of the casebook is shown while the client is linked.
+    QMenu* GetMainMenu() override;
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
+    // The casebook's entry while the client is linked; none in My work.
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // None: the module offers no commands of its own.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;

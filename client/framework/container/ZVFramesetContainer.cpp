@@ -344,7 +344,7 @@ void TZVFramesetContainer::RefreshNavigator()
     m_navigator->SortItems();
     m_navigator->expandAll();
     // Every entry reads in full.
-    m_navigator->setMinimumWidth(m_navigator->FullEntriesWidth());
+    m_navigator->FitWidthToEntries();
 }
 
 void TZVFramesetContainer::OpenFirstModule()

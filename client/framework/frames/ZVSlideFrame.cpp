@@ -102,7 +102,9 @@ void TZVSlideFrame::PlaceOverviewList(TZVTreeList& list, QWidget* options, QWidg
     back->setContentsMargins(0, 0, 0, 0);
     back->addWidget(&list);
     WorkSpace()->setWidgetResizable(true);
-    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(options);
+    auto* slide = new QVBoxLayout(SlidePanel()->Client());
+    if (options)
+        slide->addWidget(options);
     m_preview->SetContent(preview);
     list.GetGrid().SetSelectRowTimer(true);
 }

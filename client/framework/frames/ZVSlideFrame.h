@@ -60,8 +60,8 @@ protected:
     void KeepPreviewState(const QString& name = QStringLiteral("PreView")) { m_previewStateName = name; }
 
     // The start of a list overview: the caption, "Close" (a tool button of that name), the list
-    // filling the back panel with the selection timer on, options in the slide panel and preview
-    // in the preview slide, whose state is kept.
+    // filling the back panel with the selection timer on, options (when given) in the slide
+    // panel and preview (when given) in the preview slide, whose state is kept.
     QToolButton* StartOverview(const QString& caption, const QString& closeButtonName);
     void PlaceOverviewList(TZVTreeList& list, QWidget* options, QWidget* preview);
     // "Settings..." at the end of the tool bar, asking for the module's settings page.

@@ -2,9 +2,13 @@
 
 #include "Error.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 namespace qor {
@@ -203,7 +207,21 @@ TZVNavigatorItem* TZVCustomTreeNavigator::GetSelectedItem() const
 
 int TZVCustomTreeNavigator::FullEntriesWidth() const
 {
-    return sizeHintForColumn(0) + 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return std::max(sizeHintForColumn(0), 0) + 2 * frameWidth() + scrollBar;
+}
+
+void TZVCustomTreeNavigator::FitWidthToEntries()
+{
+    m_fitsEntries = true;
+    setMinimumWidth(FullEntriesWidth());
+}
+
+void TZVCustomTreeNavigator::changeEvent(QEvent* event)
+{
+    QTreeWidget::changeEvent(event);
+    if (m_fitsEntries && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        setMinimumWidth(FullEntriesWidth());
 }
 
 void TZVCustomTreeNavigator::ExecuteOverview(TZVNavigatorItem* item)

@@ -94,8 +94,12 @@ public:
     // Sorts the children of every item by caption; the groups keep their order.
     void SortItems();
 
-    // The width that shows every entry in full, frame included.
+    // The width that shows every entry in full, frame and vertical scroll bar included (the bar
+    // comes whenever the entries are higher than the navigator).
     int FullEntriesWidth() const;
+    // Keeps the navigator at least FullEntriesWidth wide, again after a change of its font or
+    // style.
+    void FitWidthToEntries();
 
     TZVNavigatorItem* GetSelectedItem() const;
     // Shown on a right click, after the item under the mouse became the selected one.
@@ -104,12 +108,16 @@ public:
     void ExecuteOverview(TZVNavigatorItem* item);
     void ExecuteNew(TZVNavigatorItem* item);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     TZVNavigatorItem* TargetGroup(int groupId, int moduleId);
     static void Execute(QAction* action, int tag);
 
     QList<int> m_hiddenModules;
     QPointer<QMenu> m_popupMenu;
+    bool m_fitsEntries = false;
 };
 
 } // namespace qor

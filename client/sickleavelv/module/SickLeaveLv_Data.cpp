@@ -156,6 +156,10 @@ TZVSickLeaveLvData::TZVSickLeaveLvData(QObject* owner, TZVBusDispatcher& bus)
                   {QStringLiteral("act07ViewSickLeaveLv"), tr("Sickleave (LV)"), tr("Sickleave overview (LV)"),
                    QStringLiteral("muViewSickLeaveLv")},
                   kImageIndex);
+    m_myWorkOverview = AddModuleAction(QStringLiteral("act0BViewSickLeaveLv"), tr("Sickleave (LV)"), kImageIndex,
+                                       TActionCategory::OverView,
+                                       [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
+    m_myWorkOverview->setToolTip(tr("Sickleave overview (LV)"));
     AddPreviewFrame();
     AddFrames();
 }
@@ -286,7 +290,7 @@ TZVNavigatorItem* TZVSickLeaveLvData::AddNavigatorItems(TZVCustomTreeNavigator* 
 {
     // "My work" lists certificates; new ones are written in a casebook.
     if (context == ContainerType::ctUser)
-        return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), OverviewAction(), -1, nullptr);
+        return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_myWorkOverview, -1, nullptr);
     return AddCasebookNavigatorItem(navigator, 0);
 }
 

@@ -58,6 +58,9 @@ private:
     void AddFrames();
     // The certificates of the row's chain, as the server keeps them.
     FacadeDataSet Chain(const DataSet& row) const;
+
+    // My work's overview: the casebook's is bound to a patient.
+    QAction* m_myWorkOverview = nullptr;
 };
 
 // "Lapa:" with the form and number, and what the certificate extends or continues.

@@ -154,6 +154,42 @@ TEST_P(EconomyDataTest, TheListIsLoadedWhenTheLoginsSettingsAreLoaded)
     EXPECT_EQ(EconomyCashRegisters().CashRegisterList.size(), 2);
 }
 
+// Anna's list is loaded; Bo's next login at Söderby builds its navigator before its settings are
+// loaded, and offers his cash register; a login of his without one offers none.
+TEST_P(EconomyDataTest, AModuleOffersTheCashRegistersOfItsOwnSessionAndUnit)
+{
+    m_module->LoadCashRegisterList();
+    m_frameData.ticket = m_bo;
+    m_frameData.unitId = m_soderby;
+    m_container.kind = ContainerType::ctUser;
+    const auto navigatorOf = [](TZVEconomyData& module, TZVCustomTreeNavigator& navigator) {
+        navigator.AddGroup(ngAdministration);
+        return module.AddNavigatorItems(&navigator, ContainerType::ctUser);
+    };
+    {
+        const std::unique_ptr<TZVEconomyData> module = NewModule();
+        TZVCustomTreeNavigator navigator;
+        TZVNavigatorItem* item = navigatorOf(*module, navigator);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->childCount(), 0);
+        item->GetOverviewAction()->trigger();
+        ASSERT_EQ(m_executed.size(), 1);
+        EXPECT_EQ(Param(m_executed.takeFirst(), QStringLiteral("EcCashRegID")), QString::number(m_deskS));
+    }
+    SqlQuery(Db(), QStringLiteral("DELETE FROM ec_cash_register_users")).Exec();
+    m_frameData.ticket = OpenSession(m_boUserId, m_soderby, kNoAdminLevel, m_boDataId);
+    const std::unique_ptr<TZVEconomyData> module = NewModule();
+    TZVCustomTreeNavigator navigator;
+    EXPECT_EQ(navigatorOf(*module, navigator), nullptr);
+    module->GetActionManager(ContainerType::ctUser);
+    module->GetMainMenu();
+    EXPECT_EQ(Items(module->MenuVisa()).mid(1), QStringList());
+    EXPECT_EQ(Items(module->MenuCreate()), QStringList({"Summation", "Claim basis"}));
+    TZVOpenModuleCommandList commands(113);
+    module->GetModuleCommands(ContainerType::ctUser, commands);
+    EXPECT_EQ(commands.Count(), 0);
+}
+
 TEST_P(EconomyDataTest, OneCashRegisterIsOfferedByTheDefaultActionsAndSeveralByOneItemEach)
 {
     const struct Case {

@@ -102,6 +102,16 @@ TEST_P(EconomyPatientPreviewTest, APatientWithoutStatusOrPayerGetsNoEconomyPart)
     EXPECT_TRUE(PreviewText().trimmed().isEmpty());
 }
 
+// A user of no cash register may not read the patient's payer: the card is shown without it.
+TEST_P(EconomyPatientPreviewTest, AUserOfNoEconomyModuleGetsNoEconomyPart)
+{
+    SetDefaultPayer(m_marta, 0, AddCompany(QStringLiteral("Vård AB")));
+    SqlQuery(Db(), QStringLiteral("DELETE FROM ec_cash_register_users")).Exec();
+    QString text;
+    EXPECT_NO_THROW(text = PreviewText());
+    EXPECT_TRUE(text.trimmed().isEmpty()) << text.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyPatientPreviewTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 

@@ -7,6 +7,7 @@
 #include "ZVActionManager.h"
 #include "ZVBusDispatcher.h"
 #include "ZVParty.h"
+#include "ZVTreeNavigator.h"
 
 #include <QAction>
 #include <QMenu>
@@ -124,6 +125,24 @@ TEST_F(EconomyZADataTest, TheCasebookGetsThePatientActionsAndMyWorkItsOwn)
     m_module.GetMiniVariants(ContainerType::ctCasebook, caption, visible, items);
     EXPECT_FALSE(visible);
     EXPECT_TRUE(items.isEmpty());
+}
+
+// Without a link the module would do nothing: the casebook offers it only while linked.
+TEST_F(EconomyZADataTest, TheCasebookOffersTheModuleOnlyWhileLinked)
+{
+    for (const bool connected : {true, false}) {
+        SCOPED_TRACE(connected);
+        m_link.connected = connected;
+        TZVCustomTreeNavigator navigator;
+        navigator.AddGroup(ngPatientAdministration);
+        const TZVNavigatorItem* item = m_module.AddNavigatorItems(&navigator, ContainerType::ctCasebook);
+        EXPECT_EQ(item != nullptr, connected);
+        const QMenu* menu = m_module.GetMainMenu();
+        ASSERT_NE(menu, nullptr);
+        const auto* overview = menu->findChild<QAction*>(QStringLiteral("EconomyZA2"));
+        ASSERT_NE(overview, nullptr);
+        EXPECT_EQ(overview->isVisible(), connected);
+    }
 }
 
 // The casebook's items go into the new-item and overview menus' patient administration

@@ -3,6 +3,8 @@
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -168,6 +170,30 @@ TEST_F(NavigatorTest, RunningAnItemPassesItsTagToTheAction)
     EXPECT_EQ(overview.data().toInt(), 42);
     EXPECT_EQ(overviews.count(), 2);
     EXPECT_EQ(creates.count(), 1);
+}
+
+// At its least width and too low for its entries, the navigator still shows every entry in
+// full beside its scroll bar; a larger font widens it.
+TEST_F(NavigatorTest, AtItsLeastWidthEveryEntryReadsInFullAlsoAfterAFontChange)
+{
+    for (int module = 0; module < 30; ++module)
+        navigator.AddModuleItem(1007, module, QStringLiteral("Entry %1 of the casebook").arg(module), &overview, -1, nullptr);
+    navigator.AddModuleItem(1001, 99, QStringLiteral("A long entry among the administration's"), &overview, -1, nullptr);
+    navigator.expandAll();
+    navigator.FitWidthToEntries();
+    navigator.show();
+    for (const int pointSize : {navigator.font().pointSize(), 2 * navigator.font().pointSize()}) {
+        SCOPED_TRACE(pointSize);
+        QFont font = navigator.font();
+        font.setPointSize(pointSize);
+        navigator.setFont(font);
+        navigator.resize(navigator.minimumWidth(), 120);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(navigator.verticalScrollBar()->isVisible());
+        // The width of the widest entry, its indentation included.
+        const int widest = static_cast<const QAbstractItemView&>(navigator).sizeHintForColumn(0);
+        EXPECT_GE(navigator.viewport()->width(), widest);
+    }
 }
 
 TEST_F(NavigatorTest, ItemsForgetDeletedActions)

@@ -267,6 +267,8 @@ TEST(SickLeaveLvPrintRowTest, AChainOfFourOrADeliveryPrintsOnlyTheCertificatesOw
     EXPECT_TRUE(delivery->FieldByName(QStringLiteral("GotoWorkDateText")).AsString().isEmpty());
 }
 
+// My work's overview is an action of its own: the tool bars disable the casebook's (act07)
+// actions outside a casebook.
 TEST_P(SickLeaveLvDataTest, MyWorkOffersTheOverviewOnlyAndACasebookBothActions)
 {
     TZVCustomTreeNavigator navigator;
@@ -275,15 +277,19 @@ TEST_P(SickLeaveLvDataTest, MyWorkOffersTheOverviewOnlyAndACasebookBothActions)
     struct Case {
         ContainerType context;
         int group;
+        const char* overview;
         bool offersNew;
     };
-    for (const Case& c : {Case{ContainerType::ctCasebook, ngCasebook, true}, Case{ContainerType::ctUser, ngAdministration, false}}) {
+    for (const Case& c : {Case{ContainerType::ctCasebook, ngCasebook, "act07ViewSickLeaveLv", true},
+                          Case{ContainerType::ctUser, ngAdministration, "act0BViewSickLeaveLv", false}}) {
         SCOPED_TRACE(int(c.context));
         const TZVNavigatorItem* item = m_module->AddNavigatorItems(&navigator, c.context);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetGroupID(), c.group);
         EXPECT_EQ(item->GetModuleID(), kSickLeaveLvModuleID);
-        EXPECT_NE(item->GetOverviewAction(), nullptr);
+        ASSERT_NE(item->GetOverviewAction(), nullptr);
+        EXPECT_EQ(item->GetOverviewAction()->objectName(), QLatin1String(c.overview));
+        EXPECT_EQ(item->text(0), QStringLiteral("Sickleave (LV)"));
         EXPECT_EQ(item->GetNewAction() != nullptr, c.offersNew);
     }
 }

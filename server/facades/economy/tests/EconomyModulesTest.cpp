@@ -34,6 +34,23 @@ TEST_P(EconomyModulesTest, AUnitListsTheActiveCashRegistersTheCallerUsesThereByN
               kNotUnitMember);
 }
 
+// Anna belongs to both units and uses a register at each; her session at Norrby lists Norrby's
+// only, whichever unit she names.
+TEST_P(EconomyModulesTest, AUnitListIsOfTheSessionsUnitOnly)
+{
+    test::CoreRows(Db()).AddMembership(m_annaUserId, m_soderby);
+    AddCashRegister(m_clinic, m_soderby, QStringLiteral("Söderby desk"), {m_annaUserId});
+
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetUnitCashRegisters, m_norrby), kEcCashRegName),
+              QStringList({"Desk 1", "Desk 2"}));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetUnitCashRegisters, m_soderby)->RecordCount(), 0);
+    const FacadeSession atSoderby{kEmbeddedServerName, OpenSession(m_annaUserId, m_soderby, kNoAdminLevel, m_annaDataId),
+                                  m_soderby};
+    EXPECT_EQ(Column(*FacadeProxy::Call(atSoderby, GetUnitCashRegisters, m_soderby), kEcCashRegName),
+              QStringList({"Söderby desk"}));
+    EXPECT_EQ(FacadeProxy::Call(atSoderby, GetUnitCashRegisters, m_norrby)->RecordCount(), 0);
+}
+
 TEST_P(EconomyModulesTest, AModuleIsReadByTheUsersOfItsCashRegistersOnly)
 {
     const QString document = QStringLiteral("<EcModuleCommonSettings><ShowLiable>true</ShowLiable></EcModuleCommonSettings>");

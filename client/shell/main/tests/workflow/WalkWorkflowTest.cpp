@@ -1,8 +1,10 @@
 // Each demo user walks the main window on the embedded demo: in "My work", in a casebook of each
 // casebook type the unit grants and in the patient administration, every navigator entry and every
-// entry of the "New" and "Overviews" menus is run, and what it opens is cancelled. A step fails
+// entry of the "New" and "Overviews" menus is run, and what it opens is cancelled; a few editors
+// are filled from the demo's data and saved instead, and My work is shown after. A step fails
 // on an error message the demo does not show on purpose, on an unhandled exception in a message
-// or in the error log, and when the main window is gone.
+// or in the error log, on a warning of Qt that tells of a misbuilt widget, and when the main
+// window is gone.
 
 #include "ClientModules.h"
 #include "DemoWorkflowTest.h"
@@ -12,15 +14,24 @@
 #include "ZVFrame.h"
 #include "ZVTreeNavigator.h"
 
+#include <QAbstractItemDelegate>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabWidget>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <atomic>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 namespace qor::test {
@@ -30,9 +41,8 @@ namespace {
 const QStringList kExpectedErrors = {
     // The demo workstation trusts no key for the Danish bill validation library.
     QStringLiteral("Could not load dll for validation of bill"),
-    // Access notices: the user's unit has no economy module, or the user is none of its users.
+    // Access notice: the user's unit has no economy module, or the user is none of its users.
     QStringLiteral("No economy application available on current unit or to current user"),
-    QStringLiteral("You are not a user of the economy module"),
     // The demo configures no Danish prescription server.
     QStringLiteral("VEX server-settings not found."),
     QStringLiteral("VEX server connection failed."),
@@ -118,6 +128,53 @@ private:
     QStringList m_shown;
 };
 
+// Qt's warnings of a widget built wrong, by their start.
+const QStringList kWidgetFaultWarnings = {
+    QStringLiteral("QLayout: Cannot add a null widget"),
+};
+
+// Records Qt's warnings of a widget built wrong while it lives, and hands every message on to
+// the handler before it.
+class WidgetFaultWarnings {
+public:
+    WidgetFaultWarnings()
+    {
+        s_recorder = this;
+        s_previous = qInstallMessageHandler(&Record);
+    }
+    ~WidgetFaultWarnings()
+    {
+        qInstallMessageHandler(s_previous);
+        s_recorder = nullptr;
+    }
+    WidgetFaultWarnings(const WidgetFaultWarnings&) = delete;
+    WidgetFaultWarnings& operator=(const WidgetFaultWarnings&) = delete;
+
+    QStringList Recorded() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_recorded;
+    }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (WidgetFaultWarnings* recorder = s_recorder; recorder && type == QtWarningMsg &&
+            std::any_of(kWidgetFaultWarnings.begin(), kWidgetFaultWarnings.end(),
+                        [&](const QString& fault) { return message.startsWith(fault); })) {
+            const std::lock_guard lock(recorder->m_mutex);
+            recorder->m_recorded.append(message);
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline std::atomic<WidgetFaultWarnings*> s_recorder{nullptr};
+    static inline QtMessageHandler s_previous = nullptr;
+    mutable std::mutex m_mutex;
+    QStringList m_recorded;
+};
+
 bool IsExpectedError(const QString& text)
 {
     return std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(),
@@ -128,6 +185,55 @@ bool TellsOfAnException(const QString& text)
 {
     return text.contains(QLatin1String("Unhandled exception"), Qt::CaseInsensitive) ||
            text.contains(QLatin1String("exception"), Qt::CaseInsensitive);
+}
+
+// Picks the first of the demo registers' diagnoses the editor's search finds; false when the
+// casebook's registers hold none of them.
+bool PickDemoDiagnosis(QWidget& editor)
+{
+    Control<QTabWidget>(editor, "pgcDiagnose")->setCurrentIndex(0);
+    auto* add = Control<QPushButton>(editor, "btnAdd");
+    for (const char* code : {"J06", "L20", "F41"}) {
+        Control<QLineEdit>(editor, "edtDiaSeek")->setText(QString::fromLatin1(code));
+        Control<QPushButton>(editor, "btnDiaSeek")->click();
+        if (add->isEnabled()) {
+            add->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WriteYellowNote(QWidget& editor)
+{
+    QTest::keyClicks(Control<QPlainTextEdit>(editor, "memText"), QStringLiteral("Call back about the results"));
+    return true;
+}
+
+// An editor the walk fills and saves instead of cancelling: the "New" entry that opens it, its
+// frame class, the patient's stored rows it adds to, and its filling, false where the demo has
+// nothing to fill it with.
+struct SavedEditor {
+    const char* entry;
+    const char* frameClass;
+    const char* storedRows;
+    bool (*fill)(QWidget& editor);
+};
+
+const SavedEditor kSavedEditors[] = {
+    {"muNewDiagnose", "qor::TfrmDiagnoseNew",
+     "SELECT COUNT(*) FROM data_rows WHERE patient_id = :patient AND module_table = 'diagnose_rows'", PickDemoDiagnosis},
+    {"muNewYellowNote", "qor::TfrmYellowNoteEdit", "SELECT COUNT(*) FROM yellow_notes WHERE patient_id = :patient",
+     WriteYellowNote},
+};
+
+const SavedEditor* SavedEditorOf(const QString& entry)
+{
+    for (const SavedEditor& editor : kSavedEditors) {
+        if (entry == QLatin1String(editor.entry))
+            return &editor;
+    }
+    return nullptr;
 }
 
 // A demo user and the demo patient whose casebooks the walk opens.
@@ -218,6 +324,8 @@ protected:
             std::cout << "  showed another container: " << step.toStdString() << '\n';
         for (const QString& step : m_notOffered)
             std::cout << "  no longer offered: " << step.toStdString() << '\n';
+        for (const QString& step : m_saved)
+            std::cout << "  saved: " << step.toStdString() << '\n';
         DemoWorkflowTest::TearDown();
     }
 
@@ -231,6 +339,8 @@ protected:
         // The login dialog is answered by the script; the modals after it are cancelled.
         m_modals.emplace();
         Settle();
+        for (const QString& warning : m_warnings.Recorded())
+            ADD_FAILURE() << user << " / log in: " << warning.toStdString();
         return m_window->IsLoggedIn();
     }
 
@@ -287,18 +397,36 @@ protected:
             ADD_FAILURE() << m_step.toStdString() << ": " << name.toStdString() << " stays open";
     }
 
-    // Runs act as the step of that name, cancels every frame it opened and checks what came.
-    void Step(const QString& name, const std::function<void()>& act)
+    // What a step showed the user: frames it opened, modals, messages and a container switch.
+    struct Shown {
+        qsizetype frames = 0;
+        qsizetype modals = 0;
+        qsizetype messages = 0;
+        int container = -1;
+    };
+    Shown ShownNow() const
+    {
+        return {OpenFrames().size(), m_modals->Shown().size(), m_dialogs.Asked().size(), m_alive->ActiveIndex()};
+    }
+
+    // Runs act as the step of that name, cancels every frame it opened and checks what came;
+    // shown, when given, checks what the step showed before its frames are cancelled.
+    void Step(const QString& name, const std::function<void()>& act,
+              const std::function<void(const Shown& before)>& shown = {})
     {
         m_step = name;
         m_dialogs.SetStep(name);
         m_modals->SetStep(name);
         const qsizetype messagesBefore = m_dialogs.Asked().size();
         const qsizetype loggedBefore = ErrorLogFile::ForCurrentUser().Entries().size();
+        const qsizetype warnedBefore = m_warnings.Recorded().size();
         const QList<QPointer<TZVFrame>> before = OpenFrames();
+        const Shown shownBefore = ShownNow();
         try {
             act();
             Settle();
+            if (shown && m_alive)
+                shown(shownBefore);
             for (const QPointer<TZVFrame>& frame : OpenFrames()) {
                 if (frame && !before.contains(frame))
                     CancelFrame(*frame);
@@ -307,10 +435,10 @@ protected:
         } catch (const std::exception& error) {
             ADD_FAILURE() << name.toStdString() << ": " << error.what();
         }
-        ExpectNothingWentWrong(messagesBefore, loggedBefore);
+        ExpectNothingWentWrong(messagesBefore, loggedBefore, warnedBefore);
     }
 
-    void ExpectNothingWentWrong(qsizetype messagesBefore, qsizetype loggedBefore)
+    void ExpectNothingWentWrong(qsizetype messagesBefore, qsizetype loggedBefore, qsizetype warnedBefore)
     {
         const std::string step = m_step.toStdString();
         ASSERT_TRUE(m_alive) << step << ": the main window is gone";
@@ -327,6 +455,9 @@ protected:
             EXPECT_FALSE(logged.at(index).Text.contains(QLatin1String("Unhandled exception")))
                 << step << ": " << logged.at(index).Text.toStdString();
         }
+        const QStringList warned = m_warnings.Recorded();
+        for (qsizetype index = warnedBefore; index < warned.size(); ++index)
+            ADD_FAILURE() << step << ": " << warned.at(index).toStdString();
     }
 
     QString StepName(const QString& container, const QString& entry) const
@@ -336,10 +467,11 @@ protected:
 
     // A step of the walk through the shown container: an entry that shows another container is
     // noted, and the walk goes back to the container it walks.
-    void StepIn(const QString& name, const std::function<void()>& act)
+    void StepIn(const QString& name, const std::function<void()>& act,
+                const std::function<void(const Shown& before)>& shown = {})
     {
         const int walked = Window().ActiveIndex();
-        Step(name, act);
+        Step(name, act, shown);
         if (m_alive && m_alive->ActiveIndex() != walked) {
             m_switched.append(name);
             m_alive->ShowContainer(walked);
@@ -347,25 +479,70 @@ protected:
         }
     }
 
-    // Every module entry of the shown container's navigator, activated as by Enter.
+    // Every module entry of the shown container's navigator, activated as by Enter. An entry
+    // with an action shows something: a frame of its module, a modal, a message or another
+    // container.
     void WalkNavigator(const QString& container)
     {
-        QStringList captions;
+        QList<std::pair<QString, int>> entries;
         for (QTreeWidgetItemIterator it(&Window().ActiveContainer()->Navigator()); *it; ++it) {
             if (const auto* item = dynamic_cast<const TZVNavigatorItem*>(*it); item && !item->IsGroup())
-                captions.append(item->text(0));
+                entries.append({item->text(0), item->GetOverviewAction() ? item->GetModuleID() : 0});
         }
-        EXPECT_FALSE(captions.isEmpty()) << container.toStdString() << " has no navigator entries";
-        for (const QString& caption : captions) {
-            StepIn(StepName(container, QStringLiteral("navigator: ") + caption), [this, caption] {
+        EXPECT_FALSE(entries.isEmpty()) << container.toStdString() << " has no navigator entries";
+        for (const auto& [caption, moduleId] : entries) {
+            const auto act = [this, caption] {
                 TZVCustomTreeNavigator& navigator = Window().ActiveContainer()->Navigator();
                 const QList<QTreeWidgetItem*> items = navigator.findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
                 if (items.isEmpty())
                     throw Exception(QStringLiteral("the navigator lost its entry"));
                 navigator.setCurrentItem(items.first());
                 QTest::keyClick(&navigator, Qt::Key_Return);
-            });
+            };
+            const auto showsSomething = [this, moduleId](const Shown& before) {
+                const Shown after = ShownNow();
+                const TZVFrame* active = Window().ActiveContainer()->GetActiveFrame();
+                EXPECT_TRUE(after.frames > before.frames || after.modals > before.modals ||
+                            after.messages > before.messages || after.container != before.container ||
+                            (active && ModuleIDToInt(active->ModuleId()) == moduleId))
+                    << m_step.toStdString() << ": nothing is shown";
+            };
+            StepIn(StepName(container, QStringLiteral("navigator: ") + caption), act,
+                   moduleId ? std::function<void(const Shown&)>(showsSomething) : nullptr);
         }
+    }
+
+    int StoredRows(const SavedEditor& editor)
+    {
+        return SqlQuery(m_demo->Data(), QString::fromLatin1(editor.storedRows))
+            .Bind(QStringLiteral("patient"), m_patient)
+            .ExecScalar()
+            .toInt();
+    }
+
+    // The editor the entry opened, filled and saved: its row is stored and it is unmodified;
+    // then My work is shown and the walk goes back. Nothing where the demo cannot fill it.
+    void SaveOpenedEditor(const SavedEditor& saved, const QList<QPointer<TZVFrame>>& before)
+    {
+        Settle();
+        TZVFrame* editor = nullptr;
+        for (const QPointer<TZVFrame>& frame : OpenFrames()) {
+            if (frame && !before.contains(frame) && QLatin1String(frame->metaObject()->className()) == saved.frameClass)
+                editor = frame;
+        }
+        ASSERT_NE(editor, nullptr) << m_step.toStdString() << ": no " << saved.frameClass;
+        if (!saved.fill(*editor))
+            return;
+        const int stored = StoredRows(saved);
+        EXPECT_TRUE(editor->Save()) << m_step.toStdString();
+        Settle();
+        EXPECT_EQ(StoredRows(saved), stored + 1) << m_step.toStdString();
+        EXPECT_FALSE(editor->IsModified()) << m_step.toStdString();
+        m_saved.append(m_step);
+        const int walked = Window().ActiveIndex();
+        Window().ShowContainer(0);
+        Settle();
+        Window().ShowContainer(walked);
     }
 
     // Every enabled entry of the bar's menu of that name, chosen in turn.
@@ -391,16 +568,40 @@ protected:
                     m_notOffered.append(m_step);
                     return;
                 }
+                const QList<QPointer<TZVFrame>> before = OpenFrames();
                 (*found)->trigger();
+                if (const SavedEditor* saved = SavedEditorOf(entryName))
+                    SaveOpenedEditor(*saved, before);
             });
+        }
+    }
+
+    // Every entry of the shown navigator reads in full: its text and icon fit in its row, beside
+    // the vertical scroll bar.
+    void ExpectNavigatorEntriesReadInFull(const QString& container)
+    {
+        TZVCustomTreeNavigator& navigator = Window().ActiveContainer()->Navigator();
+        QStyleOptionViewItem option;
+        option.initFrom(&navigator);
+        option.widget = &navigator;
+        const int iconExtent = navigator.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &navigator);
+        option.decorationSize = navigator.iconSize().isValid() ? navigator.iconSize() : QSize(iconExtent, iconExtent);
+        for (QTreeWidgetItemIterator it(&navigator); *it; ++it) {
+            navigator.scrollToItem(*it);
+            const QRect row = navigator.visualItemRect(*it);
+            const int needed = navigator.itemDelegate()->sizeHint(option, navigator.indexAt(row.center())).width();
+            EXPECT_LE(row.left() + needed, std::min(row.right() + 1, navigator.viewport()->width()))
+                << container.toStdString() << ": the navigator cuts " << (*it)->text(0).toStdString();
         }
     }
 
     void WalkContainer(const QString& container)
     {
+        ExpectNavigatorEntriesReadInFull(container);
         WalkNavigator(container);
         WalkMenu(container, "mnuNew");
         WalkMenu(container, "mnuOverviews");
+        ExpectNavigatorEntriesReadInFull(container);
         SaveScreen(container);
     }
 
@@ -417,12 +618,15 @@ protected:
     static inline std::map<TestBackend, std::unique_ptr<WalkDemo>> s_demos;
     WalkDemo* m_demo = nullptr;
     ManualTimers m_timers;
+    WidgetFaultWarnings m_warnings;
     DecliningDialogs m_dialogs;
     std::optional<ModalCanceller> m_modals;
     QPointer<TfrmMain> m_alive;
     QString m_step;
     QStringList m_notOffered;
     QStringList m_switched;
+    QStringList m_saved;
+    int m_patient = 0;
 };
 
 TEST_P(WalkWorkflowTest, EveryEntryOfEveryContainerOpensAndCancels)
@@ -430,6 +634,7 @@ TEST_P(WalkWorkflowTest, EveryEntryOfEveryContainerOpensAndCancels)
     ASSERT_TRUE(LogIn(Walker().user)) << Walker().user << " is not logged in";
     const int patient = PatientByCode(Walker().patientCode);
     ASSERT_NE(patient, 0);
+    m_patient = patient;
 
     WalkContainer(QStringLiteral("My work"));
     QList<int> journalTypes = GrantedJournalTypes();
