@@ -10,6 +10,7 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "OutMessageDocument.h"
+#include "Rights.h"
 #include "SqlQuery.h"
 #include "Transaction.h"
 #include "XmlValue.h"
@@ -269,17 +270,17 @@ void DataRowMsgOut::Register(Dispatcher& dispatcher) const
 {
     const DRMsgOutOperations operations(m_table->Module().coClass);
     const DataRowMsgOut msgOut = *this;
-    dispatcher.Register(operations.CreateOutMessage,
+    dispatcher.Register(operations.CreateOutMessage, FacadeCaller::UnitData,
                         [msgOut](CallContext& context, const QString& messageXml, int receiverAddressId, int unitId,
                                  int patientId, int ownerId, int receiverPersonId) {
                             return msgOut.CreateOutMessage(context, messageXml, receiverAddressId, unitId, patientId,
                                                            ownerId, receiverPersonId);
                         });
-    dispatcher.Register(operations.SendOutMessage, [msgOut](CallContext& context, int dataRowId, int version,
+    dispatcher.Register(operations.SendOutMessage, FacadeCaller::UnitData, [msgOut](CallContext& context, int dataRowId, int version,
                                                             int messageId) {
         msgOut.SendOutMessage(context, dataRowId, version, messageId);
     });
-    dispatcher.Register(operations.AddToSendList, [msgOut](CallContext& context, int dataRowId, const QString& title) {
+    dispatcher.Register(operations.AddToSendList, FacadeCaller::UnitData, [msgOut](CallContext& context, int dataRowId, const QString& title) {
         msgOut.AddToSendList(context, dataRowId, title);
     });
 }
@@ -287,6 +288,7 @@ void DataRowMsgOut::Register(Dispatcher& dispatcher) const
 int DataRowMsgOut::CreateOutMessage(CallContext& context, const QString& messageXml, int receiverAddressId,
                                     int unitId, int patientId, int ownerId, int receiverPersonId) const
 {
+    RequireUnitMember(context, unitId);
     const OutMessageDocument document = OutMessageDocument::Parse(messageXml);
     RequireActiveType(context.Db(), document.Type());
     const qint64 now = NowMs();
