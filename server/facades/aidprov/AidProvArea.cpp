@@ -187,20 +187,24 @@ void RegisterAidProvFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetAidProvVersion, FacadeCaller::UnitData, AidProvSets::GetVersion);
     dispatcher.Register(GetAidProvList, FacadeCaller::UnitData, AidProvSets::List);
     dispatcher.Register(GetAidProvLatest, FacadeCaller::UnitData, AidProvSets::Latest);
-    dispatcher.Register(SaveAidProv, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& header, const FacadeDataSet& items) {
-        return AidProvSets::Save(context, *header, *items);
-    });
+    dispatcher.Register(SaveAidProv, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& header, const FacadeDataSet& items) {
+                            return AidProvSets::Save(context, *header, *items);
+                        });
     dispatcher.Register(SignAidProv, FacadeCaller::UnitData, AidProvSets::Sign);
     dispatcher.Register(GetAidProvRegisters, FacadeCaller::AnyUser, AidRegisters::Registers);
-    dispatcher.Register(SearchArticlesByName, FacadeCaller::AnyUser, [](CallContext& context, int registerId, const QString& pattern) {
-        return AidRegisters::Search(context, SearchField::Name, registerId, pattern);
-    });
-    dispatcher.Register(SearchArticlesByArticleNo, FacadeCaller::AnyUser, [](CallContext& context, int registerId, const QString& pattern) {
-        return AidRegisters::Search(context, SearchField::ArticleNo, registerId, pattern);
-    });
-    dispatcher.Register(SearchArticlesByGroupCode, FacadeCaller::AnyUser, [](CallContext& context, int registerId, const QString& pattern) {
-        return AidRegisters::Search(context, SearchField::GroupCode, registerId, pattern);
-    });
+    dispatcher.Register(SearchArticlesByName, FacadeCaller::AnyUser,
+                        [](CallContext& context, int registerId, const QString& pattern) {
+                            return AidRegisters::Search(context, SearchField::Name, registerId, pattern);
+                        });
+    dispatcher.Register(SearchArticlesByArticleNo, FacadeCaller::AnyUser,
+                        [](CallContext& context, int registerId, const QString& pattern) {
+                            return AidRegisters::Search(context, SearchField::ArticleNo, registerId, pattern);
+                        });
+    dispatcher.Register(SearchArticlesByGroupCode, FacadeCaller::AnyUser,
+                        [](CallContext& context, int registerId, const QString& pattern) {
+                            return AidRegisters::Search(context, SearchField::GroupCode, registerId, pattern);
+                        });
     dispatcher.Register(GetPatientPrescriptionInfo, FacadeCaller::AnyUser, PatientPrescriptionInfo);
     dispatcher.Register(GetCentralPharmacyList, FacadeCaller::UnitData, CentralPharmacyList);
 }

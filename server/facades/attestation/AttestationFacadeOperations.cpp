@@ -162,13 +162,15 @@ void RegisterAttestationFacade(Dispatcher& dispatcher, const QList<DataRowModule
     dispatcher.Register(SignDataRow, FacadeCaller::UnitData, [lists](CallContext& context, int dataRowId, int version) {
         lists->Sign(context, dataRowId, version);
     });
-    dispatcher.Register(GetOwnUnsigned, FacadeCaller::UnitData, [lists](CallContext& context) { return lists->List(context, kOwnCondition); });
+    dispatcher.Register(GetOwnUnsigned, FacadeCaller::UnitData,
+                        [lists](CallContext& context) { return lists->List(context, kOwnCondition); });
     dispatcher.Register(GetToContrasign, FacadeCaller::UnitData,
                         [lists](CallContext& context) { return lists->List(context, kContrasignCondition); });
     dispatcher.Register(GetToSignForOthers, FacadeCaller::UnitData,
                         [lists](CallContext& context) { return lists->List(context, kSignForOthersCondition); });
     dispatcher.Register(GetJournalTypeAccess, FacadeCaller::UnitData, JournalTypeAccess);
-    dispatcher.Register(GetOwnCounts, FacadeCaller::UnitData, [lists](CallContext& context) { return OwnCounts(*lists, context); });
+    dispatcher.Register(GetOwnCounts, FacadeCaller::UnitData,
+                        [lists](CallContext& context) { return OwnCounts(*lists, context); });
     dispatcher.Register(GetContrasignCounts, FacadeCaller::UnitData, [lists](CallContext& context) {
         return CountsPerUser(context, *lists->List(context, kContrasignCondition), kCreatedBy);
     });

@@ -78,21 +78,23 @@ void RegisterCaseBookMemoFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetAvailableKeywords, FacadeCaller::AnyUser, AvailableKeywords);
     dispatcher.Register(GetNote, FacadeCaller::UnitData, CaseBookNotes::GetNote);
     dispatcher.Register(NewNote, FacadeCaller::AnyUser, [](CallContext&) { return CaseBookNotes::NewNote(); });
-    dispatcher.Register(GetNotes, FacadeCaller::UnitData, [&notes](CallContext& context, int patientId, int journalTypeId) {
-        return notes.GetDataRows(context, patientId, journalTypeId);
-    });
-    dispatcher.Register(SaveNote, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& note, const FacadeDataSet& keywords,
-                                     const FacadeDataSet& keyValues) {
-        CaseBookNotes::SaveNote(context, *note, *keywords, *keyValues);
-    });
+    dispatcher.Register(GetNotes, FacadeCaller::UnitData,
+                        [&notes](CallContext& context, int patientId, int journalTypeId) {
+                            return notes.GetDataRows(context, patientId, journalTypeId);
+                        });
+    dispatcher.Register(
+        SaveNote, FacadeCaller::UnitData,
+        [](CallContext& context, const FacadeDataSet& note, const FacadeDataSet& keywords,
+           const FacadeDataSet& keyValues) { CaseBookNotes::SaveNote(context, *note, *keywords, *keyValues); });
     dispatcher.Register(SignNote, FacadeCaller::UnitData, [&notes](CallContext& context, int dataRowId, int version) {
         notes.SignDataRow(context, dataRowId, version);
     });
     dispatcher.Register(GetNoteVersion, FacadeCaller::UnitData, CaseBookNotes::GetNoteVersion);
     dispatcher.Register(OnlyPredefinedKeywords, FacadeCaller::UnitData, OnlyPredefined);
-    dispatcher.Register(GetMiniNotes, FacadeCaller::UnitData, [&notes](CallContext& context, int patientId, int journalTypeId, int maxRows) {
-        return notes.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
-    });
+    dispatcher.Register(GetMiniNotes, FacadeCaller::UnitData,
+                        [&notes](CallContext& context, int patientId, int journalTypeId, int maxRows) {
+                            return notes.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
+                        });
     dispatcher.Register(GetJournalTypeKeywords, FacadeCaller::UnitData, JournalTypeKeywords);
 }
 

@@ -58,11 +58,11 @@ QString CentreOfUnitCondition()
 void RequireCentreOfUnit(const CallContext& context, int centreId)
 {
     RefuseUnless(context, SqlQuery(context.Db(), QStringLiteral("SELECT COUNT(*) FROM childcare_centre_units "
-                                                       "WHERE address_id = :centre AND unit_id = :unit"))
-                     .Bind(QStringLiteral("centre"), centreId)
-                     .Bind(kUnitParameter, CallerUnit(context))
-                     .ExecScalar()
-                     .toInt() > 0);
+                                                                "WHERE address_id = :centre AND unit_id = :unit"))
+                                  .Bind(QStringLiteral("centre"), centreId)
+                                  .Bind(kUnitParameter, CallerUnit(context))
+                                  .ExecScalar()
+                                  .toInt() > 0);
 }
 
 void RequireChildOfUnit(const CallContext& context, int patientId)

@@ -126,10 +126,10 @@ void RegisterChildDevelopmentFacade(Dispatcher& dispatcher)
     dispatcher.Register(kRows.GetDataRowVersion, FacadeCaller::UnitData, version);
     dispatcher.Register(kRows.SaveRecordset, FacadeCaller::UnitData, SaveExaminations);
     dispatcher.Register(kRows.SignDataRow, FacadeCaller::UnitData, sign);
-    dispatcher.Register(kRows.GetMiniDataRows, FacadeCaller::UnitData, [&engine](CallContext& context, int patientId, int journalTypeId,
-                                                         int maxRows) {
-        return engine.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
-    });
+    dispatcher.Register(kRows.GetMiniDataRows, FacadeCaller::UnitData,
+                        [&engine](CallContext& context, int patientId, int journalTypeId, int maxRows) {
+                            return engine.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
+                        });
 }
 
 QList<Migration> ChildDevelopmentMigrations()

@@ -92,9 +92,10 @@ int SaveClassRow(CallContext& context, const FacadeDataSet& delta)
     RequireUniqueClassName(context, classId, schoolYearId, schoolId, name);
     const QString description = rows.Value(row, kDescription).toString();
     if (row.status == RowStatus::New)
-        return SqlQuery(context.Db(), QStringLiteral("INSERT INTO school_classes (unit_id, name, description, address_id, "
-                                                     "school_year_id) VALUES (:unit, :name, :description, :school, :year) "
-                                                     "RETURNING class_id"))
+        return SqlQuery(context.Db(),
+                        QStringLiteral("INSERT INTO school_classes (unit_id, name, description, address_id, "
+                                       "school_year_id) VALUES (:unit, :name, :description, :school, :year) "
+                                       "RETURNING class_id"))
             .Bind(QStringLiteral("unit"), context.ScopeUnitId())
             .Bind(QStringLiteral("name"), name)
             .Bind(QStringLiteral("description"), description)

@@ -166,12 +166,10 @@ void RegisterOutboxFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetOutbox, FacadeCaller::UnitData, GetOutbox);
     dispatcher.Register(facade::GetOutMessage, FacadeCaller::UnitData, GetOutMessage);
     dispatcher.Register(facade::GetOutMessageLogs, FacadeCaller::UnitData, GetOutMessageLogs);
-    dispatcher.Register(facade::CancelOutMessage, FacadeCaller::UnitData, [](CallContext& context, int msgOutId) {
-        SetCanceled(context, msgOutId, true);
-    });
-    dispatcher.Register(facade::RestoreOutMessage, FacadeCaller::UnitData, [](CallContext& context, int msgOutId) {
-        SetCanceled(context, msgOutId, false);
-    });
+    dispatcher.Register(facade::CancelOutMessage, FacadeCaller::UnitData,
+                        [](CallContext& context, int msgOutId) { SetCanceled(context, msgOutId, true); });
+    dispatcher.Register(facade::RestoreOutMessage, FacadeCaller::UnitData,
+                        [](CallContext& context, int msgOutId) { SetCanceled(context, msgOutId, false); });
     dispatcher.Register(facade::GetOutboxSummary, FacadeCaller::UnitData, GetOutboxSummary);
 }
 

@@ -152,9 +152,9 @@ void RegisterToSendList(Dispatcher& dispatcher, QList<DataRowModule> modules)
                         [modules](CallContext& context) { return ToSendRows(context, modules, Queue::Own); });
     dispatcher.Register(CommunicationFacade::GetOthersToSend, FacadeCaller::UnitData,
                         [modules](CallContext& context) { return ToSendRows(context, modules, Queue::Others); });
-    dispatcher.Register(CommunicationFacade::GetToSendEntries, FacadeCaller::UnitData, [modules](CallContext& context, int dataRowId) {
-        return ToSendEntries(context, modules, dataRowId);
-    });
+    dispatcher.Register(
+        CommunicationFacade::GetToSendEntries, FacadeCaller::UnitData,
+        [modules](CallContext& context, int dataRowId) { return ToSendEntries(context, modules, dataRowId); });
 }
 
 } // namespace qor

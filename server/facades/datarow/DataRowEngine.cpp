@@ -185,20 +185,25 @@ void DataRowEngine::Register(Dispatcher& dispatcher) const
     const DataRowEngine engine = *this;
     dispatcher.Register(operations.NewRecordset, FacadeCaller::AnyUser,
                         [engine](CallContext&) { return engine.NewRecordset(); });
-    dispatcher.Register(operations.SaveRecordset, FacadeCaller::UnitData, [engine](CallContext& context, const std::unique_ptr<DataSet>& rs) {
-        return engine.SaveRecordset(context, *rs);
+    dispatcher.Register(operations.SaveRecordset, FacadeCaller::UnitData,
+                        [engine](CallContext& context, const std::unique_ptr<DataSet>& rs) {
+                            return engine.SaveRecordset(context, *rs);
+                        });
+    dispatcher.Register(operations.GetDataRows, FacadeCaller::UnitData,
+                        [engine](CallContext& context, int patientId, int journalTypeId) {
+                            return engine.GetDataRows(context, patientId, journalTypeId);
+                        });
+    dispatcher.Register(operations.GetDataRow, FacadeCaller::UnitData, [engine](CallContext& context, int dataRowId) {
+        return engine.GetDataRow(context, dataRowId);
     });
-    dispatcher.Register(operations.GetDataRows, FacadeCaller::UnitData, [engine](CallContext& context, int patientId, int journalTypeId) {
-        return engine.GetDataRows(context, patientId, journalTypeId);
-    });
-    dispatcher.Register(operations.GetDataRow, FacadeCaller::UnitData,
-                        [engine](CallContext& context, int dataRowId) { return engine.GetDataRow(context, dataRowId); });
-    dispatcher.Register(operations.SignDataRow, FacadeCaller::UnitData, [engine](CallContext& context, int dataRowId, int version) {
-        engine.SignDataRow(context, dataRowId, version);
-    });
-    dispatcher.Register(operations.GetDataRowVersion, FacadeCaller::UnitData, [engine](CallContext& context, int dataRowId, int version) {
-        return engine.GetDataRowVersion(context, dataRowId, version);
-    });
+    dispatcher.Register(operations.SignDataRow, FacadeCaller::UnitData,
+                        [engine](CallContext& context, int dataRowId, int version) {
+                            engine.SignDataRow(context, dataRowId, version);
+                        });
+    dispatcher.Register(operations.GetDataRowVersion, FacadeCaller::UnitData,
+                        [engine](CallContext& context, int dataRowId, int version) {
+                            return engine.GetDataRowVersion(context, dataRowId, version);
+                        });
     dispatcher.Register(operations.GetMiniDataRows, FacadeCaller::UnitData,
                         [engine](CallContext& context, int patientId, int journalTypeId, int maxRows) {
                             return engine.GetMiniDataRows(context, patientId, journalTypeId, maxRows);

@@ -10,7 +10,6 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "OutMessageDocument.h"
-#include "Rights.h"
 #include "SqlQuery.h"
 #include "Transaction.h"
 #include "XmlValue.h"
@@ -270,25 +269,25 @@ void DataRowMsgOut::Register(Dispatcher& dispatcher) const
 {
     const DRMsgOutOperations operations(m_table->Module().coClass);
     const DataRowMsgOut msgOut = *this;
-    dispatcher.Register(operations.CreateOutMessage, FacadeCaller::UnitData,
+    dispatcher.Register(operations.CreateOutMessage, FacadeCaller::AnyUser,
                         [msgOut](CallContext& context, const QString& messageXml, int receiverAddressId, int unitId,
                                  int patientId, int ownerId, int receiverPersonId) {
                             return msgOut.CreateOutMessage(context, messageXml, receiverAddressId, unitId, patientId,
                                                            ownerId, receiverPersonId);
                         });
-    dispatcher.Register(operations.SendOutMessage, FacadeCaller::UnitData, [msgOut](CallContext& context, int dataRowId, int version,
-                                                            int messageId) {
-        msgOut.SendOutMessage(context, dataRowId, version, messageId);
-    });
-    dispatcher.Register(operations.AddToSendList, FacadeCaller::UnitData, [msgOut](CallContext& context, int dataRowId, const QString& title) {
-        msgOut.AddToSendList(context, dataRowId, title);
-    });
+    dispatcher.Register(operations.SendOutMessage, FacadeCaller::UnitData,
+                        [msgOut](CallContext& context, int dataRowId, int version, int messageId) {
+                            msgOut.SendOutMessage(context, dataRowId, version, messageId);
+                        });
+    dispatcher.Register(operations.AddToSendList, FacadeCaller::UnitData,
+                        [msgOut](CallContext& context, int dataRowId, const QString& title) {
+                            msgOut.AddToSendList(context, dataRowId, title);
+                        });
 }
 
 int DataRowMsgOut::CreateOutMessage(CallContext& context, const QString& messageXml, int receiverAddressId,
                                     int unitId, int patientId, int ownerId, int receiverPersonId) const
 {
-    RequireUnitMember(context, unitId);
     const OutMessageDocument document = OutMessageDocument::Parse(messageXml);
     RequireActiveType(context.Db(), document.Type());
     const qint64 now = NowMs();

@@ -204,10 +204,12 @@ FacadeDataSet CountByCasebookType(CallContext& context, int unitId, const QStrin
 void RegisterDictateFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetUnitDictations, FacadeCaller::UnitData, Dictations::UnitDictations);
-    dispatcher.Register(SaveDictationAudio, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& dictation, const FacadeDataSet& audio) {
-        return Dictations::SaveDictationAudio(context, *dictation, *audio);
-    });
-    dispatcher.Register(NewDictationAudio, FacadeCaller::AnyUser, [](CallContext&) { return LayoutRowsToDataSet(AudioFields(), {}); });
+    dispatcher.Register(SaveDictationAudio, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& dictation, const FacadeDataSet& audio) {
+                            return Dictations::SaveDictationAudio(context, *dictation, *audio);
+                        });
+    dispatcher.Register(NewDictationAudio, FacadeCaller::AnyUser,
+                        [](CallContext&) { return LayoutRowsToDataSet(AudioFields(), {}); });
     dispatcher.Register(GetDictationAudio, FacadeCaller::UnitData, Dictations::DictationAudio);
     dispatcher.Register(GetDictationTemplates, FacadeCaller::UnitData, Dictations::Templates);
     dispatcher.Register(GetDictationTemplateTerms, FacadeCaller::UnitData, Dictations::TemplateTerms);

@@ -38,20 +38,23 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetDocType, FacadeCaller::UnitData, DocumentCatalogues::DocType);
     dispatcher.Register(GetHeadings, FacadeCaller::AnyUser, DocumentCatalogues::Headings);
     dispatcher.Register(GetForm, FacadeCaller::AnyUser, DocumentCatalogues::FormState);
-    dispatcher.Register(GetDocumentList, FacadeCaller::UnitData, [&documents](CallContext& context, int patientId, int journalTypeId) {
-        return DocumentList(context, documents, patientId, journalTypeId);
-    });
+    dispatcher.Register(GetDocumentList, FacadeCaller::UnitData,
+                        [&documents](CallContext& context, int patientId, int journalTypeId) {
+                            return DocumentList(context, documents, patientId, journalTypeId);
+                        });
     dispatcher.Register(GetNewDocument, FacadeCaller::AnyUser, [](CallContext&) { return Documents::NewDocument(); });
     dispatcher.Register(GetDocumentForEdit, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
         return Documents::GetDocument(context, dataRowId, true);
     });
-    dispatcher.Register(SaveDocument, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& document, const FacadeDataSet& attachments,
-                                         const FacadeDataSet& address, const FacadeDataSet& person) {
-        return Documents::SaveDocument(context, *document, *attachments, *address, *person);
-    });
-    dispatcher.Register(SignDocument, FacadeCaller::UnitData, [&documents](CallContext& context, int dataRowId, int version) {
-        documents.SignDataRow(context, dataRowId, version);
-    });
+    dispatcher.Register(SaveDocument, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& document, const FacadeDataSet& attachments,
+                           const FacadeDataSet& address, const FacadeDataSet& person) {
+                            return Documents::SaveDocument(context, *document, *attachments, *address, *person);
+                        });
+    dispatcher.Register(SignDocument, FacadeCaller::UnitData,
+                        [&documents](CallContext& context, int dataRowId, int version) {
+                            documents.SignDataRow(context, dataRowId, version);
+                        });
     dispatcher.Register(GetDocumentVersion, FacadeCaller::UnitData, Documents::GetDocumentVersion);
     dispatcher.Register(GetAddress, FacadeCaller::AnyUser, [](CallContext& context, int addressId) {
         return DocumentCatalogues::AddressRows(context.Db(), addressId);
@@ -71,9 +74,10 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(GetWatchUsers, FacadeCaller::UnitData, DocumentWatch::GetWatchUsers);
     dispatcher.Register(GetParentDocumentID, FacadeCaller::UnitData, Documents::ParentDocument);
-    dispatcher.Register(GetMiniList, FacadeCaller::UnitData, [&documents](CallContext& context, int patientId, int journalTypeId, int maxRows) {
-        return documents.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
-    });
+    dispatcher.Register(GetMiniList, FacadeCaller::UnitData,
+                        [&documents](CallContext& context, int patientId, int journalTypeId, int maxRows) {
+                            return documents.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
+                        });
     dispatcher.Register(GetAttachmentList, FacadeCaller::UnitData, DocumentCatalogues::AttachmentList);
     dispatcher.Register(GetDocumentTypes, FacadeCaller::UnitData, DocumentCatalogues::DocumentTypes);
     dispatcher.Register(SetConfirmed, FacadeCaller::UnitData, Documents::SetConfirmed);
@@ -82,9 +86,10 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetAddressMessageTypes, FacadeCaller::AnyUser, DocumentCatalogues::AddressMessageTypes);
     dispatcher.Register(GetSentMessages, FacadeCaller::UnitData, DocumentCatalogues::SentMessages);
     dispatcher.Register(GetToSendEntries, FacadeCaller::UnitData, DocumentCatalogues::ToSendEntries);
-    dispatcher.Register(GetMultiList, FacadeCaller::UnitData, [&documents](CallContext& context, int patientId, int journalTypeId) {
-        return MultiList(context, documents, patientId, journalTypeId);
-    });
+    dispatcher.Register(GetMultiList, FacadeCaller::UnitData,
+                        [&documents](CallContext& context, int patientId, int journalTypeId) {
+                            return MultiList(context, documents, patientId, journalTypeId);
+                        });
     DataRowMsgOut(std::make_shared<const DataRowTable>(DocumentModule())).Register(dispatcher);
     RegisterDocWatchFacade(dispatcher);
 }

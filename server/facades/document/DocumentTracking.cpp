@@ -89,9 +89,11 @@ QString SignCondition(TSignFor signFor)
 FacadeDataSet ReadDocuments(CallContext& context, const QString& conditionAndOrder, const QList<FieldDef>& fields,
                             const std::function<void(SqlQuery&)>& bind)
 {
-    SqlQuery query(context.Db(), kSelectDocuments.arg(UserJournalTypeAccessSql(QStringLiteral("j"), QStringLiteral(":reader"))) +
-                                     conditionAndOrder);
-    query.Bind(QStringLiteral("viewer"), context.ScopeUnitId()).Bind(QStringLiteral("reader"), context.CurrentSession().userId);
+    SqlQuery query(context.Db(),
+                   kSelectDocuments.arg(UserJournalTypeAccessSql(QStringLiteral("j"), QStringLiteral(":reader"))) +
+                       conditionAndOrder);
+    query.Bind(QStringLiteral("viewer"), context.ScopeUnitId())
+        .Bind(QStringLiteral("reader"), context.CurrentSession().userId);
     bind(query);
     return ExecToDataSet(query, fields);
 }
@@ -216,29 +218,36 @@ FacadeDataSet StatusCounts(CallContext& context, int unitId)
 void RegisterDocWatchFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(DocWatchFacade::GetWatchDocument, FacadeCaller::UnitData, DocumentTracking::GetWatchDocument);
-    dispatcher.Register(GetTrackerWatchList, FacadeCaller::UnitData, [](CallContext& context, int unitId, int maxRows, int userId) {
-        return WatchList(context, unitId, maxRows, TTrackerFilter::Tracker, userId);
-    });
+    dispatcher.Register(GetTrackerWatchList, FacadeCaller::UnitData,
+                        [](CallContext& context, int unitId, int maxRows, int userId) {
+                            return WatchList(context, unitId, maxRows, TTrackerFilter::Tracker, userId);
+                        });
     dispatcher.Register(GetUnitWatchList, FacadeCaller::UnitData, [](CallContext& context, int unitId, int maxRows) {
         return WatchList(context, unitId, maxRows, TTrackerFilter::Any, 0);
     });
-    dispatcher.Register(GetUntrackedWatchList, FacadeCaller::UnitData, [](CallContext& context, int unitId, int maxRows) {
-        return WatchList(context, unitId, maxRows, TTrackerFilter::NoTracker, 0);
-    });
+    dispatcher.Register(GetUntrackedWatchList, FacadeCaller::UnitData,
+                        [](CallContext& context, int unitId, int maxRows) {
+                            return WatchList(context, unitId, maxRows, TTrackerFilter::NoTracker, 0);
+                        });
     dispatcher.Register(GetTrackers, FacadeCaller::UnitData, DocumentTracking::Trackers);
-    dispatcher.Register(SignWatchDocument, FacadeCaller::UnitData, [](CallContext& context, int dataRowId, int version) {
-        DocumentEngine().SignDataRow(context, dataRowId, version);
-    });
-    dispatcher.Register(GetSignList, FacadeCaller::UnitData, [](CallContext& context) { return SignList(context, TSignFor::Myself); });
-    dispatcher.Register(GetCountersignList, FacadeCaller::UnitData, [](CallContext& context) { return SignList(context, TSignFor::Countersign); });
-    dispatcher.Register(GetSignForOthersList, FacadeCaller::UnitData, [](CallContext& context) { return SignList(context, TSignFor::Others); });
+    dispatcher.Register(SignWatchDocument, FacadeCaller::UnitData,
+                        [](CallContext& context, int dataRowId, int version) {
+                            DocumentEngine().SignDataRow(context, dataRowId, version);
+                        });
+    dispatcher.Register(GetSignList, FacadeCaller::UnitData,
+                        [](CallContext& context) { return SignList(context, TSignFor::Myself); });
+    dispatcher.Register(GetCountersignList, FacadeCaller::UnitData,
+                        [](CallContext& context) { return SignList(context, TSignFor::Countersign); });
+    dispatcher.Register(GetSignForOthersList, FacadeCaller::UnitData,
+                        [](CallContext& context) { return SignList(context, TSignFor::Others); });
     dispatcher.Register(GetWatchCounts, FacadeCaller::UnitData, DocumentTracking::WatchCounts);
     dispatcher.Register(GetSignCounts, FacadeCaller::UnitData, DocumentTracking::SignCounts);
-    dispatcher.Register(GetStatusList, FacadeCaller::UnitData, [](CallContext& context, int unitId, int reserved1, int reserved2) {
-        if (reserved1 != 0 || reserved2 != 0)
-            throw FacadeProtocolError(QStringLiteral("The status list takes 0 for its further arguments"));
-        return StatusList(context, unitId);
-    });
+    dispatcher.Register(
+        GetStatusList, FacadeCaller::UnitData, [](CallContext& context, int unitId, int reserved1, int reserved2) {
+            if (reserved1 != 0 || reserved2 != 0)
+                throw FacadeProtocolError(QStringLiteral("The status list takes 0 for its further arguments"));
+            return StatusList(context, unitId);
+        });
     dispatcher.Register(GetStatusCounts, FacadeCaller::UnitData, DocumentTracking::StatusCounts);
 }
 

@@ -64,11 +64,12 @@ void RegisterDraftFacade(Dispatcher& dispatcher, const QList<DataRowModule>& mod
     dispatcher.Register(GetDrafts, FacadeCaller::UnitData, [entries](CallContext& context, int unitId) {
         return Drafts(*entries, context, unitId, kMineCondition);
     });
-    dispatcher.Register(GetWrittenDraftCount, FacadeCaller::UnitData, [entries](CallContext& context, int unitId, int userDataId) {
-        if (!IsOwnDataId(context, userDataId))
-            throw FacadeError(kOtherUsersDraftCountCode);
-        return CountOf(*Drafts(*entries, context, unitId, kWrittenCondition));
-    });
+    dispatcher.Register(GetWrittenDraftCount, FacadeCaller::UnitData,
+                        [entries](CallContext& context, int unitId, int userDataId) {
+                            if (!IsOwnDataId(context, userDataId))
+                                throw FacadeError(kOtherUsersDraftCountCode);
+                            return CountOf(*Drafts(*entries, context, unitId, kWrittenCondition));
+                        });
     dispatcher.Register(GetMyDraftCount, FacadeCaller::UnitData, [entries](CallContext& context, int unitId) {
         return CountOf(*Drafts(*entries, context, unitId, kOwnedCondition));
     });

@@ -14,10 +14,9 @@ void RegisterDrawFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetDrawing, FacadeCaller::UnitData, Drawings::Get);
     dispatcher.Register(GetDrawingVersion, FacadeCaller::UnitData, Drawings::GetVersion);
     dispatcher.Register(GetDrawingList, FacadeCaller::UnitData, Drawings::List);
-    dispatcher.Register(SaveDrawing, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& drawing, const FacadeDataSet& images,
-                                        const FacadeDataSet& items) {
-        return Drawings::Save(context, *drawing, *images, *items);
-    });
+    dispatcher.Register(SaveDrawing, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& drawing, const FacadeDataSet& images,
+                           const FacadeDataSet& items) { return Drawings::Save(context, *drawing, *images, *items); });
     dispatcher.Register(SignDrawing, FacadeCaller::UnitData, Drawings::Sign);
     dispatcher.Register(GetImageList, FacadeCaller::UnitData, DrawCatalogs::ImageList);
     dispatcher.Register(GetSymbols, FacadeCaller::AnyUser, DrawCatalogs::Symbols);
@@ -26,10 +25,10 @@ void RegisterDrawFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetTemplate, FacadeCaller::UnitData, DrawCatalogs::Template);
     dispatcher.Register(NewTemplate, FacadeCaller::AnyUser, [](CallContext&) { return DrawCatalogs::NewTemplate(); });
     dispatcher.Register(DeleteTemplate, FacadeCaller::UnitData, DrawCatalogs::DeleteTemplate);
-    dispatcher.Register(SaveTemplate, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& templateRow,
-                                         const FacadeDataSet& images, const FacadeDataSet& items) {
-        return DrawCatalogs::SaveTemplate(context, *templateRow, *images, *items);
-    });
+    dispatcher.Register(
+        SaveTemplate, FacadeCaller::UnitData,
+        [](CallContext& context, const FacadeDataSet& templateRow, const FacadeDataSet& images,
+           const FacadeDataSet& items) { return DrawCatalogs::SaveTemplate(context, *templateRow, *images, *items); });
     dispatcher.Register(GetDrawingPreview, FacadeCaller::UnitData, Drawings::Preview);
     dispatcher.Register(GetSymbol, FacadeCaller::AnyUser, DrawCatalogs::Symbol);
     dispatcher.Register(GetDrawingDetails, FacadeCaller::UnitData, Drawings::Get);
