@@ -37,8 +37,8 @@ const auto kUnitSchoolsClause =
     QStringLiteral(" WHERE s.address_id IN (SELECT address_id FROM school_units WHERE unit_id = :unit) "
                    "OR s.address_id IN (SELECT address_id FROM school_classes WHERE unit_id = :unit)");
 
-// The schools linked to the unit and those where it keeps classes; for its members and for
-// administrators.
+// The schools linked to the unit and those where it keeps classes; for its members and the
+// system administrator.
 FacadeDataSet UnitSchools(CallContext& context, int unitId)
 {
     if (context.CurrentSession().adminLevel < kSystemAdminLevel)
@@ -208,7 +208,7 @@ void DeleteYears(CallContext& context, const FacadeDataSet& delta)
     ApplyEditedRows(context.Db(), SchoolYearsTable(), *delta);
 }
 
-// The classes of the session's unit in one school year come again in the other, with their
+// The classes of the caller's units in one school year come again in the other, with their
 // school, name and description; a class whose name the school has there already is skipped.
 int CopyStructure(CallContext& context, int fromSchoolYearId, int toSchoolYearId, int)
 {
@@ -217,12 +217,13 @@ int CopyStructure(CallContext& context, int fromSchoolYearId, int toSchoolYearId
     SqlQuery copy(context.Db(),
                   QStringLiteral("INSERT INTO school_classes (unit_id, name, description, address_id, school_year_id) "
                                  "SELECT c.unit_id, c.name, c.description, c.address_id, :to FROM school_classes c "
-                                 "WHERE c.school_year_id = :from AND c.unit_id = :unit") +
+                                 "WHERE c.school_year_id = :from AND ") +
+                      CallerUnitsClause(QStringLiteral("c.unit_id")) +
                       QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM school_classes t WHERE t.school_year_id = :to "
                                      "AND t.address_id = c.address_id AND t.name = c.name)"));
     copy.Bind(QStringLiteral("from"), fromSchoolYearId)
         .Bind(QStringLiteral("to"), toSchoolYearId)
-        .Bind(QStringLiteral("unit"), context.ScopeUnitId())
+        .Bind(QStringLiteral("caller"), CallerBinding(context))
         .Exec();
     return copy.RowsAffected();
 }
