@@ -55,6 +55,8 @@ int Save(CallContext& context, const EditableTable& table, const DataSet& delta,
 
 int UpdateRegisters(CallContext& context, const DataSet& registers)
 {
+    if (!registers.FindField(QStringLiteral("AidProvRegID")))
+        throw FacadeProtocolError(QStringLiteral("The registers have no AidProvRegID"));
     for (qint64 id : DeletedKeysOf(registers, QStringLiteral("AidProvRegID")))
         if (!SqlQuery(context.Db(), QStringLiteral("SELECT article_id FROM aid_register_articles WHERE aid_prov_reg_id = :id"))
                  .Bind(QStringLiteral("id"), id)
@@ -86,9 +88,9 @@ void RegisterAdminAidProvRegFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::NewAidProvReg, FacadeCaller::Administrator,
                               [](CallContext& context) { return Rows(context, kRegisters, QStringLiteral("WHERE 1 = 0")); });
-    dispatcher.Register(facade::UpdateAidProvRegs, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& registers) {
-        return UpdateRegisters(context, *registers);
-    });
+    dispatcher.Register(
+        facade::UpdateAidProvRegs, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& registers) { return UpdateRegisters(context, *registers); });
     dispatcher.Register(facade::GetAidProvRegItems, FacadeCaller::Administrator, [](CallContext& context, int aidProvRegId) {
         return Rows(context, kArticles, QStringLiteral("WHERE aid_prov_reg_id = :id ORDER BY name, article_id"),
                     {{QStringLiteral("id"), aidProvRegId}});
@@ -98,9 +100,9 @@ void RegisterAdminAidProvRegFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetAidProvRegItem, FacadeCaller::Administrator, [](CallContext& context, int id) {
         return Rows(context, kArticles, QStringLiteral("WHERE article_id = :id"), {{QStringLiteral("id"), id}});
     });
-    dispatcher.Register(facade::UpdateAidProvRegItems, FacadeCaller::Administrator, [](CallContext& context, const FacadeDataSet& articles) {
-        return UpdateArticles(context, *articles);
-    });
+    dispatcher.Register(
+        facade::UpdateAidProvRegItems, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& articles) { return UpdateArticles(context, *articles); });
     dispatcher.Register(facade::FindAidProvRegItems, FacadeCaller::Administrator,
                               [](CallContext& context, int aidProvRegId, const QString& articleNo) {
                                   return Rows(context, kArticles,

@@ -182,27 +182,31 @@ QList<Migration> AidProvMigrations()
 void RegisterAidProvFacade(Dispatcher& dispatcher)
 {
     using AidRegisters::SearchField;
-    dispatcher.Register(GetAidProv, AidProvSets::Get);
-    dispatcher.Register(GetNewAidProv, [](CallContext&) { return AidProvSets::New(); });
-    dispatcher.Register(GetAidProvVersion, AidProvSets::GetVersion);
-    dispatcher.Register(GetAidProvList, AidProvSets::List);
-    dispatcher.Register(GetAidProvLatest, AidProvSets::Latest);
-    dispatcher.Register(SaveAidProv, [](CallContext& context, const FacadeDataSet& header, const FacadeDataSet& items) {
-        return AidProvSets::Save(context, *header, *items);
-    });
-    dispatcher.Register(SignAidProv, AidProvSets::Sign);
-    dispatcher.Register(GetAidProvRegisters, AidRegisters::Registers);
-    dispatcher.Register(SearchArticlesByName, [](CallContext& context, int registerId, const QString& pattern) {
-        return AidRegisters::Search(context, SearchField::Name, registerId, pattern);
-    });
-    dispatcher.Register(SearchArticlesByArticleNo, [](CallContext& context, int registerId, const QString& pattern) {
-        return AidRegisters::Search(context, SearchField::ArticleNo, registerId, pattern);
-    });
-    dispatcher.Register(SearchArticlesByGroupCode, [](CallContext& context, int registerId, const QString& pattern) {
-        return AidRegisters::Search(context, SearchField::GroupCode, registerId, pattern);
-    });
-    dispatcher.Register(GetPatientPrescriptionInfo, PatientPrescriptionInfo);
-    dispatcher.Register(GetCentralPharmacyList, CentralPharmacyList);
+    dispatcher.Register(GetAidProv, FacadeCaller::UnitData, AidProvSets::Get);
+    dispatcher.Register(GetNewAidProv, FacadeCaller::AnyUser, [](CallContext&) { return AidProvSets::New(); });
+    dispatcher.Register(GetAidProvVersion, FacadeCaller::UnitData, AidProvSets::GetVersion);
+    dispatcher.Register(GetAidProvList, FacadeCaller::UnitData, AidProvSets::List);
+    dispatcher.Register(GetAidProvLatest, FacadeCaller::UnitData, AidProvSets::Latest);
+    dispatcher.Register(SaveAidProv, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& header, const FacadeDataSet& items) {
+                            return AidProvSets::Save(context, *header, *items);
+                        });
+    dispatcher.Register(SignAidProv, FacadeCaller::UnitData, AidProvSets::Sign);
+    dispatcher.Register(GetAidProvRegisters, FacadeCaller::AnyUser, AidRegisters::Registers);
+    dispatcher.Register(SearchArticlesByName, FacadeCaller::AnyUser,
+                        [](CallContext& context, int registerId, const QString& pattern) {
+                            return AidRegisters::Search(context, SearchField::Name, registerId, pattern);
+                        });
+    dispatcher.Register(SearchArticlesByArticleNo, FacadeCaller::AnyUser,
+                        [](CallContext& context, int registerId, const QString& pattern) {
+                            return AidRegisters::Search(context, SearchField::ArticleNo, registerId, pattern);
+                        });
+    dispatcher.Register(SearchArticlesByGroupCode, FacadeCaller::AnyUser,
+                        [](CallContext& context, int registerId, const QString& pattern) {
+                            return AidRegisters::Search(context, SearchField::GroupCode, registerId, pattern);
+                        });
+    dispatcher.Register(GetPatientPrescriptionInfo, FacadeCaller::AnyUser, PatientPrescriptionInfo);
+    dispatcher.Register(GetCentralPharmacyList, FacadeCaller::UnitData, CentralPharmacyList);
 }
 
 int AddAidProvDemoData(Database& database)

@@ -8,7 +8,6 @@
 #include "Dispatcher.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
-#include "Rights.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -20,7 +19,6 @@ using namespace ATCCodeFacade::Fields;
 
 std::unique_ptr<DataSet> AtcCodes(CallContext& context)
 {
-    RequireAdminRights(context);
     SqlQuery query(context.Db(), QStringLiteral("SELECT atc_code AS AtcCode, description AS Description FROM atc_codes "
                                                 "ORDER BY atc_code"));
     return ExecToDataSet(query, ATCCodeFacade::AtcCodeFields());
@@ -55,7 +53,8 @@ bool CodeTaken(Database& database, const QString& code)
 // The code is the key: deleted and renamed codes go first, so that a code may move to another row.
 void SaveAtcCodes(CallContext& context, const DataSet& atcCodes)
 {
-    RequireSystemAdmin(context);
+    if (!atcCodes.FindField(kAtcCode) || !atcCodes.FindField(kDescription))
+        throw FacadeProtocolError(QStringLiteral("SaveAtcCodes: the rows have no AtcCode or Description"));
     const int codeField = atcCodes.FieldByName(kAtcCode).Index();
     const int descriptionField = atcCodes.FieldByName(kDescription).Index();
     const QList<DeltaRow> rows = atcCodes.DeltaRows();
@@ -83,8 +82,8 @@ void SaveAtcCodes(CallContext& context, const DataSet& atcCodes)
 
 void RegisterAdminAtcCodeFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetAtcCodes, AtcCodes);
-    dispatcher.Register(facade::SaveAtcCodes,
+    dispatcher.Register(facade::GetAtcCodes, FacadeCaller::Administrator, AtcCodes);
+    dispatcher.Register(facade::SaveAtcCodes, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { SaveAtcCodes(context, *rows); });
 }
 

@@ -67,8 +67,8 @@ FacadeDataSet ChildAtcCodes(CallContext& context, const QString& parentCode)
 
 void RegisterAtcCodeFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetAtcCodes, AtcCodes);
-    dispatcher.Register(GetChildAtcCodes, ChildAtcCodes);
+    dispatcher.Register(GetAtcCodes, FacadeCaller::AnyUser, AtcCodes);
+    dispatcher.Register(GetChildAtcCodes, FacadeCaller::AnyUser, ChildAtcCodes);
 }
 
 } // namespace qor

@@ -50,8 +50,8 @@ void Discontinue(CallContext& context, int dataRowId, int version, int userId, c
 
 void RegisterAttentionFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(DiscontinueAttention, Discontinue);
-    dispatcher.Register(GetAttentionCount, CurrentAttentionCount);
+    dispatcher.Register(DiscontinueAttention, FacadeCaller::UnitData, Discontinue);
+    dispatcher.Register(GetAttentionCount, FacadeCaller::UnitData, CurrentAttentionCount);
 }
 
 QList<Migration> AttentionMigrations()

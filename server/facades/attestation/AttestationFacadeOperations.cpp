@@ -159,20 +159,22 @@ std::unique_ptr<DataSet> JournalTypeAccess(CallContext& context, int unitId)
 void RegisterAttestationFacade(Dispatcher& dispatcher, const QList<DataRowModule>& modules)
 {
     const auto lists = std::make_shared<const Worklists>(modules);
-    dispatcher.Register(SignDataRow, [lists](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(SignDataRow, FacadeCaller::UnitData, [lists](CallContext& context, int dataRowId, int version) {
         lists->Sign(context, dataRowId, version);
     });
-    dispatcher.Register(GetOwnUnsigned, [lists](CallContext& context) { return lists->List(context, kOwnCondition); });
-    dispatcher.Register(GetToContrasign,
+    dispatcher.Register(GetOwnUnsigned, FacadeCaller::UnitData,
+                        [lists](CallContext& context) { return lists->List(context, kOwnCondition); });
+    dispatcher.Register(GetToContrasign, FacadeCaller::UnitData,
                         [lists](CallContext& context) { return lists->List(context, kContrasignCondition); });
-    dispatcher.Register(GetToSignForOthers,
+    dispatcher.Register(GetToSignForOthers, FacadeCaller::UnitData,
                         [lists](CallContext& context) { return lists->List(context, kSignForOthersCondition); });
-    dispatcher.Register(GetJournalTypeAccess, JournalTypeAccess);
-    dispatcher.Register(GetOwnCounts, [lists](CallContext& context) { return OwnCounts(*lists, context); });
-    dispatcher.Register(GetContrasignCounts, [lists](CallContext& context) {
+    dispatcher.Register(GetJournalTypeAccess, FacadeCaller::UnitData, JournalTypeAccess);
+    dispatcher.Register(GetOwnCounts, FacadeCaller::UnitData,
+                        [lists](CallContext& context) { return OwnCounts(*lists, context); });
+    dispatcher.Register(GetContrasignCounts, FacadeCaller::UnitData, [lists](CallContext& context) {
         return CountsPerUser(context, *lists->List(context, kContrasignCondition), kCreatedBy);
     });
-    dispatcher.Register(GetSignForCounts, [lists](CallContext& context) {
+    dispatcher.Register(GetSignForCounts, FacadeCaller::UnitData, [lists](CallContext& context) {
         return CountsPerUser(context, *lists->List(context, kSignForOthersCondition), kOwnedBy);
     });
 }

@@ -8,6 +8,7 @@
 #include "LayoutRows.h"
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
+#include "Rights.h"
 #include "Session.h"
 #include "SqlQuery.h"
 
@@ -60,7 +61,7 @@ QString ModulePart(const DataRowModule& module, const QString& condition, bool w
                "FROM data_rows d JOIN %1 v ON v.data_row_id = d.data_row_id AND v.version = d.newest_version "
                "JOIN journal_types t ON t.journal_type_id = v.journal_type_id "
                "JOIN journal_type_access a ON a.unit_id = :viewer AND a.journal_type_id = v.journal_type_id "
-               "AND a.access_level >= 1 "
+               "AND %5 >= 1 "
                "LEFT JOIN patients pt ON pt.patient_id = v.patient_id "
                "LEFT JOIN user_data ou ON ou.user_data_id = v.owned_by "
                "LEFT JOIN user_data cu ON cu.user_data_id = v.created_by "
@@ -69,7 +70,7 @@ QString ModulePart(const DataRowModule& module, const QString& condition, bool w
         .arg(module.moduleId)
         .arg(withDraftFields ? QStringLiteral(", v.unit_id AS UnitID, v.draft AS Draft, v.use_time AS UseTime")
                              : QString(),
-             condition);
+             condition, UserJournalTypeAccessSql(QStringLiteral("a"), QStringLiteral(":reader")));
 }
 
 } // namespace
@@ -81,6 +82,7 @@ std::unique_ptr<DataSet> JournalEntryLists::Read(CallContext& context, const QSt
                                                  bool withDraftFields) const
 {
     const QList<FieldDef> fields = EntryFields(withDraftFields);
+    const int viewer = context.ScopeUnitId();
     if (m_modules.isEmpty())
         return LayoutRowsToDataSet(fields, {});
     QStringList parts;
@@ -88,7 +90,7 @@ std::unique_ptr<DataSet> JournalEntryLists::Read(CallContext& context, const QSt
         parts << ModulePart(module, condition, withDraftFields);
     SqlQuery query(context.Db(), parts.join(QStringLiteral(" UNION ALL ")) +
                                      QStringLiteral(" ORDER BY DataDate DESC, DataRowID DESC"));
-    query.Bind(QStringLiteral("viewer"), context.CurrentSession().unitId);
+    query.Bind(QStringLiteral("viewer"), viewer).Bind(QStringLiteral("reader"), context.CurrentSession().userId);
     bind(query);
     return ExecToDataSet(query, fields);
 }

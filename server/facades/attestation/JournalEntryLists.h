@@ -14,7 +14,7 @@ class CallContext;
 class SqlQuery;
 
 // The newest versions of the journal entries of every data-row module, as the worklists list
-// them: not deleted, of casebook types the session's unit may read, private ones of other units
+// them: not deleted, of casebook types the caller may read at the session's unit, private ones of other units
 // left out, with the patient, the casebook type's name and the module's id. The condition is
 // written over the version (alias v), its owner's and writer's user data (ou, cu); bind sets its
 // parameters besides :viewer (the session's unit).

@@ -76,6 +76,7 @@ void RequireStoredReadOfMember(const CallContext& context, const QVariant& crid)
                               .ExecScalar();
     if (unit.isNull() || !IsUnitMember(context.Db(), context.CurrentSession().userId, unit.toInt()))
         throw FacadeError(kNoReadAccessCode, QStringLiteral("Card read %1 is not a read of your units").arg(crid.toLongLong()));
+    context.NoteRightsChecked();
 }
 
 void RequireValidRead(const CallContext& context, const ReadRow& row)
@@ -133,6 +134,8 @@ QCborArray CardReadResult(CallContext& context, int crid)
     SqlQuery query(context.Db(), ReadSelect(QStringLiteral("r.cr_id = :id AND r.unit_id IN "
                                                            "(SELECT unit_id FROM user_units WHERE user_id = :user)")));
     query.Bind(QStringLiteral("id"), crid).Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    // The select answers only a read of the caller's units.
+    context.NoteRightsChecked();
     return RowsResult(query, ListFields());
 }
 
@@ -149,6 +152,8 @@ QCborArray UnitCardReadsResult(CallContext& context, int unitId, const QDate& da
 int SaveCardReads(CallContext& context, const DataSet& delta)
 {
     const QList<DeltaRow> rows = delta.DeltaRows();
+    if (rows.isEmpty())
+        context.NoteRightsChecked(); // an empty delta writes no read
     for (const DeltaRow& row : rows)
         RequireValidRead(context, ReadRow(delta, row));
     ApplyEditedRows(context.Db(), CardReadTable(), delta);

@@ -32,7 +32,9 @@ FacadeDataSet TemplateTerms(CallContext& context, int templateId)
         SqlQuery(context.Db(), QStringLiteral("SELECT journal_type_id FROM casebook_templates WHERE template_id = :id"))
             .Bind(QStringLiteral("id"), templateId)
             .ExecScalar();
-    if (!journalTypeId.isNull())
+    if (journalTypeId.isNull())
+        context.NoteRightsChecked(); // no such template: no rows to check
+    else
         RequireJournalTypeAccess(context, journalTypeId.toInt(), JournalAccess::Read);
     SqlQuery query(context.Db(), QStringLiteral("SELECT tterm_id AS TTermID, parent_tterm_id AS ParentTTermID, "
                                                 "term_id AS TermID, term_value AS TermValue, term_text AS Text "
@@ -71,27 +73,29 @@ bool OnlyPredefined(CallContext& context, int journalTypeId)
 void RegisterCaseBookMemoFacade(Dispatcher& dispatcher)
 {
     const DataRowEngine& notes = CaseBookNoteEngine();
-    dispatcher.Register(GetTemplates, Templates);
-    dispatcher.Register(GetTemplateTerms, TemplateTerms);
-    dispatcher.Register(GetAvailableKeywords, AvailableKeywords);
-    dispatcher.Register(GetNote, CaseBookNotes::GetNote);
-    dispatcher.Register(NewNote, [](CallContext&) { return CaseBookNotes::NewNote(); });
-    dispatcher.Register(GetNotes, [&notes](CallContext& context, int patientId, int journalTypeId) {
-        return notes.GetDataRows(context, patientId, journalTypeId);
-    });
-    dispatcher.Register(SaveNote, [](CallContext& context, const FacadeDataSet& note, const FacadeDataSet& keywords,
-                                     const FacadeDataSet& keyValues) {
-        CaseBookNotes::SaveNote(context, *note, *keywords, *keyValues);
-    });
-    dispatcher.Register(SignNote, [&notes](CallContext& context, int dataRowId, int version) {
+    dispatcher.Register(GetTemplates, FacadeCaller::UnitData, Templates);
+    dispatcher.Register(GetTemplateTerms, FacadeCaller::UnitData, TemplateTerms);
+    dispatcher.Register(GetAvailableKeywords, FacadeCaller::AnyUser, AvailableKeywords);
+    dispatcher.Register(GetNote, FacadeCaller::UnitData, CaseBookNotes::GetNote);
+    dispatcher.Register(NewNote, FacadeCaller::AnyUser, [](CallContext&) { return CaseBookNotes::NewNote(); });
+    dispatcher.Register(GetNotes, FacadeCaller::UnitData,
+                        [&notes](CallContext& context, int patientId, int journalTypeId) {
+                            return notes.GetDataRows(context, patientId, journalTypeId);
+                        });
+    dispatcher.Register(
+        SaveNote, FacadeCaller::UnitData,
+        [](CallContext& context, const FacadeDataSet& note, const FacadeDataSet& keywords,
+           const FacadeDataSet& keyValues) { CaseBookNotes::SaveNote(context, *note, *keywords, *keyValues); });
+    dispatcher.Register(SignNote, FacadeCaller::UnitData, [&notes](CallContext& context, int dataRowId, int version) {
         notes.SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(GetNoteVersion, CaseBookNotes::GetNoteVersion);
-    dispatcher.Register(OnlyPredefinedKeywords, OnlyPredefined);
-    dispatcher.Register(GetMiniNotes, [&notes](CallContext& context, int patientId, int journalTypeId, int maxRows) {
-        return notes.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
-    });
-    dispatcher.Register(GetJournalTypeKeywords, JournalTypeKeywords);
+    dispatcher.Register(GetNoteVersion, FacadeCaller::UnitData, CaseBookNotes::GetNoteVersion);
+    dispatcher.Register(OnlyPredefinedKeywords, FacadeCaller::UnitData, OnlyPredefined);
+    dispatcher.Register(GetMiniNotes, FacadeCaller::UnitData,
+                        [&notes](CallContext& context, int patientId, int journalTypeId, int maxRows) {
+                            return notes.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
+                        });
+    dispatcher.Register(GetJournalTypeKeywords, FacadeCaller::UnitData, JournalTypeKeywords);
 }
 
 } // namespace qor

@@ -38,8 +38,10 @@ int FieldIndex(const DataRowTable& table, const QString& name)
 std::optional<DataRowValues> ReadableRow(CallContext& context, const DataRowTable& table, int dataRowId)
 {
     std::optional<DataRowValues> row = table.Newest(context.Db(), dataRowId);
-    if (!row || FlagOf(*row, DataRowColumn::Deleted))
+    if (!row || FlagOf(*row, DataRowColumn::Deleted)) {
+        context.NoteRightsChecked(); // no row to show
         return std::nullopt;
+    }
     RequireReadable(context, *row);
     return row;
 }

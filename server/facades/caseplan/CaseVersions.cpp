@@ -172,7 +172,7 @@ void RequireListedType(CallContext& context, const QVariant& type)
 // is no longer the newest, 948 for a case of another unit.
 int ClaimNextVersion(CallContext& context, const QString& caseGuid, int versionRead, bool isNew)
 {
-    const int unitId = context.CurrentSession().unitId;
+    const int unitId = context.ScopeUnitId();
     if (isNew) {
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO case_heads (case_id, newest_version, unit_id) "
                                               "VALUES (:id, 1, :unit)"))

@@ -335,7 +335,7 @@ QCborArray PatientRecordRows(CallContext& context, const ChildCareRecordKind& ki
                                              atCentres + QStringLiteral(" ORDER BY t.start_date, t.item_id")));
     query.Bind(QStringLiteral("patient"), patientId);
     if (registrations)
-        query.Bind(QStringLiteral("unit"), context.CurrentSession().unitId);
+        query.Bind(QStringLiteral("unit"), context.ScopeUnitId());
     return RowsResult(query, kind.Fields());
 }
 

@@ -83,7 +83,7 @@ void LinkCentreToUnit(CallContext& context, int addressId, int unitId)
 // An admin level (197), the address a centre (853) and the unit known (1846).
 void RequireUnitCentre(CallContext& context, int unitId, int addressId)
 {
-    RequireAdminRights(context);
+    RequireUnitAdministered(context, unitId);
     if (!IsMarked(context, RegisterTable(ChildCareRegister::Centres), addressId))
         throw FacadeError(kAddressMissingCode);
     if (SqlQuery(context.Db(), QStringLiteral("SELECT unit_id FROM units WHERE unit_id = :unit"))
@@ -110,8 +110,10 @@ QCborArray SchoolRows(CallContext& context, int addressId)
 
 QCborArray UnitCentreRows(CallContext& context, int unitId)
 {
-    if (context.CurrentSession().adminLevel < kUnitAdminLevel)
+    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
         RequireUnitMember(context, unitId);
+    else
+        RequireSystemAdmin(context);
     SqlQuery query(context.Db(), SelectRegister(ChildCareRegister::Centres) +
                                      QStringLiteral(" JOIN childcare_centre_units u ON u.address_id = r.address_id "
                                                     "WHERE u.unit_id = :unit ORDER BY a.name, a.address_id"));
@@ -152,6 +154,7 @@ void SetRegisterActive(CallContext& context, ChildCareRegister kind, int address
 
 QCborArray CentreResponsibleRows(CallContext& context, int centreId)
 {
+    RequireCentreOfUnit(context, centreId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT r.user_id AS PersonID, d.name AS Name, r.active AS Active "
                                   "FROM childcare_responsibles r JOIN user_data d ON d.user_data_id = "
@@ -175,7 +178,7 @@ QCborArray CentreChildrenRows(CallContext& context, int centreId, const QDateTim
     SqlQuery query(context.Db(), kind.Select(condition + QStringLiteral(" ORDER BY p.name, t.item_id")));
     query.Bind(QStringLiteral("centre"), centreId)
         .Bind(QStringLiteral("day"), StoredDay(date.date()))
-        .Bind(QStringLiteral("unit"), context.CurrentSession().unitId);
+        .Bind(QStringLiteral("unit"), context.ScopeUnitId());
     if (responsibleId > 0)
         query.Bind(QStringLiteral("responsible"), responsibleId);
     return RowsResult(query, kind.Fields());

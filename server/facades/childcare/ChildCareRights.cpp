@@ -27,10 +27,11 @@ int CallerUnit(const CallContext& context)
     return context.CurrentSession().unitId;
 }
 
-void RefuseUnless(bool held)
+void RefuseUnless(const CallContext& context, bool held)
 {
     if (!held)
         throw FacadeError(kNotUnitMemberCode);
+    context.NoteRightsChecked();
 }
 
 // The column that names the record's owner: the centre of a registration, else the child.
@@ -56,12 +57,12 @@ QString CentreOfUnitCondition()
 
 void RequireCentreOfUnit(const CallContext& context, int centreId)
 {
-    RefuseUnless(SqlQuery(context.Db(), QStringLiteral("SELECT COUNT(*) FROM childcare_centre_units "
-                                                       "WHERE address_id = :centre AND unit_id = :unit"))
-                     .Bind(QStringLiteral("centre"), centreId)
-                     .Bind(kUnitParameter, CallerUnit(context))
-                     .ExecScalar()
-                     .toInt() > 0);
+    RefuseUnless(context, SqlQuery(context.Db(), QStringLiteral("SELECT COUNT(*) FROM childcare_centre_units "
+                                                                "WHERE address_id = :centre AND unit_id = :unit"))
+                                  .Bind(QStringLiteral("centre"), centreId)
+                                  .Bind(kUnitParameter, CallerUnit(context))
+                                  .ExecScalar()
+                                  .toInt() > 0);
 }
 
 void RequireChildOfUnit(const CallContext& context, int patientId)
@@ -75,7 +76,7 @@ void RequireChildOfUnit(const CallContext& context, int patientId)
     query.Bind(QStringLiteral("patient"), patientId).Bind(kUnitParameter, CallerUnit(context));
     query.Exec();
     query.Next();
-    RefuseUnless(query.Value(0).toInt() == 0 || query.Value(1).toInt() > 0);
+    RefuseUnless(context, query.Value(0).toInt() == 0 || query.Value(1).toInt() > 0);
 }
 
 void RequireRecordOfUnit(const CallContext& context, const ChildCareRecordKind& kind, const QString& itemId)
@@ -86,6 +87,8 @@ void RequireRecordOfUnit(const CallContext& context, const ChildCareRecordKind& 
     query.Exec();
     if (query.Next())
         RequireOwnerOfUnit(context, kind, query.Value(0).toInt());
+    else
+        context.NoteRightsChecked(); // no such record to show or change
 }
 
 void RequireRowOfUnit(const CallContext& context, const ChildCareRecordKind& kind, const DataSet& row)

@@ -113,23 +113,23 @@ void RegisterChildDevelopmentFacade(Dispatcher& dispatcher)
     const auto sign = [&engine](CallContext& context, int dataRowId, int version) {
         engine.SignDataRow(context, dataRowId, version);
     };
-    dispatcher.Register(GetExamination, row);
-    dispatcher.Register(NewExamination, fresh);
-    dispatcher.Register(GetExaminations, rows);
-    dispatcher.Register(GetExaminationVersion, version);
-    dispatcher.Register(SaveExamination, SaveExaminations);
-    dispatcher.Register(SignExamination, sign);
+    dispatcher.Register(GetExamination, FacadeCaller::UnitData, row);
+    dispatcher.Register(NewExamination, FacadeCaller::AnyUser, fresh);
+    dispatcher.Register(GetExaminations, FacadeCaller::UnitData, rows);
+    dispatcher.Register(GetExaminationVersion, FacadeCaller::UnitData, version);
+    dispatcher.Register(SaveExamination, FacadeCaller::UnitData, SaveExaminations);
+    dispatcher.Register(SignExamination, FacadeCaller::UnitData, sign);
 
-    dispatcher.Register(kRows.GetDataRow, row);
-    dispatcher.Register(kRows.NewRecordset, fresh);
-    dispatcher.Register(kRows.GetDataRows, rows);
-    dispatcher.Register(kRows.GetDataRowVersion, version);
-    dispatcher.Register(kRows.SaveRecordset, SaveExaminations);
-    dispatcher.Register(kRows.SignDataRow, sign);
-    dispatcher.Register(kRows.GetMiniDataRows, [&engine](CallContext& context, int patientId, int journalTypeId,
-                                                         int maxRows) {
-        return engine.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
-    });
+    dispatcher.Register(kRows.GetDataRow, FacadeCaller::UnitData, row);
+    dispatcher.Register(kRows.NewRecordset, FacadeCaller::AnyUser, fresh);
+    dispatcher.Register(kRows.GetDataRows, FacadeCaller::UnitData, rows);
+    dispatcher.Register(kRows.GetDataRowVersion, FacadeCaller::UnitData, version);
+    dispatcher.Register(kRows.SaveRecordset, FacadeCaller::UnitData, SaveExaminations);
+    dispatcher.Register(kRows.SignDataRow, FacadeCaller::UnitData, sign);
+    dispatcher.Register(kRows.GetMiniDataRows, FacadeCaller::UnitData,
+                        [&engine](CallContext& context, int patientId, int journalTypeId, int maxRows) {
+                            return engine.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
+                        });
 }
 
 QList<Migration> ChildDevelopmentMigrations()

@@ -47,7 +47,9 @@ void RequireActivityAccess(const CallContext& context, const QVariant& activityI
 void RequireActivityReadable(const CallContext& context, const QVariant& activityId)
 {
     const QVariant unitId = ActivityUnit(context, activityId);
-    if (!unitId.isNull())
+    if (unitId.isNull())
+        context.NoteRightsChecked(); // no such activity: nothing to show
+    else
         RequireUnitMember(context, unitId.toInt());
 }
 
@@ -99,7 +101,7 @@ void DeleteActivity(const CallContext& context, const QVariant& activityId)
 int SaveActivities(CallContext& context, const FacadeDataSet& delta)
 {
     const DeltaReader rows(*delta);
-    for (const DeltaRow& row : rows.Rows()) {
+    for (const DeltaRow& row : RowsToCheck(context, rows)) {
         if (row.status != RowStatus::New) {
             const QVariant activityId = rows.Original(row, kSchoolNoteHeadingID);
             RequireActivityAccess(context, activityId);
@@ -117,7 +119,7 @@ int SaveActivities(CallContext& context, const FacadeDataSet& delta)
             SqlQuery(context.Db(), QStringLiteral("INSERT INTO school_activities (unit_id, school_id, school_year_id, "
                                                   "heading, heading_type, finished) "
                                                   "VALUES (:unit, :school, :year, :heading, :type, :finished)"))
-                .Bind(QStringLiteral("unit"), context.CurrentSession().unitId)
+                .Bind(QStringLiteral("unit"), context.ScopeUnitId())
                 .Bind(QStringLiteral("school"), rows.Value(row, kSchoolID))
                 .Bind(QStringLiteral("year"), rows.Value(row, kSchoolYearID))
                 .Bind(QStringLiteral("heading"), heading)
@@ -162,9 +164,7 @@ FacadeDataSet SchoolNotes(CallContext& context, int activityId)
 
 FacadeDataSet SchoolNote(CallContext& context, int noteId)
 {
-    const QVariant activityId = NoteActivity(context, noteId);
-    if (!activityId.isNull())
-        RequireActivityReadable(context, activityId);
+    RequireActivityReadable(context, NoteActivity(context, noteId));
     return SelectRows(context, kSelectSchoolNotes + QStringLiteral(" WHERE n.school_note_id = :id"), SchoolNoteFields(),
                       {{QStringLiteral("id"), noteId}});
 }
@@ -184,7 +184,7 @@ void RequireTimeInRange(const QVariant& hours, const QVariant& minutes)
 int SaveSchoolNotes(CallContext& context, const FacadeDataSet& delta)
 {
     const DeltaReader rows(*delta);
-    for (const DeltaRow& row : rows.Rows()) {
+    for (const DeltaRow& row : RowsToCheck(context, rows)) {
         QVariant activityId = rows.Value(row, kSchoolNoteHeadingID);
         if (row.status != RowStatus::New) {
             activityId = NoteActivity(context, rows.Original(row, kSchoolNoteID));
@@ -286,17 +286,17 @@ FacadeDataSet ImportPrograms(CallContext& context)
 
 void RegisterActivityOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetActivity, Activity);
-    dispatcher.Register(GetActivities, Activities);
-    dispatcher.Register(NewActivity, NewActivityRows);
-    dispatcher.Register(SaveActivity, SaveActivities);
-    dispatcher.Register(GetSchoolNotes, SchoolNotes);
-    dispatcher.Register(GetSchoolNote, SchoolNote);
-    dispatcher.Register(NewSchoolNote, NewSchoolNoteRows);
-    dispatcher.Register(SaveSchoolNote, SaveSchoolNotes);
-    dispatcher.Register(GetActivityTypes, ActivityTypes);
-    dispatcher.Register(GetActivitySummary, ActivitySummary);
-    dispatcher.Register(AdminSchoolImportPluginFacade::GetImportPrograms, ImportPrograms);
+    dispatcher.Register(GetActivity, FacadeCaller::UnitData, Activity);
+    dispatcher.Register(GetActivities, FacadeCaller::UnitData, Activities);
+    dispatcher.Register(NewActivity, FacadeCaller::AnyUser, NewActivityRows);
+    dispatcher.Register(SaveActivity, FacadeCaller::UnitData, SaveActivities);
+    dispatcher.Register(GetSchoolNotes, FacadeCaller::UnitData, SchoolNotes);
+    dispatcher.Register(GetSchoolNote, FacadeCaller::UnitData, SchoolNote);
+    dispatcher.Register(NewSchoolNote, FacadeCaller::AnyUser, NewSchoolNoteRows);
+    dispatcher.Register(SaveSchoolNote, FacadeCaller::UnitData, SaveSchoolNotes);
+    dispatcher.Register(GetActivityTypes, FacadeCaller::AnyUser, ActivityTypes);
+    dispatcher.Register(GetActivitySummary, FacadeCaller::UnitData, ActivitySummary);
+    dispatcher.Register(AdminSchoolImportPluginFacade::GetImportPrograms, FacadeCaller::AnyUser, ImportPrograms);
 }
 
 } // namespace qor

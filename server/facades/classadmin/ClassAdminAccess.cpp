@@ -2,6 +2,7 @@
 
 #include "CallContext.h"
 #include "ClassAdminFacade.h"
+#include "ClassAdminRows.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "Rights.h"
@@ -34,7 +35,15 @@ QString CallerUnitsClause(const QString& unitColumn)
 
 QVariant CallerBinding(const CallContext& context)
 {
+    context.NoteRightsChecked();
     return context.CurrentSession().userId;
+}
+
+const QList<DeltaRow>& RowsToCheck(const CallContext& context, const DeltaReader& rows)
+{
+    if (rows.Rows().isEmpty())
+        context.NoteRightsChecked();
+    return rows.Rows();
 }
 
 void RequireClassAccess(const CallContext& context, const QVariant& classId)
@@ -48,7 +57,9 @@ void RequireClassAccess(const CallContext& context, const QVariant& classId)
 void RequireClassReadable(const CallContext& context, const QVariant& classId)
 {
     const QVariant unitId = ClassUnit(context, classId);
-    if (!unitId.isNull())
+    if (unitId.isNull())
+        context.NoteRightsChecked(); // no such class: nothing to show
+    else
         RequireUnitMember(context, unitId.toInt());
 }
 

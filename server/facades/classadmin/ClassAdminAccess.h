@@ -6,6 +6,8 @@
 namespace qor {
 
 class CallContext;
+class DeltaReader;
+struct DeltaRow;
 
 // Who may read and write what of the class administration. A class is kept by one unit: its
 // class, attendances, contacts and notes are open to the members of that unit. Schools and
@@ -13,7 +15,11 @@ class CallContext;
 
 // The clause "<column> IN (units of the caller)"; binds nothing but :caller (CallerBinding).
 QString CallerUnitsClause(const QString& unitColumn);
+// The caller's user id for :caller; what it chooses are the caller's own rows or those of his
+// units, so it notes the check (CallContext::NoteRightsChecked).
 QVariant CallerBinding(const CallContext& context);
+// The rows of a delta, each checked on its own; an empty delta changes nothing and needs no right.
+const QList<DeltaRow>& RowsToCheck(const CallContext& context, const DeltaReader& rows);
 
 // kNoSuchClassCode for a class that is not stored, 244 unless the caller is a member of its unit.
 void RequireClassAccess(const CallContext& context, const QVariant& classId);

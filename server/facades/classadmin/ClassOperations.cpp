@@ -92,10 +92,11 @@ int SaveClassRow(CallContext& context, const FacadeDataSet& delta)
     RequireUniqueClassName(context, classId, schoolYearId, schoolId, name);
     const QString description = rows.Value(row, kDescription).toString();
     if (row.status == RowStatus::New)
-        return SqlQuery(context.Db(), QStringLiteral("INSERT INTO school_classes (unit_id, name, description, address_id, "
-                                                     "school_year_id) VALUES (:unit, :name, :description, :school, :year) "
-                                                     "RETURNING class_id"))
-            .Bind(QStringLiteral("unit"), context.CurrentSession().unitId)
+        return SqlQuery(context.Db(),
+                        QStringLiteral("INSERT INTO school_classes (unit_id, name, description, address_id, "
+                                       "school_year_id) VALUES (:unit, :name, :description, :school, :year) "
+                                       "RETURNING class_id"))
+            .Bind(QStringLiteral("unit"), context.ScopeUnitId())
             .Bind(QStringLiteral("name"), name)
             .Bind(QStringLiteral("description"), description)
             .Bind(QStringLiteral("school"), schoolId)
@@ -129,7 +130,7 @@ bool ClassHas(const CallContext& context, const QString& table, const QVariant& 
 void DeleteClassRows(CallContext& context, const FacadeDataSet& delta)
 {
     const DeltaReader rows(*delta);
-    for (const DeltaRow& row : rows.Rows()) {
+    for (const DeltaRow& row : RowsToCheck(context, rows)) {
         if (row.status != RowStatus::Deleted)
             throw FacadeProtocolError(QStringLiteral("DeleteClass takes deleted rows only"));
         const QVariant classId = rows.Original(row, kClassId);
@@ -198,7 +199,7 @@ void DeleteContact(const CallContext& context, const QVariant& classId, const QV
 int SaveContacts(CallContext& context, const FacadeDataSet& delta)
 {
     const DeltaReader rows(*delta);
-    for (const DeltaRow& row : rows.Rows()) {
+    for (const DeltaRow& row : RowsToCheck(context, rows)) {
         const QVariant classId = rows.Original(row, kClassId);
         const QVariant personId = rows.Original(row, kPersonId);
         RequireClassAccess(context, classId);
@@ -237,7 +238,7 @@ int SaveContacts(CallContext& context, const FacadeDataSet& delta)
 void DeleteContacts(CallContext& context, const FacadeDataSet& delta)
 {
     const DeltaReader rows(*delta);
-    for (const DeltaRow& row : rows.Rows()) {
+    for (const DeltaRow& row : RowsToCheck(context, rows)) {
         if (row.status != RowStatus::Deleted)
             throw FacadeProtocolError(QStringLiteral("DeleteClassContact takes deleted rows only"));
         const QVariant classId = rows.Original(row, kClassId);
@@ -374,23 +375,23 @@ void DeleteNote(CallContext& context, const QString& noteId)
 
 void RegisterClassOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetClass, Class);
-    dispatcher.Register(GetClasses, Classes);
-    dispatcher.Register(NewClass, NewClassRows);
-    dispatcher.Register(SaveClass, SaveClassRow);
-    dispatcher.Register(DeleteClass, DeleteClassRows);
-    dispatcher.Register(NewClassContact, NewContact);
-    dispatcher.Register(GetClassContacts, Contacts);
-    dispatcher.Register(GetClassContact, Contact);
-    dispatcher.Register(SaveClassContact, SaveContacts);
-    dispatcher.Register(DeleteClassContact, DeleteContacts);
-    dispatcher.Register(GetContactPupils, ContactPupils);
-    dispatcher.Register(NewClassNote, NewNote);
-    dispatcher.Register(GetClassNoteVersions, NoteVersions);
-    dispatcher.Register(GetClassNote, Note);
-    dispatcher.Register(GetClassNotes, Notes);
-    dispatcher.Register(SaveClassNote, SaveNote);
-    dispatcher.Register(DeleteClassNote, DeleteNote);
+    dispatcher.Register(GetClass, FacadeCaller::UnitData, Class);
+    dispatcher.Register(GetClasses, FacadeCaller::UnitData, Classes);
+    dispatcher.Register(NewClass, FacadeCaller::AnyUser, NewClassRows);
+    dispatcher.Register(SaveClass, FacadeCaller::UnitData, SaveClassRow);
+    dispatcher.Register(DeleteClass, FacadeCaller::UnitData, DeleteClassRows);
+    dispatcher.Register(NewClassContact, FacadeCaller::AnyUser, NewContact);
+    dispatcher.Register(GetClassContacts, FacadeCaller::UnitData, Contacts);
+    dispatcher.Register(GetClassContact, FacadeCaller::UnitData, Contact);
+    dispatcher.Register(SaveClassContact, FacadeCaller::UnitData, SaveContacts);
+    dispatcher.Register(DeleteClassContact, FacadeCaller::UnitData, DeleteContacts);
+    dispatcher.Register(GetContactPupils, FacadeCaller::UnitData, ContactPupils);
+    dispatcher.Register(NewClassNote, FacadeCaller::AnyUser, NewNote);
+    dispatcher.Register(GetClassNoteVersions, FacadeCaller::UnitData, NoteVersions);
+    dispatcher.Register(GetClassNote, FacadeCaller::UnitData, Note);
+    dispatcher.Register(GetClassNotes, FacadeCaller::UnitData, Notes);
+    dispatcher.Register(SaveClassNote, FacadeCaller::UnitData, SaveNote);
+    dispatcher.Register(DeleteClassNote, FacadeCaller::UnitData, DeleteNote);
 }
 
 } // namespace qor

@@ -21,7 +21,6 @@ constexpr int kSignatureBytes = 64;
 
 FacadeDataSet ImportPlugins(CallContext& context)
 {
-    RequireAdminRights(context);
     return SelectRows(context,
                       QStringLiteral("SELECT program_id AS SchoolImportPluginID, description AS Description, exe AS Exe, "
                                      "signature AS Signature FROM school_import_programs ORDER BY description, program_id"),
@@ -54,7 +53,6 @@ void AddProgram(CallContext& context, const DeltaReader& rows, const DeltaRow& r
 
 int SaveImportPlugins(CallContext& context, const DataSet& delta)
 {
-    RequireSystemAdmin(context);
     const DeltaReader rows(delta);
     for (const DeltaRow& row : rows.Rows()) {
         if (row.status == RowStatus::New)
@@ -73,9 +71,10 @@ int SaveImportPlugins(CallContext& context, const DataSet& delta)
 
 void RegisterImportProgramOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetImportPlugins, ImportPlugins);
-    dispatcher.Register(facade::SaveImportPlugins,
-                        [](CallContext& context, const FacadeDataSet& delta) { return SaveImportPlugins(context, *delta); });
+    dispatcher.Register(facade::GetImportPlugins, FacadeCaller::Administrator, ImportPlugins);
+    dispatcher.Register(
+        facade::SaveImportPlugins, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& delta) { return SaveImportPlugins(context, *delta); });
 }
 
 } // namespace qor

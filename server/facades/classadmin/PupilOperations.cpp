@@ -144,7 +144,7 @@ void CheckAttendance(const CallContext& context, const DeltaReader& rows, const 
 void ApplyAttendances(const CallContext& context, const DataSet& delta)
 {
     const DeltaReader rows(delta);
-    for (const DeltaRow& row : rows.Rows()) {
+    for (const DeltaRow& row : RowsToCheck(context, rows)) {
         if (row.status != RowStatus::New) {
             const QVariant said = rows.Original(row, kSAID);
             const QVariant storedClass = AttendanceClass(context, said);
@@ -307,6 +307,7 @@ const auto kMentorKey = QStringLiteral(
 
 FacadeDataSet Mentor(CallContext& context, int patientId, int personId, const QDateTime& startDate)
 {
+    RequirePupilOfCaller(context, patientId);
     QVariantHash bindings = DayBindings(startDate.date());
     bindings.insert(QStringLiteral("patient"), patientId);
     bindings.insert(QStringLiteral("person"), personId);
@@ -315,6 +316,7 @@ FacadeDataSet Mentor(CallContext& context, int patientId, int personId, const QD
 
 FacadeDataSet Mentors(CallContext& context, int patientId)
 {
+    RequirePupilOfCaller(context, patientId);
     return SelectRows(context,
                       kSelectMentors + QStringLiteral(" WHERE m.patient_id = :patient ORDER BY m.start_date, m.end_date, "
                                                       "m.school_pupil_mentor_id"),
@@ -331,7 +333,7 @@ FacadeDataSet NewMentor(CallContext&)
 void CheckMentors(const CallContext& context, const DataSet& delta)
 {
     const DeltaReader rows(delta);
-    for (const DeltaRow& row : rows.Rows()) {
+    for (const DeltaRow& row : RowsToCheck(context, rows)) {
         RequirePupilOfCaller(context, rows.Original(row, kPatientId));
         if (row.status == RowStatus::Deleted)
             continue;
@@ -371,22 +373,22 @@ void DeleteMentors(CallContext& context, const FacadeDataSet& delta)
 
 void RegisterPupilOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetPupilAttendances, PupilAttendances);
-    dispatcher.Register(GetClassPupils, ClassPupils);
-    dispatcher.Register(GetPupilAttendance, Attendance);
-    dispatcher.Register(NewPupilAttendance, NewAttendance);
-    dispatcher.Register(SavePupilAttendances, SaveAttendances);
-    dispatcher.Register(DeletePupilAttendance, DeleteAttendances);
-    dispatcher.Register(GetPupilAttendanceHistory, AttendanceHistory);
-    dispatcher.Register(GetAttendanceSummary, AttendanceSummary);
-    dispatcher.Register(GetPupilDetails, PupilDetails);
-    dispatcher.Register(ResetChanges, ResetChangeMarks);
-    dispatcher.Register(CountPupils, PupilCount);
-    dispatcher.Register(GetPupilMentor, Mentor);
-    dispatcher.Register(GetPupilMentors, Mentors);
-    dispatcher.Register(NewPupilMentor, NewMentor);
-    dispatcher.Register(SavePupilMentor, SaveMentors);
-    dispatcher.Register(DeletePupilMentor, DeleteMentors);
+    dispatcher.Register(GetPupilAttendances, FacadeCaller::UnitData, PupilAttendances);
+    dispatcher.Register(GetClassPupils, FacadeCaller::UnitData, ClassPupils);
+    dispatcher.Register(GetPupilAttendance, FacadeCaller::UnitData, Attendance);
+    dispatcher.Register(NewPupilAttendance, FacadeCaller::AnyUser, NewAttendance);
+    dispatcher.Register(SavePupilAttendances, FacadeCaller::UnitData, SaveAttendances);
+    dispatcher.Register(DeletePupilAttendance, FacadeCaller::UnitData, DeleteAttendances);
+    dispatcher.Register(GetPupilAttendanceHistory, FacadeCaller::UnitData, AttendanceHistory);
+    dispatcher.Register(GetAttendanceSummary, FacadeCaller::UnitData, AttendanceSummary);
+    dispatcher.Register(GetPupilDetails, FacadeCaller::AnyUser, PupilDetails);
+    dispatcher.Register(ResetChanges, FacadeCaller::UnitData, ResetChangeMarks);
+    dispatcher.Register(CountPupils, FacadeCaller::UnitData, PupilCount);
+    dispatcher.Register(GetPupilMentor, FacadeCaller::UnitData, Mentor);
+    dispatcher.Register(GetPupilMentors, FacadeCaller::UnitData, Mentors);
+    dispatcher.Register(NewPupilMentor, FacadeCaller::AnyUser, NewMentor);
+    dispatcher.Register(SavePupilMentor, FacadeCaller::UnitData, SaveMentors);
+    dispatcher.Register(DeletePupilMentor, FacadeCaller::UnitData, DeleteMentors);
 }
 
 } // namespace qor

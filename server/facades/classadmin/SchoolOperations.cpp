@@ -37,12 +37,14 @@ const auto kUnitSchoolsClause =
     QStringLiteral(" WHERE s.address_id IN (SELECT address_id FROM school_units WHERE unit_id = :unit) "
                    "OR s.address_id IN (SELECT address_id FROM school_classes WHERE unit_id = :unit)");
 
-// The schools linked to the unit and those where it keeps classes; for its members and for
-// administrators.
+// The schools linked to the unit and those where it keeps classes; for its members and the
+// system administrator.
 FacadeDataSet UnitSchools(CallContext& context, int unitId)
 {
-    if (context.CurrentSession().adminLevel < kUnitAdminLevel)
+    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
         RequireUnitMember(context, unitId);
+    else
+        RequireSystemAdmin(context);
     QList<FieldDef> fields = SchoolFields();
     fields << FieldDefBuilders::Text(kAddress1, 200);
     return SelectRows(context,
@@ -54,7 +56,7 @@ FacadeDataSet UnitSchools(CallContext& context, int unitId)
 
 void RequireUnitAndSchool(CallContext& context, int unitId, int addressId)
 {
-    RequireAdminRights(context);
+    RequireUnitAdministered(context, unitId);
     RequireSchool(context, addressId);
     if (SqlQuery(context.Db(), QStringLiteral("SELECT unit_id FROM units WHERE unit_id = :unit"))
             .Bind(QStringLiteral("unit"), unitId)
@@ -112,7 +114,6 @@ FacadeDataSet SchoolPersons(CallContext& context, int addressId)
 // Marking keeps the row, so that the classes of a school no longer active still name it.
 void SetActive(CallContext& context, int addressId, bool active)
 {
-    RequireAdminRights(context);
     const bool isAddress = !SqlQuery(context.Db(), QStringLiteral("SELECT address_id FROM addresses WHERE address_id = :id"))
                                 .Bind(QStringLiteral("id"), addressId)
                                 .ExecScalar()
@@ -192,7 +193,6 @@ void CheckSchoolYears(const CallContext& context, const DataSet& delta)
 
 int SaveYears(CallContext& context, const FacadeDataSet& delta)
 {
-    RequireAdminRights(context);
     CheckSchoolYears(context, *delta);
     ApplyEditedRows(context.Db(), SchoolYearsTable(), *delta);
     return 1;
@@ -200,7 +200,6 @@ int SaveYears(CallContext& context, const FacadeDataSet& delta)
 
 void DeleteYears(CallContext& context, const FacadeDataSet& delta)
 {
-    RequireAdminRights(context);
     const DeltaReader rows(*delta);
     for (const DeltaRow& row : rows.Rows())
         if (row.status != RowStatus::Deleted)
@@ -213,7 +212,6 @@ void DeleteYears(CallContext& context, const FacadeDataSet& delta)
 // school, name and description; a class whose name the school has there already is skipped.
 int CopyStructure(CallContext& context, int fromSchoolYearId, int toSchoolYearId, int)
 {
-    RequireAdminRights(context);
     RequireSchoolYear(context, fromSchoolYearId);
     RequireSchoolYear(context, toSchoolYearId);
     SqlQuery copy(context.Db(),
@@ -234,19 +232,19 @@ int CopyStructure(CallContext& context, int fromSchoolYearId, int toSchoolYearId
 
 void RegisterSchoolOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetSchools, Schools);
-    dispatcher.Register(GetSchool, School);
-    dispatcher.Register(GetUnitSchools, UnitSchools);
-    dispatcher.Register(AddUnitSchool, AddSchoolToUnit);
-    dispatcher.Register(RemoveUnitSchool, RemoveSchoolFromUnit);
-    dispatcher.Register(GetSchoolPersons, SchoolPersons);
-    dispatcher.Register(SetSchoolActive, SetActive);
-    dispatcher.Register(GetSchoolYears, SchoolYears);
-    dispatcher.Register(GetSchoolYear, SchoolYear);
-    dispatcher.Register(NewSchoolYear, NewYear);
-    dispatcher.Register(SaveSchoolYear, SaveYears);
-    dispatcher.Register(DeleteSchoolYear, DeleteYears);
-    dispatcher.Register(CopyClassStructure, CopyStructure);
+    dispatcher.Register(GetSchools, FacadeCaller::AnyUser, Schools);
+    dispatcher.Register(GetSchool, FacadeCaller::AnyUser, School);
+    dispatcher.Register(GetUnitSchools, FacadeCaller::UnitData, UnitSchools);
+    dispatcher.Register(AddUnitSchool, FacadeCaller::UnitAdministrator, AddSchoolToUnit);
+    dispatcher.Register(RemoveUnitSchool, FacadeCaller::UnitAdministrator, RemoveSchoolFromUnit);
+    dispatcher.Register(GetSchoolPersons, FacadeCaller::AnyUser, SchoolPersons);
+    dispatcher.Register(SetSchoolActive, FacadeCaller::Administrator, SetActive);
+    dispatcher.Register(GetSchoolYears, FacadeCaller::AnyUser, SchoolYears);
+    dispatcher.Register(GetSchoolYear, FacadeCaller::AnyUser, SchoolYear);
+    dispatcher.Register(NewSchoolYear, FacadeCaller::AnyUser, NewYear);
+    dispatcher.Register(SaveSchoolYear, FacadeCaller::Administrator, SaveYears);
+    dispatcher.Register(DeleteSchoolYear, FacadeCaller::Administrator, DeleteYears);
+    dispatcher.Register(CopyClassStructure, FacadeCaller::Administrator, CopyStructure);
 }
 
 } // namespace qor

@@ -55,6 +55,7 @@ QCborArray GetDataRowInfo(CallContext& context, int msgInId, int dataRowId)
 
 QCborArray FindReceiverUser(CallContext& context, int fromAddressId, const QString& receiverId)
 {
+    const int unitId = context.ScopeUnitId();
     bool numeric = false;
     const int userId = receiverId.trimmed().toInt(&numeric);
     const bool registered = fromAddressId > 0
@@ -62,7 +63,7 @@ QCborArray FindReceiverUser(CallContext& context, int fromAddressId, const QStri
                                  .Bind(QStringLiteral("id"), fromAddressId)
                                  .ExecScalar()
                                  .isNull();
-    const bool member = numeric && registered && IsUnitMember(context.Db(), userId, context.CurrentSession().unitId);
+    const bool member = numeric && registered && IsUnitMember(context.Db(), userId, unitId);
     return {member ? userId : 0};
 }
 
@@ -70,8 +71,8 @@ QCborArray FindReceiverUser(CallContext& context, int fromAddressId, const QStri
 
 void RegisterAnsweredRows(Dispatcher& dispatcher)
 {
-    dispatcher.Register(CommunicationFacade::GetDataRowInfo, GetDataRowInfo);
-    dispatcher.Register(CommunicationFacade::FindReceiverUser, FindReceiverUser);
+    dispatcher.Register(CommunicationFacade::GetDataRowInfo, FacadeCaller::UnitData, GetDataRowInfo);
+    dispatcher.Register(CommunicationFacade::FindReceiverUser, FacadeCaller::UnitData, FindReceiverUser);
 }
 
 } // namespace qor

@@ -163,8 +163,10 @@ QCborArray GetInMessages(CallContext& context, const QList<int>& msgInIds)
                 throw;
         }
     }
-    if (ids.isEmpty())
+    if (ids.isEmpty()) {
+        context.NoteRightsChecked(); // none of the messages is there: nothing to show
         ids << 0;
+    }
     const QString in = IdPlaceholders(ids.size());
     SqlQuery messages(context.Db(),
                       QStringLiteral("SELECT msg_in_id AS MsgInID, msg_id AS MsgID, msg_type AS MsgType, status AS Status, "
@@ -232,13 +234,13 @@ QCborArray GetInboxSummary(CallContext& context, int unitId, const QString& stat
 void RegisterInboxFacade(Dispatcher& dispatcher)
 {
     namespace facade = CommunicationFacade;
-    dispatcher.Register(facade::GetInbox, GetInbox);
-    dispatcher.Register(facade::AddInComment, AddInComment);
-    dispatcher.Register(facade::GetInMessageInfo, GetInMessageInfo);
-    dispatcher.Register(facade::GetInMessages, GetInMessages);
-    dispatcher.Register(facade::SetInStatus, SetInStatus);
-    dispatcher.Register(facade::AddInLog, AddInLog);
-    dispatcher.Register(facade::GetInboxSummary, GetInboxSummary);
+    dispatcher.Register(facade::GetInbox, FacadeCaller::UnitData, GetInbox);
+    dispatcher.Register(facade::AddInComment, FacadeCaller::UnitData, AddInComment);
+    dispatcher.Register(facade::GetInMessageInfo, FacadeCaller::UnitData, GetInMessageInfo);
+    dispatcher.Register(facade::GetInMessages, FacadeCaller::UnitData, GetInMessages);
+    dispatcher.Register(facade::SetInStatus, FacadeCaller::UnitData, SetInStatus);
+    dispatcher.Register(facade::AddInLog, FacadeCaller::UnitData, AddInLog);
+    dispatcher.Register(facade::GetInboxSummary, FacadeCaller::UnitData, GetInboxSummary);
 }
 
 } // namespace qor

@@ -163,16 +163,14 @@ QCborArray GetOutboxSummary(CallContext& context, int unitId)
 void RegisterOutboxFacade(Dispatcher& dispatcher)
 {
     namespace facade = CommunicationFacade;
-    dispatcher.Register(facade::GetOutbox, GetOutbox);
-    dispatcher.Register(facade::GetOutMessage, GetOutMessage);
-    dispatcher.Register(facade::GetOutMessageLogs, GetOutMessageLogs);
-    dispatcher.Register(facade::CancelOutMessage, [](CallContext& context, int msgOutId) {
-        SetCanceled(context, msgOutId, true);
-    });
-    dispatcher.Register(facade::RestoreOutMessage, [](CallContext& context, int msgOutId) {
-        SetCanceled(context, msgOutId, false);
-    });
-    dispatcher.Register(facade::GetOutboxSummary, GetOutboxSummary);
+    dispatcher.Register(facade::GetOutbox, FacadeCaller::UnitData, GetOutbox);
+    dispatcher.Register(facade::GetOutMessage, FacadeCaller::UnitData, GetOutMessage);
+    dispatcher.Register(facade::GetOutMessageLogs, FacadeCaller::UnitData, GetOutMessageLogs);
+    dispatcher.Register(facade::CancelOutMessage, FacadeCaller::UnitData,
+                        [](CallContext& context, int msgOutId) { SetCanceled(context, msgOutId, true); });
+    dispatcher.Register(facade::RestoreOutMessage, FacadeCaller::UnitData,
+                        [](CallContext& context, int msgOutId) { SetCanceled(context, msgOutId, false); });
+    dispatcher.Register(facade::GetOutboxSummary, FacadeCaller::UnitData, GetOutboxSummary);
 }
 
 } // namespace qor

@@ -40,6 +40,8 @@ enum class Queue { Own, Others };
 QList<Entry> QueuedEntries(CallContext& context, Queue queue)
 {
     const Session& session = context.CurrentSession();
+    // The caller's own entries or his unit's; each row's right is checked again as it is listed.
+    const int unitId = context.ScopeUnitId();
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT s.co_class, s.data_row_id, s.title, t.name, p.name, p.code_number, "
                                   "p.code_number_type, p.birth_date FROM to_send_list s "
@@ -51,7 +53,7 @@ QList<Entry> QueuedEntries(CallContext& context, Queue queue)
                        + QStringLiteral(" ORDER BY s.added, s.entry_id"));
     query.Bind(QStringLiteral("owner"), session.userId);
     if (queue == Queue::Others)
-        query.Bind(QStringLiteral("unit"), session.unitId);
+        query.Bind(QStringLiteral("unit"), unitId);
     query.Exec();
     QList<Entry> entries;
     while (query.Next())
@@ -136,6 +138,8 @@ FacadeDataSet ToSendEntries(CallContext& context, const QList<DataRowModule>& mo
         rows->FieldByIndex(1).SetValue(query.Value(1).toString());
         rows->Post();
     }
+    if (rows->IsEmpty())
+        context.NoteRightsChecked(); // nothing of the row is shown
     rows->AcceptChanges();
     return rows;
 }
@@ -144,13 +148,13 @@ FacadeDataSet ToSendEntries(CallContext& context, const QList<DataRowModule>& mo
 
 void RegisterToSendList(Dispatcher& dispatcher, QList<DataRowModule> modules)
 {
-    dispatcher.Register(CommunicationFacade::GetOwnToSend,
+    dispatcher.Register(CommunicationFacade::GetOwnToSend, FacadeCaller::UnitData,
                         [modules](CallContext& context) { return ToSendRows(context, modules, Queue::Own); });
-    dispatcher.Register(CommunicationFacade::GetOthersToSend,
+    dispatcher.Register(CommunicationFacade::GetOthersToSend, FacadeCaller::UnitData,
                         [modules](CallContext& context) { return ToSendRows(context, modules, Queue::Others); });
-    dispatcher.Register(CommunicationFacade::GetToSendEntries, [modules](CallContext& context, int dataRowId) {
-        return ToSendEntries(context, modules, dataRowId);
-    });
+    dispatcher.Register(
+        CommunicationFacade::GetToSendEntries, FacadeCaller::UnitData,
+        [modules](CallContext& context, int dataRowId) { return ToSendEntries(context, modules, dataRowId); });
 }
 
 } // namespace qor

@@ -30,7 +30,7 @@ QCborArray GetUserCasebooks(CallContext& context, int unitId, int userDataId)
 
 void RegisterUserCasebooks(Dispatcher& dispatcher)
 {
-    dispatcher.Register(CommunicationFacade::GetUserCasebooks, GetUserCasebooks);
+    dispatcher.Register(CommunicationFacade::GetUserCasebooks, FacadeCaller::UnitData, GetUserCasebooks);
 }
 
 } // namespace qor

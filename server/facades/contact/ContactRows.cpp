@@ -105,10 +105,10 @@ FacadeDataSet ContactTypeRows(CallContext& context, int journalTypeId)
 
 void RegisterContactFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetLatestContacts, LatestContacts);
-    dispatcher.Register(GetContactTypes, ContactTypes);
-    dispatcher.Register(GetContactCount, ContactCount);
-    dispatcher.Register(GetContactReminderForced, ReminderForced);
+    dispatcher.Register(GetLatestContacts, FacadeCaller::UnitData, LatestContacts);
+    dispatcher.Register(GetContactTypes, FacadeCaller::AnyUser, ContactTypes);
+    dispatcher.Register(GetContactCount, FacadeCaller::UnitData, ContactCount);
+    dispatcher.Register(GetContactReminderForced, FacadeCaller::AnyUser, ReminderForced);
 }
 
 } // namespace qor

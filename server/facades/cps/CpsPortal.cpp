@@ -19,7 +19,7 @@ QString GetPortalUrl(CallContext& context)
 
 void RegisterCpsFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(CPSFacade::GetPortalUrl, GetPortalUrl);
+    dispatcher.Register(CPSFacade::GetPortalUrl, FacadeCaller::AnyUser, GetPortalUrl);
     RegisterAdminCpsFacade(dispatcher);
 }
 

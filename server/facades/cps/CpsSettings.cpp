@@ -8,7 +8,6 @@
 #include "EditableTable.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
-#include "Rights.h"
 #include "SecretSeal.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"
@@ -46,7 +45,6 @@ QVariant Nullable(const QVariant& value)
 
 FacadeDataSet GetCPSInfo(CallContext& context)
 {
-    RequireAdminRights(context);
     auto rows = std::make_unique<DataSet>();
     for (const auto& [name, size] : {std::pair{"HCOID", kIdSize}, std::pair{"CPSTicket", 0}, std::pair{"URL", kUrlSize},
                                      std::pair{"CPSID", kIdSize}, std::pair{"PatientAdmURL", kUrlSize},
@@ -114,7 +112,6 @@ void StoreRow(Database& database, const DataSet& delta, const DeltaRow& row)
 
 void UpdateCPSInfo(CallContext& context, const FacadeDataSet& delta)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : delta->DeltaRows()) {
         if (row.status != RowStatus::Deleted) {
             StoreRow(context.Db(), *delta, row);
@@ -142,8 +139,8 @@ QList<Migration> CpsMigrations()
 
 void RegisterAdminCpsFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetCPSInfo, GetCPSInfo);
-    dispatcher.Register(facade::UpdateCPSInfo, UpdateCPSInfo);
+    dispatcher.Register(facade::GetCPSInfo, FacadeCaller::Administrator, GetCPSInfo);
+    dispatcher.Register(facade::UpdateCPSInfo, FacadeCaller::SystemAdministrator, UpdateCPSInfo);
 }
 
 } // namespace qor

@@ -18,6 +18,15 @@ namespace qor {
 
 namespace {
 
+// A row that is not there shows nothing, so it needs no right.
+void RequireReadableIfAny(const CallContext& context, const std::optional<DataRowValues>& row)
+{
+    if (row)
+        RequireReadable(context, *row);
+    else
+        context.NoteRightsChecked();
+}
+
 QList<DataRowValues> RowsOf(const std::optional<DataRowValues>& row)
 {
     QList<DataRowValues> rows;
@@ -174,22 +183,28 @@ void DataRowEngine::Register(Dispatcher& dispatcher) const
 {
     const DataRowOperations operations(Module().coClass);
     const DataRowEngine engine = *this;
-    dispatcher.Register(operations.NewRecordset, [engine](CallContext&) { return engine.NewRecordset(); });
-    dispatcher.Register(operations.SaveRecordset, [engine](CallContext& context, const std::unique_ptr<DataSet>& rs) {
-        return engine.SaveRecordset(context, *rs);
+    dispatcher.Register(operations.NewRecordset, FacadeCaller::AnyUser,
+                        [engine](CallContext&) { return engine.NewRecordset(); });
+    dispatcher.Register(operations.SaveRecordset, FacadeCaller::UnitData,
+                        [engine](CallContext& context, const std::unique_ptr<DataSet>& rs) {
+                            return engine.SaveRecordset(context, *rs);
+                        });
+    dispatcher.Register(operations.GetDataRows, FacadeCaller::UnitData,
+                        [engine](CallContext& context, int patientId, int journalTypeId) {
+                            return engine.GetDataRows(context, patientId, journalTypeId);
+                        });
+    dispatcher.Register(operations.GetDataRow, FacadeCaller::UnitData, [engine](CallContext& context, int dataRowId) {
+        return engine.GetDataRow(context, dataRowId);
     });
-    dispatcher.Register(operations.GetDataRows, [engine](CallContext& context, int patientId, int journalTypeId) {
-        return engine.GetDataRows(context, patientId, journalTypeId);
-    });
-    dispatcher.Register(operations.GetDataRow,
-                        [engine](CallContext& context, int dataRowId) { return engine.GetDataRow(context, dataRowId); });
-    dispatcher.Register(operations.SignDataRow, [engine](CallContext& context, int dataRowId, int version) {
-        engine.SignDataRow(context, dataRowId, version);
-    });
-    dispatcher.Register(operations.GetDataRowVersion, [engine](CallContext& context, int dataRowId, int version) {
-        return engine.GetDataRowVersion(context, dataRowId, version);
-    });
-    dispatcher.Register(operations.GetMiniDataRows,
+    dispatcher.Register(operations.SignDataRow, FacadeCaller::UnitData,
+                        [engine](CallContext& context, int dataRowId, int version) {
+                            engine.SignDataRow(context, dataRowId, version);
+                        });
+    dispatcher.Register(operations.GetDataRowVersion, FacadeCaller::UnitData,
+                        [engine](CallContext& context, int dataRowId, int version) {
+                            return engine.GetDataRowVersion(context, dataRowId, version);
+                        });
+    dispatcher.Register(operations.GetMiniDataRows, FacadeCaller::UnitData,
                         [engine](CallContext& context, int patientId, int journalTypeId, int maxRows) {
                             return engine.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
                         });
@@ -205,6 +220,8 @@ std::unique_ptr<DataSet> DataRowEngine::SaveRecordset(CallContext& context, cons
 {
     const DeltaLayout layout(m_table->FieldDefs(), delta);
     RecordsetSave save(context, *m_table);
+    if (delta.DeltaRows().isEmpty())
+        context.NoteRightsChecked(); // an empty delta changes no row
     QList<DataRowValues> saved;
     for (const DeltaRow& row : delta.DeltaRows())
         saved << save.Save(layout, row);
@@ -244,7 +261,8 @@ std::unique_ptr<DataSet> DataRowEngine::GetDataRowsWithDeleted(CallContext& cont
 std::unique_ptr<DataSet> DataRowEngine::GetPatientDataRows(CallContext& context, int patientId) const
 {
     Database& db = context.Db();
-    const int unitId = context.CurrentSession().unitId;
+    const Session& session = context.CurrentSession();
+    const int unitId = context.ScopeUnitId();
     SqlQuery types(db, QStringLiteral("SELECT journal_type_id FROM journal_types ORDER BY journal_type_id"));
     types.Exec();
     QList<int> typeIds;
@@ -252,7 +270,7 @@ std::unique_ptr<DataSet> DataRowEngine::GetPatientDataRows(CallContext& context,
         typeIds << types.Value(0).toInt();
     QList<DataRowValues> rows;
     for (int typeId : typeIds)
-        if (JournalTypeAccessLevel(db, unitId, typeId) >= int(JournalAccess::Read))
+        if (UserJournalTypeAccess(db, session.userId, unitId, typeId) >= int(JournalAccess::Read))
             rows += m_table->NewestOfPatient(db, patientId, typeId, unitId, std::nullopt);
     return LayoutRowsToDataSet(m_table->FieldDefs(), rows);
 }
@@ -260,10 +278,7 @@ std::unique_ptr<DataSet> DataRowEngine::GetPatientDataRows(CallContext& context,
 std::unique_ptr<DataSet> DataRowEngine::GetDataRow(CallContext& context, int dataRowId) const
 {
     const std::optional<DataRowValues> row = m_table->Newest(context.Db(), dataRowId);
-    if (row)
-        RequireReadable(context, *row);
-    else
-        context.NoteRightsChecked(); // no such row: nothing is served
+    RequireReadableIfAny(context, row);
     return LayoutRowsToDataSet(m_table->FieldDefs(), RowsOf(row));
 }
 
@@ -283,13 +298,10 @@ void DataRowEngine::SignDataRow(CallContext& context, int dataRowId, int version
 std::unique_ptr<DataSet> DataRowEngine::GetDataRowVersion(CallContext& context, int dataRowId, int version) const
 {
     const std::optional<DataRowValues> row = m_table->Version(context.Db(), dataRowId, version);
-    if (row) {
-        // A row made private later hides its older versions too.
-        RequireReadable(context, *row);
+    RequireReadableIfAny(context, row);
+    // A row made private later hides its older versions too.
+    if (row)
         RequireReadable(context, *m_table->Newest(context.Db(), dataRowId));
-    } else {
-        context.NoteRightsChecked(); // no such version: nothing is served
-    }
     return LayoutRowsToDataSet(m_table->FieldDefs(), RowsOf(row));
 }
 

@@ -59,8 +59,8 @@ public:
     // GetDataRows with the rows whose newest version is deleted among them, for the modules that
     // list those too.
     std::unique_ptr<DataSet> GetDataRowsWithDeleted(CallContext& context, int patientId, int journalTypeId) const;
-    // GetDataRows over every journal type the session's unit may read, by journal type, for the
-    // modules that show a patient's rows of all casebooks together.
+    // GetDataRows over every journal type the caller may read at the session's unit, by journal
+    // type, for the modules that show a patient's rows of all casebooks together.
     std::unique_ptr<DataSet> GetPatientDataRows(CallContext& context, int patientId) const;
     // The newest version, deleted or not; empty when the module has no such row.
     std::unique_ptr<DataSet> GetDataRow(CallContext& context, int dataRowId) const;

@@ -269,19 +269,20 @@ void DataRowMsgOut::Register(Dispatcher& dispatcher) const
 {
     const DRMsgOutOperations operations(m_table->Module().coClass);
     const DataRowMsgOut msgOut = *this;
-    dispatcher.Register(operations.CreateOutMessage,
+    dispatcher.Register(operations.CreateOutMessage, FacadeCaller::AnyUser,
                         [msgOut](CallContext& context, const QString& messageXml, int receiverAddressId, int unitId,
                                  int patientId, int ownerId, int receiverPersonId) {
                             return msgOut.CreateOutMessage(context, messageXml, receiverAddressId, unitId, patientId,
                                                            ownerId, receiverPersonId);
                         });
-    dispatcher.Register(operations.SendOutMessage, [msgOut](CallContext& context, int dataRowId, int version,
-                                                            int messageId) {
-        msgOut.SendOutMessage(context, dataRowId, version, messageId);
-    });
-    dispatcher.Register(operations.AddToSendList, [msgOut](CallContext& context, int dataRowId, const QString& title) {
-        msgOut.AddToSendList(context, dataRowId, title);
-    });
+    dispatcher.Register(operations.SendOutMessage, FacadeCaller::UnitData,
+                        [msgOut](CallContext& context, int dataRowId, int version, int messageId) {
+                            msgOut.SendOutMessage(context, dataRowId, version, messageId);
+                        });
+    dispatcher.Register(operations.AddToSendList, FacadeCaller::UnitData,
+                        [msgOut](CallContext& context, int dataRowId, const QString& title) {
+                            msgOut.AddToSendList(context, dataRowId, title);
+                        });
 }
 
 int DataRowMsgOut::CreateOutMessage(CallContext& context, const QString& messageXml, int receiverAddressId,

@@ -29,26 +29,26 @@ FacadeDataSet SearchItems(CallContext& context, int diaListId, const QString& co
 
 void RegisterDiagnoseFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetNewDiagnose, [](CallContext&) { return Diagnoses::NewDiagnose(); });
-    dispatcher.Register(SaveDiagnose,
+    dispatcher.Register(GetNewDiagnose, FacadeCaller::AnyUser, [](CallContext&) { return Diagnoses::NewDiagnose(); });
+    dispatcher.Register(SaveDiagnose, FacadeCaller::UnitData,
                         [](CallContext& context, const FacadeDataSet& diagnose, const FacadeDataSet& complements) {
                             return Diagnoses::SaveDiagnose(context, *diagnose, *complements);
                         });
-    dispatcher.Register(GetPatientDiagnoses, Diagnoses::PatientDiagnoses);
-    dispatcher.Register(GetDiagnose, Diagnoses::Diagnose);
-    dispatcher.Register(SignDiagnose, Diagnoses::SignDiagnose);
-    dispatcher.Register(GetDiagnoseVersion, Diagnoses::DiagnoseVersion);
-    dispatcher.Register(GetDiagnoseList, RegisterRead<DiagnoseRegisters::List>);
-    dispatcher.Register(GetDiagnoseLists, RegisterRead<DiagnoseRegisters::Lists>);
-    dispatcher.Register(GetListFolders, RegisterRead<DiagnoseRegisters::ListFolders>);
-    dispatcher.Register(GetSubFolders, RegisterRead<DiagnoseRegisters::SubFolders>);
-    dispatcher.Register(GetFolderItems, RegisterRead<DiagnoseRegisters::FolderItems>);
-    dispatcher.Register(SearchDiagnoseItems, SearchItems);
-    dispatcher.Register(GetLinkFolders, RegisterRead<DiagnoseRegisters::LinkFolders>);
-    dispatcher.Register(GetLinkItems, RegisterRead<DiagnoseRegisters::LinkItems>);
-    dispatcher.Register(CancelDiagnose, Diagnoses::CancelDiagnose);
-    dispatcher.Register(GetDiagnoseItem, RegisterRead<DiagnoseRegisters::Item>);
-    dispatcher.Register(GetLatestDiagnoses, Diagnoses::LatestDiagnoses);
+    dispatcher.Register(GetPatientDiagnoses, FacadeCaller::UnitData, Diagnoses::PatientDiagnoses);
+    dispatcher.Register(GetDiagnose, FacadeCaller::UnitData, Diagnoses::Diagnose);
+    dispatcher.Register(SignDiagnose, FacadeCaller::UnitData, Diagnoses::SignDiagnose);
+    dispatcher.Register(GetDiagnoseVersion, FacadeCaller::UnitData, Diagnoses::DiagnoseVersion);
+    dispatcher.Register(GetDiagnoseList, FacadeCaller::AnyUser, RegisterRead<DiagnoseRegisters::List>);
+    dispatcher.Register(GetDiagnoseLists, FacadeCaller::AnyUser, RegisterRead<DiagnoseRegisters::Lists>);
+    dispatcher.Register(GetListFolders, FacadeCaller::AnyUser, RegisterRead<DiagnoseRegisters::ListFolders>);
+    dispatcher.Register(GetSubFolders, FacadeCaller::AnyUser, RegisterRead<DiagnoseRegisters::SubFolders>);
+    dispatcher.Register(GetFolderItems, FacadeCaller::AnyUser, RegisterRead<DiagnoseRegisters::FolderItems>);
+    dispatcher.Register(SearchDiagnoseItems, FacadeCaller::AnyUser, SearchItems);
+    dispatcher.Register(GetLinkFolders, FacadeCaller::AnyUser, RegisterRead<DiagnoseRegisters::LinkFolders>);
+    dispatcher.Register(GetLinkItems, FacadeCaller::AnyUser, RegisterRead<DiagnoseRegisters::LinkItems>);
+    dispatcher.Register(CancelDiagnose, FacadeCaller::UnitData, Diagnoses::CancelDiagnose);
+    dispatcher.Register(GetDiagnoseItem, FacadeCaller::AnyUser, RegisterRead<DiagnoseRegisters::Item>);
+    dispatcher.Register(GetLatestDiagnoses, FacadeCaller::UnitData, Diagnoses::LatestDiagnoses);
 }
 
 QList<Migration> DiagnoseMigrations()

@@ -42,7 +42,7 @@ QList<FieldDef> UnitDictationFields()
 
 SqlQuery& BindViewer(SqlQuery& query, const CallContext& context)
 {
-    return query.Bind(QStringLiteral("viewer"), context.CurrentSession().unitId);
+    return query.Bind(QStringLiteral("viewer"), context.ScopeUnitId());
 }
 
 bool IsWave(const QByteArray& audio)
@@ -158,7 +158,9 @@ FacadeDataSet TemplateTerms(CallContext& context, int templateId)
         SqlQuery(context.Db(), QStringLiteral("SELECT journal_type_id FROM dictate_templates WHERE template_id = :id"))
             .Bind(QStringLiteral("id"), templateId)
             .ExecScalar();
-    if (!journalType.isNull())
+    if (journalType.isNull())
+        context.NoteRightsChecked(); // no such template: no rows to check
+    else
         RequireJournalTypeAccess(context, journalType.toInt(), JournalAccess::Read);
     SqlQuery query(context.Db(), QStringLiteral("SELECT tterm_id AS TTermID, parent_tterm_id AS ParentTtermID, "
                                                 "term_id AS TermID FROM dictate_template_terms WHERE template_id = :id "
@@ -201,17 +203,19 @@ FacadeDataSet CountByCasebookType(CallContext& context, int unitId, const QStrin
 
 void RegisterDictateFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetUnitDictations, Dictations::UnitDictations);
-    dispatcher.Register(SaveDictationAudio, [](CallContext& context, const FacadeDataSet& dictation, const FacadeDataSet& audio) {
-        return Dictations::SaveDictationAudio(context, *dictation, *audio);
-    });
-    dispatcher.Register(NewDictationAudio, [](CallContext&) { return LayoutRowsToDataSet(AudioFields(), {}); });
-    dispatcher.Register(GetDictationAudio, Dictations::DictationAudio);
-    dispatcher.Register(GetDictationTemplates, Dictations::Templates);
-    dispatcher.Register(GetDictationTemplateTerms, Dictations::TemplateTerms);
-    dispatcher.Register(CountDictations, Dictations::CountDictations);
-    dispatcher.Register(GetDictationCasebookTypes, Dictations::CasebookTypes);
-    dispatcher.Register(CountDictationsByCasebookType, Dictations::CountByCasebookType);
+    dispatcher.Register(GetUnitDictations, FacadeCaller::UnitData, Dictations::UnitDictations);
+    dispatcher.Register(SaveDictationAudio, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& dictation, const FacadeDataSet& audio) {
+                            return Dictations::SaveDictationAudio(context, *dictation, *audio);
+                        });
+    dispatcher.Register(NewDictationAudio, FacadeCaller::AnyUser,
+                        [](CallContext&) { return LayoutRowsToDataSet(AudioFields(), {}); });
+    dispatcher.Register(GetDictationAudio, FacadeCaller::UnitData, Dictations::DictationAudio);
+    dispatcher.Register(GetDictationTemplates, FacadeCaller::UnitData, Dictations::Templates);
+    dispatcher.Register(GetDictationTemplateTerms, FacadeCaller::UnitData, Dictations::TemplateTerms);
+    dispatcher.Register(CountDictations, FacadeCaller::UnitData, Dictations::CountDictations);
+    dispatcher.Register(GetDictationCasebookTypes, FacadeCaller::UnitData, Dictations::CasebookTypes);
+    dispatcher.Register(CountDictationsByCasebookType, FacadeCaller::UnitData, Dictations::CountByCasebookType);
 }
 
 } // namespace qor

@@ -20,7 +20,9 @@ using namespace DocumentFacade;
 void RequireReadableRow(CallContext& context, const QString& select, int id)
 {
     const QVariant journalTypeId = SqlQuery(context.Db(), select).Bind(QStringLiteral("id"), id).ExecScalar();
-    if (!journalTypeId.isNull())
+    if (journalTypeId.isNull())
+        context.NoteRightsChecked(); // no row to show
+    else
         RequireJournalTypeAccess(context, journalTypeId.toInt(), JournalAccess::Read);
 }
 
@@ -128,7 +130,7 @@ FacadeDataSet AttachmentList(CallContext& context, int patientId, int journalTyp
     query.Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("type"), journalTypeId)
         .Bind(QStringLiteral("no"), false)
-        .Bind(QStringLiteral("unit"), context.CurrentSession().unitId);
+        .Bind(QStringLiteral("unit"), context.ScopeUnitId());
     return ExecToDataSet(query, AttachmentListFields());
 }
 

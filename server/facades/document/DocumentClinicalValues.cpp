@@ -98,8 +98,8 @@ FacadeDataSet LatestPatientValue(CallContext& context, int patientId, int journa
 
 void RegisterDocumentClinicalFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetPatientDiagnoses, DocumentClinicalValues::PatientDiagnoses);
-    dispatcher.Register(GetLatestPatientValue, DocumentClinicalValues::LatestPatientValue);
+    dispatcher.Register(GetPatientDiagnoses, FacadeCaller::UnitData, DocumentClinicalValues::PatientDiagnoses);
+    dispatcher.Register(GetLatestPatientValue, FacadeCaller::UnitData, DocumentClinicalValues::LatestPatientValue);
 }
 
 } // namespace qor

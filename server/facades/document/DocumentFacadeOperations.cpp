@@ -33,58 +33,63 @@ FacadeDataSet LinkedDocumentRows(CallContext& context, int dataRowId)
 void RegisterDocumentFacade(Dispatcher& dispatcher)
 {
     const DataRowEngine& documents = DocumentEngine();
-    dispatcher.Register(GetTemplateGroups, DocumentCatalogues::TemplateGroups);
-    dispatcher.Register(GetGroupTemplates, DocumentCatalogues::GroupTemplates);
-    dispatcher.Register(GetDocType, DocumentCatalogues::DocType);
-    dispatcher.Register(GetHeadings, DocumentCatalogues::Headings);
-    dispatcher.Register(GetForm, DocumentCatalogues::FormState);
-    dispatcher.Register(GetDocumentList, [&documents](CallContext& context, int patientId, int journalTypeId) {
-        return DocumentList(context, documents, patientId, journalTypeId);
-    });
-    dispatcher.Register(GetNewDocument, [](CallContext&) { return Documents::NewDocument(); });
-    dispatcher.Register(GetDocumentForEdit, [](CallContext& context, int dataRowId) {
+    dispatcher.Register(GetTemplateGroups, FacadeCaller::UnitData, DocumentCatalogues::TemplateGroups);
+    dispatcher.Register(GetGroupTemplates, FacadeCaller::UnitData, DocumentCatalogues::GroupTemplates);
+    dispatcher.Register(GetDocType, FacadeCaller::UnitData, DocumentCatalogues::DocType);
+    dispatcher.Register(GetHeadings, FacadeCaller::AnyUser, DocumentCatalogues::Headings);
+    dispatcher.Register(GetForm, FacadeCaller::AnyUser, DocumentCatalogues::FormState);
+    dispatcher.Register(GetDocumentList, FacadeCaller::UnitData,
+                        [&documents](CallContext& context, int patientId, int journalTypeId) {
+                            return DocumentList(context, documents, patientId, journalTypeId);
+                        });
+    dispatcher.Register(GetNewDocument, FacadeCaller::AnyUser, [](CallContext&) { return Documents::NewDocument(); });
+    dispatcher.Register(GetDocumentForEdit, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
         return Documents::GetDocument(context, dataRowId, true);
     });
-    dispatcher.Register(SaveDocument, [](CallContext& context, const FacadeDataSet& document, const FacadeDataSet& attachments,
-                                         const FacadeDataSet& address, const FacadeDataSet& person) {
-        return Documents::SaveDocument(context, *document, *attachments, *address, *person);
-    });
-    dispatcher.Register(SignDocument, [&documents](CallContext& context, int dataRowId, int version) {
-        documents.SignDataRow(context, dataRowId, version);
-    });
-    dispatcher.Register(GetDocumentVersion, Documents::GetDocumentVersion);
-    dispatcher.Register(GetAddress, [](CallContext& context, int addressId) {
+    dispatcher.Register(SaveDocument, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& document, const FacadeDataSet& attachments,
+                           const FacadeDataSet& address, const FacadeDataSet& person) {
+                            return Documents::SaveDocument(context, *document, *attachments, *address, *person);
+                        });
+    dispatcher.Register(SignDocument, FacadeCaller::UnitData,
+                        [&documents](CallContext& context, int dataRowId, int version) {
+                            documents.SignDataRow(context, dataRowId, version);
+                        });
+    dispatcher.Register(GetDocumentVersion, FacadeCaller::UnitData, Documents::GetDocumentVersion);
+    dispatcher.Register(GetAddress, FacadeCaller::AnyUser, [](CallContext& context, int addressId) {
         return DocumentCatalogues::AddressRows(context.Db(), addressId);
     });
-    dispatcher.Register(GetPerson, [](CallContext& context, int personId) {
+    dispatcher.Register(GetPerson, FacadeCaller::AnyUser, [](CallContext& context, int personId) {
         return DocumentCatalogues::PersonRows(context.Db(), personId);
     });
-    dispatcher.Register(GetDocument, [](CallContext& context, int dataRowId) {
+    dispatcher.Register(GetDocument, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
         return Documents::GetDocument(context, dataRowId, false);
     });
-    dispatcher.Register(SetHeading, Documents::SetHeading);
-    dispatcher.Register(GetLinkedDocuments, LinkedDocumentRows);
-    dispatcher.Register(SetParentDocument, Documents::SetParentDocument);
-    dispatcher.Register(GetDocWatch, DocumentWatch::GetDocWatch);
-    dispatcher.Register(SaveDocWatch, [](CallContext& context, const FacadeDataSet& watch) {
+    dispatcher.Register(SetHeading, FacadeCaller::UnitData, Documents::SetHeading);
+    dispatcher.Register(GetLinkedDocuments, FacadeCaller::UnitData, LinkedDocumentRows);
+    dispatcher.Register(SetParentDocument, FacadeCaller::UnitData, Documents::SetParentDocument);
+    dispatcher.Register(GetDocWatch, FacadeCaller::UnitData, DocumentWatch::GetDocWatch);
+    dispatcher.Register(SaveDocWatch, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& watch) {
         DocumentWatch::SaveDocWatch(context, *watch);
     });
-    dispatcher.Register(GetWatchUsers, DocumentWatch::GetWatchUsers);
-    dispatcher.Register(GetParentDocumentID, Documents::ParentDocument);
-    dispatcher.Register(GetMiniList, [&documents](CallContext& context, int patientId, int journalTypeId, int maxRows) {
-        return documents.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
-    });
-    dispatcher.Register(GetAttachmentList, DocumentCatalogues::AttachmentList);
-    dispatcher.Register(GetDocumentTypes, DocumentCatalogues::DocumentTypes);
-    dispatcher.Register(SetConfirmed, Documents::SetConfirmed);
-    dispatcher.Register(SetAnswered, Documents::SetAnswered);
-    dispatcher.Register(FindDocumentsByReference, Documents::FindDocumentsByReference);
-    dispatcher.Register(GetAddressMessageTypes, DocumentCatalogues::AddressMessageTypes);
-    dispatcher.Register(GetSentMessages, DocumentCatalogues::SentMessages);
-    dispatcher.Register(GetToSendEntries, DocumentCatalogues::ToSendEntries);
-    dispatcher.Register(GetMultiList, [&documents](CallContext& context, int patientId, int journalTypeId) {
-        return MultiList(context, documents, patientId, journalTypeId);
-    });
+    dispatcher.Register(GetWatchUsers, FacadeCaller::UnitData, DocumentWatch::GetWatchUsers);
+    dispatcher.Register(GetParentDocumentID, FacadeCaller::UnitData, Documents::ParentDocument);
+    dispatcher.Register(GetMiniList, FacadeCaller::UnitData,
+                        [&documents](CallContext& context, int patientId, int journalTypeId, int maxRows) {
+                            return documents.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
+                        });
+    dispatcher.Register(GetAttachmentList, FacadeCaller::UnitData, DocumentCatalogues::AttachmentList);
+    dispatcher.Register(GetDocumentTypes, FacadeCaller::UnitData, DocumentCatalogues::DocumentTypes);
+    dispatcher.Register(SetConfirmed, FacadeCaller::UnitData, Documents::SetConfirmed);
+    dispatcher.Register(SetAnswered, FacadeCaller::UnitData, Documents::SetAnswered);
+    dispatcher.Register(FindDocumentsByReference, FacadeCaller::UnitData, Documents::FindDocumentsByReference);
+    dispatcher.Register(GetAddressMessageTypes, FacadeCaller::AnyUser, DocumentCatalogues::AddressMessageTypes);
+    dispatcher.Register(GetSentMessages, FacadeCaller::UnitData, DocumentCatalogues::SentMessages);
+    dispatcher.Register(GetToSendEntries, FacadeCaller::UnitData, DocumentCatalogues::ToSendEntries);
+    dispatcher.Register(GetMultiList, FacadeCaller::UnitData,
+                        [&documents](CallContext& context, int patientId, int journalTypeId) {
+                            return MultiList(context, documents, patientId, journalTypeId);
+                        });
     DataRowMsgOut(std::make_shared<const DataRowTable>(DocumentModule())).Register(dispatcher);
     RegisterDocWatchFacade(dispatcher);
 }

@@ -24,7 +24,7 @@ using namespace DocWatchFacade;
 using namespace DocWatchFacade::Fields;
 using namespace DocumentTracking;
 
-// The newest, not deleted version of each document the viewer's unit may read, with its
+// The newest, not deleted version of each document the reader may read at the viewer's unit, with its
 // follow-up, receiver names, patient and the owner's user id.
 const QString kSelectDocuments = QStringLiteral(
     "SELECT v.data_row_id AS DataRowID, v.version AS Version, v.journal_type_id AS JournalTypeID, "
@@ -38,7 +38,7 @@ const QString kSelectDocuments = QStringLiteral(
     "COALESCE(v.m_tbanswered, FALSE) AS TBAnswered, v.m_validated AS Validated, v.m_vprio AS VPrio "
     "FROM data_rows d JOIN document_rows v ON v.data_row_id = d.data_row_id AND v.version = d.newest_version "
     "JOIN journal_type_access j ON j.unit_id = :viewer AND j.journal_type_id = v.journal_type_id "
-    "AND j.access_level >= 1 "
+    "AND %1 >= 1 "
     "LEFT JOIN document_watch w ON w.data_row_id = v.data_row_id "
     "LEFT JOIN document_receivers a ON a.data_row_id = v.data_row_id AND a.version = v.version AND a.kind = 'A' "
     "LEFT JOIN document_receivers p ON p.data_row_id = v.data_row_id AND p.version = v.version AND p.kind = 'P' "
@@ -84,13 +84,16 @@ QString SignCondition(TSignFor signFor)
     return kUnsigned + QStringLiteral("v.owned_by = :me AND v.created_by = :me");
 }
 
-// The documents of the condition (with its order) the caller's unit may read; bind sets the
+// The documents of the condition (with its order) the caller may read at his unit; bind sets the
 // condition's parameters.
 FacadeDataSet ReadDocuments(CallContext& context, const QString& conditionAndOrder, const QList<FieldDef>& fields,
                             const std::function<void(SqlQuery&)>& bind)
 {
-    SqlQuery query(context.Db(), kSelectDocuments + conditionAndOrder);
-    query.Bind(QStringLiteral("viewer"), context.CurrentSession().unitId);
+    SqlQuery query(context.Db(),
+                   kSelectDocuments.arg(UserJournalTypeAccessSql(QStringLiteral("j"), QStringLiteral(":reader"))) +
+                       conditionAndOrder);
+    query.Bind(QStringLiteral("viewer"), context.ScopeUnitId())
+        .Bind(QStringLiteral("reader"), context.CurrentSession().userId);
     bind(query);
     return ExecToDataSet(query, fields);
 }
@@ -214,31 +217,38 @@ FacadeDataSet StatusCounts(CallContext& context, int unitId)
 
 void RegisterDocWatchFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(DocWatchFacade::GetWatchDocument, DocumentTracking::GetWatchDocument);
-    dispatcher.Register(GetTrackerWatchList, [](CallContext& context, int unitId, int maxRows, int userId) {
-        return WatchList(context, unitId, maxRows, TTrackerFilter::Tracker, userId);
-    });
-    dispatcher.Register(GetUnitWatchList, [](CallContext& context, int unitId, int maxRows) {
+    dispatcher.Register(DocWatchFacade::GetWatchDocument, FacadeCaller::UnitData, DocumentTracking::GetWatchDocument);
+    dispatcher.Register(GetTrackerWatchList, FacadeCaller::UnitData,
+                        [](CallContext& context, int unitId, int maxRows, int userId) {
+                            return WatchList(context, unitId, maxRows, TTrackerFilter::Tracker, userId);
+                        });
+    dispatcher.Register(GetUnitWatchList, FacadeCaller::UnitData, [](CallContext& context, int unitId, int maxRows) {
         return WatchList(context, unitId, maxRows, TTrackerFilter::Any, 0);
     });
-    dispatcher.Register(GetUntrackedWatchList, [](CallContext& context, int unitId, int maxRows) {
-        return WatchList(context, unitId, maxRows, TTrackerFilter::NoTracker, 0);
-    });
-    dispatcher.Register(GetTrackers, DocumentTracking::Trackers);
-    dispatcher.Register(SignWatchDocument, [](CallContext& context, int dataRowId, int version) {
-        DocumentEngine().SignDataRow(context, dataRowId, version);
-    });
-    dispatcher.Register(GetSignList, [](CallContext& context) { return SignList(context, TSignFor::Myself); });
-    dispatcher.Register(GetCountersignList, [](CallContext& context) { return SignList(context, TSignFor::Countersign); });
-    dispatcher.Register(GetSignForOthersList, [](CallContext& context) { return SignList(context, TSignFor::Others); });
-    dispatcher.Register(GetWatchCounts, DocumentTracking::WatchCounts);
-    dispatcher.Register(GetSignCounts, DocumentTracking::SignCounts);
-    dispatcher.Register(GetStatusList, [](CallContext& context, int unitId, int reserved1, int reserved2) {
-        if (reserved1 != 0 || reserved2 != 0)
-            throw FacadeProtocolError(QStringLiteral("The status list takes 0 for its further arguments"));
-        return StatusList(context, unitId);
-    });
-    dispatcher.Register(GetStatusCounts, DocumentTracking::StatusCounts);
+    dispatcher.Register(GetUntrackedWatchList, FacadeCaller::UnitData,
+                        [](CallContext& context, int unitId, int maxRows) {
+                            return WatchList(context, unitId, maxRows, TTrackerFilter::NoTracker, 0);
+                        });
+    dispatcher.Register(GetTrackers, FacadeCaller::UnitData, DocumentTracking::Trackers);
+    dispatcher.Register(SignWatchDocument, FacadeCaller::UnitData,
+                        [](CallContext& context, int dataRowId, int version) {
+                            DocumentEngine().SignDataRow(context, dataRowId, version);
+                        });
+    dispatcher.Register(GetSignList, FacadeCaller::UnitData,
+                        [](CallContext& context) { return SignList(context, TSignFor::Myself); });
+    dispatcher.Register(GetCountersignList, FacadeCaller::UnitData,
+                        [](CallContext& context) { return SignList(context, TSignFor::Countersign); });
+    dispatcher.Register(GetSignForOthersList, FacadeCaller::UnitData,
+                        [](CallContext& context) { return SignList(context, TSignFor::Others); });
+    dispatcher.Register(GetWatchCounts, FacadeCaller::UnitData, DocumentTracking::WatchCounts);
+    dispatcher.Register(GetSignCounts, FacadeCaller::UnitData, DocumentTracking::SignCounts);
+    dispatcher.Register(
+        GetStatusList, FacadeCaller::UnitData, [](CallContext& context, int unitId, int reserved1, int reserved2) {
+            if (reserved1 != 0 || reserved2 != 0)
+                throw FacadeProtocolError(QStringLiteral("The status list takes 0 for its further arguments"));
+            return StatusList(context, unitId);
+        });
+    dispatcher.Register(GetStatusCounts, FacadeCaller::UnitData, DocumentTracking::StatusCounts);
 }
 
 } // namespace qor

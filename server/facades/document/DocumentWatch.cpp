@@ -76,8 +76,10 @@ void Remove(Database& database, int dataRowId)
 
 FacadeDataSet GetDocWatch(CallContext& context, int dataRowId)
 {
-    if (dataRowId <= 0)
-        return Read(context.Db(), dataRowId); // a document not saved yet has none
+    if (dataRowId <= 0) {
+        context.NoteRightsChecked(); // a document not saved yet has none
+        return Read(context.Db(), dataRowId);
+    }
     Documents::ReadableDocument(context, dataRowId);
     return Read(context.Db(), dataRowId);
 }
@@ -85,6 +87,8 @@ FacadeDataSet GetDocWatch(CallContext& context, int dataRowId)
 void SaveDocWatch(CallContext& context, const DataSet& watch)
 {
     const DeltaLayout layout(WatchFields(), watch);
+    if (watch.DeltaRows().isEmpty())
+        context.NoteRightsChecked(); // an empty delta changes no follow-up
     for (const DeltaRow& row : watch.DeltaRows()) {
         if (row.status == RowStatus::Deleted) {
             const LayoutValues originals = layout.Values(row.originals);

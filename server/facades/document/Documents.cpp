@@ -295,6 +295,7 @@ FacadeDataSet FindDocumentsByReference(CallContext& context, const QString& ourR
     for (const char* name : {"DataRowId", "JournalTypeId", "OwnedBy", "ParentDataRowId"})
         found->AddFieldDef({QLatin1String(name), FieldType::Integer});
     if (ourRef.isEmpty()) {
+        context.NoteRightsChecked(); // no reference: nothing found
         found->AcceptChanges();
         return found;
     }
@@ -328,6 +329,8 @@ FacadeDataSet FindDocumentsByReference(CallContext& context, const QString& ourR
         found->FieldByIndex(3).SetValue(parent > 0 ? QVariant(parent) : QVariant());
         found->Post();
     }
+    if (found->IsEmpty())
+        context.NoteRightsChecked(); // no document the caller reads: nothing shown
     found->AcceptChanges();
     return found;
 }

@@ -61,15 +61,16 @@ bool IsOwnDataId(CallContext& context, int userDataId)
 void RegisterDraftFacade(Dispatcher& dispatcher, const QList<DataRowModule>& modules)
 {
     const auto entries = std::make_shared<const JournalEntryLists>(modules);
-    dispatcher.Register(GetDrafts, [entries](CallContext& context, int unitId) {
+    dispatcher.Register(GetDrafts, FacadeCaller::UnitData, [entries](CallContext& context, int unitId) {
         return Drafts(*entries, context, unitId, kMineCondition);
     });
-    dispatcher.Register(GetWrittenDraftCount, [entries](CallContext& context, int unitId, int userDataId) {
-        if (!IsOwnDataId(context, userDataId))
-            throw FacadeError(kOtherUsersDraftCountCode);
-        return CountOf(*Drafts(*entries, context, unitId, kWrittenCondition));
-    });
-    dispatcher.Register(GetMyDraftCount, [entries](CallContext& context, int unitId) {
+    dispatcher.Register(GetWrittenDraftCount, FacadeCaller::UnitData,
+                        [entries](CallContext& context, int unitId, int userDataId) {
+                            if (!IsOwnDataId(context, userDataId))
+                                throw FacadeError(kOtherUsersDraftCountCode);
+                            return CountOf(*Drafts(*entries, context, unitId, kWrittenCondition));
+                        });
+    dispatcher.Register(GetMyDraftCount, FacadeCaller::UnitData, [entries](CallContext& context, int unitId) {
         return CountOf(*Drafts(*entries, context, unitId, kOwnedCondition));
     });
 }

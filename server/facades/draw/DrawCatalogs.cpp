@@ -40,10 +40,12 @@ int TemplateJournalType(Database& database, int templateId)
 // A template of every casebook type is the administrators' to change.
 void RequireTemplateWriter(const CallContext& context, int journalTypeId)
 {
-    if (journalTypeId > 0)
+    if (journalTypeId > 0) {
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Write);
-    else
+    } else {
         RequireAdminRights(context);
+        context.NoteRightsChecked(); // of no unit: the admin level is the right
+    }
 }
 
 void RequireName(const QString& name)
@@ -214,6 +216,8 @@ TemplateSet Template(CallContext& context, int templateId)
     Database& database = context.Db();
     if (const int journalTypeId = TemplateJournalType(database, templateId); journalTypeId > 0)
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    else
+        context.NoteRightsChecked(); // a template of every casebook type is every user's
     SqlQuery row(database, QStringLiteral("SELECT %1 FROM draw_templates WHERE template_id = :id").arg(kTemplateColumns));
     row.Bind(QStringLiteral("id"), templateId);
     SqlQuery images(database, QStringLiteral("SELECT template_id AS TemplateID, image_id AS ImageID "

@@ -4,6 +4,7 @@
 #include "AidRegisters.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "PrescriptionWorld.h"
 #include "ServerTestData.h"
@@ -54,12 +55,14 @@ protected:
         const int unit = rows.AddUnit(QStringLiteral("Admin unit"));
         m_eva = {kEmbeddedServerName, OpenSession(rows.AddUser({"eva", "pw"}), unit, kSystemAdminLevel)};
         m_anna = {kEmbeddedServerName, OpenSession(rows.AddUser({"anna2", "pw"}), unit)};
+        m_unitAdmin = {kEmbeddedServerName, OpenSession(rows.AddUser({"ulla", "pw"}), unit, kUnitAdminLevel)};
     }
 
     int m_aids = 0;
     int m_food = 0;
     FacadeSession m_eva;
     FacadeSession m_anna;
+    FacadeSession m_unitAdmin;
 };
 
 TEST_P(AdminAidProvRegFacadeTest, RegistersAndArticlesAreListedByNameAndFoundByArticleNumber)
@@ -121,6 +124,43 @@ TEST_P(AdminAidProvRegFacadeTest, EveryOperationNeedsAnAdministrator)
     for (const auto& call : calls)
         EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequired);
     EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetAidProvRegs)->RecordCount(), 2);
+}
+
+// The registers serve every unit's prescriptions: a unit's administrator reads them, the system
+// administrator changes them; a delta that names no register is refused as such.
+TEST_P(AdminAidProvRegFacadeTest, OnlyTheSystemAdministratorChangesTheRegisters)
+{
+    EXPECT_EQ(FacadeProxy::Call(m_unitAdmin, facade::GetAidProvRegs)->RecordCount(), 2);
+    FacadeDataSet food = FacadeProxy::Call(m_eva, facade::GetAidProvReg, m_food);
+    food->First();
+    food->Edit();
+    food->FieldByName("Name").SetAsString("Food of all units");
+    food->Post();
+    FacadeDataSet article = FacadeProxy::Call(m_eva, facade::NewAidProvRegItem);
+    article->Append();
+    article->FieldByName("AidProvRegID").SetAsInteger(m_food);
+    article->FieldByName("Name").SetAsString("Gluten-free bread");
+    article->Post();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_unitAdmin, facade::UpdateAidProvRegs, FacadeDelta(*food)); }),
+              kAdminRightsRequired);
+    EXPECT_EQ(FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(m_unitAdmin, facade::UpdateAidProvRegItems, FacadeDelta(*article)); }),
+              kAdminRightsRequired);
+    EXPECT_EQ(Values(FacadeProxy::Call(m_eva, facade::GetAidProvRegs), "Name"),
+              (QStringList{"Aids Norrby", "Food Norrby"}));
+
+    DataSet nameOnly;
+    nameOnly.AddFieldDef({QStringLiteral("Name"), FieldType::String, 100});
+    nameOnly.Append();
+    nameOnly.FieldByName("Name").SetAsString("Keyless");
+    nameOnly.Post();
+    EXPECT_EQ(test::CallError([&] {
+                  FacadeProxy::Call(m_eva, facade::UpdateAidProvRegs, FacadeDelta(nameOnly));
+              }).ErrorCode(),
+              kFacadeProtocolViolation);
+    FacadeProxy::Call(m_eva, facade::UpdateAidProvRegs, FacadeDelta(*food));
+    EXPECT_EQ(Values(FacadeProxy::Call(m_eva, facade::GetAidProvRegs), "Name"),
+              (QStringList{"Aids Norrby", "Food of all units"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminAidProvRegFacadeTest, ::testing::ValuesIn(test::AllBackends()),

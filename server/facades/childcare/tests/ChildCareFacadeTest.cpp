@@ -354,6 +354,7 @@ TEST_P(ChildCareFacadeTest, AnotherUnitsCallsAreRefusedAndTheOwnersStillWork)
         {"GetPatientCares", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientCares, m_childPatient); }},
         {"GetPatientDetails", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientDetails, m_childPatient); }},
         {"GetUnitCentres", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetUnitCentres, m_norrby); }},
+        {"GetCentreResponsibles", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreResponsibles, m_centre); }},
         {"SaveCentreRegistration (new)",
          [&](const FacadeSession& s) { saveNew(s, NewCentreRegistration, SaveCentreRegistration, m_centre); }},
         {"SaveCentreRegistration (stored)", moveRegistration},

@@ -231,6 +231,9 @@ TEST_P(ClassAdminPupilsTest, MentorPeriodsAreUniqueByPupilMentorAndStartDay)
     one->Delete();
     FacadeProxy::Call(Nurse(), DeletePupilMentor, *one);
     EXPECT_EQ(FacadeProxy::Call(Nurse(), GetPupilMentors, Id(QStringLiteral("Alva")))->RecordCount(), 2);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Stranger(), GetPupilMentors, Id(QStringLiteral("Alva"))); }),
+              kNotUnitMemberCode)
+        << "a pupil of no class of the caller's units";
 }
 
 TEST_P(ClassAdminPupilsTest, AContactIsAPersonOfTheSchoolOncePerClass)
