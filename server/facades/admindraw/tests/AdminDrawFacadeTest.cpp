@@ -8,8 +8,11 @@
 #include "FacadeProxy.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qor {
 namespace {
@@ -176,6 +179,51 @@ TEST_P(AdminDrawFacadeTest, WhatADrawingUsesIsNotDeletedAndIncompleteRowsAreRefu
     }
     EXPECT_EQ(Backgrounds(), (QStringList{"Back|on|", "Front|on|"}));
     EXPECT_EQ(Symbols(), (QStringList{"Arrow|on|Arrow", "Scar|on|Scar"}));
+}
+
+// A background's image and image data and a symbol's picture are stored up to 10 MiB; a row
+// beyond that is refused and nothing of its save is stored.
+TEST_P(AdminDrawFacadeTest, PicturesAreStoredUpToTheirLimit)
+{
+    const qsizetype limit = kDrawPictureLimit.maxSize;
+    const auto image = [this](qsizetype size, const char* field) {
+        FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetNewImage);
+        rows->Append();
+        rows->FieldByName("Name").SetAsString(QStringLiteral("Large"));
+        rows->FieldByName("Image").SetAsBytes(QByteArray("png"));
+        rows->FieldByName("Active").SetAsBoolean(true);
+        if (QLatin1String(field) == QLatin1String("Image"))
+            rows->FieldByName("Image").SetAsBytes(QByteArray(size, 'i'));
+        else
+            rows->FieldByName(QLatin1String(field)).SetAsString(QString(size, QLatin1Char('d')));
+        rows->Post();
+        return FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::SaveImage, FacadeDelta(*rows)); });
+    };
+    const auto symbol = [this](qsizetype size) {
+        FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetDrawSymbol, m_arrow);
+        rows->First();
+        rows->Edit();
+        rows->FieldByName("Name").SetAsString(QStringLiteral("Large"));
+        rows->FieldByName("Symbol").SetAsBytes(QByteArray(size, 's'));
+        rows->Post();
+        return FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::SaveSymbol, FacadeDelta(*rows)); });
+    };
+    const struct {
+        const char* operation;
+        std::function<int(qsizetype)> save;
+    } cases[] = {
+        {"SaveImage, Image", [&](qsizetype size) { return image(size, "Image"); }},
+        {"SaveImage, ImageData", [&](qsizetype size) { return image(size, "ImageData"); }},
+        {"SaveSymbol, Symbol", symbol},
+    };
+    for (const auto& test : cases) {
+        const QStringList backgrounds = Backgrounds();
+        const QStringList symbols = Symbols();
+        EXPECT_EQ(test.save(limit + 1), kDrawPictureLimit.code) << test.operation;
+        EXPECT_EQ(Backgrounds(), backgrounds) << test.operation;
+        EXPECT_EQ(Symbols(), symbols) << test.operation;
+        EXPECT_EQ(test.save(limit), test::kNoFacadeError) << test.operation << " at the limit";
+    }
 }
 
 TEST_P(AdminDrawFacadeTest, ReadingNeedsAnAdministratorAndSavingASystemAdministrator)

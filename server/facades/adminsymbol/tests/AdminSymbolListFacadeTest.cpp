@@ -8,10 +8,13 @@
 #include "FacadeProxy.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 #include "SymbolFacade.h"
 #include "Symbols.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qor {
 namespace {
@@ -153,6 +156,43 @@ TEST_P(AdminSymbolListFacadeTest, ASymbolWithoutANameIsRefusedAndNothingIsWritte
     EXPECT_EQ(FacadeErrorCodeOf([&] { Update(m_eva, *rows); }), facade::kSymbolNameMissingCode);
     EXPECT_EQ(Symbols(All()), before);
     EXPECT_EQ(TypesOf(m_heart), QStringList{"Primary care"});
+}
+
+// A symbol's image is stored up to 10 MiB, a new one's and a changed one's; beyond that the
+// update is refused and nothing of it is stored.
+TEST_P(AdminSymbolListFacadeTest, ImagesAreStoredUpToTheirLimit)
+{
+    const auto stored = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(image)), 0) FROM symbol_catalogue"))
+            .ExecScalar()
+            .toString();
+    };
+    const auto added = [this](qsizetype size) {
+        FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetSymbols);
+        rows->Append();
+        rows->FieldByName("Name").SetAsString(QStringLiteral("Large"));
+        rows->FieldByName("Image").SetAsBytes(QByteArray(size, 'n'));
+        rows->Post();
+        return FacadeErrorCodeOf([&] { Update(m_eva, *rows); });
+    };
+    const auto changed = [this](qsizetype size) {
+        FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetSymbol, m_heart);
+        rows->First();
+        rows->Edit();
+        rows->FieldByName("Image").SetAsBytes(QByteArray(size, 'c'));
+        rows->Post();
+        return FacadeErrorCodeOf([&] { Update(m_eva, *rows); });
+    };
+    const struct {
+        const char* name;
+        std::function<int(qsizetype)> update;
+    } cases[] = {{"a new symbol", added}, {"a changed symbol", changed}};
+    for (const auto& test : cases) {
+        const QString before = stored();
+        EXPECT_EQ(test.update(kDrawPictureLimit.maxSize + 1), kDrawPictureLimit.code) << test.name;
+        EXPECT_EQ(stored(), before) << test.name;
+        EXPECT_EQ(test.update(kDrawPictureLimit.maxSize), test::kNoFacadeError) << test.name << " at the limit";
+    }
 }
 
 TEST_P(AdminSymbolListFacadeTest, ReadingNeedsAnAdministratorAndUpdatingASystemAdministrator)

@@ -3,6 +3,7 @@
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,49 @@ TEST_P(DrawFacadeTest, TemplateSavesThatBreakTheRulesAreRefused)
     EXPECT_EQ(save(QStringLiteral("T"), 99999, 99999, m_primary), kUnknownImageCode);
     EXPECT_EQ(save(QStringLiteral("T"), m_front, m_back, m_primary), kItemRefusedCode);
     EXPECT_EQ(save(QStringLiteral("T"), m_front, m_front, DrawWorld::m_school), 242);
+}
+
+// An item's document is stored up to 1 MiB of text, in a drawing and in a template; beyond that
+// the save is refused and stores nothing.
+TEST_P(DrawFacadeTest, ItemDocumentsAreStoredUpToTheirLimit)
+{
+    const auto document = [](qsizetype size) { return kPenXml + QString(size - kPenXml.size(), QLatin1Char(' ')); };
+    const auto drawing = [&](qsizetype size) {
+        DrawingSet set = test::NewTestDrawing(Anna(), kPatient, m_primary, QStringLiteral("Large"), {m_front},
+                                              {{m_front, document(size)}});
+        return FacadeErrorCodeOf([&] { test::SaveTestDrawing(Anna(), set); });
+    };
+    const auto drawingTemplate = [&](qsizetype size) {
+        auto [row, images, items] = FacadeProxy::Call(Anna(), NewTemplate);
+        row->Append();
+        row->FieldByName(kJournalTypeID).SetAsInteger(m_primary);
+        row->FieldByName(kName).SetAsString(QStringLiteral("Large"));
+        row->Post();
+        images->Append();
+        images->FieldByName(kImageID).SetAsInteger(m_front);
+        images->Post();
+        items->Append();
+        items->FieldByName(kImageID).SetAsInteger(m_front);
+        items->FieldByName(kItemXML).SetAsString(document(size));
+        items->Post();
+        return FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveTemplate, *row, *images, *items); });
+    };
+    const auto stored = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT (SELECT COUNT(*) FROM draw_rows) || '/' || "
+                                             "(SELECT COUNT(*) FROM draw_templates)"))
+            .ExecScalar()
+            .toString();
+    };
+    const struct {
+        const char* operation;
+        std::function<int(qsizetype)> save;
+    } cases[] = {{"SaveDrawing", drawing}, {"SaveTemplate", drawingTemplate}};
+    for (const auto& test : cases) {
+        const QString before = stored();
+        EXPECT_EQ(test.save(kDrawItemLimit.maxSize + 1), kDrawItemLimit.code) << test.operation;
+        EXPECT_EQ(stored(), before) << test.operation;
+        EXPECT_EQ(test.save(kDrawItemLimit.maxSize), test::kNoFacadeError) << test.operation << " at the limit";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

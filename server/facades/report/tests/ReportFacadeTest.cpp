@@ -19,6 +19,7 @@
 #include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 #include "TermSchema.h"
 #include "TestPatients.h"
 #include "WarningServer.h"
@@ -385,6 +386,57 @@ TEST_P(ReportFacadeTest, DocumentFormsAndTemplatesNeedTheAdministratorToChange)
                                 guid.toString(QUuid::WithBraces), "Other")
                   ->RecordCount(),
               0);
+}
+
+// A definition's layout, a document form and a template are stored up to 5 MiB each; beyond
+// that the save is refused and stores nothing.
+TEST_P(ReportFacadeTest, ReportFilesAreStoredUpToTheirLimit)
+{
+    const FacadeSession admin{kEmbeddedServerName, m_adminTicket};
+    const auto definition = [&](qsizetype size) {
+        auto rows = FacadeProxy::Call(admin, ReportFacade::NewReportDefinition);
+        rows->Append();
+        rows->FieldByName("ReportName").SetAsString("Warning_List1");
+        rows->FieldByName("Name").SetAsString(QStringLiteral("Large %1").arg(size));
+        rows->FieldByName("Active").SetAsBoolean(true);
+        rows->FieldByName("Template").SetAsBytes(QByteArray(size, 'l'));
+        rows->Post();
+        return ErrorCodeOf([&] { FacadeProxy::Call(admin, ReportFacade::SaveReportDefinitions, *rows); });
+    };
+    const auto form = [&](qsizetype size) {
+        auto rows = FacadeProxy::Call(admin, ReportFacade::NewDocForm);
+        rows->Append();
+        rows->FieldByName("FormName").SetAsString(QStringLiteral("Large %1").arg(size));
+        rows->FieldByName("Active").SetAsBoolean(true);
+        rows->FieldByName("Form").SetAsBytes(QByteArray(size, 'f'));
+        rows->Post();
+        return ErrorCodeOf([&] { FacadeProxy::Call(admin, ReportFacade::SaveDocForms, *rows); });
+    };
+    const auto layoutTemplate = [&](qsizetype size) {
+        auto rows = FacadeProxy::Call(admin, ReportFacade::NewTemplate);
+        rows->Append();
+        rows->FieldByName("TemplateGuid").SetAsString(QStringLiteral("{6f1c2a9e-8d1b-4c55-9a51-0d1b2c3d4e5f}"));
+        rows->FieldByName("TemplateName").SetAsString(QStringLiteral("Large %1").arg(size));
+        rows->FieldByName("Template").SetAsBytes(QByteArray(size, 't'));
+        rows->Post();
+        return ErrorCodeOf([&] { FacadeProxy::Call(admin, ReportFacade::SaveTemplate, *rows); });
+    };
+    const auto stored = [this] {
+        return SqlQuery(Db(), "SELECT (SELECT COUNT(*) FROM report_definitions) || '/' || (SELECT COUNT(*) FROM doc_forms) "
+                              "|| '/' || (SELECT COUNT(*) FROM report_templates)")
+            .ExecScalar()
+            .toString();
+    };
+    const struct {
+        const char* operation;
+        std::function<int(qsizetype)> save;
+    } cases[] = {{"SaveReportDefinitions", definition}, {"SaveDocForms", form}, {"SaveTemplate", layoutTemplate}};
+    for (const auto& test : cases) {
+        const QString before = stored();
+        EXPECT_EQ(test.save(kReportDefinitionLimit.maxSize + 1), kReportDefinitionLimit.code) << test.operation;
+        EXPECT_EQ(stored(), before) << test.operation;
+        EXPECT_EQ(test.save(kReportDefinitionLimit.maxSize), -1) << test.operation << " at the limit";
+    }
 }
 
 TEST_P(ReportFacadeTest, UnitCodesComeWithTheirTermNames)
