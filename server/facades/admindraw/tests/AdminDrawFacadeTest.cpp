@@ -8,11 +8,9 @@
 #include "FacadeProxy.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
-#include "StoredLimits.h"
+#include "StoredLimitCases.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace qor {
 namespace {
@@ -185,7 +183,6 @@ TEST_P(AdminDrawFacadeTest, WhatADrawingUsesIsNotDeletedAndIncompleteRowsAreRefu
 // beyond that is refused and nothing of its save is stored.
 TEST_P(AdminDrawFacadeTest, PicturesAreStoredUpToTheirLimit)
 {
-    const qsizetype limit = kDrawPictureLimit.maxSize;
     const auto image = [this](qsizetype size, const char* field) {
         FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetNewImage);
         rows->Append();
@@ -197,33 +194,27 @@ TEST_P(AdminDrawFacadeTest, PicturesAreStoredUpToTheirLimit)
         else
             rows->FieldByName(QLatin1String(field)).SetAsString(QString(size, QLatin1Char('d')));
         rows->Post();
-        return FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::SaveImage, FacadeDelta(*rows)); });
+        FacadeProxy::Call(m_eva, facade::SaveImage, FacadeDelta(*rows));
     };
     const auto symbol = [this](qsizetype size) {
         FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetDrawSymbol, m_arrow);
         rows->First();
         rows->Edit();
-        rows->FieldByName("Name").SetAsString(QStringLiteral("Large"));
         rows->FieldByName("Symbol").SetAsBytes(QByteArray(size, 's'));
         rows->Post();
-        return FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::SaveSymbol, FacadeDelta(*rows)); });
+        FacadeProxy::Call(m_eva, facade::SaveSymbol, FacadeDelta(*rows));
     };
-    const struct {
-        const char* operation;
-        std::function<int(qsizetype)> save;
-    } cases[] = {
-        {"SaveImage, Image", [&](qsizetype size) { return image(size, "Image"); }},
-        {"SaveImage, ImageData", [&](qsizetype size) { return image(size, "ImageData"); }},
-        {"SaveSymbol, Symbol", symbol},
-    };
-    for (const auto& test : cases) {
-        const QStringList backgrounds = Backgrounds();
-        const QStringList symbols = Symbols();
-        EXPECT_EQ(test.save(limit + 1), kDrawPictureLimit.code) << test.operation;
-        EXPECT_EQ(Backgrounds(), backgrounds) << test.operation;
-        EXPECT_EQ(Symbols(), symbols) << test.operation;
-        EXPECT_EQ(test.save(limit), test::kNoFacadeError) << test.operation << " at the limit";
-    }
+    test::ExpectStoredUpToLimit(kDrawPictureLimit,
+                                {{"SaveImage, Image", [&](qsizetype size) { image(size, "Image"); }},
+                                 {"SaveImage, ImageData", [&](qsizetype size) { image(size, "ImageData"); }},
+                                 {"SaveSymbol, Symbol", symbol}},
+                                [this] {
+                                    return SqlQuery(Db(), QStringLiteral("SELECT (SELECT COUNT(*) || '/' || SUM(LENGTH(image)) "
+                                                                         "FROM draw_body_images) || '/' || "
+                                                                         "(SELECT SUM(LENGTH(symbol)) FROM draw_symbols)"))
+                                        .ExecScalar()
+                                        .toString();
+                                });
 }
 
 TEST_P(AdminDrawFacadeTest, ReadingNeedsAnAdministratorAndSavingASystemAdministrator)

@@ -409,27 +409,17 @@ TEST_P(AdminJournalBindingTest, AUnitAdministratorChangesOnlyTheTypesHisUnitAlon
         const char* who;
         const FacadeSession& session;
         int type;
-    } refused[] = {{"another unit's administrator", soderbyAdmin, m_primary},
-                   {"the administrator of one of the holding units", norrbyAdmin, m_school}};
-    for (const auto& caller : refused)
+        int code;
+    } callers[] = {{"another unit's administrator", soderbyAdmin, m_primary, kOutsideAdminUnitsCode},
+                   {"the administrator of one of the holding units", norrbyAdmin, m_school, kOutsideAdminUnitsCode},
+                   {"the administrator of the one holding unit", norrbyAdmin, m_primary, test::kNoFacadeError},
+                   {"the system administrator", m_eva, m_school, test::kNoFacadeError}};
+    for (const auto& caller : callers)
         for (const Step& step : steps)
-            EXPECT_EQ(FacadeErrorCodeOf([&] { step.call(caller.session, caller.type); }), kOutsideAdminUnitsCode)
-                << caller.who << ": " << step.operation;
-    EXPECT_EQ(pairs(), before);
-    EXPECT_TRUE(Events().isEmpty());
-
-    const struct {
-        const char* who;
-        const FacadeSession& session;
-        int type;
-    } accepted[] = {{"the administrator of the one holding unit", norrbyAdmin, m_primary},
-                    {"the system administrator", m_eva, m_school}};
-    for (const auto& caller : accepted)
-        for (const Step& step : steps)
-            EXPECT_EQ(FacadeErrorCodeOf([&] { step.call(caller.session, caller.type); }), test::kNoFacadeError)
+            EXPECT_EQ(FacadeErrorCodeOf([&] { step.call(caller.session, caller.type); }), caller.code)
                 << caller.who << ": " << step.operation;
     EXPECT_EQ(pairs(), before) << "every pair added was removed again";
-    EXPECT_EQ(Events().size(), 2 * (steps.size())) << "each change is an event";
+    EXPECT_EQ(Events().size(), 2 * steps.size()) << "each accepted change is an event, a refused one none";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminJournalBindingTest, ::testing::ValuesIn(test::AllBackends()),

@@ -15,7 +15,7 @@
 #include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
-#include "StoredLimits.h"
+#include "StoredLimitCases.h"
 #include "TermSchema.h"
 
 #include <gtest/gtest.h>
@@ -369,15 +369,14 @@ TEST_P(AdminReportPluginFacadeTest, DescriptionsAndSettingsAreStoredUpToTheirLim
         report->Edit();
         report->FieldByName(QLatin1String(field)).SetAsString(QString(size, QLatin1Char('e')));
         report->Post();
-        return FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), facade::SavePluginReports, FacadeDelta(*report)); });
+        FacadeProxy::Call(Admin(), facade::SavePluginReports, FacadeDelta(*report));
     };
     const auto imported = [this](const char* field, qsizetype size) {
         ImportedReport file = Imported(QString::fromLatin1(kGrowthId), QStringLiteral("Growth"), {}, {"Default:1"});
         file.report->Edit();
         file.report->FieldByName(QLatin1String(field)).SetAsString(QString(size, QLatin1Char('i')));
         file.report->Post();
-        return FacadeErrorCodeOf(
-            [&] { FacadeProxy::Call(Admin(), facade::ImportPluginReport, *file.report, *file.templates); });
+        FacadeProxy::Call(Admin(), facade::ImportPluginReport, *file.report, *file.templates);
     };
     const auto stored = [this] {
         return SqlQuery(Db(), QStringLiteral("SELECT COALESCE(SUM(LENGTH(COALESCE(description, '')) + "
@@ -386,21 +385,13 @@ TEST_P(AdminReportPluginFacadeTest, DescriptionsAndSettingsAreStoredUpToTheirLim
             .ExecScalar()
             .toString();
     };
-    const struct {
-        const char* operation;
-        std::function<int(qsizetype)> call;
-    } cases[] = {
-        {"SavePluginReports, Description", [&](qsizetype size) { return edited("Description", size); }},
-        {"SavePluginReports, Settings", [&](qsizetype size) { return edited("Settings", size); }},
-        {"ImportPluginReport, Description", [&](qsizetype size) { return imported("Description", size); }},
-        {"ImportPluginReport, Settings", [&](qsizetype size) { return imported("Settings", size); }},
-    };
-    for (const auto& test : cases) {
-        const QString before = stored();
-        EXPECT_EQ(test.call(kReportDefinitionLimit.maxSize + 1), kReportDefinitionLimit.code) << test.operation;
-        EXPECT_EQ(stored(), before) << test.operation;
-        EXPECT_EQ(test.call(kReportDefinitionLimit.maxSize), test::kNoFacadeError) << test.operation << " at the limit";
-    }
+    test::ExpectStoredUpToLimit(
+        kReportDefinitionLimit,
+        {{"SavePluginReports, Description", [&](qsizetype size) { edited("Description", size); }},
+         {"SavePluginReports, Settings", [&](qsizetype size) { edited("Settings", size); }},
+         {"ImportPluginReport, Description", [&](qsizetype size) { imported("Description", size); }},
+         {"ImportPluginReport, Settings", [&](qsizetype size) { imported("Settings", size); }}},
+        stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminReportPluginFacadeTest, ::testing::ValuesIn(test::AllBackends()),

@@ -8,13 +8,11 @@
 #include "FacadeProxy.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
-#include "StoredLimits.h"
+#include "StoredLimitCases.h"
 #include "SymbolFacade.h"
 #include "Symbols.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace qor {
 namespace {
@@ -162,18 +160,13 @@ TEST_P(AdminSymbolListFacadeTest, ASymbolWithoutANameIsRefusedAndNothingIsWritte
 // update is refused and nothing of it is stored.
 TEST_P(AdminSymbolListFacadeTest, ImagesAreStoredUpToTheirLimit)
 {
-    const auto stored = [this] {
-        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(image)), 0) FROM symbol_catalogue"))
-            .ExecScalar()
-            .toString();
-    };
     const auto added = [this](qsizetype size) {
         FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetSymbols);
         rows->Append();
         rows->FieldByName("Name").SetAsString(QStringLiteral("Large"));
         rows->FieldByName("Image").SetAsBytes(QByteArray(size, 'n'));
         rows->Post();
-        return FacadeErrorCodeOf([&] { Update(m_eva, *rows); });
+        Update(m_eva, *rows);
     };
     const auto changed = [this](qsizetype size) {
         FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetSymbol, m_heart);
@@ -181,18 +174,13 @@ TEST_P(AdminSymbolListFacadeTest, ImagesAreStoredUpToTheirLimit)
         rows->Edit();
         rows->FieldByName("Image").SetAsBytes(QByteArray(size, 'c'));
         rows->Post();
-        return FacadeErrorCodeOf([&] { Update(m_eva, *rows); });
+        Update(m_eva, *rows);
     };
-    const struct {
-        const char* name;
-        std::function<int(qsizetype)> update;
-    } cases[] = {{"a new symbol", added}, {"a changed symbol", changed}};
-    for (const auto& test : cases) {
-        const QString before = stored();
-        EXPECT_EQ(test.update(kDrawPictureLimit.maxSize + 1), kDrawPictureLimit.code) << test.name;
-        EXPECT_EQ(stored(), before) << test.name;
-        EXPECT_EQ(test.update(kDrawPictureLimit.maxSize), test::kNoFacadeError) << test.name << " at the limit";
-    }
+    test::ExpectStoredUpToLimit(kDrawPictureLimit, {{"a new symbol", added}, {"a changed symbol", changed}}, [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(image)), 0) FROM symbol_catalogue"))
+            .ExecScalar()
+            .toString();
+    });
 }
 
 TEST_P(AdminSymbolListFacadeTest, ReadingNeedsAnAdministratorAndUpdatingASystemAdministrator)

@@ -10,7 +10,7 @@
 #include "QtPrinters.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
-#include "StoredLimits.h"
+#include "StoredLimitCases.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -411,24 +411,15 @@ TEST_P(CaseBookMemoFacadeTest, ParagraphTextsAreStoredUpToTheirLimit)
     const int stored = AddNote(m_anna, m_primary, kVisit);
     const auto text = [](qsizetype size) { return QList<Paragraph>{{"", {}, {}, "", QString(size, QLatin1Char('t'))}}; };
     const auto value = [](qsizetype size) { return QList<Paragraph>{{"Smoking", {}, {}, QString(size, QLatin1Char('v'))}}; };
-    const struct {
-        const char* name;
-        std::function<void(qsizetype)> save;
-    } cases[] = {
-        {"a new note's text", [&](qsizetype size) { AddNote(m_anna, m_primary, text(size)); }},
-        {"a new note's value", [&](qsizetype size) { AddNote(m_anna, m_primary, value(size)); }},
-        {"a rewritten note's text", [&](qsizetype size) { RewriteNote(m_anna, stored, text(size)); }},
-    };
     const auto versions = [this] {
-        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM casebook_note_rows")).ExecScalar().toInt();
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM casebook_note_rows")).ExecScalar().toString();
     };
-    for (const auto& test : cases) {
-        const int before = versions();
-        EXPECT_EQ(test::FacadeErrorCodeOf([&] { test.save(kMemoTextLimit.maxSize + 1); }), kMemoTextLimit.code) << test.name;
-        EXPECT_EQ(versions(), before) << test.name;
-        EXPECT_EQ(test::FacadeErrorCodeOf([&] { test.save(kMemoTextLimit.maxSize); }), test::kNoFacadeError)
-            << test.name << " at the limit";
-    }
+    test::ExpectStoredUpToLimit(
+        kMemoTextLimit,
+        {{"a new note's text", [&](qsizetype size) { AddNote(m_anna, m_primary, text(size)); }},
+         {"a new note's value", [&](qsizetype size) { AddNote(m_anna, m_primary, value(size)); }},
+         {"a rewritten note's text", [&](qsizetype size) { RewriteNote(m_anna, stored, text(size)); }}},
+        versions);
 }
 
 TEST_P(CaseBookMemoFacadeTest, APrivateNoteOfAnotherUnitIsNeitherListedNorRead)

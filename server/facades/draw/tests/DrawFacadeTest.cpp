@@ -3,7 +3,7 @@
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "SqlQuery.h"
-#include "StoredLimits.h"
+#include "StoredLimitCases.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,31 @@ protected:
     }
 
     DrawingSet Read(int dataRowId) { return FacadeProxy::Call(Anna(), GetDrawing, dataRowId); }
+
+    // The sets of a new template of the type with one image and one item on the item's image.
+    TemplateSet NewTemplateOf(const QString& name, int journalTypeId, int imageId, int itemImageId,
+                              const QString& itemXml = kPenXml)
+    {
+        TemplateSet set = FacadeProxy::Call(Anna(), NewTemplate);
+        auto& [row, images, items] = set;
+        row->Append();
+        row->FieldByName(kJournalTypeID).SetAsInteger(journalTypeId);
+        row->FieldByName(kName).SetAsString(name);
+        row->Post();
+        images->Append();
+        images->FieldByName(kImageID).SetAsInteger(imageId);
+        images->Post();
+        items->Append();
+        items->FieldByName(kImageID).SetAsInteger(itemImageId);
+        items->FieldByName(kItemXML).SetAsString(itemXml);
+        items->Post();
+        return set;
+    }
+    void SaveTemplateSet(const TemplateSet& set)
+    {
+        const auto& [row, images, items] = set;
+        FacadeProxy::Call(Anna(), SaveTemplate, *row, *images, *items);
+    }
 
     int AddShoulderDrawing()
     {
@@ -232,19 +257,8 @@ TEST_P(DrawFacadeTest, TemplatesAreSavedReadRenamedAndDeletedByTheWritersOfTheir
 TEST_P(DrawFacadeTest, TemplateSavesThatBreakTheRulesAreRefused)
 {
     const auto save = [&](const QString& name, int imageId, int itemImageId, int journalTypeId) {
-        auto [row, images, items] = FacadeProxy::Call(Anna(), NewTemplate);
-        row->Append();
-        row->FieldByName(kJournalTypeID).SetAsInteger(journalTypeId);
-        row->FieldByName(kName).SetAsString(name);
-        row->Post();
-        images->Append();
-        images->FieldByName(kImageID).SetAsInteger(imageId);
-        images->Post();
-        items->Append();
-        items->FieldByName(kImageID).SetAsInteger(itemImageId);
-        items->FieldByName(kItemXML).SetAsString(kPenXml);
-        items->Post();
-        return FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveTemplate, *row, *images, *items); });
+        const TemplateSet set = NewTemplateOf(name, journalTypeId, imageId, itemImageId);
+        return FacadeErrorCodeOf([&] { SaveTemplateSet(set); });
     };
     EXPECT_EQ(save(QString(), m_front, m_front, m_primary), kNameMissingCode);
     EXPECT_EQ(save(QStringLiteral("T"), 99999, 99999, m_primary), kUnknownImageCode);
@@ -260,39 +274,17 @@ TEST_P(DrawFacadeTest, ItemDocumentsAreStoredUpToTheirLimit)
     const auto drawing = [&](qsizetype size) {
         DrawingSet set = test::NewTestDrawing(Anna(), kPatient, m_primary, QStringLiteral("Large"), {m_front},
                                               {{m_front, document(size)}});
-        return FacadeErrorCodeOf([&] { test::SaveTestDrawing(Anna(), set); });
+        test::SaveTestDrawing(Anna(), set);
     };
     const auto drawingTemplate = [&](qsizetype size) {
-        auto [row, images, items] = FacadeProxy::Call(Anna(), NewTemplate);
-        row->Append();
-        row->FieldByName(kJournalTypeID).SetAsInteger(m_primary);
-        row->FieldByName(kName).SetAsString(QStringLiteral("Large"));
-        row->Post();
-        images->Append();
-        images->FieldByName(kImageID).SetAsInteger(m_front);
-        images->Post();
-        items->Append();
-        items->FieldByName(kImageID).SetAsInteger(m_front);
-        items->FieldByName(kItemXML).SetAsString(document(size));
-        items->Post();
-        return FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveTemplate, *row, *images, *items); });
+        SaveTemplateSet(NewTemplateOf(QStringLiteral("Large"), m_primary, m_front, m_front, document(size)));
     };
-    const auto stored = [this] {
+    test::ExpectStoredUpToLimit(kDrawItemLimit, {{"SaveDrawing", drawing}, {"SaveTemplate", drawingTemplate}}, [this] {
         return SqlQuery(Db(), QStringLiteral("SELECT (SELECT COUNT(*) FROM draw_rows) || '/' || "
                                              "(SELECT COUNT(*) FROM draw_templates)"))
             .ExecScalar()
             .toString();
-    };
-    const struct {
-        const char* operation;
-        std::function<int(qsizetype)> save;
-    } cases[] = {{"SaveDrawing", drawing}, {"SaveTemplate", drawingTemplate}};
-    for (const auto& test : cases) {
-        const QString before = stored();
-        EXPECT_EQ(test.save(kDrawItemLimit.maxSize + 1), kDrawItemLimit.code) << test.operation;
-        EXPECT_EQ(stored(), before) << test.operation;
-        EXPECT_EQ(test.save(kDrawItemLimit.maxSize), test::kNoFacadeError) << test.operation << " at the limit";
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

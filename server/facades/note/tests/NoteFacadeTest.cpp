@@ -3,7 +3,7 @@
 #include "NoteWorld.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
-#include "StoredLimits.h"
+#include "StoredLimitCases.h"
 #include "YellowNoteDemoData.h"
 #include "YellowNotes.h"
 
@@ -177,33 +177,24 @@ TEST_P(NoteFacadeTest, AnEditChangesTextAndScopeButKeepsPatientAndWriter)
 TEST_P(NoteFacadeTest, TextsAreStoredUpToTheirLimit)
 {
     const int note = AddNote(Anna(), {.journalTypeId = m_primary}, QStringLiteral("first"));
-    const struct {
-        const char* name;
-        std::function<void(qsizetype)> save;
-    } cases[] = {
-        {"a new note",
-         [&](qsizetype size) { AddNote(Anna(), {.journalTypeId = m_primary}, QString(size, QLatin1Char('n'))); }},
-        {"an edited note",
-         [&](qsizetype size) {
-             SaveChanged(Anna(), note, [size](DataSet& row) {
-                 row.Edit();
-                 row.FieldByName(kText).SetAsString(QString(size, QLatin1Char('e')));
-                 row.Post();
-             });
-         }},
-    };
     const auto stored = [this] {
         return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || SUM(LENGTH(note_text)) FROM yellow_notes"))
             .ExecScalar()
             .toString();
     };
-    for (const auto& test : cases) {
-        const QString before = stored();
-        EXPECT_EQ(test::FacadeErrorCodeOf([&] { test.save(kMemoTextLimit.maxSize + 1); }), kMemoTextLimit.code) << test.name;
-        EXPECT_EQ(stored(), before) << test.name;
-        EXPECT_EQ(test::FacadeErrorCodeOf([&] { test.save(kMemoTextLimit.maxSize); }), test::kNoFacadeError)
-            << test.name << " at the limit";
-    }
+    test::ExpectStoredUpToLimit(
+        kMemoTextLimit,
+        {{"a new note",
+          [&](qsizetype size) { AddNote(Anna(), {.journalTypeId = m_primary}, QString(size, QLatin1Char('n'))); }},
+         {"an edited note",
+          [&](qsizetype size) {
+              SaveChanged(Anna(), note, [size](DataSet& row) {
+                  row.Edit();
+                  row.FieldByName(kText).SetAsString(QString(size, QLatin1Char('e')));
+                  row.Post();
+              });
+          }}},
+        stored);
 }
 
 TEST_P(NoteFacadeTest, DeletedNotesAreGoneAndAMissingOneIsReported)

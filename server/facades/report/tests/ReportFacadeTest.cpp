@@ -19,7 +19,7 @@
 #include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
-#include "StoredLimits.h"
+#include "StoredLimitCases.h"
 #include "TermSchema.h"
 #include "TestPatients.h"
 #include "WarningServer.h"
@@ -393,33 +393,30 @@ TEST_P(ReportFacadeTest, DocumentFormsAndTemplatesNeedTheAdministratorToChange)
 TEST_P(ReportFacadeTest, ReportFilesAreStoredUpToTheirLimit)
 {
     const FacadeSession admin{kEmbeddedServerName, m_adminTicket};
-    const auto definition = [&](qsizetype size) {
-        auto rows = FacadeProxy::Call(admin, ReportFacade::NewReportDefinition);
+    // A new row of the fields given, its file field of that size.
+    const auto saveNew = [&](const auto& newRows, const auto& save, const QList<std::pair<const char*, QVariant>>& values,
+                             const char* fileField, qsizetype size) {
+        auto rows = FacadeProxy::Call(admin, newRows);
         rows->Append();
-        rows->FieldByName("ReportName").SetAsString("Warning_List1");
-        rows->FieldByName("Name").SetAsString(QStringLiteral("Large %1").arg(size));
-        rows->FieldByName("Active").SetAsBoolean(true);
-        rows->FieldByName("Template").SetAsBytes(QByteArray(size, 'l'));
+        for (const auto& [field, value] : values)
+            rows->FieldByName(QLatin1String(field)).SetValue(value);
+        rows->FieldByName(QLatin1String(fileField)).SetAsBytes(QByteArray(size, 'f'));
         rows->Post();
-        return ErrorCodeOf([&] { FacadeProxy::Call(admin, ReportFacade::SaveReportDefinitions, *rows); });
+        FacadeProxy::Call(admin, save, *rows);
+    };
+    const auto name = [](qsizetype size) { return QStringLiteral("Large %1").arg(size); };
+    const auto definition = [&](qsizetype size) {
+        saveNew(ReportFacade::NewReportDefinition, ReportFacade::SaveReportDefinitions,
+                {{"ReportName", QStringLiteral("Warning_List1")}, {"Name", name(size)}, {"Active", true}}, "Template", size);
     };
     const auto form = [&](qsizetype size) {
-        auto rows = FacadeProxy::Call(admin, ReportFacade::NewDocForm);
-        rows->Append();
-        rows->FieldByName("FormName").SetAsString(QStringLiteral("Large %1").arg(size));
-        rows->FieldByName("Active").SetAsBoolean(true);
-        rows->FieldByName("Form").SetAsBytes(QByteArray(size, 'f'));
-        rows->Post();
-        return ErrorCodeOf([&] { FacadeProxy::Call(admin, ReportFacade::SaveDocForms, *rows); });
+        saveNew(ReportFacade::NewDocForm, ReportFacade::SaveDocForms, {{"FormName", name(size)}, {"Active", true}}, "Form",
+                size);
     };
     const auto layoutTemplate = [&](qsizetype size) {
-        auto rows = FacadeProxy::Call(admin, ReportFacade::NewTemplate);
-        rows->Append();
-        rows->FieldByName("TemplateGuid").SetAsString(QStringLiteral("{6f1c2a9e-8d1b-4c55-9a51-0d1b2c3d4e5f}"));
-        rows->FieldByName("TemplateName").SetAsString(QStringLiteral("Large %1").arg(size));
-        rows->FieldByName("Template").SetAsBytes(QByteArray(size, 't'));
-        rows->Post();
-        return ErrorCodeOf([&] { FacadeProxy::Call(admin, ReportFacade::SaveTemplate, *rows); });
+        saveNew(ReportFacade::NewTemplate, ReportFacade::SaveTemplate,
+                {{"TemplateGuid", QStringLiteral("{6f1c2a9e-8d1b-4c55-9a51-0d1b2c3d4e5f}")}, {"TemplateName", name(size)}},
+                "Template", size);
     };
     const auto stored = [this] {
         return SqlQuery(Db(), "SELECT (SELECT COUNT(*) FROM report_definitions) || '/' || (SELECT COUNT(*) FROM doc_forms) "
@@ -427,16 +424,9 @@ TEST_P(ReportFacadeTest, ReportFilesAreStoredUpToTheirLimit)
             .ExecScalar()
             .toString();
     };
-    const struct {
-        const char* operation;
-        std::function<int(qsizetype)> save;
-    } cases[] = {{"SaveReportDefinitions", definition}, {"SaveDocForms", form}, {"SaveTemplate", layoutTemplate}};
-    for (const auto& test : cases) {
-        const QString before = stored();
-        EXPECT_EQ(test.save(kReportDefinitionLimit.maxSize + 1), kReportDefinitionLimit.code) << test.operation;
-        EXPECT_EQ(stored(), before) << test.operation;
-        EXPECT_EQ(test.save(kReportDefinitionLimit.maxSize), -1) << test.operation << " at the limit";
-    }
+    test::ExpectStoredUpToLimit(
+        kReportDefinitionLimit,
+        {{"SaveReportDefinitions", definition}, {"SaveDocForms", form}, {"SaveTemplate", layoutTemplate}}, stored);
 }
 
 TEST_P(ReportFacadeTest, UnitCodesComeWithTheirTermNames)
