@@ -15,9 +15,11 @@ struct ChildCareRecordKind;
 // version not deleted); those of a child registered nowhere to any unit, as the rest of its
 // casebook. Each check raises FacadeError 244 unless the caller's unit holds the row.
 
-// The child care records are of the casebook types that offer the child care module: 15 (read)
-// or 242 (write) unless the caller has that access to one of them at the session's unit
-// (RequireJournalTypeAccess), none when no type of the unit offers the module.
+// The child care records are of the child health casebook types, those that offer the child
+// development module (the console binds modules 1 to 31 to a type; the client offers the child
+// care module in every casebook): 15 (read) or 242 (write) unless the caller has that access to
+// one of them at the session's unit (RequireJournalTypeAccess), none when no type of the unit
+// offers it.
 void RequireChildCareAccess(const CallContext& context, JournalAccess need);
 
 void RequireCentreOfUnit(const CallContext& context, int centreId);

@@ -4,6 +4,7 @@
 #include "ChildCareFacade.h"
 #include "ChildCareFacadeOperations.h"
 #include "ChildCareSchema.h"
+#include "ChildDevelopmentFacade.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
@@ -43,14 +44,14 @@ void ChildCareWorld::SetUp()
     rows.AddMembership(m_adminUserId, m_norrby, true);
     m_admin = OpenSession(m_adminUserId, m_norrby, kUnitAdminLevel, adminDataId);
     m_childPatient = AddPatient(QStringLiteral("Lindqvist, Elsa"), QDate(2021, 4, 12));
-    OfferChildCare(m_child);
+    OfferChildDevelopment(m_child);
 }
 
-void ChildCareWorld::OfferChildCare(int journalTypeId)
+void ChildCareWorld::OfferChildDevelopment(int journalTypeId)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, :module)"))
         .Bind(QStringLiteral("type"), journalTypeId)
-        .Bind(QStringLiteral("module"), ChildCareFacade::kChildCareModuleID)
+        .Bind(QStringLiteral("module"), ChildDevelopmentFacade::kChildDevelopModuleID)
         .Exec();
 }
 
