@@ -226,6 +226,41 @@ std::optional<qint64> ServerEndpoint::RequestSizeLimit(QByteArrayView head) cons
     return operation && operation->ticket == TicketCheck::Required ? kMaxFacadeMessageSize : kMaxSessionlessRequestSize;
 }
 
+std::optional<QString> ServerEndpoint::RequestTicket(QByteArrayView head) const
+{
+    const auto undecided = [&head]() -> std::optional<QString> {
+        if (head.size() < kMaxRequestHeadSize)
+            return std::nullopt;
+        return QString();
+    };
+    const std::optional<FacadeCallName> name = PeekRequestName(head);
+    if (!name)
+        return undecided();
+    const FacadeOperation* operation = PeekOperation(m_dispatcher, name);
+    if (!operation || operation->ticket != TicketCheck::Required)
+        return QString();
+    if (std::optional<QString> ticket = PeekRequestTicket(head))
+        return ticket;
+    return undecided();
+}
+
+QByteArray ServerEndpoint::SessionRefusal(QByteArrayView head, const QString& ticket)
+{
+    CallInProgress call;
+    if (const std::optional<FacadeCallName> name = PeekRequestName(head)) {
+        call.record.coClass = name->coClass;
+        call.record.operation = name->operation;
+    }
+    CallContext context(*m_database, m_sessions);
+    QByteArray reply = Answered(call.record, [&] {
+        context.ResumeSession(ticket);
+        return QByteArray();
+    });
+    if (!reply.isEmpty())
+        LogFinished(call);
+    return reply;
+}
+
 QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record,
                                    LaterWork& later, PreparedCall& prepared)
 {

@@ -87,6 +87,15 @@ public:
     // rest arrives: kMaxSessionlessRequestSize unless the head names an operation that takes a
     // ticket; nullopt while the head is too short to tell.
     std::optional<qint64> RequestSizeLimit(QByteArrayView head) const;
+    // The ticket of the call that begins with `head`, for a reader to check the session before
+    // the rest of a large request arrives: nullopt while the head is too short to tell; a null
+    // text when the head names no operation of this server that takes a ticket, or holds none
+    // within kMaxRequestHeadSize.
+    std::optional<QString> RequestTicket(QByteArrayView head) const;
+    // The reply that refuses a call with the ticket for its session, as HandleStaged answers it
+    // (13 unknown or ended, 12 expired) and logged as that call (named by `head`); empty while
+    // the session is open.
+    QByteArray SessionRefusal(QByteArrayView head, const QString& ticket);
 
     const Dispatcher& Operations() const { return m_dispatcher; }
     Database& Db() const { return *m_database; }

@@ -9,6 +9,12 @@ std::optional<qint64> FacadeService::RequestSizeLimit(QByteArrayView) const
     return std::numeric_limits<qint64>::max();
 }
 
+bool FacadeService::CheckSession(QByteArrayView, std::function<void(QByteArray refusal)> done)
+{
+    done({});
+    return true;
+}
+
 PooledFacadeService::PooledFacadeService(std::shared_ptr<FacadeEndpoint> endpoint, int workers)
     : m_endpoint(std::move(endpoint)), m_pool(workers)
 {

@@ -27,6 +27,12 @@ public:
     // the rest arrives (below its own cap); nullopt while the head is too short to tell. The
     // default sets no cap of its own.
     virtual std::optional<qint64> RequestSizeLimit(QByteArrayView head) const;
+    // The check of a call's session from the first bytes of its request, made by the listener
+    // for a large request before the rest is read: false while `head` is too short to tell (the
+    // listener asks again with more); else true, and `done` gets, once and from any thread, the
+    // reply that refuses the call for its session, or an empty one to read on. The default
+    // reads on.
+    virtual bool CheckSession(QByteArrayView head, std::function<void(QByteArray refusal)> done);
 };
 
 // An endpoint's calls on a pool of `workers` threads, at most that many at once.

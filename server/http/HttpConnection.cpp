@@ -92,6 +92,9 @@ using Response = http::response<http::buffer_body>;
 const beast::string_view kFacadePath = "/facade";
 constexpr const char* kCborType = "application/cbor";
 constexpr size_t kFirstReadSize = 4096;
+// A facade call's body declared longer than this, or sent in chunks, is read on only once the
+// service found the session its first bytes name open (FacadeService::CheckSession).
+constexpr quint64 kSessionCheckedBodySize = 1 << 20;
 
 // The media type of a Content-Type header, without parameters, in lower case.
 bool IsCbor(beast::string_view contentType)
@@ -237,6 +240,51 @@ private:
     {
         if (!ReadSucceeded(error))
             return;
+        if (!m_parser->is_done() && !Misdirected() &&
+            m_parser->content_length().value_or(kSessionCheckedBodySize + 1) > kSessionCheckedBodySize)
+            return ReadUntilSessionChecked();
+        ReadBody();
+    }
+
+    // What a request that is no facade call is answered; nothing for a facade call.
+    std::optional<Status> Misdirected() const
+    {
+        const auto& request = m_parser->get();
+        if (PathOf(request.target()) != kFacadePath)
+            return Status::NotFound;
+        if (request.method() != http::verb::post)
+            return Status::MethodNotAllowed;
+        if (!IsCbor(request[http::field::content_type]))
+            return Status::UnsupportedMediaType;
+        return std::nullopt;
+    }
+
+    // Reads the body's first bytes until they name the call's session for the service to check;
+    // a refusal is the reply, with the rest of the body left unread.
+    void ReadUntilSessionChecked()
+    {
+        http::async_read_some(m_stream, m_buffer, *m_parser, [self = this->shared_from_this()](beast::error_code error, size_t) {
+            if (!self->ReadSucceeded(error))
+                return;
+            if (self->m_parser->is_done())
+                return self->OnBody({});
+            const QByteArray& head = self->m_parser->get().body().bytes;
+            auto checked = [self, work = asio::make_work_guard(self->m_stream.get_executor())](QByteArray refusal) mutable {
+                const auto executor = self->m_stream.get_executor();
+                asio::post(executor, [self = std::move(self), work = std::move(work), refusal = std::move(refusal)]() mutable {
+                    if (refusal.isEmpty())
+                        self->ReadBody();
+                    else
+                        self->Respond(Status::Ok, std::move(refusal));
+                });
+            };
+            if (!self->m_rules->service->CheckSession(head, std::move(checked)))
+                self->ReadUntilSessionChecked();
+        });
+    }
+
+    void ReadBody()
+    {
         http::async_read(m_stream, m_buffer, *m_parser, [self = this->shared_from_this()](beast::error_code error, size_t) {
             self->OnBody(error);
         });
@@ -246,13 +294,8 @@ private:
     {
         if (!ReadSucceeded(error))
             return;
-        const auto& request = m_parser->get();
-        if (PathOf(request.target()) != kFacadePath)
-            return Respond(Status::NotFound);
-        if (request.method() != http::verb::post)
-            return Respond(Status::MethodNotAllowed);
-        if (!IsCbor(request[http::field::content_type]))
-            return Respond(Status::UnsupportedMediaType);
+        if (const std::optional<Status> status = Misdirected())
+            return Respond(*status);
         HandOver();
     }
 

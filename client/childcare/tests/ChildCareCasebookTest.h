@@ -8,7 +8,6 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
 #include "EditPatientFacadeOperations.h"
 #include "ExternalPrintoutFacadeOperations.h"
 #include "ExternalPrintoutSchema.h"
@@ -25,13 +24,11 @@
 
 namespace qor::test {
 
-// The child care world with the frame set (names of patients, users and casebook types).
+// The child care world (its migrations hold the frame set's) with the frame set's facade (names of
+// patients, users and casebook types).
 class ChildCareClientWorld : public ChildCareWorld {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return ChildCareWorld::Migrations() + FrameSetMigrations() + ExternalPrintoutMigrations();
-    }
+    QList<Migration> Migrations() const override { return ChildCareWorld::Migrations() + ExternalPrintoutMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         ChildCareWorld::RegisterFacades(dispatcher);

@@ -58,6 +58,21 @@ std::optional<qint64> ServerFacadeService::RequestSizeLimit(QByteArrayView head)
     return m_endpoint->RequestSizeLimit(head);
 }
 
+bool ServerFacadeService::CheckSession(QByteArrayView head, std::function<void(QByteArray refusal)> done)
+{
+    const std::optional<QString> ticket = m_endpoint->RequestTicket(head);
+    if (!ticket)
+        return false;
+    if (ticket->isNull()) {
+        done({});
+        return true;
+    }
+    m_databaseWorkers.Post([this, head = head.toByteArray(), ticket = *ticket, done = std::move(done)] {
+        done(m_endpoint->SessionRefusal(head, ticket));
+    });
+    return true;
+}
+
 void ServerFacadeService::PostWrite(Stage stage, ReplyHandler reply)
 {
     if (!m_groupWriters) {

@@ -36,6 +36,8 @@ public:
     // ServerEndpoint::RequestSizeLimit: a request of an operation without a ticket is held to
     // its small cap while it arrives.
     std::optional<qint64> RequestSizeLimit(QByteArrayView head) const override;
+    // ServerEndpoint::RequestTicket, then ServerEndpoint::SessionRefusal on a database worker.
+    bool CheckSession(QByteArrayView head, std::function<void(QByteArray refusal)> done) override;
 
 private:
     // A call's stage on the database, up to its commit.

@@ -286,6 +286,43 @@ TEST_P(ServerEndpointTest, ARequestsSizeLimitIsToldFromItsHead)
         EXPECT_EQ(Endpoint().RequestSizeLimit(head.head), head.limit) << head.name;
 }
 
+// What a reader checks of a large request's session from its first bytes, before the rest.
+TEST_P(ServerEndpointTest, ARequestsTicketIsToldAndCheckedFromItsHead)
+{
+    const auto head = [](const char* operation, const QCborArray& args) {
+        return EncodeRequest(kProbe, QLatin1String(operation), args).left(200);
+    };
+    const QString ticket = OpenTicket(m_userId);
+    const struct {
+        const char* name;
+        QByteArray head;
+        std::optional<QString> ticket;
+    } told[] = {
+        {"a ticketed operation", head("WhoAmI", {ticket, QString(5000, 'x')}), ticket},
+        {"too short to tell", head("WhoAmI", {ticket}).left(12), std::nullopt},
+        {"the ticket cut short", head("WhoAmI", {ticket}).left(40), std::nullopt},
+        {"an operation without a ticket", head("Echo", {ticket}), QString()},
+        {"an unknown operation", head("Unknown", {ticket}), QString()},
+        {"no request at all", QByteArray(kMaxRequestHeadSize, 'x'), QString()},
+    };
+    for (const auto& c : told) {
+        const std::optional<QString> found = Endpoint().RequestTicket(c.head);
+        EXPECT_EQ(found.has_value(), c.ticket.has_value()) << c.name;
+        if (found && c.ticket)
+            EXPECT_EQ(found->isNull(), c.ticket->isNull()) << c.name;
+        EXPECT_EQ(found.value_or(QString()), c.ticket.value_or(QString())) << c.name;
+    }
+
+    const QByteArray whoAmI = head("WhoAmI", {QString()});
+    EXPECT_TRUE(Endpoint().SessionRefusal(whoAmI, ticket).isEmpty()) << "an open session reads on";
+    test::ManualClock clock(QDateTime(QDate(2024, 3, 30), QTime(22, 0)));
+    const QString expiring = OpenTicket(m_userId);
+    EXPECT_EQ(FacadeErrorCode(ErrorOfReply(Endpoint().SessionRefusal(whoAmI, QStringLiteral("junk"))).ErrorCode()),
+              kSessionNotFoundCode);
+    clock.AdvanceMSecs(std::chrono::milliseconds(m_idleTimeout).count() + 1);
+    EXPECT_EQ(FacadeErrorCode(ErrorOfReply(Endpoint().SessionRefusal(whoAmI, expiring)).ErrorCode()), kSessionExpiredCode);
+}
+
 TEST_P(ServerEndpointTest, WorkLeftForARollbackIsStoredWhenTheCallFails)
 {
     EXPECT_EQ(FacadeErrorCode(ErrorOf(kProbe, "Refuse", {OpenTicket(m_userId)}).ErrorCode()), kWrongUserOrPasswordCode);

@@ -12,6 +12,7 @@
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -29,6 +30,7 @@ struct TDrawRegister {
     QList<FieldDef> listFields;
     QStringList users;      // "table.column" of every reference to an entry
     QString bindings = {};  // "table.column" of the rows that go with a deleted entry
+    QStringList pictureFields = {}; // the fields kept within kDrawPictureLimit
 };
 
 EditableColumn Flag(const char* column, const char* field)
@@ -52,7 +54,8 @@ const TDrawRegister& Backgrounds()
         {IntegerField("ImageID"), TextField("Name", kNameSize), BooleanField("Active"), MemoField("Description")},
         {QStringLiteral("draw_images.c_ImageID"), QStringLiteral("draw_items.c_ImageID"),
          QStringLiteral("draw_template_images.image_id"), QStringLiteral("draw_template_items.image_id")},
-        QStringLiteral("draw_journal_type_images.image_id")};
+        QStringLiteral("draw_journal_type_images.image_id"),
+        {QStringLiteral("Image"), QStringLiteral("ImageData")}};
     return backgrounds;
 }
 
@@ -71,7 +74,9 @@ const TDrawRegister& Symbols()
                        "symbol_type AS SymbolType"),
         {IntegerField("SymbolID"), TextField("Name", kNameSize), BooleanField("Active"), MemoField("Description"),
          IntegerField("SymbolType")},
-        {QStringLiteral("draw_items.c_SymbolID"), QStringLiteral("draw_template_items.symbol_id")}};
+        {QStringLiteral("draw_items.c_SymbolID"), QStringLiteral("draw_template_items.symbol_id")},
+        {},
+        {QStringLiteral("Symbol")}};
     return symbols;
 }
 
@@ -125,6 +130,8 @@ int Save(CallContext& context, const TDrawRegister& drawRegister, const DataSet&
 {
     RequireSystemAdmin(context);
     RequireComplete(drawRegister, rows);
+    for (const QString& field : drawRegister.pictureFields)
+        RequireDeltaWithinLimit(rows, field, kDrawPictureLimit);
     for (const qint64 id : DeletedKeysOf(rows, drawRegister.table.columns.first().field.name)) {
         if (IsUsed(context.Db(), drawRegister, id))
             throw FacadeError(facade::kDrawImageInUseCode);

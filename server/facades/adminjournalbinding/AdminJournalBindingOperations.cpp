@@ -7,6 +7,7 @@
 #include "AdminMeasureFacade.h"
 #include "AdminSymbolListFacade.h"
 #include "AdminOperations.h"
+#include "AdminUnitStore.h"
 #include "Database.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
@@ -98,8 +99,11 @@ QString EntryName(CallContext& context, const TBinding& binding, int entryId)
     return SqlQuery(context.Db(), binding.nameSelect).Bind(QStringLiteral("id"), entryId).ExecScalar().toString();
 }
 
+// A change of what a casebook type offers reaches every unit that holds the type: a unit
+// administrator makes it only for a type no other unit holds (1029).
 void Bind(CallContext& context, const TBinding& binding, int entryId, int journalTypeId, const QString& insert)
 {
+    RequireJournalTypeInReach(context, journalTypeId);
     const QString typeName = NameOf(context, kJournalTypeRecord, journalTypeId);
     const QString entryName = NameOf(context, binding.offered, entryId);
     if (IsBound(context, binding, entryId, journalTypeId))
@@ -111,6 +115,7 @@ void Bind(CallContext& context, const TBinding& binding, int entryId, int journa
 // Removing a pair that is not there changes nothing and is no event.
 void Unbind(CallContext& context, const TBinding& binding, int entryId, int journalTypeId)
 {
+    RequireJournalTypeInReach(context, journalTypeId);
     const QString typeName = NameOf(context, kJournalTypeRecord, journalTypeId);
     if (!IsBound(context, binding, entryId, journalTypeId))
         return;
@@ -157,6 +162,7 @@ void AddContactType(CallContext& context, int termId, int journalTypeId)
 
 void SetContactFavorite(CallContext& context, int termId, int journalTypeId, bool favorite)
 {
+    RequireJournalTypeInReach(context, journalTypeId);
     const QString typeName = NameOf(context, kJournalTypeRecord, journalTypeId);
     if (!IsBound(context, kContactBinding, termId, journalTypeId))
         throw FacadeError(contact::kContactTypeNotBoundCode);

@@ -5,6 +5,7 @@
 #include "AdminJournalTypeStore.h"
 #include "AdminOperations.h"
 #include "AdminShareFacade.h"
+#include "Rights.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -51,9 +52,11 @@ FacadeDataSet ShareJournalTypes(CallContext& context, int shareId)
                       JournalTypeFields(), {{QStringLiteral("share"), shareId}});
 }
 
+// A share is every unit's: its links are the system administrator's (197).
 // Nothing when the pair is linked already.
 void LinkShareToJournalType(CallContext& context, int shareId, int journalTypeId)
 {
+    RequireSystemAdmin(context);
     const TShareLink link(context, shareId, journalTypeId);
     SqlQuery exists(context.Db(), QStringLiteral("SELECT COUNT(*) FROM share_journal_types WHERE ") + kShareKeyCondition);
     if (link.BindKeys(exists).ExecScalar().toInt() > 0)
@@ -67,6 +70,7 @@ void LinkShareToJournalType(CallContext& context, int shareId, int journalTypeId
 // The event only when there was a link.
 void UnlinkShareFromJournalType(CallContext& context, int shareId, int journalTypeId)
 {
+    RequireSystemAdmin(context);
     const TShareLink link(context, shareId, journalTypeId);
     SqlQuery remove(context.Db(), QStringLiteral("DELETE FROM share_journal_types WHERE ") + kShareKeyCondition);
     if (link.BindKeys(remove).Exec().RowsAffected() > 0)

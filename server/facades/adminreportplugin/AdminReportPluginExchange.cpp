@@ -11,6 +11,7 @@
 #include "ReportPluginQueries.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QUuid>
 
@@ -91,6 +92,8 @@ void StoreReport(CallContext& context, const QString& id, const DataSet& report)
     const QByteArray library = ValueOf(report, "DLL").toByteArray();
     const QVariant description = ValueOf(report, "Description");
     const QVariant settings = ValueOf(report, "Settings");
+    RequireWithinLimit(description, kReportDefinitionLimit);
+    RequireWithinLimit(settings, kReportDefinitionLimit);
     const bool stored = SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM report_plugins WHERE plugin_report_id = :id"))
                             .Bind(QStringLiteral("id"), id)
                             .ExecScalar()

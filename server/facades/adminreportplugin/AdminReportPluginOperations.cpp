@@ -11,6 +11,7 @@
 #include "LookupRows.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QUuid>
 
@@ -79,6 +80,8 @@ void UpdateReport(CallContext& context, const QString& id, const DataSet& delta,
 void SavePluginReports(CallContext& context, const DataSet& delta)
 {
     RequireSystemAdmin(context);
+    for (const char* field : {"Description", "Settings"})
+        RequireDeltaWithinLimit(delta, QLatin1String(field), kReportDefinitionLimit);
     for (const DeltaRow& row : delta.DeltaRows()) {
         if (row.status == RowStatus::New)
             throw FacadeProtocolError(QStringLiteral("A plug-in report is added by import only"));

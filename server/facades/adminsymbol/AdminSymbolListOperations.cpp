@@ -10,6 +10,7 @@
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -55,6 +56,7 @@ int UpdateSymbols(CallContext& context, const DataSet& symbols)
 {
     RequireSystemAdmin(context);
     RequireNames(symbols);
+    RequireDeltaWithinLimit(symbols, QStringLiteral("Image"), kDrawPictureLimit);
     UnbindDeleted(context.Db(), symbols);
     ApplyEditedRows(context.Db(), kSymbols, symbols);
     return static_cast<int>(symbols.DeltaRows().size());

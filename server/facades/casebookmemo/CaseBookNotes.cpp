@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "FacadeErrors.h"
 #include "NoteRules.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -147,6 +148,8 @@ void SaveNote(CallContext& context, const DataSet& note, const DataSet& keywords
     const NoteDeltaRow row = TheNoteRow(note);
     if (row.status == RowStatus::Deleted)
         return DeleteNote(context, note, row);
+    for (const QString& text : {Fields::kTermValue, Fields::kText})
+        RequireDeltaWithinLimit(keywords, text, kMemoTextLimit);
     const std::unique_ptr<DataSet> saved = CaseBookNoteEngine().SaveRecordset(context, note);
     const int dataRowId = IntField(*saved, QStringLiteral("DataRowID"));
     const int version = IntField(*saved, QStringLiteral("Version"));

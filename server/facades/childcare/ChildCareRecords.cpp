@@ -301,6 +301,7 @@ QCborArray NewRecordRows(CallContext& context, const ChildCareRecordKind& kind)
 
 QCborArray RecordRows(CallContext& context, const ChildCareRecordKind& kind, const QString& itemId)
 {
+    RequireChildCareAccess(context, JournalAccess::Read);
     RequireRecordOfUnit(context, kind, itemId);
     SqlQuery query(context.Db(), kind.Select(NewestVersionCondition(kind) + QStringLiteral(" AND t.item_id = :item")));
     query.Bind(kKeyParameter, itemId);
@@ -309,6 +310,7 @@ QCborArray RecordRows(CallContext& context, const ChildCareRecordKind& kind, con
 
 QCborArray RecordVersionRows(CallContext& context, const ChildCareRecordKind& kind, const QString& itemId, int version)
 {
+    RequireChildCareAccess(context, JournalAccess::Read);
     RequireRecordOfUnit(context, kind, itemId);
     SqlQuery query(context.Db(), kind.Select(QStringLiteral("t.item_id = :item AND t.version = :version")));
     query.Bind(kKeyParameter, itemId).Bind(QStringLiteral("version"), version);
@@ -317,6 +319,7 @@ QCborArray RecordVersionRows(CallContext& context, const ChildCareRecordKind& ki
 
 QCborArray RecordVersionsRows(CallContext& context, const ChildCareRecordKind& kind, const QString& itemId)
 {
+    RequireChildCareAccess(context, JournalAccess::Read);
     RequireRecordOfUnit(context, kind, itemId);
     SqlQuery query(context.Db(), kind.Select(QStringLiteral("t.item_id = :item ORDER BY t.version")));
     query.Bind(kKeyParameter, itemId);
@@ -325,6 +328,7 @@ QCborArray RecordVersionsRows(CallContext& context, const ChildCareRecordKind& k
 
 QCborArray PatientRecordRows(CallContext& context, const ChildCareRecordKind& kind, int patientId)
 {
+    RequireChildCareAccess(context, JournalAccess::Read);
     // A child's registrations are those at the caller's centres; its other records need one of them.
     const bool registrations = &kind == &CentreRegistrationKind();
     if (!registrations)
@@ -341,6 +345,7 @@ QCborArray PatientRecordRows(CallContext& context, const ChildCareRecordKind& ki
 
 int SaveRecord(CallContext& context, const ChildCareRecordKind& kind, DataSet& rows)
 {
+    RequireChildCareAccess(context, JournalAccess::Write);
     RequireOneRow(rows);
     rows.First();
     RequirePatient(context, rows.FieldByName(kPatientID));
@@ -378,12 +383,14 @@ int SaveRecord(CallContext& context, const ChildCareRecordKind& kind, DataSet& r
 
 void DeleteRecord(CallContext& context, const ChildCareRecordKind& kind, const QString& itemId)
 {
+    RequireChildCareAccess(context, JournalAccess::Write);
     RequireRecordOfUnit(context, kind, itemId);
     StoreNextVersion(context, kind, itemId, StampColumns(context), true);
 }
 
 void SetRegistrationResponsible(CallContext& context, const QString& itemId, int responsibleId)
 {
+    RequireChildCareAccess(context, JournalAccess::Write);
     RequireRecordOfUnit(context, CentreRegistrationKind(), itemId);
     QList<ReplacedColumn> replaced = StampColumns(context);
     replaced.append({QStringLiteral("person_id"), responsibleId > 0 ? QVariant(responsibleId) : QVariant(), "INTEGER"});

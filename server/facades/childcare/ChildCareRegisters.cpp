@@ -166,6 +166,7 @@ QCborArray CentreResponsibleRows(CallContext& context, int centreId)
 
 QCborArray CentreChildrenRows(CallContext& context, int centreId, const QDateTime& date, int responsibleId)
 {
+    RequireChildCareAccess(context, JournalAccess::Read);
     const ChildCareRecordKind& kind = CentreRegistrationKind();
     QString condition = NewestVersionCondition(kind) +
                         QStringLiteral(" AND t.deleted = FALSE AND t.centre_id = :centre AND t.start_date <= :day "
@@ -186,6 +187,7 @@ QCborArray CentreChildrenRows(CallContext& context, int centreId, const QDateTim
 
 QCborArray PatientDetailRows(CallContext& context, int patientId)
 {
+    RequireChildCareAccess(context, JournalAccess::Read);
     RequireChildOfUnit(context, patientId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT code_number_type AS CodeNumberType, code_number AS CodeNumber, "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Rights.h"
+
 #include <QString>
 
 namespace qor {
@@ -12,6 +14,13 @@ struct ChildCareRecordKind;
 // a child's admissions and care periods to the centres the child is registered at (a newest
 // version not deleted); those of a child registered nowhere to any unit, as the rest of its
 // casebook. Each check raises FacadeError 244 unless the caller's unit holds the row.
+
+// The child care records are of the child health casebook types, those that offer the child
+// development module (the console binds modules 1 to 31 to a type; the client offers the child
+// care module in every casebook): 15 (read) or 242 (write) unless the caller has that access to
+// one of them at the session's unit (RequireJournalTypeAccess), none when no type of the unit
+// offers it.
+void RequireChildCareAccess(const CallContext& context, JournalAccess need);
 
 void RequireCentreOfUnit(const CallContext& context, int centreId);
 // A patient not on record passes: the operation answers for it.

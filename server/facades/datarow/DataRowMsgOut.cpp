@@ -275,6 +275,7 @@ void DataRowMsgOut::Register(Dispatcher& dispatcher) const
                             return msgOut.CreateOutMessage(context, messageXml, receiverAddressId, unitId, patientId,
                                                            ownerId, receiverPersonId);
                         });
+    dispatcher.SetPreparation(operations.CreateOutMessage, PrepareOutMessage(0));
     dispatcher.Register(operations.SendOutMessage, FacadeCaller::UnitData,
                         [msgOut](CallContext& context, int dataRowId, int version, int messageId) {
                             msgOut.SendOutMessage(context, dataRowId, version, messageId);
@@ -288,7 +289,7 @@ void DataRowMsgOut::Register(Dispatcher& dispatcher) const
 int DataRowMsgOut::CreateOutMessage(CallContext& context, const QString& messageXml, int receiverAddressId,
                                     int unitId, int patientId, int ownerId, int receiverPersonId) const
 {
-    const OutMessageDocument document = OutMessageDocument::Parse(messageXml);
+    const OutMessageDocument document = TakePreparedOutMessage(context);
     RequireActiveType(context.Db(), document.Type());
     const qint64 now = NowMs();
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM out_messages WHERE state = 'C' AND staged < :before"))
@@ -326,6 +327,7 @@ void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int vers
     if (eid.isEmpty())
         throw FacadeError(kUnitEidMissingCode, QStringLiteral("EID not specified for selected Unit"));
 
+    // The staged text passed the message bounds and parsed when it was staged.
     OutMessageDocument document = OutMessageDocument::Parse(staged->messageXml);
     const QDateTime now = Now();
     ReceiverSystem receiver = ReceiverSystemOf(database, staged->receiverAddressId);

@@ -32,7 +32,8 @@ QList<Migration> OutboxMigrations();
 // The outgoing messages of one data-row module (DRMsgOutOperations in DataRowFacade.h). Rules:
 //   CreateOutMessage stages the text under the caller (user and unit) after checking that it
 //   is a QorMessage with only its Body, of an active message type (271 otherwise); the
-//   addressing ids are kept as the client sent them.
+//   addressing ids are kept as the client sent them. The text is parsed by the operation's
+//   preparation (PrepareOutMessage), before the call's transaction: 273 beyond the bounds.
 //   SendOutMessage takes a message the caller staged on this module (272 otherwise) and the
 //   data row version it sends; the caller must be able to read the row (15), the row's unit
 //   and patient must be those the message was staged with (FacadeProtocolError), the row's

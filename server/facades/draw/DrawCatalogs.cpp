@@ -12,6 +12,7 @@
 #include "Rights.h"
 #include "Session.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QSet>
 
@@ -65,10 +66,12 @@ QList<QVariant> CheckedLines(Database& database, const QList<LayoutValues>& imag
             throw FacadeError(kUnknownImageCode, QStringLiteral("A template image is a catalogue image, once"));
         imageIds << imageId;
     }
-    for (const LayoutValues& item : items)
-        if (!imageIds.contains(item[FieldIndex(TemplateItemFields(), kImageID)]) ||
-            item[FieldIndex(TemplateItemFields(), kItemXML)].toString().trimmed().isEmpty())
+    for (const LayoutValues& item : items) {
+        const QVariant& itemXml = item[FieldIndex(TemplateItemFields(), kItemXML)];
+        if (!imageIds.contains(item[FieldIndex(TemplateItemFields(), kImageID)]) || itemXml.toString().trimmed().isEmpty())
             throw FacadeError(kItemRefusedCode, QStringLiteral("A template item has a document and lies on an image of its template"));
+        RequireWithinLimit(itemXml, kDrawItemLimit);
+    }
     return imageIds;
 }
 

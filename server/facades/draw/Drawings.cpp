@@ -14,6 +14,7 @@
 #include "Rights.h"
 #include "Session.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QSet>
 
@@ -59,10 +60,12 @@ void CheckItems(const QSet<int>& imageIds, const QList<LayoutValues>& items)
 {
     const int imageId = FieldIndex(DrawingItemFields(), kImageID);
     const int itemXml = FieldIndex(DrawingItemFields(), kItemXML);
-    for (const LayoutValues& item : items)
+    for (const LayoutValues& item : items) {
         if (item[imageId].isNull() || !imageIds.contains(item[imageId].toInt()) ||
             item[itemXml].toString().trimmed().isEmpty())
             throw FacadeError(kItemRefusedCode, QStringLiteral("A drawing item has a document and lies on an image of its drawing"));
+        RequireWithinLimit(item[itemXml], kDrawItemLimit);
+    }
 }
 
 // Every field of the source's current record into the target's of the same name, but those left out.

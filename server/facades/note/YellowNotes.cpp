@@ -8,6 +8,7 @@
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <optional>
 
@@ -189,6 +190,7 @@ void DeleteNote(CallContext& context, const NoteChange& change)
 
 int StoreNotes(CallContext& context, const FacadeDataSet& notes)
 {
+    RequireDeltaWithinLimit(*notes, kText, kMemoTextLimit);
     int stored = 0;
     for (const DeltaRow& row : notes->DeltaRows()) {
         const NoteChange change(*notes, row);

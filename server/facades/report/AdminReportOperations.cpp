@@ -59,6 +59,7 @@ QCborArray DefinitionRows(CallContext& context, const QString& where, const QLis
 int SaveDefinitions(CallContext& context, DataSet& definitions)
 {
     RequireSystemAdmin(context);
+    RequireReportFilesWithinLimit(ReportDefinitionsTable(), definitions);
     const QDateTime now = CurrentClock().Now();
     for (definitions.First(); !definitions.Eof(); definitions.Next()) {
         if (definitions.UpdateStatus() == RowStatus::Unchanged || definitions.UpdateStatus() == RowStatus::Deleted)

@@ -59,6 +59,7 @@ void RequireValues(const EditableTable& table, const DataSet& delta)
 int SaveDelta(CallContext& context, const EditableTable& table, DataSet& delta)
 {
     RequireSystemAdmin(context);
+    RequireReportFilesWithinLimit(table, delta);
     const QDateTime now = Now();
     for (delta.First(); !delta.Eof(); delta.Next()) {
         if (delta.UpdateStatus() == RowStatus::Unchanged)

@@ -3,6 +3,7 @@
 #include "EditableTable.h"
 #include "LookupRows.h"
 #include "ReportFacade.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -46,6 +47,13 @@ const EditableTable& ReportTemplatesTable()
         {},
         {QStringLiteral("UNIQUE (TemplateGuid, TemplateName)")}};
     return table;
+}
+
+void RequireReportFilesWithinLimit(const EditableTable& table, const DataSet& delta)
+{
+    for (const EditableColumn& column : table.columns)
+        if (column.field.type == FieldType::Blob)
+            RequireDeltaWithinLimit(delta, column.field.name, kReportDefinitionLimit);
 }
 
 QList<Migration> ReportMigrations()

@@ -6,6 +6,7 @@
 
 namespace qor {
 
+class DataSet;
 struct EditableTable;
 
 inline constexpr auto kReportSchemaArea = QLatin1StringView("report");
@@ -21,5 +22,8 @@ QList<Migration> ReportMigrations();
 const EditableTable& ReportDefinitionsTable();
 const EditableTable& DocFormsTable();
 const EditableTable& ReportTemplatesTable();
+// 1852 (kReportDefinitionLimit) when a row the delta stores in one of these tables holds a file
+// (its Template or Form) larger than the limit.
+void RequireReportFilesWithinLimit(const EditableTable& table, const DataSet& delta);
 
 } // namespace qor

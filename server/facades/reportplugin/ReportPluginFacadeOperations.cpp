@@ -8,6 +8,7 @@
 #include "ReportPluginQueries.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -90,6 +91,7 @@ int RemoveTestPatient(CallContext& context, int patientId)
 
 void SaveCustomSetting(CallContext& context, const QString& pluginReportId, const QString& customSetting)
 {
+    RequireWithinLimit(customSetting, kReportDefinitionLimit);
     if (SqlQuery(context.Db(), QStringLiteral("SELECT plugin_report_id FROM report_plugins WHERE plugin_report_id = :id"))
             .Bind(QStringLiteral("id"), pluginReportId)
             .ExecScalar()

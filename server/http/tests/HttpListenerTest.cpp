@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
+#include <atomic>
 #include <ifaddrs.h>
 #include <chrono>
 #include <future>
@@ -123,8 +124,29 @@ public:
         if (!Send(FacadeHeader(request.size()) + request.toStdString()))
             return 0;
         const int status = ReadStatus();
-        DrainReply();
+        ReadReplyBody();
         return status;
+    }
+
+    // Reads the rest of the reply's head and its body as Content-Length gives it; the body.
+    QByteArray ReadReplyBody()
+    {
+        std::string head;
+        char byte = 0;
+        while (!head.ends_with("\r\n\r\n") && ::recv(m_socket, &byte, 1, 0) == 1)
+            head += byte;
+        const size_t length = head.find("Content-Length: ");
+        size_t left = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
+        QByteArray body;
+        std::vector<char> part(4096);
+        while (left > 0) {
+            const ssize_t received = ::recv(m_socket, part.data(), std::min(left, part.size()), 0);
+            if (received <= 0)
+                break;
+            body.append(part.data(), qsizetype(received));
+            left -= size_t(received);
+        }
+        return body;
     }
 
     static std::string FacadeHeader(qint64 contentLength)
@@ -141,24 +163,6 @@ public:
     }
 
 private:
-    // Reads the rest of the reply's head and its body as Content-Length gives it.
-    void DrainReply()
-    {
-        std::string head;
-        char byte = 0;
-        while (!head.ends_with("\r\n\r\n") && ::recv(m_socket, &byte, 1, 0) == 1)
-            head += byte;
-        const size_t length = head.find("Content-Length: ");
-        size_t left = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
-        std::vector<char> body(left);
-        while (left > 0) {
-            const ssize_t received = ::recv(m_socket, body.data(), left, 0);
-            if (received <= 0)
-                return;
-            left -= size_t(received);
-        }
-    }
-
     int m_socket;
 };
 
@@ -325,6 +329,76 @@ TEST_F(HttpListenerTest, ARequestIsHeldToItsCallsCapWhileItArrives)
         RawConnection connection(listener.Port());
         ASSERT_TRUE(connection.Send(request.bytes)) << request.name;
         EXPECT_EQ(connection.ReadStatus(), request.status) << request.name;
+    }
+    EXPECT_EQ(CallThrough(listener), kEchoed);
+}
+
+// The echo's calls; a call whose ticket is "junk" has no session. Counts the checks it makes.
+class SessionCheckingService final : public FacadeService {
+public:
+    void Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply) override
+    {
+        m_echo.Submit(std::move(request), std::move(info), std::move(reply));
+    }
+
+    bool CheckSession(QByteArrayView head, std::function<void(QByteArray refusal)> done) override
+    {
+        const std::optional<QString> ticket = PeekRequestTicket(head);
+        if (!ticket && head.size() < kMaxRequestHeadSize)
+            return false;
+        ++m_checks;
+        done(ticket == QStringLiteral("junk") ? EncodeError(kFacadeErrorBase + 13, QStringLiteral("Session not found"))
+                                               : QByteArray());
+        return true;
+    }
+
+    int Checks() const { return m_checks; }
+
+private:
+    PooledFacadeService m_echo{std::make_shared<EchoEndpoint>(), 2};
+    std::atomic<int> m_checks = 0;
+};
+
+// A large call is read on only once its session is known: one without gets the session error
+// as soon as its head has arrived, the rest of its body unread. A small call is not checked here.
+TEST_F(HttpListenerTest, ALargeCallWithoutASessionIsRefusedFromItsHead)
+{
+    auto service = std::make_shared<SessionCheckingService>();
+    HttpListener listener(service, LoopbackOptions());
+    const auto request = [](const char* ticket, qsizetype size) {
+        return EncodeRequest("Probe", "Store", {QString::fromLatin1(ticket), QString(size, 'x')});
+    };
+    const qint64 huge = qint64(64) << 20;
+    const QByteArray junkHead = request("junk", 10).left(200);
+    const struct {
+        const char* name;
+        std::string sent; // all the client sends
+        bool refused;
+        int checks;       // made by the service so far
+    } cases[] = {
+        {"a huge sized call, only its head sent", RawConnection::FacadeHeader(huge) + junkHead.toStdString(), true, 1},
+        {"a chunked call", Chunked(request("junk", 3 << 20), 1000), true, 2},
+        {"a large call with a session", RawConnection::FacadeHeader(request("open", 3 << 20).size()) +
+                                            request("open", 3 << 20).toStdString(), false, 3},
+        {"a small call", RawConnection::FacadeHeader(request("junk", 100).size()) + request("junk", 100).toStdString(),
+         false, 3},
+    };
+    for (const auto& c : cases) {
+        RawConnection connection(listener.Port());
+        ASSERT_TRUE(connection.Send(c.sent)) << c.name;
+        EXPECT_EQ(connection.ReadStatus(), 200) << c.name;
+        const QByteArray reply = connection.ReadReplyBody();
+        try {
+            const QCborArray echoed = DecodeResponse(reply);
+            EXPECT_FALSE(c.refused) << c.name;
+            EXPECT_EQ(echoed.at(1).toString(), QStringLiteral("Store")) << c.name;
+        } catch (const EOleException& error) {
+            EXPECT_TRUE(c.refused) << c.name;
+            EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + 13) << c.name;
+        }
+        EXPECT_EQ(service->Checks(), c.checks) << c.name;
+        if (c.refused)
+            EXPECT_TRUE(connection.ClosesWithin(std::chrono::seconds(5))) << c.name << ": the rest is not waited for";
     }
     EXPECT_EQ(CallThrough(listener), kEchoed);
 }

@@ -316,6 +316,40 @@ TEST_P(ServerFacadeServiceTest, APreparationRunsOnlyForACallerTheOperationAdmits
     EXPECT_EQ(prepared, 1);
 }
 
+// The listener's early session check: a head that names a ticketed call goes to a database
+// worker, which answers the session's refusal or nothing; other heads read on at once.
+TEST_P(ServerFacadeServiceTest, ASessionIsCheckedFromARequestsHead)
+{
+    const test::ConcurrentDatabase database(SharedDb());
+    const QString ticket = AnnasTicket(*database.Get());
+    Dispatcher dispatcher;
+    dispatcher.Register("Probe", "Store", [](CallContext&, const QCborArray&) { return QCborArray{}; });
+    dispatcher.Register("Probe", "Login", [](CallContext&, const QCborArray&) { return QCborArray{}; }, TicketCheck::None);
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher), ServerWorkerOptions{1, 1, 1});
+    const auto head = [](const char* operation, const QString& first) {
+        return EncodeRequest("Probe", QLatin1String(operation), {first, QString(5000, 'x')}).left(300);
+    };
+    const auto check = [&service](const QByteArray& bytes) -> std::optional<QByteArray> {
+        auto refusal = std::make_shared<std::promise<QByteArray>>();
+        std::future<QByteArray> checked = refusal->get_future();
+        if (!service.CheckSession(bytes, [refusal](QByteArray reply) { refusal->set_value(std::move(reply)); }))
+            return std::nullopt;
+        return checked.get();
+    };
+    const auto refusalCode = [](const std::optional<QByteArray>& reply) -> quint32 {
+        try {
+            DecodeResponse(reply.value_or(QByteArray()));
+        } catch (const EOleException& error) {
+            return error.ErrorCode();
+        }
+        return 0;
+    };
+    EXPECT_EQ(refusalCode(check(head("Store", QStringLiteral("junk")))), kFacadeErrorBase + kSessionNotFoundCode);
+    EXPECT_EQ(check(head("Store", ticket)), QByteArray()) << "an open session reads on";
+    EXPECT_EQ(check(head("Login", QStringLiteral("junk"))), QByteArray()) << "a call without a session";
+    EXPECT_EQ(check(head("Store", ticket).left(20)), std::nullopt) << "too short to tell";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ServerFacadeServiceTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "FacadeProxy.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,44 @@ TEST_P(AdminDrawFacadeTest, WhatADrawingUsesIsNotDeletedAndIncompleteRowsAreRefu
     }
     EXPECT_EQ(Backgrounds(), (QStringList{"Back|on|", "Front|on|"}));
     EXPECT_EQ(Symbols(), (QStringList{"Arrow|on|Arrow", "Scar|on|Scar"}));
+}
+
+// A background's image and image data and a symbol's picture are stored up to 10 MiB; a row
+// beyond that is refused and nothing of its save is stored.
+TEST_P(AdminDrawFacadeTest, PicturesAreStoredUpToTheirLimit)
+{
+    const auto image = [this](qsizetype size, const char* field) {
+        FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetNewImage);
+        rows->Append();
+        rows->FieldByName("Name").SetAsString(QStringLiteral("Large"));
+        rows->FieldByName("Image").SetAsBytes(QByteArray("png"));
+        rows->FieldByName("Active").SetAsBoolean(true);
+        if (QLatin1String(field) == QLatin1String("Image"))
+            rows->FieldByName("Image").SetAsBytes(QByteArray(size, 'i'));
+        else
+            rows->FieldByName(QLatin1String(field)).SetAsString(QString(size, QLatin1Char('d')));
+        rows->Post();
+        FacadeProxy::Call(m_eva, facade::SaveImage, FacadeDelta(*rows));
+    };
+    const auto symbol = [this](qsizetype size) {
+        FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetDrawSymbol, m_arrow);
+        rows->First();
+        rows->Edit();
+        rows->FieldByName("Symbol").SetAsBytes(QByteArray(size, 's'));
+        rows->Post();
+        FacadeProxy::Call(m_eva, facade::SaveSymbol, FacadeDelta(*rows));
+    };
+    test::ExpectStoredUpToLimit(kDrawPictureLimit,
+                                {{"SaveImage, Image", [&](qsizetype size) { image(size, "Image"); }},
+                                 {"SaveImage, ImageData", [&](qsizetype size) { image(size, "ImageData"); }},
+                                 {"SaveSymbol, Symbol", symbol}},
+                                [this] {
+                                    return SqlQuery(Db(), QStringLiteral("SELECT (SELECT COUNT(*) || '/' || SUM(LENGTH(image)) "
+                                                                         "FROM draw_body_images) || '/' || "
+                                                                         "(SELECT SUM(LENGTH(symbol)) FROM draw_symbols)"))
+                                        .ExecScalar()
+                                        .toString();
+                                });
 }
 
 TEST_P(AdminDrawFacadeTest, ReadingNeedsAnAdministratorAndSavingASystemAdministrator)

@@ -73,9 +73,9 @@ protected:
         if (IsSkipped())
             return;
         CoreRows rows(Db());
-        const int norrby = rows.AddUnit("Norrby");
-        m_anna = {kEmbeddedServerName, OpenSession(rows.AddUser({"anna", "pw"}), norrby)};
-        m_eva = {kEmbeddedServerName, OpenSession(rows.AddUser({"eva", "pw"}), norrby, kSystemAdminLevel)};
+        m_norrby = rows.AddUnit("Norrby");
+        m_anna = {kEmbeddedServerName, OpenSession(rows.AddUser({"anna", "pw"}), m_norrby)};
+        m_eva = {kEmbeddedServerName, OpenSession(rows.AddUser({"eva", "pw"}), m_norrby, kSystemAdminLevel)};
         m_primary = rows.AddJournalType("Primary care");
         m_school = rows.AddJournalType("School health");
         m_visit = AddTerm("Visit");
@@ -134,6 +134,7 @@ protected:
         return events;
     }
 
+    int m_norrby = 0;
     FacadeSession m_anna;
     FacadeSession m_eva;
     int m_primary = 0;
@@ -357,6 +358,68 @@ TEST_P(AdminJournalBindingTest, ASymbolJoinsTheEndOfTheTypesSymbols)
     FacadeProxy::Call(m_eva, symbols::AddJournalTypeSymbol, m_primary, added[1]);
     EXPECT_EQ(Keys(FacadeProxy::Call(m_eva, symbols::GetJournalTypeSymbols, m_primary), "SymbolID"),
               (QList<int>{added[0], added[2], added[1]}));
+}
+
+// What a casebook type offers is changed for every unit holding it: a unit administrator changes
+// only a type his unit alone holds, the system administrator any.
+TEST_P(AdminJournalBindingTest, AUnitAdministratorChangesOnlyTheTypesHisUnitAloneHolds)
+{
+    CoreRows rows(Db());
+    const int soderby = rows.AddUnit("Söderby");
+    rows.SetAccess(m_norrby, m_primary, 3);
+    rows.SetAccess(m_norrby, m_school, 3);
+    rows.SetAccess(soderby, m_school, 1);
+    const FacadeSession norrbyAdmin{kEmbeddedServerName, OpenSession(rows.AddUser({"nora", "pw"}), m_norrby, kUnitAdminLevel)};
+    const FacadeSession soderbyAdmin{kEmbeddedServerName, OpenSession(rows.AddUser({"sune", "pw"}), soderby, kUnitAdminLevel)};
+
+    struct Step {
+        std::string operation;
+        std::function<void(const FacadeSession&, int type)> call;
+    };
+    QList<Step> steps = {
+        {"AddJournalTypeContactType",
+         [&](const FacadeSession& s, int type) { FacadeProxy::Call(s, contact::AddJournalTypeContactType, m_home, type); }},
+        {"SetJournalTypeContactFavorite",
+         [&](const FacadeSession& s, int type) {
+             FacadeProxy::Call(s, contact::SetJournalTypeContactFavorite, m_home, type, true);
+         }},
+        {"RemoveJournalTypeContactType",
+         [&](const FacadeSession& s, int type) { FacadeProxy::Call(s, contact::RemoveJournalTypeContactType, m_home, type); }},
+        {"AddJournalTypeMeasureList",
+         [&](const FacadeSession& s, int type) { FacadeProxy::Call(s, measure::AddJournalTypeMeasureList, m_wounds, type); }},
+        {"RemoveJournalTypeMeasureList",
+         [&](const FacadeSession& s, int type) { FacadeProxy::Call(s, measure::RemoveJournalTypeMeasureList, m_wounds, type); }},
+    };
+    for (const TCatalogueBinding& catalogue : kCatalogues) {
+        const int entry = SqlQuery(Db(), QLatin1String(catalogue.insert)).Bind(0, QStringLiteral("Entry")).Bind(1, true).ExecScalar().toInt();
+        steps.append({std::string("add ") + catalogue.what,
+                      [&catalogue, entry](const FacadeSession& s, int type) { catalogue.add(s, type, entry); }});
+        steps.append({std::string("remove ") + catalogue.what,
+                      [&catalogue, entry](const FacadeSession& s, int type) { catalogue.remove(s, type, entry); }});
+    }
+    const auto pairs = [this] {
+        QStringList counts;
+        for (const char* table : {"contact_types", "measure_list_journal_types", "health_issue_register_journal_types",
+                                  "diagnose_list_journal_types", "journal_type_symbols"})
+            counts << QString::number(CoreRows(Db()).Count(QLatin1String(table)));
+        return counts;
+    };
+    const QStringList before = pairs();
+    const struct {
+        const char* who;
+        const FacadeSession& session;
+        int type;
+        int code;
+    } callers[] = {{"another unit's administrator", soderbyAdmin, m_primary, kOutsideAdminUnitsCode},
+                   {"the administrator of one of the holding units", norrbyAdmin, m_school, kOutsideAdminUnitsCode},
+                   {"the administrator of the one holding unit", norrbyAdmin, m_primary, test::kNoFacadeError},
+                   {"the system administrator", m_eva, m_school, test::kNoFacadeError}};
+    for (const auto& caller : callers)
+        for (const Step& step : steps)
+            EXPECT_EQ(FacadeErrorCodeOf([&] { step.call(caller.session, caller.type); }), caller.code)
+                << caller.who << ": " << step.operation;
+    EXPECT_EQ(pairs(), before) << "every pair added was removed again";
+    EXPECT_EQ(Events().size(), 2 * steps.size()) << "each accepted change is an event, a refused one none";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminJournalBindingTest, ::testing::ValuesIn(test::AllBackends()),

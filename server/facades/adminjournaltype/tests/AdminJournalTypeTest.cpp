@@ -341,6 +341,27 @@ TEST_P(AdminShareJournalTypeTest, ShareLinksRefuseUnknownRecordsAndNonAdministra
     EXPECT_TRUE(Events().filter(QStringLiteral("JSha")).isEmpty());
 }
 
+// A share is every unit's: even a type his unit alone holds a unit administrator neither links
+// to a share nor unlinks from it; he reads the links.
+TEST_P(AdminShareJournalTypeTest, OnlyTheSystemAdministratorLinksTypesToAShare)
+{
+    const FacadeSession soderbyAdmin{kEmbeddedServerName, OpenSession(m_boUserId, m_soderby, kUnitAdminLevel, m_boDataId),
+                                     m_soderby};
+    const int share = AddShare(QStringLiteral("Shared notes"));
+    const int ownType = SaveNewType(QStringLiteral("Physiotherapy"));
+    FacadeProxy::Call(soderbyAdmin, AddUnitJournalType, ownType, m_soderby);
+    FacadeProxy::Call(Admin(), AddShareJournalType, share, m_primary);
+
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(soderbyAdmin, AddShareJournalType, share, ownType); }),
+              197);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(soderbyAdmin, RemoveShareJournalType, share, m_primary); }), 197);
+    EXPECT_EQ(FacadeProxy::Call(soderbyAdmin, GetShareJournalTypes, share)->RecordCount(), 1);
+
+    FacadeProxy::Call(Admin(), AddShareJournalType, share, ownType);
+    FacadeProxy::Call(Admin(), RemoveShareJournalType, share, m_primary);
+    EXPECT_EQ(ShareTypeNames(share), QStringList{"Physiotherapy"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AdminShareJournalTypeTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 

@@ -15,9 +15,12 @@
 #include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 #include "TermSchema.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qor {
 namespace {
@@ -355,6 +358,40 @@ TEST_P(AdminReportPluginFacadeTest, AnImportThatIsNotWholeOrNotTheSystemAdminist
               kAdminRightsRequiredCode);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReportTemplates, QString::fromLatin1(kGrowthId)); }),
               kAdminRightsRequiredCode);
+}
+
+// A plug-in report's description and settings are stored up to 5 MiB, by an edit and by an
+// import; beyond that the call is refused and stores nothing.
+TEST_P(AdminReportPluginFacadeTest, DescriptionsAndSettingsAreStoredUpToTheirLimit)
+{
+    const auto edited = [this](const char* field, qsizetype size) {
+        FacadeDataSet report = FacadeProxy::Call(Admin(), facade::GetPluginReport, QString::fromLatin1(kGrowthId));
+        report->Edit();
+        report->FieldByName(QLatin1String(field)).SetAsString(QString(size, QLatin1Char('e')));
+        report->Post();
+        FacadeProxy::Call(Admin(), facade::SavePluginReports, FacadeDelta(*report));
+    };
+    const auto imported = [this](const char* field, qsizetype size) {
+        ImportedReport file = Imported(QString::fromLatin1(kGrowthId), QStringLiteral("Growth"), {}, {"Default:1"});
+        file.report->Edit();
+        file.report->FieldByName(QLatin1String(field)).SetAsString(QString(size, QLatin1Char('i')));
+        file.report->Post();
+        FacadeProxy::Call(Admin(), facade::ImportPluginReport, *file.report, *file.templates);
+    };
+    const auto stored = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT COALESCE(SUM(LENGTH(COALESCE(description, '')) + "
+                                             "LENGTH(COALESCE(settings, ''))), 0) || '/' || "
+                                             "(SELECT COUNT(*) FROM report_templates) FROM report_plugins"))
+            .ExecScalar()
+            .toString();
+    };
+    test::ExpectStoredUpToLimit(
+        kReportDefinitionLimit,
+        {{"SavePluginReports, Description", [&](qsizetype size) { edited("Description", size); }},
+         {"SavePluginReports, Settings", [&](qsizetype size) { edited("Settings", size); }},
+         {"ImportPluginReport, Description", [&](qsizetype size) { imported("Description", size); }},
+         {"ImportPluginReport, Settings", [&](qsizetype size) { imported("Settings", size); }}},
+        stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminReportPluginFacadeTest, ::testing::ValuesIn(test::AllBackends()),

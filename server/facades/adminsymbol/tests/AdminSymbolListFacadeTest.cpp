@@ -8,6 +8,7 @@
 #include "FacadeProxy.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 #include "SymbolFacade.h"
 #include "Symbols.h"
 
@@ -153,6 +154,33 @@ TEST_P(AdminSymbolListFacadeTest, ASymbolWithoutANameIsRefusedAndNothingIsWritte
     EXPECT_EQ(FacadeErrorCodeOf([&] { Update(m_eva, *rows); }), facade::kSymbolNameMissingCode);
     EXPECT_EQ(Symbols(All()), before);
     EXPECT_EQ(TypesOf(m_heart), QStringList{"Primary care"});
+}
+
+// A symbol's image is stored up to 10 MiB, a new one's and a changed one's; beyond that the
+// update is refused and nothing of it is stored.
+TEST_P(AdminSymbolListFacadeTest, ImagesAreStoredUpToTheirLimit)
+{
+    const auto added = [this](qsizetype size) {
+        FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetSymbols);
+        rows->Append();
+        rows->FieldByName("Name").SetAsString(QStringLiteral("Large"));
+        rows->FieldByName("Image").SetAsBytes(QByteArray(size, 'n'));
+        rows->Post();
+        Update(m_eva, *rows);
+    };
+    const auto changed = [this](qsizetype size) {
+        FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetSymbol, m_heart);
+        rows->First();
+        rows->Edit();
+        rows->FieldByName("Image").SetAsBytes(QByteArray(size, 'c'));
+        rows->Post();
+        Update(m_eva, *rows);
+    };
+    test::ExpectStoredUpToLimit(kDrawPictureLimit, {{"a new symbol", added}, {"a changed symbol", changed}}, [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(image)), 0) FROM symbol_catalogue"))
+            .ExecScalar()
+            .toString();
+    });
 }
 
 TEST_P(AdminSymbolListFacadeTest, ReadingNeedsAnAdministratorAndUpdatingASystemAdministrator)

@@ -10,6 +10,7 @@
 #include "QtPrinters.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -401,6 +402,24 @@ TEST_P(CaseBookMemoFacadeTest, AMalformedSaveIsAProtocolErrorAndStoresNothing)
         EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation) << error.Message().toStdString();
         EXPECT_EQ(std::get<0>(FacadeProxy::Call(As(m_anna), facade::GetNote, id))->FieldByName("Version").AsInteger(), 1);
     }
+}
+
+// A paragraph's text and value are stored up to 1 MiB of text, in a new note and a rewritten
+// one; beyond that the save is refused and stores no version.
+TEST_P(CaseBookMemoFacadeTest, ParagraphTextsAreStoredUpToTheirLimit)
+{
+    const int stored = AddNote(m_anna, m_primary, kVisit);
+    const auto text = [](qsizetype size) { return QList<Paragraph>{{"", {}, {}, "", QString(size, QLatin1Char('t'))}}; };
+    const auto value = [](qsizetype size) { return QList<Paragraph>{{"Smoking", {}, {}, QString(size, QLatin1Char('v'))}}; };
+    const auto versions = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM casebook_note_rows")).ExecScalar().toString();
+    };
+    test::ExpectStoredUpToLimit(
+        kMemoTextLimit,
+        {{"a new note's text", [&](qsizetype size) { AddNote(m_anna, m_primary, text(size)); }},
+         {"a new note's value", [&](qsizetype size) { AddNote(m_anna, m_primary, value(size)); }},
+         {"a rewritten note's text", [&](qsizetype size) { RewriteNote(m_anna, stored, text(size)); }}},
+        versions);
 }
 
 TEST_P(CaseBookMemoFacadeTest, APrivateNoteOfAnotherUnitIsNeitherListedNorRead)

@@ -4,7 +4,6 @@
 #include "DemoData.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
-#include "FrameSetSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 
@@ -19,8 +18,6 @@ using namespace ChildCareFacade::Fields;
 // The demo child care on the foundation demo, read through the facade as Anna at Norrby.
 class ChildCareDemoDataTest : public test::ChildCareServer {
 protected:
-    QList<Migration> Migrations() const override { return ChildCareServer::Migrations() + FrameSetMigrations(); }
-
     void SetUp() override
     {
         ChildCareServer::SetUp();

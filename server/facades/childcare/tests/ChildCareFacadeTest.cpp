@@ -3,7 +3,10 @@
 #include "DataSetField.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "FacadeError.h"
 #include "ServerTestData.h"
+#include "Session.h"
+#include "SqlQuery.h"
 
 #include <QCborArray>
 #include <gtest/gtest.h>
@@ -380,6 +383,74 @@ TEST_P(ChildCareFacadeTest, AnotherUnitsCallsAreRefusedAndTheOwnersStillWork)
         << "nothing was stored for the refused calls";
     for (const Case& c : cases)
         EXPECT_EQ(ErrorCodeOf([&] { c.call(Anna()); }), kNoError) << c.operation;
+}
+
+// The records are of the casebook types that offer the module: a unit whose types do not, and a
+// user whose access level only reads "Child health", are refused though their unit holds the centre.
+TEST_P(ChildCareFacadeTest, TheChildHealthTypesAccessGuardsReadsAndWrites)
+{
+    const QString registration = AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1), {}, m_annaUserId);
+    test::CoreRows rows(Db());
+    const int osterby = rows.AddUnit(QStringLiteral("Österby"));
+    rows.SetAccess(osterby, m_primary, 3);
+    rows.SetAccess(osterby, m_school, 3);
+    SqlQuery(Db(), QStringLiteral("INSERT INTO childcare_centre_units (address_id, unit_id) VALUES (:centre, :unit)"))
+        .Bind(QStringLiteral("centre"), m_centre)
+        .Bind(QStringLiteral("unit"), osterby)
+        .Exec();
+    const int cleoId = rows.AddUser({"cleo", "pw"});
+    const int cleoData = rows.AddUserData(cleoId, QStringLiteral("Cleo Dahl"));
+    rows.AddMembership(cleoId, osterby);
+    const FacadeSession withoutType{kEmbeddedServerName, OpenSession(cleoId, osterby, kNoAdminLevel, cleoData), osterby};
+    const int dagId = rows.AddUser({"dag", "pw"});
+    const int dagData = rows.AddUserData(dagId, QStringLiteral("Dag Falk"));
+    rows.AddMembership(dagId, m_norrby);
+    rows.AddAccessLevel(QStringLiteral("Child health readers"), m_child, 1, dagId);
+    const FacadeSession reader{kEmbeddedServerName, OpenSession(dagId, m_norrby, kNoAdminLevel, dagData), m_norrby};
+
+    const auto editedRegistration = [&] {
+        FacadeDataSet row = FacadeProxy::Call(Anna(), GetCentreRegistration, registration);
+        row->First();
+        row->Edit();
+        row->FieldByName(kComment).SetAsString(QStringLiteral("changed"));
+        row->Post();
+        return row;
+    };
+    const QDateTime day(Day(2021, 5, 10), QTime(9, 0));
+    struct Case {
+        const char* operation;
+        bool writes;
+        std::function<void(const FacadeSession&)> call;
+    };
+    const Case cases[] = {
+        {"GetCentreRegistration", false, [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreRegistration, registration); }},
+        {"GetCentreRegistrationVersion", false,
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreRegistrationVersion, registration, 1); }},
+        {"GetCentreRegistrationVersions", false,
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreRegistrationVersions, registration); }},
+        {"GetPatientCentreRegistrations", false,
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientCentreRegistrations, m_childPatient); }},
+        {"GetPatientAdmissions", false, [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientAdmissions, m_childPatient); }},
+        {"GetPatientCares", false, [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientCares, m_childPatient); }},
+        {"GetPatientDetails", false, [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientDetails, m_childPatient); }},
+        {"GetCentreChildren", false, [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreChildren, m_centre, day); }},
+        {"GetResponsibleChildren", false,
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, GetResponsibleChildren, m_annaUserId, m_centre, day); }},
+        {"SaveCentreRegistration", true,
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, SaveCentreRegistration, *editedRegistration()); }},
+        {"SetResponsible", true,
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, SetResponsible, 0, QCborArray{registration}); }},
+        {"DeleteCentreRegistration", true,
+         [&](const FacadeSession& s) { FacadeProxy::Call(s, DeleteCentreRegistration, registration); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ErrorCodeOf([&] { c.call(withoutType); }), c.writes ? kNoWriteAccessCode : kNoReadAccessCode)
+            << "a unit without the type: " << c.operation;
+        EXPECT_EQ(ErrorCodeOf([&] { c.call(reader); }), c.writes ? kNoWriteAccessCode : kNoError)
+            << "read access only: " << c.operation;
+    }
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetCentreRegistrationVersions, registration)->RecordCount(), 1)
+        << "nothing was stored for the refused writes";
 }
 
 TEST_P(ChildCareFacadeTest, EveryOperationNeedsASession)

@@ -4,11 +4,13 @@
 #include "ChildCareFacade.h"
 #include "ChildCareFacadeOperations.h"
 #include "ChildCareSchema.h"
+#include "ChildDevelopmentFacade.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "FrameSetSchema.h"
 #include "PatientSchema.h"
 #include "ServerTestData.h"
 #include "Session.h"
@@ -22,8 +24,8 @@ using namespace ChildCareFacade::Fields;
 
 QList<Migration> ChildCareServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-           AddressMigrations() + ChildCareMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+           OutboxMigrations() + AddressMigrations() + ChildCareMigrations();
 }
 
 void ChildCareServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -42,6 +44,15 @@ void ChildCareWorld::SetUp()
     rows.AddMembership(m_adminUserId, m_norrby, true);
     m_admin = OpenSession(m_adminUserId, m_norrby, kUnitAdminLevel, adminDataId);
     m_childPatient = AddPatient(QStringLiteral("Lindqvist, Elsa"), QDate(2021, 4, 12));
+    OfferChildDevelopment(m_child);
+}
+
+void ChildCareWorld::OfferChildDevelopment(int journalTypeId)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, :module)"))
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("module"), ChildDevelopmentFacade::kChildDevelopModuleID)
+        .Exec();
 }
 
 int ChildCareWorld::AddPatient(const QString& name, const QDate& birthDate, const QString& sex)

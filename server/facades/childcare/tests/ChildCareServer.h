@@ -17,12 +17,16 @@ protected:
 };
 
 // The casebook world with Anna's session at Norrby and an administrator's there; a child, and
-// addresses to make centres, schools and care places of.
+// addresses to make centres, schools and care places of. "Child health" offers the child
+// development module, which makes it a child health type, and both units may write it.
 class ChildCareWorld : public CasebookWorld<ChildCareServer> {
 protected:
-    ChildCareWorld() : CasebookWorld({.norrby = {.primary = 3, .child = 3}, .soderby = {.primary = 1}}) {}
+    ChildCareWorld() : CasebookWorld({.norrby = {.primary = 3, .child = 3}, .soderby = {.primary = 1, .child = 3}}) {}
 
     void SetUp() override;
+
+    // Makes the journal type offer the child development module.
+    void OfferChildDevelopment(int journalTypeId);
 
     FacadeSession Anna() const { return {kEmbeddedServerName, m_anna, m_norrby}; }
     FacadeSession Admin() const { return {kEmbeddedServerName, m_admin, m_norrby}; }

@@ -10,8 +10,11 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FailedCall.h"
+#include "FacadeWire.h"
 #include "FrameSetSchema.h"
+#include "MessageBounds.h"
 #include "PatientSchema.h"
+#include "ServerEndpoint.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
@@ -235,6 +238,37 @@ TEST_P(OutMessageFacadeTest, OnlyABodyOfOneKnownTypeIsStaged)
         EXPECT_THROW(m_msgOut->CreateOutMessage(m_anna, text, 42, m_norrby, m_patient, m_annaId, 0), EOleException);
     }
     EXPECT_EQ(OutMessages(), 0);
+}
+
+// The text of a staged message is parsed by the operation's preparation, before the call's
+// transaction: a text beyond the bounds is refused there, and the handler stages the document
+// the preparation made, not a parse of its own.
+TEST_P(OutMessageFacadeTest, CreateOutMessageStagesTheDocumentItsPreparationParsed)
+{
+    const auto request = [this](const QString& text) {
+        return EncodeRequest(QString::fromLatin1(DemoNoteModule().coClass.name), QStringLiteral("CreateOutMessage"),
+                             {m_anna, text, m_lab, m_norrby, m_patient, m_annaId, 0});
+    };
+    const QString beyondBounds = QStringLiteral("<QorMessage><Body><QorDocument>%1</QorDocument></Body></QorMessage>")
+                                     .arg(QStringLiteral("<e/>").repeated(kMaxMessageElements));
+    const QByteArray refusedRequest = request(beyondBounds);
+    ASSERT_TRUE(Endpoint()->NeedsPreparation(refusedRequest));
+    PreparedCall refused = Endpoint()->Prepare(refusedRequest);
+    ASSERT_TRUE(refused.done && refused.failure);
+    try {
+        std::rethrow_exception(refused.failure);
+    } catch (const FacadeError& error) {
+        EXPECT_EQ(error.Code(), kOutMessageTooLargeCode);
+    }
+    const StagedReply refusedReply = Endpoint()->HandleStaged(refusedRequest, {}, std::move(refused));
+    EXPECT_EQ(HResultOf([&] { DecodeResponse(refusedReply.reply); }), ServerCode(kOutMessageTooLargeCode));
+    EXPECT_EQ(OutMessages(), 0);
+
+    const QString receipt = QStringLiteral("<QorMessage><Body><QorReceipt/></Body></QorMessage>");
+    const StagedReply staged = Endpoint()->HandleStaged(request(kDocumentMessage), {}, Endpoint()->Prepare(request(receipt)));
+    const int messageId = DecodeResponse(staged.reply).at(0).toInteger();
+    EXPECT_EQ(SqlQuery(Db(), "SELECT msg_type FROM out_messages WHERE message_id = :id").Bind("id", messageId).ExecScalar(),
+              QStringLiteral("QorReceipt"));
 }
 
 TEST_P(OutMessageFacadeTest, TheRowGoesOnItsOwnersToSendListOnce)

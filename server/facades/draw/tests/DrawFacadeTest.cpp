@@ -3,6 +3,7 @@
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,31 @@ protected:
     }
 
     DrawingSet Read(int dataRowId) { return FacadeProxy::Call(Anna(), GetDrawing, dataRowId); }
+
+    // The sets of a new template of the type with one image and one item on the item's image.
+    TemplateSet NewTemplateOf(const QString& name, int journalTypeId, int imageId, int itemImageId,
+                              const QString& itemXml = kPenXml)
+    {
+        TemplateSet set = FacadeProxy::Call(Anna(), NewTemplate);
+        auto& [row, images, items] = set;
+        row->Append();
+        row->FieldByName(kJournalTypeID).SetAsInteger(journalTypeId);
+        row->FieldByName(kName).SetAsString(name);
+        row->Post();
+        images->Append();
+        images->FieldByName(kImageID).SetAsInteger(imageId);
+        images->Post();
+        items->Append();
+        items->FieldByName(kImageID).SetAsInteger(itemImageId);
+        items->FieldByName(kItemXML).SetAsString(itemXml);
+        items->Post();
+        return set;
+    }
+    void SaveTemplateSet(const TemplateSet& set)
+    {
+        const auto& [row, images, items] = set;
+        FacadeProxy::Call(Anna(), SaveTemplate, *row, *images, *items);
+    }
 
     int AddShoulderDrawing()
     {
@@ -231,24 +257,34 @@ TEST_P(DrawFacadeTest, TemplatesAreSavedReadRenamedAndDeletedByTheWritersOfTheir
 TEST_P(DrawFacadeTest, TemplateSavesThatBreakTheRulesAreRefused)
 {
     const auto save = [&](const QString& name, int imageId, int itemImageId, int journalTypeId) {
-        auto [row, images, items] = FacadeProxy::Call(Anna(), NewTemplate);
-        row->Append();
-        row->FieldByName(kJournalTypeID).SetAsInteger(journalTypeId);
-        row->FieldByName(kName).SetAsString(name);
-        row->Post();
-        images->Append();
-        images->FieldByName(kImageID).SetAsInteger(imageId);
-        images->Post();
-        items->Append();
-        items->FieldByName(kImageID).SetAsInteger(itemImageId);
-        items->FieldByName(kItemXML).SetAsString(kPenXml);
-        items->Post();
-        return FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveTemplate, *row, *images, *items); });
+        const TemplateSet set = NewTemplateOf(name, journalTypeId, imageId, itemImageId);
+        return FacadeErrorCodeOf([&] { SaveTemplateSet(set); });
     };
     EXPECT_EQ(save(QString(), m_front, m_front, m_primary), kNameMissingCode);
     EXPECT_EQ(save(QStringLiteral("T"), 99999, 99999, m_primary), kUnknownImageCode);
     EXPECT_EQ(save(QStringLiteral("T"), m_front, m_back, m_primary), kItemRefusedCode);
     EXPECT_EQ(save(QStringLiteral("T"), m_front, m_front, DrawWorld::m_school), 242);
+}
+
+// An item's document is stored up to 1 MiB of text, in a drawing and in a template; beyond that
+// the save is refused and stores nothing.
+TEST_P(DrawFacadeTest, ItemDocumentsAreStoredUpToTheirLimit)
+{
+    const auto document = [](qsizetype size) { return kPenXml + QString(size - kPenXml.size(), QLatin1Char(' ')); };
+    const auto drawing = [&](qsizetype size) {
+        DrawingSet set = test::NewTestDrawing(Anna(), kPatient, m_primary, QStringLiteral("Large"), {m_front},
+                                              {{m_front, document(size)}});
+        test::SaveTestDrawing(Anna(), set);
+    };
+    const auto drawingTemplate = [&](qsizetype size) {
+        SaveTemplateSet(NewTemplateOf(QStringLiteral("Large"), m_primary, m_front, m_front, document(size)));
+    };
+    test::ExpectStoredUpToLimit(kDrawItemLimit, {{"SaveDrawing", drawing}, {"SaveTemplate", drawingTemplate}}, [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT (SELECT COUNT(*) FROM draw_rows) || '/' || "
+                                             "(SELECT COUNT(*) FROM draw_templates)"))
+            .ExecScalar()
+            .toString();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

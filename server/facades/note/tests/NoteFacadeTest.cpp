@@ -3,6 +3,7 @@
 #include "NoteWorld.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 #include "YellowNoteDemoData.h"
 #include "YellowNotes.h"
 
@@ -169,6 +170,31 @@ TEST_P(NoteFacadeTest, AnEditChangesTextAndScopeButKeepsPatientAndWriter)
                   });
               }),
               kNoteKeepsPatientCode);
+}
+
+// A note's text is stored up to 1 MiB, a new note's and an edited one's; beyond that the save is
+// refused and stores nothing.
+TEST_P(NoteFacadeTest, TextsAreStoredUpToTheirLimit)
+{
+    const int note = AddNote(Anna(), {.journalTypeId = m_primary}, QStringLiteral("first"));
+    const auto stored = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || SUM(LENGTH(note_text)) FROM yellow_notes"))
+            .ExecScalar()
+            .toString();
+    };
+    test::ExpectStoredUpToLimit(
+        kMemoTextLimit,
+        {{"a new note",
+          [&](qsizetype size) { AddNote(Anna(), {.journalTypeId = m_primary}, QString(size, QLatin1Char('n'))); }},
+         {"an edited note",
+          [&](qsizetype size) {
+              SaveChanged(Anna(), note, [size](DataSet& row) {
+                  row.Edit();
+                  row.FieldByName(kText).SetAsString(QString(size, QLatin1Char('e')));
+                  row.Post();
+              });
+          }}},
+        stored);
 }
 
 TEST_P(NoteFacadeTest, DeletedNotesAreGoneAndAMissingOneIsReported)

@@ -9,6 +9,7 @@
 #include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 #include "TermSchema.h"
 
 #include <functional>
@@ -158,6 +159,29 @@ TEST_P(AdminReportFacadeTest, ADefinitionIsFoundByItemAndNameAndSavedWithItsTemp
     EXPECT_FALSE(SqlQuery(Db(), QStringLiteral("SELECT 1 FROM report_definitions WHERE ReportName = 'X-ray'"))
                      .ExecScalar()
                      .isValid());
+}
+
+// The console's definitions keep the layout limit of the report facade's.
+TEST_P(AdminReportFacadeTest, ADefinitionsLayoutIsStoredUpToItsLimit)
+{
+    const auto save = [this](qsizetype size) {
+        const FacadeDataSet found =
+            FacadeProxy::Call(m_eva, facade::GetReportDefsByName, QStringLiteral("Lab"), QStringLiteral("Lab order"));
+        found->First();
+        found->Edit();
+        found->FieldByName("Template").SetAsBytes(QByteArray(size, 'l'));
+        found->Post();
+        return FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::SaveReportDef, FacadeDelta(*found)); });
+    };
+    const auto layout = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT LENGTH(Template) FROM report_definitions WHERE Name = 'Lab order'"))
+            .ExecScalar()
+            .toLongLong();
+    };
+    EXPECT_EQ(save(kReportDefinitionLimit.maxSize + 1), kReportDefinitionLimit.code);
+    EXPECT_EQ(layout(), qsizetype(QByteArray("layout of Lab order").size()));
+    EXPECT_EQ(save(kReportDefinitionLimit.maxSize), test::kNoFacadeError);
+    EXPECT_EQ(layout(), kReportDefinitionLimit.maxSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminReportFacadeTest, ::testing::ValuesIn(test::AllBackends()),

@@ -19,6 +19,7 @@
 #include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 #include "TermSchema.h"
 #include "TestPatients.h"
 #include "WarningServer.h"
@@ -385,6 +386,47 @@ TEST_P(ReportFacadeTest, DocumentFormsAndTemplatesNeedTheAdministratorToChange)
                                 guid.toString(QUuid::WithBraces), "Other")
                   ->RecordCount(),
               0);
+}
+
+// A definition's layout, a document form and a template are stored up to 5 MiB each; beyond
+// that the save is refused and stores nothing.
+TEST_P(ReportFacadeTest, ReportFilesAreStoredUpToTheirLimit)
+{
+    const FacadeSession admin{kEmbeddedServerName, m_adminTicket};
+    // A new row of the fields given, its file field of that size.
+    const auto saveNew = [&](const auto& newRows, const auto& save, const QList<std::pair<const char*, QVariant>>& values,
+                             const char* fileField, qsizetype size) {
+        auto rows = FacadeProxy::Call(admin, newRows);
+        rows->Append();
+        for (const auto& [field, value] : values)
+            rows->FieldByName(QLatin1String(field)).SetValue(value);
+        rows->FieldByName(QLatin1String(fileField)).SetAsBytes(QByteArray(size, 'f'));
+        rows->Post();
+        FacadeProxy::Call(admin, save, *rows);
+    };
+    const auto name = [](qsizetype size) { return QStringLiteral("Large %1").arg(size); };
+    const auto definition = [&](qsizetype size) {
+        saveNew(ReportFacade::NewReportDefinition, ReportFacade::SaveReportDefinitions,
+                {{"ReportName", QStringLiteral("Warning_List1")}, {"Name", name(size)}, {"Active", true}}, "Template", size);
+    };
+    const auto form = [&](qsizetype size) {
+        saveNew(ReportFacade::NewDocForm, ReportFacade::SaveDocForms, {{"FormName", name(size)}, {"Active", true}}, "Form",
+                size);
+    };
+    const auto layoutTemplate = [&](qsizetype size) {
+        saveNew(ReportFacade::NewTemplate, ReportFacade::SaveTemplate,
+                {{"TemplateGuid", QStringLiteral("{6f1c2a9e-8d1b-4c55-9a51-0d1b2c3d4e5f}")}, {"TemplateName", name(size)}},
+                "Template", size);
+    };
+    const auto stored = [this] {
+        return SqlQuery(Db(), "SELECT (SELECT COUNT(*) FROM report_definitions) || '/' || (SELECT COUNT(*) FROM doc_forms) "
+                              "|| '/' || (SELECT COUNT(*) FROM report_templates)")
+            .ExecScalar()
+            .toString();
+    };
+    test::ExpectStoredUpToLimit(
+        kReportDefinitionLimit,
+        {{"SaveReportDefinitions", definition}, {"SaveDocForms", form}, {"SaveTemplate", layoutTemplate}}, stored);
 }
 
 TEST_P(ReportFacadeTest, UnitCodesComeWithTheirTermNames)

@@ -10,6 +10,7 @@
 #include "ServerTestData.h"
 #include "SignedLibrary.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QFile>
 #include <QUuid>
@@ -222,6 +223,27 @@ TEST_P(ReportPluginFacadeTest, ASavedSettingIsTheUsersOwnAndReplacesTheEarlierOn
                                     QStringLiteral("x"));
               }),
               facade::kUnknownPluginCode);
+}
+
+// A user's setting is stored up to 5 MiB; a larger one is refused and the earlier one stays.
+TEST_P(ReportPluginFacadeTest, ASettingIsStoredUpToItsLimit)
+{
+    const auto save = [this](qsizetype size) {
+        return FacadeErrorCodeOf([&] {
+            FacadeProxy::Call(m_nurse, facade::SaveCustomSetting, kDemoPlugin, QString(size, QLatin1Char('s')));
+        });
+    };
+    const auto stored = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT LENGTH(setting) FROM report_plugin_settings WHERE user_id = :user"))
+            .Bind(QStringLiteral("user"), m_nurseId)
+            .ExecScalar()
+            .toLongLong();
+    };
+    EXPECT_EQ(save(10), kNoFacadeError);
+    EXPECT_EQ(save(kReportDefinitionLimit.maxSize + 1), kReportDefinitionLimit.code);
+    EXPECT_EQ(stored(), 10);
+    EXPECT_EQ(save(kReportDefinitionLimit.maxSize), kNoFacadeError);
+    EXPECT_EQ(stored(), kReportDefinitionLimit.maxSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReportPluginFacadeTest, ::testing::ValuesIn(test::AllBackends()),

@@ -1,0 +1,47 @@
+#include "StoredLimits.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FacadeError.h"
+
+namespace qor {
+
+namespace {
+
+qsizetype StoredSize(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QByteArray:
+        return value.toByteArray().size();
+    case QMetaType::QString:
+        return value.toString().size();
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void RequireWithinLimit(const QVariant& value, const StoredSizeLimit& limit)
+{
+    if (StoredSize(value) <= limit.maxSize)
+        return;
+    throw FacadeError(limit.code, QStringLiteral("%1 is larger than the server stores (%2 MiB at most)")
+                                      .arg(QLatin1String(limit.what))
+                                      .arg(limit.maxSize / kMebibyte));
+}
+
+void RequireDeltaWithinLimit(const DataSet& delta, const QString& fieldName, const StoredSizeLimit& limit)
+{
+    const int index = delta.FieldByName(fieldName).Index();
+    for (const DeltaRow& row : delta.DeltaRows()) {
+        if (row.status == RowStatus::Deleted || row.status == RowStatus::Unchanged)
+            continue;
+        const QVariant value = row.values.value(index);
+        if (row.status == RowStatus::Modified && value == row.originals.value(index))
+            continue;
+        RequireWithinLimit(value, limit);
+    }
+}
+
+} // namespace qor
