@@ -274,16 +274,16 @@ void RegisterAdminJournalBindingFacades(Dispatcher& dispatcher)
 {
     dispatcher.Register(contact::GetContactTypes, FacadeCaller::Administrator, ContactTypes);
     dispatcher.Register(contact::GetJournalTypeContactTypes, FacadeCaller::Administrator, JournalTypeContactTypes);
-    dispatcher.Register(contact::AddJournalTypeContactType, FacadeCaller::Administrator, AddContactType);
-    dispatcher.Register(contact::RemoveJournalTypeContactType, FacadeCaller::Administrator,
+    dispatcher.Register(contact::AddJournalTypeContactType, FacadeCaller::UnitAdministrator, AddContactType);
+    dispatcher.Register(contact::RemoveJournalTypeContactType, FacadeCaller::UnitAdministrator,
                               [](CallContext& context, int termId, int journalTypeId) {
                                   Unbind(context, kContactBinding, termId, journalTypeId);
                               });
-    dispatcher.Register(contact::SetJournalTypeContactFavorite, FacadeCaller::Administrator, SetContactFavorite);
+    dispatcher.Register(contact::SetJournalTypeContactFavorite, FacadeCaller::UnitAdministrator, SetContactFavorite);
     dispatcher.Register(measure::GetMeasureLists, FacadeCaller::Administrator, MeasureLists);
     dispatcher.Register(measure::GetJournalTypeMeasureLists, FacadeCaller::Administrator, JournalTypeMeasureLists);
-    dispatcher.Register(measure::AddJournalTypeMeasureList, FacadeCaller::Administrator, AddMeasureList);
-    dispatcher.Register(measure::RemoveJournalTypeMeasureList, FacadeCaller::Administrator,
+    dispatcher.Register(measure::AddJournalTypeMeasureList, FacadeCaller::UnitAdministrator, AddMeasureList);
+    dispatcher.Register(measure::RemoveJournalTypeMeasureList, FacadeCaller::UnitAdministrator,
                               [](CallContext& context, int measureListId, int journalTypeId) {
                                   Unbind(context, kMeasureBinding, measureListId, journalTypeId);
                               });
@@ -291,28 +291,28 @@ void RegisterAdminJournalBindingFacades(Dispatcher& dispatcher)
                               [](CallContext& context, int journalTypeId) {
                                   return kHealthIssuesRegisters.OfJournalType(context, journalTypeId);
                               });
-    dispatcher.Register(healthissues::AddJournalTypeHealthIssuesList, FacadeCaller::Administrator,
+    dispatcher.Register(healthissues::AddJournalTypeHealthIssuesList, FacadeCaller::UnitAdministrator,
                               [](CallContext& context, int listId, int journalTypeId) {
                                   kHealthIssuesRegisters.Add(context, listId, journalTypeId);
                               });
-    dispatcher.Register(healthissues::RemoveJournalTypeHealthIssuesList, FacadeCaller::Administrator,
+    dispatcher.Register(healthissues::RemoveJournalTypeHealthIssuesList, FacadeCaller::UnitAdministrator,
                               [](CallContext& context, int listId, int journalTypeId) {
                                   Unbind(context, kHealthIssuesBinding, listId, journalTypeId);
                               });
     dispatcher.Register(dialist::GetJournalTypeDiaLists, FacadeCaller::Administrator, [](CallContext& context, int journalTypeId) {
         return kDiaRegisters.OfJournalType(context, journalTypeId);
     });
-    dispatcher.Register(dialist::AddJournalTypeDiaList, FacadeCaller::Administrator,
+    dispatcher.Register(dialist::AddJournalTypeDiaList, FacadeCaller::UnitAdministrator,
                               [](CallContext& context, int journalTypeId, int diaListId) {
                                   kDiaRegisters.Add(context, diaListId, journalTypeId);
                               });
-    dispatcher.Register(dialist::RemoveJournalTypeDiaList, FacadeCaller::Administrator,
+    dispatcher.Register(dialist::RemoveJournalTypeDiaList, FacadeCaller::UnitAdministrator,
                               [](CallContext& context, int journalTypeId, int diaListId) {
                                   Unbind(context, kDiaListBinding, diaListId, journalTypeId);
                               });
     dispatcher.Register(symbols::GetJournalTypeSymbols, FacadeCaller::Administrator, JournalTypeSymbols);
-    dispatcher.Register(symbols::AddJournalTypeSymbol, FacadeCaller::Administrator, AddSymbol);
-    dispatcher.Register(symbols::RemoveJournalTypeSymbol, FacadeCaller::Administrator,
+    dispatcher.Register(symbols::AddJournalTypeSymbol, FacadeCaller::UnitAdministrator, AddSymbol);
+    dispatcher.Register(symbols::RemoveJournalTypeSymbol, FacadeCaller::UnitAdministrator,
                               [](CallContext& context, int journalTypeId, int symbolId) {
                                   Unbind(context, kSymbolBinding, symbolId, journalTypeId);
                               });

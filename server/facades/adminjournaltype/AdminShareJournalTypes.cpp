@@ -82,8 +82,8 @@ void UnlinkShareFromJournalType(CallContext& context, int shareId, int journalTy
 void RegisterShareJournalTypeOperations(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetShareJournalTypes, FacadeCaller::Administrator, ShareJournalTypes);
-    dispatcher.Register(AddShareJournalType, FacadeCaller::Administrator, LinkShareToJournalType);
-    dispatcher.Register(RemoveShareJournalType, FacadeCaller::Administrator, UnlinkShareFromJournalType);
+    dispatcher.Register(AddShareJournalType, FacadeCaller::SystemAdministrator, LinkShareToJournalType);
+    dispatcher.Register(RemoveShareJournalType, FacadeCaller::SystemAdministrator, UnlinkShareFromJournalType);
 }
 
 } // namespace qor
