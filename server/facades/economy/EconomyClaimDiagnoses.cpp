@@ -23,9 +23,11 @@ constexpr int kDiagnoseNameSize = 100;
 
 // The claim's current line, the claim's version being the line it points at.
 const QString kClaimLine = QStringLiteral("a.tr_article_id = COALESCE(c.current_tr_article_id, c.tr_article_id)");
-// The line's responsible care provider is a version of the caller (bound as :caller).
-const QString kCallerOwnsLine =
-    QStringLiteral("a.owned_by IN (SELECT user_data_id FROM user_data WHERE user_id = :caller)");
+// The line's responsible care provider is a version of the caller (bound as :caller), and the
+// receipt of the claim's first line o is of a unit the caller is a member of.
+const QString kCallerOwnsLine = QStringLiteral(
+    "a.owned_by IN (SELECT d.user_data_id FROM user_data d JOIN user_units um ON um.user_id = d.user_id JOIN "
+    "tr_mains m ON m.unit_id = um.unit_id WHERE d.user_id = :caller AND m.tr_main_id = o.tr_main_id)");
 
 FacadeDataSet ClaimsForDiagnosis(CallContext& context, int patientId)
 {
@@ -45,11 +47,12 @@ FacadeDataSet ClaimsForDiagnosis(CallContext& context, int patientId)
     query.Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("cancelled"), kCancelledLine)
         .Bind(QStringLiteral("caller"), context.CurrentSession().userId);
+    context.NoteRightsChecked();
     return ExecToDataSet(query, ClaimForDiagnosisFields());
 }
 
 // The claim's current line; 1261 for no such claim, 2430 unless the caller is its responsible
-// care provider, 2431 for a claim in a basis or of a cancelled line.
+// care provider at a unit of his, 2431 for a claim in a basis or of a cancelled line.
 int RequireOpenOwnClaimLine(const CallContext& context, int trArticleClaimId)
 {
     SqlQuery query(context.Db(),
@@ -70,6 +73,7 @@ int RequireOpenOwnClaimLine(const CallContext& context, int trArticleClaimId)
         throw FacadeError(kClaimDiagnosisNotCareProviderCode);
     if (query.Value(2).toInt() != 1)
         throw FacadeError(kClaimDiagnosisClosedCode);
+    context.NoteRightsChecked();
     return query.Value(0).toInt();
 }
 
@@ -96,8 +100,8 @@ void SaveDiagnosis(CallContext& context, int trArticleClaimId, const QString& co
 
 void RegisterEconomyClaimDiagnosisOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetClaimsForDiagnosis, ClaimsForDiagnosis);
-    dispatcher.Register(SaveClaimDiagnosis, SaveDiagnosis);
+    dispatcher.Register(GetClaimsForDiagnosis, FacadeCaller::UnitData, ClaimsForDiagnosis);
+    dispatcher.Register(SaveClaimDiagnosis, FacadeCaller::UnitData, SaveDiagnosis);
 }
 
 } // namespace qor

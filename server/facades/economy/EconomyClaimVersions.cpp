@@ -162,7 +162,7 @@ Migration EconomyClaimVersionMigration()
 
 void RegisterEconomyClaimVersionOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(SaveTrArticleWithClaim, [](CallContext& context, const FacadeDataSet& articles,
+    dispatcher.Register(SaveTrArticleWithClaim, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& articles,
                                                    const FacadeDataSet& items, const FacadeDataSet& itemCodes,
                                                    const FacadeDataSet& itemFuncs, const FacadeDataSet& claims,
                                                    int ecContractId, int trArticleClaimId) {

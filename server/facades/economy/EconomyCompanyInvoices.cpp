@@ -51,7 +51,7 @@ FacadeDataSet Invoices(CallContext& context, int ecModuleId, int addressId, cons
                        "m.tr_main_id LEFT JOIN tr_cancellations d ON d.org_tr_main_id = m.tr_main_id WHERE "
                        "m.ec_module_id = :module AND m.address_id = :address AND m.tr_date >= :from AND m.tr_date < "
                        ":until AND ") +
-                       EconomyRights::kCallerUsesCashRegisterOfMain +
+                       EconomyRights::CallerUsesCashRegisterOfMain(context) +
                        QStringLiteral(" ORDER BY m.tr_date, m.tr_main_id"));
     query.Bind(QStringLiteral("module"), ecModuleId)
         .Bind(QStringLiteral("address"), addressId)
@@ -135,10 +135,10 @@ Migration EconomyDeletedPendingArticleMigration()
 
 void RegisterEconomyCompanyInvoiceOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetCompanyInvoices, Invoices);
-    dispatcher.Register(GetPendingInvoiceArticles, CompanyPendingArticles);
-    dispatcher.Register(NewDeletedPendingArticle, NewDeletionMark);
-    dispatcher.Register(SaveDeletedPendingArticle, SaveDeletionMarks);
+    dispatcher.Register(GetCompanyInvoices, FacadeCaller::UnitData, Invoices);
+    dispatcher.Register(GetPendingInvoiceArticles, FacadeCaller::UnitData, CompanyPendingArticles);
+    dispatcher.Register(NewDeletedPendingArticle, FacadeCaller::UnitData, NewDeletionMark);
+    dispatcher.Register(SaveDeletedPendingArticle, FacadeCaller::UnitData, SaveDeletionMarks);
 }
 
 } // namespace qor

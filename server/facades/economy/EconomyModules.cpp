@@ -1,6 +1,7 @@
 #include "CallContext.h"
 #include "EconomyStore.h"
 #include "EconomyStoredCodes.h"
+#include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "Session.h"
@@ -12,7 +13,9 @@ using namespace EcClientFacade;
 
 FacadeDataSet EconomyModules::UnitCashRegisters(CallContext& context, int unitId)
 {
-    RequireUnitMember(context, unitId);
+    // The registers of the unit the session is at, none of another unit the user is a member of.
+    if (unitId != context.ScopeUnitId())
+        throw FacadeError(kNotUnitMemberCode);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.ec_module_id AS EcModuleID, "
                                   "r.name AS EcCashRegName, m.name AS EcModuleName FROM ec_cash_registers r "
@@ -53,8 +56,7 @@ FacadeDataSet EconomyModules::Modules(CallContext& context)
 
 FacadeDataSet EconomyModules::ItemTypes(CallContext& context, int ecModuleId)
 {
-    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
-        EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    EconomyRights::RequireEcModuleReader(context, ecModuleId);
     SqlQuery query(context.Db(), QStringLiteral("SELECT ec_item_type_id AS ecitemtypeid, ec_module_id AS EcModuleID, "
                                                 "name AS Name, type, active AS Active FROM ec_item_types "
                                                 "WHERE ec_module_id = :module ORDER BY ec_item_type_id"));
