@@ -23,11 +23,10 @@ constexpr int kDiagnoseNameSize = 100;
 
 // The claim's current line, the claim's version being the line it points at.
 const QString kClaimLine = QStringLiteral("a.tr_article_id = COALESCE(c.current_tr_article_id, c.tr_article_id)");
-// The line's responsible care provider is a version of the caller (bound as :caller), and the
-// receipt of the claim's first line o is of a unit the caller is a member of.
-const QString kCallerOwnsLine = QStringLiteral(
-    "a.owned_by IN (SELECT d.user_data_id FROM user_data d JOIN user_units um ON um.user_id = d.user_id JOIN "
-    "tr_mains m ON m.unit_id = um.unit_id WHERE d.user_id = :caller AND m.tr_main_id = o.tr_main_id)");
+// The line's responsible care provider is a version of the caller (bound as :caller): the
+// caller's own lines, of whichever unit.
+const QString kCallerOwnsLine =
+    QStringLiteral("a.owned_by IN (SELECT user_data_id FROM user_data WHERE user_id = :caller)");
 
 FacadeDataSet ClaimsForDiagnosis(CallContext& context, int patientId)
 {
@@ -52,7 +51,7 @@ FacadeDataSet ClaimsForDiagnosis(CallContext& context, int patientId)
 }
 
 // The claim's current line; 1261 for no such claim, 2430 unless the caller is its responsible
-// care provider at a unit of his, 2431 for a claim in a basis or of a cancelled line.
+// care provider, 2431 for a claim in a basis or of a cancelled line.
 int RequireOpenOwnClaimLine(const CallContext& context, int trArticleClaimId)
 {
     SqlQuery query(context.Db(),

@@ -150,6 +150,8 @@ InvoiceIdList AccessibleInvoices(CallContext& context, const QList<int>& invoice
         list.bindings.insert(name, invoiceId);
     }
     list.placeholders = names.isEmpty() ? QStringLiteral("NULL") : names.join(QStringLiteral(", "));
+    // Each invoice is checked; none asked for selects none.
+    context.NoteRightsChecked();
     return list;
 }
 
