@@ -119,10 +119,11 @@ void RegisterEconomyAgreementOperations(Dispatcher& dispatcher)
     });
     dispatcher.Register(SaveEcContract, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveAgreements(context, *rows); });
-    dispatcher.Register(GetEcContractUnits, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecContractId) {
-        RequireSystemAdmin(context);
-        return AgreementUnits(context, ecContractId);
-    });
+    dispatcher.Register(GetEcContractUnits, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int ecContractId) {
+                            RequireSystemAdmin(context);
+                            return AgreementUnits(context, ecContractId);
+                        });
     dispatcher.Register(GetEcUnitContract, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecUnitId) {
         RequireSystemAdmin(context);
         ModuleOf(context, QStringLiteral("SELECT ec_module_id FROM ec_units WHERE ec_unit_id = :id"), ecUnitId);

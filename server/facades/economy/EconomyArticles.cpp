@@ -100,7 +100,8 @@ void RegisterEconomyArticleOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetEcArticles, FacadeCaller::UnitData, EconomyArticles::ModuleArticles);
     dispatcher.Register(GetCashRegisterArticles, FacadeCaller::UnitData, EconomyArticles::CashRegisterArticles);
     dispatcher.Register(GetCashRegisterCategories, FacadeCaller::UnitData, EconomyArticles::CashRegisterCategories);
-    dispatcher.Register(GetCashRegisterCategoryArticles, FacadeCaller::UnitData, EconomyArticles::CashRegisterCategoryArticles);
+    dispatcher.Register(GetCashRegisterCategoryArticles, FacadeCaller::UnitData,
+                        EconomyArticles::CashRegisterCategoryArticles);
     dispatcher.Register(GetEcPaymentTypes, FacadeCaller::UnitData, EconomyArticles::PaymentTypes);
     dispatcher.Register(GetEcItems, FacadeCaller::UnitData, EconomyArticles::Items);
 }

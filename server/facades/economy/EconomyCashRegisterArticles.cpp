@@ -169,9 +169,10 @@ void RegisterEconomyCashRegisterArticleOperations(Dispatcher& dispatcher)
         EconomyRights::RequireEconomyUser(context);
         return std::tuple{CashSessions::Empty(NewEcArticleFields()), CashSessions::Empty(NewEcArticleItemFields())};
     });
-    dispatcher.Register(SaveEcArticle, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& article, const FacadeDataSet& items) {
-        return SaveArticle(context, *article, *items);
-    });
+    dispatcher.Register(SaveEcArticle, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& article, const FacadeDataSet& items) {
+                            return SaveArticle(context, *article, *items);
+                        });
     dispatcher.Register(AddEcArticleToCategory, FacadeCaller::UnitData, AddArticleToCategory);
 }
 

@@ -380,8 +380,9 @@ void RegisterEconomyClaimOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetNewClaims, FacadeCaller::UnitData, NewClaims);
     dispatcher.Register(GetClaims, FacadeCaller::UnitData, PeriodClaims);
     dispatcher.Register(GetUnconfirmedClaims, FacadeCaller::UnitData, UnconfirmedClaims);
-    dispatcher.Register(SaveClaims, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& claims) { SaveClaimConfirmations(context, *claims); });
+    dispatcher.Register(SaveClaims, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& claims) {
+        SaveClaimConfirmations(context, *claims);
+    });
     dispatcher.Register(CreateClaimBasis, FacadeCaller::UnitData, CreateBasis);
     dispatcher.Register(GetClaimBasis, FacadeCaller::UnitData, Basis);
     dispatcher.Register(GetClaimBasisClaims, FacadeCaller::UnitData, BasisClaims);

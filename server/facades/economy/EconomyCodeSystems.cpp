@@ -302,20 +302,24 @@ void SaveCodeValues(CallContext& context, const CodeValueKind& kind, const DataS
 void RegisterCodeValues(Dispatcher& dispatcher, const CodeValueKind& kind,
                         const FacadeOp<FacadeDataSet(int objectId)>& read)
 {
+    dispatcher.Register(read, FacadeCaller::SystemAdministrator, [&kind](CallContext& context, int objectId) {
+        return CodeValueRows(context, kind, objectId, 0);
+    });
     dispatcher.Register(
-        read, FacadeCaller::SystemAdministrator, [&kind](CallContext& context, int objectId) { return CodeValueRows(context, kind, objectId, 0); });
-    dispatcher.Register(
-        kind.save, FacadeCaller::SystemAdministrator, [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
+        kind.save, FacadeCaller::SystemAdministrator,
+        [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
 }
 
 void RegisterModuleCodeValues(Dispatcher& dispatcher, const CodeValueKind& kind,
                               const FacadeOp<FacadeDataSet(int objectId, int ecModuleId)>& read)
 {
-    dispatcher.Register(read, FacadeCaller::SystemAdministrator, [&kind](CallContext& context, int objectId, int ecModuleId) {
-        return CodeValueRows(context, kind, objectId, ecModuleId);
-    });
+    dispatcher.Register(read, FacadeCaller::SystemAdministrator,
+                        [&kind](CallContext& context, int objectId, int ecModuleId) {
+                            return CodeValueRows(context, kind, objectId, ecModuleId);
+                        });
     dispatcher.Register(
-        kind.save, FacadeCaller::SystemAdministrator, [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
+        kind.save, FacadeCaller::SystemAdministrator,
+        [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
 }
 
 FacadeDataSet ItemTypeCodeSystems(CallContext& context, int ecItemTypeId)
@@ -385,20 +389,23 @@ void RegisterEconomyCodeSystemOperations(Dispatcher& dispatcher)
         return UsageTermRows(context, kPatientCodeSystemUsage,
                              {IntegerField(kTermID), TextField(kTermName, 200), MemoField(kDescription)});
     });
-    dispatcher.Register(GetEcModulePatientCodeSystems, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
-        return PatientCodeSystemRows(context, QStringLiteral("WHERE c.ec_module_id = :module"), ecModuleId, 0);
-    });
-    dispatcher.Register(GetEcModulePatientCodeSystem, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId, int patientCodeSysId) {
-        return PatientCodeSystemRows(context,
-                                     QStringLiteral("WHERE c.ec_module_id = :module AND c.patient_code_sys_id = :term"),
-                                     ecModuleId, patientCodeSysId);
-    });
+    dispatcher.Register(
+        GetEcModulePatientCodeSystems, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
+            return PatientCodeSystemRows(context, QStringLiteral("WHERE c.ec_module_id = :module"), ecModuleId, 0);
+        });
+    dispatcher.Register(GetEcModulePatientCodeSystem, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int ecModuleId, int patientCodeSysId) {
+                            return PatientCodeSystemRows(
+                                context,
+                                QStringLiteral("WHERE c.ec_module_id = :module AND c.patient_code_sys_id = :term"),
+                                ecModuleId, patientCodeSysId);
+                        });
     dispatcher.Register(GetNewEcModulePatientCodeSystem, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return PatientCodeSystemRows(context, QStringLiteral("WHERE 1 = 0"), 0, 0);
     });
-    dispatcher.Register(SaveEcModulePatientCodeSystems, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& rows) {
-        SavePatientCodeSystems(context, *rows);
-    });
+    dispatcher.Register(
+        SaveEcModulePatientCodeSystems, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { SavePatientCodeSystems(context, *rows); });
     dispatcher.Register(GetEcItemsByExtFilter, FacadeCaller::SystemAdministrator, ItemsByExtFilter);
     RegisterCodeValues(dispatcher, kCashRegisterValues, GetCashRegisterCodeValues);
     RegisterCodeValues(dispatcher, kPaymentTypeValues, GetPaymentTypeCodeValues);

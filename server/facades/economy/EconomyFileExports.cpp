@@ -118,8 +118,9 @@ void RegisterEconomyFileExportOperations(Dispatcher& dispatcher)
         query.Bind(QStringLiteral("id"), ecFileExportId);
         return ExecToDataSet(query, kFileExports.Fields());
     });
-    dispatcher.Register(SaveEcFileExport, FacadeCaller::SystemAdministrator,
-                        [](CallContext& context, const FacadeDataSet& rows) { return SaveFileExports(context, *rows); });
+    dispatcher.Register(
+        SaveEcFileExport, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { return SaveFileExports(context, *rows); });
     dispatcher.Register(GetPluginReports, FacadeCaller::Administrator, [](CallContext& context) {
         RequireAdminRights(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT plugin_report_id AS PluginReportID, name AS Name FROM "

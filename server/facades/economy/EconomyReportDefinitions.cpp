@@ -123,7 +123,8 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
         RequireEconomyReader(context);
         return ReportRows(context, QStringLiteral("WHERE 1 = 0"), QStringLiteral("unused"), 0);
     });
-    dispatcher.Register(SaveEcReports, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& reports) { return Save(context, *reports); });
+    dispatcher.Register(SaveEcReports, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& reports) { return Save(context, *reports); });
     dispatcher.Register(GetReportItems, FacadeCaller::UnitData, [](CallContext& context, int ecModuleId) {
         return ModuleRows(context, ecModuleId,
                           QStringLiteral("SELECT i.ec_item_id AS EcItemID, i.name AS EcItemName, i.ec_item_type_id AS "
@@ -159,11 +160,12 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
     dispatcher.Register(GetReportCashRegisters, FacadeCaller::UnitData, [](CallContext& context, int userId) {
         if (userId != context.CurrentSession().userId)
             throw FacadeError(EconomyReportDefinitions::kOtherUsersCashRegistersCode);
-        SqlQuery query(context.Db(), QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS EcCashRegName, "
-                                                    "r.ec_module_id AS EcModuleID FROM ec_cash_registers r JOIN "
-                                                    "ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
-                                                    "WHERE u.user_id = :user AND r.unit_id = :unit ORDER BY r.name, "
-                                                    "r.ec_cash_reg_id"));
+        SqlQuery query(context.Db(),
+                       QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS EcCashRegName, "
+                                      "r.ec_module_id AS EcModuleID FROM ec_cash_registers r JOIN "
+                                      "ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
+                                      "WHERE u.user_id = :user AND r.unit_id = :unit ORDER BY r.name, "
+                                      "r.ec_cash_reg_id"));
         query.Bind(QStringLiteral("user"), userId).Bind(QStringLiteral("unit"), context.ScopeUnitId());
         return ExecToDataSet(query, {IntegerField(kEcCashRegID), TextField(kEcCashRegName, 100), IntegerField(kEcModuleID)});
     });
@@ -183,13 +185,15 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
         return ExecToDataSet(query, {IntegerField(kUserID), TextField(kName, 200)});
     });
     dispatcher.Register(GetCashRegisterUnits, FacadeCaller::UnitData, EconomyArticles::ModuleUnits);
-    dispatcher.Register(GetPrintDefinitions, FacadeCaller::UnitData, [](CallContext& context, const QString& reportItem) {
-        RequireEconomyReader(context);
-        SqlQuery query(context.Db(), QStringLiteral("SELECT ReportDefId AS ReportDefID, Name FROM report_definitions "
-                                                    "WHERE ReportName = :item AND Active ORDER BY Name, ReportDefId"));
-        query.Bind(QStringLiteral("item"), reportItem);
-        return ExecToDataSet(query, {IntegerField(kReportDefID), TextField(kName, 100)});
-    });
+    dispatcher.Register(
+        GetPrintDefinitions, FacadeCaller::UnitData, [](CallContext& context, const QString& reportItem) {
+            RequireEconomyReader(context);
+            SqlQuery query(context.Db(),
+                           QStringLiteral("SELECT ReportDefId AS ReportDefID, Name FROM report_definitions "
+                                          "WHERE ReportName = :item AND Active ORDER BY Name, ReportDefId"));
+            query.Bind(QStringLiteral("item"), reportItem);
+            return ExecToDataSet(query, {IntegerField(kReportDefID), TextField(kName, 100)});
+        });
 }
 
 } // namespace qor

@@ -15,8 +15,8 @@ namespace {
 QString ListedTransactions(const CallContext& context, int trSessionId)
 {
     return QStringLiteral("m.ec_module_id = :module AND m.tr_date >= :from AND m.tr_date <= :to AND ") +
-           (trSessionId > 0 ? QStringLiteral("m.tr_session_id = :session")
-                            : EconomyRights::CallerUsesCashRegisterOfMain(context));
+        (trSessionId > 0 ? QStringLiteral("m.tr_session_id = :session")
+                         : EconomyRights::CallerUsesCashRegisterOfMain(context));
 }
 
 void RequireListReader(CallContext& context, int ecModuleId, int trSessionId)

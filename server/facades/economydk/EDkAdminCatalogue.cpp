@@ -181,13 +181,15 @@ void SaveCodes(CallContext& context, const CodeRegister& codes, DataSet& rows)
 
 void RegisterCodeRegister(Dispatcher& dispatcher, const CodeRegister& codes)
 {
-    dispatcher.Register(codes.ops.list, FacadeCaller::Administrator, [&codes](CallContext& context) { return CodeRows(context, codes); });
-    dispatcher.Register(codes.ops.create, FacadeCaller::Administrator, [&codes](CallContext& context) { return Empty(context, FieldsOf(codes)); });
+    dispatcher.Register(codes.ops.list, FacadeCaller::Administrator,
+                        [&codes](CallContext& context) { return CodeRows(context, codes); });
+    dispatcher.Register(codes.ops.create, FacadeCaller::Administrator,
+                        [&codes](CallContext& context) { return Empty(context, FieldsOf(codes)); });
     dispatcher.Register(codes.ops.one, FacadeCaller::Administrator,
                         [&codes](CallContext& context, const QString& code) { return CodeRow(context, codes, code); });
-    dispatcher.Register(codes.ops.save, FacadeCaller::SystemAdministrator, [&codes](CallContext& context, const FacadeDataSet& rows) {
-        SaveCodes(context, codes, *rows);
-    });
+    dispatcher.Register(
+        codes.ops.save, FacadeCaller::SystemAdministrator,
+        [&codes](CallContext& context, const FacadeDataSet& rows) { SaveCodes(context, codes, *rows); });
 }
 
 QList<FieldDef> SpecialityKeyFields()
@@ -330,36 +332,43 @@ void RegisterAgreements(Dispatcher& dispatcher)
                     {IntegerField(fields::kAgreementID), TextField(fields::kName, 100)},
                     {{QStringLiteral("all"), allUnits}, {QStringLiteral("unit"), context.ScopeUnitId()}});
     });
-    dispatcher.Register(facade::GetAgreement, FacadeCaller::UnitAdministrator, [&table](CallContext& context, int agreementId) {
-        RequireAgreementAdministered(context, agreementId);
-        return Rows(context, QStringLiteral("SELECT %1 FROM edk_agreements WHERE agreementid = :id").arg(table.SelectList()),
-                    table.Fields(), {{QStringLiteral("id"), agreementId}});
-    });
-    dispatcher.Register(facade::NewAgreement, FacadeCaller::Administrator, [&table](CallContext& context) { return Empty(context, table.Fields()); });
-    dispatcher.Register(facade::GetAgreementUsers, FacadeCaller::UnitAdministrator, [](CallContext& context, int agreementId) {
-        RequireAgreementAdministered(context, agreementId);
-        return Rows(context,
-                    QStringLiteral("SELECT userid AS UserID FROM edk_agreement_users WHERE agreementid = :id "
-                                   "ORDER BY userid"),
-                    kUserFields, {{QStringLiteral("id"), agreementId}});
-    });
-    dispatcher.Register(facade::NewAgreementUsers, FacadeCaller::Administrator, [](CallContext& context) { return Empty(context, kUserFields); });
-    dispatcher.Register(facade::GetAgreementSpeciality, FacadeCaller::UnitAdministrator, [](CallContext& context, int agreementId) {
-        RequireAgreementAdministered(context, agreementId);
-        return Rows(context,
-                    QStringLiteral("SELECT specialitytype AS SpecialityType, specialitynr AS SpecialityNr FROM "
-                                   "edk_agreement_specialities WHERE agreementid = :id ORDER BY specialitytype, "
-                                   "specialitynr"),
-                    SpecialityKeyFields(), {{QStringLiteral("id"), agreementId}});
-    });
+    dispatcher.Register(
+        facade::GetAgreement, FacadeCaller::UnitAdministrator, [&table](CallContext& context, int agreementId) {
+            RequireAgreementAdministered(context, agreementId);
+            return Rows(context,
+                        QStringLiteral("SELECT %1 FROM edk_agreements WHERE agreementid = :id").arg(table.SelectList()),
+                        table.Fields(), {{QStringLiteral("id"), agreementId}});
+        });
+    dispatcher.Register(facade::NewAgreement, FacadeCaller::Administrator,
+                        [&table](CallContext& context) { return Empty(context, table.Fields()); });
+    dispatcher.Register(
+        facade::GetAgreementUsers, FacadeCaller::UnitAdministrator, [](CallContext& context, int agreementId) {
+            RequireAgreementAdministered(context, agreementId);
+            return Rows(context,
+                        QStringLiteral("SELECT userid AS UserID FROM edk_agreement_users WHERE agreementid = :id "
+                                       "ORDER BY userid"),
+                        kUserFields, {{QStringLiteral("id"), agreementId}});
+        });
+    dispatcher.Register(facade::NewAgreementUsers, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Empty(context, kUserFields); });
+    dispatcher.Register(
+        facade::GetAgreementSpeciality, FacadeCaller::UnitAdministrator, [](CallContext& context, int agreementId) {
+            RequireAgreementAdministered(context, agreementId);
+            return Rows(context,
+                        QStringLiteral("SELECT specialitytype AS SpecialityType, specialitynr AS SpecialityNr FROM "
+                                       "edk_agreement_specialities WHERE agreementid = :id ORDER BY specialitytype, "
+                                       "specialitynr"),
+                        SpecialityKeyFields(), {{QStringLiteral("id"), agreementId}});
+        });
     dispatcher.Register(facade::NewAgreementSpeciality, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, SpecialityKeyFields()); });
-    dispatcher.Register(facade::SaveAgreement, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& agreement,
-                                                  const std::optional<FacadeDataSet>& users,
-                                                  const std::optional<FacadeDataSet>& specialities) {
-        return SaveAgreement(context, *agreement, users ? users->get() : nullptr,
-                             specialities ? specialities->get() : nullptr);
-    });
+    dispatcher.Register(facade::SaveAgreement, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& agreement,
+                           const std::optional<FacadeDataSet>& users,
+                           const std::optional<FacadeDataSet>& specialities) {
+                            return SaveAgreement(context, *agreement, users ? users->get() : nullptr,
+                                                 specialities ? specialities->get() : nullptr);
+                        });
 }
 
 void RegisterLookups(Dispatcher& dispatcher)
@@ -370,13 +379,16 @@ void RegisterLookups(Dispatcher& dispatcher)
                                    "Name FROM edk_specialities ORDER BY specialitytype, specialitynr"),
                     SpecialityKeyFields() + QList<FieldDef>{TextField(fields::kName, 100)});
     });
-    dispatcher.Register(facade::GetAddressesByMessageType, FacadeCaller::Administrator, [](CallContext& context, const QString& messageType) {
-        return Rows(context,
-                    QStringLiteral("SELECT a.address_id AS AddressID, a.name AS Name FROM addresses a JOIN "
-                                   "address_message_types m ON m.address_id = a.address_id WHERE m.msg_type = :type "
-                                   "ORDER BY a.name, a.address_id"),
-                    {IntegerField(fields::kAddressID), TextField(fields::kName)}, {{QStringLiteral("type"), messageType}});
-    });
+    dispatcher.Register(
+        facade::GetAddressesByMessageType, FacadeCaller::Administrator,
+        [](CallContext& context, const QString& messageType) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT a.address_id AS AddressID, a.name AS Name FROM addresses a JOIN "
+                               "address_message_types m ON m.address_id = a.address_id WHERE m.msg_type = :type "
+                               "ORDER BY a.name, a.address_id"),
+                {IntegerField(fields::kAddressID), TextField(fields::kName)}, {{QStringLiteral("type"), messageType}});
+        });
     dispatcher.Register(facade::GetUnits, FacadeCaller::Administrator, [](CallContext& context) {
         return Rows(context,
                     QStringLiteral("SELECT unit_id AS UnitID, name AS Name FROM units WHERE active = :yes ORDER BY "

@@ -110,15 +110,19 @@ void RegisterReferralTypes(Dispatcher& dispatcher)
                         .arg(table.SelectList()),
                     table.Fields());
     });
-    dispatcher.Register(facade::GetReferralType, FacadeCaller::Administrator, [&table](CallContext& context, int referralTypeId) {
-        return Rows(context,
-                    QStringLiteral("SELECT %1 FROM edk_referral_types WHERE referraltypeid = :id").arg(table.SelectList()),
-                    table.Fields(), {{QStringLiteral("id"), referralTypeId}});
-    });
-    dispatcher.Register(facade::NewReferralType, FacadeCaller::Administrator, [&table](CallContext& context) { return Empty(context, table.Fields()); });
-    dispatcher.Register(facade::SaveReferralTypes, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& referralTypes) {
-        return SaveReferralTypes(context, *referralTypes);
-    });
+    dispatcher.Register(
+        facade::GetReferralType, FacadeCaller::Administrator, [&table](CallContext& context, int referralTypeId) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT %1 FROM edk_referral_types WHERE referraltypeid = :id").arg(table.SelectList()),
+                table.Fields(), {{QStringLiteral("id"), referralTypeId}});
+        });
+    dispatcher.Register(facade::NewReferralType, FacadeCaller::Administrator,
+                        [&table](CallContext& context) { return Empty(context, table.Fields()); });
+    dispatcher.Register(facade::SaveReferralTypes, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& referralTypes) {
+                            return SaveReferralTypes(context, *referralTypes);
+                        });
 }
 
 void RegisterLists(Dispatcher& dispatcher)
@@ -134,17 +138,20 @@ void RegisterLists(Dispatcher& dispatcher)
                     QStringLiteral("SELECT %1 FROM edk_referral_type_lists WHERE listid = :id").arg(table.SelectList()),
                     table.Fields(), {{QStringLiteral("id"), listId}});
     });
-    dispatcher.Register(facade::NewList, FacadeCaller::Administrator, [&table](CallContext& context) { return Empty(context, table.Fields()); });
-    dispatcher.Register(facade::GetListReferralTypes, FacadeCaller::Administrator, [](CallContext& context, int listId) {
-        return Rows(context,
-                    QStringLiteral("SELECT l.referraltypeid AS ReferralTypeID, t.referraltype AS ReferralType, "
-                                   "t.description AS Description FROM edk_list_referral_types l JOIN "
-                                   "edk_referral_types t ON t.referraltypeid = l.referraltypeid WHERE l.listid = :id "
-                                   "ORDER BY t.referraltype, t.referraltypeid"),
-                    kListReferralTypeFields + QList<FieldDef>{IntegerField(fields::kReferralType),
-                                                              TextField(fields::kDescription, 200)},
-                    {{QStringLiteral("id"), listId}});
-    });
+    dispatcher.Register(facade::NewList, FacadeCaller::Administrator,
+                        [&table](CallContext& context) { return Empty(context, table.Fields()); });
+    dispatcher.Register(
+        facade::GetListReferralTypes, FacadeCaller::Administrator, [](CallContext& context, int listId) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT l.referraltypeid AS ReferralTypeID, t.referraltype AS ReferralType, "
+                               "t.description AS Description FROM edk_list_referral_types l JOIN "
+                               "edk_referral_types t ON t.referraltypeid = l.referraltypeid WHERE l.listid = :id "
+                               "ORDER BY t.referraltype, t.referraltypeid"),
+                kListReferralTypeFields +
+                    QList<FieldDef>{IntegerField(fields::kReferralType), TextField(fields::kDescription, 200)},
+                {{QStringLiteral("id"), listId}});
+        });
     dispatcher.Register(facade::NewListReferralTypes, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, kListReferralTypeFields); });
     dispatcher.Register(facade::GetListSpecialities, FacadeCaller::Administrator, [](CallContext& context, int listId) {
@@ -155,10 +162,10 @@ void RegisterLists(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::NewListSpecialities, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, ListSpecialityFields()); });
-    dispatcher.Register(facade::SaveList, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& list,
-                                             const FacadeDataSet& referralTypes, const FacadeDataSet& specialities) {
-        return SaveList(context, *list, *referralTypes, *specialities);
-    });
+    dispatcher.Register(
+        facade::SaveList, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& referralTypes,
+           const FacadeDataSet& specialities) { return SaveList(context, *list, *referralTypes, *specialities); });
 }
 
 // The condition of the articles (alias-free) that an import replaces one by one.
@@ -183,24 +190,27 @@ void RegisterArticleImport(Dispatcher& dispatcher)
     });
     dispatcher.Register(facade::NewArticles, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, EDkTables::Articles().Fields()); });
-    dispatcher.Register(facade::GetArticle, FacadeCaller::Administrator, [](CallContext& context, int articleNr, const QString& inconvenienceCode,
-                                               const QString& specialityNr, const QString& specialityType) {
-        const EditableTable& articles = EDkTables::Articles();
-        return Rows(context,
-                    QStringLiteral("SELECT %1 FROM edk_articles WHERE %2 ORDER BY edkarticleid")
-                        .arg(articles.SelectList(),
-                             KeyConditions({QStringLiteral("inconveniencecode"), QStringLiteral("specialitynr"),
-                                            QStringLiteral("specialitytype")})),
-                    articles.Fields(),
-                    {{QStringLiteral("articlenr"), articleNr},
-                     {QStringLiteral("inconveniencecode"), inconvenienceCode},
-                     {QStringLiteral("specialitynr"), specialityNr},
-                     {QStringLiteral("specialitytype"), specialityType}});
-    });
-    dispatcher.Register(facade::SaveArticles, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& articles) {
-        RequireSystemAdmin(context);
-        ApplyEditedRows(context.Db(), EDkTables::Articles(), *articles);
-    });
+    dispatcher.Register(
+        facade::GetArticle, FacadeCaller::Administrator,
+        [](CallContext& context, int articleNr, const QString& inconvenienceCode, const QString& specialityNr,
+           const QString& specialityType) {
+            const EditableTable& articles = EDkTables::Articles();
+            return Rows(context,
+                        QStringLiteral("SELECT %1 FROM edk_articles WHERE %2 ORDER BY edkarticleid")
+                            .arg(articles.SelectList(),
+                                 KeyConditions({QStringLiteral("inconveniencecode"), QStringLiteral("specialitynr"),
+                                                QStringLiteral("specialitytype")})),
+                        articles.Fields(),
+                        {{QStringLiteral("articlenr"), articleNr},
+                         {QStringLiteral("inconveniencecode"), inconvenienceCode},
+                         {QStringLiteral("specialitynr"), specialityNr},
+                         {QStringLiteral("specialitytype"), specialityType}});
+        });
+    dispatcher.Register(facade::SaveArticles, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& articles) {
+                            RequireSystemAdmin(context);
+                            ApplyEditedRows(context.Db(), EDkTables::Articles(), *articles);
+                        });
     dispatcher.Register(facade::NewArticleCodes, FacadeCaller::Administrator, [](CallContext& context) {
         const EditableTable& codes = EDkTables::ArticleCodes();
         return Rows(context,
@@ -208,26 +218,28 @@ void RegisterArticleImport(Dispatcher& dispatcher)
                         .arg(codes.SelectList(), kLocalArticle),
                     codes.Fields());
     });
-    dispatcher.Register(facade::GetArticleCode, FacadeCaller::Administrator, [](CallContext& context, const QString& articleCode, int articleNr,
-                                                   const QString& inconvenienceCode, const QString& specialityNr,
-                                                   const QString& specialityType) {
-        const EditableTable& codes = EDkTables::ArticleCodes();
-        return Rows(context,
-                    QStringLiteral("SELECT %1 FROM edk_article_codes WHERE %2 ORDER BY edkarticlecodeid")
-                        .arg(codes.SelectList(),
-                             KeyConditions({QStringLiteral("articlecode"), QStringLiteral("inconveniencecode"),
-                                            QStringLiteral("specialitynr"), QStringLiteral("specialitytype")})),
-                    codes.Fields(),
-                    {{QStringLiteral("articlenr"), articleNr},
-                     {QStringLiteral("articlecode"), articleCode},
-                     {QStringLiteral("inconveniencecode"), inconvenienceCode},
-                     {QStringLiteral("specialitynr"), specialityNr},
-                     {QStringLiteral("specialitytype"), specialityType}});
-    });
-    dispatcher.Register(facade::SaveArticleCodes, FacadeCaller::SystemAdministrator, [](CallContext& context, const FacadeDataSet& codes) {
-        RequireSystemAdmin(context);
-        ApplyEditedRows(context.Db(), EDkTables::ArticleCodes(), *codes);
-    });
+    dispatcher.Register(
+        facade::GetArticleCode, FacadeCaller::Administrator,
+        [](CallContext& context, const QString& articleCode, int articleNr, const QString& inconvenienceCode,
+           const QString& specialityNr, const QString& specialityType) {
+            const EditableTable& codes = EDkTables::ArticleCodes();
+            return Rows(context,
+                        QStringLiteral("SELECT %1 FROM edk_article_codes WHERE %2 ORDER BY edkarticlecodeid")
+                            .arg(codes.SelectList(),
+                                 KeyConditions({QStringLiteral("articlecode"), QStringLiteral("inconveniencecode"),
+                                                QStringLiteral("specialitynr"), QStringLiteral("specialitytype")})),
+                        codes.Fields(),
+                        {{QStringLiteral("articlenr"), articleNr},
+                         {QStringLiteral("articlecode"), articleCode},
+                         {QStringLiteral("inconveniencecode"), inconvenienceCode},
+                         {QStringLiteral("specialitynr"), specialityNr},
+                         {QStringLiteral("specialitytype"), specialityType}});
+        });
+    dispatcher.Register(facade::SaveArticleCodes, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& codes) {
+                            RequireSystemAdmin(context);
+                            ApplyEditedRows(context.Db(), EDkTables::ArticleCodes(), *codes);
+                        });
 }
 
 } // namespace

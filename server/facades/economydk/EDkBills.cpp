@@ -237,7 +237,8 @@ FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientI
                        .arg(BillColumns(), PatientListColumns(), kNever, kToBeCollectivelyBilled, kToBeCompleted,
                             kToBeInvoiced, conditions.join(QStringLiteral(" AND "))));
     query.Bind(QStringLiteral("caller"), context.CurrentSession().userId)
-        .Bind(QStringLiteral("to"), toDate.isValid() ? toDate.startOfDay() : QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+        .Bind(QStringLiteral("to"),
+              toDate.isValid() ? toDate.startOfDay() : QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
     if (agreementId != 0)
         query.Bind(QStringLiteral("agreement"), agreementId);
     if (patientId != 0)

@@ -106,9 +106,10 @@ bool PatientCardRegistered(CallContext& context, int patientId, const QDateTime&
     if (!moment.isValid())
         return false;
     const QDate day = moment.date();
-    SqlQuery query(context.Db(), QStringLiteral("SELECT COUNT(*) FROM card_reads WHERE patient_id = :patient AND "
-                                                "created >= :from AND created < :to AND %1")
-                                     .arg(ofCallersUnits));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT COUNT(*) FROM card_reads WHERE patient_id = :patient AND "
+                                  "created >= :from AND created < :to AND %1")
+                       .arg(ofCallersUnits));
     query.Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("from"), QDateTime(day, QTime(0, 0)))
         .Bind(QStringLiteral("to"), QDateTime(day.addDays(1), QTime(0, 0)))
@@ -174,28 +175,31 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetValidationDll, FacadeCaller::AnyUser, ValidationLibrary);
     dispatcher.Register(NewInvoice, FacadeCaller::AnyUser, [](CallContext&) { return Empty(EDkTables::Invoices()); });
     dispatcher.Register(GetInvoice, FacadeCaller::UnitData, EDkInvoices::Get);
-    dispatcher.Register(NewInvoiceBills, FacadeCaller::AnyUser, [](CallContext&) { return EmptyOf(InvoiceBillFields()); });
-    dispatcher.Register(SaveInvoice, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& invoice,
-                                        const FacadeDataSet& invoiceBills) {
-        return EDkInvoices::Save(context, *invoice, *invoiceBills);
-    });
+    dispatcher.Register(NewInvoiceBills, FacadeCaller::AnyUser,
+                        [](CallContext&) { return EmptyOf(InvoiceBillFields()); });
+    dispatcher.Register(SaveInvoice, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& invoice, const FacadeDataSet& invoiceBills) {
+                            return EDkInvoices::Save(context, *invoice, *invoiceBills);
+                        });
     dispatcher.Register(GetInvoiceList, FacadeCaller::UnitData, EDkInvoices::List);
     dispatcher.Register(GetInvoicesByBillNr, FacadeCaller::UnitData, EDkInvoices::ByBillNr);
     dispatcher.Register(GetInvoicesByInvoiceNr, FacadeCaller::UnitData, EDkInvoices::ByInvoiceNr);
     dispatcher.Register(CreateInvoiceBatch, FacadeCaller::UnitData, EDkInvoices::CreateBatch);
     dispatcher.Register(GetInvoiceData, FacadeCaller::UnitData, EDkInvoices::Data);
-    dispatcher.Register(NewPatientArticles, FacadeCaller::AnyUser, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
+    dispatcher.Register(NewPatientArticles, FacadeCaller::AnyUser,
+                        [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
     dispatcher.Register(GetPatientArticles, FacadeCaller::UnitData, EDkBills::PatientArticles);
-    dispatcher.Register(SaveBill, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& bill,
-                                     const FacadeDataSet& patientArticles) {
-        return EDkBills::Save(context, *bill, *patientArticles);
-    });
+    dispatcher.Register(SaveBill, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& bill, const FacadeDataSet& patientArticles) {
+                            return EDkBills::Save(context, *bill, *patientArticles);
+                        });
     dispatcher.Register(GetReferral, FacadeCaller::UnitData, EDkReferrals::Get);
     dispatcher.Register(GetReferralList, FacadeCaller::UnitData, EDkReferrals::List);
     dispatcher.Register(NewReferral, FacadeCaller::AnyUser, [](CallContext&) { return EDkReferrals::New(); });
     dispatcher.Register(GetReferralTypes, FacadeCaller::AnyUser, EDkReferrals::Types);
-    dispatcher.Register(SaveReferrals, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& rows) { return EDkReferrals::Save(context, *rows); });
+    dispatcher.Register(SaveReferrals, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& rows) {
+        return EDkReferrals::Save(context, *rows);
+    });
     dispatcher.Register(GetPatientGroups, FacadeCaller::AnyUser, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT patientgroup AS PatientGroup, description AS Description, "
                                                     "sortorder AS SortOrder FROM edk_patient_groups "
@@ -237,9 +241,11 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetSpecialities, FacadeCaller::AnyUser, Specialities);
     dispatcher.Register(GetArticleCodes, FacadeCaller::AnyUser, ArticleCodesOf);
     dispatcher.Register(NewArticles, FacadeCaller::AnyUser, [](CallContext&) { return Empty(EDkTables::Articles()); });
-    dispatcher.Register(NewArticleCodes, FacadeCaller::AnyUser, [](CallContext&) { return Empty(EDkTables::ArticleCodes()); });
-    dispatcher.Register(SaveArticles, FacadeCaller::UnitData,
-                        [](CallContext& context, const FacadeDataSet& rows) { EDkArticles::SaveArticles(context, *rows); });
+    dispatcher.Register(NewArticleCodes, FacadeCaller::AnyUser,
+                        [](CallContext&) { return Empty(EDkTables::ArticleCodes()); });
+    dispatcher.Register(SaveArticles, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& rows) {
+        EDkArticles::SaveArticles(context, *rows);
+    });
     dispatcher.Register(SaveArticleCodes, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& rows) {
         EDkArticles::SaveArticleCodes(context, *rows);
     });

@@ -171,9 +171,10 @@ FacadeDataSet InvoiceDataRows(CallContext& context, const QString& select, const
 FacadeDataSet EDkInvoices::Get(CallContext& context, int invoiceId)
 {
     const EditableTable& table = EDkTables::Invoices();
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM edk_invoices WHERE edkinvoiceid = :invoice AND "
-                                                "agreementid IN (SELECT agreementid FROM edk_agreements WHERE %2)")
-                                     .arg(table.SelectList(), OfCallersUnits(context, QStringLiteral("unitid"))));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1 FROM edk_invoices WHERE edkinvoiceid = :invoice AND "
+                                  "agreementid IN (SELECT agreementid FROM edk_agreements WHERE %2)")
+                       .arg(table.SelectList(), OfCallersUnits(context, QStringLiteral("unitid"))));
     query.Bind(QStringLiteral("invoice"), invoiceId).Bind(QStringLiteral("caller"), context.CurrentSession().userId);
     return ExecToDataSet(query, table.Fields());
 }
