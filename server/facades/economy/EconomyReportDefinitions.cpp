@@ -70,8 +70,10 @@ FacadeDataSet DefinitionRecord(CallContext& context, int ecReportId)
                                                                   "ec_report_id = :report"))
                                 .Bind(QStringLiteral("report"), ecReportId)
                                 .ExecScalar();
-    if (module.isNull())
+    if (module.isNull()) {
+        RequireEconomyReader(context);
         return ReportRows(context, QStringLiteral("WHERE 1 = 0"), QStringLiteral("unused"), 0);
+    }
     RequireEcModuleReader(context, module.toInt());
     return ReportRows(context, QStringLiteral("WHERE ec_report_id = :report"), QStringLiteral("report"), ecReportId);
 }
