@@ -1,7 +1,6 @@
 #include "CallContext.h"
 #include "EconomyStore.h"
 #include "EconomyStoredCodes.h"
-#include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "Session.h"
@@ -11,19 +10,20 @@ namespace qor {
 
 using namespace EcClientFacade;
 
+// The session's unit's registers only: another unit the caller belongs to is not the one worked at.
 FacadeDataSet EconomyModules::UnitCashRegisters(CallContext& context, int unitId)
 {
-    // The registers of the unit the session is at, none of another unit the user is a member of.
-    if (unitId != context.ScopeUnitId())
-        throw FacadeError(kNotUnitMemberCode);
+    RequireUnitMember(context, unitId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.ec_module_id AS EcModuleID, "
                                   "r.name AS EcCashRegName, m.name AS EcModuleName FROM ec_cash_registers r "
                                   "JOIN ec_modules m ON m.ec_module_id = r.ec_module_id "
                                   "JOIN ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
-                                  "WHERE r.unit_id = :unit AND u.user_id = :user AND r.active = TRUE AND m.active = TRUE "
-                                  "ORDER BY r.name, r.ec_cash_reg_id"));
-    query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("user"), context.CurrentSession().userId);
+                                  "WHERE r.unit_id = :unit AND r.unit_id = :sessionunit AND u.user_id = :user "
+                                  "AND r.active = TRUE AND m.active = TRUE ORDER BY r.name, r.ec_cash_reg_id"));
+    query.Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("sessionunit"), context.ScopeUnitId())
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId);
     return ExecToDataSet(query, UnitCashRegisterFields());
 }
 
