@@ -141,13 +141,13 @@ template <typename Operation>
 void RegisterLink(Dispatcher& dispatcher, const Operation& operation, const LinkTable& link, bool add)
 {
     if (add)
-        dispatcher.Register(operation, [&link](CallContext& context, int ownerId, int memberId) {
-            AddLink(context, link, ownerId, memberId);
-        });
+        dispatcher.Register(
+            operation, FacadeCaller::SystemAdministrator,
+            [&link](CallContext& context, int ownerId, int memberId) { AddLink(context, link, ownerId, memberId); });
     else
-        dispatcher.Register(operation, [&link](CallContext& context, int ownerId, int memberId) {
-            RemoveLink(context, link, ownerId, memberId);
-        });
+        dispatcher.Register(
+            operation, FacadeCaller::SystemAdministrator,
+            [&link](CallContext& context, int ownerId, int memberId) { RemoveLink(context, link, ownerId, memberId); });
 }
 
 } // namespace
@@ -164,54 +164,61 @@ Migration EconomyAdminMigration()
 void EconomyAdmin::RegisterLinkOperations(Dispatcher& dispatcher)
 {
     using namespace EcAdminFacade;
-    dispatcher.Register(GetEcModuleProfiles, [](CallContext& context, int ecModuleId) {
-        return NamedRows(context,
-                         QStringLiteral("SELECT ec_module_profile_id AS EcModuleProfileID, name AS Name FROM "
-                                        "ec_module_profiles WHERE ec_module_id = :id ORDER BY name, ec_module_profile_id"),
-                         kEcModuleProfileID, ecModuleId);
-    });
-    dispatcher.Register(GetEcCategories, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(
+        GetEcModuleProfiles, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
+            return NamedRows(
+                context,
+                QStringLiteral("SELECT ec_module_profile_id AS EcModuleProfileID, name AS Name FROM "
+                               "ec_module_profiles WHERE ec_module_id = :id ORDER BY name, ec_module_profile_id"),
+                kEcModuleProfileID, ecModuleId);
+        });
+    dispatcher.Register(GetEcCategories, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return NamedRows(context,
                          QStringLiteral("SELECT ec_category_id AS EcCategoryID, name AS Name, active AS Active FROM "
                                         "ec_categories WHERE ec_module_id = :id ORDER BY name, ec_category_id"),
                          kEcCategoryID, ecModuleId, {BooleanField(kActive)});
     });
-    dispatcher.Register(GetEcPriceLevels, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(GetEcPriceLevels, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return NamedRows(context,
                          QStringLiteral("SELECT ec_price_level_id AS EcPriceLevelID, name AS Name, comp_unit_price AS "
                                         "CompUnitPrice FROM ec_price_levels WHERE ec_module_id = :id ORDER BY name, "
                                         "ec_price_level_id"),
                          kEcPriceLevelID, ecModuleId, {FieldDef{kCompUnitPrice, FieldType::Currency}});
     });
-    dispatcher.Register(GetCashRegisterEcUnits, [](CallContext& context, int ecCashRegId) {
-        return NamedRows(context,
-                         QStringLiteral("SELECT e.ec_unit_id AS EcUnitID, e.name AS Name FROM ec_cash_register_units r "
-                                        "JOIN ec_units e ON e.ec_unit_id = r.ec_unit_id WHERE r.ec_cash_reg_id = :id "
-                                        "ORDER BY e.name, e.ec_unit_id"),
-                         kEcUnitID, ecCashRegId);
-    });
-    dispatcher.Register(AddEcUnitToCashRegister, [](CallContext& context, int ecCashRegId, int ecUnitId) {
-        RequireSystemAdmin(context);
-        RequireUnitOfRegistersModule(context, ecCashRegId, ecUnitId);
-        AddLink(context, kRegisterUnits, ecCashRegId, ecUnitId);
-    });
+    dispatcher.Register(
+        GetCashRegisterEcUnits, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCashRegId) {
+            return NamedRows(
+                context,
+                QStringLiteral("SELECT e.ec_unit_id AS EcUnitID, e.name AS Name FROM ec_cash_register_units r "
+                               "JOIN ec_units e ON e.ec_unit_id = r.ec_unit_id WHERE r.ec_cash_reg_id = :id "
+                               "ORDER BY e.name, e.ec_unit_id"),
+                kEcUnitID, ecCashRegId);
+        });
+    dispatcher.Register(AddEcUnitToCashRegister, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int ecCashRegId, int ecUnitId) {
+                            RequireSystemAdmin(context);
+                            RequireUnitOfRegistersModule(context, ecCashRegId, ecUnitId);
+                            AddLink(context, kRegisterUnits, ecCashRegId, ecUnitId);
+                        });
     RegisterLink(dispatcher, RemoveEcUnitFromCashRegister, kRegisterUnits, false);
-    dispatcher.Register(GetCashRegisterUsers, [](CallContext& context, int ecCashRegId) {
-        return NamedRows(context,
-                         QStringLiteral("SELECT u.user_id AS UserID, %1 AS Name, COALESCE(d.title, '') AS Title, "
-                                        "COALESCE(d.initial, '') AS Initial, u.login_name AS UserName, u.active AS "
-                                        "Active FROM ec_cash_register_users r JOIN users u ON u.user_id = r.user_id "
-                                        "LEFT JOIN user_data d ON d.user_data_id = (SELECT MAX(n.user_data_id) FROM "
-                                        "user_data n WHERE n.user_id = u.user_id) WHERE r.ec_cash_reg_id = :id "
-                                        "ORDER BY 2, 1")
-                             .arg(kUserName),
-                         kUserID, ecCashRegId,
-                         {TextField(QStringLiteral("Title"), 100), TextField(QStringLiteral("Initial"), 20),
-                          TextField(QStringLiteral("UserName"), 100), BooleanField(kActive)});
-    });
+    dispatcher.Register(
+        GetCashRegisterUsers, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCashRegId) {
+            return NamedRows(
+                context,
+                QStringLiteral("SELECT u.user_id AS UserID, %1 AS Name, COALESCE(d.title, '') AS Title, "
+                               "COALESCE(d.initial, '') AS Initial, u.login_name AS UserName, u.active AS "
+                               "Active FROM ec_cash_register_users r JOIN users u ON u.user_id = r.user_id "
+                               "LEFT JOIN user_data d ON d.user_data_id = (SELECT MAX(n.user_data_id) FROM "
+                               "user_data n WHERE n.user_id = u.user_id) WHERE r.ec_cash_reg_id = :id "
+                               "ORDER BY 2, 1")
+                    .arg(kUserName),
+                kUserID, ecCashRegId,
+                {TextField(QStringLiteral("Title"), 100), TextField(QStringLiteral("Initial"), 20),
+                 TextField(QStringLiteral("UserName"), 100), BooleanField(kActive)});
+        });
     RegisterLink(dispatcher, AddCashRegisterUser, kRegisterUsers, true);
     RegisterLink(dispatcher, RemoveCashRegisterUser, kRegisterUsers, false);
-    dispatcher.Register(GetEcUnitOwners, [](CallContext& context, int ecUnitId) {
+    dispatcher.Register(GetEcUnitOwners, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecUnitId) {
         return NamedRows(context,
                          QStringLiteral("SELECT u.user_id AS UserID, %1 AS Name FROM ec_unit_owners o JOIN users u ON "
                                         "u.user_id = o.user_id WHERE o.ec_unit_id = :id ORDER BY 2, 1")
@@ -220,7 +227,7 @@ void EconomyAdmin::RegisterLinkOperations(Dispatcher& dispatcher)
     });
     RegisterLink(dispatcher, AddEcUnitOwner, kUnitOwners, true);
     RegisterLink(dispatcher, RemoveEcUnitOwner, kUnitOwners, false);
-    dispatcher.Register(GetEcUnitQorUnits, [](CallContext& context, int ecUnitId) {
+    dispatcher.Register(GetEcUnitQorUnits, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecUnitId) {
         return NamedRows(context,
                          QStringLiteral("SELECT n.unit_id AS UnitID, n.name AS Name FROM ec_unit_units t JOIN units n ON "
                                         "n.unit_id = t.unit_id WHERE t.ec_unit_id = :id ORDER BY n.name, n.unit_id"),
@@ -234,53 +241,53 @@ void RegisterEconomyAdminOperations(Dispatcher& dispatcher)
 {
     using namespace EcAdminFacade;
     using namespace EconomyAdmin;
-    dispatcher.Register(GetEcModules, [](CallContext& context) {
+    dispatcher.Register(GetEcModules, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return TableRows(context, kEcModules, QStringLiteral("ORDER BY name, ec_module_id"));
     });
-    dispatcher.Register(GetEcModule, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(GetEcModule, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return TableRows(context, kEcModules, QStringLiteral("WHERE ec_module_id = :id"), ecModuleId);
     });
-    dispatcher.Register(GetNewEcModule, [](CallContext& context) {
+    dispatcher.Register(GetNewEcModule, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return TableRows(context, kEcModules, QStringLiteral("WHERE 1 = 0"));
     });
-    dispatcher.Register(EcAdminFacade::SaveEcModule, [](CallContext& context, const FacadeDataSet& rows) {
-        return EconomyAdmin::SaveEcModule(context, *rows);
-    });
-    dispatcher.Register(GetCashRegisters, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(
+        EcAdminFacade::SaveEcModule, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { return EconomyAdmin::SaveEcModule(context, *rows); });
+    dispatcher.Register(GetCashRegisters, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return TableRows(context, kCashRegisters, QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_cash_reg_id"),
                          ecModuleId);
     });
-    dispatcher.Register(GetCashRegister, [](CallContext& context, int ecCashRegId) {
+    dispatcher.Register(GetCashRegister, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCashRegId) {
         return TableRows(context, kCashRegisters, QStringLiteral("WHERE ec_cash_reg_id = :id"), ecCashRegId);
     });
-    dispatcher.Register(GetNewCashRegister, [](CallContext& context) {
+    dispatcher.Register(GetNewCashRegister, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return TableRows(context, kCashRegisters, QStringLiteral("WHERE 1 = 0"));
     });
-    dispatcher.Register(EcAdminFacade::SaveCashRegister, [](CallContext& context, const FacadeDataSet& rows) {
-        return EconomyAdmin::SaveCashRegister(context, *rows);
-    });
-    dispatcher.Register(GetEcUnits, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(
+        EcAdminFacade::SaveCashRegister, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { return EconomyAdmin::SaveCashRegister(context, *rows); });
+    dispatcher.Register(GetEcUnits, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return TableRows(context, kEcUnits, QStringLiteral("WHERE ec_module_id = :id ORDER BY sort_order, name, ec_unit_id"),
                          ecModuleId);
     });
-    dispatcher.Register(GetEcUnit, [](CallContext& context, int ecUnitId) {
+    dispatcher.Register(GetEcUnit, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecUnitId) {
         return TableRows(context, kEcUnits, QStringLiteral("WHERE ec_unit_id = :id"), ecUnitId);
     });
-    dispatcher.Register(GetNewEcUnit, [](CallContext& context) {
+    dispatcher.Register(GetNewEcUnit, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return TableRows(context, kEcUnits, QStringLiteral("WHERE 1 = 0"));
     });
-    dispatcher.Register(EcAdminFacade::SaveEcUnit, [](CallContext& context, const FacadeDataSet& rows) {
-        return EconomyAdmin::SaveEcUnit(context, *rows);
-    });
-    dispatcher.Register(GetEcItemType, [](CallContext& context, int ecItemTypeId) {
+    dispatcher.Register(
+        EcAdminFacade::SaveEcUnit, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { return EconomyAdmin::SaveEcUnit(context, *rows); });
+    dispatcher.Register(GetEcItemType, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecItemTypeId) {
         return TableRows(context, kEcItemTypes, QStringLiteral("WHERE ec_item_type_id = :id"), ecItemTypeId);
     });
-    dispatcher.Register(GetNewEcItemType, [](CallContext& context) {
+    dispatcher.Register(GetNewEcItemType, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return TableRows(context, kEcItemTypes, QStringLiteral("WHERE 1 = 0"));
     });
-    dispatcher.Register(EcAdminFacade::SaveEcItemType, [](CallContext& context, const FacadeDataSet& rows) {
-        return EconomyAdmin::SaveEcItemType(context, *rows);
-    });
+    dispatcher.Register(
+        EcAdminFacade::SaveEcItemType, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { return EconomyAdmin::SaveEcItemType(context, *rows); });
     RegisterLinkOperations(dispatcher);
     RegisterCatalogueOperations(dispatcher);
     RegisterEconomyCodeSystemOperations(dispatcher);

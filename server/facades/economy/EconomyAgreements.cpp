@@ -110,20 +110,21 @@ Migration EconomyAgreementMigration()
 
 void RegisterEconomyAgreementOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetEcContract, [](CallContext& context, int ecContractId) {
+    dispatcher.Register(GetEcContract, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecContractId) {
         return EconomyAdmin::TableRows(context, kAgreements, QStringLiteral("WHERE ec_contract_id = :id"), ecContractId);
     });
-    dispatcher.Register(GetEcContracts, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(GetEcContracts, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
         return EconomyAdmin::TableRows(context, kAgreements,
                                        QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_contract_id"), ecModuleId);
     });
-    dispatcher.Register(SaveEcContract,
+    dispatcher.Register(SaveEcContract, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveAgreements(context, *rows); });
-    dispatcher.Register(GetEcContractUnits, [](CallContext& context, int ecContractId) {
-        RequireSystemAdmin(context);
-        return AgreementUnits(context, ecContractId);
-    });
-    dispatcher.Register(GetEcUnitContract, [](CallContext& context, int ecUnitId) {
+    dispatcher.Register(GetEcContractUnits, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int ecContractId) {
+                            RequireSystemAdmin(context);
+                            return AgreementUnits(context, ecContractId);
+                        });
+    dispatcher.Register(GetEcUnitContract, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecUnitId) {
         RequireSystemAdmin(context);
         ModuleOf(context, QStringLiteral("SELECT ec_module_id FROM ec_units WHERE ec_unit_id = :id"), ecUnitId);
         return SqlQuery(context.Db(), QStringLiteral("SELECT ec_contract_id FROM ec_units WHERE ec_unit_id = :id"))
@@ -131,7 +132,7 @@ void RegisterEconomyAgreementOperations(Dispatcher& dispatcher)
             .ExecScalar()
             .toInt();
     });
-    dispatcher.Register(SetEcUnitContract, SetUnitAgreement);
+    dispatcher.Register(SetEcUnitContract, FacadeCaller::SystemAdministrator, SetUnitAgreement);
 }
 
 } // namespace qor

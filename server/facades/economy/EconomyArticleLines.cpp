@@ -283,6 +283,7 @@ FacadeDataSet ArticleLines::Claim(CallContext& context, int trArticleId)
 
 void ArticleLines::UpdateDates(CallContext& context, DataSet& lines)
 {
+    EconomyRights::RequireEconomyUser(context);
     const QList<DeltaRow> rows = lines.DeltaRows();
     if (std::any_of(rows.cbegin(), rows.cend(), [](const DeltaRow& row) {
             return row.status == RowStatus::New || row.status == RowStatus::Deleted;

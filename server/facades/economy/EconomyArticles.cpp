@@ -91,18 +91,19 @@ Migration EconomyArticleMigration()
 
 void RegisterEconomyArticleOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetCashRegisterEcUnits, EconomyArticles::CashRegisterUnits);
-    dispatcher.Register(GetEcUnits, EconomyArticles::ModuleUnits);
-    dispatcher.Register(GetEcUnitOwners, EconomyArticles::UnitOwners);
-    dispatcher.Register(GetEcUnitUnits, EconomyArticles::UnitUnits);
-    dispatcher.Register(GetEcPriceLevels, EconomyArticles::PriceLevels);
-    dispatcher.Register(GetEcArticleItemPrices, EconomyArticles::ItemPrices);
-    dispatcher.Register(GetEcArticles, EconomyArticles::ModuleArticles);
-    dispatcher.Register(GetCashRegisterArticles, EconomyArticles::CashRegisterArticles);
-    dispatcher.Register(GetCashRegisterCategories, EconomyArticles::CashRegisterCategories);
-    dispatcher.Register(GetCashRegisterCategoryArticles, EconomyArticles::CashRegisterCategoryArticles);
-    dispatcher.Register(GetEcPaymentTypes, EconomyArticles::PaymentTypes);
-    dispatcher.Register(GetEcItems, EconomyArticles::Items);
+    dispatcher.Register(GetCashRegisterEcUnits, FacadeCaller::UnitData, EconomyArticles::CashRegisterUnits);
+    dispatcher.Register(GetEcUnits, FacadeCaller::UnitData, EconomyArticles::ModuleUnits);
+    dispatcher.Register(GetEcUnitOwners, FacadeCaller::UnitData, EconomyArticles::UnitOwners);
+    dispatcher.Register(GetEcUnitUnits, FacadeCaller::UnitData, EconomyArticles::UnitUnits);
+    dispatcher.Register(GetEcPriceLevels, FacadeCaller::UnitData, EconomyArticles::PriceLevels);
+    dispatcher.Register(GetEcArticleItemPrices, FacadeCaller::UnitData, EconomyArticles::ItemPrices);
+    dispatcher.Register(GetEcArticles, FacadeCaller::UnitData, EconomyArticles::ModuleArticles);
+    dispatcher.Register(GetCashRegisterArticles, FacadeCaller::UnitData, EconomyArticles::CashRegisterArticles);
+    dispatcher.Register(GetCashRegisterCategories, FacadeCaller::UnitData, EconomyArticles::CashRegisterCategories);
+    dispatcher.Register(GetCashRegisterCategoryArticles, FacadeCaller::UnitData,
+                        EconomyArticles::CashRegisterCategoryArticles);
+    dispatcher.Register(GetEcPaymentTypes, FacadeCaller::UnitData, EconomyArticles::PaymentTypes);
+    dispatcher.Register(GetEcItems, FacadeCaller::UnitData, EconomyArticles::Items);
 }
 
 FacadeDataSet EconomyArticles::CashRegisterUnits(CallContext& context, int ecCashRegId)

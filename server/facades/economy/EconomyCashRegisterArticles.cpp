@@ -165,14 +165,15 @@ void AddArticleToCategory(CallContext& context, int ecCategoryId, int ecArticleI
 
 void RegisterEconomyCashRegisterArticleOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(NewEcArticle, [](CallContext& context) {
+    dispatcher.Register(NewEcArticle, FacadeCaller::UnitData, [](CallContext& context) {
         EconomyRights::RequireEconomyUser(context);
         return std::tuple{CashSessions::Empty(NewEcArticleFields()), CashSessions::Empty(NewEcArticleItemFields())};
     });
-    dispatcher.Register(SaveEcArticle, [](CallContext& context, const FacadeDataSet& article, const FacadeDataSet& items) {
-        return SaveArticle(context, *article, *items);
-    });
-    dispatcher.Register(AddEcArticleToCategory, AddArticleToCategory);
+    dispatcher.Register(SaveEcArticle, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& article, const FacadeDataSet& items) {
+                            return SaveArticle(context, *article, *items);
+                        });
+    dispatcher.Register(AddEcArticleToCategory, FacadeCaller::UnitData, AddArticleToCategory);
 }
 
 } // namespace qor

@@ -463,14 +463,17 @@ template <typename Read, typename ReadOne, typename ReadNew, typename Save, type
 void RegisterRecord(Dispatcher& dispatcher, const EditableTable& table, const Read& list, const QString& listWhere,
                     const ReadOne& one, const ReadNew& empty, const Save& save, Saver saver)
 {
-    dispatcher.Register(list, [&table, listWhere](CallContext& context, int ecModuleId) {
-        return TableRows(context, table, listWhere, ecModuleId);
-    });
-    dispatcher.Register(one, [&table](CallContext& context, int id) {
+    dispatcher.Register(list, FacadeCaller::SystemAdministrator,
+                        [&table, listWhere](CallContext& context, int ecModuleId) {
+                            return TableRows(context, table, listWhere, ecModuleId);
+                        });
+    dispatcher.Register(one, FacadeCaller::SystemAdministrator, [&table](CallContext& context, int id) {
         return TableRows(context, table, QStringLiteral("WHERE %1 = :id").arg(table.columns.first().column), id);
     });
-    dispatcher.Register(empty, [&table](CallContext& context) { return TableRows(context, table, kNone); });
-    dispatcher.Register(save, [saver](CallContext& context, const FacadeDataSet& rows) { return saver(context, *rows); });
+    dispatcher.Register(empty, FacadeCaller::SystemAdministrator,
+                        [&table](CallContext& context) { return TableRows(context, table, kNone); });
+    dispatcher.Register(save, FacadeCaller::SystemAdministrator,
+                        [saver](CallContext& context, const FacadeDataSet& rows) { return saver(context, *rows); });
 }
 
 } // namespace
@@ -489,90 +492,108 @@ void EconomyAdmin::RegisterCatalogueOperations(Dispatcher& dispatcher)
     RegisterRecord(dispatcher, kEcItems, EcAdminFacade::GetEcItems,
                    QStringLiteral("WHERE ec_module_id = :id ORDER BY sort_order, name, ec_item_id"), GetEcItem, GetNewEcItem,
                    SaveEcItem, SaveItems);
-    dispatcher.Register(EcMainItemFacade::SaveEcItemExtend,
+    dispatcher.Register(EcMainItemFacade::SaveEcItemExtend, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, const FacadeDataSet& rows) { SaveMainItems(context, *rows); });
-    dispatcher.Register(GetEcItemsOfType, [](CallContext& context, int ecItemTypeId) {
-        return TableRows(context, kEcItems,
-                         QStringLiteral("WHERE ec_item_type_id = :id ORDER BY sort_order, name, ec_item_id"), ecItemTypeId);
-    });
+    dispatcher.Register(
+        GetEcItemsOfType, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecItemTypeId) {
+            return TableRows(context, kEcItems,
+                             QStringLiteral("WHERE ec_item_type_id = :id ORDER BY sort_order, name, ec_item_id"),
+                             ecItemTypeId);
+        });
     RegisterRecord(dispatcher, kEcArticles, EcAdminFacade::GetEcArticles,
                    QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_article_id"), GetEcArticle, GetNewEcArticle,
                    SaveEcArticle, SaveArticles);
-    dispatcher.Register(GetEcArticleItems, [](CallContext& context, int ecArticleId) {
-        return Rows(context,
-                    QStringLiteral("SELECT l.ec_item_id AS EcItemID, i.name AS Name, l.fee AS Fee, l.compensation AS "
-                                   "Compensation, i.ec_item_type_id AS EcItemTypeID FROM ec_article_items l JOIN "
-                                   "ec_items i ON i.ec_item_id = l.ec_item_id WHERE l.ec_article_id = :id ORDER BY "
-                                   "l.sort_order, l.ec_item_id"),
-                    ecArticleId,
-                    {IntegerField(kEcItemID), TextField(kName, 100), CurrencyField(kFee), CurrencyField(kCompensation),
-                     IntegerField(kEcItemTypeID)});
-    });
-    dispatcher.Register(EcAdminFacade::SaveEcArticleItems, SaveArticleItems);
-    dispatcher.Register(GetEcArticleItemRefs, [](CallContext& context, int ecModuleId) {
-        return Rows(context,
-                    QStringLiteral("SELECT l.ec_article_id AS EcArticleID, l.ec_item_id AS EcItemID FROM ec_article_items "
-                                   "l JOIN ec_articles a ON a.ec_article_id = l.ec_article_id WHERE a.ec_module_id = "
-                                   ":id ORDER BY l.ec_article_id, l.sort_order, l.ec_item_id"),
-                    ecModuleId, {IntegerField(kEcArticleID), IntegerField(kEcItemID)});
-    });
+    dispatcher.Register(
+        GetEcArticleItems, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecArticleId) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT l.ec_item_id AS EcItemID, i.name AS Name, l.fee AS Fee, l.compensation AS "
+                               "Compensation, i.ec_item_type_id AS EcItemTypeID FROM ec_article_items l JOIN "
+                               "ec_items i ON i.ec_item_id = l.ec_item_id WHERE l.ec_article_id = :id ORDER BY "
+                               "l.sort_order, l.ec_item_id"),
+                ecArticleId,
+                {IntegerField(kEcItemID), TextField(kName, 100), CurrencyField(kFee), CurrencyField(kCompensation),
+                 IntegerField(kEcItemTypeID)});
+        });
+    dispatcher.Register(EcAdminFacade::SaveEcArticleItems, FacadeCaller::SystemAdministrator, SaveArticleItems);
+    dispatcher.Register(
+        GetEcArticleItemRefs, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT l.ec_article_id AS EcArticleID, l.ec_item_id AS EcItemID FROM ec_article_items "
+                               "l JOIN ec_articles a ON a.ec_article_id = l.ec_article_id WHERE a.ec_module_id = "
+                               ":id ORDER BY l.ec_article_id, l.sort_order, l.ec_item_id"),
+                ecModuleId, {IntegerField(kEcArticleID), IntegerField(kEcItemID)});
+        });
     RegisterRecord(dispatcher, kEcStructureArticles, GetEcStructureArticles,
                    QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_structure_article_id"), GetEcStructureArticle,
                    GetNewEcStructureArticle, SaveEcStructureArticle, SaveStructureArticles);
-    dispatcher.Register(GetStructureArticleArticles, [](CallContext& context, int ecStructureArticleId) {
-        return Rows(context,
-                    QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.name AS Name, l.paying_part AS PayingPart "
-                                   "FROM ec_structure_article_links l JOIN ec_articles a ON a.ec_article_id = "
-                                   "l.ec_article_id WHERE l.ec_structure_article_id = :id ORDER BY l.sort_order, "
-                                   "a.ec_article_id"),
-                    ecStructureArticleId, {IntegerField(kEcArticleID), TextField(kName, 100), IntegerField(kPayingPart)});
-    });
-    dispatcher.Register(SaveStructureArticleArticles, [](CallContext& context, int id, const QList<int>& articleIds,
-                                                         const QList<int>& otherPayerIds) {
-        ReplaceMembers(context, kStructureMembers, id, articleIds, otherPayerIds);
-    });
-    dispatcher.Register(GetEcCategory, [](CallContext& context, int id) {
+    dispatcher.Register(
+        GetStructureArticleArticles, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, int ecStructureArticleId) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.name AS Name, l.paying_part AS PayingPart "
+                               "FROM ec_structure_article_links l JOIN ec_articles a ON a.ec_article_id = "
+                               "l.ec_article_id WHERE l.ec_structure_article_id = :id ORDER BY l.sort_order, "
+                               "a.ec_article_id"),
+                ecStructureArticleId, {IntegerField(kEcArticleID), TextField(kName, 100), IntegerField(kPayingPart)});
+        });
+    dispatcher.Register(
+        SaveStructureArticleArticles, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, int id, const QList<int>& articleIds, const QList<int>& otherPayerIds) {
+            ReplaceMembers(context, kStructureMembers, id, articleIds, otherPayerIds);
+        });
+    dispatcher.Register(GetEcCategory, FacadeCaller::SystemAdministrator, [](CallContext& context, int id) {
         return TableRows(context, kEcCategories, QStringLiteral("WHERE ec_category_id = :id"), id);
     });
-    dispatcher.Register(GetNewEcCategory, [](CallContext& context) { return TableRows(context, kEcCategories, kNone); });
-    dispatcher.Register(SaveEcCategory, [](CallContext& context, const FacadeDataSet& rows) {
-        return SaveCategories(context, *rows);
-    });
-    dispatcher.Register(GetEcCategoryArticles, [](CallContext& context, int ecCategoryId) {
-        return Rows(context,
-                    QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.name AS Name, a.code AS EcArticleCode FROM "
-                                   "ec_category_articles c JOIN ec_articles a ON a.ec_article_id = c.ec_article_id "
-                                   "WHERE c.ec_category_id = :id ORDER BY c.sort_order, a.ec_article_id"),
-                    ecCategoryId, {IntegerField(kEcArticleID), TextField(kName, 100), TextField(kEcArticleCode, 20)});
-    });
-    dispatcher.Register(GetEcCategoryStructureArticles, [](CallContext& context, int ecCategoryId) {
-        return Rows(context,
-                    QStringLiteral("SELECT s.ec_structure_article_id AS EcStructureArticleID, s.name AS Name FROM "
-                                   "ec_category_structure_articles c JOIN ec_structure_articles s ON "
-                                   "s.ec_structure_article_id = c.ec_structure_article_id WHERE c.ec_category_id = :id "
-                                   "ORDER BY c.sort_order, s.ec_structure_article_id"),
-                    ecCategoryId, {IntegerField(kEcStructureArticleID), TextField(kName, 100)});
-    });
-    dispatcher.Register(SaveEcCategoryMembers, [](CallContext& context, int id, const QList<int>& articleIds,
-                                                  const QList<int>& structureArticleIds) {
-        ReplaceMembers(context, kCategoryArticles, id, articleIds);
-        ReplaceMembers(context, kCategoryStructures, id, structureArticleIds);
-    });
-    dispatcher.Register(GetPaymentTypes, [](CallContext& context, int ecModuleId, int paymentKind) {
-        RequireSystemAdmin(context);
-        SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM ec_payment_types WHERE ec_module_id = :id AND (:kind = 0 "
-                                                    "OR type = :kind) ORDER BY sort_order, ec_payment_type_id")
-                                         .arg(kEcPaymentTypes.SelectList()));
-        query.Bind(QStringLiteral("id"), ecModuleId).Bind(QStringLiteral("kind"), paymentKind);
-        return ExecToDataSet(query, kEcPaymentTypes.Fields());
-    });
-    dispatcher.Register(GetPaymentType, [](CallContext& context, int id) {
+    dispatcher.Register(GetNewEcCategory, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context) { return TableRows(context, kEcCategories, kNone); });
+    dispatcher.Register(SaveEcCategory, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& rows) { return SaveCategories(context, *rows); });
+    dispatcher.Register(
+        GetEcCategoryArticles, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCategoryId) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.name AS Name, a.code AS EcArticleCode FROM "
+                               "ec_category_articles c JOIN ec_articles a ON a.ec_article_id = c.ec_article_id "
+                               "WHERE c.ec_category_id = :id ORDER BY c.sort_order, a.ec_article_id"),
+                ecCategoryId, {IntegerField(kEcArticleID), TextField(kName, 100), TextField(kEcArticleCode, 20)});
+        });
+    dispatcher.Register(
+        GetEcCategoryStructureArticles, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecCategoryId) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT s.ec_structure_article_id AS EcStructureArticleID, s.name AS Name FROM "
+                               "ec_category_structure_articles c JOIN ec_structure_articles s ON "
+                               "s.ec_structure_article_id = c.ec_structure_article_id WHERE c.ec_category_id = :id "
+                               "ORDER BY c.sort_order, s.ec_structure_article_id"),
+                ecCategoryId, {IntegerField(kEcStructureArticleID), TextField(kName, 100)});
+        });
+    dispatcher.Register(
+        SaveEcCategoryMembers, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, int id, const QList<int>& articleIds, const QList<int>& structureArticleIds) {
+            ReplaceMembers(context, kCategoryArticles, id, articleIds);
+            ReplaceMembers(context, kCategoryStructures, id, structureArticleIds);
+        });
+    dispatcher.Register(
+        GetPaymentTypes, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId, int paymentKind) {
+            RequireSystemAdmin(context);
+            SqlQuery query(context.Db(),
+                           QStringLiteral("SELECT %1 FROM ec_payment_types WHERE ec_module_id = :id AND (:kind = 0 "
+                                          "OR type = :kind) ORDER BY sort_order, ec_payment_type_id")
+                               .arg(kEcPaymentTypes.SelectList()));
+            query.Bind(QStringLiteral("id"), ecModuleId).Bind(QStringLiteral("kind"), paymentKind);
+            return ExecToDataSet(query, kEcPaymentTypes.Fields());
+        });
+    dispatcher.Register(GetPaymentType, FacadeCaller::SystemAdministrator, [](CallContext& context, int id) {
         return TableRows(context, kEcPaymentTypes, QStringLiteral("WHERE ec_payment_type_id = :id"), id);
     });
-    dispatcher.Register(GetNewPaymentType, [](CallContext& context) { return TableRows(context, kEcPaymentTypes, kNone); });
-    dispatcher.Register(SavePaymentType, [](CallContext& context, const FacadeDataSet& rows) {
-        return SavePaymentTypes(context, *rows);
-    });
+    dispatcher.Register(GetNewPaymentType, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context) { return TableRows(context, kEcPaymentTypes, kNone); });
+    dispatcher.Register(
+        SavePaymentType, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { return SavePaymentTypes(context, *rows); });
 }
 
 } // namespace qor

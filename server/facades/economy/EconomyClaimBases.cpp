@@ -168,6 +168,7 @@ FacadeDataSet UnconfirmedClaims(CallContext& context, int ecContractId, const QD
 
 void SaveClaimConfirmations(CallContext& context, DataSet& claims)
 {
+    EconomyRights::RequireEconomyUser(context);
     for (const DeltaRow& row : claims.DeltaRows())
         if (row.status == RowStatus::New)
             throw FacadeError(kNewClaimRowCode);
@@ -189,6 +190,7 @@ void SaveClaimConfirmations(CallContext& context, DataSet& claims)
 int CreateBasis(CallContext& context, int ecContractId, const QDateTime& toDate, int /*reserved*/)
 {
     RequireAgreementUser(context, ecContractId);
+    EconomyArguments::RequireDate(toDate, QStringLiteral("ToDate"));
     const int basis = SqlQuery(context.Db(), QStringLiteral("INSERT INTO tr_claim_bases (ec_contract_id, created, "
                                                             "created_by, to_date) VALUES (:contract, :now, :by, :to) "
                                                             "RETURNING tr_claim_basis_id"))
@@ -374,23 +376,24 @@ Migration EconomyClaimBasisMigration()
 
 void RegisterEconomyClaimOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetEcContract, Agreement);
-    dispatcher.Register(GetNewClaims, NewClaims);
-    dispatcher.Register(GetClaims, PeriodClaims);
-    dispatcher.Register(GetUnconfirmedClaims, UnconfirmedClaims);
-    dispatcher.Register(SaveClaims,
-                        [](CallContext& context, const FacadeDataSet& claims) { SaveClaimConfirmations(context, *claims); });
-    dispatcher.Register(CreateClaimBasis, CreateBasis);
-    dispatcher.Register(GetClaimBasis, Basis);
-    dispatcher.Register(GetClaimBasisClaims, BasisClaims);
-    dispatcher.Register(GetClaimBases, BasisLog);
-    dispatcher.Register(GetClaim, ClaimHead);
-    dispatcher.Register(GetClaimArticle, ClaimArticle);
-    dispatcher.Register(GetPluginReports, PluginReports);
-    dispatcher.Register(GetClaimVersions, ClaimVersions);
-    dispatcher.Register(GetClaimVersion, ClaimVersion);
-    dispatcher.Register(GetCashRegister, CashRegisterName);
-    dispatcher.Register(GetEcContractUnits, [](CallContext& context, int ecContractId) {
+    dispatcher.Register(GetEcContract, FacadeCaller::UnitData, Agreement);
+    dispatcher.Register(GetNewClaims, FacadeCaller::UnitData, NewClaims);
+    dispatcher.Register(GetClaims, FacadeCaller::UnitData, PeriodClaims);
+    dispatcher.Register(GetUnconfirmedClaims, FacadeCaller::UnitData, UnconfirmedClaims);
+    dispatcher.Register(SaveClaims, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& claims) {
+        SaveClaimConfirmations(context, *claims);
+    });
+    dispatcher.Register(CreateClaimBasis, FacadeCaller::UnitData, CreateBasis);
+    dispatcher.Register(GetClaimBasis, FacadeCaller::UnitData, Basis);
+    dispatcher.Register(GetClaimBasisClaims, FacadeCaller::UnitData, BasisClaims);
+    dispatcher.Register(GetClaimBases, FacadeCaller::UnitData, BasisLog);
+    dispatcher.Register(GetClaim, FacadeCaller::UnitData, ClaimHead);
+    dispatcher.Register(GetClaimArticle, FacadeCaller::UnitData, ClaimArticle);
+    dispatcher.Register(GetPluginReports, FacadeCaller::UnitData, PluginReports);
+    dispatcher.Register(GetClaimVersions, FacadeCaller::UnitData, ClaimVersions);
+    dispatcher.Register(GetClaimVersion, FacadeCaller::UnitData, ClaimVersion);
+    dispatcher.Register(GetCashRegister, FacadeCaller::UnitData, CashRegisterName);
+    dispatcher.Register(GetEcContractUnits, FacadeCaller::UnitData, [](CallContext& context, int ecContractId) {
         RequireAgreementUser(context, ecContractId);
         return AgreementUnits(context, ecContractId);
     });

@@ -23,7 +23,8 @@ constexpr int kDiagnoseNameSize = 100;
 
 // The claim's current line, the claim's version being the line it points at.
 const QString kClaimLine = QStringLiteral("a.tr_article_id = COALESCE(c.current_tr_article_id, c.tr_article_id)");
-// The line's responsible care provider is a version of the caller (bound as :caller).
+// The line's responsible care provider is a version of the caller (bound as :caller): the
+// caller's own lines, of whichever unit.
 const QString kCallerOwnsLine =
     QStringLiteral("a.owned_by IN (SELECT user_data_id FROM user_data WHERE user_id = :caller)");
 
@@ -45,6 +46,7 @@ FacadeDataSet ClaimsForDiagnosis(CallContext& context, int patientId)
     query.Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("cancelled"), kCancelledLine)
         .Bind(QStringLiteral("caller"), context.CurrentSession().userId);
+    context.NoteRightsChecked();
     return ExecToDataSet(query, ClaimForDiagnosisFields());
 }
 
@@ -70,6 +72,7 @@ int RequireOpenOwnClaimLine(const CallContext& context, int trArticleClaimId)
         throw FacadeError(kClaimDiagnosisNotCareProviderCode);
     if (query.Value(2).toInt() != 1)
         throw FacadeError(kClaimDiagnosisClosedCode);
+    context.NoteRightsChecked();
     return query.Value(0).toInt();
 }
 
@@ -96,8 +99,8 @@ void SaveDiagnosis(CallContext& context, int trArticleClaimId, const QString& co
 
 void RegisterEconomyClaimDiagnosisOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetClaimsForDiagnosis, ClaimsForDiagnosis);
-    dispatcher.Register(SaveClaimDiagnosis, SaveDiagnosis);
+    dispatcher.Register(GetClaimsForDiagnosis, FacadeCaller::UnitData, ClaimsForDiagnosis);
+    dispatcher.Register(SaveClaimDiagnosis, FacadeCaller::UnitData, SaveDiagnosis);
 }
 
 } // namespace qor

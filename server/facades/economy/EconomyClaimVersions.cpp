@@ -162,13 +162,13 @@ Migration EconomyClaimVersionMigration()
 
 void RegisterEconomyClaimVersionOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(SaveTrArticleWithClaim, [](CallContext& context, const FacadeDataSet& articles,
-                                                   const FacadeDataSet& items, const FacadeDataSet& itemCodes,
-                                                   const FacadeDataSet& itemFuncs, const FacadeDataSet& claims,
-                                                   int ecContractId, int trArticleClaimId) {
-        return SaveClaimVersion(context, *articles, *items, *itemCodes, *itemFuncs, *claims, ecContractId,
-                                trArticleClaimId);
-    });
+    dispatcher.Register(SaveTrArticleWithClaim, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& articles, const FacadeDataSet& items,
+                           const FacadeDataSet& itemCodes, const FacadeDataSet& itemFuncs, const FacadeDataSet& claims,
+                           int ecContractId, int trArticleClaimId) {
+                            return SaveClaimVersion(context, *articles, *items, *itemCodes, *itemFuncs, *claims,
+                                                    ecContractId, trArticleClaimId);
+                        });
 }
 
 } // namespace qor

@@ -302,20 +302,24 @@ void SaveCodeValues(CallContext& context, const CodeValueKind& kind, const DataS
 void RegisterCodeValues(Dispatcher& dispatcher, const CodeValueKind& kind,
                         const FacadeOp<FacadeDataSet(int objectId)>& read)
 {
+    dispatcher.Register(read, FacadeCaller::SystemAdministrator, [&kind](CallContext& context, int objectId) {
+        return CodeValueRows(context, kind, objectId, 0);
+    });
     dispatcher.Register(
-        read, [&kind](CallContext& context, int objectId) { return CodeValueRows(context, kind, objectId, 0); });
-    dispatcher.Register(
-        kind.save, [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
+        kind.save, FacadeCaller::SystemAdministrator,
+        [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
 }
 
 void RegisterModuleCodeValues(Dispatcher& dispatcher, const CodeValueKind& kind,
                               const FacadeOp<FacadeDataSet(int objectId, int ecModuleId)>& read)
 {
-    dispatcher.Register(read, [&kind](CallContext& context, int objectId, int ecModuleId) {
-        return CodeValueRows(context, kind, objectId, ecModuleId);
-    });
+    dispatcher.Register(read, FacadeCaller::SystemAdministrator,
+                        [&kind](CallContext& context, int objectId, int ecModuleId) {
+                            return CodeValueRows(context, kind, objectId, ecModuleId);
+                        });
     dispatcher.Register(
-        kind.save, [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
+        kind.save, FacadeCaller::SystemAdministrator,
+        [&kind](CallContext& context, const FacadeDataSet& rows) { SaveCodeValues(context, kind, *rows); });
 }
 
 FacadeDataSet ItemTypeCodeSystems(CallContext& context, int ecItemTypeId)
@@ -368,38 +372,41 @@ Migration EconomyCodeSystemMigration()
 
 void RegisterEconomyCodeSystemOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetCodeSystems, [](CallContext& context) {
+    dispatcher.Register(GetCodeSystems, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return UsageTermRows(context, kEconomyCodeSystemUsage,
                              {IntegerField(kTermID), TextField(kTermName, 200), MemoField(kDescription)});
     });
-    dispatcher.Register(GetEcModuleCodeSystems, ModuleCodeSystems);
-    dispatcher.Register(AddEcModuleCodeSystem,
+    dispatcher.Register(GetEcModuleCodeSystems, FacadeCaller::SystemAdministrator, ModuleCodeSystems);
+    dispatcher.Register(AddEcModuleCodeSystem, FacadeCaller::SystemAdministrator,
                         [](CallContext& context, int ecModuleId, int termId, const QString& ecUnit,
                            const QString& owner, const QString& cashRegister, const QString& item,
                            const QString& paymentType, const QString& qorUnit, const QString& article) {
                             AddModuleCodeSystem(context, ecModuleId, termId,
                                                 {ecUnit, owner, cashRegister, item, paymentType, qorUnit, article});
                         });
-    dispatcher.Register(RemoveEcModuleCodeSystem, RemoveModuleCodeSystem);
-    dispatcher.Register(GetPatientCodeSystems, [](CallContext& context) {
+    dispatcher.Register(RemoveEcModuleCodeSystem, FacadeCaller::SystemAdministrator, RemoveModuleCodeSystem);
+    dispatcher.Register(GetPatientCodeSystems, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return UsageTermRows(context, kPatientCodeSystemUsage,
                              {IntegerField(kTermID), TextField(kTermName, 200), MemoField(kDescription)});
     });
-    dispatcher.Register(GetEcModulePatientCodeSystems, [](CallContext& context, int ecModuleId) {
-        return PatientCodeSystemRows(context, QStringLiteral("WHERE c.ec_module_id = :module"), ecModuleId, 0);
-    });
-    dispatcher.Register(GetEcModulePatientCodeSystem, [](CallContext& context, int ecModuleId, int patientCodeSysId) {
-        return PatientCodeSystemRows(context,
-                                     QStringLiteral("WHERE c.ec_module_id = :module AND c.patient_code_sys_id = :term"),
-                                     ecModuleId, patientCodeSysId);
-    });
-    dispatcher.Register(GetNewEcModulePatientCodeSystem, [](CallContext& context) {
+    dispatcher.Register(
+        GetEcModulePatientCodeSystems, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
+            return PatientCodeSystemRows(context, QStringLiteral("WHERE c.ec_module_id = :module"), ecModuleId, 0);
+        });
+    dispatcher.Register(GetEcModulePatientCodeSystem, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int ecModuleId, int patientCodeSysId) {
+                            return PatientCodeSystemRows(
+                                context,
+                                QStringLiteral("WHERE c.ec_module_id = :module AND c.patient_code_sys_id = :term"),
+                                ecModuleId, patientCodeSysId);
+                        });
+    dispatcher.Register(GetNewEcModulePatientCodeSystem, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         return PatientCodeSystemRows(context, QStringLiteral("WHERE 1 = 0"), 0, 0);
     });
-    dispatcher.Register(SaveEcModulePatientCodeSystems, [](CallContext& context, const FacadeDataSet& rows) {
-        SavePatientCodeSystems(context, *rows);
-    });
-    dispatcher.Register(GetEcItemsByExtFilter, ItemsByExtFilter);
+    dispatcher.Register(
+        SaveEcModulePatientCodeSystems, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { SavePatientCodeSystems(context, *rows); });
+    dispatcher.Register(GetEcItemsByExtFilter, FacadeCaller::SystemAdministrator, ItemsByExtFilter);
     RegisterCodeValues(dispatcher, kCashRegisterValues, GetCashRegisterCodeValues);
     RegisterCodeValues(dispatcher, kPaymentTypeValues, GetPaymentTypeCodeValues);
     RegisterModuleCodeValues(dispatcher, kOwnerValues, GetEcOwnerCodeValues);
@@ -407,9 +414,9 @@ void RegisterEconomyCodeSystemOperations(Dispatcher& dispatcher)
     RegisterCodeValues(dispatcher, kArticleValues, GetEcArticleCodeValues);
     RegisterModuleCodeValues(dispatcher, kQorUnitValues, GetQorUnitCodeValues);
     RegisterCodeValues(dispatcher, kItemValues, GetEcItemCodeValues);
-    dispatcher.Register(GetEcItemTypeCodeSystems, ItemTypeCodeSystems);
-    dispatcher.Register(AddEcItemTypeCodeSystem, AddItemTypeCodeSystem);
-    dispatcher.Register(RemoveEcItemTypeCodeSystem, RemoveItemTypeCodeSystem);
+    dispatcher.Register(GetEcItemTypeCodeSystems, FacadeCaller::SystemAdministrator, ItemTypeCodeSystems);
+    dispatcher.Register(AddEcItemTypeCodeSystem, FacadeCaller::SystemAdministrator, AddItemTypeCodeSystem);
+    dispatcher.Register(RemoveEcItemTypeCodeSystem, FacadeCaller::SystemAdministrator, RemoveItemTypeCodeSystem);
 }
 
 } // namespace qor

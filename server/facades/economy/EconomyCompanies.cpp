@@ -64,8 +64,8 @@ FacadeDataSet WithinPeriod(CallContext& context, int ecModuleId, const QDateTime
 
 void RegisterEconomyCompanyOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetCompaniesWithPendingArticles, WithPendingArticles);
-    dispatcher.Register(GetInvoicedCompanies, WithinPeriod);
+    dispatcher.Register(GetCompaniesWithPendingArticles, FacadeCaller::UnitData, WithPendingArticles);
+    dispatcher.Register(GetInvoicedCompanies, FacadeCaller::UnitData, WithinPeriod);
     RegisterEconomyCompanyInvoiceOperations(dispatcher);
 }
 

@@ -39,9 +39,9 @@ FacadeDataSet Invoices(CallContext& context, int ecModuleId, int addressId, cons
                        const QDateTime& toDate)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral(
-                       "SELECT m.tr_main_id AS TrMainID, m.number AS Number, m.tr_date AS TrDate, m.created_by AS "
+    SqlQuery query(
+        context.Db(),
+        QStringLiteral("SELECT m.tr_main_id AS TrMainID, m.number AS Number, m.tr_date AS TrDate, m.created_by AS "
                        "CreatedBy, m.sub_fee AS SubFee, m.sub_comp AS SubComp, m.sub_tax AS SubTax, m.ec_payment_type "
                        "AS EcPaymentType, COALESCE(r.refund_type_id, 0) AS RefundTypeID_Refunded, COALESCE((SELECT "
                        "MAX(b.refund_type_id) FROM tr_refunds b WHERE b.org_tr_main_id = m.tr_main_id), 0) AS "
@@ -51,8 +51,7 @@ FacadeDataSet Invoices(CallContext& context, int ecModuleId, int addressId, cons
                        "m.tr_main_id LEFT JOIN tr_cancellations d ON d.org_tr_main_id = m.tr_main_id WHERE "
                        "m.ec_module_id = :module AND m.address_id = :address AND m.tr_date >= :from AND m.tr_date < "
                        ":until AND ") +
-                       EconomyRights::kCallerUsesCashRegisterOfMain +
-                       QStringLiteral(" ORDER BY m.tr_date, m.tr_main_id"));
+            EconomyRights::CallerUsesCashRegisterOfMain(context) + QStringLiteral(" ORDER BY m.tr_date, m.tr_main_id"));
     query.Bind(QStringLiteral("module"), ecModuleId)
         .Bind(QStringLiteral("address"), addressId)
         .Bind(QStringLiteral("from"), DayStart(fromDate))
@@ -135,10 +134,10 @@ Migration EconomyDeletedPendingArticleMigration()
 
 void RegisterEconomyCompanyInvoiceOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetCompanyInvoices, Invoices);
-    dispatcher.Register(GetPendingInvoiceArticles, CompanyPendingArticles);
-    dispatcher.Register(NewDeletedPendingArticle, NewDeletionMark);
-    dispatcher.Register(SaveDeletedPendingArticle, SaveDeletionMarks);
+    dispatcher.Register(GetCompanyInvoices, FacadeCaller::UnitData, Invoices);
+    dispatcher.Register(GetPendingInvoiceArticles, FacadeCaller::UnitData, CompanyPendingArticles);
+    dispatcher.Register(NewDeletedPendingArticle, FacadeCaller::UnitData, NewDeletionMark);
+    dispatcher.Register(SaveDeletedPendingArticle, FacadeCaller::UnitData, SaveDeletionMarks);
 }
 
 } // namespace qor

@@ -94,13 +94,13 @@ Migration EconomyFileExportMigration()
 
 void RegisterEconomyFileExportOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetEcReports, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(GetEcReports, FacadeCaller::Administrator, [](CallContext& context, int ecModuleId) {
         return ModuleRows(context,
                           QStringLiteral("SELECT ec_report_id AS EcReportID, name AS Name, type AS Type FROM ec_reports "
                                          "WHERE ec_module_id = :id ORDER BY name, ec_report_id"),
                           ecModuleId, {IntegerField(kEcReportID), TextField(kName, 100), IntegerField(kType)});
     });
-    dispatcher.Register(GetEcFileExports, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(GetEcFileExports, FacadeCaller::Administrator, [](CallContext& context, int ecModuleId) {
         return ModuleRows(context,
                           QStringLiteral("SELECT e.ec_file_export_id AS EcFileExportID, e.description AS Description, "
                                          "COALESCE(p.name, '') AS PluginReportName, e.active AS Active FROM "
@@ -111,16 +111,17 @@ void RegisterEconomyFileExportOperations(Dispatcher& dispatcher)
                           {IntegerField(kEcFileExportID), TextField(kDescription, kDescriptionSize),
                            TextField(kPluginReportName, 100), BooleanField(kActive)});
     });
-    dispatcher.Register(GetEcFileExport, [](CallContext& context, int ecFileExportId) {
+    dispatcher.Register(GetEcFileExport, FacadeCaller::Administrator, [](CallContext& context, int ecFileExportId) {
         RequireAdminRights(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM ec_file_exports WHERE ec_file_export_id = :id")
                                          .arg(kFileExports.SelectList()));
         query.Bind(QStringLiteral("id"), ecFileExportId);
         return ExecToDataSet(query, kFileExports.Fields());
     });
-    dispatcher.Register(SaveEcFileExport,
-                        [](CallContext& context, const FacadeDataSet& rows) { return SaveFileExports(context, *rows); });
-    dispatcher.Register(GetPluginReports, [](CallContext& context) {
+    dispatcher.Register(
+        SaveEcFileExport, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& rows) { return SaveFileExports(context, *rows); });
+    dispatcher.Register(GetPluginReports, FacadeCaller::Administrator, [](CallContext& context) {
         RequireAdminRights(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT plugin_report_id AS PluginReportID, name AS Name FROM "
                                                     "report_plugins ORDER BY name, plugin_report_id"));

@@ -97,24 +97,24 @@ FacadeDataSet ItemTypes(CallContext& context, const CountedReceipts& receipts)
 
 void RegisterEconomyItemStatisticsOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetSessionArticles, [](CallContext& context, int trSessionId) {
+    dispatcher.Register(GetSessionArticles, FacadeCaller::UnitData, [](CallContext& context, int trSessionId) {
         return Articles(context, SessionReceipts(context, trSessionId));
     });
-    dispatcher.Register(GetSessionArticleItems, [](CallContext& context, int trSessionId) {
+    dispatcher.Register(GetSessionArticleItems, FacadeCaller::UnitData, [](CallContext& context, int trSessionId) {
         return ArticleItems(context, SessionReceipts(context, trSessionId));
     });
-    dispatcher.Register(GetSessionItemTypes, [](CallContext& context, int trSessionId) {
+    dispatcher.Register(GetSessionItemTypes, FacadeCaller::UnitData, [](CallContext& context, int trSessionId) {
         return ItemTypes(context, SessionReceipts(context, trSessionId));
     });
-    dispatcher.Register(GetPeriodArticles,
+    dispatcher.Register(GetPeriodArticles, FacadeCaller::UnitData,
                         [](CallContext& context, int ecModuleId, const QDateTime& fromDate, const QDateTime& toDate) {
                             return Articles(context, PeriodReceipts(context, ecModuleId, fromDate, toDate));
                         });
-    dispatcher.Register(GetPeriodArticleItems,
+    dispatcher.Register(GetPeriodArticleItems, FacadeCaller::UnitData,
                         [](CallContext& context, int ecModuleId, const QDateTime& fromDate, const QDateTime& toDate) {
                             return ArticleItems(context, PeriodReceipts(context, ecModuleId, fromDate, toDate));
                         });
-    dispatcher.Register(GetPeriodItemTypes,
+    dispatcher.Register(GetPeriodItemTypes, FacadeCaller::UnitData,
                         [](CallContext& context, int ecModuleId, const QDateTime& fromDate, const QDateTime& toDate) {
                             return ItemTypes(context, PeriodReceipts(context, ecModuleId, fromDate, toDate));
                         });

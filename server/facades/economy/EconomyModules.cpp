@@ -14,7 +14,6 @@ using namespace EcClientFacade;
 FacadeDataSet EconomyModules::UnitCashRegisters(CallContext& context, int unitId)
 {
     RequireUnitMember(context, unitId);
-    const int sessionUnit = context.CurrentSession().unitId;
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.ec_module_id AS EcModuleID, "
                                   "r.name AS EcCashRegName, m.name AS EcModuleName FROM ec_cash_registers r "
@@ -23,7 +22,7 @@ FacadeDataSet EconomyModules::UnitCashRegisters(CallContext& context, int unitId
                                   "WHERE r.unit_id = :unit AND r.unit_id = :sessionunit AND u.user_id = :user "
                                   "AND r.active = TRUE AND m.active = TRUE ORDER BY r.name, r.ec_cash_reg_id"));
     query.Bind(QStringLiteral("unit"), unitId)
-        .Bind(QStringLiteral("sessionunit"), sessionUnit)
+        .Bind(QStringLiteral("sessionunit"), context.ScopeUnitId())
         .Bind(QStringLiteral("user"), context.CurrentSession().userId);
     return ExecToDataSet(query, UnitCashRegisterFields());
 }
@@ -57,8 +56,7 @@ FacadeDataSet EconomyModules::Modules(CallContext& context)
 
 FacadeDataSet EconomyModules::ItemTypes(CallContext& context, int ecModuleId)
 {
-    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
-        EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    EconomyRights::RequireEcModuleReader(context, ecModuleId);
     SqlQuery query(context.Db(), QStringLiteral("SELECT ec_item_type_id AS ecitemtypeid, ec_module_id AS EcModuleID, "
                                                 "name AS Name, type, active AS Active FROM ec_item_types "
                                                 "WHERE ec_module_id = :module ORDER BY ec_item_type_id"));

@@ -16,7 +16,7 @@ FacadeDataSet ReadPatientRows(CallContext& context, const QString& select, const
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
     SqlQuery query(context.Db(),
                    select.arg(QStringLiteral("m.ec_module_id = :module AND m.patient_id = :patient AND ") +
-                              EconomyRights::kCallerUsesCashRegisterOfMain));
+                              EconomyRights::CallerUsesCashRegisterOfMain(context)));
     query.Bind(QStringLiteral("module"), ecModuleId)
         .Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("caller"), context.CurrentSession().userId);

@@ -211,6 +211,7 @@ void ChangeRebate(CallContext& context, const DataSet& row)
 
 void EconomyPatients::SaveRebates(CallContext& context, DataSet& rebates)
 {
+    EconomyRights::RequireEconomyUser(context);
     const QList<DeltaRow> rows = rebates.DeltaRows();
     if (std::any_of(rows.cbegin(), rows.cend(), [](const DeltaRow& row) { return row.status == RowStatus::Deleted; }))
         throw FacadeError(kRebateNotDeletedCode);

@@ -194,12 +194,12 @@ template <typename Save>
 void RegisterRecord(Dispatcher& dispatcher, const EditableTable& table, const FacadeOp<FacadeDataSet(int id)>& one,
                     const FacadeOp<FacadeDataSet()>& none, const FacadeOp<int(FacadeDelta rows)>& save, Save saver)
 {
-    dispatcher.Register(one, [&table](CallContext& context, int id) {
+    dispatcher.Register(one, FacadeCaller::SystemAdministrator, [&table](CallContext& context, int id) {
         return EconomyAdmin::TableRows(context, table, ById(table), id);
     });
-    dispatcher.Register(none,
+    dispatcher.Register(none, FacadeCaller::SystemAdministrator,
                         [&table](CallContext& context) { return EconomyAdmin::TableRows(context, table, kNoRows); });
-    dispatcher.Register(save,
+    dispatcher.Register(save, FacadeCaller::SystemAdministrator,
                         [saver](CallContext& context, const FacadeDataSet& rows) { return saver(context, *rows); });
 }
 
@@ -219,51 +219,60 @@ void RegisterEconomyProfileOperations(Dispatcher& dispatcher)
 {
     RegisterRecord(dispatcher, kProfiles, GetEcModuleProfile, GetNewEcModuleProfile, SaveEcModuleProfile,
                    [](CallContext& context, const DataSet& rows) { return SaveRows(context, kProfiles, rows); });
-    dispatcher.Register(GetEcModuleProfileArticles, [](CallContext& context, int profileId) {
-        return MemberRows(
-            context,
-            QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.code AS EcArticleCode, a.name AS Name, "
-                           "a.active AS Active FROM ec_module_profile_articles p JOIN ec_articles a ON "
-                           "a.ec_article_id = p.ec_article_id WHERE p.ec_module_profile_id = :id ORDER BY "
-                           "a.code, a.ec_article_id"),
-            profileId,
-            {IntegerField(kEcArticleID), TextField(kEcArticleCode, 20), TextField(kName, 100), BooleanField(kActive)});
-    });
-    dispatcher.Register(AddEcModuleProfileArticle, [](CallContext& context, int profileId, int articleId) {
-        AddMember(context, kProfileArticles, profileId, articleId);
-    });
-    dispatcher.Register(RemoveEcModuleProfileArticle, [](CallContext& context, int profileId, int articleId) {
-        RemoveMember(context, kProfileArticles, profileId, articleId);
-    });
-    dispatcher.Register(GetEcModuleProfileCategories, [](CallContext& context, int profileId) {
-        return MemberRows(
-            context,
-            QStringLiteral("SELECT c.ec_category_id AS EcCategoryID, c.name AS Name, c.active AS Active FROM "
-                           "ec_module_profile_categories p JOIN ec_categories c ON c.ec_category_id = "
-                           "p.ec_category_id WHERE p.ec_module_profile_id = :id ORDER BY c.name, "
-                           "c.ec_category_id"),
-            profileId, {IntegerField(kEcCategoryID), TextField(kName, 100), BooleanField(kActive)});
-    });
-    dispatcher.Register(AddEcModuleProfileCategory, [](CallContext& context, int profileId, int categoryId) {
-        AddMember(context, kProfileCategories, profileId, categoryId);
-    });
-    dispatcher.Register(RemoveEcModuleProfileCategory, [](CallContext& context, int profileId, int categoryId) {
-        RemoveMember(context, kProfileCategories, profileId, categoryId);
-    });
+    dispatcher.Register(
+        GetEcModuleProfileArticles, FacadeCaller::SystemAdministrator, [](CallContext& context, int profileId) {
+            return MemberRows(
+                context,
+                QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.code AS EcArticleCode, a.name AS Name, "
+                               "a.active AS Active FROM ec_module_profile_articles p JOIN ec_articles a ON "
+                               "a.ec_article_id = p.ec_article_id WHERE p.ec_module_profile_id = :id ORDER BY "
+                               "a.code, a.ec_article_id"),
+                profileId,
+                {IntegerField(kEcArticleID), TextField(kEcArticleCode, 20), TextField(kName, 100),
+                 BooleanField(kActive)});
+        });
+    dispatcher.Register(AddEcModuleProfileArticle, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int profileId, int articleId) {
+                            AddMember(context, kProfileArticles, profileId, articleId);
+                        });
+    dispatcher.Register(RemoveEcModuleProfileArticle, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int profileId, int articleId) {
+                            RemoveMember(context, kProfileArticles, profileId, articleId);
+                        });
+    dispatcher.Register(
+        GetEcModuleProfileCategories, FacadeCaller::SystemAdministrator, [](CallContext& context, int profileId) {
+            return MemberRows(
+                context,
+                QStringLiteral("SELECT c.ec_category_id AS EcCategoryID, c.name AS Name, c.active AS Active FROM "
+                               "ec_module_profile_categories p JOIN ec_categories c ON c.ec_category_id = "
+                               "p.ec_category_id WHERE p.ec_module_profile_id = :id ORDER BY c.name, "
+                               "c.ec_category_id"),
+                profileId, {IntegerField(kEcCategoryID), TextField(kName, 100), BooleanField(kActive)});
+        });
+    dispatcher.Register(AddEcModuleProfileCategory, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int profileId, int categoryId) {
+                            AddMember(context, kProfileCategories, profileId, categoryId);
+                        });
+    dispatcher.Register(RemoveEcModuleProfileCategory, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, int profileId, int categoryId) {
+                            RemoveMember(context, kProfileCategories, profileId, categoryId);
+                        });
     RegisterRecord(dispatcher, kPriceLevels, GetEcPriceLevel, GetNewEcPriceLevel, SaveEcPriceLevel, SavePriceLevels);
-    dispatcher.Register(GetEcFeeCalculates, [](CallContext& context, int ecModuleId) {
-        return EconomyAdmin::TableRows(context, kFeeCalculates,
-                                       QStringLiteral("WHERE ec_module_id = :id ORDER BY sort_order, name, "
-                                                      "ec_fee_calculate_id"),
-                                       ecModuleId);
-    });
+    dispatcher.Register(
+        GetEcFeeCalculates, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
+            return EconomyAdmin::TableRows(context, kFeeCalculates,
+                                           QStringLiteral("WHERE ec_module_id = :id ORDER BY sort_order, name, "
+                                                          "ec_fee_calculate_id"),
+                                           ecModuleId);
+        });
     RegisterRecord(dispatcher, kFeeCalculates, GetEcFeeCalculate, GetNewEcFeeCalculate, SaveEcFeeCalculate,
                    [](CallContext& context, const DataSet& rows) { return SaveRows(context, kFeeCalculates, rows); });
-    dispatcher.Register(GetEcSummationTypes, [](CallContext& context, int ecModuleId) {
-        return EconomyAdmin::TableRows(context, kSummationTypes,
-                                       QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_summation_type_id"),
-                                       ecModuleId);
-    });
+    dispatcher.Register(
+        GetEcSummationTypes, FacadeCaller::SystemAdministrator, [](CallContext& context, int ecModuleId) {
+            return EconomyAdmin::TableRows(
+                context, kSummationTypes,
+                QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_summation_type_id"), ecModuleId);
+        });
     RegisterRecord(dispatcher, kSummationTypes, GetEcSummationType, GetNewEcSummationType, SaveEcSummationTypes,
                    [](CallContext& context, const DataSet& rows) { return SaveRows(context, kSummationTypes, rows); });
 }

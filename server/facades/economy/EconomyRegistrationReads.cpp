@@ -90,11 +90,11 @@ FacadeDataSet CategoryStructureArticles(CallContext& context, int ecModuleId)
 
 void RegisterEconomyRegistrationReads(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetEcFeeCalculations, FeeCalculations);
-    dispatcher.Register(GetEcFeeCalculation, FeeCalculation);
-    dispatcher.Register(GetEcStructureArticleParts, StructureArticleParts);
-    dispatcher.Register(GetEcStructureArticles, StructureArticles);
-    dispatcher.Register(GetCategoryStructureArticles, CategoryStructureArticles);
+    dispatcher.Register(GetEcFeeCalculations, FacadeCaller::UnitData, FeeCalculations);
+    dispatcher.Register(GetEcFeeCalculation, FacadeCaller::UnitData, FeeCalculation);
+    dispatcher.Register(GetEcStructureArticleParts, FacadeCaller::UnitData, StructureArticleParts);
+    dispatcher.Register(GetEcStructureArticles, FacadeCaller::UnitData, StructureArticles);
+    dispatcher.Register(GetCategoryStructureArticles, FacadeCaller::UnitData, CategoryStructureArticles);
 }
 
 } // namespace qor

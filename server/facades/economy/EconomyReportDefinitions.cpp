@@ -51,24 +51,14 @@ FacadeDataSet ReportRows(CallContext& context, const QString& where, const QStri
 }
 
 // A module's definitions and what they name are read by its users and, in the console, by a
-// system administrator.
-void RequireDefinitionReader(const CallContext& context, int ecModuleId)
-{
-    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
-        EconomyRights::RequireEcModuleUser(context, ecModuleId);
-}
-
-// What the definitions choose from (states, care units and their users, print definitions): the
-// same readers, of any module.
-void RequireEconomyReader(const CallContext& context)
-{
-    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
-        EconomyRights::RequireEconomyUser(context);
-}
+// system administrator; what the definitions choose from (states, care units and their users,
+// print definitions) by the same readers, of any module.
+using EconomyRights::RequireEcModuleReader;
+using EconomyRights::RequireEconomyReader;
 
 FacadeDataSet ModuleRows(CallContext& context, int ecModuleId, const QString& statement, const QList<FieldDef>& fields)
 {
-    RequireDefinitionReader(context, ecModuleId);
+    RequireEcModuleReader(context, ecModuleId);
     SqlQuery query(context.Db(), statement);
     query.Bind(QStringLiteral("module"), ecModuleId);
     return ExecToDataSet(query, fields);
@@ -80,9 +70,11 @@ FacadeDataSet DefinitionRecord(CallContext& context, int ecReportId)
                                                                   "ec_report_id = :report"))
                                 .Bind(QStringLiteral("report"), ecReportId)
                                 .ExecScalar();
-    if (module.isNull())
+    if (module.isNull()) {
+        RequireEconomyReader(context);
         return ReportRows(context, QStringLiteral("WHERE 1 = 0"), QStringLiteral("unused"), 0);
-    RequireDefinitionReader(context, module.toInt());
+    }
+    RequireEcModuleReader(context, module.toInt());
     return ReportRows(context, QStringLiteral("WHERE ec_report_id = :report"), QStringLiteral("report"), ecReportId);
 }
 
@@ -91,6 +83,8 @@ FacadeDataSet DefinitionRecord(CallContext& context, int ecReportId)
 // a list.
 int Save(CallContext& context, DataSet& reports)
 {
+    EconomyDeltas::RequireFields(reports, {kEcModuleID, kType});
+    RequireEconomyReader(context);
     if (context.CurrentSession().adminLevel < kSystemAdminLevel) {
         for (const qint64 module : DeltaValuesOf(reports, kEcModuleID))
             EconomyRights::RequireEcModuleUser(context, int(module));
@@ -121,18 +115,19 @@ Migration EconomyReportDefinitions::Migration()
 
 void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetEcReportList, [](CallContext& context, int ecModuleId) {
-        RequireDefinitionReader(context, ecModuleId);
+    dispatcher.Register(GetEcReportList, FacadeCaller::UnitData, [](CallContext& context, int ecModuleId) {
+        RequireEcModuleReader(context, ecModuleId);
         return ReportRows(context, QStringLiteral("WHERE ec_module_id = :module ORDER BY type, name, ec_report_id"),
                           QStringLiteral("module"), ecModuleId);
     });
-    dispatcher.Register(GetEcReportRecord, DefinitionRecord);
-    dispatcher.Register(NewEcReportRecord, [](CallContext& context) {
+    dispatcher.Register(GetEcReportRecord, FacadeCaller::UnitData, DefinitionRecord);
+    dispatcher.Register(NewEcReportRecord, FacadeCaller::UnitData, [](CallContext& context) {
         RequireEconomyReader(context);
         return ReportRows(context, QStringLiteral("WHERE 1 = 0"), QStringLiteral("unused"), 0);
     });
-    dispatcher.Register(SaveEcReports, [](CallContext& context, const FacadeDataSet& reports) { return Save(context, *reports); });
-    dispatcher.Register(GetReportItems, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(SaveEcReports, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& reports) { return Save(context, *reports); });
+    dispatcher.Register(GetReportItems, FacadeCaller::UnitData, [](CallContext& context, int ecModuleId) {
         return ModuleRows(context, ecModuleId,
                           QStringLiteral("SELECT i.ec_item_id AS EcItemID, i.name AS EcItemName, i.ec_item_type_id AS "
                                          "EcItemTypeID, t.name AS EcItemTypeName, i.active AS Active FROM ec_items i "
@@ -142,7 +137,7 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
                           {IntegerField(kEcItemID), TextField(kEcItemName, 100), IntegerField(kEcItemTypeID),
                            TextField(kEcItemTypeName, 100), BooleanField(kActive)});
     });
-    dispatcher.Register(GetReportArticles, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(GetReportArticles, FacadeCaller::UnitData, [](CallContext& context, int ecModuleId) {
         return ModuleRows(context, ecModuleId,
                           QStringLiteral("SELECT ec_article_id AS EcArticleID, short_name AS ShortName, name AS Name, "
                                          "active AS Active FROM ec_articles WHERE ec_module_id = :module ORDER BY name, "
@@ -150,7 +145,7 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
                           {IntegerField(kEcArticleID), TextField(kShortName, 10), TextField(kName, 100),
                            BooleanField(kActive)});
     });
-    dispatcher.Register(GetReportItemTypes, [](CallContext& context, int ecModuleId) {
+    dispatcher.Register(GetReportItemTypes, FacadeCaller::UnitData, [](CallContext& context, int ecModuleId) {
         return ModuleRows(context, ecModuleId,
                           QStringLiteral("SELECT ec_item_type_id AS EcItemTypeID, name AS Name, active AS Active FROM "
                                          "ec_item_types WHERE ec_module_id = :module ORDER BY sort_order, name, "
@@ -158,29 +153,31 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
                           {IntegerField(kEcItemTypeID), TextField(kName, 100), BooleanField(kActive)});
     });
     // The receipts record no transaction states yet, so there is none to choose.
-    dispatcher.Register(GetReportStates, [](CallContext& context) {
+    dispatcher.Register(GetReportStates, FacadeCaller::UnitData, [](CallContext& context) {
         RequireEconomyReader(context);
         auto states = std::make_unique<DataSet>();
         states->AddFieldDef(TextField(kState, 50));
         return states;
     });
-    dispatcher.Register(GetReportCashRegisters, [](CallContext& context, int userId) {
+    dispatcher.Register(GetReportCashRegisters, FacadeCaller::UnitData, [](CallContext& context, int userId) {
         if (userId != context.CurrentSession().userId)
             throw FacadeError(EconomyReportDefinitions::kOtherUsersCashRegistersCode);
-        SqlQuery query(context.Db(), QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS EcCashRegName, "
-                                                    "r.ec_module_id AS EcModuleID FROM ec_cash_registers r JOIN "
-                                                    "ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
-                                                    "WHERE u.user_id = :user ORDER BY r.name, r.ec_cash_reg_id"));
-        query.Bind(QStringLiteral("user"), userId);
+        SqlQuery query(context.Db(),
+                       QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS EcCashRegName, "
+                                      "r.ec_module_id AS EcModuleID FROM ec_cash_registers r JOIN "
+                                      "ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
+                                      "WHERE u.user_id = :user AND r.unit_id = :unit ORDER BY r.name, "
+                                      "r.ec_cash_reg_id"));
+        query.Bind(QStringLiteral("user"), userId).Bind(QStringLiteral("unit"), context.ScopeUnitId());
         return ExecToDataSet(query, {IntegerField(kEcCashRegID), TextField(kEcCashRegName, 100), IntegerField(kEcModuleID)});
     });
-    dispatcher.Register(GetReportUnits, [](CallContext& context) {
+    dispatcher.Register(GetReportUnits, FacadeCaller::UnitData, [](CallContext& context) {
         RequireEconomyReader(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT unit_id AS UnitID, name AS Name FROM units WHERE active "
                                                     "ORDER BY name, unit_id"));
         return ExecToDataSet(query, {IntegerField(kUnitID), TextField(kName, 200)});
     });
-    dispatcher.Register(GetUnitUsers, [](CallContext& context, int unitId) {
+    dispatcher.Register(GetUnitUsers, FacadeCaller::UnitData, [](CallContext& context, int unitId) {
         RequireEconomyReader(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT u.user_id AS UserID, (SELECT d.name FROM user_data d WHERE "
                                                     "d.user_id = u.user_id ORDER BY d.user_data_id DESC LIMIT 1) AS Name "
@@ -189,14 +186,16 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
         query.Bind(QStringLiteral("unit"), unitId);
         return ExecToDataSet(query, {IntegerField(kUserID), TextField(kName, 200)});
     });
-    dispatcher.Register(GetCashRegisterUnits, EconomyArticles::ModuleUnits);
-    dispatcher.Register(GetPrintDefinitions, [](CallContext& context, const QString& reportItem) {
-        RequireEconomyReader(context);
-        SqlQuery query(context.Db(), QStringLiteral("SELECT ReportDefId AS ReportDefID, Name FROM report_definitions "
-                                                    "WHERE ReportName = :item AND Active ORDER BY Name, ReportDefId"));
-        query.Bind(QStringLiteral("item"), reportItem);
-        return ExecToDataSet(query, {IntegerField(kReportDefID), TextField(kName, 100)});
-    });
+    dispatcher.Register(GetCashRegisterUnits, FacadeCaller::UnitData, EconomyArticles::ModuleUnits);
+    dispatcher.Register(
+        GetPrintDefinitions, FacadeCaller::UnitData, [](CallContext& context, const QString& reportItem) {
+            RequireEconomyReader(context);
+            SqlQuery query(context.Db(),
+                           QStringLiteral("SELECT ReportDefId AS ReportDefID, Name FROM report_definitions "
+                                          "WHERE ReportName = :item AND Active ORDER BY Name, ReportDefId"));
+            query.Bind(QStringLiteral("item"), reportItem);
+            return ExecToDataSet(query, {IntegerField(kReportDefID), TextField(kName, 100)});
+        });
 }
 
 } // namespace qor

@@ -84,9 +84,9 @@ const QString kClosedSessionOrder = QStringLiteral("ORDER BY r.name, r.ec_cash_r
 
 void RegisterEconomySessionHistoryOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetCashRegisters, CashRegisters);
-    dispatcher.Register(GetClosedCashSessions, ClosedSessions);
-    dispatcher.Register(GetCashRegisterEvents, CashRegisterEvents);
+    dispatcher.Register(GetCashRegisters, FacadeCaller::UnitData, CashRegisters);
+    dispatcher.Register(GetClosedCashSessions, FacadeCaller::UnitData, ClosedSessions);
+    dispatcher.Register(GetCashRegisterEvents, FacadeCaller::UnitData, CashRegisterEvents);
 }
 
 } // namespace qor

@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "EconomyStore.h"
 #include "FacadeError.h"
+#include "FacadeErrors.h"
 #include "QueryToDataSet.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -30,6 +31,19 @@ void EconomyDeltas::RequireOnlyNewRows(const DataSet& delta)
     const QList<DeltaRow> rows = delta.DeltaRows();
     if (std::any_of(rows.cbegin(), rows.cend(), [](const DeltaRow& row) { return row.status != RowStatus::New; }))
         throw FacadeError(kOnlyNewRowsCode);
+}
+
+void EconomyDeltas::RequireFields(const DataSet& delta, const QStringList& fields)
+{
+    for (const QString& field : fields)
+        if (!delta.FindField(field))
+            throw FacadeProtocolError(QStringLiteral("The rows lack the field %1").arg(field));
+}
+
+void EconomyArguments::RequireDate(const QDateTime& date, const QString& argument)
+{
+    if (!date.isValid())
+        throw FacadeProtocolError(QStringLiteral("The date %1 is missing").arg(argument));
 }
 
 namespace {
@@ -123,6 +137,7 @@ int CashSessions::Save(CallContext& context, DataSet& session)
 
 void CashSessions::SaveEvents(CallContext& context, DataSet& rows)
 {
+    EconomyRights::RequireEconomyUser(context);
     EconomyDeltas::RequireOnlyNewRows(rows);
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const StoredSession session = Of(context, rows.FieldByName(kTrSessionID).AsInteger());

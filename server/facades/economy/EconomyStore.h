@@ -36,19 +36,30 @@ namespace EconomyRights {
 // 1100 for no such cash register, 244 when the caller is not a member of its unit, 1102 when not
 // one of its users.
 void RequireCashRegisterUser(const CallContext& context, int ecCashRegId);
-// 1101 unless the caller is a user of a cash register of the module.
+// 1101 unless the caller is a user of a cash register of the module at a unit he is a member of.
 void RequireEcModuleUser(const CallContext& context, int ecModuleId);
-// 1101 unless the caller is a user of a cash register.
+// 1101 unless the caller is a user of a cash register at a unit he is a member of.
 void RequireEconomyUser(const CallContext& context);
+// RequireEcModuleUser, or RequireEconomyUser, unless the caller is a system administrator (the console).
+void RequireEcModuleReader(const CallContext& context, int ecModuleId);
+void RequireEconomyReader(const CallContext& context);
 // The condition that the caller (bound as :caller) uses the cash register of the transaction m at
-// a unit the caller is a member of.
-extern const QString kCallerUsesCashRegisterOfMain;
+// a unit the caller is a member of: a query that selects by it serves only the caller's rows,
+// which it notes.
+QString CallerUsesCashRegisterOfMain(const CallContext& context);
 } // namespace EconomyRights
 
 namespace EconomyDeltas {
 // 1108 unless every row of the delta is new.
 void RequireOnlyNewRows(const DataSet& delta);
+// A FacadeProtocolError that names the first of the fields the delta lacks.
+void RequireFields(const DataSet& delta, const QStringList& fields);
 } // namespace EconomyDeltas
+
+namespace EconomyArguments {
+// A FacadeProtocolError that names the argument unless the date is given.
+void RequireDate(const QDateTime& date, const QString& argument);
+} // namespace EconomyArguments
 
 // The modules, cash registers and code rules the caller may use.
 namespace EconomyModules {

@@ -196,9 +196,9 @@ Migration CodeValueMigration()
 
 void RegisterOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetTrArticleCodeValues, LineCodes);
-    dispatcher.Register(GetTrArticleItemCodeValues, ItemCodes);
-    dispatcher.Register(GetEcItemCodes, ModuleItemCodes);
+    dispatcher.Register(GetTrArticleCodeValues, FacadeCaller::UnitData, LineCodes);
+    dispatcher.Register(GetTrArticleItemCodeValues, FacadeCaller::UnitData, ItemCodes);
+    dispatcher.Register(GetEcItemCodes, FacadeCaller::UnitData, ModuleItemCodes);
 }
 
 } // namespace StoredCodes

@@ -107,6 +107,7 @@ int CreateSummation(CallContext& context, int ecModuleId, int ecCashRegId, const
                     int ecSummationTypeId)
 {
     RequireSummationType(context, ecModuleId, ecSummationTypeId, true);
+    EconomyArguments::RequireDate(toDate, QStringLiteral("ToDate"));
     const int summation =
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO tr_summations (ec_module_id, ec_summation_type_id, "
                                               "ec_cash_reg_id, to_date, created, created_by) VALUES (:module, :type, "
@@ -361,21 +362,21 @@ Migration EconomySummationMigration()
 
 void RegisterEconomySummationOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetSummationTypes, SummationTypes);
-    dispatcher.Register(GetNewSummationSessions, NewSessions);
-    dispatcher.Register(CreateModuleSummation, ModuleSummation);
-    dispatcher.Register(CreateCashRegisterSummation, CashRegisterSummation);
-    dispatcher.Register(GetFileExportLog, FileExportLog);
-    dispatcher.Register(SaveSummationExportFile, SaveExportFile);
-    dispatcher.Register(GetPeriodSummations, PeriodSummations);
-    dispatcher.Register(GetPeriodSummation, PeriodSummation);
-    dispatcher.Register(GetSummationSessions, SummationSessions);
-    dispatcher.Register(GetSummationExportFiles, SummationExportFiles);
-    dispatcher.Register(GetSummationPaymentTotals, SummationPaymentTotals);
-    dispatcher.Register(GetSummationRefundTotals, SummationRefundTotals);
-    dispatcher.Register(GetSummationCashEvents, SummationCashEvents);
-    dispatcher.Register(GetSummationOpeningSession, SummationOpeningSession);
-    dispatcher.Register(GetEcExportDefinitions, ExportDefinitions);
+    dispatcher.Register(GetSummationTypes, FacadeCaller::UnitData, SummationTypes);
+    dispatcher.Register(GetNewSummationSessions, FacadeCaller::UnitData, NewSessions);
+    dispatcher.Register(CreateModuleSummation, FacadeCaller::UnitData, ModuleSummation);
+    dispatcher.Register(CreateCashRegisterSummation, FacadeCaller::UnitData, CashRegisterSummation);
+    dispatcher.Register(GetFileExportLog, FacadeCaller::UnitData, FileExportLog);
+    dispatcher.Register(SaveSummationExportFile, FacadeCaller::UnitData, SaveExportFile);
+    dispatcher.Register(GetPeriodSummations, FacadeCaller::UnitData, PeriodSummations);
+    dispatcher.Register(GetPeriodSummation, FacadeCaller::UnitData, PeriodSummation);
+    dispatcher.Register(GetSummationSessions, FacadeCaller::UnitData, SummationSessions);
+    dispatcher.Register(GetSummationExportFiles, FacadeCaller::UnitData, SummationExportFiles);
+    dispatcher.Register(GetSummationPaymentTotals, FacadeCaller::UnitData, SummationPaymentTotals);
+    dispatcher.Register(GetSummationRefundTotals, FacadeCaller::UnitData, SummationRefundTotals);
+    dispatcher.Register(GetSummationCashEvents, FacadeCaller::UnitData, SummationCashEvents);
+    dispatcher.Register(GetSummationOpeningSession, FacadeCaller::UnitData, SummationOpeningSession);
+    dispatcher.Register(GetEcExportDefinitions, FacadeCaller::UnitData, ExportDefinitions);
 }
 
 } // namespace qor

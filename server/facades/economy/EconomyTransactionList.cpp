@@ -12,11 +12,11 @@ using namespace EcClientFacade;
 namespace {
 
 // The transactions m of the request, by the session or by the module's cash registers the caller uses.
-QString ListedTransactions(int trSessionId)
+QString ListedTransactions(const CallContext& context, int trSessionId)
 {
     return QStringLiteral("m.ec_module_id = :module AND m.tr_date >= :from AND m.tr_date <= :to AND ") +
-           (trSessionId > 0 ? QStringLiteral("m.tr_session_id = :session")
-                            : EconomyRights::kCallerUsesCashRegisterOfMain);
+        (trSessionId > 0 ? QStringLiteral("m.tr_session_id = :session")
+                         : EconomyRights::CallerUsesCashRegisterOfMain(context));
 }
 
 void RequireListReader(CallContext& context, int ecModuleId, int trSessionId)
@@ -72,7 +72,7 @@ FacadeDataSet ReadOfArticles(CallContext& context, const QString& select, const 
 FacadeDataSet ReadListed(CallContext& context, const QString& select, const QList<FieldDef>& fields,
                          const ListRequest& request)
 {
-    SqlQuery query(context.Db(), select.arg(ListedTransactions(request.trSessionId)));
+    SqlQuery query(context.Db(), select.arg(ListedTransactions(context, request.trSessionId)));
     query.Bind(QStringLiteral("module"), request.ecModuleId)
         .Bind(QStringLiteral("from"), request.fromDate)
         .Bind(QStringLiteral("to"), request.toDate);
@@ -112,13 +112,14 @@ const QString kArticleLines = QStringLiteral(
 std::tuple<FacadeDataSet, FacadeDataSet> TransactionList::ReadByArticles(CallContext& context,
                                                                          const QList<int>& trArticleIds)
 {
+    const QString callers = EconomyRights::CallerUsesCashRegisterOfMain(context);
     if (trArticleIds.isEmpty())
         return {NoRows(TransactionListFields()), NoRows(TransactionListArticleFields())};
     const QString lines = LinePlaceholders(trArticleIds.size());
     const QString transactions =
         QStringLiteral("m.tr_main_id IN (SELECT l.tr_main_id FROM tr_articles l WHERE l.tr_article_id IN (%1)) AND ")
             .arg(lines) +
-        EconomyRights::kCallerUsesCashRegisterOfMain;
+        callers;
     return {ReadOfArticles(context, kTransactions, transactions, TransactionListFields(), trArticleIds),
             ReadOfArticles(context, kArticleLines, transactions + QStringLiteral(" AND a.tr_article_id IN (%1)").arg(lines),
                            TransactionListArticleFields(), trArticleIds)};

@@ -26,7 +26,7 @@ QVariant UnitOfRegister(CallContext& context, int ecCashRegId)
 
 FacadeDataSet UnitCashRegisters(CallContext& context, int unitId)
 {
-    RequireAdminRights(context);
+    RequireUnitAdministered(context, unitId);
     SqlQuery query(context.Db(), QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS Name, m.name AS "
                                                 "ModuleName FROM ec_cash_registers r JOIN ec_modules m ON "
                                                 "m.ec_module_id = r.ec_module_id WHERE r.unit_id = :unit ORDER BY "
@@ -63,9 +63,9 @@ void RemoveFromUnit(CallContext& context, int ecCashRegId, int unitId)
 
 void EconomyAdmin::RegisterUnitCashRegisterOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetUnitCashRegisters, UnitCashRegisters);
-    dispatcher.Register(AddCashRegisterToUnit, AddToUnit);
-    dispatcher.Register(RemoveCashRegisterFromUnit, RemoveFromUnit);
+    dispatcher.Register(GetUnitCashRegisters, FacadeCaller::UnitAdministrator, UnitCashRegisters);
+    dispatcher.Register(AddCashRegisterToUnit, FacadeCaller::SystemAdministrator, AddToUnit);
+    dispatcher.Register(RemoveCashRegisterFromUnit, FacadeCaller::SystemAdministrator, RemoveFromUnit);
 }
 
 } // namespace qor

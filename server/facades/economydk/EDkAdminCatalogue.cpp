@@ -12,6 +12,7 @@
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
+#include "Session.h"
 #include "SqlQuery.h"
 
 #include <QSet>
@@ -180,13 +181,15 @@ void SaveCodes(CallContext& context, const CodeRegister& codes, DataSet& rows)
 
 void RegisterCodeRegister(Dispatcher& dispatcher, const CodeRegister& codes)
 {
-    dispatcher.Register(codes.ops.list, [&codes](CallContext& context) { return CodeRows(context, codes); });
-    dispatcher.Register(codes.ops.create, [&codes](CallContext& context) { return Empty(context, FieldsOf(codes)); });
-    dispatcher.Register(codes.ops.one,
+    dispatcher.Register(codes.ops.list, FacadeCaller::Administrator,
+                        [&codes](CallContext& context) { return CodeRows(context, codes); });
+    dispatcher.Register(codes.ops.create, FacadeCaller::Administrator,
+                        [&codes](CallContext& context) { return Empty(context, FieldsOf(codes)); });
+    dispatcher.Register(codes.ops.one, FacadeCaller::Administrator,
                         [&codes](CallContext& context, const QString& code) { return CodeRow(context, codes, code); });
-    dispatcher.Register(codes.ops.save, [&codes](CallContext& context, const FacadeDataSet& rows) {
-        SaveCodes(context, codes, *rows);
-    });
+    dispatcher.Register(
+        codes.ops.save, FacadeCaller::SystemAdministrator,
+        [&codes](CallContext& context, const FacadeDataSet& rows) { SaveCodes(context, codes, *rows); });
 }
 
 QList<FieldDef> SpecialityKeyFields()
@@ -281,6 +284,17 @@ void DeleteAgreementLinks(Database& database, const QVariant& agreementId)
                 {{QStringLiteral("id"), agreementId}});
 }
 
+// An administrator of the stored agreement's unit (none for no such agreement: only a system
+// administrator's rows, which are none).
+void RequireAgreementAdministered(CallContext& context, int agreementId)
+{
+    const QVariant unit =
+        SqlQuery(context.Db(), QStringLiteral("SELECT unitid FROM edk_agreements WHERE agreementid = :agreement"))
+            .Bind(QStringLiteral("agreement"), agreementId)
+            .ExecScalar();
+    RequireUnitAdministered(context, unit.toInt());
+}
+
 int SaveAgreement(CallContext& context, DataSet& agreement, const DataSet* users, const DataSet* specialities)
 {
     RequireSystemAdmin(context);
@@ -309,63 +323,79 @@ int SaveAgreement(CallContext& context, DataSet& agreement, const DataSet* users
 void RegisterAgreements(Dispatcher& dispatcher)
 {
     const EditableTable& table = EDkTables::Agreements();
-    dispatcher.Register(facade::GetAgreements, [](CallContext& context) {
+    dispatcher.Register(facade::GetAgreements, FacadeCaller::UnitAdministrator, [](CallContext& context) {
+        // A unit administrator's are those of his unit.
+        const bool allUnits = context.CurrentSession().adminLevel >= kSystemAdminLevel;
         return Rows(context,
                     QStringLiteral("SELECT agreementid AS AgreementID, name AS Name FROM edk_agreements "
-                                   "ORDER BY name, agreementid"),
-                    {IntegerField(fields::kAgreementID), TextField(fields::kName, 100)});
+                                   "WHERE :all OR unitid = :unit ORDER BY name, agreementid"),
+                    {IntegerField(fields::kAgreementID), TextField(fields::kName, 100)},
+                    {{QStringLiteral("all"), allUnits}, {QStringLiteral("unit"), context.ScopeUnitId()}});
     });
-    dispatcher.Register(facade::GetAgreement, [&table](CallContext& context, int agreementId) {
-        return Rows(context, QStringLiteral("SELECT %1 FROM edk_agreements WHERE agreementid = :id").arg(table.SelectList()),
-                    table.Fields(), {{QStringLiteral("id"), agreementId}});
-    });
-    dispatcher.Register(facade::NewAgreement, [&table](CallContext& context) { return Empty(context, table.Fields()); });
-    dispatcher.Register(facade::GetAgreementUsers, [](CallContext& context, int agreementId) {
-        return Rows(context,
-                    QStringLiteral("SELECT userid AS UserID FROM edk_agreement_users WHERE agreementid = :id "
-                                   "ORDER BY userid"),
-                    kUserFields, {{QStringLiteral("id"), agreementId}});
-    });
-    dispatcher.Register(facade::NewAgreementUsers, [](CallContext& context) { return Empty(context, kUserFields); });
-    dispatcher.Register(facade::GetAgreementSpeciality, [](CallContext& context, int agreementId) {
-        return Rows(context,
-                    QStringLiteral("SELECT specialitytype AS SpecialityType, specialitynr AS SpecialityNr FROM "
-                                   "edk_agreement_specialities WHERE agreementid = :id ORDER BY specialitytype, "
-                                   "specialitynr"),
-                    SpecialityKeyFields(), {{QStringLiteral("id"), agreementId}});
-    });
-    dispatcher.Register(facade::NewAgreementSpeciality,
+    dispatcher.Register(
+        facade::GetAgreement, FacadeCaller::UnitAdministrator, [&table](CallContext& context, int agreementId) {
+            RequireAgreementAdministered(context, agreementId);
+            return Rows(context,
+                        QStringLiteral("SELECT %1 FROM edk_agreements WHERE agreementid = :id").arg(table.SelectList()),
+                        table.Fields(), {{QStringLiteral("id"), agreementId}});
+        });
+    dispatcher.Register(facade::NewAgreement, FacadeCaller::Administrator,
+                        [&table](CallContext& context) { return Empty(context, table.Fields()); });
+    dispatcher.Register(
+        facade::GetAgreementUsers, FacadeCaller::UnitAdministrator, [](CallContext& context, int agreementId) {
+            RequireAgreementAdministered(context, agreementId);
+            return Rows(context,
+                        QStringLiteral("SELECT userid AS UserID FROM edk_agreement_users WHERE agreementid = :id "
+                                       "ORDER BY userid"),
+                        kUserFields, {{QStringLiteral("id"), agreementId}});
+        });
+    dispatcher.Register(facade::NewAgreementUsers, FacadeCaller::Administrator,
+                        [](CallContext& context) { return Empty(context, kUserFields); });
+    dispatcher.Register(
+        facade::GetAgreementSpeciality, FacadeCaller::UnitAdministrator, [](CallContext& context, int agreementId) {
+            RequireAgreementAdministered(context, agreementId);
+            return Rows(context,
+                        QStringLiteral("SELECT specialitytype AS SpecialityType, specialitynr AS SpecialityNr FROM "
+                                       "edk_agreement_specialities WHERE agreementid = :id ORDER BY specialitytype, "
+                                       "specialitynr"),
+                        SpecialityKeyFields(), {{QStringLiteral("id"), agreementId}});
+        });
+    dispatcher.Register(facade::NewAgreementSpeciality, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, SpecialityKeyFields()); });
-    dispatcher.Register(facade::SaveAgreement, [](CallContext& context, const FacadeDataSet& agreement,
-                                                  const std::optional<FacadeDataSet>& users,
-                                                  const std::optional<FacadeDataSet>& specialities) {
-        return SaveAgreement(context, *agreement, users ? users->get() : nullptr,
-                             specialities ? specialities->get() : nullptr);
-    });
+    dispatcher.Register(facade::SaveAgreement, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& agreement,
+                           const std::optional<FacadeDataSet>& users,
+                           const std::optional<FacadeDataSet>& specialities) {
+                            return SaveAgreement(context, *agreement, users ? users->get() : nullptr,
+                                                 specialities ? specialities->get() : nullptr);
+                        });
 }
 
 void RegisterLookups(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetSpecialities, [](CallContext& context, int) {
+    dispatcher.Register(facade::GetSpecialities, FacadeCaller::Administrator, [](CallContext& context, int) {
         return Rows(context,
                     QStringLiteral("SELECT specialitytype AS SpecialityType, specialitynr AS SpecialityNr, name AS "
                                    "Name FROM edk_specialities ORDER BY specialitytype, specialitynr"),
                     SpecialityKeyFields() + QList<FieldDef>{TextField(fields::kName, 100)});
     });
-    dispatcher.Register(facade::GetAddressesByMessageType, [](CallContext& context, const QString& messageType) {
-        return Rows(context,
-                    QStringLiteral("SELECT a.address_id AS AddressID, a.name AS Name FROM addresses a JOIN "
-                                   "address_message_types m ON m.address_id = a.address_id WHERE m.msg_type = :type "
-                                   "ORDER BY a.name, a.address_id"),
-                    {IntegerField(fields::kAddressID), TextField(fields::kName)}, {{QStringLiteral("type"), messageType}});
-    });
-    dispatcher.Register(facade::GetUnits, [](CallContext& context) {
+    dispatcher.Register(
+        facade::GetAddressesByMessageType, FacadeCaller::Administrator,
+        [](CallContext& context, const QString& messageType) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT a.address_id AS AddressID, a.name AS Name FROM addresses a JOIN "
+                               "address_message_types m ON m.address_id = a.address_id WHERE m.msg_type = :type "
+                               "ORDER BY a.name, a.address_id"),
+                {IntegerField(fields::kAddressID), TextField(fields::kName)}, {{QStringLiteral("type"), messageType}});
+        });
+    dispatcher.Register(facade::GetUnits, FacadeCaller::Administrator, [](CallContext& context) {
         return Rows(context,
                     QStringLiteral("SELECT unit_id AS UnitID, name AS Name FROM units WHERE active = :yes ORDER BY "
                                    "name, unit_id"),
                     {IntegerField(fields::kUnitID), TextField(fields::kName, 200)}, {{QStringLiteral("yes"), true}});
     });
-    dispatcher.Register(facade::GetArticles, [](CallContext& context) {
+    dispatcher.Register(facade::GetArticles, FacadeCaller::Administrator, [](CallContext& context) {
         const EditableTable& articles = EDkTables::Articles();
         return Rows(context,
                     QStringLiteral("SELECT %1 FROM edk_articles ORDER BY articlenr, inconveniencecode, specialitytype, "
@@ -373,7 +403,7 @@ void RegisterLookups(Dispatcher& dispatcher)
                         .arg(articles.SelectList()),
                     articles.Fields());
     });
-    dispatcher.Register(facade::GetArticleCodes, [](CallContext& context) {
+    dispatcher.Register(facade::GetArticleCodes, FacadeCaller::Administrator, [](CallContext& context) {
         const EditableTable& codes = EDkTables::ArticleCodes();
         return Rows(context,
                     QStringLiteral("SELECT %1 FROM edk_article_codes ORDER BY articlecode, articlenr, edkarticlecodeid")

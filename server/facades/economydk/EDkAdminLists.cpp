@@ -104,61 +104,68 @@ int SaveList(CallContext& context, DataSet& list, const DataSet& referralTypes, 
 void RegisterReferralTypes(Dispatcher& dispatcher)
 {
     const EditableTable& table = EDkTables::ReferralTypes();
-    dispatcher.Register(facade::GetReferralTypes, [&table](CallContext& context) {
+    dispatcher.Register(facade::GetReferralTypes, FacadeCaller::Administrator, [&table](CallContext& context) {
         return Rows(context,
                     QStringLiteral("SELECT %1 FROM edk_referral_types ORDER BY referraltype, referraltypeid")
                         .arg(table.SelectList()),
                     table.Fields());
     });
-    dispatcher.Register(facade::GetReferralType, [&table](CallContext& context, int referralTypeId) {
-        return Rows(context,
-                    QStringLiteral("SELECT %1 FROM edk_referral_types WHERE referraltypeid = :id").arg(table.SelectList()),
-                    table.Fields(), {{QStringLiteral("id"), referralTypeId}});
-    });
-    dispatcher.Register(facade::NewReferralType, [&table](CallContext& context) { return Empty(context, table.Fields()); });
-    dispatcher.Register(facade::SaveReferralTypes, [](CallContext& context, const FacadeDataSet& referralTypes) {
-        return SaveReferralTypes(context, *referralTypes);
-    });
+    dispatcher.Register(
+        facade::GetReferralType, FacadeCaller::Administrator, [&table](CallContext& context, int referralTypeId) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT %1 FROM edk_referral_types WHERE referraltypeid = :id").arg(table.SelectList()),
+                table.Fields(), {{QStringLiteral("id"), referralTypeId}});
+        });
+    dispatcher.Register(facade::NewReferralType, FacadeCaller::Administrator,
+                        [&table](CallContext& context) { return Empty(context, table.Fields()); });
+    dispatcher.Register(facade::SaveReferralTypes, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& referralTypes) {
+                            return SaveReferralTypes(context, *referralTypes);
+                        });
 }
 
 void RegisterLists(Dispatcher& dispatcher)
 {
     const EditableTable& table = EDkTables::ReferralTypeLists();
-    dispatcher.Register(facade::GetLists, [&table](CallContext& context) {
+    dispatcher.Register(facade::GetLists, FacadeCaller::Administrator, [&table](CallContext& context) {
         return Rows(context,
                     QStringLiteral("SELECT %1 FROM edk_referral_type_lists ORDER BY listname, listid").arg(table.SelectList()),
                     table.Fields());
     });
-    dispatcher.Register(facade::GetList, [&table](CallContext& context, int listId) {
+    dispatcher.Register(facade::GetList, FacadeCaller::Administrator, [&table](CallContext& context, int listId) {
         return Rows(context,
                     QStringLiteral("SELECT %1 FROM edk_referral_type_lists WHERE listid = :id").arg(table.SelectList()),
                     table.Fields(), {{QStringLiteral("id"), listId}});
     });
-    dispatcher.Register(facade::NewList, [&table](CallContext& context) { return Empty(context, table.Fields()); });
-    dispatcher.Register(facade::GetListReferralTypes, [](CallContext& context, int listId) {
-        return Rows(context,
-                    QStringLiteral("SELECT l.referraltypeid AS ReferralTypeID, t.referraltype AS ReferralType, "
-                                   "t.description AS Description FROM edk_list_referral_types l JOIN "
-                                   "edk_referral_types t ON t.referraltypeid = l.referraltypeid WHERE l.listid = :id "
-                                   "ORDER BY t.referraltype, t.referraltypeid"),
-                    kListReferralTypeFields + QList<FieldDef>{IntegerField(fields::kReferralType),
-                                                              TextField(fields::kDescription, 200)},
-                    {{QStringLiteral("id"), listId}});
-    });
-    dispatcher.Register(facade::NewListReferralTypes,
+    dispatcher.Register(facade::NewList, FacadeCaller::Administrator,
+                        [&table](CallContext& context) { return Empty(context, table.Fields()); });
+    dispatcher.Register(
+        facade::GetListReferralTypes, FacadeCaller::Administrator, [](CallContext& context, int listId) {
+            return Rows(
+                context,
+                QStringLiteral("SELECT l.referraltypeid AS ReferralTypeID, t.referraltype AS ReferralType, "
+                               "t.description AS Description FROM edk_list_referral_types l JOIN "
+                               "edk_referral_types t ON t.referraltypeid = l.referraltypeid WHERE l.listid = :id "
+                               "ORDER BY t.referraltype, t.referraltypeid"),
+                kListReferralTypeFields +
+                    QList<FieldDef>{IntegerField(fields::kReferralType), TextField(fields::kDescription, 200)},
+                {{QStringLiteral("id"), listId}});
+        });
+    dispatcher.Register(facade::NewListReferralTypes, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, kListReferralTypeFields); });
-    dispatcher.Register(facade::GetListSpecialities, [](CallContext& context, int listId) {
+    dispatcher.Register(facade::GetListSpecialities, FacadeCaller::Administrator, [](CallContext& context, int listId) {
         return Rows(context,
                     QStringLiteral("SELECT specialitytype AS SpecialityType, specialitynr AS SpecialityNr FROM "
                                    "edk_list_specialities WHERE listid = :id ORDER BY specialitytype, specialitynr"),
                     ListSpecialityFields(), {{QStringLiteral("id"), listId}});
     });
-    dispatcher.Register(facade::NewListSpecialities,
+    dispatcher.Register(facade::NewListSpecialities, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, ListSpecialityFields()); });
-    dispatcher.Register(facade::SaveList, [](CallContext& context, const FacadeDataSet& list,
-                                             const FacadeDataSet& referralTypes, const FacadeDataSet& specialities) {
-        return SaveList(context, *list, *referralTypes, *specialities);
-    });
+    dispatcher.Register(
+        facade::SaveList, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& referralTypes,
+           const FacadeDataSet& specialities) { return SaveList(context, *list, *referralTypes, *specialities); });
 }
 
 // The condition of the articles (alias-free) that an import replaces one by one.
@@ -177,57 +184,62 @@ QString KeyConditions(const QStringList& textColumns)
 
 void RegisterArticleImport(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::ResetArticles, [](CallContext& context) {
+    dispatcher.Register(facade::ResetArticles, FacadeCaller::SystemAdministrator, [](CallContext& context) {
         RequireSystemAdmin(context);
         Execute(context.Db(), QStringLiteral("DELETE FROM edk_articles WHERE NOT (%1)").arg(kLocalArticle), {});
     });
-    dispatcher.Register(facade::NewArticles,
+    dispatcher.Register(facade::NewArticles, FacadeCaller::Administrator,
                         [](CallContext& context) { return Empty(context, EDkTables::Articles().Fields()); });
-    dispatcher.Register(facade::GetArticle, [](CallContext& context, int articleNr, const QString& inconvenienceCode,
-                                               const QString& specialityNr, const QString& specialityType) {
-        const EditableTable& articles = EDkTables::Articles();
-        return Rows(context,
-                    QStringLiteral("SELECT %1 FROM edk_articles WHERE %2 ORDER BY edkarticleid")
-                        .arg(articles.SelectList(),
-                             KeyConditions({QStringLiteral("inconveniencecode"), QStringLiteral("specialitynr"),
-                                            QStringLiteral("specialitytype")})),
-                    articles.Fields(),
-                    {{QStringLiteral("articlenr"), articleNr},
-                     {QStringLiteral("inconveniencecode"), inconvenienceCode},
-                     {QStringLiteral("specialitynr"), specialityNr},
-                     {QStringLiteral("specialitytype"), specialityType}});
-    });
-    dispatcher.Register(facade::SaveArticles, [](CallContext& context, const FacadeDataSet& articles) {
-        RequireSystemAdmin(context);
-        ApplyEditedRows(context.Db(), EDkTables::Articles(), *articles);
-    });
-    dispatcher.Register(facade::NewArticleCodes, [](CallContext& context) {
+    dispatcher.Register(
+        facade::GetArticle, FacadeCaller::Administrator,
+        [](CallContext& context, int articleNr, const QString& inconvenienceCode, const QString& specialityNr,
+           const QString& specialityType) {
+            const EditableTable& articles = EDkTables::Articles();
+            return Rows(context,
+                        QStringLiteral("SELECT %1 FROM edk_articles WHERE %2 ORDER BY edkarticleid")
+                            .arg(articles.SelectList(),
+                                 KeyConditions({QStringLiteral("inconveniencecode"), QStringLiteral("specialitynr"),
+                                                QStringLiteral("specialitytype")})),
+                        articles.Fields(),
+                        {{QStringLiteral("articlenr"), articleNr},
+                         {QStringLiteral("inconveniencecode"), inconvenienceCode},
+                         {QStringLiteral("specialitynr"), specialityNr},
+                         {QStringLiteral("specialitytype"), specialityType}});
+        });
+    dispatcher.Register(facade::SaveArticles, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& articles) {
+                            RequireSystemAdmin(context);
+                            ApplyEditedRows(context.Db(), EDkTables::Articles(), *articles);
+                        });
+    dispatcher.Register(facade::NewArticleCodes, FacadeCaller::Administrator, [](CallContext& context) {
         const EditableTable& codes = EDkTables::ArticleCodes();
         return Rows(context,
                     QStringLiteral("SELECT %1 FROM edk_article_codes WHERE NOT (%2) ORDER BY edkarticlecodeid")
                         .arg(codes.SelectList(), kLocalArticle),
                     codes.Fields());
     });
-    dispatcher.Register(facade::GetArticleCode, [](CallContext& context, const QString& articleCode, int articleNr,
-                                                   const QString& inconvenienceCode, const QString& specialityNr,
-                                                   const QString& specialityType) {
-        const EditableTable& codes = EDkTables::ArticleCodes();
-        return Rows(context,
-                    QStringLiteral("SELECT %1 FROM edk_article_codes WHERE %2 ORDER BY edkarticlecodeid")
-                        .arg(codes.SelectList(),
-                             KeyConditions({QStringLiteral("articlecode"), QStringLiteral("inconveniencecode"),
-                                            QStringLiteral("specialitynr"), QStringLiteral("specialitytype")})),
-                    codes.Fields(),
-                    {{QStringLiteral("articlenr"), articleNr},
-                     {QStringLiteral("articlecode"), articleCode},
-                     {QStringLiteral("inconveniencecode"), inconvenienceCode},
-                     {QStringLiteral("specialitynr"), specialityNr},
-                     {QStringLiteral("specialitytype"), specialityType}});
-    });
-    dispatcher.Register(facade::SaveArticleCodes, [](CallContext& context, const FacadeDataSet& codes) {
-        RequireSystemAdmin(context);
-        ApplyEditedRows(context.Db(), EDkTables::ArticleCodes(), *codes);
-    });
+    dispatcher.Register(
+        facade::GetArticleCode, FacadeCaller::Administrator,
+        [](CallContext& context, const QString& articleCode, int articleNr, const QString& inconvenienceCode,
+           const QString& specialityNr, const QString& specialityType) {
+            const EditableTable& codes = EDkTables::ArticleCodes();
+            return Rows(context,
+                        QStringLiteral("SELECT %1 FROM edk_article_codes WHERE %2 ORDER BY edkarticlecodeid")
+                            .arg(codes.SelectList(),
+                                 KeyConditions({QStringLiteral("articlecode"), QStringLiteral("inconveniencecode"),
+                                                QStringLiteral("specialitynr"), QStringLiteral("specialitytype")})),
+                        codes.Fields(),
+                        {{QStringLiteral("articlenr"), articleNr},
+                         {QStringLiteral("articlecode"), articleCode},
+                         {QStringLiteral("inconveniencecode"), inconvenienceCode},
+                         {QStringLiteral("specialitynr"), specialityNr},
+                         {QStringLiteral("specialitytype"), specialityType}});
+        });
+    dispatcher.Register(facade::SaveArticleCodes, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& codes) {
+                            RequireSystemAdmin(context);
+                            ApplyEditedRows(context.Db(), EDkTables::ArticleCodes(), *codes);
+                        });
 }
 
 } // namespace

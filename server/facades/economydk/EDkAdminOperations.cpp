@@ -111,15 +111,16 @@ void SaveAddressCodeSysSettings(CallContext& context, const DataSet& settings)
 
 void RegisterEDkAdminFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetValidationDlls, ValidationLibraries);
-    dispatcher.Register(facade::SaveValidationDlls, [](CallContext& context, const FacadeDataSet& libraries) {
-        return SaveValidationLibraries(context, *libraries);
-    });
-    dispatcher.Register(facade::GetAddressCodeSysSettings, AddressCodeSysSettings);
-    dispatcher.Register(facade::SaveAddressCodeSysSettings, [](CallContext& context, const FacadeDataSet& settings) {
-        SaveAddressCodeSysSettings(context, *settings);
-    });
-    dispatcher.Register(facade::GetCodeSystems, AddressCodeSystems);
+    dispatcher.Register(facade::GetValidationDlls, FacadeCaller::SystemAdministrator, ValidationLibraries);
+    dispatcher.Register(facade::SaveValidationDlls, FacadeCaller::SystemAdministrator,
+                        [](CallContext& context, const FacadeDataSet& libraries) {
+                            return SaveValidationLibraries(context, *libraries);
+                        });
+    dispatcher.Register(facade::GetAddressCodeSysSettings, FacadeCaller::SystemAdministrator, AddressCodeSysSettings);
+    dispatcher.Register(
+        facade::SaveAddressCodeSysSettings, FacadeCaller::SystemAdministrator,
+        [](CallContext& context, const FacadeDataSet& settings) { SaveAddressCodeSysSettings(context, *settings); });
+    dispatcher.Register(facade::GetCodeSystems, FacadeCaller::SystemAdministrator, AddressCodeSystems);
     RegisterEDkAdminCatalogue(dispatcher);
     RegisterEDkAdminLists(dispatcher);
 }

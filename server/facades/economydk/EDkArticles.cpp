@@ -32,8 +32,12 @@ QVariant OriginalOf(const DataSet& delta, const DeltaRow& row, const QString& fi
 
 void RequirePriceListUser(CallContext& context)
 {
-    const bool bills = !SqlQuery(context.Db(), QStringLiteral("SELECT userid FROM edk_agreement_users WHERE userid = :user"))
-                            .Bind(QStringLiteral("user"), context.CurrentSession().userId)
+    const bool bills = !SqlQuery(context.Db(),
+                                 QStringLiteral("SELECT w.userid FROM edk_agreement_users w JOIN "
+                                                "edk_agreements a ON a.agreementid = w.agreementid "
+                                                "WHERE w.userid = :caller AND %1")
+                                     .arg(OfCallersUnits(context, QStringLiteral("a.unitid"))))
+                            .Bind(QStringLiteral("caller"), context.CurrentSession().userId)
                             .ExecScalar()
                             .isNull();
     if (!bills)

@@ -149,6 +149,12 @@ void RequireAgreementMember(CallContext& context, int agreementId)
     RequireUnitMember(context, unit.toInt());
 }
 
+QString OfCallersUnits(const CallContext& context, const QString& unitColumn)
+{
+    context.NoteRightsChecked();
+    return QStringLiteral("%1 IN (SELECT unit_id FROM user_units WHERE user_id = :caller)").arg(unitColumn);
+}
+
 FacadeDataSet EDkBills::Get(CallContext& context, int billId)
 {
     RequireBillAccess(context, billId);
@@ -213,7 +219,7 @@ FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientI
             chosen << QStringLiteral("(%1)").arg(states[flag]);
     if (chosen.isEmpty())
         chosen << kNever;
-    QStringList conditions{QStringLiteral("a.unitid IN (SELECT unit_id FROM user_units WHERE user_id = :user)"),
+    QStringList conditions{OfCallersUnits(context, QStringLiteral("a.unitid")),
                            QStringLiteral("(%1)").arg(chosen.join(QStringLiteral(" OR "))),
                            QStringLiteral("b.billdate < :to")};
     if (agreementId != 0)
@@ -230,8 +236,9 @@ FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientI
                                   "b.patientid WHERE %7 ORDER BY b.billdate DESC, b.edkbillid DESC")
                        .arg(BillColumns(), PatientListColumns(), kNever, kToBeCollectivelyBilled, kToBeCompleted,
                             kToBeInvoiced, conditions.join(QStringLiteral(" AND "))));
-    query.Bind(QStringLiteral("user"), context.CurrentSession().userId)
-        .Bind(QStringLiteral("to"), toDate.isValid() ? toDate.startOfDay() : QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+    query.Bind(QStringLiteral("caller"), context.CurrentSession().userId)
+        .Bind(QStringLiteral("to"),
+              toDate.isValid() ? toDate.startOfDay() : QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
     if (agreementId != 0)
         query.Bind(QStringLiteral("agreement"), agreementId);
     if (patientId != 0)

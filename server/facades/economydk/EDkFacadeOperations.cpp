@@ -27,8 +27,7 @@ FacadeDataSet Empty(const EditableTable& table)
 
 FacadeDataSet AgreementsOfUnit(CallContext& context)
 {
-    const int unitId = context.CurrentSession().unitId;
-    RequireUnitMember(context, unitId);
+    const int unitId = context.ScopeUnitId();
     const EditableTable& table = EDkTables::Agreements();
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM edk_agreements WHERE unitid = :unit "
                                                 "ORDER BY shortname, agreementid")
@@ -42,9 +41,8 @@ FacadeDataSet AgreementsOfUser(CallContext& context, int userId)
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1, autocomplete AS AutoComplete, defaultinconvieniencecode AS "
                                   "DefaultInconvienienceCode FROM edk_agreements JOIN edk_agreement_users "
-                                  "USING (agreementid) WHERE userid = :user AND unitid IN (SELECT unit_id FROM "
-                                  "user_units WHERE user_id = :caller) ORDER BY shortname, agreementid")
-                       .arg(EDkTables::Agreements().SelectList()));
+                                  "USING (agreementid) WHERE userid = :user AND %2 ORDER BY shortname, agreementid")
+                       .arg(EDkTables::Agreements().SelectList(), OfCallersUnits(context, QStringLiteral("unitid"))));
     query.Bind(QStringLiteral("user"), userId).Bind(QStringLiteral("caller"), context.CurrentSession().userId);
     return ExecToDataSet(query, EDkClientFacade::UserAgreementFields());
 }
@@ -104,16 +102,18 @@ FacadeDataSet AgreementUsers(CallContext& context, int agreementId)
 
 bool PatientCardRegistered(CallContext& context, int patientId, const QDateTime& moment)
 {
+    const QString ofCallersUnits = OfCallersUnits(context, QStringLiteral("unit_id"));
     if (!moment.isValid())
         return false;
     const QDate day = moment.date();
-    SqlQuery query(context.Db(), QStringLiteral("SELECT COUNT(*) FROM card_reads WHERE patient_id = :patient AND "
-                                                "created >= :from AND created < :to AND unit_id IN (SELECT unit_id "
-                                                "FROM user_units WHERE user_id = :user)"));
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT COUNT(*) FROM card_reads WHERE patient_id = :patient AND "
+                                  "created >= :from AND created < :to AND %1")
+                       .arg(ofCallersUnits));
     query.Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("from"), QDateTime(day, QTime(0, 0)))
         .Bind(QStringLiteral("to"), QDateTime(day.addDays(1), QTime(0, 0)))
-        .Bind(QStringLiteral("user"), context.CurrentSession().userId);
+        .Bind(QStringLiteral("caller"), context.CurrentSession().userId);
     return query.ExecScalar().toInt() > 0;
 }
 
@@ -142,12 +142,13 @@ FacadeDataSet ArticleCategoryCounts(CallContext& context, int referralId, int bi
                                   "edk_patient_articles l JOIN edk_bills b ON b.edkbillid = l.edkbillid JOIN "
                                   "edk_agreements a ON a.agreementid = b.agreementid WHERE b.referralid = :referral "
                                   "AND :referral2 > 0 AND b.edkbillid <> :bill AND l.articlecategory IS NOT NULL AND "
-                                  "l.articlecategory <> '' AND a.unitid IN (SELECT unit_id FROM user_units WHERE "
-                                  "user_id = :user) GROUP BY l.articlecategory ORDER BY l.articlecategory"));
+                                  "l.articlecategory <> '' AND %1 GROUP BY l.articlecategory ORDER BY "
+                                  "l.articlecategory")
+                       .arg(OfCallersUnits(context, QStringLiteral("a.unitid"))));
     query.Bind(QStringLiteral("referral"), referralId)
         .Bind(QStringLiteral("referral2"), referralId)
         .Bind(QStringLiteral("bill"), billId)
-        .Bind(QStringLiteral("user"), context.CurrentSession().userId);
+        .Bind(QStringLiteral("caller"), context.CurrentSession().userId);
     return ExecToDataSet(query, EDkClientFacade::ArticleCategoryCountFields());
 }
 
@@ -164,86 +165,91 @@ FacadeDataSet ValidationLibrary(CallContext& context)
 void RegisterEDkClientFacade(Dispatcher& dispatcher)
 {
     using namespace EDkClientFacade;
-    dispatcher.Register(GetAgreements, AgreementsOfUnit);
-    dispatcher.Register(GetUserAgreements, AgreementsOfUser);
-    dispatcher.Register(GetArticles, PriceListArticles);
-    dispatcher.Register(NewBill, [](CallContext&) { return Empty(EDkTables::Bills()); });
-    dispatcher.Register(GetBill, EDkBills::Get);
-    dispatcher.Register(GetBillList, EDkBills::List);
-    dispatcher.Register(GetArticleCategoryCount, ArticleCategoryCounts);
-    dispatcher.Register(GetValidationDll, ValidationLibrary);
-    dispatcher.Register(NewInvoice, [](CallContext&) { return Empty(EDkTables::Invoices()); });
-    dispatcher.Register(GetInvoice, EDkInvoices::Get);
-    dispatcher.Register(NewInvoiceBills, [](CallContext&) { return EmptyOf(InvoiceBillFields()); });
-    dispatcher.Register(SaveInvoice, [](CallContext& context, const FacadeDataSet& invoice,
-                                        const FacadeDataSet& invoiceBills) {
-        return EDkInvoices::Save(context, *invoice, *invoiceBills);
+    dispatcher.Register(GetAgreements, FacadeCaller::UnitData, AgreementsOfUnit);
+    dispatcher.Register(GetUserAgreements, FacadeCaller::UnitData, AgreementsOfUser);
+    dispatcher.Register(GetArticles, FacadeCaller::AnyUser, PriceListArticles);
+    dispatcher.Register(NewBill, FacadeCaller::AnyUser, [](CallContext&) { return Empty(EDkTables::Bills()); });
+    dispatcher.Register(GetBill, FacadeCaller::UnitData, EDkBills::Get);
+    dispatcher.Register(GetBillList, FacadeCaller::UnitData, EDkBills::List);
+    dispatcher.Register(GetArticleCategoryCount, FacadeCaller::UnitData, ArticleCategoryCounts);
+    dispatcher.Register(GetValidationDll, FacadeCaller::AnyUser, ValidationLibrary);
+    dispatcher.Register(NewInvoice, FacadeCaller::AnyUser, [](CallContext&) { return Empty(EDkTables::Invoices()); });
+    dispatcher.Register(GetInvoice, FacadeCaller::UnitData, EDkInvoices::Get);
+    dispatcher.Register(NewInvoiceBills, FacadeCaller::AnyUser,
+                        [](CallContext&) { return EmptyOf(InvoiceBillFields()); });
+    dispatcher.Register(SaveInvoice, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& invoice, const FacadeDataSet& invoiceBills) {
+                            return EDkInvoices::Save(context, *invoice, *invoiceBills);
+                        });
+    dispatcher.Register(GetInvoiceList, FacadeCaller::UnitData, EDkInvoices::List);
+    dispatcher.Register(GetInvoicesByBillNr, FacadeCaller::UnitData, EDkInvoices::ByBillNr);
+    dispatcher.Register(GetInvoicesByInvoiceNr, FacadeCaller::UnitData, EDkInvoices::ByInvoiceNr);
+    dispatcher.Register(CreateInvoiceBatch, FacadeCaller::UnitData, EDkInvoices::CreateBatch);
+    dispatcher.Register(GetInvoiceData, FacadeCaller::UnitData, EDkInvoices::Data);
+    dispatcher.Register(NewPatientArticles, FacadeCaller::AnyUser,
+                        [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
+    dispatcher.Register(GetPatientArticles, FacadeCaller::UnitData, EDkBills::PatientArticles);
+    dispatcher.Register(SaveBill, FacadeCaller::UnitData,
+                        [](CallContext& context, const FacadeDataSet& bill, const FacadeDataSet& patientArticles) {
+                            return EDkBills::Save(context, *bill, *patientArticles);
+                        });
+    dispatcher.Register(GetReferral, FacadeCaller::UnitData, EDkReferrals::Get);
+    dispatcher.Register(GetReferralList, FacadeCaller::UnitData, EDkReferrals::List);
+    dispatcher.Register(NewReferral, FacadeCaller::AnyUser, [](CallContext&) { return EDkReferrals::New(); });
+    dispatcher.Register(GetReferralTypes, FacadeCaller::AnyUser, EDkReferrals::Types);
+    dispatcher.Register(SaveReferrals, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& rows) {
+        return EDkReferrals::Save(context, *rows);
     });
-    dispatcher.Register(GetInvoiceList, EDkInvoices::List);
-    dispatcher.Register(GetInvoicesByBillNr, EDkInvoices::ByBillNr);
-    dispatcher.Register(GetInvoicesByInvoiceNr, EDkInvoices::ByInvoiceNr);
-    dispatcher.Register(CreateInvoiceBatch, EDkInvoices::CreateBatch);
-    dispatcher.Register(GetInvoiceData, EDkInvoices::Data);
-    dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
-    dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
-    dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,
-                                     const FacadeDataSet& patientArticles) {
-        return EDkBills::Save(context, *bill, *patientArticles);
-    });
-    dispatcher.Register(GetReferral, EDkReferrals::Get);
-    dispatcher.Register(GetReferralList, EDkReferrals::List);
-    dispatcher.Register(NewReferral, [](CallContext&) { return EDkReferrals::New(); });
-    dispatcher.Register(GetReferralTypes, EDkReferrals::Types);
-    dispatcher.Register(SaveReferrals,
-                        [](CallContext& context, const FacadeDataSet& rows) { return EDkReferrals::Save(context, *rows); });
-    dispatcher.Register(GetPatientGroups, [](CallContext& context) {
+    dispatcher.Register(GetPatientGroups, FacadeCaller::AnyUser, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT patientgroup AS PatientGroup, description AS Description, "
                                                     "sortorder AS SortOrder FROM edk_patient_groups "
                                                     "ORDER BY sortorder, patientgroup"));
         return ExecToDataSet(query, PatientGroupFields());
     });
-    dispatcher.Register(GetHealthInsuranceGroups, [](CallContext& context) {
+    dispatcher.Register(GetHealthInsuranceGroups, FacadeCaller::AnyUser, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT healthinsurancegroup AS HealthInsuranceGroup, description "
                                                     "AS Description FROM edk_health_insurance_groups "
                                                     "ORDER BY healthinsurancegroup"));
         return ExecToDataSet(query, HealthInsuranceGroupFields());
     });
-    dispatcher.Register(GetPatientData, EDkPatientData::Get);
-    dispatcher.Register(GetInconvenienceCodes, [](CallContext& context) {
+    dispatcher.Register(GetPatientData, FacadeCaller::AnyUser, EDkPatientData::Get);
+    dispatcher.Register(GetInconvenienceCodes, FacadeCaller::AnyUser, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT inconveniencecode AS InconvenienceCode, inconveniencetext "
                                                     "AS InconvenienceText FROM edk_inconvenience_codes "
                                                     "ORDER BY inconveniencecode"));
         return ExecToDataSet(query, InconvenienceCodeFields());
     });
-    dispatcher.Register(GetAgreementSpecialities, AgreementSpecialities);
-    dispatcher.Register(GetAgreementUsers, AgreementUsers);
-    dispatcher.Register(FindPatientArticlesByNr, EDkArticleSearch::ByNr);
-    dispatcher.Register(FindPatientArticlesByCode, EDkArticleSearch::ByCode);
-    dispatcher.Register(FindPatientArticlesByText, EDkArticleSearch::ByText);
-    dispatcher.Register(FindArticles, EDkArticleSearch::Find);
-    dispatcher.Register(GetPaymentList, EDkPayments::List);
-    dispatcher.Register(GetPayment, EDkPayments::Get);
-    dispatcher.Register(CreateCollectiveBill, EDkCollectiveBills::Create);
-    dispatcher.Register(GetCollectiveBills, EDkCollectiveBills::List);
-    dispatcher.Register(GetCollectiveBill, EDkCollectiveBills::Get);
-    dispatcher.Register(GetCollectiveBillData, EDkCollectiveBills::Data);
+    dispatcher.Register(GetAgreementSpecialities, FacadeCaller::UnitData, AgreementSpecialities);
+    dispatcher.Register(GetAgreementUsers, FacadeCaller::UnitData, AgreementUsers);
+    dispatcher.Register(FindPatientArticlesByNr, FacadeCaller::AnyUser, EDkArticleSearch::ByNr);
+    dispatcher.Register(FindPatientArticlesByCode, FacadeCaller::AnyUser, EDkArticleSearch::ByCode);
+    dispatcher.Register(FindPatientArticlesByText, FacadeCaller::AnyUser, EDkArticleSearch::ByText);
+    dispatcher.Register(FindArticles, FacadeCaller::AnyUser, EDkArticleSearch::Find);
+    dispatcher.Register(GetPaymentList, FacadeCaller::UnitData, EDkPayments::List);
+    dispatcher.Register(GetPayment, FacadeCaller::UnitData, EDkPayments::Get);
+    dispatcher.Register(CreateCollectiveBill, FacadeCaller::UnitData, EDkCollectiveBills::Create);
+    dispatcher.Register(GetCollectiveBills, FacadeCaller::UnitData, EDkCollectiveBills::List);
+    dispatcher.Register(GetCollectiveBill, FacadeCaller::UnitData, EDkCollectiveBills::Get);
+    dispatcher.Register(GetCollectiveBillData, FacadeCaller::UnitData, EDkCollectiveBills::Data);
     RegisterEDkMessageSending(dispatcher);
-    dispatcher.Register(IsPatientCardRegistered, PatientCardRegistered);
-    dispatcher.Register(GetArticleGroups, [](CallContext& context) {
+    dispatcher.Register(IsPatientCardRegistered, FacadeCaller::UnitData, PatientCardRegistered);
+    dispatcher.Register(GetArticleGroups, FacadeCaller::AnyUser, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT articlegroup AS ArticleGroup, description AS Description "
                                                     "FROM edk_article_groups ORDER BY articlegroup"));
         return ExecToDataSet(query, ArticleGroupFields());
     });
-    dispatcher.Register(GetSpecialities, Specialities);
-    dispatcher.Register(GetArticleCodes, ArticleCodesOf);
-    dispatcher.Register(NewArticles, [](CallContext&) { return Empty(EDkTables::Articles()); });
-    dispatcher.Register(NewArticleCodes, [](CallContext&) { return Empty(EDkTables::ArticleCodes()); });
-    dispatcher.Register(SaveArticles,
-                        [](CallContext& context, const FacadeDataSet& rows) { EDkArticles::SaveArticles(context, *rows); });
-    dispatcher.Register(SaveArticleCodes, [](CallContext& context, const FacadeDataSet& rows) {
+    dispatcher.Register(GetSpecialities, FacadeCaller::AnyUser, Specialities);
+    dispatcher.Register(GetArticleCodes, FacadeCaller::AnyUser, ArticleCodesOf);
+    dispatcher.Register(NewArticles, FacadeCaller::AnyUser, [](CallContext&) { return Empty(EDkTables::Articles()); });
+    dispatcher.Register(NewArticleCodes, FacadeCaller::AnyUser,
+                        [](CallContext&) { return Empty(EDkTables::ArticleCodes()); });
+    dispatcher.Register(SaveArticles, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& rows) {
+        EDkArticles::SaveArticles(context, *rows);
+    });
+    dispatcher.Register(SaveArticleCodes, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& rows) {
         EDkArticles::SaveArticleCodes(context, *rows);
     });
-    dispatcher.Register(SavePatientData,
+    dispatcher.Register(SavePatientData, FacadeCaller::AnyUser,
                         [](CallContext& context, const FacadeDataSet& data) { EDkPatientData::Save(context, *data); });
 }
 

@@ -120,14 +120,14 @@ QString ColumnsOf(const EditableTable& table, const QString& alias)
 // The invoices of the caller's units meeting the conditions with their bound values, newest first.
 FacadeDataSet InvoiceRows(CallContext& context, QStringList conditions, const QVariantHash& bindings)
 {
-    conditions.prepend(QStringLiteral("a.unitid IN (SELECT unit_id FROM user_units WHERE user_id = :user)"));
+    conditions.prepend(OfCallersUnits(context, QStringLiteral("a.unitid")));
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1, %2 FROM edk_invoices i JOIN edk_agreements a ON a.agreementid = "
                                   "i.agreementid LEFT JOIN patients p ON p.patient_id = i.patientid WHERE %3 ORDER BY "
                                   "i.invoicedate DESC, i.invoicenr DESC")
                        .arg(ColumnsOf(EDkTables::Invoices(), QStringLiteral("i")), PatientListColumns(),
                             conditions.join(QStringLiteral(" AND "))));
-    query.Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    query.Bind(QStringLiteral("caller"), context.CurrentSession().userId);
     for (auto binding = bindings.cbegin(); binding != bindings.cend(); ++binding)
         query.Bind(binding.key(), binding.value());
     return ExecToDataSet(query, InvoiceListFields());
@@ -150,6 +150,8 @@ InvoiceIdList AccessibleInvoices(CallContext& context, const QList<int>& invoice
         list.bindings.insert(name, invoiceId);
     }
     list.placeholders = names.isEmpty() ? QStringLiteral("NULL") : names.join(QStringLiteral(", "));
+    // Each invoice is checked; none asked for selects none.
+    context.NoteRightsChecked();
     return list;
 }
 
@@ -169,11 +171,11 @@ FacadeDataSet InvoiceDataRows(CallContext& context, const QString& select, const
 FacadeDataSet EDkInvoices::Get(CallContext& context, int invoiceId)
 {
     const EditableTable& table = EDkTables::Invoices();
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM edk_invoices WHERE edkinvoiceid = :invoice AND "
-                                                "agreementid IN (SELECT agreementid FROM edk_agreements WHERE unitid "
-                                                "IN (SELECT unit_id FROM user_units WHERE user_id = :user))")
-                                     .arg(table.SelectList()));
-    query.Bind(QStringLiteral("invoice"), invoiceId).Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1 FROM edk_invoices WHERE edkinvoiceid = :invoice AND "
+                                  "agreementid IN (SELECT agreementid FROM edk_agreements WHERE %2)")
+                       .arg(table.SelectList(), OfCallersUnits(context, QStringLiteral("unitid"))));
+    query.Bind(QStringLiteral("invoice"), invoiceId).Bind(QStringLiteral("caller"), context.CurrentSession().userId);
     return ExecToDataSet(query, table.Fields());
 }
 

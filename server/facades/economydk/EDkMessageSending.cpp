@@ -67,7 +67,7 @@ void RequireReceiver(CallContext& context, const QString& messageType, int addre
 int Send(CallContext& context, const QString& /*messageXml: prepared*/, int addressId, int unitId, int patientId,
          int receiverPersonId)
 {
-    if (unitId != context.CurrentSession().unitId)
+    if (unitId != context.ScopeUnitId())
         throw FacadeError(kNotUnitMemberCode);
     OutMessageDocument document = TakePreparedOutMessage(context);
     const QString type = document.Type();
@@ -111,9 +111,9 @@ QString EDkBillingServiceUrl(Database& database)
 
 void RegisterEDkMessageSending(Dispatcher& dispatcher)
 {
-    dispatcher.Register(GetOrganizationCodeSystems, OrganizationCodeSystems);
-    dispatcher.Register(GetMessageReceivers, PrescriptionSettings::MessageReceivers);
-    dispatcher.Register(SendMessage, Send);
+    dispatcher.Register(GetOrganizationCodeSystems, FacadeCaller::AnyUser, OrganizationCodeSystems);
+    dispatcher.Register(GetMessageReceivers, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
+    dispatcher.Register(SendMessage, FacadeCaller::UnitData, Send);
     dispatcher.SetPreparation(SendMessage, PrepareOutMessage(0));
 }
 

@@ -146,6 +146,8 @@ int EDkReferrals::Save(CallContext& context, DataSet& referrals)
             RequireKnown(context, QStringLiteral("SELECT referraltypeid FROM edk_referral_types WHERE referraltypeid = :id"),
                          type, kReferralTypeNotFoundCode);
     }
+    // Each row is checked; a delta without rows changes none.
+    context.NoteRightsChecked();
     const QList<qint64> newIds = ApplyEditedRows(context.Db(), EDkTables::Referrals(), referrals);
     KeepServerCreated(context, EDkTables::Referrals(), referrals, newIds);
     return LastSavedKey(referrals, kReferralId, newIds);

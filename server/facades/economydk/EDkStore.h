@@ -58,6 +58,9 @@ void RegisterEDkAdminLists(Dispatcher& dispatcher);
 // The agreement's unit for a member of it: 1221 for no such agreement, 244 for a caller who is
 // no member of its unit.
 void RequireAgreementMember(CallContext& context, int agreementId);
+// The condition that the unit column names one of the caller's units, with the caller's user id
+// bound as :caller: a query that selects by it serves only rows the caller may read, which it notes.
+QString OfCallersUnits(const CallContext& context, const QString& unitColumn);
 
 // Created and CreatedBy of a saved delta are the server's: now and the caller for the rows just
 // inserted (newIds), the stored values for changed rows.

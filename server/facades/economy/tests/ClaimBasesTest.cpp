@@ -1,6 +1,7 @@
 #include "DataSetField.h"
 #include "EcClaimFacade.h"
 #include "EconomyWorld.h"
+#include "FacadeErrors.h"
 #include "ManualClock.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -136,6 +137,14 @@ TEST_P(ClaimBasesTest, TheClaimedAmountIsTheCompensationLessTheFeeUnlessTheCompe
         version->First();
         EXPECT_EQ(version->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), c.claimed);
     }
+}
+
+TEST_P(ClaimBasesTest, ABasisWithoutItsDateIsRefusedAndGathersNothing)
+{
+    AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown});
+    EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(Anna(), CreateClaimBasis, m_region, QDateTime(), 0); }).ErrorCode(),
+              kFacadeProtocolViolation);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_claim_bases")), QStringList{QStringLiteral("0")});
 }
 
 TEST_P(ClaimBasesTest, ABasisGathersTheNewClaimsOnceAndIsListedInTheModulesLog)

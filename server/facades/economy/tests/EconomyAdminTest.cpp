@@ -2,6 +2,7 @@
 #include "EcAdminFacade.h"
 #include "EcReportFacade.h"
 #include "EconomyWorld.h"
+#include "FacadeErrors.h"
 #include "ServerTestData.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -311,6 +312,11 @@ TEST_P(EconomyAdminTest, ASystemAdministratorStoresReportDefinitionsOfAModuleWit
     EXPECT_GT(save(Admin()), 0);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { save(Anna()); }), EcClientFacade::kNotEcModuleUserCode)
         << "anna uses no cash register of the module";
+    DataSet fieldless;
+    EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(Admin(), EcReportFacade::SaveEcReports, FacadeDelta(fieldless)); })
+                  .ErrorCode(),
+              kFacadeProtocolViolation)
+        << "rows without their fields";
     SqlQuery stored(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_reports WHERE ec_module_id = :module"));
     EXPECT_EQ(stored.Bind(QStringLiteral("module"), fresh).ExecScalar().toInt(), 1);
 }

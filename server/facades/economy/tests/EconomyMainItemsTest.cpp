@@ -3,6 +3,7 @@
 #include "EcCodeSystemFacade.h"
 #include "EcMainItemFacade.h"
 #include "EconomyWorld.h"
+#include "FacadeError.h"
 #include "ServerTestData.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -129,9 +130,12 @@ TEST_P(EconomyMainItemsTest, TheOverviewMakesNoItemsAndChangesNeedASystemAdminis
 
 TEST_P(EconomyMainItemsTest, ACashRegisterMovesToTheUnitItIsAddedToAndStaysAtItsOneUnit)
 {
-    FacadeDataSet atNorrby = FacadeProxy::Call(m_unitAdmin, GetUnitCashRegisters, m_norrby);
+    FacadeDataSet atNorrby = FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_norrby);
     EXPECT_EQ(Column(*atNorrby, Fields::kName), QStringList({"Desk 1", "Desk 2"})) << "an administrator reads them";
     EXPECT_EQ(Column(*atNorrby, Fields::kModuleName), QStringList({"Clinic", "Clinic"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(m_unitAdmin, GetUnitCashRegisters, m_soderby), Fields::kName),
+              QStringList({"Desk S"}))
+        << "a unit administrator those of his unit";
 
     FacadeProxy::Call(m_admin, AddCashRegisterToUnit, m_deskS, m_norrby);
     EXPECT_EQ(Column(*FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_norrby), Fields::kName),
@@ -139,17 +143,21 @@ TEST_P(EconomyMainItemsTest, ACashRegisterMovesToTheUnitItIsAddedToAndStaysAtIts
     EXPECT_EQ(FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_soderby)->RecordCount(), 0);
 
     const QList<std::pair<const char*, std::pair<std::function<void()>, int>>> refused = {
-        {"stays at its unit", {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_norrby); },
-                               kCashRegisterKeepsUnitCode}},
-        {"not at the unit", {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_soderby); },
-                             admin::kEcRecordNotFoundCode}},
-        {"no such unit", {[&] { FacadeProxy::Call(m_admin, AddCashRegisterToUnit, m_deskS, 99999); },
-                          admin::kEcRecordNotFoundCode}},
-        {"no such register", {[&] { FacadeProxy::Call(m_admin, AddCashRegisterToUnit, 99999, m_norrby); },
-                              admin::kEcRecordNotFoundCode}},
-        {"unit administrator's move", {[&] { FacadeProxy::Call(m_unitAdmin, AddCashRegisterToUnit, m_deskS, m_soderby); },
-                                       kRightsRequired}},
+        {"stays at its unit",
+         {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_norrby); },
+          kCashRegisterKeepsUnitCode}},
+        {"not at the unit",
+         {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_soderby); },
+          admin::kEcRecordNotFoundCode}},
+        {"no such unit",
+         {[&] { FacadeProxy::Call(m_admin, AddCashRegisterToUnit, m_deskS, 99999); }, admin::kEcRecordNotFoundCode}},
+        {"no such register",
+         {[&] { FacadeProxy::Call(m_admin, AddCashRegisterToUnit, 99999, m_norrby); }, admin::kEcRecordNotFoundCode}},
+        {"unit administrator's move",
+         {[&] { FacadeProxy::Call(m_unitAdmin, AddCashRegisterToUnit, m_deskS, m_soderby); }, kRightsRequired}},
         {"plain user's read", {[&] { FacadeProxy::Call(Anna(), GetUnitCashRegisters, m_norrby); }, kRightsRequired}},
+        {"another unit's administrator's read",
+         {[&] { FacadeProxy::Call(m_unitAdmin, GetUnitCashRegisters, m_norrby); }, kOutsideAdminUnitsCode}},
     };
     for (const auto& [what, call] : refused) {
         SCOPED_TRACE(what);

@@ -1,4 +1,5 @@
 #include "DataSetField.h"
+#include "EcReportFacade.h"
 #include "EconomyWorld.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -74,6 +75,30 @@ TEST_P(EconomyModulesTest, AModuleIsReadByTheUsersOfItsCashRegistersOnly)
               kNotEcModuleUserCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetEcModuleCodeRules, dental); }),
               kNotEcModuleUserCode);
+}
+
+// bo, at Söderby, is made a user of "Bo's desk" at Norrby: first as a member of Norrby too, then not.
+TEST_P(EconomyModulesTest, AReportsRegistersAreTheSessionUnitsAndAModuleIsOnlyOfRegistersAtTheCallersUnits)
+{
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddCashRegister(dental, m_norrby, QStringLiteral("Bo's desk"), {m_boUserId});
+    const auto joinNorrby = [&](const char* statement) {
+        SqlQuery(Db(), QString::fromLatin1(statement))
+            .Bind(QStringLiteral("user"), m_boUserId)
+            .Bind(QStringLiteral("unit"), m_norrby)
+            .Exec();
+    };
+    joinNorrby("INSERT INTO user_units (user_id, unit_id) VALUES (:user, :unit)");
+    EXPECT_EQ(Column(*FacadeProxy::Call(Bo(), EcReportFacade::GetReportCashRegisters, m_boUserId),
+                     EcReportFacade::Fields::kEcCashRegName),
+              QStringList({"Desk S"}))
+        << "a unit of his, but not the session's";
+    EXPECT_EQ(FacadeProxy::Call(Bo(), GetEcModuleCommonSettings, dental)->RecordCount(), 1);
+
+    joinNorrby("DELETE FROM user_units WHERE user_id = :user AND unit_id = :unit");
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetEcModuleCommonSettings, dental); }),
+              kNotEcModuleUserCode)
+        << "a register at a unit he is no member of gives no right to its module";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyModulesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -2,6 +2,7 @@
 #include "EcClientFacade.h"
 #include "EcSummationFacade.h"
 #include "EconomyWorld.h"
+#include "FacadeErrors.h"
 #include "ManualClock.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -104,6 +105,17 @@ TEST_P(SummationsTest, ACashRegisterSummationTakesThatRegistersSessionsForItsUse
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), CreateCashRegisterSummation, m_deskS, At(30), 0,
                                                               m_perDesk); }),
               kNotUnitMember);
+}
+
+TEST_P(SummationsTest, ASummationWithoutItsDateIsRefusedAndMakesNone)
+{
+    const QList<std::function<void()>> undated{
+        [&] { FacadeProxy::Call(Anna(), CreateModuleSummation, m_clinic, QDateTime(), 0, m_daily); },
+        [&] { FacadeProxy::Call(Anna(), CreateCashRegisterSummation, m_desk1, QDateTime(), 0, m_perDesk); },
+    };
+    for (const auto& call : undated)
+        EXPECT_EQ(test::CallError(call).ErrorCode(), kFacadeProtocolViolation);
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT tr_summation_id FROM tr_summations")).isEmpty());
 }
 
 TEST_P(SummationsTest, AnInactiveOrForeignTypeMakesNoSummation)

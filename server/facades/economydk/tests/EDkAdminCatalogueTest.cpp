@@ -208,6 +208,36 @@ TEST_P(EDkAdminCatalogueTest, UnitAdministratorsReadTheCatalogueOnlySystemAdmini
               kAdminRightsRequiredCode);
 }
 
+// dora administers Norrby: the agreement of Vest is none of hers, the one moved to Norrby is.
+TEST_P(EDkAdminCatalogueTest, AUnitAdministratorReadsTheAgreementsOfHisUnitOnly)
+{
+    const int vest = AddAgreement({m_user});
+    const int norrby = AddAgreement({m_user});
+    Exec(QStringLiteral("UPDATE edk_agreements SET unitid = (SELECT unit_id FROM units WHERE name = 'Norrby') "
+                         "WHERE agreementid = %1")
+             .arg(norrby));
+    const auto listed = [](const FacadeSession& session) {
+        const FacadeDataSet rows = FacadeProxy::Call(session, facade::GetAgreements);
+        QList<int> ids;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            ids << rows->FieldByName(fields::kAgreementID).AsInteger();
+        return ids;
+    };
+    EXPECT_EQ(listed(UnitAdmin()), QList<int>{norrby});
+    EXPECT_EQ(listed(Admin()).size(), 2) << "a system administrator's are every unit's";
+
+    const QList<std::function<FacadeDataSet(int)>> reads{
+        [&](int id) { return FacadeProxy::Call(UnitAdmin(), facade::GetAgreement, id); },
+        [&](int id) { return FacadeProxy::Call(UnitAdmin(), facade::GetAgreementUsers, id); },
+        [&](int id) { return FacadeProxy::Call(UnitAdmin(), facade::GetAgreementSpeciality, id); },
+    };
+    for (const auto& read : reads) {
+        EXPECT_EQ(read(norrby)->RecordCount(), 1);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { read(vest); }), kOutsideAdminUnitsCode);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { read(987654); }), kOutsideAdminUnitsCode) << "no such agreement";
+    }
+}
+
 TEST_P(EDkAdminCatalogueTest, AnAgreementIsStoredWithItsUsersAndSpecialityAndTheLinksAreReplacedOnEdit)
 {
     const int agreementId = AddAgreement({m_user});
