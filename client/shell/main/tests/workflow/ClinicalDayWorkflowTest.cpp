@@ -16,6 +16,13 @@
 #include "MeasurementItemGrid.h"
 #include "Measurement_NewEdit.h"
 #include "ModuleWorkflowTest.h"
+#include "PrescriptionSettings.h"
+#include "PrescriptionSvCommon.h"
+#include "Prescription_Edit.h"
+#include "FormPrescPrint.h"
+#include "FramePrescriptionDrug.h"
+#include "ServerSettings.h"
+#include "SilStandIn.h"
 #include "SickListEdit2007.h"
 #include "SickListEditForm.h"
 #include "SickListTestCertificates.h"
@@ -27,6 +34,8 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -47,6 +56,13 @@ protected:
     {
         RegisterClientModules();
         OpenDemoCopy("clinicalday.db");
+    }
+
+    // The installation's operator points the server at the drug database, here its stand-in.
+    void SetUp() override
+    {
+        ModuleWorkflowTest::SetUp();
+        SetServerSetting(DemoDatabase(), QString(PrescriptionSettings::kDrugDatabaseURLsSetting), m_drugDatabase.EndpointUrl());
     }
 
     // The patient's rows of the module stored in that table.
@@ -200,6 +216,40 @@ protected:
         EXPECT_TRUE(shown.contains(analysis)) << analysis.toStdString() << " in " << shown.toStdString();
     }
 
+    // A printed prescription of the drug found by name. No printer is installed: she is told so,
+    // the form is written through the report's print dialog, and it is saved.
+    void Prescribe()
+    {
+        ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty()) << "the day runs where no printer is installed";
+        const int before = RowsOf("presc_prescriptions");
+        Choose("mnuNew", "muNewPrescription");
+        auto& frame = Shown<TfrmPrescriptionEdit>();
+        auto* output = Control<QComboBox>(frame, "cmbOutput");
+        output->setCurrentIndex(output->findData(otPrinter));
+        auto* search = Control<QLineEdit>(frame, "SearchTextDrug");
+        TypeInto(*search, QStringLiteral("Paracetamol"));
+        QTest::keyClick(search, Qt::Key_Return);
+        auto* found = Control<QTreeWidget>(frame, "cxTreeList");
+        ASSERT_GT(found->topLevelItemCount(), 0) << "the drug database finds the drug";
+        found->setCurrentItem(found->topLevelItem(0));
+        ClickTool(frame, "btnPrescribe");
+        ASSERT_EQ(frame.LineCount(), 1);
+        auto& line = static_cast<TZVPrescriptionDrug&>(frame.LineFrame(0));
+        TypeInto(*line.edtDosage, QStringLiteral("1x3"));
+        line.memDosage->setPlainText(QStringLiteral("1 tablett 3 gånger dagligen"));
+        ASSERT_GT(line.TreeListArticle->rowCount(), 0);
+        line.TreeListArticle->item(0, TZVPrescriptionDrug::ColNumber)->setText(QStringLiteral("1"));
+        QFile::remove(PdfPath());
+        m_dialogs.AnswerMessage(mrOk); // "No Printers installed"
+        // The printout's settings are offered before it prints; she takes them as they are.
+        WhenShown<TZVFormPrescPrint>([](TZVFormPrescPrint& dialog) { Click(*Control<QPushButton>(dialog, "btnOK")); });
+        ClickTool(frame, "btnSave");
+
+        EXPECT_EQ(RowsOf("presc_prescriptions"), before + 1);
+        EXPECT_EQ(m_dialogs.Texts().last(), QStringLiteral("No Printers installed"));
+        EXPECT_TRUE(PrintedText().contains(QStringLiteral("Paracetamol"))) << PrintedText().toStdString();
+    }
+
     // A complete sick leave certificate printed from the editor and saved.
     void WriteSickLeave()
     {
@@ -239,6 +289,7 @@ protected:
             << printed.toStdString();
     }
 
+    sil::SilStandInServer m_drugDatabase;
     int m_patient = 0;
 };
 
@@ -253,6 +304,7 @@ TEST_F(ClinicalDayWorkflowTest, AnnasDayWithANewPatientIsStoredShownAndPrinted)
     ASSERT_NO_FATAL_FAILURE(OrderLab());
     ShowJournal();
     ExpectThePatientOn(PrintShownFrame());
+    ASSERT_NO_FATAL_FAILURE(Prescribe());
     ASSERT_NO_FATAL_FAILURE(WriteSickLeave());
 
     Control<QAction>(Window(), "act03ClosePatient")->trigger();
