@@ -1,13 +1,16 @@
 // A clinical day in the main window on the embedded demo, as anna at the Swedish unit: a new
 // patient registered, a casebook note with keywords typed by name, a measurement, a diagnosis, a
-// lab order and a sick leave saved in the patient's primary care casebook, the journal and the
-// certificate printed; then back to "My work". Each step checks what it stored and what the
-// casebook shows, and the day ends without an unhandled exception or a message left unanswered.
+// lab order, a prescription and a sick leave saved in the patient's primary care casebook, the
+// journal and the certificate printed, a booking for the patient in her planner; then back to
+// "My work". Each step checks what it stored and what the casebook shows, and the day ends
+// without an unhandled exception or a message left unanswered.
 
 #include "BookMemoEditPanel.h"
 #include "ClientModules.h"
 #include "Diagnose_New.h"
 #include "ErrorLogFile.h"
+#include "FormPrescPrint.h"
+#include "FramePrescriptionDrug.h"
 #include "KeywordEditor.h"
 #include "KeywordTextEdit.h"
 #include "LabOrderEdit.h"
@@ -16,21 +19,22 @@
 #include "MeasurementItemGrid.h"
 #include "Measurement_NewEdit.h"
 #include "ModuleWorkflowTest.h"
+#include "PlannerOverView.h"
 #include "PrescriptionSettings.h"
 #include "PrescriptionSvCommon.h"
 #include "Prescription_Edit.h"
-#include "FormPrescPrint.h"
-#include "FramePrescriptionDrug.h"
 #include "ServerSettings.h"
-#include "SilStandIn.h"
 #include "SickListEdit2007.h"
 #include "SickListEditForm.h"
 #include "SickListTestCertificates.h"
+#include "SilStandIn.h"
 #include "ZVFrameData.h"
+#include "ZVTreeNavigator.h"
 #include "frmBookMemoEditRV.h"
 #include "frmContactNew.h"
 #include "frmJournalOverView.h"
 #include "frmPatSetContainer_EditModal.h"
+#include "ufrmPlannerEdit.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -266,6 +270,40 @@ protected:
         EXPECT_EQ(RowsOf("sicklist_rows"), before + 1);
     }
 
+    // A booking for the patient in her planner in "My work": a new appointment there, the
+    // patient added through the find-patient dialog, its reason typed, saved.
+    void Book()
+    {
+        const QString booked = QStringLiteral("SELECT COUNT(*) FROM tm_item_patients p JOIN tm_items i ON i.tm_item_id = "
+                                              "p.tm_item_id WHERE p.patient_id = :value AND NOT i.pending AND i.why = "
+                                              "'Blodtryckskontroll'");
+        Control<QAction>(Window(), "act03ToggleStart_patient")->trigger();
+        ASSERT_EQ(Window().ActiveIndex(), 0) << "My work is shown";
+        TZVCustomTreeNavigator& navigator = Window().ActiveContainer()->Navigator();
+        const QList<QTreeWidgetItem*> planner =
+            navigator.findItems(QStringLiteral("My planner"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(planner.size(), 1) << "My work's navigator offers her planner";
+        navigator.setCurrentItem(planner.first());
+        QTest::keyClick(&navigator, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+        ClickTool(Shown<TfrmplannerOverView>(), "tbtnNew");
+        auto& frame = Shown<TfrmplannerEdit>();
+        WhenShown<TfrmSelectPatient>([this](TfrmSelectPatient& dialog) {
+            PatientFinder user(dialog, m_timers);
+            user.SearchByID(QString::fromLatin1(kTypedCode));
+            user.ClickPatient(m_patient);
+            user.PressOk();
+        });
+        Click(*Control<QPushButton>(frame, "btnAddPatient"));
+        EXPECT_EQ(frame.Details().PatientCount(), 1);
+        auto* why = Control<QPlainTextEdit>(frame, "MemoWhy");
+        why->setFocus();
+        QTest::keyClicks(why, QStringLiteral("Blodtryckskontroll"));
+        Click(*Control<QPushButton>(frame, "btnSave"));
+
+        EXPECT_EQ(Scalar(booked, m_patient).toInt(), 1);
+    }
+
     // The shown frame printed from the file menu; the report's printouts offered are printed.
     QString PrintShownFrame()
     {
@@ -306,7 +344,10 @@ TEST_F(ClinicalDayWorkflowTest, AnnasDayWithANewPatientIsStoredShownAndPrinted)
     ExpectThePatientOn(PrintShownFrame());
     ASSERT_NO_FATAL_FAILURE(Prescribe());
     ASSERT_NO_FATAL_FAILURE(WriteSickLeave());
+    ASSERT_NO_FATAL_FAILURE(Book());
 
+    Control<QAction>(Window(), "act03ToggleStart_patient")->trigger();
+    ASSERT_EQ(Window().ActiveIndex(), Window().FindContainer(m_patient, JournalType(kPrimaryCare)));
     Control<QAction>(Window(), "act03ClosePatient")->trigger();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(Window().ContainerCount(), 1);
