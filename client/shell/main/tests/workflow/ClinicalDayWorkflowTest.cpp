@@ -66,7 +66,8 @@ protected:
     void SetUp() override
     {
         ModuleWorkflowTest::SetUp();
-        SetServerSetting(DemoDatabase(), QString(PrescriptionSettings::kDrugDatabaseURLsSetting), m_drugDatabase.EndpointUrl());
+        SetServerSetting(DemoDatabase(), QString(PrescriptionSettings::kDrugDatabaseURLsSetting),
+                         m_drugDatabase.EndpointUrl());
     }
 
     // The patient's rows of the module stored in that table.
@@ -200,7 +201,7 @@ protected:
         return Shown<TfrmJournalOverView>();
     }
 
-    // A lab order of the catalogue's first analysis, saved; the journal shown before shows it.
+    // A lab order of the catalogue's first analysis, saved; the journal shown before shows it at once.
     void OrderLab()
     {
         TfrmJournalOverView& journal = ShowJournal();
@@ -216,8 +217,11 @@ protected:
         QCoreApplication::sendPostedEvents();
 
         EXPECT_EQ(RowsOf("lab_orders"), before + 1);
+        // The day's note, measurement and diagnosis, and the new order with them.
         const QString shown = journal.JournalView()->toPlainText();
-        EXPECT_TRUE(shown.contains(analysis)) << analysis.toStdString() << " in " << shown.toStdString();
+        for (const QString& entry :
+             {QStringLiteral("Hypertension check"), QStringLiteral("132/84"), QStringLiteral("I10"), analysis})
+            EXPECT_TRUE(shown.contains(entry)) << entry.toStdString() << " in " << shown.toStdString();
     }
 
     // A printed prescription of the drug found by name. No printer is installed: she is told so,
