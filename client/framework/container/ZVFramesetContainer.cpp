@@ -151,6 +151,8 @@ TZVFramesetContainer::~TZVFramesetContainer()
         qCWarning(lcContainer) << "Frames not saved:" << error.what();
     }
     qDeleteAll(MovedPanels());
+    for (const QPointer<TZVFrame>& closed : std::as_const(m_closedFrames))
+        delete closed.data();
     qDeleteAll(m_modules);
 }
 
@@ -583,6 +585,8 @@ void TZVFramesetContainer::FreeFrame(TZVFrame& frame)
     frame.hide();
     frame.setParent(nullptr);
     frame.deleteLater();
+    m_closedFrames.removeIf([](const QPointer<TZVFrame>& closed) { return closed.isNull(); });
+    m_closedFrames.append(&frame);
 }
 
 void TZVFramesetContainer::RemoveEmptyPage(TZVFramesetPage* page)

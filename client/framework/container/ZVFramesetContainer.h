@@ -261,6 +261,8 @@ private:
     std::unique_ptr<TZVParty> m_party;
     QList<TZVdaModule*> m_modules;
     bool m_modulesCreated = false;
+    // Closed frames waiting for their deferred delete; they go before the modules they use.
+    QList<QPointer<TZVFrame>> m_closedFrames;
 
     QTabWidget* m_tabs;
     QWidget* m_bottomBar;

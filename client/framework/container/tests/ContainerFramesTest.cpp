@@ -196,6 +196,22 @@ TEST_F(FramesetContainerTest, CloseAllTabsSavesAndFreesEveryFrame)
     EXPECT_EQ(container->GetActiveFrame(), nullptr);
 }
 
+// A frame closed just before its container goes (no event loop between) goes with the container,
+// while the modules its destructor may call on are still there.
+TEST_F(FramesetContainerTest, AClosedFrameWaitingForItsDeleteGoesWithItsContainer)
+{
+    auto container = NewContainer();
+    container->ExecuteCommand(LabEdit(1));
+    QPointer<TZVFrame> edit = FrameAt<TZVFrame>(*container, 0);
+    ASSERT_FALSE(edit.isNull());
+    ASSERT_TRUE(edit->CloseFrame());
+    ASSERT_FALSE(edit.isNull()) << "its delete is deferred";
+
+    container.reset();
+
+    EXPECT_TRUE(edit.isNull());
+}
+
 TEST_F(FramesetContainerTest, SplitsSwapFocusAndUnsplit)
 {
     auto container = NewContainer();
