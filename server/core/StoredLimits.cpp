@@ -33,7 +33,10 @@ void RequireWithinLimit(const QVariant& value, const StoredSizeLimit& limit)
 
 void RequireDeltaWithinLimit(const DataSet& delta, const QString& fieldName, const StoredSizeLimit& limit)
 {
-    const int index = delta.FieldByName(fieldName).Index();
+    const Field* field = delta.FindField(fieldName);
+    if (!field)
+        return; // rows without the field store nothing in it
+    const int index = field->Index();
     for (const DeltaRow& row : delta.DeltaRows()) {
         if (row.status == RowStatus::Deleted || row.status == RowStatus::Unchanged)
             continue;
