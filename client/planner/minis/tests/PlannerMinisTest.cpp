@@ -91,7 +91,9 @@ TEST_F(PlannerMinisTest, TodaysAppointmentsShowOnlyWhatIsStillToComeWithCancelle
     auto mini = OpenMini();
     auto* frame = qobject_cast<TfrmPlannerMiniMyWork*>(mini.get());
     ASSERT_NE(frame, nullptr);
-    frame->resize(400, 200);
+    // Tall enough for the rest of any weekday: the demo's week adds a booking on some days.
+    frame->resize(400, 600);
+    frame->show();
     frame->LoadData();
     TZVMiniColorGrid& grid = *frame->Grid();
     const QStringList times = Column(grid, 1);
@@ -99,7 +101,7 @@ TEST_F(PlannerMinisTest, TodaysAppointmentsShowOnlyWhatIsStillToComeWithCancelle
     EXPECT_TRUE(times.filter(QStringLiteral("08:30")).isEmpty()) << "ended before noon";
     EXPECT_TRUE(times.filter(QStringLiteral("09:15")).isEmpty()) << "ended before noon";
     const int cancelled = int(times.indexOf(times.filter(QStringLiteral("15:30")).value(0)));
-    ASSERT_GE(cancelled, 0);
+    ASSERT_GE(cancelled, 0) << times.join(u'|').toStdString();
     EXPECT_TRUE(grid.GetCell(3, cancelled).GetFont().strikeOut());
     EXPECT_FALSE(grid.GetCell(3, int(times.indexOf(times.filter(QStringLiteral("14:00")).value(0)))).GetFont().strikeOut());
 }
