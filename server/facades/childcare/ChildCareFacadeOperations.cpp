@@ -87,7 +87,7 @@ void RegisterChildCareFacade(Dispatcher& dispatcher)
                         [](CallContext& context, int responsibleId, int centreId, const QDateTime& date) {
                             return CentreChildrenRows(context, centreId, date, std::max(responsibleId, 0));
                         });
-    dispatcher.Register(facade::GetCentreResponsibles, FacadeCaller::UnitData, CentreResponsibleRows);
+    dispatcher.Register(facade::GetCentreResponsibles, FacadeCaller::AnyUser, CentreResponsibleRows);
     dispatcher.Register(facade::SetResponsible, FacadeCaller::UnitData, SetResponsible);
 
     RegisterActivation(dispatcher, facade::SetCentreActive, ChildCareRegister::Centres);

@@ -152,9 +152,10 @@ void SetRegisterActive(CallContext& context, ChildCareRegister kind, int address
         LinkCentreToUnit(context, addressId, context.CurrentSession().unitId);
 }
 
+// The staff responsible at a centre of the register, which every unit shares (a unit without
+// centres of its own chooses among all of them).
 QCborArray CentreResponsibleRows(CallContext& context, int centreId)
 {
-    RequireCentreOfUnit(context, centreId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT r.user_id AS PersonID, d.name AS Name, r.active AS Active "
                                   "FROM childcare_responsibles r JOIN user_data d ON d.user_data_id = "

@@ -289,6 +289,7 @@ TEST_P(ChildCareFacadeTest, CentreResponsiblesCarryTheirNewestNameAndActiveFlag)
     rows->Last();
     EXPECT_EQ(rows->FieldByName(kPersonID).AsInteger(), m_boUserId);
     EXPECT_FALSE(rows->FieldByName(kActive).AsBoolean());
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetCentreResponsibles, 0)->RecordCount(), 0) << "the lists' \"all\" entry";
 }
 
 TEST_P(ChildCareFacadeTest, PatientDetailsAnswerOneRowOfTheChild)
@@ -357,7 +358,6 @@ TEST_P(ChildCareFacadeTest, AnotherUnitsCallsAreRefusedAndTheOwnersStillWork)
         {"GetPatientCares", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientCares, m_childPatient); }},
         {"GetPatientDetails", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetPatientDetails, m_childPatient); }},
         {"GetUnitCentres", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetUnitCentres, m_norrby); }},
-        {"GetCentreResponsibles", [&](const FacadeSession& s) { FacadeProxy::Call(s, GetCentreResponsibles, m_centre); }},
         {"SaveCentreRegistration (new)",
          [&](const FacadeSession& s) { saveNew(s, NewCentreRegistration, SaveCentreRegistration, m_centre); }},
         {"SaveCentreRegistration (stored)", moveRegistration},
