@@ -2,8 +2,8 @@
 
 #include "DataSet.h"
 #include "DeltaApply.h"
+#include "EditableTable.h"
 #include "FacadeError.h"
-#include "FacadeErrors.h"
 
 namespace qor {
 
@@ -40,11 +40,9 @@ int SaveOwnAutoCorrections(Database& database, int userId, const DataSet& delta)
     const QList<DeltaRow> rows = delta.DeltaRows();
     if (rows.isEmpty())
         return 0;
-    const Field* user = delta.FindField(QStringLiteral("UserID"));
-    if (!user)
-        throw FacadeProtocolError(QStringLiteral("The autocorrections lack the field UserID"));
+    const int user = DeltaField(delta, QStringLiteral("UserID")).Index();
     for (const DeltaRow& row : rows) {
-        if (!BelongsTo(row.values, user->Index(), userId) || !BelongsTo(row.originals, user->Index(), userId))
+        if (!BelongsTo(row.values, user, userId) || !BelongsTo(row.originals, user, userId))
             throw FacadeError(kNoWriteAccessCode, QStringLiteral("Autocorrections of another user cannot be saved"));
     }
     ApplyDelta(database, AutoCorrectionTable(), delta);

@@ -231,17 +231,8 @@ void RequirePatient(Database& database, qint64 patientId)
         throw FacadeError(kPatientNotFoundCode, QStringLiteral("Patient %1 does not exist").arg(patientId));
 }
 
-const Field& RequiredField(const DataSet& rows, const QString& name)
-{
-    const Field* field = rows.FindField(name);
-    if (!field)
-        throw FacadeProtocolError(QStringLiteral("The rows lack the field %1").arg(name));
-    return *field;
-}
-
 QSet<qint64> RequirePatientsOf(Database& database, const DataSet& delta)
 {
-    RequiredField(delta, fields::kPatientID);
     const QSet<qint64> patients = DeltaValuesOf(delta, fields::kPatientID);
     for (const qint64 patientId : patients)
         RequirePatient(database, patientId);

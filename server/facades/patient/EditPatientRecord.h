@@ -31,8 +31,6 @@ int SavePatientRecord(Database& database, DataSet& delta);
 
 // FacadeError kPatientNotFoundCode unless the patient exists.
 void RequirePatient(Database& database, qint64 patientId);
-// The field of the rows; a FacadeProtocolError when they lack it.
-const Field& RequiredField(const DataSet& rows, const QString& name);
 // The patients the delta's rows (field PatientID) belong to or belonged to, each of which must
 // exist (kPatientNotFoundCode).
 QSet<qint64> RequirePatientsOf(Database& database, const DataSet& delta);

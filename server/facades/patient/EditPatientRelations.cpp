@@ -261,9 +261,9 @@ void SavePatientCodes(Database& database, DataSet& codes, std::optional<int> pat
         patients.insert(*patientId);
     QList<PatientCode> kept;
     QSet<std::pair<qint64, qint64>> named;
-    const Field& patient = RequiredField(codes, fields::kPatientID);
-    const Field& term = RequiredField(codes, PatientCodeFields::kTermID);
-    const Field& code = RequiredField(codes, PatientCodeFields::kCode);
+    const Field& patient = DeltaField(codes, fields::kPatientID);
+    const Field& term = DeltaField(codes, PatientCodeFields::kTermID);
+    const Field& code = DeltaField(codes, PatientCodeFields::kCode);
     for (codes.First(); !codes.Eof(); codes.Next()) {
         patients.insert(patient.AsLargeInt());
         if (code.AsString().trimmed().isEmpty())
