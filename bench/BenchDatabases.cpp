@@ -131,7 +131,8 @@ QStringList GeneratePatients(Database& database, int count)
 
 QString PostgresBenchUrl()
 {
-    return qEnvironmentVariable("QOR_BENCH_PG_URL");
+    const QString url = qEnvironmentVariable("QOR_BENCH_PG_URL");
+    return url.isEmpty() ? qEnvironmentVariable("QOR_TEST_PG_URL") : url;
 }
 
 namespace {
@@ -139,13 +140,15 @@ namespace {
 class SqliteBenchDatabase final : public BenchDatabase {
 public:
     explicit SqliteBenchDatabase(const QString& fileName)
-        : m_database(std::make_shared<Database>(QStringLiteral("sqlite:") + m_folder.filePath(fileName)))
+        : m_url(QStringLiteral("sqlite:") + m_folder.filePath(fileName)), m_database(std::make_shared<Database>(m_url))
     {
     }
     const std::shared_ptr<Database>& Get() const override { return m_database; }
+    QString Url() const override { return m_url; }
 
 private:
     QTemporaryDir m_folder;
+    QString m_url;
     std::shared_ptr<Database> m_database;
 };
 
@@ -157,8 +160,9 @@ public:
     {
         SqlQuery(m_admin, QStringLiteral("CREATE SCHEMA %1").arg(m_schema)).Exec();
         const QLatin1Char separator(PostgresBenchUrl().contains(QLatin1Char('?')) ? '&' : '?');
-        m_database = std::make_shared<Database>(PostgresBenchUrl() + separator + QStringLiteral("options=-csearch_path%3D")
-                                                + m_schema + QStringLiteral("%20-csynchronous_commit%3Don"));
+        m_url = PostgresBenchUrl() + separator + QStringLiteral("options=-csearch_path%3D") + m_schema +
+                QStringLiteral("%20-csynchronous_commit%3Don");
+        m_database = std::make_shared<Database>(m_url);
     }
 
     ~PostgresBenchDatabase() override
@@ -172,10 +176,12 @@ public:
     }
 
     const std::shared_ptr<Database>& Get() const override { return m_database; }
+    QString Url() const override { return m_url; }
 
 private:
     Database m_admin;
     QString m_schema;
+    QString m_url;
     std::shared_ptr<Database> m_database;
 };
 

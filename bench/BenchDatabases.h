@@ -16,8 +16,8 @@ namespace qor::bench {
 // serial of that day. Returns every tenth code number.
 QStringList GeneratePatients(Database& database, int count);
 
-// The URL of QOR_BENCH_PG_URL: a PostgreSQL database the benches may create schemas in; empty
-// when unset.
+// The URL of QOR_BENCH_PG_URL, else of QOR_TEST_PG_URL (scripts/pg-test-server): a PostgreSQL
+// database the benches may create schemas in; empty when neither is set.
 QString PostgresBenchUrl();
 
 // A database for a bench run: a SQLite file in a temporary folder, or a PostgreSQL schema of
@@ -26,6 +26,8 @@ class BenchDatabase {
 public:
     virtual ~BenchDatabase() = default;
     virtual const std::shared_ptr<Database>& Get() const = 0;
+    // The URL of another connection to the same database (and schema).
+    virtual QString Url() const = 0;
 };
 
 std::unique_ptr<BenchDatabase> MakeSqliteBenchDatabase(const QString& fileName);

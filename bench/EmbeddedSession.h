@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchDatabases.h"
 #include "ZVFrameData.h"
 
 #include <QTemporaryDir>
@@ -18,6 +19,10 @@ namespace qor::bench {
 class EmbeddedSession {
 public:
     explicit EmbeddedSession(const QString& loginName);
+    // The same server on a bench database of PostgreSQL (MakePostgresBenchDatabase), migrated
+    // and given the demo data, reached as "embedded" in process; the bench's connection is one
+    // of its own to that schema.
+    EmbeddedSession(const QString& loginName, std::unique_ptr<BenchDatabase> database);
     ~EmbeddedSession();
 
     Database& Db() const { return *m_database; }
@@ -27,7 +32,10 @@ public:
     const std::shared_ptr<FacadeEndpoint>& Endpoint() const { return m_endpoint; }
 
 private:
+    void Login(const QString& loginName);
+
     QTemporaryDir m_folder;
+    std::unique_ptr<BenchDatabase> m_serverDatabase;
     std::shared_ptr<FacadeEndpoint> m_endpoint;
     std::unique_ptr<Database> m_database;
     TZVFrameData m_frameData;

@@ -1,30 +1,35 @@
-// Opening a casebook of 700 journal entries in the chronological records view on the embedded
-// default server (the server library in process on a SQLite file with the demo data), and on the
-// same server over loopback HTTP: the journal fetched, every entry written and the view painted.
-// First opening: each row rendered by its module and sent to the cache; later opening: the rows
-// read from the cache.
-#include "DataRowFacadeProxy.h"
-#include "DataSet.h"
+// Opening a casebook of 700 casebook notes in the chronological records view on the embedded
+// default server (the server library in process with the demo data, on a SQLite file and, with
+// QOR_BENCH_PG_URL or QOR_TEST_PG_URL set, on a PostgreSQL schema of its own), in process and
+// over loopback HTTP: the journal fetched, every entry written and the view painted. First
+// opening: the cache empty and the casebook never opened, so every note is read and rendered
+// and the renderings go to the cache; cached opening: the rows read from the cache.
+#include "CaseBookMemoFacade.h"
+#include "CaseBookNote.h"
+#include "BookMemo_Data.h"
 #include "Database.h"
-#include "SqlQuery.h"
-#include "DemoNoteModule.h"
-#include "DemoNote_Data.h"
+#include "DataSet.h"
 #include "EmbeddedSession.h"
+#include "FacadeChannel.h"
+#include "FacadeConnections.h"
+#include "FacadeProxy.h"
 #include "HttpListener.h"
 #include "Journal_Data.h"
+#include "SqlQuery.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "frmJournalOverView.h"
 
 #include <QPixmap>
 #include <QTextBrowser>
+#include <atomic>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace qor;
 
-constexpr int kEntries = 700;
+constexpr int kNotes = 700;
 
 // The session as the party sees it, on the server of that name.
 class BenchSession final : public IFrameDataServices {
@@ -54,31 +59,66 @@ public:
     QList<TZVdaModule*> modules;
 };
 
-// The embedded default with one patient's casebook of kEntries notes, one a day, and anna's
-// session in the frame data.
+// The server's requests, in process and over HTTP alike.
+class CountingEndpoint final : public FacadeEndpoint {
+public:
+    explicit CountingEndpoint(std::shared_ptr<FacadeEndpoint> inner) : m_inner(std::move(inner)) {}
+    QByteArray Handle(const QByteArray& request) override
+    {
+        ++calls;
+        return m_inner->Handle(request);
+    }
+    QByteArray HandleRequest(const QByteArray& request, const FacadeRequestInfo& info) override
+    {
+        ++calls;
+        return m_inner->HandleRequest(request, info);
+    }
+
+    std::atomic<int> calls = 0;
+
+private:
+    std::shared_ptr<FacadeEndpoint> m_inner;
+};
+
+// Keyword texts of the size of a visit's note.
+const char* const kTexts[] = {
+    "Came for the yearly check-up. Feels well, sleeps well, no new complaints since the last visit.",
+    "Blood pressure 128/82 sitting, 124/80 after five minutes. Pulse 68, regular. Weight 78 kg, stable.",
+    "Heart sounds clean, no murmurs. Lungs clear on both sides. Abdomen soft, not tender, no masses felt.",
+    "Continues the current medication unchanged; reminded of taking it in the morning with food.",
+    "Laboratory tests ordered: blood count, creatinine, lipids, HbA1c. Results to be reviewed by phone.",
+    "New visit in twelve months, or earlier if the blood pressure at home rises above 140/90.",
+};
+
+// The demo's server with one patient's casebook of kNotes casebook notes, one a day, each of a
+// title and six keywords of the casebook's catalogue with a few sentences of text; anna's session.
 class BenchJournal {
 public:
-    BenchJournal()
+    explicit BenchJournal(std::unique_ptr<bench::EmbeddedSession> session) : m_session(std::move(session))
     {
-        m_patientId = SqlQuery(m_session.Db(), QStringLiteral("SELECT MIN(patient_id) FROM patients")).ExecScalar().toInt();
-        m_journalTypeId = SqlQuery(m_session.Db(), QStringLiteral("SELECT journal_type_id FROM journal_types "
-                                                                  "WHERE name = 'Primary care'"))
-                              .ExecScalar()
-                              .toInt();
+        m_patientId = SqlQuery(Db(), QStringLiteral("SELECT MIN(patient_id) FROM patients")).ExecScalar().toInt();
+        m_journalTypeId =
+            SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"))
+                .ExecScalar()
+                .toInt();
+        m_counting = std::make_shared<CountingEndpoint>(m_session->Endpoint());
+        SetEmbeddedEndpointFactory([endpoint = m_counting](const QString&) { return endpoint; });
         HttpListenerOptions options;
         options.address = QStringLiteral("127.0.0.1:0");
-        m_listener = std::make_unique<HttpListener>(m_session.Endpoint(), options);
-        m_overHttp = std::make_unique<BenchSession>(m_session.FrameData(), m_listener->Name());
+        m_listener = std::make_unique<HttpListener>(std::shared_ptr<FacadeEndpoint>(m_counting), options);
+        m_overHttp = std::make_unique<BenchSession>(m_session->FrameData(), m_listener->Name());
         m_party.Patient().SetID(m_patientId);
         m_party.SetJournalTypeID(m_journalTypeId);
         AddNotes();
     }
 
-    // A casebook container freshly opened: its modules and the journal's view, rendered.
-    void Open(bool paint, bool overHttp = false)
+    // A casebook container freshly opened: its modules and the journal's view, rendered and
+    // painted. The facade calls it made.
+    int Open(bool overHttp)
     {
-        m_party.SetFrameData(overHttp ? static_cast<IFrameDataServices*>(m_overHttp.get()) : &m_session.FrameData());
-        TZVDemoNoteData notes(nullptr);
+        const int before = m_counting->calls;
+        m_party.SetFrameData(overHttp ? static_cast<IFrameDataServices*>(m_overHttp.get()) : &m_session->FrameData());
+        TZVBookMemoData notes(nullptr);
         TZVJournalData journal(nullptr);
         BenchCasebook container;
         container.modules = {&notes, &journal};
@@ -92,37 +132,65 @@ public:
         view.SetRows(journal.Rows());
         view.show();
         view.Render();
-        if (paint) {
-            QPixmap shot = view.grab();
-            benchmark::DoNotOptimize(shot);
-        }
-        if (view.JournalView()->document()->blockCount() < kEntries)
+        QPixmap shot = view.grab();
+        benchmark::DoNotOptimize(shot);
+        if (view.JournalView()->document()->blockCount() < kNotes)
             throw std::runtime_error("not every entry is written");
         m_party.SetContainer(nullptr);
+        return m_counting->calls - before;
     }
 
-    void ClearCache() { SqlQuery(m_session.Db(), QStringLiteral("DELETE FROM journal_data_cache")).Exec(); }
+    // As if the user had never opened the casebook: no rendering kept, no opening recorded.
+    void Forget()
+    {
+        SqlQuery(Db(), QStringLiteral("DELETE FROM journal_data_cache")).Exec();
+        SqlQuery(Db(), QStringLiteral("DELETE FROM journal_access_log")).Exec();
+    }
 
 private:
+    Database& Db() const { return m_session->Db(); }
+
     void AddNotes()
     {
-        const std::unique_ptr<IDRFacade> facade = CreateDRFacade(DemoNoteModule(), QStringLiteral("embedded"));
-        std::unique_ptr<DataSet> rs = facade->NewRecordset(m_session.FrameData().Ticket());
+        const FacadeSession session = m_session->Session();
+        std::unique_ptr<DataSet> catalogue =
+            FacadeProxy::Call(session, CaseBookMemoFacade::GetJournalTypeKeywords, m_journalTypeId);
+        if (catalogue->IsEmpty())
+            catalogue = FacadeProxy::Call(session, CaseBookMemoFacade::GetAvailableKeywords);
+        QList<std::pair<int, QString>> keywords;
+        for (catalogue->First(); !catalogue->Eof() && keywords.size() < int(std::size(kTexts)); catalogue->Next())
+            keywords.append({catalogue->FieldByName(QStringLiteral("TermID")).AsInteger(),
+                             catalogue->FieldByName(QStringLiteral("TermName")).AsString()});
+        if (keywords.isEmpty())
+            throw std::runtime_error("the casebook offers no keywords");
         const QDateTime first(QDate(2020, 1, 1), QTime(9, 0));
-        for (int day = 0; day < kEntries; ++day) {
-            rs->Append();
-            rs->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_patientId);
-            rs->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_journalTypeId);
-            rs->FieldByName(QStringLiteral("Note")).SetAsString(
-                QStringLiteral("Visit %1: blood pressure 128/82, weight stable, no complaints.").arg(day));
-            rs->FieldByName(QStringLiteral("Value")).SetAsInteger(day);
-            rs->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(first.addDays(day));
-            rs->Post();
+        for (int day = 0; day < kNotes; ++day) {
+            TCaseBookNote note;
+            note.LoadNew(session);
+            note.Rows().Append();
+            note.SetTitle(QStringLiteral("Visit %1").arg(day + 1));
+            note.SetPatientID(m_patientId);
+            note.SetJournalTypeID(m_journalTypeId);
+            note.SetUnitID(m_session->FrameData().UnitID());
+            note.SetDataDate(first.addDays(day));
+            note.Rows().Post();
+            DataSet& rows = note.Keywords().Rows();
+            for (int index = 0; index < int(std::size(kTexts)); ++index) {
+                const auto& [termId, termName] = keywords[index % keywords.size()];
+                rows.Append();
+                rows.FieldByName(QStringLiteral("CBMKeyID")).SetAsInteger(index + 1);
+                rows.FieldByName(QStringLiteral("SortOrder")).SetAsInteger(index + 1);
+                rows.FieldByName(QStringLiteral("TermID")).SetAsInteger(termId);
+                rows.FieldByName(QStringLiteral("TermName")).SetAsString(termName);
+                rows.FieldByName(QStringLiteral("Text")).SetAsString(QString::fromUtf8(kTexts[index]));
+                rows.Post();
+            }
+            note.Save(session);
         }
-        facade->SaveRecordset(m_session.FrameData().Ticket(), *rs);
     }
 
-    bench::EmbeddedSession m_session{QStringLiteral("anna")};
+    std::unique_ptr<bench::EmbeddedSession> m_session;
+    std::shared_ptr<CountingEndpoint> m_counting;
     std::unique_ptr<HttpListener> m_listener;
     std::unique_ptr<BenchSession> m_overHttp;
     int m_patientId = 0;
@@ -130,37 +198,68 @@ private:
     TZVParty m_party;
 };
 
-BenchJournal& Journal()
+enum class Backend { SQLite, PostgreSQL };
+
+// One server per backend, made at its first bench.
+BenchJournal& Journal(Backend backend)
 {
-    static BenchJournal journal;
-    return journal;
+    static std::unique_ptr<BenchJournal> journals[2];
+    std::unique_ptr<BenchJournal>& journal = journals[int(backend)];
+    if (!journal) {
+        journals[1 - int(backend)].reset(); // one embedded server registered at a time
+        journal = std::make_unique<BenchJournal>(
+            backend == Backend::SQLite
+                ? std::make_unique<bench::EmbeddedSession>(QStringLiteral("anna"))
+                : std::make_unique<bench::EmbeddedSession>(QStringLiteral("anna"),
+                                                           bench::MakePostgresBenchDatabase(QStringLiteral("qor_journal_bench"))));
+    }
+    return *journal;
 }
 
-void BM_OpenJournalFirstTime(benchmark::State& state)
+void BM_OpenCasebookFirstTime(benchmark::State& state, Backend backend, bool overHttp)
 {
+    BenchJournal& journal = Journal(backend);
+    int calls = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Journal().ClearCache();
+        journal.Forget();
         state.ResumeTiming();
-        Journal().Open(true);
+        calls = journal.Open(overHttp);
+    }
+    state.counters["calls"] = calls;
+}
+
+void BM_OpenCasebookCached(benchmark::State& state, Backend backend, bool overHttp)
+{
+    BenchJournal& journal = Journal(backend);
+    journal.Open(overHttp);
+    int calls = 0;
+    for (auto _ : state)
+        calls = journal.Open(overHttp);
+    state.counters["calls"] = calls;
+}
+
+void Register(Backend backend, const char* name)
+{
+    for (const bool overHttp : {false, true}) {
+        const std::string suffix = std::string(name) + (overHttp ? "/http" : "/embedded");
+        benchmark::RegisterBenchmark(("BM_OpenCasebookFirstTime/" + suffix).c_str(), BM_OpenCasebookFirstTime, backend,
+                                     overHttp)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark(("BM_OpenCasebookCached/" + suffix).c_str(), BM_OpenCasebookCached, backend,
+                                     overHttp)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
     }
 }
-BENCHMARK(BM_OpenJournalFirstTime)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_OpenJournal(benchmark::State& state)
-{
-    Journal().Open(false);
-    for (auto _ : state)
-        Journal().Open(true);
-}
-BENCHMARK(BM_OpenJournal)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_OpenJournalOverHttp(benchmark::State& state)
-{
-    Journal().Open(false);
-    for (auto _ : state)
-        Journal().Open(true, true);
-}
-BENCHMARK(BM_OpenJournalOverHttp)->Unit(benchmark::kMillisecond)->Iterations(20);
+// Registered before main runs the benchmarks; PostgreSQL only with a URL.
+const bool kRegistered = [] {
+    Register(Backend::SQLite, "SQLite");
+    if (!bench::PostgresBenchUrl().isEmpty())
+        Register(Backend::PostgreSQL, "PostgreSQL");
+    return true;
+}();
 
 } // namespace

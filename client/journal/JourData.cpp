@@ -116,8 +116,6 @@ void TZVDataRow::LoadItems()
     if (m_onLoadItems)
         m_onLoadItems(*this);
     m_itemsLoaded = true;
-    if (m_onItemsLoaded)
-        m_onItemsLoaded(*this);
 }
 
 void TZVDataRow::LoadFromStream(const QByteArray& stream)

@@ -49,8 +49,7 @@ using TDataRowPtr = std::shared_ptr<TZVDataRow>;
 // by every view.
 class TZVDataRow final : public IDataRow {
 public:
-    using TLoadItems = std::function<void(IDataRow& row)>;
-    using TItemsLoaded = std::function<void(TZVDataRow& row)>;
+    using TLoadItems = std::function<void(TZVDataRow& row)>;
 
     static TDataRowPtr Create() { return std::make_shared<TZVDataRow>(); }
 
@@ -77,8 +76,9 @@ public:
     void SetDeleted(bool deleted);
 
     void SetOnLoadItems(TLoadItems handler) { m_onLoadItems = std::move(handler); }
-    void SetOnItemsLoaded(TItemsLoaded handler) { m_onItemsLoaded = std::move(handler); }
     bool ItemsLoaded() const { return m_itemsLoaded; }
+    // The items a renderer of several rows at once wrote in are the row's, as if it had loaded them.
+    void MarkItemsLoaded() { m_itemsLoaded = true; }
 
     // Both render the row first when its items are not loaded; the handler's failures pass out
     // and leave the row unloaded.
@@ -108,7 +108,6 @@ private:
     bool m_itemsLoaded = false;
     QList<TZVDataRowItem> m_items;
     TLoadItems m_onLoadItems;
-    TItemsLoaded m_onItemsLoaded;
 };
 
 // The order of a row list: -1, 0 or 1 as in CompareDataRows.

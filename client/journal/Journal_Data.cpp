@@ -3,6 +3,7 @@
 #include "AdminTermFacade.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
+#include "IDataRowBatchRenderer.h"
 #include "JourBytes.h"
 #include "JournalFacade.h"
 #include "ModuleClassRegistration.h"
@@ -30,9 +31,6 @@ namespace {
 namespace Fields = JournalFacade::Fields;
 
 constexpr int kJournalImageIndex = 28;
-// Rows rendered before they go to the server's cache, for journals of more than this many rows.
-constexpr int kLargeJournal = 9;
-constexpr int kLargeJournalBatch = 10;
 // The term groups of the casebook note's keywords.
 constexpr int kKeywordTermGroup = 4;
 constexpr int kKeyValueTermGroup = 5;
@@ -181,7 +179,6 @@ void TZVJournalData::BuildRows(DataSet& records)
     QHash<int, int> sortorders;
     for (const TModuleOrder& order : m_moduleList)
         sortorders.insert(order.moduleId, order.sortorder);
-    m_cacheBatchSize = records.RecordCount() > kLargeJournal ? kLargeJournalBatch : 1;
     const auto field = [&records](QLatin1StringView name) -> Field& { return records.FieldByName(name); };
     for (records.First(); !records.Eof(); records.Next()) {
         TDataRowPtr row = TZVDataRow::Create();
@@ -189,13 +186,8 @@ void TZVJournalData::BuildRows(DataSet& records)
         row->Version = field(Fields::kVersion).AsInteger();
         row->ModuleID = field(Fields::kModuleID).AsInteger();
         row->SetDeleted(field(Fields::kDeleted).AsBoolean());
-        if (TZVdaModule* renderer = m_renderers.value(row->ModuleID)) {
-            row->SetOnLoadItems([renderer = QPointer<TZVdaModule>(renderer)](IDataRow& target) {
-                if (renderer)
-                    renderer->RenderDataRowPreview(target);
-            });
-            row->SetOnItemsLoaded([this](TZVDataRow& rendered) { OnRowRendered(rendered); });
-        }
+        if (m_renderers.contains(row->ModuleID))
+            row->SetOnLoadItems([this](TZVDataRow& target) { RenderWithModuleRows(target); });
         row->DataDate = field(Fields::kDataDate).AsDateTime();
         row->UnitName = field(Fields::kUnitName).AsString();
         row->OwnedByName = field(Fields::kOwnedByName).AsString();
@@ -228,23 +220,52 @@ void TZVJournalData::ReadCachedItems(TZVDataRow& row, const QByteArray& data) co
     }
 }
 
-void TZVJournalData::OnRowRendered(const TZVDataRow& row)
+// The row and every other row of its module still to render go through the module at once
+// (one call for a module that renders several rows together), then to the cache in one call.
+// On a failure none of them holds items.
+void TZVJournalData::RenderWithModuleRows(TZVDataRow& row)
 {
-    m_cache.append({row.DataRowID, row.Version, ZlibCompress(row.SaveToStream())});
-    if (m_cache.size() < m_cacheBatchSize || !Party())
+    const QPointer<TZVdaModule> renderer = m_renderers.value(row.ModuleID);
+    if (!renderer)
+        return;
+    QList<TZVDataRow*> pending{&row};
+    for (const TDataRowPtr& other : std::as_const(*m_rows)) {
+        if (other.get() != &row && other->ModuleID == row.ModuleID && !other->ItemsLoaded())
+            pending << other.get();
+    }
+    const QList<IDataRow*> targets(pending.begin(), pending.end());
+    try {
+        if (auto* batch = dynamic_cast<IDataRowBatchRenderer*>(renderer.data())) {
+            batch->RenderDataRowPreviews(targets);
+        } else {
+            for (IDataRow* target : targets)
+                renderer->RenderDataRowPreview(*target);
+        }
+    } catch (...) {
+        for (TZVDataRow* target : std::as_const(pending))
+            target->ClearItems();
+        throw;
+    }
+    for (TZVDataRow* target : std::as_const(pending))
+        target->MarkItemsLoaded();
+    SaveToCache(pending);
+}
+
+void TZVJournalData::SaveToCache(const QList<TZVDataRow*>& rendered) const
+{
+    if (!Party())
         return;
     DataSet cache;
     cache.AddFieldDef({Fields::kDataRowID, FieldType::Integer});
     cache.AddFieldDef({Fields::kVersion, FieldType::Integer});
     cache.AddFieldDef({Fields::kData, FieldType::Blob});
-    for (const TCachedRow& cached : std::as_const(m_cache)) {
+    for (const TZVDataRow* row : rendered) {
         cache.Append();
-        cache.FieldByIndex(0).SetAsInteger(cached.dataRowId);
-        cache.FieldByIndex(1).SetAsInteger(cached.version);
-        cache.FieldByIndex(2).SetAsBytes(cached.data);
+        cache.FieldByIndex(0).SetAsInteger(row->DataRowID);
+        cache.FieldByIndex(1).SetAsInteger(row->Version);
+        cache.FieldByIndex(2).SetAsBytes(ZlibCompress(row->SaveToStream()));
         cache.Post();
     }
-    m_cache.clear();
     FacadeProxy::Call(JournalSession(*Party()), JournalFacade::SaveDataCache, cache);
 }
 

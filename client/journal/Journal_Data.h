@@ -33,8 +33,8 @@ struct TJournalModuleChoice {
 
 // The casebook journal, module miJournal: one shared row list of the party's data rows of
 // every data-row module, loaded from the Journal facade when a view first asks, each row bound
-// to the container's module of its id, which renders it on first use; rendered rows go back to
-// the server's cache in batches. The bus keeps the list current; a party filter change empties
+// to the container's module of its id, which renders it on first use together with the other
+// rows of that module still to render; those rendered go back to the server's cache in one call. The bus keeps the list current; a party filter change empties
 // it and announces a reload (kJournalReloadDue), which the views make through ReloadIfPending.
 // Frames: mcOverView the chronological records view (parameter "Filter": dates from the link
 // clipboard), mcSettings the settings page, mcCustom1 the casebook entries privacy view;
@@ -51,8 +51,6 @@ public:
     const TDataRowListPtr& Rows() const { return m_rows; }
     bool Loaded() const { return m_loaded; }
     bool ReloadPending() const { return m_reloadPending; }
-    // Rows waiting for the next batch to the server's cache.
-    int CachedRowsWaiting() const { return int(m_cache.size()); }
 
     // Fetches the journal when the list is empty; with clearCache every row renders afresh.
     // Facade errors pass out.
@@ -82,16 +80,12 @@ private:
         int moduleId = 0;
         int sortorder = 0;
     };
-    struct TCachedRow {
-        int dataRowId = 0;
-        int version = 0;
-        QByteArray data;
-    };
 
     void BindRenderers();
     void BuildRows(DataSet& records);
     void ReadCachedItems(TZVDataRow& row, const QByteArray& data) const;
-    void OnRowRendered(const TZVDataRow& row);
+    void RenderWithModuleRows(TZVDataRow& row);
+    void SaveToCache(const QList<TZVDataRow*>& rendered) const;
     void RefreshRow(int dataRowID);
     void OpenOverview(const QString& params);
 
@@ -99,8 +93,6 @@ private:
     bool m_loaded = false;
     bool m_reloadPending = false;
     bool m_opened = false;
-    int m_cacheBatchSize = 1;
-    QList<TCachedRow> m_cache;
     QList<TModuleOrder> m_moduleList;
     QHash<int, QPointer<TZVdaModule>> m_renderers;
     QAction* m_viewJournal;

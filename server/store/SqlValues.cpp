@@ -97,4 +97,13 @@ QVariant StoredFromSql(const FieldDef& def, const QVariant& value)
     }
 }
 
+QString SqlIntegerList(const QList<int>& numbers)
+{
+    QStringList texts;
+    texts.reserve(numbers.size());
+    for (int number : numbers)
+        texts << QString::number(number);
+    return texts.join(QStringLiteral(", "));
+}
+
 } // namespace qor

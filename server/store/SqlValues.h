@@ -2,6 +2,8 @@
 
 #include "DataSetTypes.h"
 
+#include <QList>
+#include <QString>
 #include <QVariant>
 
 // How dataset values live in columns, the same on both databases:
@@ -25,5 +27,8 @@ QVariant SqlParameter(const QVariant& value);
 // The stored form (DataSetValue.h) of a column value for the field: the field's type must take
 // the value without loss. StoreError naming the field otherwise; it never shows the value.
 QVariant StoredFromSql(const FieldDef& def, const QVariant& value);
+
+// "1, 2, 3": the numbers as the list of an IN clause.
+QString SqlIntegerList(const QList<int>& numbers);
 
 } // namespace qor

@@ -49,6 +49,12 @@ QList<FieldDef> KeyValueFields()
     return {SmallInt(kCBMKeyID), Integer(kSortOrder), Integer(kTermID), Text(kTermName, kTermNameSize)};
 }
 
+QList<FieldDef> OfRows(QList<FieldDef> fields)
+{
+    fields.prepend(Integer(QStringLiteral("DataRowID")));
+    return fields;
+}
+
 QList<FieldDef> TemplateFields()
 {
     return {Integer(Fields::kTemplateID), Text(Fields::kTemplateName, kTemplateNameSize)};

@@ -43,6 +43,8 @@ DataRowModule CaseBookNoteModule();
 QList<FieldDef> KeywordFields();
 // CBMKeyID of the keyword (SmallInt), SortOrder, TermID and TermName of the value term.
 QList<FieldDef> KeyValueFields();
+// The fields given led by DataRowID: the keywords and key values of several notes in one recordset.
+QList<FieldDef> OfRows(QList<FieldDef> fields);
 // TemplateID, TemplateName.
 QList<FieldDef> TemplateFields();
 // TTermID, ParentTTermID (null for a top row), TermID (null for a row without term), TermValue, Text.
@@ -58,6 +60,10 @@ inline constexpr Op<FacadeDataSet(int templateId)> GetTemplateTerms{kCoClass, "G
 inline constexpr Op<FacadeDataSet()> GetAvailableKeywords{kCoClass, "GetAvailableKeywords", Read};
 // The newest version, deleted or not; empty recordsets when there is no such note.
 inline constexpr Op<NoteRecordsets(int dataRowId)> GetNote{kCoClass, "GetNote", Read};
+// The newest versions of the notes among those rows (deleted or not) in one call: the note rows
+// by DataRowID, their keywords (OfRows(KeywordFields())) and key values (OfRows(KeyValueFields()))
+// by DataRowID and then as GetNote orders them; rows that are no note are left out.
+inline constexpr Op<NoteRecordsets(QList<int> dataRowIds)> GetNoteBatch{kCoClass, "GetNoteBatch", Read};
 // Empty recordsets in the note's layouts.
 inline constexpr Op<NoteRecordsets()> NewNote{kCoClass, "NewNote", Read};
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetNotes{kCoClass, "GetNotes", Read};
@@ -73,8 +79,9 @@ inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId, int maxRows)
 inline constexpr Op<FacadeDataSet(int journalTypeId)> GetJournalTypeKeywords{kCoClass, "GetJournalTypeKeywords", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetTemplates, GetTemplateTerms, GetAvailableKeywords, GetNote,        NewNote,       GetNotes,
-    SaveNote,     SignNote,         GetNoteVersion,       OnlyPredefinedKeywords, GetMiniNotes, GetJournalTypeKeywords,
+    GetTemplates, GetTemplateTerms, GetAvailableKeywords,   GetNote,      GetNoteBatch,           NewNote,
+    GetNotes,     SaveNote,         SignNote,               GetNoteVersion, OnlyPredefinedKeywords, GetMiniNotes,
+    GetJournalTypeKeywords,
 };
 
 } // namespace qor::CaseBookMemoFacade

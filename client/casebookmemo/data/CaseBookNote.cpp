@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <unordered_map>
+
 namespace qor {
 
 namespace {
@@ -17,6 +19,62 @@ using namespace CaseBookMemoFacade::Fields;
 const Field& FieldOf(const TTypedADODataSet& rows, const QString& name)
 {
     return rows.Rows().FieldByName(name);
+}
+
+// The records of a batch recordset split by their leading DataRowID into recordsets of the
+// other fields, every row Unchanged, on its first row.
+class RowsByDataRow {
+public:
+    explicit RowsByDataRow(DataSet& batch) : m_fields(batch.FieldDefs().mid(1))
+    {
+        for (batch.First(); !batch.Eof(); batch.Next()) {
+            std::unique_ptr<DataSet>& rows = m_rows[batch.FieldByIndex(0).AsInteger()];
+            if (!rows)
+                rows = Empty();
+            rows->Append();
+            for (int index = 0; index < m_fields.size(); ++index)
+                rows->FieldByIndex(index).SetValue(batch.FieldByIndex(index + 1).Value());
+            rows->Post();
+        }
+        for (const auto& [dataRowId, rows] : m_rows) {
+            rows->AcceptChanges();
+            rows->First();
+        }
+    }
+
+    // The row's records; an empty recordset for a row without any.
+    std::unique_ptr<DataSet> Take(int dataRowId)
+    {
+        std::unique_ptr<DataSet> rows = std::move(m_rows[dataRowId]);
+        return rows ? std::move(rows) : Empty();
+    }
+
+private:
+    std::unique_ptr<DataSet> Empty() const
+    {
+        auto rows = std::make_unique<DataSet>();
+        for (const FieldDef& def : m_fields)
+            rows->AddFieldDef(def);
+        return rows;
+    }
+
+    QList<FieldDef> m_fields;
+    std::unordered_map<int, std::unique_ptr<DataSet>> m_rows;
+};
+
+// The current record of the rows alone, Unchanged, on its first row.
+std::unique_ptr<DataSet> CurrentRecordOf(DataSet& rows)
+{
+    auto record = std::make_unique<DataSet>();
+    for (const FieldDef& def : rows.FieldDefs())
+        record->AddFieldDef(def);
+    record->Append();
+    for (int index = 0; index < rows.FieldCount(); ++index)
+        record->FieldByIndex(index).SetValue(rows.FieldByIndex(index).Value());
+    record->Post();
+    record->AcceptChanges();
+    record->First();
+    return record;
 }
 
 } // namespace
@@ -124,6 +182,23 @@ void TCaseBookNote::Load(const FacadeSession& session, int dataRowId, int versio
                                                      : FacadeProxy::Call(session, facade::GetNoteVersion, dataRowId, version);
     AttachAll(std::move(note), std::move(keywords), std::move(keyValues));
     m_keywords->BuildLevels();
+}
+
+QHash<int, std::shared_ptr<TCaseBookNote>> TCaseBookNote::LoadBatch(const FacadeSession& session,
+                                                                   const QList<int>& dataRowIds)
+{
+    auto [notes, keywords, keyValues] = FacadeProxy::Call(session, facade::GetNoteBatch, dataRowIds);
+    RowsByDataRow keywordsOf(*keywords);
+    RowsByDataRow keyValuesOf(*keyValues);
+    QHash<int, std::shared_ptr<TCaseBookNote>> loaded;
+    for (notes->First(); !notes->Eof(); notes->Next()) {
+        const int dataRowId = notes->FieldByName(QStringLiteral("DataRowID")).AsInteger();
+        auto note = std::make_shared<TCaseBookNote>();
+        note->AttachAll(CurrentRecordOf(*notes), keywordsOf.Take(dataRowId), keyValuesOf.Take(dataRowId));
+        note->m_keywords->BuildLevels();
+        loaded.insert(dataRowId, std::move(note));
+    }
+    return loaded;
 }
 
 void TCaseBookNote::LoadNew(const FacadeSession& session)

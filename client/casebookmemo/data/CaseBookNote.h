@@ -4,6 +4,8 @@
 
 #include "FacadeSession.h"
 
+#include <QHash>
+#include <QList>
 #include <QMap>
 #include <functional>
 #include <memory>
@@ -85,6 +87,9 @@ public:
 
     // The newest version for -1 (GetNote), else that version (GetNoteVersion); builds the levels.
     void Load(const FacadeSession& session, int dataRowId, int version = -1);
+    // The newest versions of the notes among those rows in one call (GetNoteBatch), each as Load
+    // gives it, by DataRowID; a row that is no note has none.
+    static QHash<int, std::shared_ptr<TCaseBookNote>> LoadBatch(const FacadeSession& session, const QList<int>& dataRowIds);
     // The empty recordsets of a new note (NewNote); no levels.
     void LoadNew(const FacadeSession& session);
     // Sends the note row and every local change of the keywords and key values (SaveNote). The

@@ -154,6 +154,24 @@ void TZVBookMemoData::RenderDataRowPreview(IDataRow& target)
 {
     TCaseBookNote note;
     note.Load(Session(), target.GetDataRowID());
+    RenderJournalItems(note, target);
+}
+
+void TZVBookMemoData::RenderDataRowPreviews(const QList<IDataRow*>& targets)
+{
+    QList<int> dataRowIds;
+    for (const IDataRow* target : targets)
+        dataRowIds << target->GetDataRowID();
+    const QHash<int, std::shared_ptr<TCaseBookNote>> notes = TCaseBookNote::LoadBatch(Session(), dataRowIds);
+    for (IDataRow* target : targets) {
+        if (const std::shared_ptr<TCaseBookNote> note = notes.value(target->GetDataRowID()))
+            RenderJournalItems(*note, *target);
+    }
+}
+
+// Each note on a copy of the shared styles, as its own preview has them.
+void TZVBookMemoData::RenderJournalItems(TCaseBookNote& note, IDataRow& target) const
+{
     RichStyleSheet sheet = m_styles.RVStyle();
     DataRowJournalTarget journal(target);
     RenderNoteJournalItems(note, sheet, journal);

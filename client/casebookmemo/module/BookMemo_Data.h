@@ -2,6 +2,7 @@
 
 #include "CaseBookNote.h"
 #include "FacadeSession.h"
+#include "IDataRowBatchRenderer.h"
 #include "NoteRendering.h"
 #include "ReportRunner.h"
 #include "ZVdaModule.h"
@@ -28,7 +29,7 @@ inline constexpr int kBookMemoSettingsSaved = -7;
 // group, the frames by command kind (mini panel, settings page, overview, editor for new and
 // edit, view, preview of a row), the journal's items of a note, and the shared styles kept in
 // line with the user's note settings.
-class TZVBookMemoData : public TZVdaModuleOf<TZVBookMemoData> {
+class TZVBookMemoData : public TZVdaModuleOf<TZVBookMemoData>, public IDataRowBatchRenderer {
     Q_OBJECT
 
 public:
@@ -65,6 +66,8 @@ public:
     QMenu* GetMainMenu() override;
     // The note's title under "Casebook note", then each keyword. Facade errors pass out.
     void RenderDataRowPreview(IDataRow& target) override;
+    // IDataRowBatchRenderer: the notes of every target read in one call (GetNoteBatch).
+    void RenderDataRowPreviews(const QList<IDataRow*>& targets) override;
 
     // TZVBusClient: the stored styles go into the shared style set again after a settings save.
     void DoModuleNotify(int value) override;
@@ -72,6 +75,7 @@ public:
 private:
     void AddFrames();
     void ApplyStyleSettings();
+    void RenderJournalItems(TCaseBookNote& note, IDataRow& target) const;
 
     TermLookup m_terms;
     AutoCorrectionLookup m_autoCorrection;

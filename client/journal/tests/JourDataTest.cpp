@@ -144,18 +144,16 @@ TEST(JourDataRow, ItemsRenderOnceOnFirstUseAndAgainAfterDeletion)
     TZVDataRow row;
     row.DataRowID = 7;
     int renders = 0;
-    int loaded = 0;
     row.SetOnLoadItems([&](IDataRow& target) {
         ++renders;
         target.AddTextItem(QString("Note %1").arg(target.GetDataRowID()), 0, "text");
     });
-    row.SetOnItemsLoaded([&](TZVDataRow& rendered) { loaded += rendered.ItemsLoaded() ? 1 : 0; });
     EXPECT_EQ(row.SaveToStream(), Bytes({0, 0, 0, 0})) << "saving never renders";
     EXPECT_EQ(renders, 0);
     EXPECT_EQ(row.ItemCount(), 1);
     EXPECT_EQ(row.Item(0).GetKeyword(), "Note 7");
     EXPECT_EQ(renders, 1);
-    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(row.ItemsLoaded());
     row.SetDeleted(true);
     EXPECT_FALSE(row.ItemsLoaded());
     EXPECT_EQ(row.ItemCount(), 1);

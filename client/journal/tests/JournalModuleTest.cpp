@@ -64,7 +64,7 @@ protected:
 TEST_P(JournalModuleTest, RowsRenderThroughTheirModuleOnceAndComeBackFromTheCache)
 {
     const int first = AddNote("Sore throat", m_monday);
-    AddNote("Better", m_monday.addDays(1));
+    const int second = AddNote("Better", m_monday.addDays(1));
     m_journal.Load(false);
     ASSERT_EQ(m_journal.Rows()->Count(), 2);
     const TDataRowPtr row = m_journal.Rows()->FindByID(first);
@@ -76,7 +76,8 @@ TEST_P(JournalModuleTest, RowsRenderThroughTheirModuleOnceAndComeBackFromTheCach
     ASSERT_EQ(row->ItemCount(), 2);
     EXPECT_EQ(row->Item(0).GetKeyword(), "Demo note");
     EXPECT_EQ(row->Item(0).GetPlainText(), "Sore throat");
-    EXPECT_EQ(CachedRows(), 1) << "a small journal sends each rendered row at once";
+    EXPECT_TRUE(m_journal.Rows()->FindByID(second)->ItemsLoaded()) << "the module's other rows render with it";
+    EXPECT_EQ(CachedRows(), 2) << "and go to the cache with it";
 
     TZVJournalData again(nullptr);
     again.SetParty(&m_party);

@@ -77,6 +77,7 @@ void RegisterCaseBookMemoFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetTemplateTerms, FacadeCaller::UnitData, TemplateTerms);
     dispatcher.Register(GetAvailableKeywords, FacadeCaller::AnyUser, AvailableKeywords);
     dispatcher.Register(GetNote, FacadeCaller::UnitData, CaseBookNotes::GetNote);
+    dispatcher.Register(GetNoteBatch, FacadeCaller::UnitData, CaseBookNotes::GetNoteBatch);
     dispatcher.Register(NewNote, FacadeCaller::AnyUser, [](CallContext&) { return CaseBookNotes::NewNote(); });
     dispatcher.Register(GetNotes, FacadeCaller::UnitData,
                         [&notes](CallContext& context, int patientId, int journalTypeId) {

@@ -1,9 +1,12 @@
 #include "CaseBookNotes.h"
 
 #include "CallContext.h"
+#include "DataRowAccess.h"
 #include "DataSet.h"
 #include "FacadeErrors.h"
 #include "NoteRules.h"
+#include "SqlQuery.h"
+#include "SqlValues.h"
 #include "StoredLimits.h"
 
 namespace qor {
@@ -30,6 +33,36 @@ NoteRecordsets WithChildren(Database& database, std::unique_ptr<DataSet> note)
     }
     return {std::move(note), LayoutRowsToDataSet(KeywordFields(), keywords),
             LayoutRowsToDataSet(KeyValueFields(), keyValues)};
+}
+
+// The note rows' table, for reading several rows at once.
+const DataRowTable& NoteTable()
+{
+    static const DataRowTable table(CaseBookNoteModule());
+    return table;
+}
+
+// The newest version of each note among the rows, by data row id.
+QList<DataRowValues> NewestNotes(Database& database, const QList<int>& dataRowIds)
+{
+    QList<DataRowValues> rows;
+    if (dataRowIds.isEmpty())
+        return rows;
+    const DataRowTable& table = NoteTable();
+    SqlQuery query(database, QStringLiteral("SELECT %1 FROM %2 v JOIN data_rows h ON h.data_row_id = v.data_row_id "
+                                            "AND h.newest_version = v.version WHERE v.data_row_id IN (%3) "
+                                            "ORDER BY v.data_row_id")
+                                 .arg(table.NamedSelectList(), table.Module().table, SqlIntegerList(dataRowIds)));
+    query.Exec();
+    const QList<FieldDef>& fields = table.FieldDefs();
+    while (query.Next()) {
+        DataRowValues values;
+        values.reserve(fields.size());
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            values << StoredFromSql(fields[i], query.Value(int(i)));
+        rows << std::move(values);
+    }
+    return rows;
 }
 
 // The common fields of the one note row of a SaveNote delta.
@@ -130,6 +163,18 @@ namespace CaseBookNotes {
 NoteRecordsets GetNote(CallContext& context, int dataRowId)
 {
     return WithChildren(context.Db(), CaseBookNoteEngine().GetDataRow(context, dataRowId));
+}
+
+NoteRecordsets GetNoteBatch(CallContext& context, const QList<int>& dataRowIds)
+{
+    Database& database = context.Db();
+    const QList<DataRowValues> rows = NewestNotes(database, dataRowIds);
+    RequireAllReadable(context, rows);
+    QList<int> found;
+    for (const DataRowValues& row : rows)
+        found << IntOf(row, DataRowColumn::DataRowID);
+    return {LayoutRowsToDataSet(NoteTable().FieldDefs(), rows), LayoutRowsToDataSet(OfRows(KeywordFields()), NoteKeywordTable().ReadNewestOf(database, found)),
+            LayoutRowsToDataSet(OfRows(KeyValueFields()), NoteKeyValueTable().ReadNewestOf(database, found))};
 }
 
 NoteRecordsets GetNoteVersion(CallContext& context, int dataRowId, int version)

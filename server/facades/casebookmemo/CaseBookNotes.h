@@ -27,6 +27,9 @@ using CaseBookMemoFacade::NoteRecordsets;
 // The newest version with its keywords (by SortOrder) and key values; empty recordsets when
 // there is no such note. Reading as the engine's GetDataRow and GetDataRowVersion.
 NoteRecordsets GetNote(CallContext& context, int dataRowId);
+// GetNote of every row of the list that is a note, in three recordsets (CaseBookMemoFacade::GetNoteBatch);
+// 15 unless the caller may read each of them.
+NoteRecordsets GetNoteBatch(CallContext& context, const QList<int>& dataRowIds);
 NoteRecordsets GetNoteVersion(CallContext& context, int dataRowId, int version);
 NoteRecordsets NewNote();
 

@@ -27,6 +27,16 @@ NoteChildTable::NoteChildTable(QString table, QList<FieldDef> fields, QStringLis
     const QString columnList = m_columns.join(QStringLiteral(", "));
     m_select = QStringLiteral("SELECT %1 FROM %2 WHERE data_row_id = :id AND version = :version ORDER BY %3")
                    .arg(columnList, m_table, orderBy);
+    QStringList qualified;
+    for (const QString& column : m_columns)
+        qualified << QStringLiteral("c.") + column;
+    QStringList qualifiedOrder;
+    for (const QString& column : orderBy.split(QStringLiteral(", ")))
+        qualifiedOrder << QStringLiteral("c.") + column;
+    m_selectNewest = QStringLiteral("SELECT c.data_row_id, %1 FROM %2 c JOIN data_rows h ON h.data_row_id = c.data_row_id "
+                                    "AND h.newest_version = c.version WHERE c.data_row_id IN (%4) "
+                                    "ORDER BY c.data_row_id, %3")
+                         .arg(qualified.join(QStringLiteral(", ")), m_table, qualifiedOrder.join(QStringLiteral(", ")));
     m_insert = QStringLiteral("INSERT INTO %1 (data_row_id, version, %2) VALUES (%3)")
                    .arg(m_table, columnList, Placeholders(m_columns.size() + 2));
 }
@@ -41,6 +51,24 @@ QList<LayoutValues> NoteChildTable::Read(Database& database, int dataRowId, int 
         values.reserve(m_fields.size());
         for (qsizetype i = 0; i < m_fields.size(); ++i)
             values << StoredFromSql(m_fields[i], query.Value(int(i)));
+        rows << std::move(values);
+    }
+    return rows;
+}
+
+QList<LayoutValues> NoteChildTable::ReadNewestOf(Database& database, const QList<int>& dataRowIds) const
+{
+    QList<LayoutValues> rows;
+    if (dataRowIds.isEmpty())
+        return rows;
+    SqlQuery query(database, m_selectNewest.arg(SqlIntegerList(dataRowIds)));
+    query.Exec();
+    while (query.Next()) {
+        LayoutValues values;
+        values.reserve(m_fields.size() + 1);
+        values << query.Value(0).toInt();
+        for (qsizetype i = 0; i < m_fields.size(); ++i)
+            values << StoredFromSql(m_fields[i], query.Value(int(i) + 1));
         rows << std::move(values);
     }
     return rows;

@@ -26,6 +26,9 @@ public:
 
     // The children of the version.
     QList<LayoutValues> Read(Database& database, int dataRowId, int version) const;
+    // The children of the newest version of each row of the list, each led by its data row id,
+    // by row and then as Read orders them.
+    QList<LayoutValues> ReadNewestOf(Database& database, const QList<int>& dataRowIds) const;
     void Insert(Database& database, int dataRowId, int version, const QList<LayoutValues>& rows) const;
     // The children of every version of the row.
     void RemoveAll(Database& database, int dataRowId) const;
@@ -36,6 +39,7 @@ private:
     QStringList m_columns;
     int m_keyFieldCount;
     QString m_select;
+    QString m_selectNewest;
     QString m_insert;
 };
 

@@ -30,5 +30,7 @@ FacadeError DataRowNotFound();
 bool MayView(const Session& session, const DataRowValues& row);
 // 15 unless the session's unit may read the row's journal type and see the row.
 void RequireReadable(const CallContext& context, const DataRowValues& row);
+// RequireReadable of each row, each journal type asked once; none to check for no rows.
+void RequireAllReadable(const CallContext& context, const QList<DataRowValues>& rows);
 
 } // namespace qor

@@ -12,9 +12,12 @@
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "SqlValues.h"
 #include "StoreError.h"
 #include "Zlib.h"
 
+#include <QHash>
+#include <QMap>
 #include <QSet>
 
 namespace qor {
@@ -48,6 +51,54 @@ std::optional<RowHead> HeadOf(Database& database, const JournalRows& rows, int d
                    module->table};
 }
 
+// The heads of those of the rows a listed module holds, by row id: one statement for the tables,
+// one per table for the heads.
+QHash<int, RowHead> HeadsOf(Database& database, const JournalRows& rows, const QList<int>& dataRowIds)
+{
+    QHash<int, RowHead> heads;
+    if (dataRowIds.isEmpty())
+        return heads;
+    QMap<QString, QList<int>> byTable;
+    SqlQuery tables(database, QStringLiteral("SELECT data_row_id, module_table FROM data_rows WHERE data_row_id IN (%1)")
+                                  .arg(SqlIntegerList(dataRowIds)));
+    tables.Exec();
+    while (tables.Next())
+        byTable[tables.Value(1).toString()] << tables.Value(0).toInt();
+    for (const DataRowModule& module : rows.Modules()) {
+        const QList<int> ids = byTable.take(module.table);
+        if (ids.isEmpty())
+            continue;
+        SqlQuery query(database, QStringLiteral("SELECT v.data_row_id, v.journal_type_id, v.unit_id, v.version, "
+                                                "v.is_private FROM %1 v JOIN data_rows h ON h.data_row_id = v.data_row_id "
+                                                "AND h.newest_version = v.version WHERE v.data_row_id IN (%2)")
+                                     .arg(module.table, SqlIntegerList(ids)));
+        query.Exec();
+        while (query.Next())
+            heads.insert(query.Value(0).toInt(), RowHead{query.Value(1).toInt(), query.Value(2).toInt(),
+                                                         query.Value(3).toInt(), query.Value(4).toBool(), module.table});
+    }
+    return heads;
+}
+
+// One record of a SaveDataCache dataset.
+struct Rendering {
+    int dataRowId = 0;
+    int version = 0;
+    QByteArray data;
+};
+
+// By row id; a row sent twice keeps its last record.
+QMap<int, Rendering> RenderingsOf(DataSet& cache)
+{
+    QMap<int, Rendering> renderings;
+    for (cache.First(); !cache.Eof(); cache.Next()) {
+        const int dataRowId = cache.FieldByName(Fields::kDataRowID).AsInteger();
+        renderings.insert(dataRowId, {dataRowId, cache.FieldByName(Fields::kVersion).AsInteger(),
+                                      cache.FieldByName(Fields::kData).AsBytes()});
+    }
+    return renderings;
+}
+
 std::unique_ptr<DataSet> EmptyDataSet(const QList<FieldDef>& fields)
 {
     auto empty = std::make_unique<DataSet>();
@@ -57,10 +108,14 @@ std::unique_ptr<DataSet> EmptyDataSet(const QList<FieldDef>& fields)
 }
 
 // Whether the viewer's unit (the session's, ScopeUnitId) reads the row.
+bool MayRead(int accessLevel, int viewerUnitId, const RowHead& head)
+{
+    return accessLevel >= int(JournalAccess::Read) && (!head.isPrivate || head.unitId == viewerUnitId);
+}
+
 bool MayRead(const CallContext& context, int viewerUnitId, const RowHead& head)
 {
-    return JournalTypeAccessLevel(context.Db(), viewerUnitId, head.journalTypeId) >= int(JournalAccess::Read) &&
-           (!head.isPrivate || head.unitId == viewerUnitId);
+    return MayRead(JournalTypeAccessLevel(context.Db(), viewerUnitId, head.journalTypeId), viewerUnitId, head);
 }
 
 // One statement: the opening is added unless the caller's earlier one is still open.
@@ -170,27 +225,35 @@ public:
     {
         const Session& session = context.CurrentSession();
         const int viewerUnitId = context.ScopeUnitId();
-        const qint64 now = WallClockMs(Now());
-        for (cache.First(); !cache.Eof(); cache.Next()) {
-            const int dataRowId = cache.FieldByName(Fields::kDataRowID).AsInteger();
-            const int version = cache.FieldByName(Fields::kVersion).AsInteger();
-            const QByteArray data = cache.FieldByName(Fields::kData).AsBytes();
-            const std::optional<RowHead> head = HeadOf(context.Db(), *m_rows, dataRowId);
-            if (!head || head->version != version || !MayRead(context, viewerUnitId, *head))
+        const QMap<int, Rendering> renderings = RenderingsOf(cache);
+        const QHash<int, RowHead> heads = HeadsOf(context.Db(), *m_rows, renderings.keys());
+        QHash<int, int> accessLevels; // by journal type
+        QList<int> kept;
+        for (const Rendering& rendering : renderings) {
+            const auto head = heads.constFind(rendering.dataRowId);
+            if (head == heads.cend() || head->version != rendering.version)
                 continue;
-            CheckRendering(data);
-            SqlQuery(context.Db(), QStringLiteral("DELETE FROM journal_data_cache WHERE data_row_id = :id AND user_id = :user"))
-                .Bind(QStringLiteral("id"), dataRowId)
-                .Bind(QStringLiteral("user"), session.userId)
-                .Exec();
-            SqlQuery(context.Db(), QStringLiteral("INSERT INTO journal_data_cache (data_row_id, user_id, version, data, "
-                                                  "stored_at) VALUES (?, ?, ?, ?, ?)"))
-                .Bind(0, dataRowId)
-                .Bind(1, session.userId)
-                .Bind(2, version)
-                .Bind(3, data)
-                .Bind(4, now)
-                .Exec();
+            if (!accessLevels.contains(head->journalTypeId))
+                accessLevels.insert(head->journalTypeId,
+                                    JournalTypeAccessLevel(context.Db(), viewerUnitId, head->journalTypeId));
+            if (!MayRead(accessLevels.value(head->journalTypeId), viewerUnitId, *head))
+                continue;
+            CheckRendering(rendering.data);
+            kept << rendering.dataRowId;
+        }
+        if (kept.isEmpty())
+            return;
+        SqlQuery(context.Db(), QStringLiteral("DELETE FROM journal_data_cache WHERE user_id = :user AND data_row_id IN (%1)")
+                                   .arg(SqlIntegerList(kept)))
+            .Bind(QStringLiteral("user"), session.userId)
+            .Exec();
+        const qint64 now = WallClockMs(Now());
+        SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO journal_data_cache (data_row_id, user_id, version, data, "
+                                                     "stored_at) VALUES (?, ?, ?, ?, ?)"));
+        for (int dataRowId : std::as_const(kept)) {
+            const Rendering& rendering = renderings[dataRowId];
+            insert.Bind(0, dataRowId).Bind(1, session.userId).Bind(2, rendering.version).Bind(3, rendering.data).Bind(4, now);
+            insert.Exec();
         }
     }
 

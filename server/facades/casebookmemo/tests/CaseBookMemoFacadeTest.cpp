@@ -436,6 +436,48 @@ TEST_P(CaseBookMemoFacadeTest, APrivateNoteOfAnotherUnitIsNeitherListedNorRead)
               kFacadeErrorBase + kNoReadAccessCode);
 }
 
+// GetNoteBatch's recordsets split by DataRowID read as GetNote's of each note.
+TEST_P(CaseBookMemoFacadeTest, ABatchReadsEachNoteAsGetNoteAndLeavesOutRowsThatAreNoNote)
+{
+    const int visit = AddNote(m_anna, m_primary, kVisit);
+    const int plan = AddNote(m_anna, m_primary, {{"Plan", m_plan, {}, "", "Follow-up in a week."}}, true);
+    RewriteNote(m_anna, plan, {{"Plan", m_plan, {}, "", "Follow-up in two weeks."}});
+    const int bare = AddNote(m_anna, m_primary, {});
+    const auto [notes, keywords, keyValues] = FacadeProxy::Call(As(m_anna), facade::GetNoteBatch,
+                                                               QList<int>{bare, visit + 1000, plan, visit});
+    ASSERT_EQ(notes->RecordCount(), 3);
+    QList<int> order;
+    for (notes->First(); !notes->Eof(); notes->Next())
+        order << notes->FieldByName("DataRowID").AsInteger();
+    EXPECT_EQ(order, (QList<int>{visit, plan, bare}));
+    for (const int id : {visit, plan, bare}) {
+        SCOPED_TRACE(id);
+        const auto single = FacadeProxy::Call(As(m_anna), facade::GetNote, id);
+        facade::NoteRecordsets batch = FacadeProxy::Call(As(m_anna), facade::GetNoteBatch, QList<int>{bare, plan, visit});
+        for (DataSet* rows : {std::get<1>(batch).get(), std::get<2>(batch).get()}) {
+            rows->SetFilter([id](const Record& row) { return row[QStringLiteral("DataRowID")].AsInteger() == id; });
+            rows->SetFiltered(true);
+        }
+        const ReadNote batched = Read(batch);
+        const ReadNote alone = Read(single);
+        EXPECT_EQ(batched.keywords, alone.keywords);
+        EXPECT_EQ(batched.keyValues, alone.keyValues);
+        ASSERT_TRUE(notes->Locate("DataRowID", id));
+        EXPECT_EQ(notes->FieldByName("Version").AsInteger(), std::get<0>(single)->FieldByName("Version").AsInteger());
+        EXPECT_EQ(notes->FieldByName(kTitle).AsString(), std::get<0>(single)->FieldByName(kTitle).AsString());
+    }
+    EXPECT_TRUE(std::get<0>(FacadeProxy::Call(As(m_anna), facade::GetNoteBatch, QList<int>{}))->IsEmpty());
+}
+
+TEST_P(CaseBookMemoFacadeTest, ABatchWithANoteTheCallerMayNotReadIsRefusedWhole)
+{
+    const int open = AddNote(m_anna, m_primary, kVisit);
+    const int hidden = AddNote(m_anna, m_primary, kVisit, false, true);
+    EXPECT_EQ(std::get<0>(FacadeProxy::Call(As(m_bo), facade::GetNoteBatch, QList<int>{open}))->RecordCount(), 1);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(As(m_bo), facade::GetNoteBatch, QList<int>{open, hidden}); }).ErrorCode(),
+              kFacadeErrorBase + kNoReadAccessCode);
+}
+
 TEST_P(CaseBookMemoFacadeTest, TemplatesAndCataloguesAreReadByJournalType)
 {
     Exec("INSERT INTO casebook_templates (journal_type_id, template_name) VALUES (:a, :b)", m_school, "Health talk");
