@@ -20,6 +20,7 @@
 #include "ZVParty.h"
 #include "frmJournalOverView.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QTextBrowser>
 #include <atomic>
@@ -200,13 +201,18 @@ private:
 
 enum class Backend { SQLite, PostgreSQL };
 
-// One server per backend, made at its first bench.
+std::unique_ptr<BenchJournal> journals[2];
+
+// One server per backend, made at its first bench and gone before the application is.
 BenchJournal& Journal(Backend backend)
 {
-    static std::unique_ptr<BenchJournal> journals[2];
     std::unique_ptr<BenchJournal>& journal = journals[int(backend)];
     if (!journal) {
         journals[1 - int(backend)].reset(); // one embedded server registered at a time
+        qAddPostRoutine([] {
+            for (std::unique_ptr<BenchJournal>& made : journals)
+                made.reset();
+        });
         journal = std::make_unique<BenchJournal>(
             backend == Backend::SQLite
                 ? std::make_unique<bench::EmbeddedSession>(QStringLiteral("anna"))
