@@ -47,4 +47,15 @@ void RequireDeltaWithinLimit(const DataSet& delta, const QString& fieldName, con
     }
 }
 
+void RequireDeltaFieldsWithinLimits(const DataSet& delta, const QList<FieldDef>& fields,
+                                    const StoredSizeLimit& textLimit, const StoredSizeLimit& fileLimit)
+{
+    for (const FieldDef& field : fields) {
+        if (field.type == FieldType::Memo || (field.type == FieldType::String && field.size <= 0))
+            RequireDeltaWithinLimit(delta, field.name, textLimit);
+        else if (field.type == FieldType::Blob)
+            RequireDeltaWithinLimit(delta, field.name, fileLimit);
+    }
+}
+
 } // namespace qor
