@@ -43,8 +43,11 @@ void RequireWithinLimit(const QVariant& value, const StoredSizeLimit& limit);
 // The same for the field of every row the delta stores: a new row's value, a changed row's
 // when it changed (a value stored before stays editable around).
 void RequireDeltaWithinLimit(const DataSet& delta, const QString& fieldName, const StoredSizeLimit& limit);
-// RequireDeltaWithinLimit for each of the fields by its type: textLimit for a Memo and a String
-// without a size, fileLimit for a Blob; fields of other types pass.
+// The limit of a field by its type: textLimit for a Memo and a String without a size, fileLimit
+// for a Blob; none for other fields.
+const StoredSizeLimit* LimitOfField(const FieldDef& field, const StoredSizeLimit& textLimit,
+                                    const StoredSizeLimit& fileLimit);
+// RequireDeltaWithinLimit for each of the fields by its LimitOfField.
 void RequireDeltaFieldsWithinLimits(const DataSet& delta, const QList<FieldDef>& fields,
                                     const StoredSizeLimit& textLimit, const StoredSizeLimit& fileLimit);
 
