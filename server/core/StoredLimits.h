@@ -33,7 +33,7 @@ inline constexpr StoredSizeLimit kDataRowMemoLimit{kMebibyte, 1854, "The memo"};
 // The picture fields of the clinical modules' data rows.
 inline constexpr StoredSizeLimit kDataRowPictureLimit{10 * kMebibyte, 1855, "The picture"};
 // Any other memo column a delta stores; not below the limits above a save checks first.
-inline constexpr StoredSizeLimit kStoredTextLimit{5 * kMebibyte, 1856, "The text"};
+inline constexpr StoredSizeLimit kStoredTextLimit{10 * kMebibyte, 1856, "The text"};
 // Any other file (blob) column a delta stores; not below the limits above a save checks first.
 inline constexpr StoredSizeLimit kStoredFileLimit{16 * kMebibyte, 1857, "The file"};
 
