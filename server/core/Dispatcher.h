@@ -21,11 +21,12 @@ namespace qor {
 // an operation without a ticket); the result is the return value, then the out parameters.
 using FacadeHandler = std::function<QCborArray(CallContext& context, const QCborArray& args)>;
 
-// Work of an operation on its arguments (those after the ticket) that needs no database: parsing a
-// document it carries. It runs before the call's transaction, and over HTTP before a writer takes
-// the call, so that it holds up no other call's writes; its result is the handler's
-// CallContext::Prepared(), a failure it raises the call's.
-using FacadePreparation = std::function<std::any(const QCborArray& args)>;
+// Work of an operation on its arguments (those after the ticket) that needs no transaction: parsing
+// a document it carries or has staged. It runs before the call's transaction, and over HTTP before
+// a writer takes the call, so that it holds up no other call's writes; the context has the
+// caller's session and reads at most, outside any transaction, so the handler checks again what it
+// read. Its result is the handler's CallContext::Prepared(), a failure it raises the call's.
+using FacadePreparation = std::function<std::any(CallContext& context, const QCborArray& args)>;
 
 enum class TicketCheck {
     Required, // the first argument is a session ticket, checked before the handler runs

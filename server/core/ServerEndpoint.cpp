@@ -125,11 +125,11 @@ QCborArray HandlerArgs(const FacadeOperation& operation, QCborArray args)
     return args;
 }
 
-PreparedCall RunPreparation(const FacadeOperation& operation, const QCborArray& handlerArgs)
+PreparedCall RunPreparation(const FacadeOperation& operation, CallContext& context, const QCborArray& handlerArgs)
 {
     PreparedCall prepared{.done = true};
     try {
-        prepared.value = operation.prepare(handlerArgs);
+        prepared.value = operation.prepare(context, handlerArgs);
     } catch (...) {
         prepared.failure = std::current_exception();
     }
@@ -173,11 +173,11 @@ PreparedCall ServerEndpoint::Prepare(const QByteArray& request) const
         const FacadeOperation* peeked = PeekOperation(m_dispatcher, PeekRequestName(request));
         RefuseLargeSessionlessRequest(peeked, request);
         // A document is parsed for a caller the operation admits only; the call refuses others.
+        CallContext context(*m_database, m_sessions);
         if (peeked && peeked->ticket == TicketCheck::Required) {
             const std::optional<QString> ticket = PeekRequestTicket(request);
             if (!ticket)
                 return {};
-            CallContext context(*m_database, m_sessions);
             context.ResumeSession(*ticket);
             RequireCaller(context, peeked->caller);
         }
@@ -185,7 +185,7 @@ PreparedCall ServerEndpoint::Prepare(const QByteArray& request) const
         const FacadeOperation* operation = m_dispatcher.Find(call.coClass, call.operation);
         if (!operation || !operation->prepare)
             return {};
-        return RunPreparation(*operation, HandlerArgs(*operation, call.args));
+        return RunPreparation(*operation, context, HandlerArgs(*operation, call.args));
     } catch (...) {
         return {};
     }
@@ -313,7 +313,7 @@ QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArra
         ResumeSession(operation, ArgString(args, 0), context, record);
     if (operation.prepare) {
         if (!prepared.done)
-            prepared = RunPreparation(operation, handlerArgs);
+            prepared = RunPreparation(operation, context, handlerArgs);
         if (prepared.failure)
             std::rethrow_exception(prepared.failure);
         context.SetPrepared(std::move(prepared.value));

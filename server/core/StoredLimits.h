@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DataSetTypes.h"
+
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -25,6 +28,14 @@ inline constexpr StoredSizeLimit kDrawItemLimit{kMebibyte, 1851, "The drawing it
 inline constexpr StoredSizeLimit kReportDefinitionLimit{5 * kMebibyte, 1852, "The report definition"};
 // The texts of casebook notes and yellow notes.
 inline constexpr StoredSizeLimit kMemoTextLimit{kMebibyte, 1853, "The text"};
+// The memo fields (and texts without a size) of the clinical modules' data rows.
+inline constexpr StoredSizeLimit kDataRowMemoLimit{kMebibyte, 1854, "The memo"};
+// The picture fields of the clinical modules' data rows.
+inline constexpr StoredSizeLimit kDataRowPictureLimit{10 * kMebibyte, 1855, "The picture"};
+// Any other memo column a delta stores; not below the limits above a save checks first.
+inline constexpr StoredSizeLimit kStoredTextLimit{10 * kMebibyte, 1856, "The text"};
+// Any other file (blob) column a delta stores; not below the limits above a save checks first.
+inline constexpr StoredSizeLimit kStoredFileLimit{16 * kMebibyte, 1857, "The file"};
 
 // FacadeError limit.code unless the value, a byte array's bytes or a text's characters, is
 // within the limit; other values pass.
@@ -32,5 +43,12 @@ void RequireWithinLimit(const QVariant& value, const StoredSizeLimit& limit);
 // The same for the field of every row the delta stores: a new row's value, a changed row's
 // when it changed (a value stored before stays editable around).
 void RequireDeltaWithinLimit(const DataSet& delta, const QString& fieldName, const StoredSizeLimit& limit);
+// The limit of a field by its type: textLimit for a Memo and a String without a size, fileLimit
+// for a Blob; none for other fields.
+const StoredSizeLimit* LimitOfField(const FieldDef& field, const StoredSizeLimit& textLimit,
+                                    const StoredSizeLimit& fileLimit);
+// RequireDeltaWithinLimit for each of the fields by its LimitOfField.
+void RequireDeltaFieldsWithinLimits(const DataSet& delta, const QList<FieldDef>& fields,
+                                    const StoredSizeLimit& textLimit, const StoredSizeLimit& fileLimit);
 
 } // namespace qor

@@ -6,6 +6,7 @@
 #include "DeltaApply.h"
 #include "Error.h"
 #include "FacadeErrors.h"
+#include "StoredLimits.h"
 
 #include <memory>
 
@@ -213,6 +214,7 @@ QString EditableTable::SelectList() const
 
 QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, const DataSet& delta)
 {
+    RequireDeltaFieldsWithinLimits(delta, table.Fields(), kStoredTextLimit, kStoredFileLimit);
     const ColumnDelta rows(table, delta);
     const DeltaResult result = ApplyDelta(database, SpecOf(table), rows.Rows());
     QList<qint64> keys;

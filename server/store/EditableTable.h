@@ -62,7 +62,9 @@ struct EditableTable {
 // read is a ConcurrencyError and spoils the call's transaction. Null values of a column with
 // `nullAs` are stored as that value. Returns the keys the database gave the New rows, in delta
 // order (none for a table with keyColumns). FacadeProtocolError for a delta without one of the table's fields, a text longer than
-// its column takes (the table's field size), and a changed key or owner of a stored row.
+// its column takes (the table's field size), and a changed key or owner of a stored row. A
+// memo or file it stores anew beyond kStoredTextLimit or kStoredFileLimit (StoredLimits.h) is
+// refused with that limit's code before anything is written.
 QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, const DataSet& delta);
 
 // The delta's field of the name; FacadeProtocolError when the caller sent rows without it.

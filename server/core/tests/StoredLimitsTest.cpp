@@ -115,5 +115,35 @@ TEST(StoredLimitsTest, OnlyWhatADeltaStoresAnewIsChecked)
     }
 }
 
+// Each field takes the limit of its type: texts without a size and memos the text limit, files
+// the file limit; a sized text (its column's size holds it) and other types none.
+TEST(StoredLimitsTest, ADeltasFieldsAreHeldToTheLimitOfTheirType)
+{
+    constexpr StoredSizeLimit kTextLimit{4, 901, "The text"};
+    constexpr StoredSizeLimit kFileLimit{4, 902, "The file"};
+    const struct {
+        FieldDef field;
+        QVariant value;
+        int refusal;
+    } cases[] = {
+        {{QStringLiteral("Memo"), FieldType::Memo}, QStringLiteral("12345"), 901},
+        {{QStringLiteral("Unsized"), FieldType::String}, QStringLiteral("12345"), 901},
+        {{QStringLiteral("Sized"), FieldType::String, 10}, QStringLiteral("12345"), kNoRefusal},
+        {{QStringLiteral("File"), FieldType::Blob}, QByteArray(5, 'f'), 902},
+        {{QStringLiteral("File"), FieldType::Blob}, QByteArray(4, 'f'), kNoRefusal},
+        {{QStringLiteral("Number"), FieldType::Integer}, 123456789, kNoRefusal},
+    };
+    for (const auto& test : cases) {
+        DataSet rows;
+        rows.AddFieldDef(test.field);
+        rows.Append();
+        rows.FieldByName(test.field.name).SetValue(test.value);
+        rows.Post();
+        EXPECT_EQ(RefusalOf([&] { RequireDeltaFieldsWithinLimits(rows, {test.field}, kTextLimit, kFileLimit); }),
+                  test.refusal)
+            << test.field.name.toStdString();
+    }
+}
+
 } // namespace
 } // namespace qor

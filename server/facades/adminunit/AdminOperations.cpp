@@ -10,6 +10,7 @@
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
 #include "StoreError.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -60,9 +61,13 @@ QString TextOf(const DataSet& record, const QString& field)
 
 void RequireTextsFit(const DataSet& record, const QList<FieldDef>& fields, int code)
 {
-    for (const FieldDef& def : fields)
-        if (def.type == FieldType::String && TextOf(record, def.name).size() > def.size)
+    for (const FieldDef& def : fields) {
+        if (def.type == FieldType::String && def.size > 0 && TextOf(record, def.name).size() > def.size)
             throw FacadeError(code);
+        const Field* value = record.FindField(def.name);
+        if (const StoredSizeLimit* limit = LimitOfField(def, kStoredTextLimit, kStoredFileLimit); limit && value)
+            RequireWithinLimit(value->Value(), *limit);
+    }
 }
 
 const TNamedRecord kUnitRecord{QStringLiteral("SELECT name FROM units WHERE unit_id = :id"),

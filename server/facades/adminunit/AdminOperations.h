@@ -28,7 +28,8 @@ int SavedKey(const DataSet& record, const QString& keyField);
 // The text of the record's field; empty for a null or a missing field.
 QString TextOf(const DataSet& record, const QString& field);
 // FacadeError(code) when a text field of the record holds more than the size of its definition
-// among fields.
+// among fields; a memo or file field beyond kStoredTextLimit or kStoredFileLimit
+// (StoredLimits.h) is refused with that limit's code.
 void RequireTextsFit(const DataSet& record, const QList<FieldDef>& fields, int code);
 
 // A kind of record the administration names in its events: the select of its name by :id and

@@ -13,6 +13,7 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 #include "StoreError.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -219,6 +220,7 @@ std::unique_ptr<DataSet> DataRowEngine::NewRecordset() const
 std::unique_ptr<DataSet> DataRowEngine::SaveRecordset(CallContext& context, const DataSet& delta) const
 {
     const DeltaLayout layout(m_table->FieldDefs(), delta);
+    RequireDeltaFieldsWithinLimits(delta, ModuleFields(m_table->Module()), kDataRowMemoLimit, kDataRowPictureLimit);
     RecordsetSave save(context, *m_table);
     if (delta.DeltaRows().isEmpty())
         context.NoteRightsChecked(); // an empty delta changes no row

@@ -30,7 +30,8 @@ inline constexpr int kDataRowSignedAlreadyCode = 251;
 //   - a new row belongs to the session's unit (a row naming another unit is refused with
 //     244); a row keeps its patient, journal type and unit for life (FacadeProtocolError), while
 //     CreatedBy of each version tells who saved it.
-// Saving (one transaction, so all of the delta or nothing):
+// Saving (one transaction, so all of the delta or nothing; a memo or picture the delta stores
+// anew beyond kDataRowMemoLimit or kDataRowPictureLimit, StoredLimits.h, refuses it first):
 //   New       a new data row id, version 1;
 //   Modified  the next version from the row's values; the delta's original Version must be the
 //             row's newest version, else ConcurrencyError (0x80040E38);

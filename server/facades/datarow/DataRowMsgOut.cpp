@@ -102,6 +102,37 @@ std::optional<StagedMessage> FindStaged(CallContext& context, const QString& coC
                          query.Value(3).toInt(), query.Value(4).toInt()};
 }
 
+// The staged text a send's preparation read and the document it parsed of it.
+struct PreparedSend {
+    QString messageXml;
+    OutMessageDocument document;
+};
+
+// The preparation of SendOutMessage (data row id, version, message id): the caller's staged
+// message parsed, before the call's transaction; nothing for a message the caller did not stage.
+FacadePreparation PrepareStagedSend(const QString& coClass)
+{
+    return [coClass](CallContext& context, const QCborArray& args) {
+        const std::optional<StagedMessage> staged = FindStaged(context, coClass, ArgInt(args, 2));
+        if (!staged)
+            return std::any();
+        return std::any(std::make_shared<PreparedSend>(
+            PreparedSend{staged->messageXml, OutMessageDocument::Parse(staged->messageXml)}));
+    };
+}
+
+// The document the preparation parsed of the staged text, which must still be the staged one
+// (272 otherwise: the message went or changed since).
+OutMessageDocument TakePreparedSend(CallContext& context, const QString& stagedXml)
+{
+    auto* prepared = std::any_cast<std::shared_ptr<PreparedSend>>(&context.Prepared());
+    if (!prepared || !*prepared || (*prepared)->messageXml != stagedXml)
+        throw FacadeError(kOutMessageNotFoundCode, QStringLiteral("Message not found"));
+    OutMessageDocument taken = std::move((*prepared)->document);
+    prepared->reset();
+    return taken;
+}
+
 void DropStaged(Database& database, int messageId)
 {
     SqlQuery(database, QStringLiteral("DELETE FROM out_messages WHERE message_id = :id AND state = 'C'"))
@@ -280,6 +311,7 @@ void DataRowMsgOut::Register(Dispatcher& dispatcher) const
                         [msgOut](CallContext& context, int dataRowId, int version, int messageId) {
                             msgOut.SendOutMessage(context, dataRowId, version, messageId);
                         });
+    dispatcher.SetPreparation(operations.SendOutMessage, PrepareStagedSend(CoClass()));
     dispatcher.Register(operations.AddToSendList, FacadeCaller::UnitData,
                         [msgOut](CallContext& context, int dataRowId, const QString& title) {
                             msgOut.AddToSendList(context, dataRowId, title);
@@ -327,8 +359,7 @@ void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int vers
     if (eid.isEmpty())
         throw FacadeError(kUnitEidMissingCode, QStringLiteral("EID not specified for selected Unit"));
 
-    // The staged text passed the message bounds and parsed when it was staged.
-    OutMessageDocument document = OutMessageDocument::Parse(staged->messageXml);
+    OutMessageDocument document = TakePreparedSend(context, staged->messageXml);
     const QDateTime now = Now();
     ReceiverSystem receiver = ReceiverSystemOf(database, staged->receiverAddressId);
     document.AddEnvelope({.messageId = messageId,
@@ -362,7 +393,7 @@ void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int vers
 
 FacadePreparation PrepareOutMessage(qsizetype index)
 {
-    return [index](const QCborArray& args) {
+    return [index](CallContext&, const QCborArray& args) {
         return std::any(std::make_shared<OutMessageDocument>(OutMessageDocument::Parse(ArgString(args, index))));
     };
 }

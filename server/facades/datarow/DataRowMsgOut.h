@@ -34,7 +34,9 @@ QList<Migration> OutboxMigrations();
 //   is a QorMessage with only its Body, of an active message type (271 otherwise); the
 //   addressing ids are kept as the client sent them. The text is parsed by the operation's
 //   preparation (PrepareOutMessage), before the call's transaction: 273 beyond the bounds.
-//   SendOutMessage takes a message the caller staged on this module (272 otherwise) and the
+//   SendOutMessage takes a message the caller staged on this module (272 otherwise; its
+//   preparation parses the staged text before the call's transaction, and a text staged
+//   otherwise by then is 272 too) and the
 //   data row version it sends; the caller must be able to read the row (15), the row's unit
 //   and patient must be those the message was staged with (FacadeProtocolError), the row's
 //   owner must be the caller (136 "Message must be sent by owner") and the row's unit must

@@ -24,12 +24,17 @@ namespace {
 using namespace DictateFacade;
 using namespace DictateFacade::Fields;
 
-// The newest version of the dictations whose journal type the viewer's unit may read, with the
-// journal type t; kVisible then leaves out the deleted ones and the private ones of other units.
-const QString kDictationsFrom = QStringLiteral(
-    "FROM data_rows d JOIN dictate_rows v ON v.data_row_id = d.data_row_id AND v.version = d.newest_version "
-    "JOIN journal_type_access j ON j.unit_id = :viewer AND j.journal_type_id = v.journal_type_id "
-    "AND j.access_level >= 1 JOIN journal_types t ON t.journal_type_id = v.journal_type_id ");
+// The newest version of the dictations whose journal type the caller may read at the viewer's
+// unit, with the journal type t; kVisible then leaves out the deleted ones and the private ones
+// of other units.
+QString DictationsFrom()
+{
+    return QStringLiteral("FROM data_rows d JOIN dictate_rows v ON v.data_row_id = d.data_row_id "
+                          "AND v.version = d.newest_version JOIN journal_type_access j ON j.unit_id = :viewer "
+                          "AND j.journal_type_id = v.journal_type_id AND %1 >= 1 "
+                          "JOIN journal_types t ON t.journal_type_id = v.journal_type_id ")
+        .arg(UserJournalTypeAccessSql(QStringLiteral("j"), QStringLiteral(":reader")));
+}
 const QString kVisible = QStringLiteral("WHERE NOT v.deleted AND (NOT v.is_private OR v.unit_id = :viewer) AND ");
 
 QList<FieldDef> UnitDictationFields()
@@ -40,9 +45,11 @@ QList<FieldDef> UnitDictationFields()
                                              << Text(kJournalName, 200);
 }
 
+// The session's unit and user for DictationsFrom.
 SqlQuery& BindViewer(SqlQuery& query, const CallContext& context)
 {
-    return query.Bind(QStringLiteral("viewer"), context.ScopeUnitId());
+    return query.Bind(QStringLiteral("viewer"), context.ScopeUnitId())
+        .Bind(QStringLiteral("reader"), context.CurrentSession().userId);
 }
 
 bool IsWave(const QByteArray& audio)
@@ -100,7 +107,7 @@ FacadeDataSet UnitDictations(CallContext& context, int unitId)
                    QStringLiteral("SELECT %1, p.name AS PatientName, p.code_number AS CodeNumber, "
                                   "p.code_number_type AS CodeNumberType, p.birth_date AS BirthDate, t.name AS JournalName ")
                            .arg(DataRowTable(DictateModule()).NamedSelectList()) +
-                       kDictationsFrom + QStringLiteral("LEFT JOIN patients p ON p.patient_id = v.patient_id ") + kVisible +
+                       DictationsFrom() + QStringLiteral("LEFT JOIN patients p ON p.patient_id = v.patient_id ") + kVisible +
                        QStringLiteral("v.unit_id = :unit ORDER BY v.data_date DESC, v.data_row_id DESC"));
     BindViewer(query, context).Bind(QStringLiteral("unit"), unitId);
     return ExecToDataSet(query, UnitDictationFields());
@@ -172,7 +179,7 @@ FacadeDataSet TemplateTerms(CallContext& context, int templateId)
 int CountDictations(CallContext& context, int patientId, int journalTypeId)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT COUNT(*) ") + kDictationsFrom + kVisible +
+    SqlQuery query(context.Db(), QStringLiteral("SELECT COUNT(*) ") + DictationsFrom() + kVisible +
                                      QStringLiteral("v.patient_id = :patient AND v.journal_type_id = :type"));
     BindViewer(query, context).Bind(QStringLiteral("patient"), patientId).Bind(QStringLiteral("type"), journalTypeId);
     return query.ExecScalar().toInt();
@@ -183,9 +190,9 @@ FacadeDataSet CasebookTypes(CallContext& context, int unitId)
     RequireUnitMember(context, unitId);
     SqlQuery query(context.Db(), QStringLiteral("SELECT t.journal_type_id AS JournalTypeID, t.name AS Name FROM journal_types t "
                                                 "JOIN journal_type_access j ON j.journal_type_id = t.journal_type_id "
-                                                "WHERE j.unit_id = :unit AND j.access_level >= 1 "
-                                                "ORDER BY t.name, t.journal_type_id"));
-    query.Bind(QStringLiteral("unit"), unitId);
+                                                "WHERE j.unit_id = :unit AND %1 >= 1 ORDER BY t.name, t.journal_type_id")
+                                     .arg(UserJournalTypeAccessSql(QStringLiteral("j"), QStringLiteral(":reader"))));
+    query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("reader"), context.CurrentSession().userId);
     return ExecToDataSet(query, CasebookTypeFields());
 }
 
@@ -193,7 +200,7 @@ FacadeDataSet CountByCasebookType(CallContext& context, int unitId, const QStrin
 {
     RequireUnitMember(context, unitId);
     SqlQuery query(context.Db(), QStringLiteral("SELECT t.name AS Journalname, COUNT(*) AS CountByJournal ") +
-                                     kDictationsFrom + kVisible +
+                                     DictationsFrom() + kVisible +
                                      QStringLiteral("v.unit_id = :unit AND v.m_status = :status GROUP BY t.name ORDER BY t.name"));
     BindViewer(query, context).Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("status"), status);
     return ExecToDataSet(query, CasebookCountFields());

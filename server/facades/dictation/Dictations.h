@@ -14,8 +14,8 @@ class Dispatcher;
 const DataRowEngine& DictateEngine();
 
 // The dictation operations beyond the data row engine's. Rights are the engine's: a dictation
-// is read and written as its data row; a unit's lists need membership (244) and show only what
-// the caller's unit may read.
+// is read and written as its data row; a unit's lists need membership (244) and show only the
+// casebook types the caller may read at the session's unit (UserJournalTypeAccess, Rights.h).
 namespace Dictations {
 
 FacadeDataSet UnitDictations(CallContext& context, int unitId);

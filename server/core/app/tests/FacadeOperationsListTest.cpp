@@ -85,6 +85,26 @@ TEST(FacadeOperationsListTest, EveryDescriptorIsRegisteredAsItDescribesAndNothin
         EXPECT_TRUE(described.contains(key)) << Named(key).toStdString() << " is registered without a descriptor";
 }
 
+// Every operation that takes a message text, or sends one staged before, parses it before the
+// call's transaction.
+TEST(FacadeOperationsListTest, EveryOperationOfAMessageTextParsesItBeforeItsTransaction)
+{
+    QList<OperationKey> messageOperations = {{QStringLiteral("IntSrv"), QStringLiteral("SendMessage")},
+                                             {QStringLiteral("TalonLv"), QStringLiteral("SendTalonReport")},
+                                             {QStringLiteral("EDkClient"), QStringLiteral("SendMessage")}};
+    for (const DataRowModule& module : ServerDataRowModules()) {
+        const QString coClass = QString::fromLatin1(module.coClass.name);
+        messageOperations << OperationKey{coClass, QStringLiteral("CreateOutMessage")}
+                          << OperationKey{coClass, QStringLiteral("SendOutMessage")};
+    }
+    const Dispatcher dispatcher = ServerDispatcher();
+    for (const OperationKey& key : messageOperations) {
+        const FacadeOperation* operation = dispatcher.Find(key.first, key.second);
+        ASSERT_NE(operation, nullptr) << Named(key).toStdString();
+        EXPECT_TRUE(operation->prepare) << Named(key).toStdString() << " parses its text in the transaction";
+    }
+}
+
 TEST(FacadeOperationsListTest, TheProtocolDocumentListsExactlyTheDescribedOperations)
 {
     QSet<OperationKey> described;

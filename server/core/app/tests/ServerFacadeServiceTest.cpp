@@ -243,7 +243,7 @@ TEST_P(ServerFacadeServiceTest, AWritesPreparationHoldsNoWriter)
     dispatcher.Register("Probe", "Parse", [](CallContext& context, const QCborArray&) {
         return QCborArray{std::any_cast<QString>(context.Prepared())};
     });
-    dispatcher.SetPreparation("Probe", "Parse", [&preparing](const QCborArray& args) {
+    dispatcher.SetPreparation("Probe", "Parse", [&preparing](CallContext&, const QCborArray& args) {
         preparing.Hold();
         return std::any(QStringLiteral("parsed ") + args.at(0).toString());
     });
@@ -251,7 +251,9 @@ TEST_P(ServerFacadeServiceTest, AWritesPreparationHoldsNoWriter)
         refusedHandlerRan = true;
         return QCborArray{};
     });
-    dispatcher.SetPreparation("Probe", "Refused", [](const QCborArray&) -> std::any { throw FacadeError(273, "too large"); });
+    dispatcher.SetPreparation("Probe", "Refused", [](CallContext&, const QCborArray&) -> std::any {
+        throw FacadeError(273, "too large");
+    });
     dispatcher.Register("Probe", "Write", [](CallContext& context, const QCborArray&) {
         SqlQuery(context.Db(), "INSERT INTO units (name) VALUES ('Meanwhile')").Exec();
         return QCborArray{"written"};
@@ -291,7 +293,7 @@ TEST_P(ServerFacadeServiceTest, APreparationRunsOnlyForACallerTheOperationAdmits
     for (const auto& [name, caller] : {std::pair{"ForUsers", FacadeCaller::AnyUser},
                                        std::pair{"ForSystemAdministrators", FacadeCaller::SystemAdministrator}}) {
         dispatcher.Register("Probe", name, caller, [](CallContext&, const QCborArray&) { return QCborArray{"done"}; });
-        dispatcher.SetPreparation("Probe", name, [&prepared](const QCborArray&) {
+        dispatcher.SetPreparation("Probe", name, [&prepared](CallContext&, const QCborArray&) {
             ++prepared;
             return std::any();
         });

@@ -4,6 +4,8 @@
 #include "DataSetField.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
+#include "SqlQuery.h"
+#include "StoredLimitCases.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,29 @@ protected:
         return names;
     }
 };
+
+TEST_P(AdminUnitTest, AUnitsLogoIsStoredUpToTheLimitOfStoredFiles)
+{
+    const int unitId = SaveNewUnit({{kName, "Vårdcentral Ost"}});
+    const auto changed = [&](qsizetype size) {
+        FacadeDataSet unit = Unit(unitId);
+        unit->Edit();
+        unit->FieldByName(LogoField(2)).SetAsBytes(QByteArray(size, 'l'));
+        unit->Post();
+        FacadeProxy::Call(Admin(), SaveUnit, *unit);
+    };
+    int added = 0;
+    const auto addedWithLogo = [&](qsizetype size) {
+        SaveNewUnit({{kName, QStringLiteral("Logo %1").arg(++added)}, {LogoField(4), QByteArray(size, 'l')}});
+    };
+    test::ExpectStoredUpToLimit(kStoredFileLimit, {{"a new unit", addedWithLogo}, {"a changed unit", changed}}, [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT (SELECT COUNT(*) FROM units) || '/' || "
+                                             "COALESCE(SUM(LENGTH(logo2)), 0) || '/' || COALESCE(SUM(LENGTH(logo4)), 0) "
+                                             "FROM unit_contacts"))
+            .ExecScalar()
+            .toString();
+    });
+}
 
 TEST_P(AdminUnitTest, AUnitIsCreatedAndEditedWithItsContactsLogosAndCodes)
 {

@@ -21,6 +21,8 @@
 #include "TestPatients.h"
 #include "XmlDocument.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -269,6 +271,57 @@ TEST_P(OutMessageFacadeTest, CreateOutMessageStagesTheDocumentItsPreparationPars
     const int messageId = DecodeResponse(staged.reply).at(0).toInteger();
     EXPECT_EQ(SqlQuery(Db(), "SELECT msg_type FROM out_messages WHERE message_id = :id").Bind("id", messageId).ExecScalar(),
               QStringLiteral("QorReceipt"));
+}
+
+// The staged text of a send is parsed by the operation's preparation, before the call's
+// transaction: a staged text beyond the bounds is refused there, the handler sends the document
+// the preparation parsed, and a staged text that is not the one the preparation read is refused.
+TEST_P(OutMessageFacadeTest, SendOutMessageSendsTheDocumentItsPreparationParsed)
+{
+    const int row = AddNote(m_anna);
+    const auto request = [&](int messageId) {
+        return EncodeRequest(QString::fromLatin1(DemoNoteModule().coClass.name), QStringLiteral("SendOutMessage"),
+                             {m_anna, row, 1, messageId});
+    };
+    const auto stage = [&](const QString& text) {
+        return InsertOutMessage(Db(), {.state = QStringLiteral("C"),
+                                       .coClass = QString::fromLatin1(DemoNoteModule().coClass.name),
+                                       .type = QStringLiteral("QorDocument"),
+                                       .xml = text,
+                                       .receiverAddressId = m_lab,
+                                       .unitId = m_norrby,
+                                       .patientId = m_patient,
+                                       .ownerId = m_annaId,
+                                       .stagedBy = m_annaId,
+                                       .staged = QDateTime::currentMSecsSinceEpoch()});
+    };
+    const auto state = [this](int messageId) {
+        return SqlQuery(Db(), "SELECT state FROM out_messages WHERE message_id = :id").Bind("id", messageId).ExecScalar();
+    };
+
+    const QString beyondBounds = QStringLiteral("<QorMessage><Body><QorDocument>%1</QorDocument></Body></QorMessage>")
+                                     .arg(QStringLiteral("<e/>").repeated(kMaxMessageElements));
+    const QByteArray refusedRequest = request(stage(beyondBounds));
+    ASSERT_TRUE(Endpoint()->NeedsPreparation(refusedRequest));
+    PreparedCall refused = Endpoint()->Prepare(refusedRequest);
+    ASSERT_TRUE(refused.done && refused.failure) << "the preparation parsed the staged text";
+    EXPECT_EQ(HResultOf([&] { DecodeResponse(Endpoint()->HandleStaged(refusedRequest, {}, std::move(refused)).reply); }),
+              ServerCode(kOutMessageTooLargeCode));
+
+    const int changed = stage(kDocumentMessage);
+    PreparedCall prepared = Endpoint()->Prepare(request(changed));
+    ASSERT_TRUE(prepared.done && !prepared.failure);
+    SqlQuery(Db(), "UPDATE out_messages SET message_xml = :xml WHERE message_id = :id")
+        .Bind("xml", QStringLiteral("<QorMessage><Body><QorReceipt/></Body></QorMessage>"))
+        .Bind("id", changed)
+        .Exec();
+    EXPECT_EQ(HResultOf([&] { DecodeResponse(Endpoint()->HandleStaged(request(changed), {}, std::move(prepared)).reply); }),
+              ServerCode(kOutMessageNotFoundCode));
+    EXPECT_FALSE(state(changed).isValid()) << "the refused send dropped the staged text";
+
+    const int sent = stage(kDocumentMessage);
+    DecodeResponse(Endpoint()->HandleStaged(request(sent), {}, Endpoint()->Prepare(request(sent))).reply);
+    EXPECT_EQ(state(sent), QStringLiteral("S"));
 }
 
 TEST_P(OutMessageFacadeTest, TheRowGoesOnItsOwnersToSendListOnce)

@@ -201,6 +201,41 @@ TEST_P(DictateFacadeTest, UnitListsAndCountsShowOnlyWhatTheCallersUnitMayRead)
     EXPECT_EQ(types->FieldByName(kName).AsString(), QStringLiteral("Primary care"));
 }
 
+// The lists follow the caller's access at the session's unit: an access level that gives only
+// read access to one of the unit's casebook types shows its dictations; one naming a type the
+// unit lacks gives none.
+TEST_P(DictateFacadeTest, UnitListsAndCountsFollowTheCallersAccessAtTheSessionsUnit)
+{
+    Save({.status = "F"}, &m_boSession);
+    Save({.status = "F", .journalType = m_school}, &m_boSession);
+    test::CoreRows rows(Db());
+    rows.AddAccessLevel(QStringLiteral("School reader"), m_school, 1, m_boUserId);
+    rows.AddAccessLevel(QStringLiteral("School"), m_school, 3, m_annaUserId);
+    const auto listed = [this](const FacadeSession& session, int unit) {
+        QStringList names;
+        auto list = FacadeProxy::Call(session, dictate::GetUnitDictations, unit);
+        for (list->First(); !list->Eof(); list->Next())
+            names << list->FieldByName(kJournalName).AsString();
+        auto counts = FacadeProxy::Call(session, dictate::CountDictationsByCasebookType, unit, QStringLiteral("F"));
+        for (counts->First(); !counts->Eof(); counts->Next())
+            names << counts->FieldByName(kJournalname).AsString() + u'=' + counts->FieldByName(kCountByJournal).AsString();
+        auto types = FacadeProxy::Call(session, dictate::GetDictationCasebookTypes, unit);
+        for (types->First(); !types->Eof(); types->Next())
+            names << u'[' + types->FieldByName(kName).AsString() + u']';
+        return names;
+    };
+
+    EXPECT_EQ(listed(m_boSession, m_soderby),
+              QStringList({"School health", "Primary care", "Primary care=1", "School health=1", "[Primary care]",
+                           "[School health]"}))
+        << "read access shows the type";
+    EXPECT_EQ(FacadeProxy::Call(m_boSession, dictate::CountDictations, m_patient, m_school), 1);
+    EXPECT_EQ(listed(m_annaSession, m_norrby), QStringList({"[Primary care]"}))
+        << "a level naming a type Norrby lacks gives none";
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_annaSession, dictate::CountDictations, m_patient, m_school); }).ErrorCode(),
+              kFacadeErrorBase + kNoReadAccessCode);
+}
+
 TEST_P(DictateFacadeTest, TemplatesAndTheirTermsNeedReadAccessToTheirCasebookType)
 {
     const auto insert = [this](const QString& statement) { return SqlQuery(Db(), statement).ExecScalar().toInt(); };

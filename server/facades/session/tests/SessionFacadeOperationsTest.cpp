@@ -412,6 +412,17 @@ TEST_P(SessionFacadeTest, ARefusedLoginIsLoggedWithTheNameTriedAndTheAddressNeve
     }
 }
 
+TEST_P(SessionFacadeTest, ARefusedLoginLogsNoMoreThanTheFirstHundredCharactersOfTheName)
+{
+    test::CapturedLog log;
+    const QString shown(100, QLatin1Char('n'));
+    EXPECT_EQ(LoginCodeFrom("192.0.2.9", shown + QString(900, QLatin1Char('x')), "pw"), kWrongUserOrPasswordCode);
+    const QStringList lines = log.LinesOf("qor.server");
+    ASSERT_EQ(lines.size(), 1) << log.Lines().join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("login name \"%1...\" from 192.0.2.9").arg(shown))) << lines[0].toStdString();
+    EXPECT_FALSE(lines[0].contains(QStringLiteral("nx"))) << "nothing past the hundredth character";
+}
+
 TEST_P(SessionFacadeTest, RefusalsOfANameFromOneAddressSlowItsFurtherTriesThenRefuseThemForAWhile)
 {
     test::ManualClock clock(QDateTime(QDate(2024, 5, 2), QTime(8, 0)));

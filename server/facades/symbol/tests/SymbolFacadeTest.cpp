@@ -1,6 +1,8 @@
 #include "DataSetField.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "SqlQuery.h"
+#include "StoredLimitCases.h"
 #include "SymbolFacade.h"
 #include "SymbolServer.h"
 
@@ -25,6 +27,25 @@ protected:
     }
 
     QDateTime Day(int day) const { return {QDate(2024, 5, day), QTime(10, 0)}; }
+
+    // Saves the field's value in the next version of the row, or in a new row without one.
+    void SaveField(std::optional<int> dataRowId, const QString& field, const QVariant& value)
+    {
+        FacadeDataSet rows = dataRowId ? FacadeProxy::Call(Anna(), kRows.GetDataRow, *dataRowId)
+                                       : FacadeProxy::Call(Anna(), kRows.NewRecordset);
+        if (dataRowId) {
+            rows->First();
+            rows->Edit();
+        } else {
+            rows->Append();
+            rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(kPatient);
+            rows->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+            rows->FieldByName(kName).SetAsString(QStringLiteral("Large"));
+        }
+        rows->FieldByName(field).SetValue(value);
+        rows->Post();
+        FacadeProxy::Call(Anna(), kRows.SaveRecordset, *rows);
+    }
 };
 
 TEST_P(SymbolFacadeTest, TheLatestSymbolsAreTheNewestOfTheCasebookUpToMaxRows)
@@ -98,6 +119,33 @@ TEST_P(SymbolFacadeTest, ASymbolRowKeepsItsPictureNameAndCommentThroughVersions)
     const FacadeDataSet first = FacadeProxy::Call(Anna(), kRows.GetDataRowVersion, id, 1);
     first->First();
     EXPECT_EQ(first->FieldByName(kComment).AsString(), QStringLiteral("Penicillin"));
+}
+
+TEST_P(SymbolFacadeTest, ASymbolRowsPictureAndCommentAreStoredUpToTheirOwnLimits)
+{
+    struct LimitedField {
+        const StoredSizeLimit& limit;
+        QString field;
+        QString storedSize; // SQL of the column's stored size
+        std::function<QVariant(qsizetype)> value;
+    };
+    const LimitedField fields[] = {
+        {kDataRowPictureLimit, kImage, QStringLiteral("LENGTH(m_image)"),
+         [](qsizetype size) { return QVariant(QByteArray(size, 'p')); }},
+        {kDataRowMemoLimit, kComment, QStringLiteral("LENGTH(m_comment)"),
+         [](qsizetype size) { return QVariant(QString(size, QLatin1Char('m'))); }},
+    };
+    const int stored = AddSymbolId({.name = QStringLiteral("Allergy")});
+    for (const LimitedField& limited : fields) {
+        const auto added = [&](qsizetype size) { SaveField(std::nullopt, limited.field, limited.value(size)); };
+        const auto changed = [&](qsizetype size) { SaveField(stored, limited.field, limited.value(size)); };
+        test::ExpectStoredUpToLimit(limited.limit, {{"a new symbol", added}, {"a new version", changed}}, [&] {
+            return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(%1), 0) FROM symbol_rows")
+                                      .arg(limited.storedSize))
+                .ExecScalar()
+                .toString();
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SymbolFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -5,6 +5,7 @@
 #include "IntSrvFacadeOperations.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 #include "WebBrowserDemoData.h"
 #include "WebBrowserFacade.h"
 #include "WebLinks.h"
@@ -58,6 +59,35 @@ TEST_P(WebBrowserFacadeTest, EachUserReadsAndChangesTheirOwnLinks)
     links = FacadeProxy::Call(Anna(), web::GetWebLinks);
     EXPECT_EQ(test::ColumnTexts(*links, kURL), QStringList({"https://www.example.org/atlas2"}));
     EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(Bo(), web::GetWebLinks), kName), QStringList({"Bo's"}));
+}
+
+TEST_P(WebBrowserFacadeTest, ALinksDescriptionIsStoredUpToTheLimitOfStoredTexts)
+{
+    AddLink(Anna(), m_annaUserId, "Guide", "https://www.example.org/guide");
+    const auto describe = [this](bool added, qsizetype size) {
+        FacadeDataSet links = FacadeProxy::Call(Anna(), web::GetWebLinks);
+        if (added) {
+            links->Append();
+            links->FieldByName(kUserID).SetAsInteger(m_annaUserId);
+            links->FieldByName(kName).SetAsString(QStringLiteral("Long"));
+            links->FieldByName(kURL).SetAsString(QStringLiteral("https://www.example.org/long"));
+        } else {
+            links->First();
+            links->Edit();
+        }
+        links->FieldByName(kDescription).SetAsString(QString(size, QLatin1Char('d')));
+        links->Post();
+        FacadeProxy::Call(Anna(), web::SaveWebLinks, *links);
+    };
+    test::ExpectStoredUpToLimit(
+        kStoredTextLimit,
+        {{"a new link", [&](qsizetype size) { describe(true, size); }},
+         {"a changed link", [&](qsizetype size) { describe(false, size); }}},
+        [this] {
+            return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(description)), 0) FROM web_links"))
+                .ExecScalar()
+                .toString();
+        });
 }
 
 TEST_P(WebBrowserFacadeTest, ALinkOfAnotherUserOrWithoutNameOrUrlIsRefused)
