@@ -3,11 +3,14 @@
 #include "ChildControls.h"
 #include "ComputerModule.h"
 #include "ListWidgetCaptions.h"
+#include "LoopbackHttpServer.h"
 #include "FacadeProxy.h"
 #include "IncidentFacade.h"
 #include "InventoryNodes.h"
 #include "InventoryUnitNodes.h"
 #include "ModalDialogs.h"
+#include "Registry.h"
+#include "ScopedEnv.h"
 #include "EditUser.h"
 #include "UserNodes.h"
 #include "SnapinConsole.h"
@@ -17,6 +20,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,6 +31,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 namespace qor {
 namespace {
@@ -199,10 +207,79 @@ TEST(AdminXPluginTest, TheInventoryItemNodeShowsTheItemsAndItsCommandOpensTheIte
     QString opened;
     test::OnNextModal<QDialog>([&opened](QDialog& editor) {
         opened = editor.objectName() + '|' + editor.windowTitle();
+        EXPECT_EQ(editor.findChild<QPushButton*>("btnMIMSATCCode"), nullptr) << "no drug database is named by default";
         editor.reject();
     });
     items.Module().Action->trigger();
     EXPECT_EQ(opened, "ZVEditInventory|Edit Inventory");
+}
+
+// A stand-in of the MIMS drug database on loopback, named by the machine's registry: its data
+// file is current and its product "{D1}" has the ATC code of paracetamol.
+class MIMSStandIn {
+public:
+    MIMSStandIn() : m_machineFolder("XDG_CONFIG_DIRS", QFile::encodeName(m_folder.filePath(QStringLiteral("etc"))))
+    {
+        const QString expiry = QLocale().toString(QDate::currentDate().addYears(1), QLocale::ShortFormat);
+        m_service.Http().Post("/mims", [this, expiry](const httplib::Request& request, httplib::Response& response) {
+            const QString body = QString::fromStdString(request.body);
+            {
+                std::lock_guard lock(m_mutex);
+                m_requests << body;
+            }
+            const QString answer = body.contains("<Datafile />")
+                                       ? QStringLiteral("<Result expiryDate=\"%1\"/>").arg(expiry)
+                                       : QStringLiteral("<Result><Detail><Product><ATCCodes><ATCCode code=\"N02BE01\"/>"
+                                                        "</ATCCodes></Product></Detail></Result>");
+            response.set_content(answer.toStdString(), "text/xml");
+        });
+        m_service.Start();
+        Registry(RegistryRoot::LocalMachine)
+            .WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\Admin\\MIMS"), QStringLiteral("Url"),
+                         m_service.Url("/mims"));
+    }
+
+    int Requests()
+    {
+        std::lock_guard lock(m_mutex);
+        return int(m_requests.size());
+    }
+
+private:
+    QTemporaryDir m_folder;
+    test::ScopedEnv m_machineFolder;
+    std::mutex m_mutex;
+    QStringList m_requests;
+    test::LoopbackHttpServer m_service;
+};
+
+TEST(AdminXPluginTest, TheItemEditorOfTheInventoryItemNodeTakesTheATCCodeOfAMIMSProduct)
+{
+    MIMSStandIn mims;
+    test::TAdminServerWorld world;
+    TZVScopeItem& inventory = Expanded(world.LoggedInServer().FindChild(QStringLiteral("Inventory application")));
+    auto& items = dynamic_cast<TZVInventoryViewItem&>(*inventory.FindChild(QStringLiteral("Inventory item")));
+    TAdminViewLoader views(kViewsPlugin);
+    TSnapinConsole console(world.Snapin(), views);
+    console.show();
+    console.ScopeTree()->expandAll();
+    console.SelectScopeItem(items);
+    ASSERT_NE(console.ResultView(), nullptr) << console.ResultViewMessage().toStdString();
+
+    QString atcCode;
+    test::OnNextModal<QDialog>([&atcCode](QDialog& editor) {
+        auto* take = editor.findChild<QPushButton*>("btnMIMSATCCode");
+        ASSERT_NE(take, nullptr);
+        take->click();
+        EXPECT_TRUE(test::Control<QComboBox>(editor, "lcbATCCode")->currentText().isEmpty()) << "no product, no request";
+        test::Control<QLineEdit>(editor, "edtMIMS")->setText(QStringLiteral("{D1}"));
+        take->click();
+        atcCode = test::Control<QComboBox>(editor, "lcbATCCode")->currentText();
+        editor.reject();
+    });
+    items.Module().Action->trigger();
+    EXPECT_TRUE(atcCode.startsWith("N02BE01")) << atcCode.toStdString();
+    EXPECT_EQ(mims.Requests(), 2) << "the data-file check, then the product";
 }
 
 TEST(AdminXPluginTest, TheUsersNodeShowsTheUserListOfThePlugInAndANewUserJoinsIt)
