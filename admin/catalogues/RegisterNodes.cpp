@@ -102,8 +102,15 @@ void TZVRegisterRootItem::Populate()
 TZVTerminologyRootItem::TZVTerminologyRootItem(TScopeItems& collection) : TZVScopeItem(collection)
 {
     ShowAsFolder(*this, Translated("Terminology"));
+    m_menu = std::make_unique<QMenu>();
+    QAction* import = m_menu->addAction(Translated("Import terminology"));
+    import->setObjectName(QStringLiteral("miImportTerm"));
+    QObject::connect(import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
+    ContextMenu = m_menu.get();
     BuildTermUsageFolders(GetServerName(), GetSessionTicket(), ScopeItems());
 }
+
+TZVTerminologyRootItem::~TZVTerminologyRootItem() = default;
 
 void TZVTerminologyRootItem::Populate()
 {

@@ -313,7 +313,7 @@ TEST(AdminXPluginTest, TheUsersNodeShowsTheUserListOfThePlugInAndANewUserJoinsIt
     EXPECT_TRUE(console.grab().save(QStringLiteral("adminx-user-list.png")));
 }
 
-TEST(AdminXPluginTest, TheSupplierNodeShowsTheDemoSupplierWithItsItem)
+TEST(AdminXPluginTest, TheSupplierNodeShowsTheDemoSuppliersWithTheirItem)
 {
     test::TAdminServerWorld world;
     TZVScopeItem& inventory = Expanded(world.LoggedInServer().FindChild(QStringLiteral("Inventory application")));
@@ -328,10 +328,13 @@ TEST(AdminXPluginTest, TheSupplierNodeShowsTheDemoSupplierWithItsItem)
 
     ASSERT_NE(console.ResultView(), nullptr) << console.ResultViewMessage().toStdString();
     auto& tree = *test::Control<QTreeWidget>(*console.ResultView()->Widget(), "SupplierItemGrid");
-    ASSERT_EQ(tree.topLevelItemCount(), 1);
-    EXPECT_EQ(tree.topLevelItem(0)->text(1), "30 days");
-    ASSERT_EQ(tree.topLevelItem(0)->childCount(), 1);
-    EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(1), "Norrfeber");
+    ASSERT_EQ(tree.topLevelItemCount(), 4);
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem& supplier = *tree.topLevelItem(i);
+        EXPECT_EQ(supplier.text(1), "30 days");
+        ASSERT_EQ(supplier.childCount(), 1);
+        EXPECT_EQ(supplier.child(0)->text(1), "Norrfeber");
+    }
     tree.expandAll();
     QApplication::processEvents();
     EXPECT_TRUE(tree.isVisible());

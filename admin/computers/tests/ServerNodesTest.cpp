@@ -2,11 +2,14 @@
 #include "AdminViewLoader.h"
 #include "AdminViewControl.h"
 #include "ComputerModule.h"
+#include "ComputerRootModule.h"
 #include "LogRootItems.h"
 #include "ScriptedDialogs.h"
 #include "ServerSettings.h"
 #include "SnapinConsole.h"
 
+#include <QDir>
+#include <QImage>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -129,6 +132,30 @@ TEST(ServerNodesTest, AModuleBoundNodeIsShownOnlyWhenTheServerRunsItsModule)
     EXPECT_EQ(documents.settings.mid(0, 3), (QStringList{"Orvex", "Gantu", "Qor Message types"}));
     EXPECT_TRUE(documents.settings.contains("Radiology labs"));
     EXPECT_FALSE(documents.settings.contains("CPS"));
+}
+
+// The console on a server running the laboratory and document modules, "Registers" and
+// "Settings" open, saved as module-bound-nodes.png.
+TEST(ServerNodesTest, TheConsoleShowsTheNodesOfTheModulesTheServerRuns)
+{
+    test::TAdminServerWorld world;
+    SetServerSetting(world.Db(), QStringLiteral("Modules"), QStringLiteral("4,8"));
+    TAdminViewLoader views(QStringLiteral("/nonexistent/libqoradminx.so"));
+    TSnapinConsole console(world.Snapin(), views);
+    console.setWindowTitle("Qor Administration");
+    TZVComputerItem& server = world.LoggedInServer();
+    QTreeWidget* tree = console.ScopeTree();
+    for (TScopeItem* node : {static_cast<TScopeItem*>(&world.Root()), static_cast<TScopeItem*>(&server),
+                             server.FindChild("Registers"), server.FindChild("Settings")}) {
+        ASSERT_NE(console.TreeItemOf(*node), nullptr);
+        tree->expandItem(console.TreeItemOf(*node));
+    }
+    tree->setCurrentItem(console.TreeItemOf(*server.FindChild("Registers")));
+    console.resize(700, 900);
+    console.show();
+    EXPECT_EQ(console.TreeItemOf(*server.FindChild("Registers"))->childCount(), 8);
+    const QImage picture = console.grab().toImage();
+    EXPECT_TRUE(picture.save(QDir::current().filePath("module-bound-nodes.png"), "PNG"));
 }
 
 // The nodes at most `depth` levels below the node, each expanded, that the console shows without

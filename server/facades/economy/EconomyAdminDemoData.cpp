@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DemoWriter.h"
+#include "EcProfileFacade.h"
 
 namespace qor {
 
@@ -107,11 +108,18 @@ void AddFurtherReimbursementRows(DemoWriter& writer, const QVariant& module)
                                      "(:module, :name, :expr, :vars)"),
                       row);
     }
-    for (const QString& name : {QStringLiteral("Per kassa"), QStringLiteral("Per betalsätt")}) {
+    const struct {
+        const char* name;
+        int mode;
+    } summations[] = {{"Per kassa", EcProfileFacade::kOneCashRegister}, {"Månadsavslut", EcProfileFacade::kAllCashRegisters}};
+    for (const auto& summation : summations) {
+        QVariantHash row = named(QString::fromUtf8(summation.name));
+        row.insert(QStringLiteral("mode"), summation.mode);
         writer.Ensure(QStringLiteral("SELECT ec_summation_type_id FROM ec_summation_types WHERE ec_module_id = :module "
                                      "AND name = :name"),
-                      QStringLiteral("INSERT INTO ec_summation_types (ec_module_id, name, mode) VALUES (:module, :name, 0)"),
-                      named(name));
+                      QStringLiteral("INSERT INTO ec_summation_types (ec_module_id, name, mode) VALUES (:module, :name, "
+                                     ":mode)"),
+                      row);
     }
 }
 
