@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -275,6 +276,8 @@ TEST(AdminXPluginTest, TheItemEditorOfTheInventoryItemNodeTakesTheATCCodeOfAMIMS
         test::Control<QLineEdit>(editor, "edtMIMS")->setText(QStringLiteral("{D1}"));
         take->click();
         atcCode = test::Control<QComboBox>(editor, "lcbATCCode")->currentText();
+        test::Control<QTabWidget>(editor, "pgcInventory")->setCurrentIndex(1);
+        EXPECT_TRUE(editor.grab().save(QStringLiteral("inventory-mims.png")));
         editor.reject();
     });
     items.Module().Action->trigger();

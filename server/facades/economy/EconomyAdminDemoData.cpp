@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "DemoWriter.h"
 #include "EcProfileFacade.h"
+#include "EconomyUpdateTags.h"
 
 namespace qor {
 
@@ -177,8 +178,10 @@ void AddFurtherEconomyDemoData(Database& database)
         return;
     const QVariant module = writer.Find(QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = :name"),
                                         {{QStringLiteral("name"), QStringLiteral("Ekonomi Norrby")}});
-    if (!module.isNull())
-        AddFurtherReimbursementRows(writer, module);
+    if (module.isNull())
+        return;
+    AddFurtherReimbursementRows(writer, module);
+    NumberEveryEmptyTag(database);
 }
 
 } // namespace qor
