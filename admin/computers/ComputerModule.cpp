@@ -217,10 +217,10 @@ void MakeLogNodes(TScopeItems& children)
     children.Add<TZVAdminEventRootItem>();
 }
 
-// The settings nodes of the other areas join here at their places: Orvex, Gantu, Qor Message
-// types, CPS, eBooking settings, Laboratories, Prescription (SV), Prescription (DK), Economy (DK),
-// Codenumber types, Radiology labs, Document settings, Password policy, Frameset settings,
-// Currency exchange rate.
+// The settings nodes in their order: Orvex, Gantu, Qor Message types, CPS, eBooking settings,
+// Laboratories, Prescription (SV), Prescription (DK), Economy (DK), Codenumber types, Radiology
+// labs, Document settings, Password policy, Frameset settings, Currency exchange rate; a
+// module's node only where the server runs the module.
 void MakeSettingsNodes(TScopeItems& children)
 {
     if (ServerHasModule(children, {TModuleID::miCommunication})) {

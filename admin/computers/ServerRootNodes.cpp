@@ -31,7 +31,8 @@ namespace qor {
 // The order of the server node's children: Units, Users, Currently logged in users, Casebook
 // types, Accesslevels, Shared modules, Attestation settings, Waitinglist, Registers, Terminology,
 // Logs and Tracking, Integrated software, Reports, Class administration import, Economy
-// applications, Inventory application, Settings. Each node joins here at its place once it exists.
+// applications (where the server runs the economy), Inventory application, Settings. A casebook
+// type's catalogue nodes are those of the modules the server runs.
 void CreateServerRootNodes(TScopeItems& children)
 {
     children.Add<TZVUnitRootItem>();
