@@ -3,7 +3,7 @@
 #include "ChildControls.h"
 #include "ComputerModule.h"
 #include "ListWidgetCaptions.h"
-#include "LoopbackHttpServer.h"
+#include "MIMSStandIn.h"
 #include "FacadeProxy.h"
 #include "IncidentFacade.h"
 #include "InventoryNodes.h"
@@ -33,7 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 
 namespace qor {
 namespace {
@@ -215,48 +214,28 @@ TEST(AdminXPluginTest, TheInventoryItemNodeShowsTheItemsAndItsCommandOpensTheIte
     EXPECT_EQ(opened, "ZVEditInventory|Edit Inventory");
 }
 
-// A stand-in of the MIMS drug database on loopback, named by the machine's registry: its data
-// file is current and its product "{D1}" has the ATC code of paracetamol.
-class MIMSStandIn {
+// The MIMS stand-in named by the machine's registry: its data file is current and its product
+// has the ATC code of paracetamol.
+class ConfiguredMIMS {
 public:
-    MIMSStandIn() : m_machineFolder("XDG_CONFIG_DIRS", QFile::encodeName(m_folder.filePath(QStringLiteral("etc"))))
+    ConfiguredMIMS() : m_machineFolder("XDG_CONFIG_DIRS", QFile::encodeName(m_folder.filePath(QStringLiteral("etc"))))
     {
-        const QString expiry = QLocale().toString(QDate::currentDate().addYears(1), QLocale::ShortFormat);
-        m_service.Http().Post("/mims", [this, expiry](const httplib::Request& request, httplib::Response& response) {
-            const QString body = QString::fromStdString(request.body);
-            {
-                std::lock_guard lock(m_mutex);
-                m_requests << body;
-            }
-            const QString answer = body.contains("<Datafile />")
-                                       ? QStringLiteral("<Result expiryDate=\"%1\"/>").arg(expiry)
-                                       : QStringLiteral("<Result><Detail><Product><ATCCodes><ATCCode code=\"N02BE01\"/>"
-                                                        "</ATCCodes></Product></Detail></Result>");
-            response.set_content(answer.toStdString(), "text/xml");
-        });
-        m_service.Start();
+        m_service.AnswerExpiry(QLocale().toString(QDate::currentDate().addYears(1), QLocale::ShortFormat));
         Registry(RegistryRoot::LocalMachine)
-            .WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\Admin\\MIMS"), QStringLiteral("Url"),
-                         m_service.Url("/mims"));
+            .WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\Admin\\MIMS"), QStringLiteral("Url"), m_service.Url());
     }
 
-    int Requests()
-    {
-        std::lock_guard lock(m_mutex);
-        return int(m_requests.size());
-    }
+    int Requests() { return int(m_service.Requests().size()); }
 
 private:
     QTemporaryDir m_folder;
     test::ScopedEnv m_machineFolder;
-    std::mutex m_mutex;
-    QStringList m_requests;
-    test::LoopbackHttpServer m_service;
+    test::TMIMSStandIn m_service{QStringLiteral("N02BE01")};
 };
 
 TEST(AdminXPluginTest, TheItemEditorOfTheInventoryItemNodeTakesTheATCCodeOfAMIMSProduct)
 {
-    MIMSStandIn mims;
+    ConfiguredMIMS mims;
     test::TAdminServerWorld world;
     TZVScopeItem& inventory = Expanded(world.LoggedInServer().FindChild(QStringLiteral("Inventory application")));
     auto& items = dynamic_cast<TZVInventoryViewItem&>(*inventory.FindChild(QStringLiteral("Inventory item")));
