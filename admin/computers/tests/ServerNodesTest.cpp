@@ -1,15 +1,13 @@
 #include "AdminServerWorld.h"
 #include "AdminViewLoader.h"
+#include "ConsoleScreen.h"
 #include "AdminViewControl.h"
 #include "ComputerModule.h"
-#include "ComputerRootModule.h"
 #include "LogRootItems.h"
 #include "ScriptedDialogs.h"
 #include "ServerSettings.h"
 #include "SnapinConsole.h"
 
-#include <QDir>
-#include <QImage>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -134,28 +132,25 @@ TEST(ServerNodesTest, AModuleBoundNodeIsShownOnlyWhenTheServerRunsItsModule)
     EXPECT_FALSE(documents.settings.contains("CPS"));
 }
 
-// The console on a server running the laboratory and document modules, "Registers" and
-// "Settings" open, saved as module-bound-nodes.png.
-TEST(ServerNodesTest, TheConsoleShowsTheNodesOfTheModulesTheServerRuns)
+// The console logged in again after the server took the laboratory and document modules only,
+// "Settings" and "Registers" open, saved as module-bound-nodes.png.
+TEST(ServerNodesTest, ALoginAgainShowsTheNodesOfTheModulesTheServerNowRuns)
 {
-    test::TAdminServerWorld world;
-    SetServerSetting(world.Db(), QStringLiteral("Modules"), QStringLiteral("4,8"));
-    TAdminViewLoader views(QStringLiteral("/nonexistent/libqoradminx.so"));
-    TSnapinConsole console(world.Snapin(), views);
-    console.setWindowTitle("Qor Administration");
-    TZVComputerItem& server = world.LoggedInServer();
-    QTreeWidget* tree = console.ScopeTree();
-    for (TScopeItem* node : {static_cast<TScopeItem*>(&world.Root()), static_cast<TScopeItem*>(&server),
-                             server.FindChild("Registers"), server.FindChild("Settings")}) {
-        ASSERT_NE(console.TreeItemOf(*node), nullptr);
-        tree->expandItem(console.TreeItemOf(*node));
-    }
-    tree->setCurrentItem(console.TreeItemOf(*server.FindChild("Registers")));
-    console.resize(700, 900);
-    console.show();
-    EXPECT_EQ(console.TreeItemOf(*server.FindChild("Registers"))->childCount(), 8);
-    const QImage picture = console.grab().toImage();
-    EXPECT_TRUE(picture.save(QDir::current().filePath("module-bound-nodes.png"), "PNG"));
+    test::TConsoleScreen screen;
+    TZVComputerItem& server = screen.Server();
+    ASSERT_TRUE(server.FindChild("Economy applications"));
+    SetServerSetting(screen.World().Db(), QStringLiteral("Modules"), QStringLiteral("4,8"));
+    ASSERT_EQ(server.LogInWith(QStringLiteral("admin"), QString::fromLatin1(test::TAdminServerWorld::kDemoPassword)),
+              TLoginOutcome::LoggedIn);
+    server.Refresh();
+    EXPECT_EQ(server.FindChild("Economy applications"), nullptr);
+    ASSERT_NE(screen.OpenAndSelect({"Settings"}), nullptr);
+    TScopeItem* registers = screen.OpenAndSelect({"Registers"});
+    ASSERT_NE(registers, nullptr);
+    EXPECT_EQ(ChildTexts(*registers), (QStringList{"ATC code register", "Zip code register", "Document templates", "Forms",
+                                                   "Printout definitions", "External Printouts", "Analysis registers",
+                                                   "Radiology catalog"}));
+    EXPECT_GT(screen.Shoot(QStringLiteral("module-bound-nodes.png"), {700, 900}), 200);
 }
 
 // The nodes at most `depth` levels below the node, each expanded, that the console shows without
