@@ -12,6 +12,7 @@
 #include "InventoryAdminFacade.h"
 #include "InventoryFacades.h"
 #include "LookupBox.h"
+#include "MIMSProcessor.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 
@@ -148,6 +149,7 @@ TZVEditInventory::TZVEditInventory(const FacadeSession& session, QWidget* owner)
       m_tracking(new TLookupBox("lcbTracking", true, this)),
       m_pregnancy(CodedBox("cbPregnancyCategory", {{"", ""}, {"A", "A"}, {"B", "B"}, {"C", "C"}, {"D", "D"}, {"X", "X"}}, this)),
       m_atc(new TLookupBox("lcbATCCode", false, this)),
+      m_mimsId(new QLineEdit(this)),
       m_registrationList(new QListWidget(this)),
       m_relatedUnitList(new QListWidget(this)),
       m_reason(new QPlainTextEdit(this)),
@@ -166,6 +168,7 @@ TZVEditInventory::TZVEditInventory(const FacadeSession& session, QWidget* owner)
     setWindowTitle(tr("Edit Inventory"));
     m_code->setObjectName(QStringLiteral("edtCode"));
     m_strength->setObjectName(QStringLiteral("edtStrength"));
+    m_mimsId->setObjectName(QStringLiteral("edtMIMS"));
     m_registrationList->setObjectName(QStringLiteral("lstRegistration"));
     m_relatedUnitList->setObjectName(QStringLiteral("lstRelatedUOM"));
     m_reason->setObjectName(QStringLiteral("memReason"));
@@ -283,6 +286,34 @@ void TZVEditInventory::BuildDetails(QWidget& page)
     fields->addRow(tr("Tracking:"), m_tracking);
     fields->addRow(tr("Pregnancy category:"), pregnancy);
     fields->addRow(tr("ATC classification:"), m_atc);
+    // The drug database's link, shown only where the machine names a drug database.
+    if (!MIMSDrugDatabaseConfigured())
+        return;
+    auto* link = new QHBoxLayout;
+    link->addWidget(m_mimsId);
+    auto* take = new QPushButton(tr("Get ATC code"), &page);
+    take->setObjectName(QStringLiteral("btnMIMSATCCode"));
+    connect(take, &QPushButton::clicked, this, [this] { RunCommand([this] { TakeMIMSATCCode(); }); });
+    link->addWidget(take);
+    fields->addRow(tr("MIMS:"), link);
+}
+
+void TZVEditInventory::TakeMIMSATCCode()
+{
+    const QString drugId = m_mimsId->text().trimmed();
+    if (drugId.isEmpty())
+        return;
+    TZVMIMSProcessor processor;
+    if (processor.Expired()) {
+        ShowMessageDlg(tr("The MIMS data file has expired."), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    const QVariant before = m_atc->Value();
+    m_atc->SetValue(processor.ProductATCCode(drugId));
+    if (m_atc->Value().isValid())
+        return;
+    m_atc->SetValue(before);
+    ShowMessageDlg(tr("MIMS gives no ATC code of the register for %1.").arg(drugId), MsgDlgType::mtWarning, mbOK);
 }
 
 void TZVEditInventory::BuildPricing(QWidget& page)

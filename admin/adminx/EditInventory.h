@@ -66,6 +66,9 @@ public:
     void NextPicture();
     // The check of "Code:" as the focus leaves it.
     void CheckCode();
+    // "Get ATC code": the ATC code the MIMS drug database gives the product of "MIMS:" becomes
+    // the item's, once the drug database's data file is found current.
+    void TakeMIMSATCCode();
 
     // OK: the checks; the new brands are saved; the dialog closes only when all pass.
     void accept() override;
@@ -129,6 +132,7 @@ private:
     TLookupBox* m_tracking;
     QComboBox* m_pregnancy;
     TLookupBox* m_atc;
+    QLineEdit* m_mimsId;
     QListWidget* m_registrationList;
     QListWidget* m_relatedUnitList;
     QPlainTextEdit* m_reason;

@@ -57,34 +57,60 @@ TZVRegisterRootItem::~TZVRegisterRootItem() = default;
 // The catalogue nodes in their order, each for the modules it needs, once they exist.
 void TZVRegisterRootItem::Populate()
 {
-    ScopeItems().Add<TZVATCCodeRootItem>();
-    ScopeItems().Add<TZVZipCodeRootItem>();
-    ScopeItems().Add<TZVMeasureListItem>();
-    ScopeItems().Add<TZVHealthIssuesListItem>();
-    ScopeItems().Add<TZVDiaRegisterItem>();
-    ScopeItems().Add<TZVSymbolListItem>();
-    ScopeItems().Add<TZVDocTypeRootItem>();
-    ScopeItems().Add<TZVDocFormRootItem>();
-    ScopeItems().Add<TZVReportDefRootItem>();
-    ScopeItems().Add<TZVExternalPrintoutRootItem>();
-    ScopeItems().Add<TZVDrugDosageRootItem>();
-    ScopeItems().Add<TZVPrescFormRootItem>();
-    ScopeItems().Add<TZVPrescRegRootItem>();
-    ScopeItems().Add<TVaccineRootItem>();
-    ScopeItems().Add<TZVDrawRootItem>();
-    ScopeItems().Add<TZVStatusCheckRootItem>();
-    ScopeItems().Add<TZVRadiologyListItem>();
-    ScopeItems().Add<TZVLabCatalogRootItem>();
-    ScopeItems().Add<TZVTmCodeRootItem>();
-    ScopeItems().Add<TZVAidProvRegRootItem>();
-    ScopeItems().Add<TZVTimeSerieRootItem>();
+    using enum TModuleID;
+    TScopeItems& children = ScopeItems();
+    children.Add<TZVATCCodeRootItem>();
+    children.Add<TZVZipCodeRootItem>();
+    if (HasModule({miMeasure}))
+        children.Add<TZVMeasureListItem>();
+    if (HasModule({miHealthIssue}))
+        children.Add<TZVHealthIssuesListItem>();
+    if (HasModule({miDiagnose}))
+        children.Add<TZVDiaRegisterItem>();
+    if (HasModule({miSymbol}))
+        children.Add<TZVSymbolListItem>();
+    if (HasModule({miDocument})) {
+        children.Add<TZVDocTypeRootItem>();
+        children.Add<TZVDocFormRootItem>();
+    }
+    if (HasModule({miPlanner}))
+        children.Add<TZVTmCodeRootItem>();
+    children.Add<TZVReportDefRootItem>();
+    children.Add<TZVExternalPrintoutRootItem>();
+    if (HasModule({miLab}))
+        children.Add<TZVLabCatalogRootItem>();
+    if (HasModule({miPresc, miPrescription}))
+        children.Add<TZVDrugDosageRootItem>();
+    if (HasModule({miPresc})) {
+        children.Add<TZVPrescFormRootItem>();
+        children.Add<TZVPrescRegRootItem>();
+    }
+    if (HasModule({miVaccination}))
+        children.Add<TVaccineRootItem>();
+    if (HasModule({miDraw}))
+        children.Add<TZVDrawRootItem>();
+    if (HasModule({miStatus}))
+        children.Add<TZVStatusCheckRootItem>();
+    if (HasModule({miTimeSerie}))
+        children.Add<TZVTimeSerieRootItem>();
+    if (HasModule({miDocument}))
+        children.Add<TZVRadiologyListItem>();
+    if (HasModule({miPrescription}))
+        children.Add<TZVAidProvRegRootItem>();
 }
 
 TZVTerminologyRootItem::TZVTerminologyRootItem(TScopeItems& collection) : TZVScopeItem(collection)
 {
     ShowAsFolder(*this, Translated("Terminology"));
+    m_menu = std::make_unique<QMenu>();
+    QAction* import = m_menu->addAction(Translated("Import terminology"));
+    import->setObjectName(QStringLiteral("miImportTerm"));
+    QObject::connect(import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
+    ContextMenu = m_menu.get();
     BuildTermUsageFolders(GetServerName(), GetSessionTicket(), ScopeItems());
 }
+
+TZVTerminologyRootItem::~TZVTerminologyRootItem() = default;
 
 void TZVTerminologyRootItem::Populate()
 {

@@ -19,12 +19,18 @@ private:
     std::unique_ptr<QMenu> m_menu;
 };
 
-// "Terminology" below the server node: one folder per term usage of the server, built at once.
+// "Terminology" below the server node: one folder per term usage of the server, built at once;
+// "Import terminology".
 class TZVTerminologyRootItem : public TZVScopeItem {
 public:
     explicit TZVTerminologyRootItem(TScopeItems& collection);
+    ~TZVTerminologyRootItem() override;
     // Builds the folders again after a refresh cleared them.
     void Populate() override;
+
+private:
+    // "Import terminology": the register import, then this node refreshed.
+    std::unique_ptr<QMenu> m_menu;
 };
 
 } // namespace qor

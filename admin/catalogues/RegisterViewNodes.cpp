@@ -121,6 +121,11 @@ TZVZipCodeRootItem::TZVZipCodeRootItem(TScopeItems& collection) : TZVRegisterVie
 
 TZVATCCodeRootItem::TZVATCCodeRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kAtcCodes)
 {
+    ActionImport()->setStatusTip(Translated("Import new ATC code register"));
+    ActionExport()->setStatusTip(Translated("Exports ATC code register"));
+    // The drug-information service is the prescription module's.
+    if (!HasModule({TModuleID::miPrescription}))
+        return;
     m_refreshFromSil = AddMenuAction(Menu(), Translated("Refresh from S.I.L."), "RefreshfromSIL1");
     QObject::connect(m_refreshFromSil, &QAction::triggered, &Menu(), [this] { RunShowingFailure([this] { RefreshFromSil(); }); });
 }

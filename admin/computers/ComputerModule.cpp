@@ -1,6 +1,7 @@
 #include "ComputerModule.h"
 
 #include "AdminFacades.h"
+#include "AdminSettingFacades.h"
 #include "AdminImages.h"
 #include "AdminRegistry.h"
 #include "CodeNumberTypeNodes.h"
@@ -142,6 +143,7 @@ TLoginOutcome TZVComputerItem::LogInWith(const QString& userName, const QString&
                          : session.Call(QString(), SessionFacade::Login, userName, password, kClientType,
                                         ConsoleVersion(), std::nullopt);
         SetSessionTicket(login.Ticket);
+        SetModuleList(CoAdminModules::CreateRemote(GetServerName()).Call(login.Ticket, AdminModulesFacade::GetModuleList));
         SetText(QStringLiteral("%1 (%2)").arg(GetServerName(), singleSignOn ? login.LoginName : userName));
         return TLoginOutcome::LoggedIn;
     } catch (const EOleException& error) {
@@ -215,23 +217,31 @@ void MakeLogNodes(TScopeItems& children)
     children.Add<TZVAdminEventRootItem>();
 }
 
-// The settings nodes of the other areas join here at their places: Orvex, Gantu, Qor Message
-// types, CPS, eBooking settings, Laboratories, Prescription (SV), Prescription (DK), Economy (DK),
-// Codenumber types, Radiology labs, Document settings, Password policy, Frameset settings,
-// Currency exchange rate.
+// The settings nodes in their order: Orvex, Gantu, Qor Message types, CPS, eBooking settings,
+// Laboratories, Prescription (SV), Prescription (DK), Economy (DK), Codenumber types, Radiology
+// labs, Document settings, Password policy, Frameset settings, Currency exchange rate; a
+// module's node only where the server runs the module.
 void MakeSettingsNodes(TScopeItems& children)
 {
-    children.Add<TOrvexRootItem>();
-    children.Add<TGantuRootItem>();
-    children.Add<TMsgTypeRootItem>();
-    children.Add<TCPSRootItem>();
+    if (ServerHasModule(children, {TModuleID::miCommunication})) {
+        children.Add<TOrvexRootItem>();
+        children.Add<TGantuRootItem>();
+        children.Add<TMsgTypeRootItem>();
+    }
+    if (ServerHasModule(children, {TModuleID::miCPS}))
+        children.Add<TCPSRootItem>();
     children.Add<TZVTmUnitSettingsRootItem>();
-    children.Add<TZVLaboratotyRootItem>();
-    children.Add<TPrescSVItem>();
-    children.Add<TPrescDKItem>();
-    children.Add<TEDKItem>();
+    if (ServerHasModule(children, {TModuleID::miLab}))
+        children.Add<TZVLaboratotyRootItem>();
+    if (ServerHasModule(children, {TModuleID::miPrescription, TModuleID::miAidProvisions}))
+        children.Add<TPrescSVItem>();
+    if (ServerHasModule(children, {TModuleID::miPrescriptionDk}))
+        children.Add<TPrescDKItem>();
+    if (ServerHasModule(children, {TModuleID::miEconomyDk}))
+        children.Add<TEDKItem>();
     children.Add<TCodeNumberTypeRootItem>();
-    children.Add<TZVRadiologyLabRootItem>();
+    if (ServerHasModule(children, {TModuleID::miDocument}))
+        children.Add<TZVRadiologyLabRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();
     children.Add<TPasswordPolicyRootItem>();
     children.Add<TSystemSettingFramesetRootItem>();

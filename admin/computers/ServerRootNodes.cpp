@@ -31,28 +31,44 @@ namespace qor {
 // The order of the server node's children: Units, Users, Currently logged in users, Casebook
 // types, Accesslevels, Shared modules, Attestation settings, Waitinglist, Registers, Terminology,
 // Logs and Tracking, Integrated software, Reports, Class administration import, Economy
-// applications, Inventory application, Settings. Each node joins here at its place once it exists.
+// applications (where the server runs the economy), Inventory application, Settings. A casebook
+// type's catalogue nodes are those of the modules the server runs.
 void CreateServerRootNodes(TScopeItems& children)
 {
     children.Add<TZVUnitRootItem>();
     children.Add<TZVUserRootItem>();
     children.Add<TZVUserRootLoginItem>();
     children.Add<TZVJournalTypeRootItem>([](TZVObjectScopeItem& type) {
-        type.ScopeItems().Add<TZVUnitRootInJournalTypeItem>(type.ObjectID());
-        type.ScopeItems().Add<TZVAccessLevelRootInJournalType>(type.ObjectID());
-        type.ScopeItems().Add<TZVCBTemplateRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVCBKeywordRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVContactRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVMeasureJournalRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVHealthIssuesJournalRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVDiaJournalRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVSymbolJournalRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVDocGroupRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TMesasurementTemplateRootItem>().SetJournalTypeID(type.ObjectID());
-        type.ScopeItems().Add<TZVJournalDrawImageRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVJournalTimeSerieRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVCaseTemplateRootItem>().JournalTypeID = type.ObjectID();
+        using enum TModuleID;
+        TScopeItems& nodes = type.ScopeItems();
+        nodes.Add<TZVUnitRootInJournalTypeItem>(type.ObjectID());
+        nodes.Add<TZVAccessLevelRootInJournalType>(type.ObjectID());
+        if (type.HasModule({miBookMemo})) {
+            nodes.Add<TZVCBTemplateRootItem>().JournalTypeID = type.ObjectID();
+            nodes.Add<TZVCBKeywordRootItem>().JournalTypeID = type.ObjectID();
+        }
+        if (type.HasModule({miContact}))
+            nodes.Add<TZVContactRootItem>().JournalTypeID = type.ObjectID();
+        if (type.HasModule({miMeasure}))
+            nodes.Add<TZVMeasureJournalRootItem>().JournalTypeID = type.ObjectID();
+        if (type.HasModule({miHealthIssue}))
+            nodes.Add<TZVHealthIssuesJournalRootItem>().JournalTypeID = type.ObjectID();
+        if (type.HasModule({miDiagnose}))
+            nodes.Add<TZVDiaJournalRootItem>().JournalTypeID = type.ObjectID();
+        if (type.HasModule({miSymbol}))
+            nodes.Add<TZVSymbolJournalRootItem>().JournalTypeID = type.ObjectID();
+        if (type.HasModule({miDocument}))
+            nodes.Add<TZVDocGroupRootItem>().JournalTypeID = type.ObjectID();
+        if (type.HasModule({miMeasurement}))
+            nodes.Add<TMesasurementTemplateRootItem>().SetJournalTypeID(type.ObjectID());
+        if (type.HasModule({miDraw}))
+            nodes.Add<TZVJournalDrawImageRootItem>().JournalTypeID = type.ObjectID();
+        if (type.HasModule({miStatus}))
+            nodes.Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
+        if (type.HasModule({miTimeSerie}))
+            nodes.Add<TZVJournalTimeSerieRootItem>().JournalTypeID = type.ObjectID();
+        if (type.HasModule({micaseplan}))
+            nodes.Add<TZVCaseTemplateRootItem>().JournalTypeID = type.ObjectID();
     });
     children.Add<TZVAccessLevelRootItem>([](TZVObjectScopeItem& level) {
         level.ScopeItems().Add<TZVUserRootInAcc>(level.ObjectID());
@@ -73,7 +89,8 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVExtModuleRootItem>();
     children.Add<TPluginReportRootItem>();
     children.Add<TPluginImportRootItem>();
-    children.Add<TZVEcRootItem>();
+    if (ServerHasModule(children, {TModuleID::miEconomy}))
+        children.Add<TZVEcRootItem>();
     children.Add<TZVInventoryControlRootItem>();
     children.Add<TZVSettingsRootItem>();
 }

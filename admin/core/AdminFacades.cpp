@@ -20,6 +20,7 @@ QString ServerNameOf(const QString& machineName)
 const TAdminCoClass kSessionFacadeClass{"CoSessionFacade", "", {"SessionFacade"}};
 const TAdminCoClass kFacadeMaintClass{"CoFacadeMaint", "", {"FacadeMaint"}};
 const TAdminCoClass kManagerMaintClass{"CoManagerMaint", "{CFF48B67-3089-40FB-BD30-452AE9BE9BE6}", {"ManagerMaint"}};
+const TAdminCoClass kAdminModulesClass{"CoAdminModules", "", {"AdminModules"}};
 const TAdminCoClass kDataAccessMaintClass{"CoDataAccessMaint", "{AEACB69E-4D6D-4C04-A41B-B892ECD58875}",
                                           {"DataAccessMaint"}};
 const TAdminCoClass kAdminDocSettingClass{"CoAdminDocSetting", "{7D7E3AB3-55D3-4BAB-9590-979EA5F6DCB9}",

@@ -3,6 +3,8 @@
 #include "Error.h"
 #include "MessageDialogs.h"
 
+#include <QStringList>
+
 namespace qor {
 
 TZVScopeItem::TZVScopeItem(TScopeItems& collection) : TZVScopeItem(collection, TreeStop::None) {}
@@ -56,6 +58,39 @@ void TZVScopeItem::SetSessionTicket(const QString& value)
 {
     if (TZVScopeItem* server = ServerNode())
         server->m_sessionTicket = value;
+}
+
+QString TZVScopeItem::GetModuleList() const
+{
+    const TZVScopeItem* server = ServerNode();
+    return server ? server->m_moduleList : QString();
+}
+
+void TZVScopeItem::SetModuleList(const QString& value)
+{
+    if (TZVScopeItem* server = ServerNode())
+        server->m_moduleList = value;
+}
+
+bool TZVScopeItem::HasModule(std::initializer_list<TModuleID> moduleIds) const
+{
+    const TZVScopeItem* server = ServerNode();
+    if (!server)
+        return false;
+    if (server->m_moduleList.isEmpty())
+        return true;
+    const QStringList listed = server->m_moduleList.split(QLatin1Char(','));
+    for (TModuleID id : moduleIds) {
+        if (listed.contains(QString::number(ModuleIDToInt(id))))
+            return true;
+    }
+    return false;
+}
+
+bool ServerHasModule(const TScopeItems& collection, std::initializer_list<TModuleID> moduleIds)
+{
+    const auto* owner = dynamic_cast<const TZVScopeItem*>(collection.Owner());
+    return owner && owner->HasModule(moduleIds);
 }
 
 TScopeItem* TZVScopeItem::FindChild(const QString& text) const

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ModuleIds.h"
 #include "SnapinItems.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <exception>
+#include <initializer_list>
 
 namespace qor {
 
@@ -25,6 +27,12 @@ public:
     // Stored on the server node above; nothing happens at the root.
     void SetServerName(const QString& value);
     void SetSessionTicket(const QString& value);
+    // The modules the server runs as comma text of module ids; empty while it names none.
+    QString GetModuleList() const;
+    void SetModuleList(const QString& value);
+    // Whether the server runs one of the modules: true when its list is empty or holds one of
+    // them; false at the root.
+    bool HasModule(std::initializer_list<TModuleID> moduleIds) const;
 
     // The first child whose text equals text without regard to case; nullptr when none does.
     TScopeItem* FindChild(const QString& text) const;
@@ -52,9 +60,13 @@ private:
     TreeStop m_stop;
     QString m_serverName;
     QString m_sessionTicket;
+    QString m_moduleList;
     bool m_expanded = false;
     qint32 m_helpContext = 0;
 };
+
+// Whether the server above the collection's owner runs one of the modules (HasModule).
+bool ServerHasModule(const TScopeItems& collection, std::initializer_list<TModuleID> moduleIds);
 
 // The base of every row of the console's result pane; a new row shows its node's image.
 class TZVResultItem : public TResultItem {

@@ -67,11 +67,14 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVExtModuleUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmResourceRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmWaitListRootInUnitItem>(node.ObjectID());
-                node.ScopeItems().Add<TZVLabUnitRootItem>(node.ObjectID());
+                if (node.HasModule({TModuleID::miLab}))
+                    node.ScopeItems().Add<TZVLabUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVSchoolUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVChildCareUnitRootItem>(node.ObjectID());
-                node.ScopeItems().Add<TEcCashRegisterRootInUnitItem>(node.ObjectID());
-                node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
+                if (node.HasModule({TModuleID::miEconomy}))
+                    node.ScopeItems().Add<TEcCashRegisterRootInUnitItem>(node.ObjectID());
+                if (node.HasModule({TModuleID::miInPatient}))
+                    node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
             },
     };
     return kind;

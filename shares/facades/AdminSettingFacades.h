@@ -3,7 +3,7 @@
 #include "FacadeOp.h"
 
 // The console's system settings and the maintenance of the server's tiers (docs/protocol.md,
-// AdminDocSetting, AdminFramesetSetting, FacadeMaint, ManagerMaint, DataAccessMaint).
+// AdminDocSetting, AdminFramesetSetting, FacadeMaint, ManagerMaint, DataAccessMaint, AdminModules).
 namespace qor {
 
 // Codes of the console's server operations.
@@ -62,5 +62,20 @@ inline constexpr FacadeCoClass kDataAccessMaintCoClass{"DataAccessMaint"};
 using FacadeMaintFacade = TierMaintFacade<kFacadeMaintCoClass>;
 using ManagerMaintFacade = TierMaintFacade<kManagerMaintCoClass>;
 using DataAccessMaintFacade = TierMaintFacade<kDataAccessMaintCoClass>;
+
+} // namespace qor
+
+namespace qor {
+
+// The modules the installation runs: the server setting "Modules" as comma text of module ids,
+// empty when every module runs.
+inline constexpr FacadeCoClass kAdminModulesCoClass{"AdminModules"};
+inline constexpr auto kModulesSetting = QLatin1StringView("Modules");
+
+struct AdminModulesFacade {
+    static constexpr FacadeOp<QString()> GetModuleList{kAdminModulesCoClass, "GetModuleList", FacadeAccess::Read};
+
+    static constexpr FacadeOperationInfo kOperations[] = {GetModuleList};
+};
 
 } // namespace qor

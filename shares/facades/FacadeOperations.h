@@ -179,6 +179,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(FacadeMaintFacade::kOperations);
     add(ManagerMaintFacade::kOperations);
     add(DataAccessMaintFacade::kOperations);
+    add(AdminModulesFacade::kOperations);
     add(AdminShareFacade::kOperations);
     add(AdminSignFacade::kOperations);
     add(AdminCodeNumbertypeFacade::kOperations);

@@ -57,12 +57,26 @@ QString TMIMSHttpDrugDatabase::Answer(const QString& request)
     return QString::fromUtf8(reply->body.data(), qsizetype(reply->body.size()));
 }
 
-std::unique_ptr<IMIMSDrugDatabase> ConfiguredMIMSDrugDatabase()
+namespace {
+
+QString ConfiguredMIMSAddress()
 {
     const Registry machine(RegistryRoot::LocalMachine);
-    const QString address =
-        machine.ReadString(QStringLiteral("\\software\\Kavlen\\Qor\\Admin\\MIMS"), QStringLiteral("Url")).value_or(QString()).trimmed();
-    return std::make_unique<TMIMSHttpDrugDatabase>(QUrl(address, QUrl::StrictMode));
+    return machine.ReadString(QStringLiteral("\\software\\Kavlen\\Qor\\Admin\\MIMS"), QStringLiteral("Url"))
+        .value_or(QString())
+        .trimmed();
+}
+
+} // namespace
+
+std::unique_ptr<IMIMSDrugDatabase> ConfiguredMIMSDrugDatabase()
+{
+    return std::make_unique<TMIMSHttpDrugDatabase>(QUrl(ConfiguredMIMSAddress(), QUrl::StrictMode));
+}
+
+bool MIMSDrugDatabaseConfigured()
+{
+    return !ConfiguredMIMSAddress().isEmpty();
 }
 
 QDateTime MIMSDateTime(const QString& text)

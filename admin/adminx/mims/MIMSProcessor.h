@@ -31,6 +31,8 @@ private:
 // The address of the machine's registry key "\software\Kavlen\Qor\Admin\MIMS", value "Url";
 // none by default.
 std::unique_ptr<IMIMSDrugDatabase> ConfiguredMIMSDrugDatabase();
+// Whether that value names an address.
+bool MIMSDrugDatabaseConfigured();
 
 // Passes requests to the drug database; when made, it asks for the data file's information and
 // tells whether the data file has expired. A failure of that check fails the construction.

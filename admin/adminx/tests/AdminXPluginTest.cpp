@@ -3,11 +3,14 @@
 #include "ChildControls.h"
 #include "ComputerModule.h"
 #include "ListWidgetCaptions.h"
+#include "MIMSStandIn.h"
 #include "FacadeProxy.h"
 #include "IncidentFacade.h"
 #include "InventoryNodes.h"
 #include "InventoryUnitNodes.h"
 #include "ModalDialogs.h"
+#include "Registry.h"
+#include "ScopedEnv.h"
 #include "EditUser.h"
 #include "UserNodes.h"
 #include "SnapinConsole.h"
@@ -17,14 +20,19 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
 
 namespace qor {
 namespace {
@@ -199,10 +207,61 @@ TEST(AdminXPluginTest, TheInventoryItemNodeShowsTheItemsAndItsCommandOpensTheIte
     QString opened;
     test::OnNextModal<QDialog>([&opened](QDialog& editor) {
         opened = editor.objectName() + '|' + editor.windowTitle();
+        EXPECT_EQ(editor.findChild<QPushButton*>("btnMIMSATCCode"), nullptr) << "no drug database is named by default";
         editor.reject();
     });
     items.Module().Action->trigger();
     EXPECT_EQ(opened, "ZVEditInventory|Edit Inventory");
+}
+
+// The MIMS stand-in named by the machine's registry: its data file is current and its product
+// has the ATC code of paracetamol.
+class ConfiguredMIMS {
+public:
+    ConfiguredMIMS() : m_machineFolder("XDG_CONFIG_DIRS", QFile::encodeName(m_folder.filePath(QStringLiteral("etc"))))
+    {
+        m_service.AnswerExpiry(QLocale().toString(QDate::currentDate().addYears(1), QLocale::ShortFormat));
+        Registry(RegistryRoot::LocalMachine)
+            .WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\Admin\\MIMS"), QStringLiteral("Url"), m_service.Url());
+    }
+
+    int Requests() { return int(m_service.Requests().size()); }
+
+private:
+    QTemporaryDir m_folder;
+    test::ScopedEnv m_machineFolder;
+    test::TMIMSStandIn m_service{QStringLiteral("N02BE01")};
+};
+
+TEST(AdminXPluginTest, TheItemEditorOfTheInventoryItemNodeTakesTheATCCodeOfAMIMSProduct)
+{
+    ConfiguredMIMS mims;
+    test::TAdminServerWorld world;
+    TZVScopeItem& inventory = Expanded(world.LoggedInServer().FindChild(QStringLiteral("Inventory application")));
+    auto& items = dynamic_cast<TZVInventoryViewItem&>(*inventory.FindChild(QStringLiteral("Inventory item")));
+    TAdminViewLoader views(kViewsPlugin);
+    TSnapinConsole console(world.Snapin(), views);
+    console.show();
+    console.ScopeTree()->expandAll();
+    console.SelectScopeItem(items);
+    ASSERT_NE(console.ResultView(), nullptr) << console.ResultViewMessage().toStdString();
+
+    QString atcCode;
+    test::OnNextModal<QDialog>([&atcCode](QDialog& editor) {
+        auto* take = editor.findChild<QPushButton*>("btnMIMSATCCode");
+        ASSERT_NE(take, nullptr);
+        take->click();
+        EXPECT_TRUE(test::Control<QComboBox>(editor, "lcbATCCode")->currentText().isEmpty()) << "no product, no request";
+        test::Control<QLineEdit>(editor, "edtMIMS")->setText(QStringLiteral("{D1}"));
+        take->click();
+        atcCode = test::Control<QComboBox>(editor, "lcbATCCode")->currentText();
+        test::Control<QTabWidget>(editor, "pgcInventory")->setCurrentIndex(1);
+        EXPECT_TRUE(editor.grab().save(QStringLiteral("inventory-mims.png")));
+        editor.reject();
+    });
+    items.Module().Action->trigger();
+    EXPECT_TRUE(atcCode.startsWith("N02BE01")) << atcCode.toStdString();
+    EXPECT_EQ(mims.Requests(), 2) << "the data-file check, then the product";
 }
 
 TEST(AdminXPluginTest, TheUsersNodeShowsTheUserListOfThePlugInAndANewUserJoinsIt)
@@ -236,7 +295,7 @@ TEST(AdminXPluginTest, TheUsersNodeShowsTheUserListOfThePlugInAndANewUserJoinsIt
     EXPECT_TRUE(console.grab().save(QStringLiteral("adminx-user-list.png")));
 }
 
-TEST(AdminXPluginTest, TheSupplierNodeShowsTheDemoSupplierWithItsItem)
+TEST(AdminXPluginTest, TheSupplierNodeShowsTheDemoSuppliersWithTheirItem)
 {
     test::TAdminServerWorld world;
     TZVScopeItem& inventory = Expanded(world.LoggedInServer().FindChild(QStringLiteral("Inventory application")));
@@ -251,10 +310,13 @@ TEST(AdminXPluginTest, TheSupplierNodeShowsTheDemoSupplierWithItsItem)
 
     ASSERT_NE(console.ResultView(), nullptr) << console.ResultViewMessage().toStdString();
     auto& tree = *test::Control<QTreeWidget>(*console.ResultView()->Widget(), "SupplierItemGrid");
-    ASSERT_EQ(tree.topLevelItemCount(), 1);
-    EXPECT_EQ(tree.topLevelItem(0)->text(1), "30 days");
-    ASSERT_EQ(tree.topLevelItem(0)->childCount(), 1);
-    EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(1), "Norrfeber");
+    ASSERT_EQ(tree.topLevelItemCount(), 4);
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem& supplier = *tree.topLevelItem(i);
+        EXPECT_EQ(supplier.text(1), "30 days");
+        ASSERT_EQ(supplier.childCount(), 1);
+        EXPECT_EQ(supplier.child(0)->text(1), "Norrfeber");
+    }
     tree.expandAll();
     QApplication::processEvents();
     EXPECT_TRUE(tree.isVisible());

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qor {
 namespace {
 
@@ -23,7 +25,19 @@ using test::Control;
 using test::OnNextModal;
 
 // The demo's brand Norrfeber, generic Paracetamol and department Centrallager (CL, used by the
-// unit Vårdcentralen Norrby), in the registers of the system administrator.
+// unit Vårdcentralen Norrby) beside the unit's other departments, in the registers of the system
+// administrator.
+const QStringList kDemoDepartments = {"AK|Akutrum", "CL|Centrallager", "LAB|Laboratorium", "MOT|Mottagning",
+                                      "VAC|Vaccinationsrum"};
+
+// The demo's departments with the row added at its place.
+QStringList DemoDepartmentsWith(const QString& row)
+{
+    QStringList rows = kDemoDepartments + QStringList{row};
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 class InventoryRegistersXTest : public ::testing::Test {
 protected:
     InventoryRegistersXTest() : m_ticket(m_world.LoggedInServer().GetSessionTicket()) {}
@@ -117,7 +131,7 @@ TEST_F(InventoryRegistersXTest, ApplyAddsDepartmentsWhileTheDialogStaysOpen)
     TZVDepartmentEditX view(nullptr);
     view.InitForm(m_ticket, "embedded", {true});
     EXPECT_EQ(Caption(view, 0), "Code");
-    EXPECT_EQ(Shown(view), (QStringList{"CL|Centrallager"}));
+    EXPECT_EQ(Shown(view), kDemoDepartments);
     OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Add inventory department");
         auto* apply = Control<QPushButton>(dialog, "btnApply");
@@ -132,12 +146,12 @@ TEST_F(InventoryRegistersXTest, ApplyAddsDepartmentsWhileTheDialogStaysOpen)
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(dialog.Edit(0).text().isEmpty());
         EXPECT_FALSE(ok->isEnabled());
-        EXPECT_EQ(Shown(view), (QStringList{"AP|Apotek", "CL|Centrallager"})) << "the list behind reloads";
+        EXPECT_EQ(Shown(view), DemoDepartmentsWith("AP|Apotek")) << "the list behind reloads";
         dialog.Edit(0).setText("RX");
         dialog.reject();
     });
     EXPECT_TRUE(view.Invoke("AddDepartment"));
-    EXPECT_EQ(Shown(view), (QStringList{"AP|Apotek", "CL|Centrallager"})) << "Cancel keeps what Apply saved";
+    EXPECT_EQ(Shown(view), DemoDepartmentsWith("AP|Apotek")) << "Cancel keeps what Apply saved";
 }
 
 TEST_F(InventoryRegistersXTest, ADepartmentInUseIsNotDeletedAndAnUnusedOneIs)
@@ -157,7 +171,7 @@ TEST_F(InventoryRegistersXTest, ADepartmentInUseIsNotDeletedAndAnUnusedOneIs)
         dialog.accept();
     });
     Run(view, "miProperties");
-    EXPECT_EQ(Shown(view), (QStringList{"CL|Centrallager", "TMP|Tillfälligt"}));
+    EXPECT_EQ(Shown(view), DemoDepartmentsWith("TMP|Tillfälligt"));
 
     Focus(view, "CL|Centrallager");
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
@@ -167,10 +181,10 @@ TEST_F(InventoryRegistersXTest, ADepartmentInUseIsNotDeletedAndAnUnusedOneIs)
     Focus(view, "TMP|Tillfälligt");
     m_dialogs.AnswerMessage(mrNo);
     Run(view, "miDelete");
-    EXPECT_EQ(Shown(view).size(), 2) << "No deletes nothing";
+    EXPECT_EQ(Shown(view).size(), kDemoDepartments.size() + 1) << "No deletes nothing";
     m_dialogs.AnswerMessage(mrYes);
     Run(view, "miDelete");
-    EXPECT_EQ(Shown(view), (QStringList{"CL|Centrallager"}));
+    EXPECT_EQ(Shown(view), kDemoDepartments);
 }
 
 TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoParent)

@@ -5,6 +5,7 @@
 #include "ComputerModule.h"
 #include "ModalDialogs.h"
 #include "RegImport.h"
+#include "ServerSettings.h"
 #include "RegisterViewNodes.h"
 #include "RegExport.h"
 #include "ScriptedDialogs.h"
@@ -115,6 +116,27 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
         importFile();
         EXPECT_EQ(SqlQuery(world.Db(), QLatin1String(c.countRows)).ExecScalar().toInt(), stored) << "no duplicates";
         EXPECT_EQ(view.refreshes, 1);
+    }
+}
+
+TEST(RegisterViewNodesTest, TheATCCodeMenuExplainsItsCommandsAndRefreshesFromSILOnlyWithThePrescriptionModule)
+{
+    for (const QString& modules : {QStringLiteral("1"), QStringLiteral("16,28")}) {
+        test::TAdminServerWorld world;
+        SetServerSetting(world.Db(), QStringLiteral("Modules"), modules);
+        auto& registers = static_cast<TZVScopeItem&>(*world.LoggedInServer().FindChild("Registers"));
+        registers.Populate();
+        registers.SetExpanded(true);
+        auto* node = dynamic_cast<TZVATCCodeRootItem*>(registers.FindChild("ATC code register"));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->ActionImport()->statusTip(), "Import new ATC code register");
+        EXPECT_EQ(node->ActionExport()->statusTip(), "Exports ATC code register");
+        QStringList menu;
+        for (const QAction* action : node->ContextMenu->actions())
+            menu << action->text();
+        EXPECT_EQ(menu, modules == "1" ? QStringList({"Import", "Export", "Refresh from S.I.L."})
+                                       : QStringList({"Import", "Export"}))
+            << modules.toStdString();
     }
 }
 

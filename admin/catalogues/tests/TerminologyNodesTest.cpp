@@ -13,6 +13,7 @@
 #include "HeredityFacade.h"
 #include "ModalDialogs.h"
 #include "QorData.h"
+#include "RegImport.h"
 #include "RegisterNodes.h"
 #include "ScriptedDialogs.h"
 #include "TermModule.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,6 +159,42 @@ TEST_F(TerminologyNodesTest, AFolderExportsItsUsageWhereTheUsageTravels)
     for (int i = 0; i < terms.Term().Count(); ++i)
         names << terms.Term().Items(i).TermName();
     EXPECT_EQ(names, RowCaptions(languages));
+}
+
+TEST_F(TerminologyNodesTest, ImportTerminologyBringsInTheFilesTermsAndBuildsTheFoldersAgain)
+{
+    auto& terminology = static_cast<TZVScopeItem&>(Terminology());
+    Expand(terminology);
+    ASSERT_NE(terminology.ContextMenu, nullptr);
+    ASSERT_EQ(terminology.ContextMenu->actions().size(), 1);
+    QAction* import = terminology.ContextMenu->actions().first();
+    EXPECT_EQ(import->text(), "Import terminology");
+    EXPECT_EQ(import->objectName(), "miImportTerm");
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("languages.xml");
+    TZVTermRootItem& languages = Folder("Languages");
+    const QString first = RowCaptions(languages).value(0);
+    ASSERT_FALSE(first.isEmpty());
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    test::Trigger(languages, languages.ContextMenu->findChild<QAction*>(QStringLiteral("ExportTerminology")));
+    QFile exported(file);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    QByteArray content = exported.readAll();
+    exported.close();
+    const QByteArray name = ">" + first.toUtf8() + "<";
+    ASSERT_TRUE(content.contains(name));
+    content.replace(name, ">Esperanto<");
+    ASSERT_TRUE(exported.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    exported.write(content);
+    exported.close();
+
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
+    });
+    import->trigger();
+    EXPECT_TRUE(RowCaptions(Folder("Languages")).contains("Esperanto")) << "the folders are built again";
 }
 
 TEST_F(TerminologyNodesTest, AUsageWithoutANameGetsNoFolderWhenTheTreeIsBuiltAgain)

@@ -1,9 +1,11 @@
 #include "AdminServerWorld.h"
 #include "AdminViewLoader.h"
+#include "ConsoleScreen.h"
 #include "AdminViewControl.h"
 #include "ComputerModule.h"
 #include "LogRootItems.h"
 #include "ScriptedDialogs.h"
+#include "ServerSettings.h"
 #include "SnapinConsole.h"
 
 #include <QTreeWidget>
@@ -52,6 +54,103 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
 
     server.Populate();
     EXPECT_EQ(server.ScopeItems().Count(), 17) << "a second Populate builds nothing twice";
+}
+
+// The children of the node once it is expanded.
+QStringList ExpandedChildTexts(test::TAdminServerWorld& world, TScopeItem& node)
+{
+    world.Snapin().Expand(node);
+    return ChildTexts(node);
+}
+
+// The module-bound nodes below "Registers", "Settings", a casebook type, a unit and the server.
+struct ModuleBoundNodes {
+    QStringList server;
+    QStringList registers;
+    QStringList settings;
+    QStringList casebookType;
+    QStringList unit;
+};
+
+ModuleBoundNodes NodesOnServerRunning(const QString& modules)
+{
+    test::TAdminServerWorld world;
+    SetServerSetting(world.Db(), QStringLiteral("Modules"), modules);
+    TZVComputerItem& server = world.LoggedInServer();
+    EXPECT_EQ(server.GetModuleList(), modules);
+    EXPECT_TRUE(world.Calls().contains("AdminModules.GetModuleList"));
+    TScopeItem& types = *server.FindChild("Casebook types");
+    TScopeItem& units = *server.FindChild("Units");
+    world.Snapin().Expand(types);
+    world.Snapin().Expand(units);
+    return {ChildTexts(server), ExpandedChildTexts(world, *server.FindChild("Registers")),
+            ChildTexts(*server.FindChild("Settings")), ExpandedChildTexts(world, types.ScopeItems().At(0)),
+            ExpandedChildTexts(world, units.ScopeItems().At(0))};
+}
+
+TEST(ServerNodesTest, AServerWithoutAModuleListShowsEveryModulesNodes)
+{
+    const ModuleBoundNodes nodes = NodesOnServerRunning(QString());
+    EXPECT_TRUE(nodes.server.contains("Economy applications"));
+    EXPECT_EQ(nodes.registers,
+              (QStringList{"ATC code register", "Zip code register", "Procedure register", "Health issues-register",
+                           "Diagnoses-register", "Symbols", "Document templates", "Forms", "Planner codes",
+                           "Printout definitions", "External Printouts", "Analysis registers", "Shortdosage expressions",
+                           "Drug forms", "Drug registers", "Vaccines", "Drawing", "Status check templates",
+                           "Time Series", "Radiology catalog", "Aid/Provision registers"}));
+    EXPECT_EQ(nodes.settings.size(), 15);
+    EXPECT_TRUE(nodes.casebookType.contains("Diagnoses-register"));
+    EXPECT_TRUE(nodes.casebookType.contains("Case templates"));
+    EXPECT_TRUE(nodes.unit.contains("Wards"));
+    EXPECT_TRUE(nodes.unit.contains("Laboratories"));
+}
+
+TEST(ServerNodesTest, AModuleBoundNodeIsShownOnlyWhenTheServerRunsItsModule)
+{
+    // The laboratory (4) and the in-patient module (119).
+    const ModuleBoundNodes nodes = NodesOnServerRunning(QStringLiteral("4,119"));
+    EXPECT_FALSE(nodes.server.contains("Economy applications"));
+    EXPECT_TRUE(nodes.server.contains("Inventory application"));
+    EXPECT_EQ(nodes.registers, (QStringList{"ATC code register", "Zip code register", "Printout definitions",
+                                            "External Printouts", "Analysis registers"}));
+    EXPECT_EQ(nodes.settings, (QStringList{"eBooking settings", "Laboratories", "Codenumber types", "Document settings",
+                                           "Password policy", "Frameset settings", "Currency exchange rate"}));
+    EXPECT_EQ(nodes.casebookType.size(), 2) << nodes.casebookType.join(", ").toStdString();
+    EXPECT_TRUE(nodes.unit.contains("Wards"));
+    EXPECT_TRUE(nodes.unit.contains("Laboratories"));
+
+    const ModuleBoundNodes documents = NodesOnServerRunning(QStringLiteral("2,8,112"));
+    EXPECT_FALSE(documents.unit.contains("Wards"));
+    EXPECT_FALSE(documents.unit.contains("Laboratories"));
+    EXPECT_TRUE(documents.casebookType.contains("Diagnoses-register"));
+    EXPECT_TRUE(documents.casebookType.contains("Document template groups"));
+    EXPECT_FALSE(documents.casebookType.contains("Symbols"));
+    EXPECT_TRUE(documents.registers.contains("Radiology catalog"));
+    EXPECT_FALSE(documents.registers.contains("Vaccines"));
+    EXPECT_EQ(documents.settings.mid(0, 3), (QStringList{"Orvex", "Gantu", "Qor Message types"}));
+    EXPECT_TRUE(documents.settings.contains("Radiology labs"));
+    EXPECT_FALSE(documents.settings.contains("CPS"));
+}
+
+// The console logged in again after the server took the laboratory and document modules only,
+// "Settings" and "Registers" open, saved as module-bound-nodes.png.
+TEST(ServerNodesTest, ALoginAgainShowsTheNodesOfTheModulesTheServerNowRuns)
+{
+    test::TConsoleScreen screen;
+    TZVComputerItem& server = screen.Server();
+    ASSERT_TRUE(server.FindChild("Economy applications"));
+    SetServerSetting(screen.World().Db(), QStringLiteral("Modules"), QStringLiteral("4,8"));
+    ASSERT_EQ(server.LogInWith(QStringLiteral("admin"), QString::fromLatin1(test::TAdminServerWorld::kDemoPassword)),
+              TLoginOutcome::LoggedIn);
+    server.Refresh();
+    EXPECT_EQ(server.FindChild("Economy applications"), nullptr);
+    ASSERT_NE(screen.OpenAndSelect({"Settings"}), nullptr);
+    TScopeItem* registers = screen.OpenAndSelect({"Registers"});
+    ASSERT_NE(registers, nullptr);
+    EXPECT_EQ(ChildTexts(*registers), (QStringList{"ATC code register", "Zip code register", "Document templates", "Forms",
+                                                   "Printout definitions", "External Printouts", "Analysis registers",
+                                                   "Radiology catalog"}));
+    EXPECT_GT(screen.Shoot(QStringLiteral("module-bound-nodes.png"), {700, 900}), 200);
 }
 
 // The nodes at most `depth` levels below the node, each expanded, that the console shows without

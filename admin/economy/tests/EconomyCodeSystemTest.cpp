@@ -144,10 +144,11 @@ TEST_F(EconomyTreeTest, TheDemoApplicationShowsItsCodeSystemAndReimbursementRegi
     };
     EXPECT_EQ(rows(QStringLiteral("Codesystem")), QStringList({"Kombika"}));
     EXPECT_EQ(rows(QStringLiteral("Patient code systems")), QStringList({"Blood group|Yes"}));
-    EXPECT_EQ(rows(QStringLiteral("Reimbursement unit price")), QStringList({"Standard"}));
-    EXPECT_EQ(rows(QStringLiteral("Fee calculation")), QStringList({"Halv avgift"}));
-    EXPECT_EQ(rows(QStringLiteral("Summation types")), QStringList({"Alla kassor"}));
-    EXPECT_EQ(ChildTexts(Child(Module(), QStringLiteral("Application profiles"))), QStringList({"Standard"}));
+    EXPECT_EQ(rows(QStringLiteral("Reimbursement unit price")), QStringList({"Frikort", "Reducerad", "Standard", "Utomläns"}));
+    EXPECT_EQ(rows(QStringLiteral("Fee calculation")), QStringList({"Avgiftstak", "Full avgift", "Halv avgift", "Rabatt"}));
+    EXPECT_EQ(rows(QStringLiteral("Summation types")), QStringList({"Alla kassor", "Månadsavslut", "Per kassa"}));
+    EXPECT_EQ(ChildTexts(Child(Module(), QStringLiteral("Application profiles"))),
+              QStringList({"Barn och unga", "Pensionärer", "Standard"}));
 
     // The demo cash register carries its value in it.
     TEcCodeValueData data;

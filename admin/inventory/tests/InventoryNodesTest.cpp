@@ -86,8 +86,12 @@ public:
     void DoRefresh() override {}
 };
 
-// The demo's inventory unit Vårdcentralen Norrby with its department Centrallager (CL) and anna,
-// and its item Norrfeber.
+// The places of the demo's central store and the departments of its unit, by name.
+const QStringList kDemoLocations = {"Förråd källare", "Hylla A", "Hylla B", "Kylskåp 1", "Kylskåp 2"};
+const QStringList kDemoDepartments = {"Akutrum", "Centrallager", "Laboratorium", "Mottagning", "Vaccinationsrum"};
+
+// The demo's inventory unit Vårdcentralen Norrby with its departments, Centrallager (CL) with
+// anna, and its item Norrfeber.
 class InventoryNodesTest : public ::testing::Test {
 protected:
     static TZVScopeItem& Expanded(TScopeItem* node)
@@ -267,7 +271,7 @@ TEST_F(InventoryNodesTest, AnAddedUnitGetsDefaultSettingsAndADeletedOneLosesItsR
                                     "Do you want to delete unit <Vårdcentralen Norrby>?"}));
     for (const char* table : {"inv_unit_settings", "inv_unit_departments", "inv_department_users"})
         EXPECT_EQ(Count(table, norrby), 0) << table;
-    EXPECT_EQ(Count("inv_department_locations", norrby), 1) << "locations stay";
+    EXPECT_EQ(Count("inv_department_locations", norrby), kDemoLocations.size()) << "locations stay";
     EXPECT_EQ(Count("inv_unit_settings", chosenId), 1);
 }
 
@@ -275,8 +279,8 @@ TEST_F(InventoryNodesTest, DepartmentsAreTiedToAUnitThroughThePickerAndUntiedByD
 {
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_departments (name, code) VALUES ('Apotek', 'A1')")).Exec();
     TZVInventoryUnitsDepartmentRoot& departments = Departments();
-    ASSERT_EQ(ChildTexts(departments), (QStringList{"Centrallager"}));
-    EXPECT_EQ(departments.ScopeItems().At(0).SubItems(), (QStringList{"CL"}));
+    ASSERT_EQ(ChildTexts(departments), kDemoDepartments);
+    EXPECT_EQ(departments.FindChild("Centrallager")->SubItems(), (QStringList{"CL"}));
 
     OnNextModal<TZVAddItems>([](TZVAddItems& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Select Department");
@@ -285,7 +289,8 @@ TEST_F(InventoryNodesTest, DepartmentsAreTiedToAUnitThroughThePickerAndUntiedByD
         dialog.accept();
     });
     departments.Module().Action->trigger();
-    ASSERT_EQ(ChildTexts(departments), (QStringList{"Apotek", "Centrallager"}));
+    ASSERT_EQ(ChildTexts(departments),
+              (QStringList{"Akutrum", "Apotek", "Centrallager", "Laboratorium", "Mottagning", "Vaccinationsrum"}));
 
     const int norrby = Norrby().UnitID();
     m_dialogs.AnswerMessage(mrYes);
@@ -294,7 +299,7 @@ TEST_F(InventoryNodesTest, DepartmentsAreTiedToAUnitThroughThePickerAndUntiedByD
     EXPECT_EQ(Asked(), (QStringList{"Do you want to delete department <Centrallager>?"}));
     EXPECT_EQ(Count("inv_department_users", norrby), 0);
     departments.Refresh();
-    EXPECT_EQ(ChildTexts(departments), (QStringList{"Apotek"}));
+    EXPECT_EQ(ChildTexts(departments), (QStringList{"Akutrum", "Apotek", "Laboratorium", "Mottagning", "Vaccinationsrum"}));
 }
 
 QStringList RowTexts(const TScopeItem& node)
@@ -368,11 +373,11 @@ TEST_F(InventoryNodesTest, UsersJoinAndLeaveADepartmentAndItemsAreKeptAtItsLocat
         .Bind(QStringLiteral("term"), kyl)
         .Exec();
     auto& locations = dynamic_cast<TZVInventoryUnitsDepartmentLocationItem&>(Expanded(central.FindChild("Locations")));
-    ASSERT_EQ(ChildTexts(locations), (QStringList{"Hylla A"}));
+    ASSERT_EQ(ChildTexts(locations), kDemoLocations);
     PickNext<TZVAddItems>({"Kyl"}, offered, ItemsList, ConfirmItems);
     locations.Module().Action->trigger();
     EXPECT_EQ(offered, (QStringList{"Kyl"})) << "an attached location is not offered";
-    EXPECT_EQ(ChildTexts(locations), (QStringList{"Hylla A", "Kyl"}));
+    EXPECT_EQ(ChildTexts(locations), (QStringList{"Förråd källare", "Hylla A", "Hylla B", "Kyl", "Kylskåp 1", "Kylskåp 2"}));
 
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A'), ('Gammal', 'D')")).Exec();
     auto& shelf = dynamic_cast<TZVLocationItem&>(Expanded(locations.FindChild("Kyl")));

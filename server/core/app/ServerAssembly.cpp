@@ -517,6 +517,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminTmAccessMigrations},
         {.migrations = AdminReportPluginAccessMigrations},
         {.registerFacades = RegisterAdminTmAccessFacade},
+        {.addDemoData = AddFurtherEconomyDemoData},
+        {.addDemoData = AddFurtherInventoryDemoData},
     };
 }
 

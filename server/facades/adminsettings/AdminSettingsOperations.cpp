@@ -9,9 +9,11 @@
 #include "FacadeError.h"
 #include "LookupRows.h"
 #include "Rights.h"
+#include "ServerSettings.h"
 #include "ServerVersion.h"
 #include "SqlQuery.h"
 
+#include <QStringList>
 #include <QSysInfo>
 
 namespace qor {
@@ -99,6 +101,20 @@ void RegisterTierMaint(Dispatcher& dispatcher, QString (*connection)(CallContext
     });
 }
 
+// The ids of the setting "Modules", each a positive whole number, in its order; other entries
+// are left out.
+QString ModuleList(CallContext& context)
+{
+    QStringList ids;
+    for (const QString& entry : ServerSetting(context.Db(), QString(kModulesSetting)).split(QLatin1Char(','))) {
+        bool isNumber = false;
+        const int id = entry.trimmed().toInt(&isNumber);
+        if (isNumber && id > 0)
+            ids.append(QString::number(id));
+    }
+    return ids.join(QLatin1Char(','));
+}
+
 } // namespace
 
 void RegisterAdminSettingsFacades(Dispatcher& dispatcher)
@@ -111,6 +127,8 @@ void RegisterAdminSettingsFacades(Dispatcher& dispatcher)
     RegisterTierMaint<FacadeMaintFacade>(dispatcher, HostName, ReachTier);
     RegisterTierMaint<ManagerMaintFacade>(dispatcher, HostName, ReachTier);
     RegisterTierMaint<DataAccessMaintFacade>(dispatcher, DisplayedDatabaseUrl, RunQuery);
+
+    dispatcher.Register(AdminModulesFacade::GetModuleList, FacadeCaller::Administrator, ModuleList);
 }
 
 } // namespace qor

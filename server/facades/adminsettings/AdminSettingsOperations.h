@@ -11,7 +11,8 @@ class Dispatcher;
 // DataAccessMaint report this server's version, its host name as the name of every tier and the
 // database URL without its password, test their tier (DataAccessMaint runs a query) and refuse
 // every change with 1008: the server is configured when it starts. They too need a system
-// administrator.
+// administrator. AdminModules answers the server setting "Modules" (the installation's module ids)
+// to any administrator.
 void RegisterAdminSettingsFacades(Dispatcher& dispatcher);
 
 } // namespace qor

@@ -2,6 +2,8 @@
 
 #include "Database.h"
 #include "DemoWriter.h"
+#include "EcProfileFacade.h"
+#include "EconomyUpdateTags.h"
 
 namespace qor {
 
@@ -64,6 +66,64 @@ void AddDemoPatientCodeSystem(DemoWriter& writer, const QVariant& module)
                   {{QStringLiteral("module"), module}, {QStringLiteral("term"), term}});
 }
 
+// A few more rows of each reimbursement register after the first ones, so that the lists show
+// a choice.
+void AddFurtherReimbursementRows(DemoWriter& writer, const QVariant& module)
+{
+    const auto named = [&module](const QString& name) {
+        return QVariantHash{{QStringLiteral("module"), module}, {QStringLiteral("name"), name}};
+    };
+    for (const QString& name : {QStringLiteral("Barn och unga"), QStringLiteral("Pensionärer")}) {
+        writer.Ensure(QStringLiteral("SELECT ec_module_profile_id FROM ec_module_profiles WHERE ec_module_id = :module "
+                                     "AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_module_profiles (ec_module_id, name) VALUES (:module, :name)"),
+                      named(name));
+    }
+    const struct {
+        const char* name;
+        qint64 price; // ten-thousandths
+    } levels[] = {{"Reducerad", 125000}, {"Frikort", 0}, {"Utomläns", 320000}};
+    for (const auto& level : levels) {
+        QVariantHash row = named(QString::fromUtf8(level.name));
+        row.insert(QStringLiteral("price"), level.price);
+        writer.Ensure(QStringLiteral("SELECT ec_price_level_id FROM ec_price_levels WHERE ec_module_id = :module AND "
+                                     "name = :name"),
+                      QStringLiteral("INSERT INTO ec_price_levels (ec_module_id, name, comp_unit_price) VALUES (:module, "
+                                     ":name, :price)"),
+                      row);
+    }
+    const struct {
+        const char* name;
+        const char* expr;
+        const char* vars;
+    } fees[] = {{"Full avgift", "TotalFee", ""},
+                {"Rabatt", "TotalFee * (1 - Rabatt)", "Rabatt=0.2"},
+                {"Avgiftstak", "Min(TotalFee, Tak)", "Tak=1300"}};
+    for (const auto& fee : fees) {
+        QVariantHash row = named(QString::fromUtf8(fee.name));
+        row.insert(QStringLiteral("expr"), QString::fromUtf8(fee.expr));
+        row.insert(QStringLiteral("vars"), QString::fromUtf8(fee.vars));
+        writer.Ensure(QStringLiteral("SELECT ec_fee_calculate_id FROM ec_fee_calculates WHERE ec_module_id = :module "
+                                     "AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_fee_calculates (ec_module_id, name, expr, expr_var) VALUES "
+                                     "(:module, :name, :expr, :vars)"),
+                      row);
+    }
+    const struct {
+        const char* name;
+        int mode;
+    } summations[] = {{"Per kassa", EcProfileFacade::kOneCashRegister}, {"Månadsavslut", EcProfileFacade::kAllCashRegisters}};
+    for (const auto& summation : summations) {
+        QVariantHash row = named(QString::fromUtf8(summation.name));
+        row.insert(QStringLiteral("mode"), summation.mode);
+        writer.Ensure(QStringLiteral("SELECT ec_summation_type_id FROM ec_summation_types WHERE ec_module_id = :module "
+                                     "AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_summation_types (ec_module_id, name, mode) VALUES (:module, :name, "
+                                     ":mode)"),
+                      row);
+    }
+}
+
 void AddDemoReimbursementRegisters(DemoWriter& writer, const QVariant& module)
 {
     const QVariantHash standard{{QStringLiteral("module"), module},
@@ -109,6 +169,19 @@ void AddEconomyAdminDemoData(Database& database, const QVariant& module, const Q
     if (writer.HasTable(QStringLiteral("report_code_values")))
         AddDemoPatientCodeSystem(writer, module);
     AddDemoReimbursementRegisters(writer, module);
+}
+
+void AddFurtherEconomyDemoData(Database& database)
+{
+    DemoWriter writer(database);
+    if (!writer.HasTable(QStringLiteral("ec_modules")))
+        return;
+    const QVariant module = writer.Find(QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = :name"),
+                                        {{QStringLiteral("name"), QStringLiteral("Ekonomi Norrby")}});
+    if (module.isNull())
+        return;
+    AddFurtherReimbursementRows(writer, module);
+    NumberEveryEmptyTag(database);
 }
 
 } // namespace qor

@@ -264,5 +264,8 @@ void Register(Dispatcher& dispatcher);
 // its user, an open session with the day's payments and the visit items; nothing is added twice.
 // Beside it the module "Fotvård Norrby" in fee calculation mode (EconomyDemoSteps.h).
 void AddEconomyDemoData(Database& database);
+// More profiles, price levels, fee formulas and summation types of "Ekonomi Norrby", added after
+// every other area's demo data so that no earlier demo row changes its key.
+void AddFurtherEconomyDemoData(Database& database);
 
 } // namespace qor

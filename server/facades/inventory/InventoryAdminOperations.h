@@ -17,5 +17,8 @@ QList<Migration> InventoryMigrations();
 void RegisterInventoryAdminFacade(Dispatcher& dispatcher);
 // One inventory unit with a department, a user, a location and a currency rate.
 void AddInventoryDemoData(Database& database);
+// The unit's other departments, more locations of its central store and more suppliers of the
+// item, added after every other area's demo data so that no earlier demo row changes its key.
+void AddFurtherInventoryDemoData(Database& database);
 
 } // namespace qor

@@ -133,6 +133,68 @@ QVariant AddDemoItem(DemoWriter& writer)
 }
 
 // The first address supplies the item on 30 days' credit.
+// The address keys.address a supplier of keys.item at keys.cost, delivering within the days.
+void EnsureSupplier(DemoWriter& writer, const QVariantHash& keys, int leadDays)
+{
+    QVariantHash row = keys;
+    row.insert(QStringLiteral("lead"), leadDays);
+    writer.Ensure(QStringLiteral("SELECT supplier_id FROM inv_suppliers WHERE supplier_id = :address"),
+                  QStringLiteral("INSERT INTO inv_suppliers (supplier_id, credit_term_id, currency_id, lead_days) "
+                                 "VALUES (:address, :credit, :currency, :lead)"),
+                  row);
+    writer.Ensure(QStringLiteral("SELECT supplier_item_id FROM inv_supplier_items WHERE supplier_id = :address AND inventory_id = :item"),
+                  QStringLiteral("INSERT INTO inv_supplier_items (supplier_id, inventory_id, unit_cost, qty) "
+                                 "VALUES (:address, :item, :cost, 100)"),
+                  row);
+}
+
+// The next active addresses after the first supplier's supply the item too, each a little
+// dearer and slower.
+void AddFurtherSuppliers(DemoWriter& writer, QVariantHash keys)
+{
+    constexpr int kFurtherSuppliers = 3;
+    QVariant after = keys.value(QStringLiteral("address"));
+    for (int i = 1; i <= kFurtherSuppliers; ++i) {
+        const QVariant address = writer.Find(QStringLiteral("SELECT MIN(address_id) FROM addresses WHERE active = :active "
+                                                            "AND address_id > :after"),
+                                             {{QStringLiteral("active"), true}, {QStringLiteral("after"), after}});
+        if (address.isNull())
+            return;
+        keys.insert(QStringLiteral("address"), address);
+        keys.insert(QStringLiteral("cost"), kDemoUnitCost + i * 5000);
+        EnsureSupplier(writer, keys, 5 + 2 * i);
+        after = address;
+    }
+}
+
+// After the central store: the unit's other departments, and more places in the central store.
+void AddFurtherDepartmentsAndLocations(DemoWriter& writer, QVariantHash keys)
+{
+    const struct {
+        const char* name;
+        const char* code;
+    } departments[] = {{"Akutrum", "AK"}, {"Laboratorium", "LAB"}, {"Vaccinationsrum", "VAC"}, {"Mottagning", "MOT"}};
+    for (const auto& department : departments) {
+        QVariantHash row = keys;
+        row.insert(QStringLiteral("department"),
+                   writer.Ensure(QStringLiteral("SELECT department_id FROM inv_departments WHERE name = :name"),
+                                 QStringLiteral("INSERT INTO inv_departments (name, code, active) VALUES (:name, :code, TRUE)"),
+                                 {{QStringLiteral("name"), QString::fromUtf8(department.name)},
+                                  {QStringLiteral("code"), QString::fromLatin1(department.code)}}));
+        writer.Ensure(QStringLiteral("SELECT unit_id FROM inv_unit_departments WHERE unit_id = :unit AND department_id = :department"),
+                      QStringLiteral("INSERT INTO inv_unit_departments (unit_id, department_id) VALUES (:unit, :department)"), row);
+    }
+    for (const char* name : {"Hylla B", "Kylskåp 1", "Kylskåp 2", "Förråd källare"}) {
+        keys.insert(QStringLiteral("location"),
+                    EnsureListedTerm(writer, QString::fromUtf8(name), {}, InventoryAdminFacade::kLocationTermList));
+        writer.Ensure(QStringLiteral("SELECT unit_id FROM inv_department_locations WHERE unit_id = :unit AND department_id = "
+                                     ":department AND location_id = :location"),
+                      QStringLiteral("INSERT INTO inv_department_locations (unit_id, department_id, location_id) "
+                                     "VALUES (:unit, :department, :location)"),
+                      keys);
+    }
+}
+
 void AddDemoSupplier(DemoWriter& writer, const QVariant& currency, const QVariant& item)
 {
     const QVariant address = writer.Find(QStringLiteral("SELECT MIN(address_id) FROM addresses WHERE active = :active"),
@@ -145,14 +207,7 @@ void AddDemoSupplier(DemoWriter& writer, const QVariant& currency, const QVarian
                                {QStringLiteral("credit"), EnsureListedTerm(writer, QString::fromLatin1(kDemoCreditTerm), {},
                                                                            InventoryAdminFacade::kCreditTermList)},
                                {QStringLiteral("cost"), kDemoUnitCost}};
-    writer.Ensure(QStringLiteral("SELECT supplier_id FROM inv_suppliers WHERE supplier_id = :address"),
-                  QStringLiteral("INSERT INTO inv_suppliers (supplier_id, credit_term_id, currency_id, lead_days) "
-                                 "VALUES (:address, :credit, :currency, 5)"),
-                  keys);
-    writer.Ensure(QStringLiteral("SELECT supplier_item_id FROM inv_supplier_items WHERE supplier_id = :address AND inventory_id = :item"),
-                  QStringLiteral("INSERT INTO inv_supplier_items (supplier_id, inventory_id, unit_cost, qty) "
-                                 "VALUES (:address, :item, :cost, 100)"),
-                  keys);
+    EnsureSupplier(writer, keys, 5);
 }
 
 } // namespace
@@ -216,6 +271,31 @@ void AddInventoryDemoData(Database& database)
                   QStringLiteral("INSERT INTO inv_reorder_levels (inventory_id, unit_id, department_id, reorder_qty, min_qty, max_qty, "
                                  "average_qty, min_order_qty, max_order_qty) VALUES (:item, :unit, :department, 40, 20, 200, 100, 20, 100)"),
                   itemKeys);
+}
+
+void AddFurtherInventoryDemoData(Database& database)
+{
+    DemoWriter writer(database);
+    if (!writer.HasTable(QStringLiteral("inv_suppliers")))
+        return;
+    const QVariant unit = writer.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
+                                      {{QStringLiteral("name"), QString::fromUtf8(kDemoUnit)}});
+    const QVariant department = writer.Find(QStringLiteral("SELECT department_id FROM inv_departments WHERE name = :name"),
+                                            {{QStringLiteral("name"), QString::fromUtf8(kDemoDepartment)}});
+    const QVariant supplier = writer.Find(QStringLiteral("SELECT MIN(supplier_id) FROM inv_suppliers"), {});
+    if (unit.isNull() || department.isNull() || supplier.isNull())
+        return;
+    AddFurtherDepartmentsAndLocations(writer, {{QStringLiteral("unit"), unit}, {QStringLiteral("department"), department}});
+    const QVariantHash first = {{QStringLiteral("supplier"), supplier}};
+    AddFurtherSuppliers(
+        writer,
+        {{QStringLiteral("address"), supplier},
+         {QStringLiteral("item"), writer.Find(QStringLiteral("SELECT inventory_id FROM inv_supplier_items WHERE supplier_id = "
+                                                             ":supplier"), first)},
+         {QStringLiteral("credit"),
+          writer.Find(QStringLiteral("SELECT credit_term_id FROM inv_suppliers WHERE supplier_id = :supplier"), first)},
+         {QStringLiteral("currency"),
+          writer.Find(QStringLiteral("SELECT currency_id FROM inv_suppliers WHERE supplier_id = :supplier"), first)}});
 }
 
 } // namespace qor

@@ -1,48 +1,23 @@
 #include "Error.h"
-#include "LoopbackHttpServer.h"
 #include "MIMSProcessor.h"
+#include "MIMSStandIn.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 
 namespace qor {
 namespace {
 
-// A stand-in of the drug database on loopback: it answers the data-file request with the expiry
-// date given and the product request with one ATC code, and keeps the requests it got.
+// The processor on a stand-in of the drug database whose product has one ATC code.
 class MIMSProcessorTest : public ::testing::Test {
 protected:
-    MIMSProcessorTest()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        m_service.Http().Post("/mims", [this](const httplib::Request& request, httplib::Response& response) {
-            const QString body = QString::fromStdString(request.body);
-            std::lock_guard lock(m_mutex);
-            m_requests << body;
-            if (m_status != 200) {
-                response.status = m_status;
-                return;
-            }
-            const QString answer = body.contains("<Datafile />")
-                                       ? QStringLiteral("<Result expiryDate=\"%1\"/>").arg(m_expiry)
-                                       : QStringLiteral("<Result><Detail><Product><ATCCodes><ATCCode code=\"B01AC06\"/>"
-                                                        "</ATCCodes></Product></Detail></Result>");
-            response.set_content(answer.toStdString(), "text/xml");
-        });
-        m_service.Start();
-    }
+    MIMSProcessorTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
     ~MIMSProcessorTest() override { QLocale::setDefault(QLocale::c()); }
 
-    std::unique_ptr<IMIMSDrugDatabase> Service() { return std::make_unique<TMIMSHttpDrugDatabase>(QUrl(m_service.Url("/mims"))); }
-
-    void AnswerExpiry(const QString& expiry)
-    {
-        std::lock_guard lock(m_mutex);
-        m_expiry = expiry;
-    }
+    std::unique_ptr<IMIMSDrugDatabase> Service() { return std::make_unique<TMIMSHttpDrugDatabase>(QUrl(m_service.Url())); }
+    void AnswerExpiry(const QString& expiry) { m_service.AnswerExpiry(expiry); }
 
     static QString Failure(const std::function<void()>& call)
     {
@@ -54,11 +29,7 @@ protected:
         return {};
     }
 
-    std::mutex m_mutex;
-    QStringList m_requests;
-    QString m_expiry;
-    int m_status = 200;
-    test::LoopbackHttpServer m_service;
+    test::TMIMSStandIn m_service{QStringLiteral("B01AC06")};
 };
 
 TEST_F(MIMSProcessorTest, TheDataFileCountsAsCurrentUntilTheEndOfItsExpiryDay)
@@ -76,7 +47,7 @@ TEST_F(MIMSProcessorTest, TheDataFileCountsAsCurrentUntilTheEndOfItsExpiryDay)
         AnswerExpiry(test.expiry);
         EXPECT_EQ(TZVMIMSProcessor(Service()).Expired(), test.expired) << test.expiry.toStdString();
     }
-    EXPECT_EQ(m_requests.first(), "<Request><Detail><Datafile /></Detail></Request>");
+    EXPECT_EQ(m_service.Requests().first(), "<Request><Detail><Datafile /></Detail></Request>");
 }
 
 TEST_F(MIMSProcessorTest, ATwoDigitYearOfTheUsersFormatLiesAroundToday)
@@ -101,7 +72,7 @@ TEST_F(MIMSProcessorTest, AFailedCheckFailsTheProcessor)
         AnswerExpiry(test.expiry);
         EXPECT_EQ(Failure([&] { TZVMIMSProcessor processor(Service()); }), test.failure);
     }
-    m_status = 503;
+    m_service.AnswerStatus(503);
     EXPECT_EQ(Failure([&] { TZVMIMSProcessor processor(Service()); }), "The MIMS drug database answered with the HTTP status 503");
     EXPECT_EQ(Failure([] { TZVMIMSProcessor processor(std::make_unique<TMIMSHttpDrugDatabase>(QUrl())); }),
               "No MIMS drug database is configured")
@@ -116,8 +87,9 @@ TEST_F(MIMSProcessorTest, AProductRequestFollowsTheCheckThroughTheSameProcessor)
     TZVMIMSProcessor processor(Service());
     ASSERT_FALSE(processor.Expired());
     EXPECT_EQ(processor.ProductATCCode(QStringLiteral("{D1}")), "B01AC06");
-    ASSERT_EQ(m_requests.size(), 2);
-    EXPECT_TRUE(m_requests.last().startsWith("<Request><Detail><Product reference=\"{D1}\">"));
+    const QStringList requests = m_service.Requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(requests.last().startsWith("<Request><Detail><Product reference=\"{D1}\">"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "FacadeProxy.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
+#include "ServerSettings.h"
 #include "ServerTestData.h"
 #include "ServerVersion.h"
 #include "TermSchema.h"
@@ -150,6 +151,21 @@ TEST_P(AdminSettingsFacadeTest, TheTiersReportThisServerAndRefuseChanges)
     };
     for (const auto& change : changes)
         EXPECT_EQ(FacadeErrorCodeOf(change), kTierFixedAtStartCode);
+}
+
+TEST_P(AdminSettingsFacadeTest, TheModuleListIsTheSettingsModuleIdsForAnyAdministrator)
+{
+    const struct {
+        QString setting;
+        QString list;
+    } cases[] = {{"", ""}, {"2, 7,113", "2,7,113"}, {" 4 ,x,-3,0,,8 ", "4,8"}};
+    for (const auto& c : cases) {
+        SetServerSetting(Db(), QString(kModulesSetting), c.setting);
+        EXPECT_EQ(FacadeProxy::Call(Admin(), AdminModulesFacade::GetModuleList), c.list) << c.setting.toStdString();
+        EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_dora}, AdminModulesFacade::GetModuleList), c.list);
+    }
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call({kEmbeddedServerName, m_anna}, AdminModulesFacade::GetModuleList); }),
+              kAdminRightsRequiredCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminSettingsFacadeTest, ::testing::ValuesIn(test::AllBackends()),
