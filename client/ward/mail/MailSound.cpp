@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <memory>
 
 namespace qor {
 
@@ -37,37 +37,18 @@ QList<std::pair<QString, QString>> SoundFiles()
     return files;
 }
 
-// One sound at a time through the default audio output; a failed one beeps.
-class MediaSoundPlayer {
-public:
-    MediaSoundPlayer()
-    {
-        m_player.setAudioOutput(&m_output);
-        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, [] { QApplication::beep(); });
+// One sound at a time through the default audio output, owned by the application so that it
+// goes before the application does; a failed one beeps.
+QMediaPlayer& SharedMediaPlayer()
+{
+    static QPointer<QMediaPlayer> player;
+    if (!player) {
+        player = new QMediaPlayer(qApp);
+        player->setAudioOutput(new QAudioOutput(player));
+        QObject::connect(player, &QMediaPlayer::errorOccurred, [] { QApplication::beep(); });
     }
-
-    void Play(const QString& path)
-    {
-        m_player.stop();
-        m_resource.reset();
-        if (path.startsWith(u':')) {
-            m_resource = std::make_unique<QFile>(path);
-            if (!m_resource->open(QIODevice::ReadOnly)) {
-                QApplication::beep();
-                return;
-            }
-            m_player.setSourceDevice(m_resource.get(), QUrl(QStringLiteral("qrc") + path));
-        } else {
-            m_player.setSource(QUrl::fromLocalFile(path));
-        }
-        m_player.play();
-    }
-
-private:
-    QMediaPlayer m_player;
-    QAudioOutput m_output;
-    std::unique_ptr<QFile> m_resource;
-};
+    return *player;
+}
 
 void PlayThroughMultimedia(const QString& alias)
 {
@@ -76,8 +57,22 @@ void PlayThroughMultimedia(const QString& alias)
         QApplication::beep();
         return;
     }
-    static MediaSoundPlayer player;
-    player.Play(path);
+    QMediaPlayer& player = SharedMediaPlayer();
+    player.stop();
+    // A shipped sound is read from the program's resources; its file goes with the next sound.
+    static QPointer<QFile> resource;
+    delete resource;
+    if (path.startsWith(u':')) {
+        resource = new QFile(path, &player);
+        if (!resource->open(QIODevice::ReadOnly)) {
+            QApplication::beep();
+            return;
+        }
+        player.setSourceDevice(resource, QUrl(QStringLiteral("qrc") + path));
+    } else {
+        player.setSource(QUrl::fromLocalFile(path));
+    }
+    player.play();
 }
 
 TMailSoundPlayer& InstalledPlayer()
