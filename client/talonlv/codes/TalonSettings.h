@@ -11,6 +11,9 @@ class TZVFrameData;
 // "dbUser\Module\miTalon".
 QString TalonSettingsPath();
 
+// The talon item below the settings root, its missing parts added.
+TRegItem& TalonSettingsItem(TRegItem& settings);
+
 // The talon settings of the user with that data id: a copy of the session's own for the
 // logged-in user, else what the store keeps for that user and unit. Owned by the caller.
 std::unique_ptr<TRegItem> GetTalonSettingsItem(TZVFrameData& frameData, int userDataId, int unitId);

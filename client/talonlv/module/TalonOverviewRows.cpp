@@ -1,6 +1,6 @@
 #include "TalonOverviewRows.h"
 
-#include "DataRowPreViewRich.h"
+#include "PreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
@@ -43,7 +43,7 @@ void UpdateTalonToolBar(TZVSlideFrame& overview, bool canEdit, bool hasTalon)
             button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
 }
 
-void ShowTalonPreview(TZVSlideFrame& overview, TfrmDataRowPreViewRich& preview, const QString& talonId)
+void ShowTalonPreview(TZVSlideFrame& overview, TfrmPreViewRich& preview, const QString& talonId)
 {
     if (overview.PreViewSlide()->IsMiniMized() || talonId.isEmpty()) {
         preview.Clear();

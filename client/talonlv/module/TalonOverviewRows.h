@@ -5,7 +5,7 @@
 namespace qor {
 
 class Field;
-class TfrmDataRowPreViewRich;
+class TfrmPreViewRich;
 class TZVSlideFrame;
 class TZVTreeListRow;
 
@@ -19,7 +19,7 @@ QString TalonCellText(const TZVTreeListRow* row, int column);
 // row (canEdit, and a talon in focus or not).
 void UpdateTalonToolBar(TZVSlideFrame& overview, bool canEdit, bool hasTalon);
 // The talon's preview, cleared while the preview slide is minimised or no talon is in focus.
-void ShowTalonPreview(TZVSlideFrame& overview, TfrmDataRowPreViewRich& preview, const QString& talonId);
+void ShowTalonPreview(TZVSlideFrame& overview, TfrmPreViewRich& preview, const QString& talonId);
 // The command that opens the talon's view.
 QString TalonViewCommand(const QString& talonId);
 

@@ -1,6 +1,8 @@
 #include "Talon_Data.h"
 
-#include "DataRowPreViewRich.h"
+#include "BusFlags.h"
+#include "PanelHead.h"
+#include "PreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DefinedMacroCommands.h"
@@ -8,10 +10,12 @@
 #include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
+#include "MessageDialogs.h"
 #include "ModuleMenuItem.h"
 #include "OpenModuleCommand.h"
 #include "PartySession.h"
 #include "TalonCodes.h"
+#include "TalonPopupForm.h"
 #include "TalonLvFacade.h"
 #include "TalonSettings.h"
 #include "Talon_Edit.h"
@@ -43,39 +47,17 @@ QString DayText(const Field& field)
     return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
 }
 
-// "code name" per row, one a line.
-QString DiagnosisLines(const DataSet& row, DataSet& diagnoses)
+// "code, name" of a diagnosis.
+QString CodeAndName(const QString& code, const QString& name)
 {
-    using namespace TalonLvFacade::Fields;
-    QStringList lines{row.FieldByName(kDiagnoseCode).AsString() + u' ' + row.FieldByName(kDiagnose).AsString()};
-    for (diagnoses.First(); !diagnoses.Eof(); diagnoses.Next())
-        lines << diagnoses.FieldByName(kCode).AsString() + u' ' + diagnoses.FieldByName(kName).AsString();
-    return lines.join(u'\n');
+    return code.trimmed() + QStringLiteral(", ") + name;
 }
 
-QString ManipulationLines(DataSet& manipulations)
+// "Manipulation:", with the count in parentheses from 2 on.
+QString ManipulationCaption(int count)
 {
-    using namespace TalonLvFacade::Fields;
-    QStringList lines;
-    for (manipulations.First(); !manipulations.Eof(); manipulations.Next()) {
-        const QString code = manipulations.FieldByName(kCode).AsString();
-        lines << QStringLiteral("%1 x %2 %3")
-                     .arg(manipulations.FieldByName(kCount).AsString(), code, TalonManipulations->FindName(code));
-    }
-    return lines.join(u'\n');
-}
-
-QString ContactsText(const DataSet& row)
-{
-    using namespace TalonLvFacade::Fields;
-    const auto count = [&row](const QString& field) { return row.FieldByName(field).AsInteger(); };
-    return TZVTalonData::tr("%1 (emergency %2), home call %3 (%4), done by medical reasons %5 (%6)")
-        .arg(count(kVisitAll))
-        .arg(count(kVisitPrimary))
-        .arg(count(kVisitPatientAll))
-        .arg(count(kVisitPatientPrimary))
-        .arg(count(kVisitDoctorAll))
-        .arg(count(kVisitDoctorPrimary));
+    const QString caption = TZVTalonData::tr("Manipulation:");
+    return count >= 2 ? caption + QStringLiteral(" (%1)").arg(count) : caption;
 }
 
 } // namespace
@@ -95,8 +77,14 @@ TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
     SetCaption(tr("Talon"));
+    // Rows other journal modules add, also while the casebook is not in front.
+    SetMessageFlags(kBusAcceptOtherAdded | kBusIgnoreNonJournalSenders | kBusNoQueueWithoutFocus);
     Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcNew);
-    Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcEdit);
+    Frames().AddFrame(TModuleCommand::mcEdit, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
+        if (Party())
+            ReadDefaultContactType(Party()->CareLiable().DataID(), SessionFrameData().UnitID());
+        return new TfrmTalonEdit(owner);
+    });
     // "My work" lists the unit's talons, a casebook the patient's.
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
         if (Party() && Party()->GetContainerType() == ContainerType::ctUser)
@@ -153,7 +141,7 @@ bool TZVTalonData::RefreshOpenTalonCount()
     return m_openTalonCount > 0;
 }
 
-std::unique_ptr<DataSet> TZVTalonData::RenderTalonPreview(TfrmDataRowPreViewRich& preview, const QString& talonId)
+std::unique_ptr<DataSet> TZVTalonData::RenderTalonPreview(TfrmPreViewRich& preview, const QString& talonId)
 {
     using namespace TalonLvFacade::Fields;
     auto [row, manipulations, groups, diagnoses] =
@@ -161,24 +149,28 @@ std::unique_ptr<DataSet> TZVTalonData::RenderTalonPreview(TfrmDataRowPreViewRich
     row->First();
     preview.BeginLoad();
     if (!row->IsEmpty()) {
-        preview.SetCaption(tr("Talon %1-%2").arg(row->FieldByName(kSerie).AsString(), row->FieldByName(kNumber).AsString()));
-        preview.SetDataDate(row->FieldByName(kCreated).AsDateTime());
+        TZVPanelHead& head = *preview.Head();
+        head.SetCols(2);
+        head.SetImageIndex(kImageIndex);
+        head.GetColumn(0)->SetText(tr("Talon"));
         if (TZVFrameData* frameData = FrameData())
-            preview.SetOwnerText(frameData->GetUserByDataID(row->FieldByName(kOwnedBy).AsInteger()).Name());
+            head.GetColumn(1)->SetText(frameData->GetUserByDataID(row->FieldByName(kOwnedBy).AsInteger()).Initial());
         preview.SetDeleted(row->FieldByName(kDeleted).AsBoolean());
-        const std::pair<QString, QString> lines[] = {
-            {tr("Episode start date:"), DayText(row->FieldByName(kStartDate))},
-            {tr("Episode end date:"), DayText(row->FieldByName(kEndDate))},
-            {tr("Diagnosis"), DiagnosisLines(*row, *diagnoses)},
-            {tr("Paying party:"), TalonPayers->FindName(row->FieldByName(kPayerCode).AsString())},
-            {tr("Speciality code:"), TalonSpecialities->FindName(row->FieldByName(kSpecialityCode).AsString().trimmed())},
-            {tr("Contacts"), ContactsText(*row)},
-            {tr("Manipulations"), ManipulationLines(*manipulations)},
-            {tr("Comment:"), row->FieldByName(kComment).AsString().remove(u'\r')},
-        };
-        for (const auto& [caption, value] : lines)
-            if (!value.trimmed().isEmpty())
-                preview.AddTextRow(caption, value);
+        preview.AddTextRow(tr("Start date:"), DayText(row->FieldByName(kStartDate)));
+        preview.AddTextRow(tr("End date:"), DayText(row->FieldByName(kEndDate)));
+        preview.AddTextRow(tr("Main diagnose:"), CodeAndName(row->FieldByName(kDiagnoseCode).AsString(),
+                                                             row->FieldByName(kDiagnose).AsString()));
+        for (diagnoses->First(); !diagnoses->Eof(); diagnoses->Next())
+            preview.AddTextRow(tr("Diagnose:"), CodeAndName(diagnoses->FieldByName(kCode).AsString(),
+                                                            diagnoses->FieldByName(kName).AsString()));
+        EnsureTalonManipulations();
+        for (manipulations->First(); !manipulations->Eof(); manipulations->Next()) {
+            const QString code = manipulations->FieldByName(kCode).AsString();
+            preview.AddTextRow(ManipulationCaption(manipulations->FieldByName(kCount).AsInteger()),
+                               CodeAndName(code, TalonManipulations->FindName(code)));
+        }
+        for (groups->First(); !groups->Eof(); groups->Next())
+            preview.AddTextRow(tr("PatientGroup:"), TalonPatientGroups->FindName(groups->FieldByName(kCode).AsString()));
     }
     preview.EndLoad();
     return std::move(row);
@@ -189,6 +181,42 @@ void TZVTalonData::ReadDefaultContactType(int userDataId, int unitId)
     const std::unique_ptr<TRegItem> item = GetTalonSettingsItem(SessionFrameData(), userDataId, unitId);
     if (item)
         m_defaultContactType = TZVTalonSettings(item.get()).ContactType();
+}
+
+void TZVTalonData::ReadShowTalonDialog()
+{
+    TRegItem* settings = SessionFrameData().Settings();
+    m_showTalonDialog = settings && TZVTalonSettings(&TalonSettingsItem(*settings)).AutoPopup();
+}
+
+void TZVTalonData::StartMessages()
+{
+    TZVdaModuleOf::StartMessages();
+    ReadShowTalonDialog();
+}
+
+void TZVTalonData::DoDataRowAdded(TModuleID senderModuleID, int)
+{
+    if (senderModuleID == kModuleID || senderModuleID == TModuleID::miContact ||
+        (senderModuleID == TModuleID::miDiagnose && m_editorOpen))
+        return;
+    if (!m_showTalonDialog || !Party())
+        return;
+    m_showTalonDialog = false;
+    // A failed fetch of the open talons is shown and no dialog follows.
+    ReportingFailures([this] { ShowTalonPopup(); });
+}
+
+void TZVTalonData::ShowTalonPopup()
+{
+    ReadDefaultContactType(Party()->CareLiable().DataID(), SessionFrameData().UnitID());
+    TFormTalonPopup popup;
+    popup.SetPatientID(PartyPatientID());
+    popup.LoadOpenTalons(Session());
+    popup.SetContactType(m_defaultContactType);
+    const int result = popup.exec();
+    if (result == kNewTalonKind || result == kContinueTalonKind)
+        OpenTalonEditor(result, popup.ContactType(), popup.ChosenStartDate(), popup.ChosenTalonID(), popup.Emergency());
 }
 
 void TZVTalonData::NewTalonExecute()
@@ -209,6 +237,8 @@ void TZVTalonData::NewTalonExecute()
 void TZVTalonData::DoModuleNotify(int value)
 {
     TZVdaModuleOf::DoModuleNotify(value);
+    if (value == kSettingsSavedNotify)
+        ReadShowTalonDialog();
     if (value != kTalonSavedNotify)
         return;
     RefreshOpenTalonCount();

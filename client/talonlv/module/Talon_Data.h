@@ -7,7 +7,7 @@
 namespace qor {
 
 class DataSet;
-class TfrmDataRowPreViewRich;
+class TfrmPreViewRich;
 class TZVModuleFrame;
 
 // The talon module: outpatient talons of a patient over the "TalonLv" facade. It offers the new
@@ -35,6 +35,10 @@ public:
     QAction* ViewAction() const { return m_view; }
     int OpenTalonCount() const { return m_openTalonCount; }
     int DefaultContactType() const { return m_defaultContactType; }
+    // Whether the talon dialog is still to be offered for an added data row.
+    bool ShowTalonDialog() const { return m_showTalonDialog; }
+    // Set by the talon editor while it is open.
+    void SetEditorOpen(bool open) { m_editorOpen = open; }
 
     // The party's session; qor::Exception without one.
     FacadeSession Session() const;
@@ -46,14 +50,20 @@ public:
     void OpenTalonPatientInfo();
     // Fetches the patient's open talons at the session's unit; whether there are any.
     bool RefreshOpenTalonCount();
-    // The talon's current version rendered into the preview (dates, codes, diagnoses, contacts,
-    // manipulations, comment); its talon row, empty for an id that names no talon.
-    std::unique_ptr<DataSet> RenderTalonPreview(TfrmDataRowPreViewRich& preview, const QString& talonId);
+    // The talon's current version rendered into the preview: a "Talon" header with the owner's
+    // initials, the dates, main and further diagnoses, manipulations and patient groups; its talon
+    // row, empty for an id that names no talon.
+    std::unique_ptr<DataSet> RenderTalonPreview(TfrmPreViewRich& preview, const QString& talonId);
     // DefaultContactType from the "ContactType" setting of that user.
     void ReadDefaultContactType(int userDataId, int unitId);
+    // ShowTalonDialog from the session's "AutoPopup" talon setting.
+    void ReadShowTalonDialog();
 
     // TZVdaModule
+    void StartMessages() override;
     void DoModuleNotify(int value) override;
+    // Offers the talon dialog once for a row another journal module added.
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void AttachModuleList(TZVImageViewList* list) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // "New" offers a talon in a casebook only; "Overviews" the talons everywhere.
@@ -61,12 +71,15 @@ public:
 
 private:
     void NewTalonExecute();
+    void ShowTalonPopup();
 
     QAction* m_new;
     QAction* m_view;
     QAction* m_newMenuItem;
     int m_openTalonCount = 0;
     int m_defaultContactType = 0;
+    bool m_showTalonDialog = false;
+    bool m_editorOpen = false;
     TModuleIndicator m_moduleButton{kModuleID, [this] { return m_openTalonCount > 0; }};
 };
 

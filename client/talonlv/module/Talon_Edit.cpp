@@ -123,7 +123,11 @@ TfrmTalonEdit::TfrmTalonEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFra
     BuildControls();
 }
 
-TfrmTalonEdit::~TfrmTalonEdit() = default;
+TfrmTalonEdit::~TfrmTalonEdit()
+{
+    if (m_module)
+        m_module->SetEditorOpen(false);
+}
 
 QComboBox* TfrmTalonEdit::AddCombo(const QString& name, const QString& hint, int tab, const INameValuePtr& table)
 {
@@ -344,6 +348,8 @@ void TfrmTalonEdit::ApplyReferralPreset(int index)
 void TfrmTalonEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
+    m_module = &TalonModuleOf(*this);
+    m_module->SetEditorOpen(true);
     Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { ReceiveNewWithData(sender, text); });
     InitFromCommand();
     m_pages->setCurrentIndex(kGeneralTab);

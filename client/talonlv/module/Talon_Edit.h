@@ -6,6 +6,7 @@
 #include "ZVToolFrame.h"
 
 #include <QDate>
+#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -21,6 +22,8 @@ class QToolButton;
 class QTreeWidget;
 
 namespace qor {
+
+class TZVTalonData;
 
 // The talon editor: a new talon (vsNew) or the current version of one (vsEdit, "TALONGUID"),
 // with its codes, contacts, referral, comment, diagnoses and manipulations. A new talon, or one
@@ -66,6 +69,8 @@ public:
     void DoWorkForChanged(const TZVParty* party) override;
 
 private:
+    // The module told that an editor is open, until this one goes.
+    QPointer<TZVTalonData> m_module;
     struct Check {
         bool passed;
         QString message;

@@ -1,7 +1,7 @@
 #include "Talon_OverView.h"
 
 #include "ControlHelpers.h"
-#include "DataRowPreViewRich.h"
+#include "PreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogService.h"
@@ -45,7 +45,7 @@ const auto DayText = TalonDayText;
 
 TfrmTalonOverView::TfrmTalonOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(new TfrmDataRowPreViewRich(this))
+      m_preview(new TfrmPreViewRich(this))
 {
     SetModuleId(TModuleID::miTalon);
     StartOverview(tr("Talon"), QStringLiteral("btnCancel"));

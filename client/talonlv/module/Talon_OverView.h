@@ -6,7 +6,7 @@ class QToolButton;
 
 namespace qor {
 
-class TfrmDataRowPreViewRich;
+class TfrmPreViewRich;
 class TZVTreeList;
 class TZVTreeListRow;
 
@@ -33,7 +33,7 @@ public:
     void RefreshData() override;
 
     TZVTreeList& List() const { return *m_list; }
-    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
+    TfrmPreViewRich& Preview() const { return *m_preview; }
     // The selected talon; empty for none or a group row.
     QString SelectedTalonID() const;
 
@@ -62,7 +62,7 @@ private:
     void RemoveTalons(const QStringList& talonIds);
 
     TZVTreeList* m_list;
-    TfrmDataRowPreViewRich* m_preview;
+    TfrmPreViewRich* m_preview;
 };
 
 } // namespace qor

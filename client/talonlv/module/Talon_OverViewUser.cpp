@@ -3,7 +3,7 @@
 #include "Clock.h"
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
-#include "DataRowPreViewRich.h"
+#include "PreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
@@ -72,7 +72,7 @@ QDate TalonCloseDate(const QDate& startDate, const QDate& today)
 
 TfrmTalonOverViewUser::TfrmTalonOverViewUser(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(new TfrmDataRowPreViewRich(this))
+      m_preview(new TfrmPreViewRich(this))
 {
     SetModuleId(TModuleID::miTalon);
     StartOverview(tr("Talon"), QStringLiteral("btnCancel"));

@@ -12,7 +12,7 @@ class QToolButton;
 namespace qor {
 
 class DataSet;
-class TfrmDataRowPreViewRich;
+class TfrmPreViewRich;
 class TZVTreeList;
 class TZVTreeListRow;
 class XmlDocument;
@@ -91,7 +91,7 @@ private:
     void ReportTalons(const XmlDocument& talons);
 
     TZVTreeList* m_list;
-    TfrmDataRowPreViewRich* m_preview;
+    TfrmPreViewRich* m_preview;
     QRadioButton* m_ascending = nullptr;
     QRadioButton* m_viewSent = nullptr;
     QDateEdit* m_dateFrom = nullptr;

@@ -212,14 +212,10 @@ void TZVTalonSettingsFrame::ActivatePage()
 
 TRegItem& TZVTalonSettingsFrame::TalonItem() const
 {
-    TRegItem* item = SessionFrameData().Settings();
-    if (!item)
+    TRegItem* settings = SessionFrameData().Settings();
+    if (!settings)
         throw Exception(QStringLiteral("The session has no settings"));
-    for (const QString& part : TalonSettingsPath().split(u'\\', Qt::SkipEmptyParts)) {
-        TRegItem* child = item->Find(part);
-        item = child ? child : item->Add(std::make_unique<TRegItem>(part));
-    }
-    return *item;
+    return TalonSettingsItem(*settings);
 }
 
 void TZVTalonSettingsFrame::LoadCodeSystems()

@@ -1,7 +1,7 @@
 #include "Talon_View.h"
 
 #include "ControlHelpers.h"
-#include "DataRowPreViewRich.h"
+#include "PreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "MacroCommand.h"
@@ -25,7 +25,7 @@ constexpr int kEditButtonTag = 2;
 } // namespace
 
 TfrmTalonView::TfrmTalonView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("Preview")))
+    : TZVToolFrame(owner, bus), m_preview(Named(new TfrmPreViewRich(BackPanel()), QStringLiteral("Preview")))
 {
     SetModuleId(TModuleID::miTalon);
     SetCaption(tr("View Talon"));

@@ -6,7 +6,7 @@ class QToolButton;
 
 namespace qor {
 
-class TfrmDataRowPreViewRich;
+class TfrmPreViewRich;
 
 // "View Talon": the talon of the command's "TALONGUID" read-only in its preview. Edit, offered
 // while the talon is not deleted, closes the casebook and opens the talon's own casebook with the
@@ -20,7 +20,7 @@ public:
     void InitializeFrame() override;
     void Print() override {}
 
-    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
+    TfrmPreViewRich& Preview() const { return *m_preview; }
     QToolButton& EditButton() const { return *m_btnEdit; }
     // The command that edits the shown talon in its casebook.
     QString EditCommandText() const;
@@ -33,7 +33,7 @@ private:
     void ShowTalon();
     void UpdateToolBar();
 
-    TfrmDataRowPreViewRich* m_preview;
+    TfrmPreViewRich* m_preview;
     QToolButton* m_btnEdit;
     QString m_talonId;
     int m_journalTypeId = 0;

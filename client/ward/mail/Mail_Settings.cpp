@@ -8,7 +8,6 @@
 #include "MailSound.h"
 #include "Mail_Data.h"
 #include "MessageDialogs.h"
-#include "Registry.h"
 #include "ZVFrameData.h"
 #include "ufrmSelectMailSound.h"
 
@@ -239,7 +238,7 @@ void TZVMailSettingsFrame::DeleteFolder()
 
 void TZVMailSettingsFrame::SelectSound()
 {
-    TfrmSelMailSound dialog(MailSoundNames(Registry(RegistryRoot::CurrentUser)), this);
+    TfrmSelMailSound dialog(MailSoundNames(), this);
     dialog.SetSound(m_sound);
     if (dialog.exec() != QDialog::Accepted)
         return;

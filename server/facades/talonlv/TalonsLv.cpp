@@ -215,7 +215,7 @@ int TakeNumber(Database& database, int ownedBy, const QString& serie, int startN
                                            "serie = :serie"));
     const QVariant stored = next.Bind(QStringLiteral("owner"), ownedBy).Bind(QStringLiteral("serie"), serie).ExecScalar();
     if (stored.isNull() && startNumber <= 0)
-        throw FacadeError(kNumberNotStatedCode);
+        throw FacadeError(kNumberNotStatedCode, QStringLiteral("Number not stated."));
     const int number = startNumber > 0 ? startNumber : stored.toInt();
     const QString write = stored.isNull()
                               ? QStringLiteral("INSERT INTO talon_numbers (owned_by, serie, next_number) "
@@ -248,7 +248,7 @@ QString WrittenColumnList(const QString& pattern)
 void RequireMainDiagnosis(const RowChange& change)
 {
     if (change.Value(kDiagnoseCode).toString().trimmed().isEmpty())
-        throw FacadeError(kDiagnoseRequiredCode);
+        throw FacadeError(kDiagnoseRequiredCode, QStringLiteral("Diagnose required."));
 }
 
 QString InsertTalon(CallContext& context, const RowChange& change, int startNumber)
@@ -373,7 +373,7 @@ void RemoveTalon(CallContext& context, const QString& talonId)
         throw FacadeError(kTalonNotFoundCode);
     RequireTalonAccess(context, *stored, JournalAccess::Write);
     if (stored->ownedBy != context.CurrentSession().userDataId)
-        throw FacadeError(kDeleteByOwnerOnlyCode);
+        throw FacadeError(kDeleteByOwnerOnlyCode, QStringLiteral("Talon can only be deleted by owner."));
     SqlQuery(context.Db(), QStringLiteral("UPDATE talons SET deleted = TRUE WHERE talon_id = :id"))
         .Bind(QStringLiteral("id"), talonId)
         .Exec();

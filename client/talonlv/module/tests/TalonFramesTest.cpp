@@ -1,4 +1,4 @@
-#include "DataRowPreViewRich.h"
+#include "PreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"

@@ -1,9 +1,13 @@
 #include "MailCasebookTest.h"
+#include "MailSound.h"
 #include "Mail_Settings.h"
 #include "ModalDialogs.h"
 #include "ufrmSelectMailSound.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +85,44 @@ TEST_P(MailSettingsTest, TheSoundDialogEnablesItsButtonsOnlyForAListedSound)
     test::OnNextModal<TfrmSelMailSound>([](TfrmSelMailSound& picker) { picker.reject(); });
     page->SelectSound();
     EXPECT_EQ(page->Sound(), QStringLiteral("MailBeep")) << "Cancel keeps the sound";
+}
+
+// The shipped sounds come first; a sound theme's file of the same name does not list it twice.
+TEST_P(MailSettingsTest, TheSoundListHoldsTheShippedSoundsAndThoseOfTheSystemsSoundThemes)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    const QString stereo = data.filePath(QStringLiteral("sounds/freedesktop/stereo"));
+    ASSERT_TRUE(QDir().mkpath(stereo));
+    for (const char* name : {"message-new-instant.oga", "MailBeep.oga", "readme.txt"}) {
+        QFile file(QDir(stereo).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", data.filePath(QStringLiteral("home")).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+
+    const QStringList names = MailSoundNames();
+    const QString themeFile = MailSoundFile(QStringLiteral("message-new-instant"));
+    const QString beepFile = MailSoundFile(QStringLiteral("MailBeep"));
+    auto page = OpenPage();
+    QStringList offered;
+    test::OnNextModal<TfrmSelMailSound>([&offered](TfrmSelMailSound& picker) {
+        for (int row = 0; row < picker.List().count(); ++row)
+            offered << picker.List().item(row)->text();
+        picker.reject();
+    });
+    page->SelectSound();
+    for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", dataHome}, std::pair{"XDG_DATA_DIRS", dataDirs}})
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+
+    EXPECT_EQ(names, QStringList({"Chime", "Ding", "MailBeep", "message-new-instant"}));
+    EXPECT_EQ(offered, names) << "the sound dialog offers that list";
+    EXPECT_EQ(themeFile, QDir(stereo).filePath(QStringLiteral("message-new-instant.oga")));
+    EXPECT_EQ(beepFile, QStringLiteral(":/mail/sounds/MailBeep.wav"));
+    EXPECT_TRUE(QFile::exists(beepFile)) << "the default sound is shipped with the program";
+    EXPECT_TRUE(MailSoundFile(QStringLiteral("SystemAsterisk")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MailSettingsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -68,7 +68,9 @@ protected:
 TEST_P(TalonLvFacadeTest, ANewTalonNeedsItsSeriesStartedAndThenNumbersOnFromIt)
 {
     Talon first = NewMartaTalon(QDate(2026, 3, 1));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(first); }), kNumberNotStatedCode);
+    const EOleException notStated = test::CallError([&] { Save(first); });
+    EXPECT_EQ(FacadeErrorCode(notStated.ErrorCode()), kNumberNotStatedCode);
+    EXPECT_EQ(notStated.Message(), QStringLiteral("Number not stated."));
     const QString firstId = Save(first, 1001);
     Talon second = NewMartaTalon(QDate(2026, 3, 2));
     const QString secondId = Save(second);
@@ -135,6 +137,7 @@ TEST_P(TalonLvFacadeTest, SavesThatBreakTheTalonsRulesAreRefused)
     std::get<0>(withoutDiagnosis)->FieldByName(kDiagnoseCode).SetAsString(QStringLiteral(" "));
     std::get<0>(withoutDiagnosis)->Post();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(withoutDiagnosis); }), kDiagnoseRequiredCode);
+    EXPECT_EQ(test::CallError([&] { Save(withoutDiagnosis); }).Message(), QStringLiteral("Diagnose required."));
 
     Talon twoRows = NewMartaTalon(QDate(2026, 3, 1));
     std::get<0>(twoRows)->Append();
@@ -215,6 +218,8 @@ TEST_P(TalonLvFacadeTest, OnlyTheOwnerDeletesATalonAndDeletedOrClosedTalonsAreNo
     const QString bosTalon = Save(forBo, 1);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), DeleteTalon, bosTalon); }),
               kDeleteByOwnerOnlyCode);
+    EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(Anna(), DeleteTalon, bosTalon); }).Message(),
+              QStringLiteral("Talon can only be deleted by owner."));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetOpenTalonCount, m_marta, m_norrby), 2);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), DeleteTalon, QStringLiteral("{none}")); }),
               kTalonNotFoundCode);
