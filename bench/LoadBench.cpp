@@ -52,8 +52,8 @@ struct LoadOptions {
     int idleConnections = 0;
     int seconds = 20;
     int patients = 100'000;
-    int workers = ServerWorkerOptions().databaseWorkers;
-    int writeWorkers = ServerWorkerOptions().writeWorkers; // 0: the server's default
+    int workers = 0;      // 0: the server's default
+    int writeWorkers = 0; // 0: the server's default
     std::chrono::milliseconds interval{100};
 };
 
@@ -296,13 +296,12 @@ Casebooks AddCasebooks(Database& database, const HttpServerAddress& server)
     return casebooks;
 }
 
-void PrintReport(const LoadOptions& options, Samples& samples, int idleClosed)
+void PrintReport(const LoadOptions& options, const ServerWorkerOptions& workers, Samples& samples, int idleClosed)
 {
     QTextStream out(stdout);
     out << (options.postgres ? "PostgreSQL" : "SQLite") << ", " << options.patients << " patients, " << options.clients
         << " clients every " << options.interval.count() << " ms, " << options.idleConnections << " idle connections, "
-        << options.workers << " workers, "
-        << (options.writeWorkers > 0 ? options.writeWorkers : options.postgres ? options.workers : 1) << " writing workers, "
+        << workers.databaseWorkers << " workers, " << workers.writeWorkers << " writing workers, "
         << options.seconds << " s\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                .arg(QStringLiteral("operation"), -34)
@@ -343,9 +342,9 @@ LoadOptions ParseOptions(const QCoreApplication& app)
     const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Length of the run (20)."), QStringLiteral("S"), QStringLiteral("20"));
     const QCommandLineOption patients(QStringLiteral("patients"), QStringLiteral("Generated patients (100000)."), QStringLiteral("N"),
                                       QStringLiteral("100000"));
-    const QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Database workers of the server (8)."), QStringLiteral("N"),
-                                     QString::number(ServerWorkerOptions().databaseWorkers));
-    const QCommandLineOption writeWorkers(QStringLiteral("write-workers"), QStringLiteral("Writing workers of the server (1 on SQLite, else --workers)."),
+    const QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Database workers of the server (0: its default)."),
+                                     QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption writeWorkers(QStringLiteral("write-workers"), QStringLiteral("Writing workers of the server (0: its default)."),
                                           QStringLiteral("N"), QStringLiteral("0"));
     parser.addOptions({postgres, clients, idle, seconds, patients, workers, writeWorkers});
     parser.process(app);
@@ -355,7 +354,7 @@ LoadOptions ParseOptions(const QCoreApplication& app)
     options.idleConnections = std::max(0, parser.value(idle).toInt());
     options.seconds = std::max(1, parser.value(seconds).toInt());
     options.patients = std::max(500, parser.value(patients).toInt() / 500 * 500);
-    options.workers = std::max(1, parser.value(workers).toInt());
+    options.workers = std::max(0, parser.value(workers).toInt());
     options.writeWorkers = std::max(0, parser.value(writeWorkers).toInt());
     return options;
 }
@@ -382,7 +381,8 @@ int RunLoad(const LoadOptions& options)
     ServerWorkerOptions workers;
     workers.databaseWorkers = options.workers;
     workers.writeWorkers = options.writeWorkers;
-    HttpListener listener(std::make_shared<ServerFacadeService>(MakeServerEndpoint(bench->Get()), workers), listening);
+    const auto service = std::make_shared<ServerFacadeService>(MakeServerEndpoint(bench->Get()), workers);
+    HttpListener listener(service, listening);
     const HttpServerAddress server = *ParseHttpServerName(listener.Name());
     const Casebooks casebooks = AddCasebooks(database, server);
     const IdleConnections idle(listener.Port(), options.idleConnections);
@@ -408,7 +408,7 @@ int RunLoad(const LoadOptions& options)
     Samples all;
     for (const Samples& client : samples)
         all.Add(client);
-    PrintReport(options, all, idle.Closed());
+    PrintReport(options, service->Workers(), all, idle.Closed());
     return 0;
 }
 
