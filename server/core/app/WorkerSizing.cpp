@@ -17,7 +17,7 @@ constexpr int kReadingWorkersPerCore = 2;
 constexpr int kToolConnections = 5;
 // Servers the sized counts leave room for on one database.
 constexpr int kServersSharingDatabase = 2;
-constexpr int kWriterShare = 4;
+constexpr int kWriterShare = 3;
 
 // The connections one server may hold for its reading and writing workers.
 int WorkerConnections(const ConnectionLimits& limits, const ServerWorkerOptions& asked)
@@ -64,7 +64,7 @@ ServerWorkerOptions SizedWorkers(const ServerWorkerOptions& asked, DatabaseKind 
         return sized;
     const int connections = WorkerConnections(*limits, asked);
     if (readersSized && writersSized) {
-        // Most calls read: the writers get a quarter of the connections.
+        // Most calls read: the writers get a third of the connections.
         sized.writeWorkers = std::min(sized.databaseWorkers, std::max(1, connections / kWriterShare));
         sized.databaseWorkers = std::min(sized.databaseWorkers, connections - sized.writeWorkers);
     } else if (readersSized) {

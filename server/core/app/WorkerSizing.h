@@ -24,7 +24,7 @@ std::optional<ConnectionLimits> ConnectionLimitsOf(Database& database);
 // counts are lowered, when need be, so that the server's connections (these workers, the login
 // and outside workers and the main thread) fit into half of what max_connections leaves after
 // the reserved connections and a few for tools: two servers fit beside each other; when both
-// are sized, the writers get a quarter of the workers' connections. Counts given are kept as
+// are sized, the writers get a third of the workers' connections. Counts given are kept as
 // they are.
 ServerWorkerOptions SizedWorkers(const ServerWorkerOptions& asked, DatabaseKind kind, int cores,
                                  std::optional<ConnectionLimits> limits);

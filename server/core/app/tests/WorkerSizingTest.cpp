@@ -32,7 +32,7 @@ TEST(WorkerSizingTest, SizesTheCountsLeftOpenFromCoresAndConnections)
         {"at least 8 on a small machine", {}, DatabaseKind::SQLite, 2, std::nullopt, 8, 1},
         {"no core count known", {}, DatabaseKind::SQLite, 0, std::nullopt, 8, 1},
         {"PostgreSQL without known limits", {}, DatabaseKind::PostgreSQL, 16, std::nullopt, 32, 32},
-        {"PostgreSQL within max_connections, a quarter writing", {}, DatabaseKind::PostgreSQL, 16, debian, 27, 8},
+        {"PostgreSQL within max_connections, a third writing", {}, DatabaseKind::PostgreSQL, 16, debian, 24, 11},
         {"PostgreSQL: no more writers than readers", {}, DatabaseKind::PostgreSQL, 2, ConnectionLimits{200, 3}, 8, 8},
         {"PostgreSQL with room to spare", {}, DatabaseKind::PostgreSQL, 4, ConnectionLimits{400, 3}, 8, 8},
         {"given readers kept, writers fill the rest", {20, 0}, DatabaseKind::PostgreSQL, 16, debian, 20, 15},
