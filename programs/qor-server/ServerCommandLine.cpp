@@ -60,7 +60,7 @@ struct Options {
                                QStringLiteral("N")};
     QCommandLineOption writeWorkers{
         QStringLiteral("write-workers"),
-        QStringLiteral("Writing calls served at once (default 1 on SQLite, which writes one at a time, else as many as "
+        QStringLiteral("Writing calls served at once (default 1 on SQLite, which writes one at a time, else up to "
                        "--workers, within PostgreSQL's max_connections)."),
         QStringLiteral("N")};
     QCommandLineOption loginWorkers{QStringLiteral("login-workers"),

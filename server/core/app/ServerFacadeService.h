@@ -15,7 +15,7 @@ struct ServerWorkerOptions {
     // Reading calls (FacadeAccess::Read) served at once, each on a database connection of its own.
     int databaseWorkers = 0;
     // Writing calls served at once; sized: one on SQLite, which writes one transaction at a time
-    // anyway (so waiting writers hold no reading worker), databaseWorkers on PostgreSQL. On
+    // anyway (so waiting writers hold no reading worker), on PostgreSQL up to databaseWorkers. On
     // SQLite each of them commits the calls queued meanwhile together (GroupCommitWriter).
     int writeWorkers = 0;
     // Calls without a ticket (logins, password changes) served at once: each hashes a password
