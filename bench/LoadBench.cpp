@@ -48,12 +48,13 @@ constexpr int kCasebookEntries = 20;
 
 struct LoadOptions {
     bool postgres = false;
-    int clients = 100;
+    // One run after the other on the same server and database, each of this many clients.
+    QList<int> clients{100};
     int idleConnections = 0;
     int seconds = 20;
     int patients = 100'000;
-    int workers = ServerWorkerOptions().databaseWorkers;
-    int writeWorkers = ServerWorkerOptions().writeWorkers; // 0: the server's default
+    int workers = 0;      // 0: the server's default
+    int writeWorkers = 0; // 0: the server's default
     std::chrono::milliseconds interval{100};
 };
 
@@ -296,13 +297,12 @@ Casebooks AddCasebooks(Database& database, const HttpServerAddress& server)
     return casebooks;
 }
 
-void PrintReport(const LoadOptions& options, Samples& samples, int idleClosed)
+void PrintReport(const LoadOptions& options, int clients, const ServerWorkerOptions& workers, Samples& samples, int idleClosed)
 {
     QTextStream out(stdout);
-    out << (options.postgres ? "PostgreSQL" : "SQLite") << ", " << options.patients << " patients, " << options.clients
+    out << (options.postgres ? "PostgreSQL" : "SQLite") << ", " << options.patients << " patients, " << clients
         << " clients every " << options.interval.count() << " ms, " << options.idleConnections << " idle connections, "
-        << options.workers << " workers, "
-        << (options.writeWorkers > 0 ? options.writeWorkers : options.postgres ? options.workers : 1) << " writing workers, "
+        << workers.databaseWorkers << " workers, " << workers.writeWorkers << " writing workers, "
         << options.seconds << " s\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                .arg(QStringLiteral("operation"), -34)
@@ -338,26 +338,60 @@ LoadOptions ParseOptions(const QCoreApplication& app)
     parser.setApplicationDescription(QStringLiteral("Load on the server over loopback HTTP; see bench/README.md."));
     parser.addHelpOption();
     const QCommandLineOption postgres(QStringLiteral("postgres"), QStringLiteral("On PostgreSQL (QOR_BENCH_PG_URL)."));
-    const QCommandLineOption clients(QStringLiteral("clients"), QStringLiteral("Active clients (100)."), QStringLiteral("N"), QStringLiteral("100"));
+    const QCommandLineOption clients(QStringLiteral("clients"),
+                                     QStringLiteral("Active clients (100); a list (300,1000) makes one run after the other."),
+                                     QStringLiteral("N[,N...]"), QStringLiteral("100"));
     const QCommandLineOption idle(QStringLiteral("idle"), QStringLiteral("Idle connections besides (0)."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Length of the run (20)."), QStringLiteral("S"), QStringLiteral("20"));
     const QCommandLineOption patients(QStringLiteral("patients"), QStringLiteral("Generated patients (100000)."), QStringLiteral("N"),
                                       QStringLiteral("100000"));
-    const QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Database workers of the server (8)."), QStringLiteral("N"),
-                                     QString::number(ServerWorkerOptions().databaseWorkers));
-    const QCommandLineOption writeWorkers(QStringLiteral("write-workers"), QStringLiteral("Writing workers of the server (1 on SQLite, else --workers)."),
+    const QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Database workers of the server (0: its default)."),
+                                     QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption writeWorkers(QStringLiteral("write-workers"), QStringLiteral("Writing workers of the server (0: its default)."),
                                           QStringLiteral("N"), QStringLiteral("0"));
     parser.addOptions({postgres, clients, idle, seconds, patients, workers, writeWorkers});
     parser.process(app);
     LoadOptions options;
     options.postgres = parser.isSet(postgres);
-    options.clients = std::max(1, parser.value(clients).toInt());
+    options.clients.clear();
+    for (const QString& count : parser.value(clients).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        options.clients.append(std::max(1, count.toInt()));
+    if (options.clients.isEmpty())
+        options.clients.append(1);
     options.idleConnections = std::max(0, parser.value(idle).toInt());
     options.seconds = std::max(1, parser.value(seconds).toInt());
     options.patients = std::max(500, parser.value(patients).toInt() / 500 * 500);
-    options.workers = std::max(1, parser.value(workers).toInt());
+    options.workers = std::max(0, parser.value(workers).toInt());
     options.writeWorkers = std::max(0, parser.value(writeWorkers).toInt());
     return options;
+}
+
+// One run: the clients log in, then take their turns for the run's seconds.
+Samples RunClients(const LoadOptions& options, int clients, int firstClient, const HttpServerAddress& server,
+                   const QStringList& codeNumbers, const Casebooks& casebooks)
+{
+    std::vector<Samples> samples(static_cast<size_t>(clients));
+    // The run starts once every client has logged in: the last login sets the start, before any
+    // client goes on.
+    Clock::time_point start;
+    std::barrier loggedIn(clients + 1, [&start]() noexcept { start = Clock::now() + std::chrono::milliseconds(200); });
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i) {
+        threads.emplace_back([&, i] {
+            LoadClient client(firstClient + i, server, codeNumbers, casebooks);
+            const bool in = client.LogIn(samples[size_t(i)]);
+            loggedIn.arrive_and_wait();
+            if (in)
+                client.Run(start, start + std::chrono::seconds(options.seconds), options.interval, samples[size_t(i)]);
+        });
+    }
+    loggedIn.arrive_and_wait();
+    for (std::thread& thread : threads)
+        thread.join();
+    Samples all;
+    for (const Samples& client : samples)
+        all.Add(client);
+    return all;
 }
 
 int RunLoad(const LoadOptions& options)
@@ -382,33 +416,18 @@ int RunLoad(const LoadOptions& options)
     ServerWorkerOptions workers;
     workers.databaseWorkers = options.workers;
     workers.writeWorkers = options.writeWorkers;
-    HttpListener listener(std::make_shared<ServerFacadeService>(MakeServerEndpoint(bench->Get()), workers), listening);
+    const auto service = std::make_shared<ServerFacadeService>(MakeServerEndpoint(bench->Get()), workers);
+    HttpListener listener(service, listening);
     const HttpServerAddress server = *ParseHttpServerName(listener.Name());
     const Casebooks casebooks = AddCasebooks(database, server);
     const IdleConnections idle(listener.Port(), options.idleConnections);
 
-    std::vector<Samples> samples(size_t(options.clients));
-    // The run starts once every client has logged in: the last login sets the start, before any
-    // client goes on.
-    Clock::time_point start;
-    std::barrier loggedIn(options.clients + 1, [&start]() noexcept { start = Clock::now() + std::chrono::milliseconds(200); });
-    std::vector<std::thread> threads;
-    for (int i = 0; i < options.clients; ++i) {
-        threads.emplace_back([&, i] {
-            LoadClient client(i, server, codeNumbers, casebooks);
-            const bool in = client.LogIn(samples[size_t(i)]);
-            loggedIn.arrive_and_wait();
-            if (in)
-                client.Run(start, start + std::chrono::seconds(options.seconds), options.interval, samples[size_t(i)]);
-        });
+    int firstClient = 0; // client numbers go on from run to run: each new patient's code number is its own
+    for (const int clients : options.clients) {
+        Samples all = RunClients(options, clients, firstClient, server, codeNumbers, casebooks);
+        PrintReport(options, clients, service->Workers(), all, idle.Closed());
+        firstClient += clients;
     }
-    loggedIn.arrive_and_wait();
-    for (std::thread& thread : threads)
-        thread.join();
-    Samples all;
-    for (const Samples& client : samples)
-        all.Add(client);
-    PrintReport(options, all, idle.Closed());
     return 0;
 }
 

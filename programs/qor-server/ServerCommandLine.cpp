@@ -55,11 +55,13 @@ struct Options {
                                       QStringLiteral("Minutes a session may stay unused before it expires (default 720)."),
                                       QStringLiteral("MINUTES"), QString::number(kDefaultSessionTimeoutMinutes)};
     QCommandLineOption workers{QStringLiteral("workers"),
-                               QStringLiteral("Reading calls served at once, each on a database connection of its own (default 8)."),
-                               QStringLiteral("N"), QString::number(ServerWorkerOptions().databaseWorkers)};
+                               QStringLiteral("Reading calls served at once, each on a database connection of its own (default two "
+                                              "a core, at least 8, within PostgreSQL's max_connections)."),
+                               QStringLiteral("N")};
     QCommandLineOption writeWorkers{
         QStringLiteral("write-workers"),
-        QStringLiteral("Writing calls served at once (default 1 on SQLite, which writes one at a time, else --workers)."),
+        QStringLiteral("Writing calls served at once (default 1 on SQLite, which writes one at a time, else up to "
+                       "--workers, within PostgreSQL's max_connections)."),
         QStringLiteral("N")};
     QCommandLineOption loginWorkers{QStringLiteral("login-workers"),
                                     QStringLiteral("Logins and password changes hashed at once, beside the calls (default 2)."),
@@ -223,7 +225,8 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
         return NumberOfOption(parser.value(option), option.names().constFirst(), least);
     };
     command.server.sessionIdleTimeout = std::chrono::minutes(number(options.sessionTimeout));
-    command.workers.databaseWorkers = number(options.workers);
+    if (parser.isSet(options.workers))
+        command.workers.databaseWorkers = number(options.workers);
     command.workers.loginWorkers = number(options.loginWorkers);
     if (parser.isSet(options.writeWorkers))
         command.workers.writeWorkers = number(options.writeWorkers);

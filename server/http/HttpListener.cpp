@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -238,7 +239,8 @@ HttpListener::HttpListener(std::shared_ptr<FacadeService> service, const HttpLis
     m_serving->Bind(m_address);
     m_port = m_serving->acceptor.local_endpoint().port();
     m_serving->Accept();
-    for (int i = 0; i < std::max(1, options.networkThreads); ++i)
+    const int networkThreads = options.networkThreads > 0 ? options.networkThreads : std::max(2, QThread::idealThreadCount() / 2);
+    for (int i = 0; i < networkThreads; ++i)
         m_serving->threads.emplace_back([serving = m_serving.get()] { serving->io.run(); });
 }
 

@@ -21,8 +21,9 @@ struct HttpListenerOptions {
     qint64 maxBodySize = kMaxFacadeMessageSize;
     // Facade calls answered at once when the listener is given an endpoint (not a service).
     int workers = 8;
-    // Threads that read and write the connections; they never wait for a facade call.
-    int networkThreads = 2;
+    // Threads that read and write the connections; they never wait for a facade call. 0: half
+    // of the machine's cores, at least 2.
+    int networkThreads = 0;
     // A request, headers and body, arrives within this time from its first byte, or its
     // connection is closed; a reply is written within it, too.
     std::chrono::milliseconds requestDeadline = std::chrono::seconds(60);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -13,6 +15,9 @@ namespace qor {
 // A fixed number of threads, each taking the tasks queued at once (at most maxBatch, in the order
 // posted) and handing them to run together. The destructor runs the tasks still queued, also
 // those that running tasks post, then joins the threads.
+// A thread that finds the queue empty watches it for a short while before it sleeps (one thread
+// at a time): a task posted meanwhile is taken without waking a sleeping thread, which would
+// cost the poster a system call and the task the scheduler's wake-up.
 template <typename Task>
 class BatchWorkerPool {
 public:
@@ -42,11 +47,16 @@ public:
 
     void Post(Task task)
     {
+        bool wake = true;
         {
             std::lock_guard lock(m_mutex);
             m_tasks.push_back(std::move(task));
+            m_queued.store(m_tasks.size(), std::memory_order_release);
+            // The watching thread takes the first task; one queued behind it wakes another.
+            wake = !m_watching || m_tasks.size() > 1;
         }
-        m_ready.notify_one();
+        if (wake)
+            m_ready.notify_one();
     }
 
 private:
@@ -64,20 +74,40 @@ private:
     std::vector<Task> Take()
     {
         std::unique_lock lock(m_mutex);
+        if (m_tasks.empty() && !m_closing && !m_watching)
+            Watch(lock);
         m_ready.wait(lock, [this] { return m_closing || !m_tasks.empty(); });
         std::vector<Task> batch;
         while (!m_tasks.empty() && batch.size() < m_maxBatch) {
             batch.push_back(std::move(m_tasks.front()));
             m_tasks.pop_front();
         }
+        m_queued.store(m_tasks.size(), std::memory_order_release);
         return batch;
     }
+
+    // Watches the queue without the lock until a task comes or the watch's time is up; the
+    // watch ends under the lock, so that a task posted while Post saw it watched is found here.
+    void Watch(std::unique_lock<std::mutex>& lock)
+    {
+        m_watching = true;
+        lock.unlock();
+        const auto until = std::chrono::steady_clock::now() + kWatchTime;
+        while (m_queued.load(std::memory_order_acquire) == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        lock.lock();
+        m_watching = false;
+    }
+
+    static constexpr std::chrono::microseconds kWatchTime{200};
 
     const size_t m_maxBatch;
     const Run m_run;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::deque<Task> m_tasks;
+    std::atomic<size_t> m_queued{0}; // m_tasks.size(), read without the lock while watching
+    bool m_watching = false;         // a thread watches the queue: Post wakes none
     bool m_closing = false;
     std::vector<std::thread> m_threads; // last: the threads start once the rest is set
 };

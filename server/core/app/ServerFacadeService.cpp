@@ -3,31 +3,33 @@
 #include "Database.h"
 #include "FacadeWire.h"
 #include "ServerEndpoint.h"
+#include "WorkerSizing.h"
+
+#include <QThread>
 
 namespace qor {
 
 namespace {
 
-int WriteWorkers(const ServerEndpoint& endpoint, const ServerWorkerOptions& options)
+ServerWorkerOptions SizedFor(ServerEndpoint& endpoint, const ServerWorkerOptions& options)
 {
-    if (options.writeWorkers > 0)
-        return options.writeWorkers;
-    return endpoint.Db().Kind() == DatabaseKind::SQLite ? 1 : options.databaseWorkers;
+    Database& database = endpoint.Db();
+    return SizedWorkers(options, database.Kind(), QThread::idealThreadCount(), ConnectionLimitsOf(database));
 }
 
 } // namespace
 
 ServerFacadeService::ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoint, const ServerWorkerOptions& options)
     : m_endpoint(std::move(endpoint)),
-      m_outsideWorkers(options.outsideWorkers),
-      m_databaseWorkers(options.databaseWorkers),
-      m_loginWorkers(options.loginWorkers)
+      m_workers(SizedFor(*m_endpoint, options)),
+      m_outsideWorkers(m_workers.outsideWorkers),
+      m_databaseWorkers(m_workers.databaseWorkers),
+      m_loginWorkers(m_workers.loginWorkers)
 {
-    const int writers = WriteWorkers(*m_endpoint, options);
     if (m_endpoint->Db().Kind() == DatabaseKind::SQLite)
-        m_groupWriters = std::make_unique<GroupCommitWriter>(m_endpoint->Db(), writers);
+        m_groupWriters = std::make_unique<GroupCommitWriter>(m_endpoint->Db(), m_workers.writeWorkers);
     else
-        m_writeWorkers = std::make_unique<WorkerPool>(writers);
+        m_writeWorkers = std::make_unique<WorkerPool>(m_workers.writeWorkers);
 }
 
 void ServerFacadeService::Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply)

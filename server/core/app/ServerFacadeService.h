@@ -10,11 +10,12 @@
 namespace qor {
 
 
+// A count left at 0 is sized from the machine's cores and the database's limits (WorkerSizing.h).
 struct ServerWorkerOptions {
     // Reading calls (FacadeAccess::Read) served at once, each on a database connection of its own.
-    int databaseWorkers = 8;
-    // Writing calls served at once; 0: one on SQLite, which writes one transaction at a time
-    // anyway (so waiting writers hold no reading worker), databaseWorkers on PostgreSQL. On
+    int databaseWorkers = 0;
+    // Writing calls served at once; sized: one on SQLite, which writes one transaction at a time
+    // anyway (so waiting writers hold no reading worker), on PostgreSQL up to databaseWorkers. On
     // SQLite each of them commits the calls queued meanwhile together (GroupCommitWriter).
     int writeWorkers = 0;
     // Calls without a ticket (logins, password changes) served at once: each hashes a password
@@ -39,6 +40,9 @@ public:
     // ServerEndpoint::RequestTicket, then ServerEndpoint::SessionRefusal on a database worker.
     bool CheckSession(QByteArrayView head, std::function<void(QByteArray refusal)> done) override;
 
+    // The counts the pools run with, the sized ones among them.
+    const ServerWorkerOptions& Workers() const { return m_workers; }
+
 private:
     // A call's stage on the database, up to its commit.
     using Stage = std::function<StagedReply()>;
@@ -51,6 +55,7 @@ private:
     void Finish(StagedReply staged, ReplyHandler reply);
 
     std::shared_ptr<ServerEndpoint> m_endpoint;
+    const ServerWorkerOptions m_workers;
     // After the endpoint, so that their threads end before it goes; each pool before the pools
     // that hand calls on to it, so that it outlives them: reads hand their records on to the
     // writing workers, and every pool replies waiting for an outside service to the outside ones.

@@ -1,0 +1,74 @@
+#include "WorkerPool.h"
+
+#include <atomic>
+#include <future>
+#include <thread>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// Posters on several threads, each task posted while the workers are busy, watching or asleep:
+// every task runs once, and none waits for the pool's end (each poster waits for its own task
+// before it posts the next, so a task left unwoken would hang the test).
+TEST(WorkerPoolTest, EveryTaskPostedRunsWhileThePoolRuns)
+{
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        WorkerPool pool(threads);
+        std::atomic<int> ran{0};
+        std::vector<std::thread> posters;
+        for (int poster = 0; poster < 4; ++poster) {
+            posters.emplace_back([&] {
+                for (int task = 0; task < 500; ++task) {
+                    std::promise<void> done;
+                    pool.Post([&] {
+                        ++ran;
+                        done.set_value();
+                    });
+                    done.get_future().wait();
+                }
+            });
+        }
+        for (std::thread& poster : posters)
+            poster.join();
+        EXPECT_EQ(ran, 2000);
+    }
+}
+
+// Two tasks queued at once while one worker watches the queue: the second runs on another
+// worker beside the first instead of waiting for it.
+TEST(WorkerPoolTest, ATaskQueuedBehindAnotherGetsAWorkerOfItsOwn)
+{
+    WorkerPool pool(2);
+    for (int round = 0; round < 200; ++round) {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::promise<void> second;
+        pool.Post([released] { released.wait(); });
+        pool.Post([&second] { second.set_value(); });
+        second.get_future().wait();
+        release.set_value();
+    }
+}
+
+TEST(WorkerPoolTest, ClosingRunsTheQueuedTasksAndThoseTheyPost)
+{
+    std::atomic<int> ran{0};
+    {
+        WorkerPool pool(1);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        pool.Post([released] { released.wait(); });
+        for (int task = 0; task < 10; ++task)
+            pool.Post([&] {
+                ++ran;
+                pool.Post([&] { ++ran; });
+            });
+        release.set_value();
+    }
+    EXPECT_EQ(ran, 20);
+}
+
+} // namespace
+} // namespace qor
