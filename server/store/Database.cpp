@@ -6,10 +6,8 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <libpq-fe.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -202,54 +200,15 @@ void Database::CheckpointInBackground()
     });
 }
 
-namespace {
-
-PGconn* PostgresHandle(const QSqlDatabase& connection)
-{
-    const QSqlDriver* driver = connection.driver();
-    if (!driver || !connection.isOpen())
-        return nullptr;
-    const QVariant handle = driver->handle();
-    return qstrcmp(handle.typeName(), "PGconn*") == 0 ? *static_cast<PGconn* const*>(handle.data()) : nullptr;
-}
-
-} // namespace
-
 QSqlDatabase Database::Connection()
 {
-    ThreadState& state = State();
+    const ThreadState& state = State();
     QSqlDatabase connection = QSqlDatabase::database(state.connectionName, false);
     if (!connection.isOpen() && !state.inTransaction) {
-        state.commitSent = false;
         m_registry->ForgetStatements(state.connectionName);
         Open(connection);
     }
-    if (state.commitSent)
-        TakeSentCommit();
     return connection;
-}
-
-bool Database::SendReadCommit()
-{
-    ThreadState& state = State();
-    PGconn* handle = PostgresHandle(QSqlDatabase::database(state.connectionName, false));
-    if (!handle || PQsendQuery(handle, "COMMIT") != 1)
-        return false;
-    state.commitSent = true;
-    return true;
-}
-
-void Database::TakeSentCommit()
-{
-    ThreadState* state = FindState();
-    if (!state || !state->commitSent)
-        return;
-    state->commitSent = false;
-    // A COMMIT that failed leaves a broken connection behind, which the next statement finds.
-    if (PGconn* handle = PostgresHandle(QSqlDatabase::database(state->connectionName, false))) {
-        while (PGresult* result = PQgetResult(handle))
-            PQclear(result);
-    }
 }
 
 std::optional<QSqlQuery> Database::TakePreparedStatement(const QString& statement)
@@ -271,8 +230,7 @@ bool Database::OutsideTransaction() const
 
 void Database::DropConnection()
 {
-    ThreadState& state = State();
-    state.commitSent = false;
+    const ThreadState& state = State();
     m_registry->ForgetStatements(state.connectionName);
     QSqlDatabase::database(state.connectionName, false).close();
 }

@@ -78,11 +78,6 @@ private:
     bool OutsideTransaction() const;
     // Closes this thread's connection and forgets its statements; the next use opens a new one.
     void DropConnection();
-    // PostgreSQL: sends the COMMIT of this thread's read-only transaction without waiting for
-    // its answer, which the connection's next use takes first; false when it could not be sent.
-    bool SendReadCommit();
-    // Takes the answer of a COMMIT sent without waiting, if one is outstanding.
-    void TakeSentCommit();
 
     struct ThreadState {
         QString connectionName;
@@ -90,7 +85,6 @@ private:
         std::optional<StoreErrorKind> failure; // the first failure inside the open transaction
         bool inWriteGroup = false;             // a WriteGroup is open: Transactions are savepoints
         bool writeGroupSpoilt = false;         // its transaction can only roll back
-        bool commitSent = false;               // a COMMIT's answer is still to be taken
     };
 
     ThreadState& State();

@@ -88,7 +88,6 @@ SqlQuery& SqlQuery::Exec()
         throw StoreError(*failure, QStringLiteral("Cannot execute \"%1\": an earlier operation failed, the transaction can only roll back")
                                        .arg(Shown(m_statement)));
     }
-    m_database.TakeSentCommit(); // a statement kept from before the last reading transaction's end
     const bool onItsOwn = m_database.OutsideTransaction();
     std::optional<QString> failedAction = TryExec();
     if (failedAction && onItsOwn && EndedSessionError(m_database.Kind(), m_query->lastError())) {

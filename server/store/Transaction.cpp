@@ -35,7 +35,7 @@ void ExecQuietly(Database& database, const QString& statement)
 
 } // namespace
 
-Transaction::Transaction(Database& database, TransactionMode mode) : m_database(database), m_mode(mode)
+Transaction::Transaction(Database& database, TransactionMode mode) : m_database(database)
 {
     if (m_database.InTransaction())
         throw StoreError(StoreErrorKind::Other, QStringLiteral("A transaction is open on this thread already"));
@@ -101,12 +101,6 @@ void Transaction::Commit()
         throw StoreError(StoreErrorKind::Other, QStringLiteral("The transaction was committed already"));
     if (const auto failure = m_database.TransactionFailure())
         throw StoreError(*failure, QStringLiteral("The transaction cannot commit: an operation in it failed"));
-    if (!m_savepoint && m_mode == TransactionMode::Read && m_database.Kind() == DatabaseKind::PostgreSQL &&
-        m_database.SendReadCommit()) {
-        m_committed = true;
-        End();
-        return;
-    }
     try {
         SqlQuery(m_database, m_savepoint ? QStringLiteral("RELEASE ") + kSavepoint : QStringLiteral("COMMIT")).Exec();
     } catch (const StoreError&) {

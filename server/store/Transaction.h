@@ -32,9 +32,7 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     // StoreError when the commit fails, when an earlier failure spoilt the transaction, or when
-    // it was committed already; the work is then rolled back by the destructor. A reading
-    // transaction on PostgreSQL, which has nothing to make durable, returns once its COMMIT is
-    // sent: the connection's next statement waits for the answer instead of this call.
+    // it was committed already; the work is then rolled back by the destructor.
     void Commit();
 
 private:
@@ -43,7 +41,6 @@ private:
     void End() noexcept;
 
     Database& m_database;
-    const TransactionMode m_mode;
     bool m_savepoint = false;
     std::unique_lock<std::mutex> m_writer; // SQLite: this process's writers take turns here
     bool m_committed = false;

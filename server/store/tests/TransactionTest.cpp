@@ -44,32 +44,6 @@ TEST_P(TransactionTest, CommittedWorkIsSeenByOtherConnections)
     EXPECT_FALSE(Db().InTransaction());
 }
 
-// A reading transaction ends its snapshot with its commit (on PostgreSQL sent without waiting):
-// what another connection commits afterwards is seen by the next one, and the connection takes
-// every kind of statement after it, a statement kept from before among them.
-TEST_P(TransactionTest, AReadingTransactionsCommitLeavesTheConnectionReadyAndItsSnapshotEnded)
-{
-    AddNote(1);
-    SqlQuery kept(Db(), "SELECT COUNT(*) FROM notes WHERE id > :least");
-    kept.Bind("least", 0);
-    for (int round = 1; round <= 3; ++round) {
-        {
-            Transaction read(Db(), TransactionMode::Read);
-            EXPECT_EQ(Count("FROM notes"), round);
-            read.Commit();
-        }
-        EXPECT_FALSE(Db().InTransaction());
-        test::OnAnotherThread([&] { AddNote(round + 1); });
-        ASSERT_TRUE(kept.Exec().Next());
-        EXPECT_EQ(kept.Value(0).toInt(), round + 1);
-        EXPECT_FALSE(kept.Next()); // walked to its end: SQLite lets the statement's read go
-        Transaction write(Db());
-        AddNote(100 + round);
-        write.Commit();
-        Exec("DELETE FROM notes WHERE id > 100");
-    }
-}
-
 struct LeavingCase {
     const char* name;
     std::function<void()> leave;
