@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "FrameDataModule.h"
 #include "HelpService.h"
+#include "MessageDialogs.h"
 #include "PrivateWebView.h"
 #include "ZVShadowPanel.h"
 #include "cps_Data.h"

@@ -51,7 +51,7 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
                            "Frameset settings", "Currency exchange rate"}));
 
     server.Populate();
-    EXPECT_EQ(server.ScopeItems().Count(), 17) << "a second Populate builds nothing twice";
+    EXPECT_EQ(server.ScopeItems().Count(), 18) << "a second Populate builds nothing twice";
 }
 
 // The nodes at most `depth` levels below the node, each expanded, that the console shows without

@@ -1,5 +1,6 @@
 #include "AdminServerWorld.h"
 #include "AllowedProgramNodes.h"
+#include "ComputerModule.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "ServerSettings.h"

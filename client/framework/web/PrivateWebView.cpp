@@ -54,7 +54,8 @@ TPrivateWebView::TPrivateWebView(TOptions options, QWidget* parent)
 
 TPrivateWebView::~TPrivateWebView()
 {
-    // The page must go before its profile.
+    // The page must go before its profile; its last signals reach no one.
+    blockSignals(true);
     delete page();
 }
 

@@ -204,7 +204,7 @@ public:
         if (m_succeedOnTry == 0 || int(processIds.size()) < m_succeedOnTry)
             return {};
         m_windows.push_back(std::make_unique<QWindow>());
-        last = {m_windows.back().get(), new QWidget(&host)};
+        last = {m_windows.back().get(), new QWidget(&host), QStringLiteral("Sleeper - notes")};
         last.view->setFocusPolicy(Qt::StrongFocus);
         last.view->show();
         shown = true;
@@ -761,7 +761,9 @@ TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowI
     container->SetEmbedder(&embedder);
     QSignalSpy embedded(container.get(), &TfrmWebbrowserContainer::OnEmbedded);
     container->InitializeFrame();
+    EXPECT_EQ(container->Caption(), QStringLiteral("sleep")) << "the file name until the window is there";
     ASSERT_TRUE(embedded.wait());
+    EXPECT_EQ(container->Caption(), QStringLiteral("Sleeper - notes")) << "without \"ca\", the window's title";
     EXPECT_EQ(embedder.processIds.size(), 3);
     EXPECT_EQ(embedder.processIds.first(), container->Starter()->ProcessId());
     EXPECT_EQ(embedder.titles.first(), QString()) << "the process's window";

@@ -105,10 +105,10 @@ TEST_P(WebBrowserFacadeTest, TheExternalModulesOfferedAtTheUnitForItsMembers)
 
 TEST_P(WebBrowserFacadeTest, OnlyASystemAdministratorListsTheProgramsEveryUserReads)
 {
-    const FacadeSession admin{kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby, kSystemAdminLevel, m_annaDataId)};
+    const FacadeSession admin{kEmbeddedServerName, OpenSession(m_boUserId, m_soderby, kSystemAdminLevel, m_boDataId)};
     EXPECT_EQ(FacadeProxy::Call(Anna(), web::GetAllowedPrograms), QString()) << "none until listed";
     FacadeProxy::Call(admin, web::SaveAllowedPrograms, QStringLiteral("/usr/bin/xterm\n\n  /opt/viewer/bin/viewer \n/usr/bin/xterm"));
-    EXPECT_EQ(FacadeProxy::Call(Bo(), web::GetAllowedPrograms), QStringLiteral("/opt/viewer/bin/viewer\n/usr/bin/xterm"));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), web::GetAllowedPrograms), QStringLiteral("/opt/viewer/bin/viewer\n/usr/bin/xterm"));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), web::SaveAllowedPrograms, QStringLiteral("/bin/sh")); }), 197);
     for (const char* refused : {"xterm", "/usr/bin/../../bin/sh", "/usr/bin/x\tterm", "~/bin/tool"})
         EXPECT_EQ(test::FacadeErrorCodeOf([&] {
