@@ -5,6 +5,7 @@
 #include "ComputerModule.h"
 #include "DocGroupNodes.h"
 #include "EconomyNodes.h"
+#include "AllowedProgramNodes.h"
 #include "ExtModuleNodes.h"
 #include "InventoryNodes.h"
 #include "JournalBindingNodes.h"
@@ -87,6 +88,7 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVTerminologyRootItem>();
     children.Add<TZVLogRootItem>();
     children.Add<TZVExtModuleRootItem>();
+    children.Add<TZVAllowedProgramRootItem>();
     children.Add<TPluginReportRootItem>();
     children.Add<TPluginImportRootItem>();
     if (ServerHasModule(children, {TModuleID::miEconomy}))

@@ -35,6 +35,7 @@ const TAdminCoClass kAdminTmWaitListClass{"CoAdminTmWaitList", "{7CC0E4AE-F1B2-4
                                           {"AdminTmWaitList"}};
 const TAdminCoClass kAdminReportPluginClass{"CoAdminReportPlugin", "{2FFBBEB4-232D-46BA-B447-413E8490A507}",
                                             {"AdminReportPlugin"}};
+const TAdminCoClass kWebBrowserClass{"CoWebBrowser", "", {"WebBrowser"}};
 const TAdminCoClass kAdminExtModuleClass{"CoAdminExtModule", "{4E79BE70-A22C-4694-841C-C92EE6AC2BD9}",
                                          {"AdminExtModule"}};
 const TAdminCoClass kAdminTermClass{"CoAdminTerm", "{AC03E5D9-0747-413A-95C0-C0B5DB44D6A6}", {"AdminTerm"}};

@@ -4,12 +4,10 @@
 #include "FrameDataModule.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
-#include "WebAddresses.h"
+#include "PrivateWebView.h"
 #include "ZVShadowPanel.h"
 #include "cps_Data.h"
 
-#include <QDesktopServices>
-#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,7 +15,7 @@
 namespace qor {
 
 TfrmcpsOverView::TfrmcpsOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_webBrowser(new QTextBrowser(BackPanel()))
+    : TZVToolFrame(owner, bus), m_webBrowser(new TPrivateWebView({.silent = true, .noHistory = true}, BackPanel()))
 {
     SetModuleId(TZVcpsData::kModuleID);
     SetCaption(tr("Patient overview"));
@@ -28,7 +26,6 @@ TfrmcpsOverView::TfrmcpsOverView(QWidget* owner, TZVBusDispatcher& bus)
     QToolButton* settings = AddTextToolButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     ShowOnToolBar(settings, false);
     m_webBrowser->setObjectName(QStringLiteral("WebBrowser1"));
-    m_webBrowser->setOpenLinks(false);
     (new QVBoxLayout(BackPanel()))->addWidget(m_webBrowser);
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
@@ -42,13 +39,9 @@ void TfrmcpsOverView::InitializeFrame()
 
 void TfrmcpsOverView::Navigate(const QString& address)
 {
-    const TWebAddress target = WebAddressOf(address);
-    if (target.target != TWebTarget::SystemHandler) {
-        m_webBrowser->setPlainText(address.isEmpty() ? QString() : tr("The patient overview is not opened."));
-        return;
-    }
-    QDesktopServices::openUrl(target.url);
-    m_webBrowser->setPlainText(tr("The patient overview opened in the system's browser."));
+    const QUrl page(address);
+    if (TPrivateWebView::IsWebPage(page))
+        m_webBrowser->load(page);
 }
 
 } // namespace qor

@@ -2,15 +2,15 @@
 
 #include "ZVToolFrame.h"
 
-class QTextBrowser;
-
 namespace qor {
+
+class TPrivateWebView;
 
 // The portal view: opens the outside patient-overview portal for the casebook's patient once,
 // when the frame is initialized, on the page the module builds with the encrypted Info
-// (TZVcpsData::BuildAuthentTicketUrl). The page goes where the web browser layer sends web
-// addresses (WebAddresses.h: the system's browser); "WebBrowser1" says where it went. A failure
-// to build the page is shown in an error box and nothing opens.
+// (TZVcpsData::BuildAuthentTicketUrl), in its own browser "WebBrowser1" that keeps no history,
+// cache or cookies of it (PrivateWebView.h). A failure to build the page is shown in an error box
+// and nothing opens; an address that is no web page is not opened.
 class TfrmcpsOverView : public TZVToolFrame {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
 private:
     void Navigate(const QString& address);
 
-    QTextBrowser* m_webBrowser;
+    TPrivateWebView* m_webBrowser;
 };
 
 } // namespace qor

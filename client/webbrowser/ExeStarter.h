@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QProcess>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -16,6 +17,7 @@ namespace qor {
 struct TEmbeddedWindow {
     QWindow* window = nullptr;
     QWidget* view = nullptr;
+    QString title; // the window's title when it was taken in
 };
 
 // Takes a started program's main window into a host widget where the display allows it.

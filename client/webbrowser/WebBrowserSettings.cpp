@@ -10,16 +10,4 @@ TRegItem* WebBrowserSettingsRoot(TRegItem& settingsTree)
     return ModuleSettingsFolder(settingsTree, TModuleID::miWebBrowser);
 }
 
-QStringList AllowedPrograms(const TRegItem& settingsTree)
-{
-    const TRegItem* item = settingsTree.Find(QStringLiteral("dbCommon\\Module\\miWebBrowser\\Programs"));
-    if (!item)
-        return {};
-    QStringList programs;
-    for (const QString& line : item->GetValueText().split(u'\n', Qt::SkipEmptyParts))
-        if (const QString program = line.trimmed(); program.startsWith(u'/'))
-            programs << program;
-    return programs;
-}
-
 } // namespace qor

@@ -7,9 +7,6 @@ namespace qor {
 // The web browser module's settings folder of the user, "dbUser\Module\miWebBrowser", made when
 // missing.
 TRegItem* WebBrowserSettingsRoot(TRegItem& settingsTree);
-// The programs an administrator allows the program container to start, one absolute path a
-// line, in "dbCommon\Module\miWebBrowser" "Programs"; the user cannot change them.
-QStringList AllowedPrograms(const TRegItem& settingsTree);
 
 class TZVWebBrowserSettings : public TZVCustomSettings {
 public:

@@ -25,6 +25,7 @@
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QDesktopServices>
 
@@ -41,6 +42,15 @@ IExternalModules*& InstalledExternalModules()
 }
 
 // The external modules' flag for the container kind: My work or the casebook containers.
+// Programs (".exe", or a file one may run) and text files start in the program container,
+// a text file with its associated program.
+bool OpensInProgramContainer(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString suffix = info.suffix().toLower();
+    return suffix == u"exe" || suffix == u"txt" || (info.isFile() && info.isExecutable());
+}
+
 QString ShownInField(ContainerType kind)
 {
     return kind == ContainerType::ctUser ? kMywork : kCasebook;
@@ -85,6 +95,11 @@ TZVWebBrowserData::~TZVWebBrowserData() = default;
 FacadeSession TZVWebBrowserData::Session() const
 {
     return PartySession(Party());
+}
+
+QStringList TZVWebBrowserData::AllowedPrograms() const
+{
+    return FacadeProxy::Call(Session(), WebBrowserFacade::GetAllowedPrograms).split(u'\n', Qt::SkipEmptyParts);
 }
 
 std::unique_ptr<DataSet> TZVWebBrowserData::GetLinks() const
@@ -321,11 +336,20 @@ void TZVWebBrowserData::OpenFile()
     const QStringList chosen = Dialogs().ChooseFiles({.caption = tr("Open file...")});
     if (chosen.isEmpty())
         return;
-    if (!IsViewableFile(chosen.first())) {
+    const QString file = chosen.first();
+    if (OpensInProgramContainer(file)) {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(kModuleID));
+        command.SetCommand(TModuleCommand::mcCustom1);
+        command.ParamCommand().ParamList().AddParam(QStringLiteral("exe"), file);
+        ExecuteCommand(this, command.ToString());
+        return;
+    }
+    if (!IsViewableFile(file)) {
         ShowMessageDlg(tr("Can´t load the file"), MsgDlgType::mtInformation, mbOK);
         return;
     }
-    RunBrowserCommand(chosen.first());
+    RunBrowserCommand(file);
 }
 
 TZVWebBrowserData& WebBrowserModuleOf(const TZVModuleFrame& frame)

@@ -52,6 +52,8 @@ public:
     // The user's links, fetched anew; callers change them in place and hand them to SaveLinks.
     std::unique_ptr<DataSet> GetLinks() const;
     void SaveLinks(DataSet& links) const;
+    // The programs an administrator allows the program container to start (absolute paths).
+    QStringList AllowedPrograms() const;
     // After the links changed: the navigator's link items and the menu item are built again, and
     // the module reports its menu changed.
     void RefreshLinks();

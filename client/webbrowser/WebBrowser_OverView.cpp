@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "PrivateWebView.h"
 #include "WebAddresses.h"
 #include "WebBrowserFacade.h"
 #include "WebBrowserSettings.h"
@@ -26,8 +27,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <optional>
@@ -37,46 +36,6 @@ namespace qor {
 namespace {
 
 const QString kBlank = QStringLiteral("about:blank");
-
-bool IsWebPage(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return WebAddressOf(url.toString()).target == TWebTarget::SystemHandler && (scheme == u"http" || scheme == u"https");
-}
-
-// A page that follows links to web pages only; every other address (files, programs, other
-// schemes) is refused inside the engine as in the address bar. A silent page shows none of its
-// scripts' messages (a question counts as answered Cancel); otherwise they are the system's
-// message dialogs.
-class WebPagesOnly : public QWebEnginePage {
-public:
-    WebPagesOnly(bool silent, QWebEngineProfile* profile, QObject* parent)
-        : QWebEnginePage(profile, parent), m_silent(silent)
-    {
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
-    {
-        return IsWebPage(url) || url.toString() == kBlank;
-    }
-    void javaScriptAlert(const QUrl&, const QString& message) override
-    {
-        if (!m_silent)
-            ShowMessageDlg(message, MsgDlgType::mtInformation, mbOK);
-    }
-    bool javaScriptConfirm(const QUrl&, const QString& message) override
-    {
-        return !m_silent && ShowMessageDlg(message, MsgDlgType::mtConfirmation, mbOKCancel) == mrOk;
-    }
-    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& value, QString* result) override
-    {
-        return !m_silent && QWebEnginePage::javaScriptPrompt(origin, message, value, result);
-    }
-
-private:
-    const bool m_silent;
-};
 
 } // namespace
 
@@ -149,26 +108,19 @@ TfrmWebBrowserOverView::TfrmWebBrowserOverView(QWidget* owner, TZVBusDispatcher&
     m_btnStop->setEnabled(false);
 }
 
-TfrmWebBrowserOverView::~TfrmWebBrowserOverView()
-{
-    // The engine's page must go before its profile.
-    delete m_webView;
-}
+TfrmWebBrowserOverView::~TfrmWebBrowserOverView() = default;
 
 TZVWebBrowserData& TfrmWebBrowserOverView::Module() const
 {
     return WebBrowserModuleOf(*this);
 }
 
-QWebEngineView& TfrmWebBrowserOverView::WebView()
+TPrivateWebView& TfrmWebBrowserOverView::WebView()
 {
     if (m_webView)
         return *m_webView;
-    // Off the record: no cache or cookies are read from or written to disk.
-    m_profile = new QWebEngineProfile(this);
-    m_webView = new QWebEngineView(m_pages);
+    m_webView = new TPrivateWebView({.silent = m_silent}, m_pages);
     m_webView->setObjectName(QStringLiteral("WebEngine1"));
-    m_webView->setPage(new WebPagesOnly(m_silent, m_profile, m_webView));
     m_pages->addWidget(m_webView);
     connect(m_webView, &QWebEngineView::titleChanged, this, [this](const QString& title) { ShowWebTitle(title); });
     connect(m_webView, &QWebEngineView::loadStarted, this, [this] { ShowProgress(0); });
@@ -267,8 +219,8 @@ QString TfrmWebBrowserOverView::Address() const
 void TfrmWebBrowserOverView::Navigate(const QString& address)
 {
     const TWebAddress target = WebAddressOf(address);
-    if (target.target == TWebTarget::SystemHandler && IsWebPage(target.url)) {
-        QWebEngineView& view = WebView();
+    if (target.target == TWebTarget::SystemHandler && TPrivateWebView::IsWebPage(target.url)) {
+        TPrivateWebView& view = WebView();
         m_pages->setCurrentWidget(&view);
         view.load(target.url);
         ShowStatus(QString());

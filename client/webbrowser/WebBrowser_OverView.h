@@ -11,11 +11,10 @@ class QProgressBar;
 class QStackedWidget;
 class QTextBrowser;
 class QToolButton;
-class QWebEngineProfile;
-class QWebEngineView;
 
 namespace qor {
 
+class TPrivateWebView;
 class TZVWebBrowserData;
 
 // The browser frame ("url" the address, "ca" the caption, "pa" "-k" hides the address bar and
@@ -55,7 +54,7 @@ private:
         bool navigates = false; // the frame leaves its page: it shows "Loading..."
     };
     TReuse ReuseFor(const QString& url) const;
-    QWebEngineView& WebView();
+    TPrivateWebView& WebView();
     void ShowWebTitle(const QString& title);
     void ShowProgress(int percent);
     void UpdateHistoryButtons();
@@ -70,8 +69,7 @@ private:
     QToolButton* m_btnStop;
     QStackedWidget* m_pages;
     QTextBrowser* m_webBrowser;
-    QWebEngineProfile* m_profile = nullptr;
-    QWebEngineView* m_webView = nullptr;
+    TPrivateWebView* m_webView = nullptr;
     QLabel* m_pnlStatus;
     QProgressBar* m_gauge;
     QToolButton* m_btnFavorites;

@@ -1,11 +1,11 @@
 #include "Webbrowser_Container.h"
 
+#include "AssociatedProgram.h"
 #include "ControlHelpers.h"
 #include "ExeStarter.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
-#include "WebBrowserSettings.h"
-#include "ZVFrameData.h"
+#include "WebBrowser_Data.h"
 #include "ZVShadowPanel.h"
 
 #include <QApplication>
@@ -63,20 +63,26 @@ void TfrmWebbrowserContainer::InitializeFrame()
     TZVModuleParamCommand params;
     params.Parse(Params());
     m_program = params.ParamList().GetParam(QStringLiteral("exe")).trimmed();
-    const QStringList arguments = TZVExeStarter::SplitArguments(params.ParamList().GetParam(QStringLiteral("pa")));
-    const QString caption = params.ParamList().GetParam(QStringLiteral("ca"));
+    m_caption = params.ParamList().GetParam(QStringLiteral("ca"));
     m_flags = ParseHostFlags(params.ParamList().GetParam(QStringLiteral("hp")));
     ToolBar()->setVisible(!m_flags.hideToolBar);
-    SetCaption(caption.isEmpty() ? QFileInfo(m_program).fileName() : caption);
+    SetCaption(m_caption.isEmpty() ? QFileInfo(m_program).fileName() : m_caption);
     CaptionLabel()->setText(Caption());
-    TZVFrameData* frameData = FrameData();
-    m_starter = std::make_unique<TZVExeStarter>(frameData && frameData->Settings() ? AllowedPrograms(*frameData->Settings())
-                                                                                  : QStringList());
-    if (!m_starter->IsAllowed(m_program)) {
-        ShowStatus(tr("The program %1 is not among the programs the administrator allows.").arg(m_program));
+    m_starter = std::make_unique<TZVExeStarter>(WebBrowserModuleOf(*this).AllowedPrograms());
+    if (m_program.isEmpty() || !QFileInfo::exists(m_program)) {
+        ShowStatus(tr("Can´t find the exe file:") + u' ' + m_program);
         return;
     }
-    const QString question = tr("Do you want to start the program %1 %2?").arg(m_program, arguments.join(u' '));
+    const TStartRec start = PrepareStart(m_program, TZVExeStarter::SplitArguments(params.ParamList().GetParam(QStringLiteral("pa"))));
+    if (start.program.isEmpty()) {
+        ShowStatus(tr("No program is set to open %1.").arg(m_program));
+        return;
+    }
+    if (!m_starter->IsAllowed(start.program)) {
+        ShowStatus(tr("The program %1 is not among the programs the administrator allows.").arg(start.program));
+        return;
+    }
+    const QString question = tr("Do you want to start the program %1 %2?").arg(start.program, start.arguments.join(u' '));
     if (ShowMessageDlg(question, MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
         ShowStatus(tr("The program was not started."));
         return;
@@ -84,9 +90,20 @@ void TfrmWebbrowserContainer::InitializeFrame()
     connect(m_starter.get(), &TZVExeStarter::OnStarted, this, &TfrmWebbrowserContainer::Started);
     connect(m_starter.get(), &TZVExeStarter::OnFinished, this,
             [this](int exitCode) { ShowStatus(tr("The program has ended (%1).").arg(exitCode)); });
-    connect(m_starter.get(), &TZVExeStarter::OnFailed, this,
-            [this](const QString& text) { ShowStatus(tr("The program could not be started: %1").arg(text)); });
-    m_starter->Start(m_program, arguments);
+    connect(m_starter.get(), &TZVExeStarter::OnFailed, this, [this](const QString& text) {
+        ShowStatus(tr("The program could not be started: %1").arg(text));
+        ShowMessageDlg(tr("WAIT UNDEFINED ERROR") + u'\n' + text, MsgDlgType::mtError, mbOK);
+    });
+    m_starter->Start(start.program, start.arguments);
+}
+
+TStartRec TfrmWebbrowserContainer::PrepareStart(const QString& file, const QStringList& parameters)
+{
+    const QFileInfo info(file);
+    if (info.isFile() && info.isExecutable())
+        return {file, parameters};
+    // A document: its program, with the document as the only argument.
+    return {AssociatedProgram(file), {file}};
 }
 
 void TfrmWebbrowserContainer::Started()
@@ -121,6 +138,10 @@ void TfrmWebbrowserContainer::Embedded(const TEmbeddedWindow& embedded)
     m_embedTimer->stop();
     m_embedded = embedded;
     m_lblStatus->hide();
+    if (m_caption.isEmpty() && !embedded.title.isEmpty()) {
+        SetCaption(embedded.title);
+        CaptionLabel()->setText(Caption());
+    }
     m_watchTimer->start();
     emit OnEmbedded();
 }

@@ -15,9 +15,18 @@ class QToolButton;
 
 namespace qor {
 
+// What the container starts: the program and its arguments.
+struct TStartRec {
+    QString program;
+    QStringList arguments;
+};
+
 // The program container (mcCustom1): starts the program the parameters name ("exe", with its
-// parameters "pa", the caption "ca" and the host flags "hp", ContainerHostFlags.h) once the user
-// confirmed it, and only when an administrator listed it. Where the display lets an embedder take
+// parameters "pa", the caption "ca" and the host flags "hp", ContainerHostFlags.h), or for a
+// document its associated program with the document as the only argument, once the user confirmed
+// it, and only when an administrator listed the program (TZVWebBrowserData::AllowedPrograms). A
+// missing file shows "Can´t find the exe file:"; a failed start "WAIT UNDEFINED ERROR". Without
+// "ca" the caption is the file name, then the title of the embedded window. Where the display lets an embedder take
 // the program's window in, the window shows inside the frame, the frame takes the focus when the
 // window becomes active (unless "-NCH") and closes when the window goes; otherwise the program keeps its own window and the
 // frame shows its state with Close, which ends it.
@@ -34,6 +43,9 @@ public:
     void InitializeFrame() override;
 
     TZVExeStarter* Starter() const { return m_starter.get(); }
+    // A program runs with its parameters; a document (a file one cannot run) with its
+    // associated program and itself as the argument; no program when none is associated.
+    static TStartRec PrepareStart(const QString& file, const QStringList& parameters);
     const TContainerParamRec& HostFlags() const { return m_flags; }
     // "Close" while the tool bar is hidden ("-B"); none otherwise.
     QMenu* GetModuleMenu(QMenu* popup) override;
@@ -65,6 +77,7 @@ private:
     QMenu* m_moduleMenu;
     std::unique_ptr<TZVExeStarter> m_starter;
     QString m_program;
+    QString m_caption;
 };
 
 } // namespace qor

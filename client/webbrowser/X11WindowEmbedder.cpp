@@ -7,6 +7,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -97,6 +99,7 @@ TEmbeddedWindow TX11WindowEmbedder::Embed(qint64 processId, const QString& windo
     const std::optional<quint32> found = WantedWindow(windows, processId, windowTitle);
     if (!found)
         return {};
+    const auto client = std::find_if(windows.cbegin(), windows.cend(), [&](const TClientWindow& w) { return w.window == *found; });
     QWindow* foreign = QWindow::fromWinId(WId(*found));
     if (!foreign)
         return {};
@@ -106,7 +109,7 @@ TEmbeddedWindow TX11WindowEmbedder::Embed(qint64 processId, const QString& windo
     if (host.layout())
         host.layout()->addWidget(container);
     container->show();
-    return {foreign, container};
+    return {foreign, container, client->title};
 }
 
 bool TX11WindowEmbedder::IsShown(const TEmbeddedWindow& embedded)

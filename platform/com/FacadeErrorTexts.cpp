@@ -168,6 +168,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {723, "A measurement value is a value of its item's term"},
     {621, "The link belongs to another user"},
     {622, "A link needs its name and its address"},
+    {623, "An allowed program needs its whole path, from /, without .. and control characters"},
     // Yellow notes.
     {610, "A yellow note is shown to the users of either a unit or a casebook"},
     {611, "The yellow note does not exist"},

@@ -30,6 +30,7 @@ inline constexpr int kUrlSize = 1000;
 // Server codes of the web browser operations.
 inline constexpr int kLinkOfAnotherUserCode = 621; // a saved link names or was another user's
 inline constexpr int kLinkNameOrUrlEmptyCode = 622; // a saved link without name or URL
+inline constexpr int kProgramNotAbsoluteCode = 623; // an allowed program that is no absolute path
 
 // WebAddressID (given by the server), UserID, Name, URL, Description.
 inline QList<FieldDef> LinkFields()
@@ -55,6 +56,13 @@ inline constexpr FacadeOp<void(FacadeDelta links)> SaveWebLinks{kCoClass, "SaveW
 // The active external modules offered at the unit, by name.
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitExtModules{kCoClass, "GetUnitExtModules", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetWebLinks, SaveWebLinks, GetUnitExtModules};
+// The programs the program container may start: absolute paths an administrator listed, one a
+// line, sorted.
+inline constexpr FacadeOp<QString()> GetAllowedPrograms{kCoClass, "GetAllowedPrograms", Read};
+// Replaces the list (system administrators only): one absolute path a line, empty lines skipped.
+inline constexpr FacadeOp<void(QString programs)> SaveAllowedPrograms{kCoClass, "SaveAllowedPrograms", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetWebLinks, SaveWebLinks, GetUnitExtModules, GetAllowedPrograms,
+                                                      SaveAllowedPrograms};
 
 } // namespace qor::WebBrowserFacade

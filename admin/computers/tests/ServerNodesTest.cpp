@@ -44,7 +44,7 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
     EXPECT_EQ(ChildTexts(server),
               (QStringList{"Units", "Users", "Currently logged in users", "Casebook types", "Accesslevels",
                            "Shared modules", "Attestation settings", "Waitinglist", "Registers", "Terminology",
-                           "Logs and Tracking", "Integrated software", "Reports", "Class administration import",
+                           "Logs and Tracking", "Integrated software", "Allowed programs", "Reports", "Class administration import",
                            "Economy applications", "Inventory application", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
               (QStringList{"Orvex", "Gantu", "Qor Message types", "CPS", "eBooking settings", "Laboratories", "Prescription (SV)",
@@ -53,7 +53,7 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
                            "Frameset settings", "Currency exchange rate"}));
 
     server.Populate();
-    EXPECT_EQ(server.ScopeItems().Count(), 17) << "a second Populate builds nothing twice";
+    EXPECT_EQ(server.ScopeItems().Count(), 18) << "a second Populate builds nothing twice";
 }
 
 // The children of the node once it is expanded.

@@ -25,8 +25,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QTextBrowser>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -75,19 +81,52 @@ protected:
     }
 };
 
-// Where the portal view sends its page: the opened addresses.
-class OpenedPages : public QObject {
+// Addresses sent to the system's browser.
+class SystemBrowser : public QObject {
     Q_OBJECT
 
 public:
-    OpenedPages() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Open"); }
-    ~OpenedPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+    SystemBrowser()
+    {
+        for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+            QDesktopServices::setUrlHandler(scheme, this, "Open");
+    }
+    ~SystemBrowser() override
+    {
+        for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
 
     QStringList pages;
 
 public slots:
     void Open(const QUrl& url) { pages << url.toString(QUrl::FullyEncoded); }
 };
+
+QWebEngineView& WebBrowserOf(QWidget& view)
+{
+    return *view.findChild<QWebEngineView*>(QStringLiteral("WebBrowser1"));
+}
+
+// Whether the page loads (false when it fails or does not finish in time).
+bool Loads(QWebEngineView& browser)
+{
+    QSignalSpy finished(&browser, &QWebEngineView::loadFinished);
+    return finished.wait(30000) && finished.takeFirst().at(0).toBool();
+}
+
+QString PlainTextOf(QWebEnginePage& page)
+{
+    QEventLoop loop;
+    QString text;
+    page.toPlainText([&](const QString& shown) {
+        text = shown;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return text;
+}
 
 // Anna at Norrby in Märta's casebook, the portal module on it and the portal on loopback.
 class CpsModuleTest : public test::TModuleCasebookTest<CpsWorld, TZVcpsData> {
@@ -136,9 +175,7 @@ protected:
             view->InitializeFrame();
         return view;
     }
-    QString ViewText(QWidget& view) const { return view.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"))->toPlainText(); }
-
-    OpenedPages m_opened;
+    SystemBrowser m_systemBrowser;
 };
 
 TEST_P(CpsModuleTest, TheModuleGivesItsFramesByCommandKindAndOffersOnlyItsOverview)
@@ -208,8 +245,10 @@ TEST_P(CpsModuleTest, ThePortalOpensForThePatientWithTheInfoItDecrypts)
     const std::unique_ptr<TfrmcpsOverView> view = OpenView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(m_dialogs.Calls().empty());
-    ASSERT_EQ(m_opened.pages.size(), 1);
-    const QString page = m_opened.pages.front();
+    QWebEngineView& browser = WebBrowserOf(*view);
+    ASSERT_TRUE(Loads(browser)) << "the portal's page shows in the view";
+    EXPECT_TRUE(m_systemBrowser.pages.isEmpty()) << "nothing goes to the system's browser";
+    const QString page = browser.url().toString(QUrl::FullyEncoded);
     EXPECT_TRUE(page.startsWith(portal.BaseUrl() + QStringLiteral("?UnitId=7350000000017&Info="))) << page.toStdString();
     EXPECT_TRUE(page.endsWith(QStringLiteral("&Name=&Client=Qor&DecryptMethod=Ticket"))) << page.toStdString();
     const QString built = m_module->BuildAuthentTicketUrl();
@@ -218,13 +257,19 @@ TEST_P(CpsModuleTest, ThePortalOpensForThePatientWithTheInfoItDecrypts)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9%]+$")).match(info).hasMatch()) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("%2b")) && info.contains(QStringLiteral("%2f")) && info.endsWith(QStringLiteral("%3d")))
         << "Base64's + / = form-encoded in lower case";
-    const test::StandInPortal::Answer answer = portal.Get(page);
-    EXPECT_EQ(answer.status, 200);
-    EXPECT_EQ(answer.body, QStringLiteral("<Info><PatientId>19121212-1212</PatientId><UnitId>7350000000017</UnitId>"
-                                          "<UnitName>Norrby &amp; Co</UnitName><UserName>Anna Berg</UserName><UserId>%1</UserId>"
-                                          "<UserIdType>docId</UserIdType><Qualification/></Info>")
-                                  .arg(m_annaUserId));
-    EXPECT_EQ(ViewText(*view), QStringLiteral("The patient overview opened in the system's browser."));
+    EXPECT_EQ(PlainTextOf(*browser.page()),
+              QStringLiteral("<Info><PatientId>19121212-1212</PatientId><UnitId>7350000000017</UnitId>"
+                             "<UnitName>Norrby &amp; Co</UnitName><UserName>Anna Berg</UserName><UserId>%1</UserId>"
+                             "<UserIdType>docId</UserIdType><Qualification/></Info>")
+                  .arg(m_annaUserId))
+        << "the portal decrypted the Info of the patient, unit and user";
+    const QWebEngineProfile& profile = *browser.page()->profile();
+    EXPECT_TRUE(profile.isOffTheRecord());
+    EXPECT_EQ(profile.httpCacheType(), QWebEngineProfile::NoCache);
+    EXPECT_EQ(profile.persistentCookiesPolicy(), QWebEngineProfile::NoPersistentCookies);
+    EXPECT_NE(&profile, QWebEngineProfile::defaultProfile());
+    EXPECT_FALSE(browser.history()->canGoBack());
+    EXPECT_LE(browser.history()->count(), 1) << "the page leaves no history entry behind";
     EXPECT_EQ(view->Caption(), QStringLiteral("Patient overview"));
     EXPECT_FALSE(view->findChild<QToolButton*>(QStringLiteral("btnSettings"))->isVisibleTo(view.get()));
 }
@@ -254,12 +299,12 @@ TEST_P(CpsModuleTest, WithoutPortalTicketOrInitVectorNothingOpens)
         m_dialogs.AnswerMessage(mrOk);
         const std::unique_ptr<TfrmcpsOverView> view = OpenView();
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(m_opened.pages.isEmpty());
+        EXPECT_TRUE(m_systemBrowser.pages.isEmpty());
+        EXPECT_TRUE(WebBrowserOf(*view).url().isEmpty()) << "the view opens nothing";
         QStringList asked;
         for (const auto& call : m_dialogs.Calls())
             asked << call.text;
         EXPECT_EQ(asked, messages[step]);
-        EXPECT_EQ(ViewText(*view), QString());
     }
 }
 

@@ -207,6 +207,20 @@ void TPlannerAppointmentActions::NewAppointmentAt(TZVFrame& frame, TSPBasePlanne
     frame.ExecuteCommand(&frame, AppointmentEditCommand(document, false, plannerRes));
 }
 
+QString TPlannerAppointmentActions::NewAppointmentCommand(bool pasteLinks) const
+{
+    auto params = std::make_unique<TZVModuleParamCmdExchange>();
+    params->SetViewState(TViewState::vsNew);
+    params->SetExchangeDocument(NewDocument());
+    params->ParamList().AddParam(QStringLiteral("EditType"), QStringLiteral("ePlannerItem"));
+    if (pasteLinks)
+        params->ParamList().AddLine(QStringLiteral("PasteLink"));
+    TZVOpenModuleCommand module(std::move(params));
+    module.SetModuleID(kPlannerModuleId);
+    module.SetCommand(TModuleCommand::mcNew);
+    return module.ToString();
+}
+
 void TPlannerAppointmentActions::ViewAppointment(TZVFrame& frame, const QString& appointmentId)
 {
     if (!IsPlannerIdentifier(appointmentId))

@@ -57,6 +57,9 @@ public:
     // The edit frame for a new appointment at the first selected cell of the planner, or, with a
     // dragged document, at the cell it was dropped on; without either, one booked from the party.
     void NewAppointmentAt(TZVFrame& frame, TSPBasePlanner* planner, TzvDragObject* dropped);
+    // The editor's command for a new appointment on a new exchange document of the party; with
+    // pasteLinks it takes the link clipboard.
+    QString NewAppointmentCommand(bool pasteLinks) const;
     void ToggleSelectedArrived(TSPBasePlanner& planner);
     void CancelSelectedAppointment(TSPBasePlanner& planner);
     // The item's arrival turned over; its cancellation confirmed (or its reason asked) and turned

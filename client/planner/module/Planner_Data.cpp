@@ -34,6 +34,7 @@
 #include "planner_Reception.h"
 #include "SPBasePlanner.h"
 #include "ZVFrameData.h"
+#include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ZVParty.h"
 #include "ZVPlanners.h"
@@ -57,6 +58,7 @@ namespace qor {
 namespace {
 
 constexpr int kPlannerImageIndex = 41;
+constexpr int kWaitingImageIndex = 55;
 constexpr int kMyPlannerTimeScale = 3;
 
 // The process-wide objects, made for the first session that asks.
@@ -110,12 +112,19 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
                                   [this] { OpenOverviewOfType(QStringLiteral("Reception")); })),
       m_waitingList(AddModuleAction(QStringLiteral("act0BWaitingList"), tr("Waitinglist"), kPlannerImageIndex,
                                     [this] { OpenOverviewOfType(QStringLiteral("WaitingList")); })),
+      m_newAppointment(AddModuleAction(QStringLiteral("act0FNewAppointment"), tr("Appointment"), kPlannerImageIndex,
+                                       TActionCategory::New, [this] { NewAppointmentExecute(false); })),
+      m_newWaiting(AddModuleAction(QStringLiteral("act0FNewWaiting"), tr("Place on waitinglist"), kWaitingImageIndex,
+                                   TActionCategory::New, [this] { NewWaitingExecute(false); })),
       m_patientHost(std::make_unique<TPlannerPatientHost>(*this)),
       m_actions(std::make_unique<TPlannerAppointmentActions>(*this)),
       m_previews(std::make_unique<TPlannerPreviews>(*this)),
       m_waitingHost(std::make_unique<TPlannerWaitingHost>(*this))
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
+    m_newAppointment->setToolTip(tr("New appointment"));
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewAppointment"), m_newAppointment);
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewWaiting"), m_newWaiting);
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_viewPlanner, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kPlannerImageIndex);
@@ -149,18 +158,25 @@ void TZVplannerData::AddFrames()
                           const QString viewType = command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType"));
                           if (viewType == QLatin1String("vWaitingItem"))
                               return new TfrmPlannerWaitingView(*m_waitingHost, owner);
-                          return viewType == QLatin1String("vPlannerItem") ? new TfrmPlannerAppointmentView(*m_actions, owner)
-                                                                            : nullptr;
+                          if (viewType == QLatin1String("vPlannerItem"))
+                              return new TfrmPlannerAppointmentView(*m_actions, owner);
+                          ShowMessageDlg(tr("Tjoflong! Anropet till edit saknar CViewParamName"), MsgDlgType::mtError, mbOK);
+                          return nullptr;
                       });
     Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         return new TZVplannerSettingsFrame(*this, owner);
     });
     for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
-        Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+        Frames().AddFrame(kind, [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
             const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
             if (editType == QLatin1String("eWaitingItem"))
                 return new TfrmPlanerWaitEdit(*m_waitingHost, owner);
-            return editType == QLatin1String("ePlannerItem") ? new TfrmplannerEdit(*this, owner) : nullptr;
+            if (editType == QLatin1String("ePlannerItem"))
+                return new TfrmplannerEdit(*this, owner);
+            ShowMessageDlg(kind == TModuleCommand::mcNew ? tr("Tjoflong! Anropet till edit saknar CEditParamName")
+                                                         : tr("Error in macro, Please remove planner from old macro."),
+                           MsgDlgType::mtError, mbOK);
+            return nullptr;
         });
     // Today's appointments and the waiting lists in "My work"; in casebooks every mini panel is
     // the patient's current appointments, which "My work" does not show.
@@ -394,10 +410,53 @@ void TZVplannerData::StartMessages()
     const bool access = Party() && Party()->FrameData() && HasPlannerAccess();
     for (QAction* action : {m_viewPlanner, m_appointments, m_ownPlanner})
         action->setEnabled(access);
+    m_newAppointment->setEnabled(access && UnitHasPlanner(SessionUnitID()));
+    m_newWaiting->setEnabled(Party() && Party()->FrameData() && HasWaitingLists());
     if (access && !m_storedViewsLoaded) {
         LoadStoredViews();
         RebuildViewMenu();
     }
+}
+
+void TZVplannerData::NewAppointmentExecute(bool pasteLinks)
+{
+    if (!HasPlannerAccess()) {
+        ShowMessageDlg(tr("You don't have access to any planner, and hence you can't schedule an appointment. Please "
+                          "contact your administrator."),
+                       MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    ExecuteCommand(this, JournalPartOutsideMyWork() + m_actions->NewAppointmentCommand(pasteLinks));
+}
+
+void TZVplannerData::NewWaitingExecute(bool pasteLinks)
+{
+    TZVMacroCommand command;
+    command.Journal().SetJournalTypeID(0);
+    command.Journal().SetPatientID(0);
+    command.Module().SetModuleID(ModuleIDToInt(kModuleID));
+    command.Module().SetCommand(TModuleCommand::mcNew);
+    TZVModuleParamCommand& params = command.Module().ParamCommand();
+    params.SetViewState(TViewState::vsNew);
+    params.ParamList().AddParam(QString::fromLatin1(kEditTypeParam), QStringLiteral("eWaitingItem"));
+    const ContainerType kind = Party() ? Party()->GetContainerType() : ContainerType::ctNone;
+    if (kind == ContainerType::ctCasebook || kind == ContainerType::ctPatientAdm)
+        params.ParamList().AddParam(QStringLiteral("PatID"), QString::number(Party()->Patient().ID()));
+    if (Party())
+        params.ParamList().AddParam(QStringLiteral("LiableID"), QString::number(Party()->CareLiable().ID()));
+    if (pasteLinks)
+        params.ParamList().AddLine(QStringLiteral("PasteLink"));
+    ExecuteCommand(this, command.ToString());
+}
+
+QString TZVplannerData::JournalPartOutsideMyWork() const
+{
+    if (!Party() || Party()->GetContainerType() == ContainerType::ctUser)
+        return {};
+    TZVMacroCommand macro;
+    macro.Journal().SetJournalTypeID(0);
+    macro.Journal().SetPatientID(0);
+    return macro.ToString();
 }
 
 void TZVplannerData::CreateEvents()

@@ -153,6 +153,12 @@ public:
     // A broadcast appointment document: the days it changed are read again, and a waiting-list
     // entry it answers is marked booked; any failure beeps.
     void DoNewWithData(const QString& text);
+    // The "New" menu's appointment (the editor on a new exchange document of the party) and
+    // waiting-list entry; with pasteLinks the editor takes the link clipboard.
+    void NewAppointmentExecute(bool pasteLinks);
+    void NewWaitingExecute(bool pasteLinks);
+    // The macro's casebook part 0/0 outside My work; nothing in My work.
+    QString JournalPartOutsideMyWork() const;
 
 private:
     void AddFrames();
@@ -172,6 +178,8 @@ private:
     QAction* m_templates;
     QAction* m_reception;
     QAction* m_waitingList;
+    QAction* m_newAppointment;
+    QAction* m_newWaiting;
     QList<TWaitingList> m_waitingLists;
     bool m_waitingListsLoaded = false;
     QList<TzvStoredPlannerView> m_storedViews;

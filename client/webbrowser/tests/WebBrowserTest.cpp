@@ -22,6 +22,7 @@
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
+#include "ServerSettings.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "TestPartyContainer.h"
@@ -49,6 +50,7 @@
 #include <QDesktopServices>
 #include <QListWidget>
 #include <QMenu>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,7 +204,7 @@ public:
         if (m_succeedOnTry == 0 || int(processIds.size()) < m_succeedOnTry)
             return {};
         m_windows.push_back(std::make_unique<QWindow>());
-        last = {m_windows.back().get(), new QWidget(&host)};
+        last = {m_windows.back().get(), new QWidget(&host), QStringLiteral("Sleeper - notes")};
         last.view->setFocusPolicy(Qt::StrongFocus);
         last.view->show();
         shown = true;
@@ -337,11 +339,7 @@ protected:
         return std::unique_ptr<TfrmWebbrowserContainer>(qobject_cast<TfrmWebbrowserContainer*>(made));
     }
 
-    void AllowPrograms(const QString& lines)
-    {
-        bool create = true;
-        m_session.Settings()->FindOrAdd(QStringLiteral("dbCommon\\Module\\miWebBrowser\\Programs"), create)->SetValue(lines);
-    }
+    void AllowPrograms(const QString& lines) { SetServerSetting(Db(), QString(kAllowedProgramsSetting), lines); }
 
     test::CasebookPartySession m_casebook;
     TZVFrameData& m_session = m_casebook.session;
@@ -414,19 +412,96 @@ TEST_P(WebBrowserModuleTest, SavingALinkWithAKnownAddressAsksBeforeOverwriting)
     EXPECT_EQ(links->FieldByName(kName).AsString(), QStringLiteral("Renamed"));
 }
 
-TEST_P(WebBrowserModuleTest, OpenFileShowsPagesAndRefusesPrograms)
+TEST_P(WebBrowserModuleTest, OpenFileShowsPagesStartsProgramsAndTextInTheContainerAndRefusesTheRest)
 {
-    m_dialogs.AnswerFiles({QStringLiteral("/home/anna/setup.exe")}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({QStringLiteral("/home/anna/table.ods")}).AnswerMessage(mrOk);
     m_module->OpenFile();
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Can´t load the file"));
     EXPECT_TRUE(m_executed.isEmpty());
-    m_dialogs.AnswerFiles({QStringLiteral("/home/anna/notes.html")});
-    m_module->OpenFile();
-    ASSERT_EQ(m_executed.size(), 1);
-    TZVOpenModuleCommand command;
-    command.Parse(m_executed[0]);
-    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
-    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("/home/anna/notes.html"));
+    const struct {
+        const char* file;
+        TModuleCommand command;
+        const char* param;
+    } cases[] = {
+        {"/home/anna/notes.html", TModuleCommand::mcOverView, "url"},
+        {"/home/anna/setup.exe", TModuleCommand::mcCustom1, "exe"},
+        {"/home/anna/notes.txt", TModuleCommand::mcCustom1, "exe"},
+        {"/usr/bin/test", TModuleCommand::mcCustom1, "exe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        m_executed.clear();
+        m_dialogs.AnswerFiles({QString::fromLatin1(c.file)});
+        m_module->OpenFile();
+        ASSERT_EQ(m_executed.size(), 1);
+        TZVOpenModuleCommand command;
+        command.Parse(m_executed[0]);
+        EXPECT_EQ(command.GetCommand(), c.command);
+        EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QString::fromLatin1(c.param)), QString::fromLatin1(c.file));
+    }
+}
+
+TEST_P(WebBrowserModuleTest, TheContainerNamesAMissingFileAndStartsADocumentWithItsAllowedProgram)
+{
+    auto* missing = qobject_cast<TfrmWebbrowserContainer*>(Open(TModuleCommand::mcCustom1, {{"exe", "/home/anna/setup.exe"}}));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(Control<QLabel>(*missing, "lblStatus")->text(), QStringLiteral("Can´t find the exe file: /home/anna/setup.exe"));
+    EXPECT_EQ(missing->Caption(), QStringLiteral("setup.exe"));
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+
+    // The desktop opens plain text with /usr/bin/test.
+    QTemporaryDir desktop;
+    ASSERT_TRUE(QDir(desktop.path()).mkpath(QStringLiteral("config")) && QDir(desktop.path()).mkpath(QStringLiteral("data/applications")));
+    const auto write = [&](const QString& file, const QByteArray& text) {
+        QFile out(desktop.path() + file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    };
+    write(QStringLiteral("/config/mimeapps.list"), "[Default Applications]\ntext/plain=checker.desktop;\n");
+    write(QStringLiteral("/data/applications/checker.desktop"), "[Desktop Entry]\nType=Application\nName=Checker\nExec=test -f %f\n");
+    write(QStringLiteral("/notes.txt"), "Visit notes\n");
+    qputenv("XDG_CONFIG_HOME", (desktop.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (desktop.path() + QStringLiteral("/data")).toLocal8Bit());
+    const QString document = desktop.path() + QStringLiteral("/notes.txt");
+    const TStartRec start = TfrmWebbrowserContainer::PrepareStart(document, {QStringLiteral("-x")});
+    EXPECT_EQ(start.program, QStringLiteral("/usr/bin/test"));
+    EXPECT_EQ(start.arguments, QStringList{document}) << "the document alone, the parameters not used";
+
+    auto* refused = qobject_cast<TfrmWebbrowserContainer*>(Open(TModuleCommand::mcCustom1, {{"exe", document}}));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(Control<QLabel>(*refused, "lblStatus")->text().contains(QStringLiteral("not among"))) << "its program is not allowed";
+    AllowPrograms(QStringLiteral("/usr/bin/test"));
+    m_dialogs.AnswerMessage(mrYes);
+    auto* started = qobject_cast<TfrmWebbrowserContainer*>(Open(TModuleCommand::mcCustom1, {{"exe", document}}));
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to start the program %1 %2?").arg(start.program, document));
+    QSignalSpy finished(started->Starter(), &TZVExeStarter::OnFinished);
+    ASSERT_TRUE(finished.wait());
+    EXPECT_EQ(finished.first().first().toInt(), 0) << "test -f found the document, given as one argument";
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_P(WebBrowserModuleTest, AProgramThatDoesNotStartShowsTheUndefinedWaitError)
+{
+    QTemporaryDir folder;
+    const QString broken = folder.path() + QStringLiteral("/broken");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64, '\x7f'));
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    AllowPrograms(broken);
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    auto* container = qobject_cast<TfrmWebbrowserContainer*>(Open(TModuleCommand::mcCustom1, {{"exe", broken}}));
+    ASSERT_NE(container, nullptr);
+    if (m_dialogs.Calls().size() < 2) {
+        QSignalSpy failed(container->Starter(), &TZVExeStarter::OnFailed);
+        ASSERT_TRUE(failed.wait());
+    }
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_TRUE(m_dialogs.Calls()[1].text.startsWith(QStringLiteral("WAIT UNDEFINED ERROR\n"))) << m_dialogs.Calls()[1].text.toStdString();
+    EXPECT_GT(m_dialogs.Calls()[1].text.size(), QStringLiteral("WAIT UNDEFINED ERROR\n").size()) << "with the system's text";
 }
 
 TEST_P(WebBrowserModuleTest, TheContainerStartsOnlyAnAllowedProgramTheUserConfirmed)
@@ -686,7 +761,9 @@ TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowI
     container->SetEmbedder(&embedder);
     QSignalSpy embedded(container.get(), &TfrmWebbrowserContainer::OnEmbedded);
     container->InitializeFrame();
+    EXPECT_EQ(container->Caption(), QStringLiteral("sleep")) << "the file name until the window is there";
     ASSERT_TRUE(embedded.wait());
+    EXPECT_EQ(container->Caption(), QStringLiteral("Sleeper - notes")) << "without \"ca\", the window's title";
     EXPECT_EQ(embedder.processIds.size(), 3);
     EXPECT_EQ(embedder.processIds.first(), container->Starter()->ProcessId());
     EXPECT_EQ(embedder.titles.first(), QString()) << "the process's window";

@@ -1,6 +1,8 @@
 #include "WebBrowserDemoData.h"
 
 #include "DemoWriter.h"
+#include "ServerSettings.h"
+#include "WebLinks.h"
 
 namespace qor {
 
@@ -30,6 +32,10 @@ const DemoOffer kOffers[] = {
     {"Visit note", true, true, false, true},
     {"Patients by birth year list", false, true, false, false},
 };
+
+// Desktop programs of a Debian workstation the program container may start; "Open file..." runs
+// them, and a text file opens in its editor.
+const char kDemoPrograms[] = "/usr/bin/gedit\n/usr/bin/mousepad\n/usr/bin/xclock\n/usr/bin/xmessage\n/usr/bin/xterm";
 
 } // namespace
 
@@ -66,7 +72,12 @@ int AddWebBrowserDemoData(Database& database)
                      {QStringLiteral("sendTo"), offer.sendTo},
                      {QStringLiteral("mini"), offer.minimodule}});
     }
-    return rows.Added();
+    int added = rows.Added();
+    if (ServerSetting(database, QString(kAllowedProgramsSetting)).isEmpty()) {
+        SetServerSetting(database, QString(kAllowedProgramsSetting), QString::fromLatin1(kDemoPrograms));
+        ++added;
+    }
+    return added;
 }
 
 } // namespace qor

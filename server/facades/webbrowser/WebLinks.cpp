@@ -7,9 +7,12 @@
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
+#include "ServerSettings.h"
 #include "Session.h"
 #include "SqlQuery.h"
 #include "WebBrowserFacade.h"
+
+#include <algorithm>
 
 namespace qor {
 
@@ -102,11 +105,40 @@ QList<Migration> WebBrowserMigrations()
              {}}};
 }
 
+QStringList ParsedPrograms(const QString& lines)
+{
+    QStringList programs;
+    for (const QString& line : lines.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString program = line.trimmed();
+        if (program.isEmpty())
+            continue;
+        const bool control = std::any_of(program.begin(), program.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        if (!program.startsWith(u'/') || control || program.contains(QStringLiteral("/../")) || program.endsWith(QStringLiteral("/..")))
+            throw FacadeError(kProgramNotAbsoluteCode);
+        programs << program;
+    }
+    programs.sort();
+    programs.removeDuplicates();
+    return programs;
+}
+
+QString AllowedPrograms(CallContext& context)
+{
+    return ServerSetting(context.Db(), QString(kAllowedProgramsSetting));
+}
+
+void StoreAllowedPrograms(CallContext& context, const QString& lines)
+{
+    SetServerSetting(context.Db(), QString(kAllowedProgramsSetting), ParsedPrograms(lines).join(u'\n'));
+}
+
 void RegisterWebBrowserFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetWebLinks, FacadeCaller::AnyUser, Links);
     dispatcher.Register(SaveWebLinks, FacadeCaller::AnyUser, SaveLinks);
     dispatcher.Register(GetUnitExtModules, FacadeCaller::UnitData, UnitExtModules);
+    dispatcher.Register(GetAllowedPrograms, FacadeCaller::AnyUser, AllowedPrograms);
+    dispatcher.Register(SaveAllowedPrograms, FacadeCaller::SystemAdministrator, StoreAllowedPrograms);
 }
 
 } // namespace qor

@@ -20,6 +20,9 @@
 #include <QComboBox>
 #include <QUuid>
 
+#include "MacroCommand.h"
+#include "ActionCategory.h"
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -88,11 +91,31 @@ TEST_F(PlannerModuleServerTest, NewAndEditCommandsOfAppointmentsGiveTheEditFrame
         {TModuleCommand::mcNew, "ePlannerItem", true},
         {TModuleCommand::mcEdit, "ePlannerItem", true},
         {TModuleCommand::mcNew, "eWaitingItem", false},
-        {TModuleCommand::mcEdit, "", false},
     };
     for (const Case& test : cases) {
         auto frame = Open(QStringLiteral("EditType"), QString::fromLatin1(test.editType), test.kind);
         EXPECT_EQ(qobject_cast<TfrmplannerEdit*>(frame.get()) != nullptr, test.editFrame) << test.editType;
+    }
+}
+
+TEST_F(PlannerModuleServerTest, CommandsOfUnknownKindsSayWhatIsWrongAndGiveNoFrame)
+{
+    const struct {
+        TModuleCommand kind;
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {TModuleCommand::mcNew, "EditType", "Tjoflong! Anropet till edit saknar CEditParamName"},
+        {TModuleCommand::mcEdit, "EditType", "Error in macro, Please remove planner from old macro."},
+        {TModuleCommand::mcView, "ViewType", "Tjoflong! Anropet till edit saknar CViewParamName"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        EXPECT_EQ(Open(QString::fromLatin1(c.name), QStringLiteral("eOldItem"), c.kind), nullptr);
+        ASSERT_EQ(dialogs.Calls().size(), 1u);
+        EXPECT_EQ(dialogs.Calls().front().text, QString::fromLatin1(c.message));
     }
 }
 
@@ -185,6 +208,36 @@ TEST_F(PlannerModuleServerTest, TheReceptionWaitingListAndTemplateActionsOpenThe
         EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("OverViewType")),
                   QString::fromLatin1(overViewType));
     }
+}
+
+TEST_F(PlannerModuleServerTest, TheNewMenuOffersAnAppointmentAndAPlaceOnAWaitingList)
+{
+    m_party.SetContainer(&m_casebook);
+    m_party.Patient().SetID(4711);
+    m_module.StartMessages();
+    const struct {
+        const char* action;
+        const char* caption;
+        const char* editType;
+    } cases[] = {{"act0FNewAppointment", "Appointment", "ePlannerItem"}, {"act0FNewWaiting", "Place on waitinglist", "eWaitingItem"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        executed.clear();
+        QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(c.action));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(ActionCategory(*action), QStringLiteral("catNew"));
+        ASSERT_TRUE(action->isEnabled()) << "the demo's Norrby plans and keeps waiting lists";
+        action->trigger();
+        ASSERT_EQ(executed.size(), 1);
+        TZVMacroCommand macro;
+        macro.Parse(executed.front());
+        EXPECT_EQ(macro.Journal().JournalTypeID(), 0) << "outside My work the casebook part 0/0";
+        EXPECT_EQ(macro.Module().GetCommand(), TModuleCommand::mcNew);
+        EXPECT_EQ(macro.Module().ParamCommand().ViewState(), TViewState::vsNew);
+        EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("EditType")), QString::fromLatin1(c.editType));
+    }
+    EXPECT_TRUE(executed.front().contains(QStringLiteral("PatID|4711"))) << executed.front().toStdString();
 }
 
 // The appointments of the planner column the source holds.

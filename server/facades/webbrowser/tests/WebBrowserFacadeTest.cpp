@@ -133,6 +133,23 @@ TEST_P(WebBrowserFacadeTest, TheExternalModulesOfferedAtTheUnitForItsMembers)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), web::GetUnitExtModules, m_norrby); }), 244);
 }
 
+TEST_P(WebBrowserFacadeTest, OnlyASystemAdministratorListsTheProgramsEveryUserReads)
+{
+    const FacadeSession admin{kEmbeddedServerName, OpenSession(m_boUserId, m_soderby, kSystemAdminLevel, m_boDataId)};
+    EXPECT_EQ(FacadeProxy::Call(Anna(), web::GetAllowedPrograms), QString()) << "none until listed";
+    FacadeProxy::Call(admin, web::SaveAllowedPrograms, QStringLiteral("/usr/bin/xterm\n\n  /opt/viewer/bin/viewer \n/usr/bin/xterm"));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), web::GetAllowedPrograms), QStringLiteral("/opt/viewer/bin/viewer\n/usr/bin/xterm"));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), web::SaveAllowedPrograms, QStringLiteral("/bin/sh")); }), 197);
+    for (const char* refused : {"xterm", "/usr/bin/../../bin/sh", "/usr/bin/x\tterm", "~/bin/tool"})
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                      FacadeProxy::Call(admin, web::SaveAllowedPrograms, QStringLiteral("/usr/bin/ok\n") + QString::fromLatin1(refused));
+                  }),
+                  web::kProgramNotAbsoluteCode)
+            << refused;
+    EXPECT_EQ(FacadeProxy::Call(Anna(), web::GetAllowedPrograms), QStringLiteral("/opt/viewer/bin/viewer\n/usr/bin/xterm"))
+        << "a refused list changes nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
