@@ -53,7 +53,8 @@ protected:
 TEST_F(AllowedProgramNodesTest, TheAdministratorAddsAndRemovesTheProgramsTheClientMayStart)
 {
     const QStringList demo = Rows();
-    EXPECT_TRUE(demo.contains("/usr/bin/xterm")) << "the demo lists desktop programs";
+    EXPECT_TRUE(demo.contains("/usr/bin/xclock")) << "the demo lists desktop programs";
+    EXPECT_FALSE(demo.contains("/usr/bin/xterm")) << "no terminal: it would start anything";
     AddFromMenu("/opt/viewer/bin/viewer");
     EXPECT_TRUE(Rows().contains("/opt/viewer/bin/viewer"));
     EXPECT_TRUE(ServerSetting(m_world.Db(), QStringLiteral("WebBrowserPrograms")).contains("/opt/viewer/bin/viewer"));

@@ -35,7 +35,7 @@ const DemoOffer kOffers[] = {
 
 // Desktop programs of a Debian workstation the program container may start; "Open file..." runs
 // them, and a text file opens in its editor.
-const char kDemoPrograms[] = "/usr/bin/gedit\n/usr/bin/mousepad\n/usr/bin/xclock\n/usr/bin/xmessage\n/usr/bin/xterm";
+const char kDemoPrograms[] = "/usr/bin/gedit\n/usr/bin/mousepad\n/usr/bin/xclock\n/usr/bin/xmessage";
 
 } // namespace
 
