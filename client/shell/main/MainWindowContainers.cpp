@@ -65,10 +65,10 @@ ContainerType KindOfNewContainer(bool first, int journalTypeId)
     return journalTypeId == kPatientAdmJournalTypeId ? ContainerType::ctPatientAdm : ContainerType::ctCasebook;
 }
 
-bool OffersOverview(const TZVFramesetContainer& container)
+bool HasOverviewPanels(const TZVFramesetContainer& container)
 {
-    const auto* page = qobject_cast<const TOverviewPage*>(container.OverviewPage());
-    return page && page->HasOffers();
+    auto* page = qobject_cast<TOverviewPage*>(container.OverviewPage());
+    return page && page->HasPanels();
 }
 
 } // namespace
@@ -204,7 +204,7 @@ void TfrmMain::ExecuteCommand(const QString& commandText)
     // A casebook just opened that its steps left empty shows its overview page, or its first
     // module when its modules offer no mini panel.
     TZVFramesetContainer* active = ActiveContainer();
-    if (shown && index < 0 && active && active->Kind() != ContainerType::ctUser && !OffersOverview(*active))
+    if (shown && index < 0 && active && active->Kind() != ContainerType::ctUser && !HasOverviewPanels(*active))
         active->OpenFirstModule();
     StartListReplay();
 }

@@ -1,6 +1,7 @@
 #include "MiniOffers.h"
 
 #include "ModuleContexts.h"
+#include "ModuleRegistry.h"
 #include "ZVdaModule.h"
 
 #include <QStringList>
@@ -28,7 +29,8 @@ QList<TMiniOffer> MiniOffers(const QList<TZVdaModule*>& modules, ContainerType k
 {
     QList<TMiniOffer> offers;
     for (TZVdaModule* module : modules) {
-        if (!(module->ModuleContexts() & kContextMiniPanels))
+        const qor::ModuleContexts contexts = module->ModuleContexts();
+        if (!(contexts & kContextMiniPanels) || !(contexts & KindContext(kind)))
             continue;
         QString caption;
         bool visible = true;

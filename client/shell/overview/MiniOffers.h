@@ -20,8 +20,8 @@ struct TMiniOffer {
 };
 
 // The mini panels the modules offer in a container of that kind, module by module in their order
-// and each module's variants in its own: only modules with mini panels, and not those that hide
-// theirs there. A module without variants offers one panel under its caption; a variant's caption
+// and each module's variants in its own: only modules with mini panels that take part in the
+// kind, and not those that hide theirs there. A module without variants offers one panel under its caption; a variant's caption
 // beginning with a blank follows the module's caption.
 QList<TMiniOffer> MiniOffers(const QList<TZVdaModule*>& modules, ContainerType kind);
 

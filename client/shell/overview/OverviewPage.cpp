@@ -41,25 +41,28 @@ TOverviewPage::TOverviewPage(TZVFramesetContainer& container) : m_container(cont
     setWidget(panels);
 }
 
-bool TOverviewPage::HasOffers() const
+bool TOverviewPage::HasPanels()
 {
-    return !MiniOffers(m_container.GetModules(), m_container.Kind()).isEmpty();
+    EnsurePlaced();
+    return !m_panels.isEmpty();
 }
 
 void TOverviewPage::showEvent(QShowEvent* event)
 {
     QScrollArea::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        PlacePanels();
-        return;
+    if (m_shown) {
+        for (TZVPanel* panel : std::as_const(m_panels))
+            panel->RefreshMini();
     }
-    for (TZVPanel* panel : std::as_const(m_panels))
-        panel->RefreshMini();
+    EnsurePlaced();
+    m_shown = true;
 }
 
-void TOverviewPage::PlacePanels()
+void TOverviewPage::EnsurePlaced()
 {
+    if (m_placed)
+        return;
+    m_placed = true;
     for (const TMiniOffer& offer : MiniOffers(m_container.GetModules(), m_container.Kind()))
         PlacePanel(offer);
 }

@@ -1,3 +1,4 @@
+#include "Error.h"
 #include "FrameDataServerFixture.h"
 #include "ModuleRegistry.h"
 #include "OverviewPage.h"
