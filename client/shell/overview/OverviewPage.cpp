@@ -18,13 +18,12 @@ namespace {
 
 constexpr int kPanelSpacing = 6;
 
-TZVOpenModuleCommand MiniCommand(const TMiniOffer& offer)
+// mcMini of the offer's module with its variant as parameter.
+void SetMiniCommand(TZVOpenModuleCommand& command, const TMiniOffer& offer)
 {
-    TZVOpenModuleCommand command;
     command.SetModuleID(ModuleIDToInt(offer.module->ModuleID()));
     command.SetCommand(TModuleCommand::mcMini);
     command.ParamCommand().Parse(offer.variant);
-    return command;
 }
 
 } // namespace
@@ -72,7 +71,9 @@ void TOverviewPage::PlacePanel(const TMiniOffer& offer)
 {
     QWidget* frame = nullptr;
     try {
-        offer.module->CreateFrameForCommand(widget(), frame, MiniCommand(offer));
+        TZVOpenModuleCommand command;
+        SetMiniCommand(command, offer);
+        offer.module->CreateFrameForCommand(widget(), frame, command);
     } catch (const std::exception& error) {
         qCWarning(lcOverviewPage).noquote() << "No mini panel" << offer.caption << ":" << QString::fromUtf8(error.what());
         delete frame;

@@ -388,7 +388,7 @@ TEST_F(PatientDesktopTest, TheFindPatientDialogIsAboveTheDimmedWindowAndTheCaseb
     EXPECT_TRUE(casebook.navigatorShown);
     EXPECT_GE(casebook.navigatorWidth, kDefaultNavigatorWidth - 2);
     EXPECT_TRUE(casebook.entriesReadInFull);
-    EXPECT_TRUE(casebook.firstModuleShown);
+    EXPECT_TRUE(casebook.overviewShown);
 }
 
 } // namespace
