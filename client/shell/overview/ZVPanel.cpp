@@ -40,6 +40,11 @@ TZVPanel::TZVPanel(const QString& caption, TZVMiniFrame& mini, const QSize& size
     layout->addWidget(m_failure);
 }
 
+TZVMiniFrame* TZVPanel::GetMiniModule() const
+{
+    return m_mini;
+}
+
 QString TZVPanel::Caption() const
 {
     return m_caption->text();

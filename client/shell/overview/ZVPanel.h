@@ -19,7 +19,7 @@ public:
     TZVPanel(const QString& caption, TZVMiniFrame& mini, const QSize& size, QWidget* parent = nullptr);
 
     // nullptr once the mini frame is gone.
-    TZVMiniFrame* GetMiniModule() const { return m_mini; }
+    TZVMiniFrame* GetMiniModule() const;
     QString Caption() const;
 
     // LoadData and RefreshData of the mini frame; a failure is logged and shown in its place.
