@@ -13,7 +13,7 @@
 #include "ZVMiniStringGrid.h"
 #include "ZVPanel.h"
 #include "ZVParty.h"
-#include "frmJournalMini.h"
+#include "mini/frmJournalMini.h"
 
 #include <gtest/gtest.h>
 
