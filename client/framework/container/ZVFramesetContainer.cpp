@@ -151,6 +151,8 @@ TZVFramesetContainer::~TZVFramesetContainer()
         qCWarning(lcContainer) << "Frames not saved:" << error.what();
     }
     qDeleteAll(MovedPanels());
+    // Its mini frames use the modules.
+    delete m_overviewPage;
     for (const QPointer<TZVFrame>& closed : std::as_const(m_closedFrames))
         delete closed.data();
     qDeleteAll(m_modules);
@@ -559,7 +561,7 @@ void TZVFramesetContainer::PlaceFrame(TZVFrame& frame, const TZVdaModule& module
     }
     page->AddFrame(frame);
     m_tabs->setCurrentWidget(page);
-    m_tabs->show();
+    ShowPagesOrOverview();
     UpdateTabCaption(*page);
 }
 
@@ -599,7 +601,24 @@ void TZVFramesetContainer::RemoveEmptyPage(TZVFramesetPage* page)
     }
     m_tabs->removeTab(m_tabs->indexOf(page));
     page->deleteLater();
-    m_tabs->setVisible(m_tabs->count() > 0);
+    ShowPagesOrOverview();
+}
+
+void TZVFramesetContainer::SetOverviewPage(QWidget* page)
+{
+    delete m_overviewPage;
+    m_overviewPage = page;
+    if (page)
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, page, 1);
+    ShowPagesOrOverview();
+}
+
+void TZVFramesetContainer::ShowPagesOrOverview()
+{
+    const bool hasPages = m_tabs->count() > 0;
+    m_tabs->setVisible(hasPages);
+    if (m_overviewPage)
+        m_overviewPage->setVisible(!hasPages);
 }
 
 void TZVFramesetContainer::UpdateTabCaption(TZVFramesetPage& page)
@@ -942,7 +961,7 @@ void TZVFramesetContainer::CloseAllTabs()
         m_tabs->removeTab(0);
         page->deleteLater();
     }
-    m_tabs->hide();
+    ShowPagesOrOverview();
     if (TZVFrameData* frameData = FrameData())
         frameData->ResetWait();
     NotifyState(this, kContainerStateFrameActions);

@@ -83,6 +83,10 @@ public:
     void SetFullScreen(bool fullScreen);
     void SetNavigatorFontSize(int pointSize);
     void SetTabsAtBottom(bool atBottom);
+    // The page shown while the container holds no frame pages (its overview page); the container
+    // owns it and frees the one it had.
+    void SetOverviewPage(QWidget* page);
+    QWidget* OverviewPage() const { return m_overviewPage; }
     // Frees the container's party and takes party, which becomes the party of the modules and
     // frames.
     void SetParty(std::unique_ptr<TZVParty> party);
@@ -246,6 +250,8 @@ private:
     QList<TZVFrame*> AllFrames() const;
     void RemoveEmptyPage(TZVFramesetPage* page);
     void UpdateTabCaption(TZVFramesetPage& page);
+    // The tabs while there are pages, else the overview page.
+    void ShowPagesOrOverview();
     void OnFocusChanged(QWidget* old, QWidget* now);
 
     void MergeMenus();
@@ -265,6 +271,7 @@ private:
     QList<QPointer<TZVFrame>> m_closedFrames;
 
     QTabWidget* m_tabs;
+    QPointer<QWidget> m_overviewPage;
     QWidget* m_bottomBar;
     TZVCustomTreeNavigator* m_navigator;
     TZVImageViewList* m_imageView;

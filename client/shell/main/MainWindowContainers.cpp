@@ -11,6 +11,7 @@
 #include "ModuleIds.h"
 #include "DesktopPanel.h"
 #include "ModuleShortCuts.h"
+#include "OverviewPage.h"
 #include "RegItem.h"
 #include "SessionWaitScope.h"
 #include "StatusBarPanel.h"
@@ -64,6 +65,12 @@ ContainerType KindOfNewContainer(bool first, int journalTypeId)
     return journalTypeId == kPatientAdmJournalTypeId ? ContainerType::ctPatientAdm : ContainerType::ctCasebook;
 }
 
+bool HasOverviewPanels(const TZVFramesetContainer& container)
+{
+    auto* page = qobject_cast<TOverviewPage*>(container.OverviewPage());
+    return page && page->HasPanels();
+}
+
 } // namespace
 
 TZVFramesetContainer* TfrmMain::ContainerAt(int index) const
@@ -96,6 +103,7 @@ TZVFramesetContainer* TfrmMain::CreateContainer(std::unique_ptr<TZVParty> party,
         auto container = std::make_unique<TZVFramesetContainer>(m_framesetPanel, kind);
         WireContainer(*container);
         container->SetParty(std::move(party));
+        container->SetOverviewPage(new TOverviewPage(*container));
         if (keepDefaults)
             container->GetParty().SetWorkingDateConfirmed(true);
         else if (m_defaultInNew && !m_containers.isEmpty())
@@ -193,9 +201,10 @@ void TfrmMain::ExecuteCommand(const QString& commandText)
     if (!shown)
         m_pendingSteps.clear();
     RunPendingSteps(macro);
-    // A casebook just opened that its steps left empty shows its first module.
+    // A casebook just opened that its steps left empty shows its overview page, or its first
+    // module when its modules offer no mini panel.
     TZVFramesetContainer* active = ActiveContainer();
-    if (shown && index < 0 && active && active->Kind() != ContainerType::ctUser)
+    if (shown && index < 0 && active && active->Kind() != ContainerType::ctUser && !HasOverviewPanels(*active))
         active->OpenFirstModule();
     StartListReplay();
 }

@@ -18,6 +18,7 @@
 #include "ZVPatientPropertyData.h"
 #include "frmPatientPropertyOverView.h"
 #include "ZVFramesetContainer.h"
+#include "ZVMiniFrame.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeNavigator.h"
@@ -242,13 +243,14 @@ TEST_F(PatientWorkflowTest, OpeningTheDoubleRegisteredPatientAsksAndTheMasterCho
 }
 
 // What a user who opened a casebook sees of it: its navigator, beside My work's hidden one, and
-// its first module's frame.
+// its overview page with the patient's mini panels, no frame opened.
 struct CasebookSeen {
     bool myWorkNavigatorShown = true;
     bool navigatorShown = false;
     int navigatorWidth = 0;
     bool entriesReadInFull = false;
-    bool firstModuleShown = false;
+    bool overviewShown = false;
+    int framePages = -1;
 };
 
 CasebookSeen SeenOfActiveCasebook(TfrmMain& window)
@@ -259,8 +261,10 @@ CasebookSeen SeenOfActiveCasebook(TfrmMain& window)
     seen.navigatorShown = casebook.Navigator().isVisible();
     seen.navigatorWidth = casebook.Navigator().width();
     seen.entriesReadInFull = casebook.Navigator().FullEntriesWidth() <= casebook.Navigator().width();
-    const auto* overview = casebook.findChild<TfrmPatientPropertyOverView*>();
-    seen.firstModuleShown = overview && overview->isVisible();
+    const auto* page = casebook.findChild<QWidget*>(QStringLiteral("OverviewPage"));
+    const auto* mini = page ? page->findChild<TZVMiniFrame*>() : nullptr;
+    seen.overviewShown = page && page->isVisible() && mini && mini->isVisible();
+    seen.framePages = casebook.PageCount();
     return seen;
 }
 
@@ -268,8 +272,8 @@ CasebookSeen SeenOfActiveCasebook(TfrmMain& window)
 constexpr int kDefaultNavigatorWidth = 170;
 
 // A new user picks a patient and presses OK: the unit's first casebook was preselected, and the
-// casebook opens on its first module with a navigator wide enough to read.
-TEST_F(PatientWorkflowTest, APatientAloneOpensTheUnitsFirstCasebookShowingItsFirstModule)
+// casebook opens on its overview page with a navigator wide enough to read.
+TEST_F(PatientWorkflowTest, APatientAloneOpensTheUnitsFirstCasebookShowingItsOverviewPage)
 {
     const int maerta = PatientByCode("19480312-2383");
     ShowAndLogIn();
@@ -286,7 +290,8 @@ TEST_F(PatientWorkflowTest, APatientAloneOpensTheUnitsFirstCasebookShowingItsFir
     EXPECT_TRUE(seen.navigatorShown);
     EXPECT_GE(seen.navigatorWidth, kDefaultNavigatorWidth - 2);
     EXPECT_TRUE(seen.entriesReadInFull);
-    EXPECT_TRUE(seen.firstModuleShown);
+    EXPECT_TRUE(seen.overviewShown);
+    EXPECT_EQ(seen.framePages, 0);
 
     Control<QAction>(Window(), "act03ToggleStart_patient")->trigger();
     EXPECT_TRUE(Window().MyWorkContainer()->Navigator().isVisible());
@@ -383,7 +388,7 @@ TEST_F(PatientDesktopTest, TheFindPatientDialogIsAboveTheDimmedWindowAndTheCaseb
     EXPECT_TRUE(casebook.navigatorShown);
     EXPECT_GE(casebook.navigatorWidth, kDefaultNavigatorWidth - 2);
     EXPECT_TRUE(casebook.entriesReadInFull);
-    EXPECT_TRUE(casebook.firstModuleShown);
+    EXPECT_TRUE(casebook.overviewShown);
 }
 
 } // namespace
