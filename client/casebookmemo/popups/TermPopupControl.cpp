@@ -1,5 +1,6 @@
 #include "TermPopupControl.h"
 
+#include "MessageDialogs.h"
 #include "TermKeywordChooser.h"
 #include "TermValueControls.h"
 #include "TermValues.h"
@@ -32,6 +33,8 @@ Control& TTermPopupControl::Created(Control*& control)
         connect(control, &Control::Accepted, this, &TTermPopupControl::Accept);
         if constexpr (std::is_base_of_v<TPopupValueList, Control>)
             connect(control, &TPopupValueList::TermClicked, this, [this](int id) { ReportTerm(true, id, false); });
+        if constexpr (std::is_same_v<Control, TPopupMaskEdit>)
+            connect(control, &TPopupMaskEdit::TooLong, this, &TTermPopupControl::RefuseLongValue);
     }
     return *control;
 }
@@ -137,6 +140,15 @@ void TTermPopupControl::Accept()
     if (m_onValueChosen && m_current)
         m_onValueChosen(m_current->ValueText());
     Hide();
+}
+
+void TTermPopupControl::RefuseLongValue()
+{
+    m_popUp->SetAutoDeactivate(false);
+    ShowMessageDlg(QStringLiteral("Values are limited to %1 characters!").arg(kMaxTermValueLength),
+                   MsgDlgType::mtError, mbOK);
+    m_popUp->SetAutoDeactivate(true);
+    m_maskEdit->setFocus();
 }
 
 bool TTermPopupControl::eventFilter(QObject* watched, QEvent* event)

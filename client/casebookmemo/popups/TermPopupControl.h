@@ -71,6 +71,8 @@ private:
     template <typename Control>
     Control& Created(Control*& control);
     void Accept();
+    // The masked edit's text is too long: says so and keeps the pop-up and the focus in the edit.
+    void RefuseLongValue();
     void ChooseKeyword();
     void ShowBelow(QWidget* content, const QRect& caret);
     void OnPopHide();

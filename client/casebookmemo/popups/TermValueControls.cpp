@@ -179,7 +179,6 @@ TPopupMaskEdit::TPopupMaskEdit(QWidget* parent) : TZVMaskEdit(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedWidth(kMaskEditWidth);
-    setMaxLength(kMaxTermValueLength);
 }
 
 QString TPopupMaskEdit::ValueText() const
@@ -195,7 +194,10 @@ void TPopupMaskEdit::SetValueText(const QString& text)
 void TPopupMaskEdit::keyPressEvent(QKeyEvent* event)
 {
     if (IsEnter(*event)) {
-        emit Accepted();
+        if (text().size() > kMaxTermValueLength)
+            emit TooLong();
+        else
+            emit Accepted();
         return;
     }
     TZVMaskEdit::keyPressEvent(event);

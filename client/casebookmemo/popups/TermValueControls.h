@@ -81,7 +81,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Text, masked by the term or as a number; at most kMaxTermValueLength characters. Enter accepts.
+// Text, masked by the term or as a number. Enter accepts a text of at most kMaxTermValueLength
+// characters and reports a longer one (TooLong) without accepting it.
 class TPopupMaskEdit final : public TZVMaskEdit, public ITermValueControl {
     Q_OBJECT
 public:
@@ -92,6 +93,7 @@ public:
 
 signals:
     void Accepted();
+    void TooLong();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

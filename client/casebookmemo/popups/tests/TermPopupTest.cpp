@@ -1,5 +1,6 @@
 #include "NoteTestSupport.h"
 #include "QtPrinters.h"
+#include "ScriptedDialogs.h"
 #include "TermKeywordChooser.h"
 #include "TermPopupControl.h"
 #include "TermValueControls.h"
@@ -141,6 +142,38 @@ TEST_F(TermPopupTest, EnterChoosesTheValueHidesThePopUpAndReportsNoTerm)
     EXPECT_EQ(m_chosen, QStringList{"seen today"});
     EXPECT_FALSE(m_control.IsShown());
     EXPECT_EQ(m_reported, QStringList{"-1!"});
+}
+
+TEST_F(TermPopupTest, EnterRefusesAValueOverTheLimitWithAnErrorAndKeepsTheEdit)
+{
+    for (const int length : {kMaxTermValueLength, kMaxTermValueLength + 1}) {
+        SCOPED_TRACE(length);
+        test::ScriptedDialogs dialogs;
+        const bool tooLong = length > kMaxTermValueLength;
+        if (tooLong)
+            dialogs.AnswerMessage(ModalResult::mrOk);
+        m_chosen.clear();
+        ASSERT_TRUE(m_control.ShowValueInput(QRect(10, 10, 2, 14), FakeTerms::kNote, ""));
+        auto* edit = static_cast<TPopupMaskEdit*>(m_control.PopUp().Content());
+        edit->insert(QString(length, QLatin1Char('a')));
+        QTest::keyClick(edit, Qt::Key_Return);
+
+        EXPECT_TRUE(dialogs.AllAnswersUsed());
+        if (tooLong) {
+            ASSERT_EQ(dialogs.Calls().size(), 1u);
+            EXPECT_EQ(dialogs.Calls()[0].text, "Values are limited to 100 characters!");
+            EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
+            EXPECT_EQ(dialogs.Calls()[0].buttons, mbOK);
+            EXPECT_TRUE(m_chosen.isEmpty());
+            EXPECT_TRUE(m_control.IsShown());
+            EXPECT_TRUE(m_control.PopUp().AutoDeactivate());
+            EXPECT_EQ(edit->text().size(), length);
+            m_control.Hide();
+        } else {
+            EXPECT_TRUE(dialogs.Calls().empty());
+            EXPECT_EQ(m_chosen, QStringList{QString(length, QLatin1Char('a'))});
+        }
+    }
 }
 
 TEST_F(TermPopupTest, EscapeHidesWithoutChoosingAndAKeyTheOwnerSwallowsNeverReachesTheControl)
