@@ -59,9 +59,15 @@ TJourContent TJourContent::FromFragment(const QTextDocumentFragment& fragment, i
 {
     QTextDocument document;
     QTextCursor(&document).insertFragment(fragment);
+    return FromDocument(document, defaultTextStyle, defaultParaStyle);
+}
+
+TJourContent TJourContent::FromDocument(const QTextDocument& document, int defaultTextStyle, int defaultParaStyle)
+{
     TJourContent content;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const int paraStyle = ParaStyleOf(block.blockFormat());
+        const bool formatCopied = block != document.begin() || block.length() > 1;
+        const int paraStyle = formatCopied ? ParaStyleOf(block.blockFormat()) : -1;
         TJourParagraph paragraph{paraStyle < 0 ? defaultParaStyle : paraStyle, {}};
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment part = it.fragment();
