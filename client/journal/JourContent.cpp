@@ -46,7 +46,8 @@ constexpr int kParagraphMinSize = 8;  // style, run count
 TJourContent TJourContent::FromLines(const QString& lines, int textStyle, int paraStyle)
 {
     TJourContent content;
-    QStringList split = lines.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList split = lines.split(kLineBreak);
     if (lines.isEmpty())
         split = {QString()};
     for (const QString& line : split)
