@@ -46,7 +46,8 @@ constexpr int kParagraphMinSize = 8;  // style, run count
 TJourContent TJourContent::FromLines(const QString& lines, int textStyle, int paraStyle)
 {
     TJourContent content;
-    QStringList split = lines.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList split = lines.split(kLineBreak);
     if (lines.isEmpty())
         split = {QString()};
     for (const QString& line : split)
@@ -59,9 +60,15 @@ TJourContent TJourContent::FromFragment(const QTextDocumentFragment& fragment, i
 {
     QTextDocument document;
     QTextCursor(&document).insertFragment(fragment);
+    return FromDocument(document, defaultTextStyle, defaultParaStyle);
+}
+
+TJourContent TJourContent::FromDocument(const QTextDocument& document, int defaultTextStyle, int defaultParaStyle)
+{
     TJourContent content;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const int paraStyle = ParaStyleOf(block.blockFormat());
+        const bool formatCopied = block != document.begin() || block.length() > 1;
+        const int paraStyle = formatCopied ? ParaStyleOf(block.blockFormat()) : -1;
         TJourParagraph paragraph{paraStyle < 0 ? defaultParaStyle : paraStyle, {}};
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment part = it.fragment();

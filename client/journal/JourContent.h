@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QTextDocument;
 class QTextDocumentFragment;
 
 namespace qor {
@@ -43,6 +44,9 @@ public:
     // Styles and tags the fragment was rendered with; text without a style number takes the
     // given defaults.
     static TJourContent FromFragment(const QTextDocumentFragment& fragment, int defaultTextStyle, int defaultParaStyle);
+    // The same of a whole document, read in place as a fragment copy of it reads: an empty first
+    // paragraph takes the default paragraph style.
+    static TJourContent FromDocument(const QTextDocument& document, int defaultTextStyle, int defaultParaStyle);
 
     QByteArray Save() const;
     // nullopt for bytes that are not content of this form (unknown version, cut short, sizes

@@ -172,6 +172,12 @@ void TZVDataRow::AddRichItem(const QString& caption, int level, const QTextDocum
                    TJourContent::FromFragment(view, RichViewStyles::kNormalText, RichViewStyles::kJournalTextPara));
 }
 
+void TZVDataRow::AddRichDocument(const QString& caption, int level, const QTextDocument& view)
+{
+    AddLeveledItem(caption, level,
+                   TJourContent::FromDocument(view, RichViewStyles::kNormalText, RichViewStyles::kJournalTextPara));
+}
+
 void TZVDataRow::AddTextItem(const QString& caption, int level, const QString& text)
 {
     const int textStyle = m_deleted ? RichViewStyles::kStrikeOutText : RichViewStyles::kNormalText;

@@ -96,6 +96,7 @@ public:
     // their keyword led by one tab per level below the first.
     int GetDataRowID() const override { return DataRowID; }
     void AddRichItem(const QString& caption, int level, const QTextDocumentFragment& view) override;
+    void AddRichDocument(const QString& caption, int level, const QTextDocument& view) override;
     void AddTextItem(const QString& caption, int level, const QString& text) override;
 
     void AddItem(const QString& keyword, bool subKeyword, const TJourContent& content);

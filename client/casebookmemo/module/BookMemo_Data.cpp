@@ -42,8 +42,7 @@ public:
 
     void AddItem(const QString& keywordText, bool subKeyword, const QTextDocument& content) override
     {
-        m_row.AddRichItem(keywordText, subKeyword ? kDataRowSubKeywordLevel : kDataRowHeadLevel,
-                          QTextDocumentFragment(&content));
+        m_row.AddRichDocument(keywordText, subKeyword ? kDataRowSubKeywordLevel : kDataRowHeadLevel, content);
     }
 
 private:

@@ -43,7 +43,8 @@ public:
 
     void Run(const QString& text, int textStyle)
     {
-        const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n")));
+        static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\n"));
+        const QStringList lines = text.split(kLineBreak);
         for (qsizetype line = 0; line < lines.size(); ++line) {
             if (line > 0 || !m_started)
                 m_writer.AddParagraph(lines[line], textStyle, m_paraStyle);

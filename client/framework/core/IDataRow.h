@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTextDocumentFragment>
 
-class QTextDocumentFragment;
+class QTextDocument;
 
 namespace qor {
 
@@ -19,6 +20,11 @@ public:
     virtual int GetDataRowID() const = 0;
     // Adds an item whose rich content is copied during the call.
     virtual void AddRichItem(const QString& caption, int level, const QTextDocumentFragment& view) = 0;
+    // The same of a whole document; a row may read it in place instead of through a copy.
+    virtual void AddRichDocument(const QString& caption, int level, const QTextDocument& view)
+    {
+        AddRichItem(caption, level, QTextDocumentFragment(&view));
+    }
     virtual void AddTextItem(const QString& caption, int level, const QString& text) = 0;
 };
 

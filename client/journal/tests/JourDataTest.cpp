@@ -139,6 +139,49 @@ TEST(JourDataContent, AFragmentKeepsItsStyleNumbersAndTagsAndTakesDefaultsElsewh
     EXPECT_EQ(TJourContent::Load(content.Save()), content);
 }
 
+// Paragraphs of (paragraph style, runs of (text, text style, tag)); style -1 writes none.
+using TestParagraphs = QList<std::pair<int, QList<TJourRun>>>;
+
+void WriteParagraphs(QTextDocument& document, const TestParagraphs& paragraphs)
+{
+    QTextCursor cursor(&document);
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        QTextBlockFormat block;
+        if (paragraphs[p].first >= 0)
+            block.setProperty(kRichParaStyleProperty, paragraphs[p].first);
+        if (p == 0)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        for (const TJourRun& run : paragraphs[p].second) {
+            QTextCharFormat format = RichCharFormat(RichViewStyle().RVStyle(), run.textStyle);
+            if (run.tag != 0)
+                SetItemTag(format, run.tag);
+            cursor.insertText(run.text, format);
+        }
+    }
+}
+
+TEST(JourDataContent, ADocumentReadInPlaceReadsAsItsFragmentCopy)
+{
+    const int title = RichViewStyles::kTitleText;
+    const int para = RichViewStyles::kJournalTextPara + 1;
+    const QList<TestParagraphs> cases = {
+        {},
+        {{para, {}}},
+        {{para, {}}, {para + 1, {{"after an empty first", title, 0}}}},
+        {{para, {{"first", title, 0}, {"\t", title, 0}, {"link", title, 7}}}, {para + 1, {}}, {-1, {{"x", 0, 0}}}},
+        {{-1, {{"plain", title, 0}}}, {para, {}}, {para, {}}},
+    };
+    for (qsizetype c = 0; c < cases.size(); ++c) {
+        QTextDocument document;
+        WriteParagraphs(document, cases[c]);
+        EXPECT_EQ(TJourContent::FromDocument(document, 6, 5),
+                  TJourContent::FromFragment(QTextDocumentFragment(&document), 6, 5))
+            << "case " << c;
+    }
+}
+
 TEST(JourDataRow, ItemsRenderOnceOnFirstUseAndAgainAfterDeletion)
 {
     TZVDataRow row;
