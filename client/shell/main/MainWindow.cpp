@@ -218,6 +218,8 @@ QWidget* TfrmMain::BuildNavigatorTitle(QWidget* parent)
     m_lblWrap = new QLabel(title);
     m_lblWrap->setObjectName(QStringLiteral("lblWrap"));
     m_lblWrap->setWordWrap(true);
+    // The title never keeps the navigator wider than the user made it.
+    m_lblWrap->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont bold = m_lblWrap->font();
     bold.setBold(true);
     m_lblWrap->setFont(bold);

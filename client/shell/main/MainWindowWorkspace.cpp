@@ -124,6 +124,7 @@ void TfrmMain::act03NavigatorRefreshExecute()
 void TfrmMain::UpdateWorkspaceActions()
 {
     m_actions.act01HideWorkSpace->setEnabled(IsLoggedIn() && m_controlsLocks == 0);
+    m_actions.act00SendTo->setEnabled(!m_workspaceHidden);
     if (!m_workspaceHidden)
         return;
     for (QAction* action :
