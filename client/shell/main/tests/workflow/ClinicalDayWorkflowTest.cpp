@@ -383,6 +383,12 @@ TEST_F(ClinicalDayWorkflowTest, ANewMedicalAdvicePreviewsTheChosenHealthIssue)
     issues->setCurrentRow(0);
     EXPECT_NE(frame.HealthIssuePreview(), nullptr) << "follows the choice";
     SaveScreen("medical-advice-preview.png");
+
+    Control<QAction>(Window(), "act03TogleFullScreen")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Control<QWidget>(Window(), "pnlControlBar")->isVisible()) << "full-screen mode leaves only the frames";
+    EXPECT_TRUE(frame.isVisible());
+    SaveScreen("medical-advice-full-screen.png");
 }
 
 } // namespace
