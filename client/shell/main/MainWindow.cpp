@@ -22,6 +22,8 @@
 #include "IncidentFacade.h"
 #include "LoginForm.h"
 #include "MessageDialogs.h"
+#include "ModuleCatalog.h"
+#include "ModuleRegistry.h"
 #include "DesktopPanel.h"
 #include "ModuleShortCuts.h"
 #include "ZVShortCutList.h"
@@ -184,7 +186,8 @@ QWidget* TfrmMain::BuildWorkspace()
     m_navigatorPanel->layout()->setContentsMargins(0, 0, 0, 0);
     auto* navigatorHost = new QVBoxLayout(m_slidNavigator->Client());
     navigatorHost->setContentsMargins(0, 0, 0, 0);
-    navigatorHost->addWidget(m_navigatorPanel);
+    navigatorHost->addWidget(BuildNavigatorTitle(m_slidNavigator->Client()));
+    navigatorHost->addWidget(m_navigatorPanel, 1);
     splitter->addWidget(m_slidNavigator);
     m_workspacePanel = new TGradientPanel(splitter);
     m_workspacePanel->setObjectName(QStringLiteral("pnlWorksp"));
@@ -206,6 +209,24 @@ QWidget* TfrmMain::BuildWorkspace()
     splitter->addWidget(workspace);
     splitter->setStretchFactor(1, 1);
     return splitter;
+}
+
+// The navigator's title: the unit in My work, the casebook type in a casebook.
+QWidget* TfrmMain::BuildNavigatorTitle(QWidget* parent)
+{
+    QWidget* title = NamedPanel("pnlNavTitel", parent);
+    m_lblWrap = new QLabel(title);
+    m_lblWrap->setObjectName(QStringLiteral("lblWrap"));
+    m_lblWrap->setWordWrap(true);
+    // The title never keeps the navigator wider than the user made it.
+    m_lblWrap->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QFont bold = m_lblWrap->font();
+    bold.setBold(true);
+    m_lblWrap->setFont(bold);
+    auto* layout = new QHBoxLayout(title);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(m_lblWrap);
+    return title;
 }
 
 // The line above the frames that names whose work is shown (a click on it opens the overview of
@@ -311,8 +332,11 @@ bool TfrmMain::Login(const QString& message, bool lockUserAndUnit, bool noAutoma
 
 void TfrmMain::SetUpSession()
 {
-    if (!m_frameData)
+    if (!m_frameData) {
         m_frameData = std::make_unique<TZVFrameData>();
+        m_moduleCatalog = std::make_unique<TZVModuleCatalog>(GlobalModuleRegistry());
+        m_frameData->SetModuleCatalog(m_moduleCatalog.get());
+    }
     m_frameData->SetMainForm(this);
     m_frameData->StartSession(m_userRec.server, LoginResultOf(m_userRec, m_adminLevel));
     ReadStartList();
@@ -392,6 +416,15 @@ void TfrmMain::ApplyNavigatorWidth()
     splitter->setSizes({width, std::max(0, splitter->width() - splitter->handleWidth() - width)});
 }
 
+// The open navigator's width; a folded one's is the width it opens to.
+int TfrmMain::NavigatorWidthToStore() const
+{
+    if (!m_slidNavigator->IsOpen())
+        return m_navigatorWidth;
+    const auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    return splitter ? splitter->sizes().value(0) : m_navigatorWidth;
+}
+
 // Entries the server refuses stay in the log for the next login; a log that cannot be read
 // does not stop the login either.
 void TfrmMain::FlushLocalErrorLog()
@@ -410,9 +443,13 @@ void TfrmMain::SaveSettingsTree()
     if (!tree)
         return;
     SaveToolbars();
-    if (!TZVFramesetSettings(tree).GetSaveOnExit()) {
-        if (TRegItem* userBranch = tree->Find(QStringLiteral("User")))
-            userBranch->SetChanged(false);
+    TZVFramesetSettings frameset(tree);
+    if (frameset.GetSaveOnExit()) {
+        // Full-screen mode made the navigator slide for the while only.
+        frameset.SetSlideState(PanelStateToStr(m_fullScreen ? m_savedNavigatorState : m_slidNavigator->PanelState()));
+        frameset.SetSlideWidth(NavigatorWidthToStore());
+    } else if (TRegItem* userBranch = tree->Find(QStringLiteral("User"))) {
+        userBranch->SetChanged(false);
     }
     TZVSettings settings;
     settings.SetUserRec(m_frameData->GetUserRec());

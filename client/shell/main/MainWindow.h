@@ -24,6 +24,8 @@ class QTabWidget;
 namespace qor {
 
 class SessionReportContext;
+enum class TPanelState;
+class TZVModuleCatalog;
 class TStartList;
 class TStatusBarPanel;
 class TZVfrmPopUp;
@@ -246,6 +248,7 @@ private:
 
     void BuildControls();
     QWidget* BuildWorkspace();
+    QWidget* BuildNavigatorTitle(QWidget* parent);
     QWidget* BuildContainerInfo(QWidget* parent);
     void BuildStatusBar();
 
@@ -329,6 +332,7 @@ private:
     void LoadSettingsTree();
     void ApplyNavigatorState();
     void ApplyNavigatorWidth();
+    int NavigatorWidthToStore() const;
     void FlushLocalErrorLog();
     void SaveSettingsTree();
     void ClearSession();
@@ -449,6 +453,7 @@ private:
     void act03NavigatorOnOffExecute();
     // A sliding navigator becomes fixed (true), a fixed one sliding (false).
     bool ToggleNavigatorState();
+    void SetNavigatorState(TPanelState state);
     void NavigatorSlidIn();
     void NavigatorSlidOut();
     void act03NavigatorRefreshExecute();
@@ -463,6 +468,8 @@ private:
     void RefreshActions();
     // The tool bars of the shown container, with its module actions on their buttons.
     void RefreshToolbars();
+    // The tool bar area shows while one of its tool bars does, never in full-screen mode.
+    void ShowToolbarArea();
 
     // Desktops: the tool bars and short cuts of the user's active desktop (MainWindowDesktops.cpp).
     void BuildMainShortCuts();
@@ -509,6 +516,8 @@ private:
     LoginDialogRunner m_runLoginDialog;
     QList<TZVFramesetContainer*> m_containers;
     QStringList m_pendingSteps;
+    // Tells the frame data the registered modules' names and contexts; outlives it.
+    std::unique_ptr<TZVModuleCatalog> m_moduleCatalog;
     std::unique_ptr<TZVFrameData> m_frameData;
     std::unique_ptr<TZVUserRights> m_userRights;
     std::unique_ptr<SessionReportContext> m_reportContext;
@@ -526,6 +535,7 @@ private:
     TZVTabPanel* m_tabPanel = nullptr;
     TClickLabel* m_lblContainerName = nullptr;
     TClickLabel* m_lblContainerText = nullptr;
+    QLabel* m_lblWrap = nullptr;
 
     QMenu* m_mainPopupMenu = nullptr;
     QMenu* m_navigatorPopupMenu = nullptr;
@@ -580,6 +590,8 @@ private:
     std::unique_ptr<TfrmCloseFullScreen> m_closeFullScreenForm;
     QRect m_menuArea;
     bool m_fullScreen = false;
+    // The navigator's state before full-screen mode made it slide (spFixed at first).
+    TPanelState m_savedNavigatorState{};
     bool m_workspaceHidden = false;
     QLabel* m_image2 = nullptr;
     std::unique_ptr<TStartList> m_startList;

@@ -25,6 +25,7 @@ void TfrmMain::UpdateContainerCaption()
     m_lblContainerName->setText(caption.Name);
     m_lblContainerText->setText(caption.Text);
     m_imgPrivate->setVisible(caption.ShowPrivate);
+    m_lblWrap->setText(caption.Wrap);
     m_casebookPanel->setText(caption.CasebookPanel);
     m_casebookPanel->SetArrow(myWork ? TStatusBarPanel::Arrow::Faint : TStatusBarPanel::Arrow::Shown);
     SetMacroText(active->IsMacroRunning() ? active->Macro().Name() : QString());

@@ -4,6 +4,7 @@
 #include "FullScreenMenuBar.h"
 #include "Timer.h"
 #include "ZVFramesetContainer.h"
+#include "ZVSlidePanel.h"
 #include "ZVTabPanel.h"
 #include "frmCloseFullScreen.h"
 
@@ -62,7 +63,8 @@ QTabWidget* TfrmMain::GetActiveTabControl() const
     return active ? active->findChild<QTabWidget*>(QStringLiteral("tabFrames")) : nullptr;
 }
 
-// Everything around the frames goes; the window is maximised and stays so afterwards.
+// Everything around the frames goes, the tool bars too; the window is maximised and stays so
+// afterwards.
 void TfrmMain::ToggleFullScreen()
 {
     m_fullScreen = !m_fullScreen;
@@ -75,9 +77,16 @@ void TfrmMain::ToggleFullScreen()
         if (around)
             around->setVisible(!m_fullScreen);
     }
+    ShowToolbarArea();
     m_pnlTop->setFixedHeight(m_fullScreen ? kEdgeHeightFullScreen : kEdgeHeightWindowed);
-    if (m_fullScreen)
+    if (m_fullScreen) {
         m_tmrFullScreen->Start();
+        m_savedNavigatorState = m_slidNavigator->PanelState();
+        // The navigator slides in when the mouse reaches it.
+        SetNavigatorState(TPanelState::spSlide);
+    } else {
+        SetNavigatorState(m_savedNavigatorState);
+    }
     for (TZVFramesetContainer* container : std::as_const(m_containers))
         container->SetFullScreen(m_fullScreen);
     UpdateContainerCaption();

@@ -180,7 +180,7 @@ void TfrmMain::ColourContainerInfo(ContainerType kind, const QColor& tabColour)
     const TZVWorkspaceColor& kindColours = m_frameData->FramesetColor().GetWorkspaceColor(int(kind));
     const QColor text = kindColours.GetTitleTextColor();
     m_slidNavigator->SetColors({tabColour, tabColour, kindColours.GetSlideEnterColor(), text});
-    for (QLabel* label : {static_cast<QLabel*>(m_lblContainerName), static_cast<QLabel*>(m_lblContainerText)}) {
+    for (QLabel* label : {static_cast<QLabel*>(m_lblContainerName), static_cast<QLabel*>(m_lblContainerText), m_lblWrap}) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, text.isValid() ? text : palette().color(QPalette::WindowText));
         label->setPalette(colours);

@@ -111,8 +111,7 @@ void TfrmMain::RefreshToolbars()
 {
     TZVFramesetContainer* active = ActiveContainer();
     m_toolbarArea->ShowByContext(m_workspaceHidden, active != nullptr, active ? active->Kind() : ContainerType::ctUser);
-    // The area takes no room while none of its tool bars shows.
-    m_toolbarArea->parentWidget()->setVisible(m_toolbarArea->HasShownToolbars());
+    ShowToolbarArea();
     if (!active)
         return;
     // A container's bottom tool bars are added once, the first time it is shown.
@@ -122,6 +121,12 @@ void TfrmMain::RefreshToolbars()
     m_toolbarArea->BindModuleActions(active->GetModules(), active->Kind(), *active, bottomBar);
     if (m_moduleShortCuts)
         m_moduleShortCuts->Apply(active->GetModules(), active->Kind());
+}
+
+// The area takes no room while none of its tool bars shows.
+void TfrmMain::ShowToolbarArea()
+{
+    m_toolbarArea->parentWidget()->setVisible(!m_fullScreen && m_toolbarArea->HasShownToolbars());
 }
 
 } // namespace qor

@@ -73,9 +73,15 @@ void TfrmMain::act03NavigatorOnOffExecute()
 bool TfrmMain::ToggleNavigatorState()
 {
     const bool fix = m_slidNavigator->PanelState() == TPanelState::spSlide;
-    m_slidNavigator->SetPanelState(fix ? TPanelState::spFixed : TPanelState::spSlide);
-    UpdateNavigatorBevel();
+    SetNavigatorState(fix ? TPanelState::spFixed : TPanelState::spSlide);
     return fix;
+}
+
+void TfrmMain::SetNavigatorState(TPanelState state)
+{
+    m_slidNavigator->SetPanelState(state);
+    m_actions.act03NavigatorOnOff->setChecked(state == TPanelState::spFixed);
+    UpdateNavigatorBevel();
 }
 
 // Raised while a sliding navigator lies open over the frames; flat when folded or fixed.
@@ -118,6 +124,7 @@ void TfrmMain::act03NavigatorRefreshExecute()
 void TfrmMain::UpdateWorkspaceActions()
 {
     m_actions.act01HideWorkSpace->setEnabled(IsLoggedIn() && m_controlsLocks == 0);
+    m_actions.act00SendTo->setEnabled(!m_workspaceHidden);
     if (!m_workspaceHidden)
         return;
     for (QAction* action :

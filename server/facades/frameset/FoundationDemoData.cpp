@@ -97,7 +97,7 @@ const DemoJournalTypeModules kJournalTypeModules[] = {
     {kSwedishGeneralCasebook, kGeneralCareModules + QList<int>{1, 14, 16, 28}},
     {kDanishGeneralCasebook, kGeneralCareModules + QList<int>{27}},
     {kLatvianGeneralCasebook, kGeneralCareModules + QList<int>{29}},
-    {"Child health", {2, 3, 5, 6, 8, 9, 11, 13, 15, 18, 22, 25, 26, 30, kDemoNoteModuleID}},
+    {"Child health", {2, 3, 5, 6, 8, 9, 11, 13, 15, 18, 22, 24, 25, 26, 30, kDemoNoteModuleID}},
     {"School health", {2, 3, 5, 6, 8, 9, 13, 15, 18, 19, 23, 30, kDemoNoteModuleID}},
 };
 

@@ -16,6 +16,8 @@ TEST_F(CaptionTest, TheCaptionFollowsTheShownContainer)
     const QString user = FrameData()->LoginUser().Name();
     EXPECT_EQ(Window().windowTitle(), "Qor:" + user);
     EXPECT_EQ(Label("lblContainerName"), user);
+    EXPECT_EQ(Label("lblWrap"), FrameData()->UnitName());
+    EXPECT_FALSE(Label("lblWrap").isEmpty());
 
     Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
     const TZVPatient& patient = Window().ActiveContainer()->Party().Patient();
@@ -24,10 +26,12 @@ TEST_F(CaptionTest, TheCaptionFollowsTheShownContainer)
     EXPECT_EQ(Label("lblContainerName"), patient.GetSortName());
     EXPECT_TRUE(Label("lblContainerText").startsWith(patient.GetDisplayCodeNumber()));
     EXPECT_EQ(Label("StatusBarPanel3"), FrameData()->GetCaseBookName(m_primaryCare));
+    EXPECT_EQ(Label("lblWrap"), FrameData()->GetCaseBookName(m_primaryCare).trimmed());
 
     Window().ExecuteCommand(OpenCommand(0, 0));
     EXPECT_EQ(Window().windowTitle(), "Qor:" + user);
     EXPECT_TRUE(Label("StatusBarPanel3").isEmpty());
+    EXPECT_EQ(Label("lblWrap"), FrameData()->UnitName());
 }
 
 TEST_F(CaptionTest, TheMacroPanelNamesTheRunningMacro)

@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
+#include "ToolbarArea.h"
+#include "ZVSlidePanel.h"
 #include "frmCloseFullScreen.h"
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -70,6 +73,55 @@ TEST_F(FullScreenTest, TheStripLeavesTheModeAndTheWindowStaysMaximised)
     EXPECT_FALSE(Window().findChild<Timer*>(QStringLiteral("tmrFullScreen"))->IsActive())
         << "the first tick after leaving stops the timer";
     EXPECT_TRUE(Window().menuBar()->isVisible());
+}
+
+// The tool bars go with the rest and stay away whatever container the strip's menu shows; the
+// navigator slides while the mode lasts and gets back the state it had.
+TEST_F(FullScreenTest, TheToolBarsHideAndTheNavigatorSlidesUntilTheModeIsLeft)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Control<TToolbarArea>(Window(), "ControlBar_Top")->AddToolbar(QStringLiteral("tbAlways"), TToolbarArea::kAlwaysTag);
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta) + ShellEditCommand(1));
+    QWidget* toolbars = Named("pnlControlBar");
+    auto* navigator = Control<TZVSlidePanel>(Window(), "SlidNavigator");
+    for (const TPanelState before : {TPanelState::spFixed, TPanelState::spSlide}) {
+        navigator->SetPanelState(before);
+        ASSERT_TRUE(toolbars->isVisible());
+
+        Trigger("act03TogleFullScreen");
+        EXPECT_FALSE(toolbars->isVisible());
+        EXPECT_EQ(navigator->PanelState(), TPanelState::spSlide);
+        EXPECT_FALSE(Action("act03NavigatorOnOff").isChecked());
+        Strip()->Menu()->findChild<QAction*>(QStringLiteral("muMyWork"))->trigger();
+        EXPECT_EQ(Window().ActiveContainer()->Kind(), ContainerType::ctUser);
+        EXPECT_FALSE(toolbars->isVisible()) << "showing another container keeps them away";
+        Strip()->Menu()->findChild<QAction*>(QStringLiteral("muCasebook"))->trigger();
+
+        Strip()->Button1Click();
+        EXPECT_TRUE(toolbars->isVisible());
+        EXPECT_EQ(navigator->PanelState(), before);
+        EXPECT_EQ(Action("act03NavigatorOnOff").isChecked(), before == TPanelState::spFixed);
+    }
+}
+
+// A window closed in full-screen mode stores the navigator as it was before the mode, with the
+// width it opens to.
+TEST_F(FullScreenTest, ClosingInFullScreenStoresTheNavigatorStateFromBefore)
+{
+    for (const TPanelState before : {TPanelState::spSlide, TPanelState::spFixed}) {
+        m_window.reset();
+        ShowAndLogIn(QStringLiteral("anna"));
+        const TUserRec session = Window().UserRec();
+        Control<TZVSlidePanel>(Window(), "SlidNavigator")->SetPanelState(before);
+        Trigger("act03TogleFullScreen");
+
+        ASSERT_TRUE(Window().close());
+
+        const std::unique_ptr<TRegItem> stored = StoredSettings(session);
+        const TZVFramesetSettings frameset(stored.get());
+        EXPECT_EQ(frameset.GetSlideState(), PanelStateToStr(before));
+        EXPECT_GE(frameset.GetSlideWidth(), 41) << "the open width, not the folded strip";
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include "Captions.h"
 #include "FramesetSettings.h"
+#include "ModuleContexts.h"
 
 namespace qor::test {
 namespace {
@@ -27,6 +29,26 @@ TEST_F(MainWindowTest, TheFirstShowLogsInThroughTheDialogAndSetsUpTheSession)
     EXPECT_TRUE(NotifyTimer().IsActive());
     EXPECT_EQ(NotifyTimer().Interval(), 60000);
     EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+// The session the login sets up knows the registered modules: their names, what they offer and
+// the instances of My work.
+TEST_F(MainWindowTest, TheSessionOfTheFirstLoginTellsTheRegisteredModules)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    ASSERT_NE(FrameData(), nullptr);
+    const int lab = ModuleIDToInt(TModuleID::miLab);
+
+    EXPECT_EQ(FrameData()->GetModuleName(lab), JournalModuleCaption(lab));
+    EXPECT_FALSE(FrameData()->GetModuleName(lab).isEmpty());
+    EXPECT_EQ(FrameData()->GetModuleValue(lab), int(kContextMyWork | kContextCasebook | kContextSettings));
+    TZVdaModule* found = FrameData()->FindModule(TModuleID::miLab);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, ShellTestModuleOf(Window().MyWorkContainer()->GetModules())) << "My work's instance";
+    EXPECT_EQ(FrameData()->FindModule(TModuleID::miHealthIssue), nullptr) << "no class registered";
+
+    LogInAgain(QStringLiteral("anna"));
+    EXPECT_NE(FrameData()->FindModule(TModuleID::miLab), nullptr) << "and so does a later login";
 }
 
 TEST_F(MainWindowTest, ACancelledFirstLoginClosesTheWindowWithoutASession)

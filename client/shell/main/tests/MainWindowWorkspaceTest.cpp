@@ -30,7 +30,7 @@ TEST_F(WorkspaceTest, AHiddenWorkspaceShowsOnlyTheNeutralPictureAndTheGeneralAct
     for (const char* off : {"act03GetPatient", "act03ClosePatient", "act03Refresh", "act02Print", "act03SplitH",
                             "act13SelectCareSupply", "act03TogleFullScreen", "act01ChangeUser", "act01Macro",
                             "act01SaveJob", "act00ModulSettings", "act01PreView", "act01Slide",
-                            "act03NavigatorOnOff", "act03NavigatorRefresh"})
+                            "act03NavigatorOnOff", "act03NavigatorRefresh", "act00SendTo"})
         EXPECT_FALSE(Action(off).isEnabled()) << off;
     EXPECT_FALSE(Control<QMenu>(Window(), "mnuToolpanel")->menuAction()->isEnabled());
     for (const char* general : {"act00Close", "act00About", "act00Help"})
@@ -42,7 +42,7 @@ TEST_F(WorkspaceTest, AHiddenWorkspaceShowsOnlyTheNeutralPictureAndTheGeneralAct
     EXPECT_FALSE(Named("Image2")->isVisible());
     EXPECT_TRUE(Named("pnlFrameset")->isVisible());
     EXPECT_TRUE(Action("act03ClosePatient").isEnabled());
-    for (const char* on : {"act01ChangeUser", "act01PreView", "act01Slide", "act03TogleFullScreen"})
+    for (const char* on : {"act01ChangeUser", "act01PreView", "act01Slide", "act03TogleFullScreen", "act00SendTo"})
         EXPECT_TRUE(Action(on).isEnabled()) << on;
 }
 

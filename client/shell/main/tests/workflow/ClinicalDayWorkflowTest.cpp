@@ -17,6 +17,7 @@
 #include "MeasurementCatalog.h"
 #include "MeasurementEditLinks.h"
 #include "MeasurementItemGrid.h"
+#include "MedicalAdvice_Edit.h"
 #include "Measurement_NewEdit.h"
 #include "ModuleWorkflowTest.h"
 #include "PlannerOverView.h"
@@ -38,6 +39,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QTabWidget>
@@ -362,6 +364,31 @@ TEST_F(ClinicalDayWorkflowTest, AnnasDayWithANewPatientIsStoredShownAndPrinted)
     const QList<ErrorLogEntry> entries = ErrorLogFile::ForCurrentUser().Entries();
     for (qsizetype index = logged; index < entries.size(); ++index)
         EXPECT_FALSE(entries.at(index).Text.contains(QLatin1String("Unhandled exception"))) << entries.at(index).Text.toStdString();
+}
+
+// The medical advice editor previews the chosen health issue through the health issue module of
+// the session, as the program's start set it up.
+TEST_F(ClinicalDayWorkflowTest, ANewMedicalAdvicePreviewsTheChosenHealthIssue)
+{
+    LogIn("anna", kNorrby);
+    ASSERT_NO_FATAL_FAILURE(OpenCasebook("201509014419", "Child health", true));
+    ASSERT_NO_FATAL_FAILURE(Choose("mnuNew", "muNewMedicalAdvice"));
+    auto& frame = Shown<TfrmMedicalAdviceEdit>();
+    auto* issues = Control<QListWidget>(frame, "chkHealthIssues");
+    ASSERT_GE(issues->count(), 2) << "the demo child's health issues";
+
+    issues->setCurrentRow(1);
+    QWidget* preview = frame.HealthIssuePreview();
+    ASSERT_NE(preview, nullptr);
+    issues->setCurrentRow(0);
+    EXPECT_NE(frame.HealthIssuePreview(), nullptr) << "follows the choice";
+    SaveScreen("medical-advice-preview.png");
+
+    Control<QAction>(Window(), "act03TogleFullScreen")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Control<QWidget>(Window(), "pnlControlBar")->isVisible()) << "full-screen mode leaves only the frames";
+    EXPECT_TRUE(frame.isVisible());
+    SaveScreen("medical-advice-full-screen.png");
 }
 
 } // namespace
