@@ -31,6 +31,12 @@ void RequireWithinLimit(const QVariant& value, const StoredSizeLimit& limit)
                                       .arg(limit.maxSize / kMebibyte));
 }
 
+void RequireStoredWithinLimits(const QVariantList& values)
+{
+    for (const QVariant& value : values)
+        RequireWithinLimit(value, value.typeId() == QMetaType::QByteArray ? kStoredFileLimit : kStoredTextLimit);
+}
+
 void RequireDeltaWithinLimit(const DataSet& delta, const QString& fieldName, const StoredSizeLimit& limit)
 {
     const Field* field = delta.FindField(fieldName);

@@ -40,6 +40,9 @@ inline constexpr StoredSizeLimit kStoredFileLimit{16 * kMebibyte, 1857, "The fil
 // FacadeError limit.code unless the value, a byte array's bytes or a text's characters, is
 // within the limit; other values pass.
 void RequireWithinLimit(const QVariant& value, const StoredSizeLimit& limit);
+// The general limits for what an operation writes by its own SQL: kStoredTextLimit for each
+// text, kStoredFileLimit for each byte array; checked before the write.
+void RequireStoredWithinLimits(const QVariantList& values);
 // The same for the field of every row the delta stores: a new row's value, a changed row's
 // when it changed (a value stored before stays editable around).
 void RequireDeltaWithinLimit(const DataSet& delta, const QString& fieldName, const StoredSizeLimit& limit);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -25,10 +26,10 @@ using asio::ip::tcp;
 
 namespace {
 
-// TLS 1.2 with forward secrecy and authenticated encryption only; TLS 1.3's suites are all so.
 // How long the acceptor waits after a failed accept (no descriptors left, say) before the next.
 constexpr auto kAcceptRetryDelay = std::chrono::milliseconds(100);
 
+// TLS 1.2 with forward secrecy and authenticated encryption only; TLS 1.3's suites are all so.
 constexpr const char* kTls12Ciphers = "ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL:!eNULL";
 
 std::optional<asio::ssl::context> MakeTlsContext(const HttpListenerOptions& options)
@@ -71,6 +72,8 @@ struct HttpListener::Serving {
     int maxConnectionsPerAddress = 0;
     tcp::acceptor acceptor{asio::make_strand(io)};
     asio::steady_timer acceptRetry{acceptor.get_executor()};
+    std::function<void(std::function<void()>)> acceptBackOff;
+    std::atomic<int> acceptFailures{0};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
     std::mutex mutex;
     std::vector<TrackedConnection> connections;
@@ -125,6 +128,16 @@ void HttpListener::Serving::Accept()
 // Accepting at once again would fail again at once while descriptors are short.
 void HttpListener::Serving::AcceptLater()
 {
+    ++acceptFailures;
+    if (acceptBackOff) {
+        acceptBackOff([this] {
+            asio::post(acceptor.get_executor(), [this] {
+                if (acceptor.is_open())
+                    Accept();
+            });
+        });
+        return;
+    }
     acceptRetry.expires_after(kAcceptRetryDelay);
     acceptRetry.async_wait([this](boost::system::error_code) {
         if (acceptor.is_open())
@@ -236,6 +249,7 @@ HttpListener::HttpListener(std::shared_ptr<FacadeService> service, const HttpLis
         HttpServingRules{std::move(service), options.maxBodySize, options.requestDeadline, options.idleTimeout});
     m_serving->maxConnections = options.maxConnections;
     m_serving->maxConnectionsPerAddress = options.maxConnectionsPerAddress;
+    m_serving->acceptBackOff = options.acceptBackOff;
     m_serving->Bind(m_address);
     m_port = m_serving->acceptor.local_endpoint().port();
     m_serving->Accept();
@@ -258,6 +272,11 @@ QString HttpListener::Name() const
 {
     const QString host = m_address.host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(m_address.host) : m_address.host;
     return QStringLiteral("%1%2:%3").arg(m_secure ? QStringLiteral("https://") : QString(), host).arg(m_port);
+}
+
+int HttpListener::AcceptFailures() const
+{
+    return m_serving->acceptFailures.load();
 }
 
 void HttpListener::Stop()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,10 @@ struct HttpListenerOptions {
     // The same for the connections of one client address; loopback (a proxy on this machine)
     // is exempt. 0: no limit.
     int maxConnectionsPerAddress = 128;
+    // After a failed accept (no descriptors left, say) the listener hands the next accept to
+    // this; none: it accepts again after a short wait. The next accept may be called from any
+    // thread while the listener lives.
+    std::function<void(std::function<void()> acceptAgain)> acceptBackOff;
 };
 
 struct ListenAddress {
@@ -74,6 +79,8 @@ public:
     bool Secure() const { return m_secure; }
     // "host:port" as listened on, with "https://" before it for HTTPS: a server name for clients.
     QString Name() const;
+    // Accepts that failed since the listener started.
+    int AcceptFailures() const;
 
     // Takes no more connections, closes the idle ones and the requests still arriving, answers
     // the calls handed to the service and returns when they are written.

@@ -13,6 +13,7 @@
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QDate>
 #include <QVariantHash>
@@ -230,6 +231,7 @@ QString TrimmedText(const AbsenceDeltaRow& row, const QString& field, int size)
 // Binds the values a row writes; the pupil is the attendance's.
 SqlQuery& BindWritten(SqlQuery& query, const AbsenceDeltaRow& row, const Attendance& attendance)
 {
+    RequireStoredWithinLimits({TrimmedText(row, kComment, 0)});
     return query.Bind(QStringLiteral("said"), row.Value(kSaid).toInt())
         .Bind(QStringLiteral("patient"), attendance.patientId)
         .Bind(QStringLiteral("starts"), row.Value(kStartDate))

@@ -7,6 +7,7 @@
 #include "FacadeError.h"
 #include "LookupRows.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QSet>
 
@@ -115,6 +116,7 @@ void StoreEntries(CallContext& context, int templateId, DataSet& terms)
         RequireSoundEntry(context, terms, earlier);
         const int entry = terms.FieldByName(QStringLiteral("TTermID")).AsInteger();
         const Field& parent = terms.FieldByName(QStringLiteral("ParentTTermID"));
+        RequireStoredWithinLimits({TextOf(terms, QStringLiteral("TermValue")), TextOf(terms, QStringLiteral("Text"))});
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO casebook_template_terms (template_id, tterm_id, parent_tterm_id, "
                                               "term_id, term_value, term_text) VALUES (:id, :entry, :parent, :term, :value, :text)"))
             .Bind(QStringLiteral("id"), templateId)

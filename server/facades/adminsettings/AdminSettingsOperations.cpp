@@ -12,6 +12,7 @@
 #include "ServerSettings.h"
 #include "ServerVersion.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QStringList>
 #include <QSysInfo>
@@ -42,6 +43,9 @@ void StoreSettingRecords(CallContext& context, DataSet& records, QLatin1StringVi
     Field& setting = records.FieldByName(QString(kSettingField));
     for (records.First(); !records.Eof(); records.Next()) {
         RequireOwnSetting(name.AsString(), ownName);
+        RequireStoredWithinLimits({setting.AsBytes()});
+    }
+    for (records.First(); !records.Eof(); records.Next()) {
         SqlQuery update(context.Db(), QStringLiteral("UPDATE system_settings SET setting = :setting WHERE name = :name"));
         update.Bind(QStringLiteral("setting"), setting.AsBytes()).Bind(QStringLiteral("name"), name.AsString()).Exec();
         if (update.RowsAffected() == 0) {

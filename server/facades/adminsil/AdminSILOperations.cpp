@@ -12,6 +12,7 @@
 #include "Rights.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -59,6 +60,7 @@ void UpdateServerUrls(CallContext& context, const FacadeDataSet& delta)
         if (row.status == RowStatus::Deleted)
             continue;
         const QString list = DeltaCell(*delta, row, kURLList).toString();
+        RequireStoredWithinLimits({list});
         RequireUsableLines(context.Db(), list);
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO drug_db_server_urls (type_id, url_list) VALUES (:type, :list)"))
             .Bind(QStringLiteral("type"), type)

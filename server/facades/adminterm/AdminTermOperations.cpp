@@ -13,6 +13,7 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 #include "StoreError.h"
+#include "StoredLimits.h"
 
 #include <optional>
 
@@ -186,6 +187,8 @@ void SaveDefinition(CallContext& context, int termId, const DataSet& definition)
 {
     for (const DeltaRow& row : definition.DeltaRows()) {
         const bool kept = row.status != RowStatus::Deleted;
+        if (kept)
+            RequireStoredWithinLimits({DeltaValue(definition, row, QStringLiteral("RegExp"))});
         SqlQuery(context.Db(), QStringLiteral("UPDATE terms SET input_type = :type, reg_exp = :expression, unit = :unit "
                                               "WHERE term_id = :id"))
             .Bind(QStringLiteral("type"), kept ? DeltaValue(definition, row, QStringLiteral("InputType")).toString() : QString())

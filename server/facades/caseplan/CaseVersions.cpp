@@ -7,6 +7,7 @@
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QSet>
 #include <optional>
@@ -208,6 +209,7 @@ void InsertCaseRow(CallContext& context, const QString& caseGuid, int version, D
     const QVariant type = IntOf(caseRow, kType) > 0 ? QVariant(IntOf(caseRow, kType)) : QVariant();
     RequireListedType(context, type);
     const QVariant created = caseRow.FieldByName(kCreated).IsNull() ? QVariant(Now()) : caseRow.FieldByName(kCreated).Value();
+    RequireStoredWithinLimits({TextOf(caseRow, kComment)});
     SqlQuery(context.Db(),
              QStringLiteral("INSERT INTO case_plans (case_id, version, name, type, status, start_date, end_date, comment, "
                             "diagnose_data_row_id, health_issue_data_row_id, patient_id, journal_type_id, unit_id, "
@@ -244,6 +246,7 @@ QSet<int> InsertOccasions(CallContext& context, const QString& caseGuid, int ver
         if (sortOrder < 0 || sortOrder >= occasions.RecordCount() || sortOrders.contains(sortOrder))
             throw FacadeError(kCaseSortOrderCode);
         sortOrders.insert(sortOrder);
+        RequireStoredWithinLimits({TextOf(occasions, kComment)});
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO case_occasions (case_id, version, sort_order, name, status, "
                                               "deviation, date_of_occasion, comment) VALUES (:id, :version, :sort, "
                                               ":name, :status, :deviation, :date, :comment)"))
@@ -274,6 +277,7 @@ void InsertActivities(CallContext& context, const QString& caseGuid, int version
         if (sortOrder < 0 || taken.contains(sortOrder))
             throw FacadeError(kCaseSortOrderCode);
         taken.insert(sortOrder);
+        RequireStoredWithinLimits({TextOf(activities, kModule), TextOf(activities, kComment)});
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO case_activities (case_id, version, sort_order_occ, sort_order, "
                                               "name, module, status, deviation, date_of_activity, comment) VALUES "
                                               "(:id, :version, :occasion, :sort, :name, :module, :status, :deviation, "

@@ -10,6 +10,7 @@
 #include "LookupRows.h"
 #include "Session.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QUuid>
 
@@ -364,15 +365,18 @@ int SaveRecord(CallContext& context, const ChildCareRecordKind& kind, DataSet& r
 
     QStringList columns{QStringLiteral("item_id"), QStringLiteral("version")};
     QStringList parameters{QStringLiteral(":item_id"), QStringLiteral(":version")};
+    QVariantList values;
     for (const ChildCareRecordColumn& column : kind.columns) {
         columns << QLatin1String(column.column);
         parameters << QLatin1Char(':') + QLatin1String(column.column);
+        values << ColumnValue(column, rows.FieldByName(column.field.name));
     }
+    RequireStoredWithinLimits(values);
     SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(kind.table, columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", "))));
     insert.Bind(QStringLiteral("item_id"), itemId).Bind(QStringLiteral("version"), version);
-    for (const ChildCareRecordColumn& column : kind.columns)
-        insert.Bind(QLatin1String(column.column), ColumnValue(column, rows.FieldByName(column.field.name)));
+    for (qsizetype index = 0; index < kind.columns.size(); ++index)
+        insert.Bind(QLatin1String(kind.columns[index].column), values[index]);
     if (rows.FieldByName(kCreatedBy).IsNull())
         insert.Bind(QStringLiteral("created_by"), context.CurrentSession().userDataId);
     if (rows.FieldByName(kCreated).IsNull())

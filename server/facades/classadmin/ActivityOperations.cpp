@@ -11,6 +11,7 @@
 #include "FacadeErrors.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -201,6 +202,7 @@ int SaveSchoolNotes(CallContext& context, const FacadeDataSet& delta)
         const QVariant hours = rows.Value(row, kHours);
         const QVariant minutes = rows.Value(row, kMinutes);
         RequireTimeInRange(hours, minutes);
+        RequireStoredWithinLimits({rows.Value(row, kNote)});
         const QVariant created = rows.Value(row, kCreatedDate);
         if (row.status == RowStatus::New) {
             SqlQuery(context.Db(), QStringLiteral("INSERT INTO school_notes (school_note_heading_id, note, created_date, "

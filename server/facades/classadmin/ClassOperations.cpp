@@ -9,6 +9,7 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QUuid>
 
@@ -211,6 +212,7 @@ int SaveContacts(CallContext& context, const FacadeDataSet& delta)
             throw FacadeProtocolError(QStringLiteral("A stored contact keeps its class and person"));
         const QString description = rows.Value(row, kDescription).toString().left(kContactDescriptionSize);
         const QString comment = rows.Value(row, kComment).toString();
+        RequireStoredWithinLimits({comment});
         if (row.status == RowStatus::New) {
             RequireSchoolPerson(context, classId, personId);
             if (!Contact(context, classId.toInt(), personId.toInt())->IsEmpty())
@@ -346,6 +348,7 @@ int SaveNote(CallContext& context, const FacadeDataSet& delta)
     const QString title = rows.Value(row, kTitle).toString().trimmed();
     if (title.size() > kNoteTitleSize)
         throw FacadeProtocolError(QStringLiteral("A note's title takes %1 characters").arg(kNoteTitleSize));
+    RequireStoredWithinLimits({rows.Value(row, kNote)});
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO class_notes (note_id, version, class_id, title, note, created, "
                                           "created_by) VALUES (:note, :version, :class, :title, :text, :created, :user)"))
         .Bind(QStringLiteral("note"), key)

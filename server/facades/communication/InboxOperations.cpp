@@ -13,6 +13,7 @@
 #include "LookupRows.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QRegularExpression>
 
@@ -103,6 +104,7 @@ QCborArray GetInbox(CallContext& context, int unitId, const QDate& dateFrom, con
 void AddInComment(CallContext& context, int msgInId, const QString& comment)
 {
     RequireMessageUnit(context, msgInId);
+    RequireStoredWithinLimits({comment});
     SqlQuery(context.Db(), QStringLiteral("UPDATE in_messages SET comment = :comment WHERE msg_in_id = :id"))
         .Bind(QStringLiteral("comment"), comment)
         .Bind(QStringLiteral("id"), msgInId)

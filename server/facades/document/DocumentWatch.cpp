@@ -11,6 +11,7 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 #include "SqlValues.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -43,6 +44,7 @@ void Store(CallContext& context, const LayoutValues& values)
     if (!values[UserId].isNull() &&
         !IsUnitUser(context.Db(), values[UserId].toInt(), IntOf(document, DataRowColumn::UnitID)))
         throw FacadeProtocolError(QStringLiteral("The follow-up names a user outside the document's unit"));
+    RequireStoredWithinLimits({values[Comment]});
     DocumentWatch::Remove(context.Db(), dataRowId);
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO document_watch (data_row_id, user_data_id, watch_from, "
                                           "done_before, comment) VALUES (?, ?, ?, ?, ?)"))

@@ -5,6 +5,7 @@
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -211,6 +212,7 @@ QString CancellationCount(const QString& sessions, const QString& name)
 void InsertUndoRow(CallContext& context, const QString& insert, int trMainId, int orgTrMainId, int typeId,
                    const QString& comment)
 {
+    RequireStoredWithinLimits({comment});
     SqlQuery(context.Db(), insert)
         .Bind(QStringLiteral("main"), trMainId)
         .Bind(QStringLiteral("original"), orgTrMainId)

@@ -12,6 +12,7 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 #include "TmItems.h"
+#include "StoredLimits.h"
 
 #include <QSet>
 #include <QUuid>
@@ -129,6 +130,7 @@ int InsertAppointment(CallContext& context, int groupId)
 
 void WriteAppointmentTimes(CallContext& context, int appointmentId, const DataSet& first)
 {
+    RequireStoredWithinLimits({GroupValueOf(first, kTodo)});
     SqlQuery(context.Db(), QStringLiteral("UPDATE gr_appointments SET app_start = :start, app_stop = :stop, "
                                           "description = :description, todo = :todo WHERE gr_appointment_id = :id"))
         .Bind(QStringLiteral("start"), first.FieldByName(kAppStart).Value())
@@ -196,6 +198,7 @@ void WriteBooking(CallContext& context, int appointmentId, int unitId, const Dat
                                 .Bind(QStringLiteral("owner"), userId > 0 ? userId : resourceId)
                                 .ExecScalar();
     const bool isNew = itemId.isNull();
+    RequireStoredWithinLimits({GroupValueOf(row, kTodo)});
     SqlQuery query(context.Db(),
                    isNew ? QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_resource_id, app_start, "
                                           "app_stop, description, todo, deleted, gr_appointment_id, version, created_by, "

@@ -8,6 +8,7 @@
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QSet>
 
@@ -95,6 +96,7 @@ void WriteGroup(CallContext& context, int groupId, const DataSet& group)
         return value.isNull() ? QVariant() : QVariant(group.FieldByName(field).AsDateTime().date());
     };
     const QString comment = GroupValueOf(group, kComment).toString();
+    RequireStoredWithinLimits({comment});
     SqlQuery(context.Db(), QStringLiteral("UPDATE gr_groups SET name = :name, category_id = :category, "
                                           "start_date = :start, end_date = :end, journal_type_id = :journal, "
                                           "contact_type_id = :contact, comment = :comment, deleted = :deleted "

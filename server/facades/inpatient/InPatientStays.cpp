@@ -7,6 +7,7 @@
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QSet>
 #include <QUuid>
@@ -233,6 +234,7 @@ void InsertStayRow(CallContext& context, const QString& stayGuid, int version, i
         throw FacadeError(kStayEndsBeforeStartCode);
     const Placement placement = CheckedPlacement(context, main);
     RequireFreeBed(context, stayGuid, placement.bedId, start, end);
+    RequireStoredWithinLimits({TextOf(main, kWhyToDo), TextOf(main, kComment)});
     SqlQuery(context.Db(),
              QStringLiteral("INSERT INTO ip_stays (stay_id, version, patient_id, unit_id, located_at_unit, start_date, "
                             "end_date, out_patient, ward_id, room_id, bed_id, why_to_do, comment, created_by, created, "

@@ -5,6 +5,7 @@
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -147,6 +148,7 @@ MessageContent ContentOf(CallContext& context, DataSet& mail, DataSet& links, Da
     if (content.subject.size() > kSubjectSize)
         throw FacadeError(kMailTextTooLongCode);
     content.body = mail.FieldByName(kBody).AsString();
+    RequireStoredWithinLimits({content.body});
     content.sendDate = mail.FieldByName(kSendDate).IsNull() ? QVariant(Now()) : mail.FieldByName(kSendDate).Value();
     content.returnReceipt = !mail.FieldByName(kReturnReceipt).IsNull() && mail.FieldByName(kReturnReceipt).AsBoolean();
     content.importance = CheckedImportance(mail.FieldByName(kImportance).AsString());

@@ -11,6 +11,7 @@
 #include "Session.h"
 #include "SharedLookups.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 #include <QSet>
 
@@ -128,6 +129,7 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
     templateRow.First();
     const int journalTypeId = IntOf(templateRow, kJournalTypeID);
     RequireTypeAccess(context, journalTypeId, JournalAccess::Read);
+    RequireStoredWithinLimits({TextOf(templateRow, kDescription)});
     SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO occasion_templates (journal_type_id, name, description) "
                                                  "VALUES (:type, :name, :description) RETURNING occasion_template_id"));
     const int templateId = Bound(insert, {{"type", journalTypeId},
@@ -138,6 +140,7 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
     QSet<int> occasionOrders;
     for (occasions.First(); !occasions.Eof(); occasions.Next()) {
         occasionOrders.insert(IntOf(occasions, kSortOrder));
+        RequireStoredWithinLimits({TextOf(occasions, kDescription)});
         Exec(context, QStringLiteral("INSERT INTO occasion_template_occasions (occasion_template_id, sort_order, name, "
                                      "description) VALUES (:id, :sort, :name, :description)"),
              {{"id", templateId}, {"sort", IntOf(occasions, kSortOrder)}, {"name", CheckedName(occasions)},
@@ -146,6 +149,7 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
     for (activities.First(); !activities.Eof(); activities.Next()) {
         if (!occasionOrders.contains(IntOf(activities, kSortOrderOcc)))
             throw FacadeError(kTemplateActivityWithoutOccasionCode);
+        RequireStoredWithinLimits({TextOf(activities, kDescription), TextOf(activities, kModule)});
         Exec(context, QStringLiteral("INSERT INTO occasion_template_activities (occasion_template_id, sort_order_occ, "
                                      "sort_order, name, description, module) VALUES (:id, :occasion, :sort, :name, "
                                      ":description, :module)"),

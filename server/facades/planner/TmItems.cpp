@@ -12,6 +12,7 @@
 #include "QueryToDataSet.h"
 #include "RecordsetSnapshot.h"
 #include "SqlQuery.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -160,6 +161,7 @@ void WriteItemRow(CallContext& context, const QString& itemId, const std::option
                   const DataSet& items, int unitId, const PlannerOwner& owner)
 {
     const bool isNew = !stored.has_value();
+    RequireStoredWithinLimits({ValueOf(items, "Why"), ValueOf(items, "ToDo")});
     SqlQuery query(context.Db(),
                    isNew ? QStringLiteral("INSERT INTO tm_items (tm_item_id, tm_item_link_id, tm_item_serial_id, unit_id, "
                                           "user_id, tm_resource_id, tm_code_id, app_start, app_stop, description, why, "

@@ -11,6 +11,7 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 #include "StatusCheckFacade.h"
+#include "StoredLimits.h"
 
 namespace qor {
 
@@ -61,6 +62,7 @@ QString Bounded(const DataSet& item, const QString& field, int size)
 void InsertItem(Database& database, int dataRowId, int version, int sortOrder, const DataSet& item)
 {
     using namespace ItemFields;
+    RequireStoredWithinLimits({item.FieldByName(kComment).AsString()});
     SqlQuery(database, QStringLiteral("INSERT INTO status_check_items (data_row_id, version, sort_order, item_id, "
                                       "item_name, item_value, comment, remark) VALUES (:row, :version, :sort, :item, "
                                       ":name, :value, :comment, :remark)"))

@@ -16,6 +16,7 @@
 #include "XmlDocument.h"
 #include "XmlError.h"
 #include "XmlNode.h"
+#include "StoredLimits.h"
 
 #include <QUuid>
 
@@ -232,6 +233,7 @@ int TakeNumber(Database& database, int ownedBy, const QString& serie, int startN
 
 SqlQuery& BindWritten(SqlQuery& query, const RowChange& change)
 {
+    RequireStoredWithinLimits({change.Value(kComment)});
     for (const TalonColumn& column : kWrittenColumns)
         query.Bind(QLatin1StringView(column.column), change.Value(column.field));
     return query;

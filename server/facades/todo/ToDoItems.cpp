@@ -5,6 +5,7 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 #include "ToDoRows.h"
+#include "StoredLimits.h"
 
 #include <optional>
 
@@ -89,6 +90,7 @@ SqlQuery& BindContent(CallContext& context, SqlQuery& query, const DeltaValues& 
     const QString subject = change.Value(kSubject).toString();
     if (subject.size() > kSubjectSize)
         throw FacadeProtocolError(QStringLiteral("A subject has at most 50 characters"));
+    RequireStoredWithinLimits({change.Value(kDescription)});
     return query.Bind(QStringLiteral("subject"), subject)
         .Bind(QStringLiteral("description"), change.Value(kDescription).toString())
         .Bind(QStringLiteral("start"), change.Value(kStartDate))

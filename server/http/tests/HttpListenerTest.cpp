@@ -13,6 +13,7 @@
 #include <atomic>
 #include <ifaddrs.h>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <gtest/gtest.h>
 #include <latch>
@@ -21,6 +22,7 @@
 #include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -475,6 +477,105 @@ TEST_F(HttpListenerTest, OneAddressHasItsOwnLimitAndLoopbackIsExempt)
         EXPECT_EQ(fromOutside[i]->Call(request), 200) << i;
     for (const auto& connection : fromLoopback)
         EXPECT_EQ(connection->Call(request), 200);
+}
+
+// Takes every descriptor the process may open but one, under a lowered soft limit; gives all
+// back and restores the limit when it goes.
+class DescriptorsTaken {
+public:
+    DescriptorsTaken()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = std::min<rlim_t>(m_saved.rlim_cur, 1024);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd = ::dup(STDERR_FILENO); fd >= 0; fd = ::dup(STDERR_FILENO))
+            m_taken.push_back(fd);
+        m_exhausted = errno == EMFILE && !m_taken.empty();
+        if (!m_taken.empty()) {
+            ::close(m_taken.back());
+            m_taken.pop_back();
+        }
+    }
+    ~DescriptorsTaken() { GiveBack(); }
+    DescriptorsTaken(const DescriptorsTaken&) = delete;
+    DescriptorsTaken& operator=(const DescriptorsTaken&) = delete;
+
+    bool Exhausted() const { return m_exhausted; }
+
+    void GiveBack()
+    {
+        for (int fd : m_taken)
+            ::close(fd);
+        m_taken.clear();
+        ::setrlimit(RLIMIT_NOFILE, &m_saved);
+    }
+
+private:
+    rlimit m_saved{};
+    std::vector<int> m_taken;
+    bool m_exhausted = false;
+};
+
+// The accepts the listener hands over after a failure, held until the test lets one go.
+class HeldAccepts {
+public:
+    void Hold(std::function<void()> acceptAgain)
+    {
+        std::lock_guard lock(m_mutex);
+        m_held.push_back(std::move(acceptAgain));
+        m_changed.notify_all();
+    }
+
+    // Waits (10 s at most, a guard) until `count` accepts are held; how many are.
+    size_t AwaitHeld(size_t count)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_held.size() >= count; });
+        return m_held.size();
+    }
+
+    void ReleaseLast()
+    {
+        std::function<void()> next;
+        {
+            std::lock_guard lock(m_mutex);
+            next = m_held.back();
+        }
+        next();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::function<void()>> m_held;
+};
+
+TEST_F(HttpListenerTest, AFailedAcceptWaitsForTheBackOffAndThenAcceptsAgain)
+{
+    HeldAccepts held;
+    HttpListenerOptions options = LoopbackOptions();
+    options.acceptBackOff = [&held](std::function<void()> acceptAgain) { held.Hold(std::move(acceptAgain)); };
+    const HttpListener& listener = Listen(options);
+    const QByteArray request = EncodeRequest("Probe", "Echo", {});
+    EXPECT_EQ(RawConnection(listener.Port()).Call(request), 200);
+    EXPECT_EQ(listener.AcceptFailures(), 0);
+
+    DescriptorsTaken descriptors;
+    ASSERT_TRUE(descriptors.Exhausted());
+    RawConnection waiting(listener.Port()); // takes the last descriptor: the server has none to accept it
+    ASSERT_EQ(held.AwaitHeld(1), 1u);
+    EXPECT_EQ(listener.AcceptFailures(), 1) << "the listener accepts no more until the back-off lets it";
+
+    // A next accept while descriptors are still short fails once more and waits again.
+    held.ReleaseLast();
+    ASSERT_EQ(held.AwaitHeld(2), 2u);
+    EXPECT_EQ(listener.AcceptFailures(), 2);
+
+    descriptors.GiveBack();
+    held.ReleaseLast();
+    EXPECT_EQ(waiting.Call(request), 200);
+    EXPECT_EQ(listener.AcceptFailures(), 2);
 }
 
 TEST_F(HttpListenerTest, StopLetsTheRequestsBeingServedFinish)

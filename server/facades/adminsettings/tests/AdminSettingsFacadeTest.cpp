@@ -13,6 +13,8 @@
 #include "ServerSettings.h"
 #include "ServerTestData.h"
 #include "ServerVersion.h"
+#include "SqlQuery.h"
+#include "StoredLimitCases.h"
 #include "TermSchema.h"
 
 #include <QSysInfo>
@@ -90,6 +92,22 @@ TEST_P(AdminSettingsFacadeTest, EachFacadeStoresAndReplacesItsOwnSetting)
         EXPECT_EQ(stored->FieldByName("Setting").AsBytes(), QByteArray("second"));
     }
     EXPECT_EQ(CoreRows(Db()).Count("system_settings"), 2);
+}
+
+TEST_P(AdminSettingsFacadeTest, SettingsAreStoredUpToTheFileLimit)
+{
+    const auto stored = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(setting)), 0) FROM system_settings"))
+            .ExecScalar()
+            .toString();
+    };
+    const auto saveOf = [this](const SettingFacade& facade) {
+        return [this, &facade](qsizetype size) { Save(Admin(), facade, facade.ownName, QByteArray(size, 's')); };
+    };
+    test::ExpectStoredUpToLimit(kStoredFileLimit,
+                                {{"AdminDocSetting.SaveSetting", saveOf(kSettingFacades[0])},
+                                 {"AdminFramesetSetting.SaveSetting", saveOf(kSettingFacades[1])}},
+                                stored);
 }
 
 TEST_P(AdminSettingsFacadeTest, AFacadeRefusesTheOtherSettingsName)

@@ -6,6 +6,7 @@
 #include "DiagnoseFacade.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,34 @@ TEST_P(CasePlanFacadeTest, CasesAreReadAndWrittenWithTheRightsOfTheirCasebookAnd
     test::CoreRows(Db()).SetAccess(m_soderby, m_primary, 2);
     EXPECT_EQ(test::FacadeErrorCodeOf(changeAs(Bo())), kCaseOfAnotherUnitCode);
     EXPECT_EQ(test::FacadeErrorCodeOf(saveAs(Bo(), {})), test::kNoFacadeError);
+}
+
+// A case's, an occasion's and an activity's comment are each stored up to the general text limit.
+TEST_P(CasePlanFacadeTest, CommentsAreStoredUpToTheLimit)
+{
+    const auto stored = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT (SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(comment)), 0) FROM case_plans) "
+                                             "|| ' ' || (SELECT COALESCE(SUM(LENGTH(comment)), 0) FROM case_occasions) || ' ' || "
+                                             "(SELECT COALESCE(SUM(LENGTH(comment)), 0) FROM case_activities)"))
+            .ExecScalar()
+            .toString();
+    };
+    const auto saveWithCommentIn = [this](int recordset) {
+        return [this, recordset](qsizetype size) {
+            CaseRecordsets sets = NewCaseRecordsets(AsthmaPlan());
+            DataSet* rows[] = {std::get<0>(sets).get(), std::get<1>(sets).get(), std::get<2>(sets).get()};
+            rows[recordset]->First();
+            rows[recordset]->Edit();
+            rows[recordset]->FieldByName(kComment).SetAsString(QString(size, QLatin1Char('c')));
+            rows[recordset]->Post();
+            Save(Anna(), sets);
+        };
+    };
+    test::ExpectStoredUpToLimit(kStoredTextLimit,
+                                {{"SaveCase, the case", saveWithCommentIn(0)},
+                                 {"SaveCase, an occasion", saveWithCommentIn(1)},
+                                 {"SaveCase, an activity", saveWithCommentIn(2)}},
+                                stored);
 }
 
 TEST_P(CasePlanFacadeTest, ACaseWithInvalidContentIsRefusedWhole)

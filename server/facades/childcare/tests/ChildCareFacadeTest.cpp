@@ -7,6 +7,7 @@
 #include "ServerTestData.h"
 #include "Session.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 
 #include <QCborArray>
 #include <gtest/gtest.h>
@@ -152,6 +153,27 @@ TEST_P(ChildCareFacadeTest, SavesRefuseWhatCannotBeStored)
                   row.FieldByName(kPatientID).SetAsInteger(1);
               }),
               kOneRecordCode);
+}
+
+TEST_P(ChildCareFacadeTest, ACaresCommentIsStoredUpToTheLimit)
+{
+    const auto stored = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(comment)), 0) FROM childcare_cares"))
+            .ExecScalar()
+            .toString();
+    };
+    test::ExpectStoredUpToLimit(kStoredTextLimit,
+                                {{"SaveCare",
+                                  [this](qsizetype size) {
+                                      FacadeDataSet row = FacadeProxy::Call(Anna(), NewCare);
+                                      row->Append();
+                                      row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
+                                      row->FieldByName(kStartDate).SetAsDateTime(Day(2024, 1, 1).startOfDay());
+                                      row->FieldByName(kComment).SetAsString(QString(size, QLatin1Char('c')));
+                                      row->Post();
+                                      FacadeProxy::Call(Anna(), SaveCare, *row);
+                                  }}},
+                                stored);
 }
 
 TEST_P(ChildCareFacadeTest, CarePeriodsReadTheirPlaceFromTheRegisterAndTypedPlacesAsTyped)

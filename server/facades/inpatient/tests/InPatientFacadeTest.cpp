@@ -4,6 +4,7 @@
 #include "ManualClock.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,28 @@ TEST_P(InPatientFacadeTest, AStayIsStoredWholeAsItsNextVersionAndOlderVersionsSt
     EXPECT_TRUE(firstAttachments->IsEmpty());
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetStayVersions, id), kVersion), QStringList({"1", "2"}));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetStayVersion, id, 3); }), kStayNotFoundCode);
+}
+
+TEST_P(InPatientFacadeTest, AStaysTextsAreStoredUpToTheLimit)
+{
+    const auto stored = [this] {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(COALESCE(why_to_do, '')) + LENGTH(COALESCE(comment, ''))), 0) "
+                                             "FROM ip_stays"))
+            .ExecScalar()
+            .toString();
+    };
+    const auto saveWith = [this](const QString& field) {
+        return [this, field](qsizetype size) {
+            StayRecordsets sets = NewStayRecordsets({});
+            DataSet& main = *std::get<0>(sets);
+            main.Edit();
+            main.FieldByName(field).SetAsString(QString(size, QLatin1Char('c')));
+            main.Post();
+            Save(Anna(), sets);
+        };
+    };
+    test::ExpectStoredUpToLimit(kStoredTextLimit, {{"SaveStay, WhyToDo", saveWith(kWhyToDo)}, {"SaveStay, Comment", saveWith(kComment)}},
+                                stored);
 }
 
 TEST_P(InPatientFacadeTest, TheServerGivesEachAttachmentTheModuleOfItsRowWhateverTheClientSent)

@@ -6,6 +6,7 @@
 #include "PlannerServerFixture.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "StoredLimitCases.h"
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
@@ -434,6 +435,40 @@ TEST_P(PlannerFacadeTest, WaitingEntriesAreKeptPerVersionOnTheUnitsLists)
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), waiting::SaveWaitingEntry, *entry, *patients, *links); }), 347);
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), waiting::GetWaitingEntry, "{00000000-0000-0000-0000-000000000009}"); }),
               344);
+}
+
+// The memo texts of appointments and waiting entries are stored up to the general text limit.
+TEST_P(PlannerFacadeTest, AppointmentAndWaitingTextsAreStoredUpToTheLimit)
+{
+    SqlQuery(Db(), "INSERT INTO tm_wait_lists (unit_id, name) VALUES (:unit, 'Surgery')").Bind("unit", m_norrby).Exec();
+    const int listId = SqlQuery(Db(), "SELECT MAX(tm_wait_list_id) FROM tm_wait_lists").ExecScalar().toInt();
+    const auto stored = [this] {
+        return SqlQuery(Db(), "SELECT (SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(why)), 0) FROM tm_items) || ' ' || "
+                              "(SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(todo)), 0) FROM tm_wait_entries)")
+            .ExecScalar()
+            .toString();
+    };
+    test::ExpectStoredUpToLimit(
+        kStoredTextLimit,
+        {{"SaveAppointment",
+          [&](qsizetype size) {
+              auto [items, patients, links] = FacadeProxy::Call(Anna(), tm::NewAppointment);
+              AddItemRow(*items, AnnaAt(9));
+              items->Edit();
+              items->FieldByName("Why").SetAsString(QString(size, QLatin1Char('w')));
+              items->Post();
+              FacadeProxy::Call(Anna(), tm::SaveAppointment, *items, *patients, *links, m_norrby);
+          }},
+         {"SaveWaitingEntry",
+          [&](qsizetype size) {
+              auto [entry, patients, links] = FacadeProxy::Call(Anna(), waiting::NewWaitingEntry);
+              entry->Append();
+              entry->FieldByName("TmWaitListID").SetAsInteger(listId);
+              entry->FieldByName("ToDo").SetAsString(QString(size, QLatin1Char('t')));
+              entry->Post();
+              FacadeProxy::Call(Anna(), waiting::SaveWaitingEntry, *entry, *patients, *links);
+          }}},
+        stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
