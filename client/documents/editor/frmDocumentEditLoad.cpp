@@ -269,34 +269,26 @@ void TfrmDocumentEdit::ApplyTemplate(DataSet& docType)
 
 void TfrmDocumentEdit::ApplyXMLData(TDocHeader& header)
 {
-    if (m_xmlData.isEmpty())
+    const std::optional<Referrals::DocumentContext> source = ReadReplyData(m_xmlData);
+    if (!source)
         return;
-    TDocumentData data;
-    if (!data.LoadXml(m_xmlData))
-        return;
-    for (const TDocumentData::Item& item : data.Items()) {
-        if (item.name == QLatin1String("YourRef")) {
-            m_yourRef = item.value;
-            header.SetReferenceText(item.value);
-        } else if (item.name == QLatin1String("AddressID")) {
-            m_receiverAddressId = item.value.toInt();
-        } else if (item.name == QLatin1String("PersonId")) {
-            m_receiverPersonId = item.value.toInt();
-        } else if (item.name == QLatin1String("OurRef")) {
-            m_parentDataRowId = item.value.toInt();
-        } else if (item.name == QLatin1String("Direction")) {
-            if (!header.IsOutgoing() && !header.IsIncoming())
-                header.TickDirection(item.value == QLatin1String("O") ? QStringLiteral("I")
-                                     : item.value == QLatin1String("I") ? QStringLiteral("O")
-                                                                        : QString());
-        } else if (item.name == QLatin1String("HeadId")) {
-            bool number = false;
-            const int headingId = item.value.toInt(&number);
-            if (number)
-                header.SelectHeadline(std::max(0, header.HeadlineIndexOf(headingId)));
-        }
-        MarkModified();
+    // An absent key leaves what the command gave.
+    if (source->ourRef != 0)
+        m_parentDataRowId = source->ourRef;
+    if (source->addressId > 0)
+        m_receiverAddressId = source->addressId;
+    if (source->personId > 0)
+        m_receiverPersonId = source->personId;
+    if (!source->yourRef.isEmpty()) {
+        m_yourRef = source->yourRef;
+        header.SetReferenceText(source->yourRef);
     }
+    // The new document goes the other way.
+    if (!source->direction.isEmpty() && !header.IsOutgoing() && !header.IsIncoming())
+        header.TickDirection(source->direction == QLatin1String("O") ? QStringLiteral("I") : QStringLiteral("O"));
+    if (source->headId != 0)
+        header.SelectHeadline(std::max(0, header.HeadlineIndexOf(source->headId)));
+    MarkModified();
 }
 
 // The label's caption ends in a colon of its own: one ": " follows the caption without it.
@@ -307,27 +299,20 @@ QString TfrmDocumentEdit::BuildConfirmationText(TDocHeader& header) const
             text.chop(1);
         return text + QStringLiteral(": ");
     };
-    TDocumentData data;
-    if (m_xmlData.isEmpty() || !data.LoadXml(m_xmlData))
+    const std::optional<Referrals::DocumentContext> source = ReadReplyData(m_xmlData);
+    if (!source)
         return QString();
     QString text;
-    for (const TDocumentData::Item& item : data.Items()) {
-        if (item.name != QLatin1String("Validated"))
-            continue;
-        const int index = item.value == QLatin1String("A") ? 1 : item.value == QLatin1String("N") ? 2 : -1;
+    if (source->validated != QLatin1String("U")) {
+        const int index = source->validated == QLatin1String("A") ? 1 : source->validated == QLatin1String("N") ? 2 : -1;
         text += caption(header.EvaluationCaption()) + (index < 0 ? QString() : header.EvaluationItem(index)) +
                 QLatin1Char('\n');
     }
-    for (const TDocumentData::Item& item : data.Items()) {
-        if (item.name != QLatin1String("VPrio"))
-            continue;
-        const int index = item.value == QLatin1String("L") ? 0 : item.value == QLatin1String("H") ? 2 : 1;
+    if (!source->vPrio.isEmpty()) {
+        const int index = source->vPrio == QLatin1String("L") ? 0 : source->vPrio == QLatin1String("H") ? 2 : 1;
         text += caption(header.PriorityCaption()) + header.PriorityItem(index) + QLatin1Char('\n');
     }
-    for (const TDocumentData::Item& item : data.Items())
-        if (item.name == QLatin1String("VComm"))
-            text += item.value;
-    return text;
+    return text + source->vComm;
 }
 
 void TfrmDocumentEdit::ChooseTemplate(int pickerParentId, const QString& parentName)

@@ -2,6 +2,7 @@
 #include "DataSetRows.h"
 #include "DocumentDataItems.h"
 #include "DocumentFacade.h"
+#include "XmlDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,10 @@ QList<FieldDef> DocumentRowFields()
 
 QStringList NamesOf(const QString& xml)
 {
-    TDocumentData data;
-    EXPECT_TRUE(data.LoadXml(xml)) << xml.toStdString();
+    Referrals::TXMLDocumentData root = Referrals::GetDocumentData(XmlDocument::ParseText(xml));
     QStringList names;
-    for (const TDocumentData::Item& item : data.Items())
-        names << item.name + QLatin1Char('=') + item.value;
+    for (int i = 0; i < root.Count(); ++i)
+        names << root.Items(i).Name() + QLatin1Char('=') + root.Items(i).Value();
     return names;
 }
 
@@ -66,27 +66,32 @@ TEST(DocumentDataItemsTest, ReplyDataCarriesReceiverEvaluationAndMessageReferenc
                            "VComm=urgent <b>"}));
 }
 
-TEST(DocumentDataItemsTest, ReadsOnlyDocumentDataAndNoDeclarations)
+TEST(DocumentDataItemsTest, ReplyDataIsReadBackWholeOrNotAtAll)
 {
-    TDocumentData data;
-    data.Add(QStringLiteral("YourRef"), QStringLiteral("a&b"));
-    TDocumentData back;
-    ASSERT_TRUE(back.LoadXml(data.ToXml()));
-    EXPECT_EQ(back.Value(QStringLiteral("YourRef")), QStringLiteral("a&b"));
-    EXPECT_TRUE(data.ToXml().startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")));
+    const auto document = Rows(DocumentRowFields(), {{QStringLiteral("DataRowID"), 41},
+                                                     {kHeadingId, 7},
+                                                     {kDirection, QStringLiteral("I")},
+                                                     {kMsgOurRef, QStringLiteral("a&b")},
+                                                     {kValidated, QStringLiteral("N")}});
+    const auto address = Rows(AddressFields(), {{kAddressId, 3}});
+    const auto person = Rows(PersonFields(), {{kPersonId, 5}});
+    const std::optional<Referrals::DocumentContext> back = ReadReplyData(BuildReplyData(*document, *address, *person));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, (Referrals::DocumentContext{41, 7, QStringLiteral("I"), QStringLiteral("a&b"), 3, 5,
+                                                 QStringLiteral("N"), {}, {}}));
 
     const char* const refused[] = {
-        "<Other><Item><Name>A</Name></Item></Other>",
-        "<DocumentData><Item><Name>A</Name>",
-        "<!DOCTYPE DocumentData [<!ENTITY x \"y\">]><DocumentData><Item><Name>&x;</Name></Item></DocumentData>",
+        "",
         "not xml",
+        "<Other><Item><Name>OurRef</Name><Value>1</Value></Item></Other>",
+        "<DocumentData><Item><Name>OurRef</Name><Value>1</Value></Item>",
+        "<!DOCTYPE DocumentData [<!ENTITY x \"1\">]><DocumentData><Item><Name>OurRef</Name><Value>&x;</Value></Item>"
+        "</DocumentData>",
+        "<DocumentData><Item><Name>OurRef</Name><Value>1</Value></Item>"
+        "<Item><Name>AddressID</Name><Value>three</Value></Item></DocumentData>",
     };
-    for (const char* xml : refused) {
-        TDocumentData read;
-        read.Add(QStringLiteral("old"), QString());
-        EXPECT_FALSE(read.LoadXml(QString::fromLatin1(xml))) << xml;
-        EXPECT_TRUE(read.Items().isEmpty()) << xml;
-    }
+    for (const char* xml : refused)
+        EXPECT_FALSE(ReadReplyData(QString::fromLatin1(xml))) << xml;
 }
 
 } // namespace
