@@ -1,7 +1,9 @@
+#include "EconomyDk_Bill_Choose.h"
 #include "EconomyDk_Bill_Edit.h"
 #include "EconomyDk_Bills.h"
 #include "EconomyDk_Data.h"
 #include "OpenModuleCommand.h"
+#include "ZVFrameData.h"
 
 namespace qor {
 
@@ -21,6 +23,11 @@ bool RegisterEconomyDkBillFrames()
         TEconomyDkFrame::MyWorkBills, [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
             return new economydk::TfrmEconomyDkMyWorkBills(module, owner);
         });
+    TZVEconomyDkData::InstallOpenBillChooser([](TZVEconomyDkData& module, int patientId, economydk::TBillList& bills) {
+        economydk::TfrmEconomyDk_Choose_Bill dialog(
+            module.GetEconomyDk(), [](int dataId) { return SessionFrameData().GetUserByDataID(dataId); }, patientId, bills);
+        return dialog.exec() == QDialog::Accepted ? dialog.ChosenBillID() : -2;
+    });
     return true;
 }
 

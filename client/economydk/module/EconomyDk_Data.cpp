@@ -1,6 +1,8 @@
 #include "EconomyDk_Data.h"
 
 #include "BusMessages.h"
+#include "Clock.h"
+#include "ModuleIds.h"
 #include "EconomyDkSettings.h"
 #include "EconomyDk_PatientSummary.h"
 #include "EconomyDk_Settings.h"
@@ -40,6 +42,7 @@ const QString kBillsToDoMini = QStringLiteral("BillsToDo");
 const QString kTurnOverMini = QStringLiteral("TurnOver");
 
 TEconomyDk* g_currentEconomyDk = nullptr;
+TZVEconomyDkData::TOpenBillChooser g_openBillChooser;
 QPointer<TDataSetCombo> g_defaultAgreementBoxUser;
 QPointer<TDataSetCombo> g_defaultAgreementBoxPatient;
 
@@ -157,9 +160,39 @@ void TZVEconomyDkData::AddFrames()
     });
     for (const TModuleCommand kind : {TModuleCommand::mcOverView, TModuleCommand::mcNew, TModuleCommand::mcEdit,
                                       TModuleCommand::mcView, TModuleCommand::mcPreView})
-        Frames().AddFrame(kind, [make, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-            return make(FrameOfModule(kind, command), owner, command);
+        Frames().AddFrame(kind, [this, make, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+            QWidget* frame = make(FrameOfModule(kind, command), owner, command);
+            if (kind == TModuleCommand::mcOverView)
+                ContinuePlannerRequest(command);
+            return frame;
         });
+}
+
+void TZVEconomyDkData::ContinuePlannerRequest(const TZVOpenModuleCommand& command)
+{
+    const TZVParamList& params = command.ParamCommand().ParamList();
+    if (command.GetModuleID() != ModuleIDToInt(kModuleID) ||
+        params.GetParam(QStringLiteral("ModuleOrigin")).compare(QString::number(ModuleIDToInt(TModuleID::miPlanner)),
+                                                                Qt::CaseInsensitive) != 0)
+        return;
+    const double appStart = params.GetParam(QStringLiteral("AppStart")).toDouble();
+    const int patientId = params.GetParam(QStringLiteral("PatientID")).toInt();
+    const int billId = appStart != 0 && patientId > 0 ? ChooseOpenBill(patientId) : -1;
+    if (billId != -2)
+        OpenBillEditor(patientId, billId);
+}
+
+void TZVEconomyDkData::InstallOpenBillChooser(TOpenBillChooser chooser) { g_openBillChooser = std::move(chooser); }
+
+int TZVEconomyDkData::ChooseOpenBill(int patientId)
+{
+    const auto bills = GetEconomyDk().GetBillList(0, patientId, QDateTime(), Now().addYears(20),
+                                                  economydk::MakeBillStatusFlags(true, false, false, false, false));
+    switch (bills->Rows().RecordCount()) {
+    case 0: return -1;
+    case 1: bills->Rows().First(); return bills->BillID();
+    default: return g_openBillChooser ? g_openBillChooser(*this, patientId, *bills) : -1;
+    }
 }
 
 QAction* TZVEconomyDkData::AddCommandAction(const QString& name, const QString& caption, int imageIndex,

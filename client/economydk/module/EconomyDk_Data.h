@@ -6,6 +6,7 @@
 #include "ZVdaModule.h"
 
 #include <QHash>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -65,6 +66,13 @@ public:
     int HostDefaultAgreementBox(QWidget* toolBarControl, TDefaultAgreementBox which);
     // Opens the bill editor on the patient's bill; a new bill for a billId below 0.
     void OpenBillEditor(int patientId, int billId);
+    // Asks which of the patient's open bills to take: its id, -1 for a new bill, -2 for none.
+    using TOpenBillChooser = std::function<int(TZVEconomyDkData&, int patientId, economydk::TBillList& bills)>;
+    // Installed by the library that builds the choice dialog.
+    static void InstallOpenBillChooser(TOpenBillChooser chooser);
+    // The bill a planner request opens for the patient: the only bill to complete, the one chosen
+    // among several, -1 for a new bill, -2 when the choice was cancelled.
+    int ChooseOpenBill(int patientId);
     // Opens the collective bill, to be sent when send is set.
     void OpenCollectiveBill(int collectiveBillId, bool send);
     // Keeps the invoices of a batch just made and opens the invoice list on them.
@@ -104,6 +112,8 @@ private:
                     std::initializer_list<std::pair<QString, QString>> params = {});
     void RunCommand(TModuleCommand kind, const QString& moduleName);
     void RenewEconomyDk();
+    // A planner overview request names a patient: opens the patient's open or a new bill.
+    void ContinuePlannerRequest(const TZVOpenModuleCommand& command);
     void DefaultAgreementSelected(economydk::TDataSetCombo& box);
 
     std::unique_ptr<economydk::TEconomyDk> m_ownEconomyDk;

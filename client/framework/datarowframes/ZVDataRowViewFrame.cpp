@@ -80,6 +80,7 @@ void TZVDataRowViewFrame::ShowVersion(int version)
     const std::unique_ptr<DataSet> row = Module().FillPreview(*m_preview, m_dataRowID, version);
     if (row->IsEmpty())
         return;
+    AddViewRows(*m_preview, *row);
     m_strip->LoadFromRow(*row);
     m_version = m_strip->GetVersion();
     RowShown();

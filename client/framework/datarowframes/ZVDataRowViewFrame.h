@@ -6,6 +6,7 @@ class QToolButton;
 
 namespace qor {
 
+class DataSet;
 class IDataRowFrameModule;
 class TfrmDataRowPreViewRich;
 class TfrmNotatInfo;
@@ -35,6 +36,8 @@ protected:
     void DoStyleChanged(TModuleID moduleID) override;
     // After a version was shown; nothing in the base.
     virtual void RowShown() {}
+    // The rows only the view shows, written after the module's preview rows; none in the base.
+    virtual void AddViewRows(TfrmDataRowPreViewRich&, const DataSet&) {}
 
 private:
     IDataRowFrameModule& Module() const;

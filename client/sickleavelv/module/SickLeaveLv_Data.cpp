@@ -237,6 +237,26 @@ void TZVSickLeaveLvData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const
             next = preview.SetTextRow(next, caption, value) + 1;
 }
 
+void TZVSickLeaveLvData::AddFullPreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) const
+{
+    const auto pair = [](const QString& first, const QString& second) {
+        return first.trimmed().isEmpty() && second.trimmed().isEmpty()
+                   ? QString()
+                   : first.trimmed() + QLatin1Char(' ') + second.trimmed();
+    };
+    const std::pair<QString, QString> rows[] = {
+        {tr("Child:"), pair(Text(row, kChildCodeNumber), Text(row, kChildName))},
+        {tr("Forward:"), pair(DateText(row, kForwardDate), Text(row, kForwardTo))},
+    };
+    for (const auto& [caption, value] : rows)
+        if (!value.isEmpty())
+            preview.AddTextRow(caption, value);
+    const FacadeDataSet earlier = EarlierPeriods(row);
+    for (earlier->First(); !earlier->Eof(); earlier->Next())
+        preview.AddTextRow(tr("Previous"), CertificatePeriodText(*earlier));
+    preview.EndLoad();
+}
+
 void TZVSickLeaveLvData::RenderDataRowPreview(IDataRow& target)
 {
     TZVdaModule::RenderDataRowPreview(target);

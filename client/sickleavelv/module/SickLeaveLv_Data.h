@@ -42,6 +42,10 @@ public:
     // print's result.
     bool PrintCertificates(const QString& reportItem, DataSet& print, const QString& dataSetName = QStringLiteral("SickLeaveLv"));
 
+    // The full preview's further rows, appended: "Child:" and "Forward:" when they have a value,
+    // then a "Previous" row per earlier period of the chain.
+    void AddFullPreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) const;
+
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // The form and number with the work status, the period, the comment and the chain's earlier
     // periods.

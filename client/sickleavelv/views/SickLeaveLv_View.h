@@ -13,6 +13,10 @@ public:
     static constexpr int kHelpContext = 29004;
 
     explicit TfrmSickLeaveLvView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+
+protected:
+    // The full preview: the child, the forwarding and the chain's earlier periods too.
+    void AddViewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) override;
 };
 
 // Installs the view as the module's mcView frame; true once done.

@@ -4,8 +4,10 @@
 #include "EDkBillPrint.h"
 #include "EDkBillListRules.h"
 #include "ImageModules.h"
+#include "ModalDialogs.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
+#include "EconomyDk_Bill_Choose.h"
 #include "EconomyDk_Bills.h"
 #include "OpenModuleCommand.h"
 #include "RecordedReport.h"
@@ -31,6 +33,9 @@
 #include <gtest/gtest.h>
 
 namespace qor {
+
+bool RegisterEconomyDkBillFrames();
+
 namespace {
 
 using namespace economydk;
@@ -156,6 +161,53 @@ TEST_P(EDkBillListTest, ThePatientListShowsTheBillsNewestFirstWithTheirStates)
     list->DateFromEdit().setDate(QDate(2026, 12, 2));
     list->RefreshList(false);
     EXPECT_EQ(ListedBills(*list), (QList<int>{m_closed})) << "the period starts on 2 December";
+}
+
+TEST_P(EDkBillListTest, APlannerRequestAsksWhichOfSeveralOpenBillsToOpen)
+{
+    // Märta's bills under Region without lines, still to be completed.
+    const auto saveOpenBill = [this](const QDate& date) {
+        const economydk::TEconomyDk economy = Anna();
+        auto bill = economy.NewBill();
+        bill->Rows().Append();
+        bill->Set(economydk::TBillSet::AgreementID, m_region);
+        bill->Set(economydk::TBillSet::PatientID, m_marta);
+        bill->Set(economydk::TBillSet::BillDate, QDateTime(date, QTime(9, 0)));
+        bill->Rows().Post();
+        return economy.SaveBill(*bill, nullptr);
+    };
+    saveOpenBill(QDate(2026, 5, 4));
+    const int newer = saveOpenBill(QDate(2026, 5, 5));
+    RegisterEconomyDkBillFrames();
+    TZVOpenModuleCommand command;
+    command.SetModuleID(125);
+    command.SetCommand(TModuleCommand::mcOverView);
+    TZVParamList& params = command.ParamCommand().ParamList();
+    params.AddParam(QStringLiteral("ModuleOrigin"), QStringLiteral("116"));
+    params.AddParam(QStringLiteral("PatientID"), QString::number(m_marta));
+    params.AddParam(QStringLiteral("AppStart"), QStringLiteral("46146.375"));
+    const auto request = [&](std::function<void(TfrmEconomyDk_Choose_Bill&)> answer) {
+        m_executed.clear();
+        test::OnNextModal<TfrmEconomyDk_Choose_Bill>(std::move(answer));
+        QWidget* frame = nullptr;
+        m_module->CreateFrame(&m_owner, frame, command);
+        return m_executed.join(QLatin1Char('\n')).toStdString();
+    };
+    EXPECT_EQ(request([](TfrmEconomyDk_Choose_Bill& dialog) {
+                  EXPECT_EQ(dialog.windowTitle(), "Choose Bill");
+                  EXPECT_EQ(dialog.TreeList().GetRowCount(), 4) << "[New Bill] and the three open bills";
+                  dialog.reject();
+              }),
+              "")
+        << "cancelled";
+    EXPECT_EQ(request([newer](TfrmEconomyDk_Choose_Bill& dialog) {
+                  for (int row = 1; row < dialog.TreeList().GetRowCount(); ++row)
+                      if (dialog.TreeList().GetRow(row)->GetCell(TfrmEconomyDk_Choose_Bill::colBillID)->GetText() ==
+                          QString::number(newer))
+                          dialog.TreeList().SetSelectedIndex(row);
+                  dialog.accept();
+              }),
+              QStringLiteral("miEconomyDk;mcEdit;vsEdit:%1:Module|MyWorkBill:Patient|%2").arg(newer).arg(m_marta).toStdString());
 }
 
 TEST_P(EDkBillListTest, TheButtonsOpenTheEditorForTheListsModule)

@@ -4,6 +4,7 @@
 #include "EDkWorld.h"
 #include "FakeFrameDataServices.h"
 #include "BusMessages.h"
+#include "Clock.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleMenuPlaces.h"
 #include "NamedFrameMakers.h"
@@ -262,6 +263,65 @@ TEST_P(EconomyDkDataTest, AFrameIsMadeForItsKindAndModule)
         const std::unique_ptr<QWidget> made(frame);
         EXPECT_EQ(made ? made->objectName() : QString(), c.expected ? Names::Name(*c.expected) : QString());
     }
+}
+
+TEST_P(EconomyDkDataTest, APlannerRequestOpensThePatientsOpenBillOrANewOne)
+{
+    // Märta's bill to complete under Region; a closed one is not open.
+    const auto saveBill = [this](bool closed) {
+        auto bill = Anna().NewBill();
+        bill->Rows().Append();
+        bill->Set(economydk::TBillSet::AgreementID, m_region);
+        bill->Set(economydk::TBillSet::PatientID, m_marta);
+        bill->Set(economydk::TBillSet::BillDate, Now());
+        if (closed)
+            bill->Set(economydk::TBillSet::Closed, Now());
+        bill->Rows().Post();
+        return Anna().SaveBill(*bill, nullptr);
+    };
+    QList<int> offered; // the bills each choice was asked about
+    int choice = -2;
+    TZVEconomyDkData::InstallOpenBillChooser([&](TZVEconomyDkData&, int patientId, economydk::TBillList& bills) {
+        EXPECT_EQ(patientId, m_marta);
+        offered << bills.Rows().RecordCount();
+        return choice;
+    });
+    const auto request = [this](const QString& origin, const QString& appStart, int patientId) {
+        m_executed.clear();
+        TZVOpenModuleCommand command;
+        command.SetModuleID(125);
+        command.SetCommand(TModuleCommand::mcOverView);
+        TZVParamList& params = command.ParamCommand().ParamList();
+        params.AddParam(QStringLiteral("ModuleOrigin"), origin);
+        params.AddParam(QStringLiteral("PatientID"), QString::number(patientId));
+        if (!appStart.isEmpty())
+            params.AddParam(QStringLiteral("AppStart"), appStart);
+        QWidget* frame = nullptr;
+        m_module->CreateFrame(nullptr, frame, command);
+        EXPECT_EQ(frame, nullptr) << "no overview frame without a Module";
+        return m_executed.join(QLatin1Char('\n')).toStdString();
+    };
+    const QString start = QStringLiteral("46022.375");
+    const std::string newBill = QStringLiteral("miEconomyDk;mcEdit;vsNew:-1:Module|MyWorkBill:Patient|%1").arg(m_marta).toStdString();
+    const auto editBill = [this](int billId) {
+        return QStringLiteral("miEconomyDk;mcEdit;vsEdit:%1:Module|MyWorkBill:Patient|%2").arg(billId).arg(m_marta).toStdString();
+    };
+
+    saveBill(true);
+    EXPECT_EQ(request(QStringLiteral("116"), start, m_marta), newBill) << "no open bill";
+    EXPECT_EQ(request(QStringLiteral("116"), QString(), m_marta), newBill) << "no appointment start";
+    EXPECT_EQ(request(QStringLiteral("115"), start, m_marta), "") << "not the planner";
+    const int first = saveBill(false);
+    EXPECT_EQ(request(QStringLiteral("116"), start, m_marta), editBill(first)) << "one open bill";
+    EXPECT_TRUE(offered.isEmpty());
+    const int second = saveBill(false);
+    EXPECT_EQ(request(QStringLiteral("116"), start, m_marta), "") << "choice cancelled";
+    choice = second;
+    EXPECT_EQ(request(QStringLiteral("116"), start, m_marta), editBill(second)) << "bill chosen";
+    choice = -1;
+    EXPECT_EQ(request(QStringLiteral("116"), start, m_marta), newBill) << "new bill chosen";
+    EXPECT_EQ(offered, QList<int>({2, 2, 2}));
+    TZVEconomyDkData::InstallOpenBillChooser({});
 }
 
 TEST_P(EconomyDkDataTest, TheMiniPanelsAreOfferedInMyWorkAndTheTurnOverIsTaller)

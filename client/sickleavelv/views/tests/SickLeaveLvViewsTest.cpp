@@ -2,6 +2,7 @@
 #include "ChildControls.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "SettingsPaths.h"
 #include "SickLeaveLvCasebookTest.h"
@@ -100,6 +101,35 @@ TEST_P(SickLeaveLvViewsTest, TheViewShowsTheVersionPickedAndPrintsIt)
     EXPECT_EQ(m_printed[0].name, kSickLeaveFormAReport);
     EXPECT_FALSE(m_printed[0].directPrint);
     EXPECT_EQ(m_printed[0].rows.value(0).value("WorkStatusText"), "Cannot decide") << "the version shown, not the newest";
+}
+
+TEST_P(SickLeaveLvViewsTest, TheViewShowsTheChildTheForwardingAndTheEarlierPeriods)
+{
+    const int first = Store(kMay4);
+    const int second = Store(kMay4.addDays(7), first);
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), GetSickLeave, second);
+    row->Edit();
+    row->FieldByName(kChildCodeNumber).SetAsString(" 120320-12345 ");
+    row->FieldByName(kChildName).SetAsString("Jānis Bērziņš");
+    row->FieldByName(kForwardTo).SetAsString("Neirologs");
+    row->FieldByName(kForwardDate).SetAsDateTime(QDate(2026, 5, 15).startOfDay());
+    row->Post();
+    FacadeProxy::Call(Anna(), SaveSickLeave, *row, 0);
+    const FacadeDataSet firstRow = FacadeProxy::Call(Anna(), GetSickLeave, first);
+
+    const QString extended = OpenFrame<TfrmSickLeaveLvView>(TViewState::vsView, second)->Preview()->RichView()->toPlainText();
+    EXPECT_TRUE(extended.contains("Child:")) << extended.toStdString();
+    EXPECT_TRUE(extended.contains("120320-12345 Jānis Bērziņš")) << "trimmed";
+    EXPECT_TRUE(extended.contains("Forward:"));
+    EXPECT_TRUE(extended.contains(DateToShortStr(false, QDate(2026, 5, 15).startOfDay()) + " Neirologs"));
+    EXPECT_TRUE(extended.contains("Previous"));
+    EXPECT_TRUE(extended.contains(CertificatePeriodText(*firstRow)));
+    EXPECT_LT(extended.indexOf("Forward:"), extended.indexOf("Previous"));
+
+    const QString original = OpenFrame<TfrmSickLeaveLvView>(TViewState::vsView, first)->Preview()->RichView()->toPlainText();
+    EXPECT_FALSE(original.contains("Previous")) << "no earlier period";
+    EXPECT_FALSE(original.contains("Child:"));
+    EXPECT_FALSE(original.contains("Forward:"));
 }
 
 TEST_P(SickLeaveLvViewsTest, TheViewShowsNothingOutsideViewState)
