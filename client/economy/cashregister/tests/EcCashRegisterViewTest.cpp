@@ -1529,7 +1529,10 @@ TEST_P(EcCashRegisterViewTest, ItemsOfNoArticleMakeANewArticleNamedInTheDialogOr
                 dialog.AccountEdit().setText(QStringLiteral("3010"));
                 dialog.AddToCategoryCheck().setChecked(true);
                 dialog.OkButton().click();
+                CancelNextPayment();
             });
+        else
+            CancelNextPayment();
         QTreeWidget& items = view->ItemGrid();
         ChooseItemNamed(items, QStringLiteral("Nurse"));
         ChooseItemNamed(items, QStringLiteral("Adult"));
@@ -1551,7 +1554,9 @@ TEST_P(EcCashRegisterViewTest, ItemsOfNoArticleMakeANewArticleNamedInTheDialogOr
             << "put into the unit's article list when asked";
         ASSERT_NE(view->NewReceipt(), nullptr);
         EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, made);
-        EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+        // The payment it went on to cancelled, the chain steps back to the patient group.
+        ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+        EXPECT_EQ(view->ArticleLists().ChosenItems.first().Name, QStringLiteral("Nurse"));
         EXPECT_TRUE(view->ArticleLists().CurrentArticles().Locate(EcClientFacade::Fields::kEcArticleID, made))
             << "the article data are read again";
         Exec(QStringLiteral("DELETE FROM ec_category_articles WHERE ec_article_id = %1").arg(made));
