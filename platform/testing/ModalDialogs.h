@@ -42,15 +42,16 @@ void OnNextModal(std::function<void(Dialog&)> act, int passesLeft = 200)
         Qt::QueuedConnection);
 }
 
-// Whether run shows a modal dialog; one shown is rejected, so that the test goes on.
-inline bool ShowsModal(const std::function<void()>& run)
+// The class of the modal dialog run shows, empty when none; one shown is rejected, so that the
+// test goes on.
+inline QString ModalShownBy(const std::function<void()>& run)
 {
-    bool shown = false;
+    QString shown;
     QMetaObject::invokeMethod(
         qApp,
         [&shown] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                shown = true;
+                shown = QString::fromLatin1(dialog->metaObject()->className());
                 dialog->reject();
             }
         },
@@ -58,6 +59,12 @@ inline bool ShowsModal(const std::function<void()>& run)
     run();
     QCoreApplication::processEvents();
     return shown;
+}
+
+// Whether run shows a modal dialog; one shown is rejected, so that the test goes on.
+inline bool ShowsModal(const std::function<void()>& run)
+{
+    return !ModalShownBy(run).isEmpty();
 }
 
 } // namespace qor::test

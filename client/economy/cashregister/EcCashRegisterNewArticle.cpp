@@ -81,8 +81,13 @@ void TfrmeconomyOverView::AddArticleFromItems()
     }
     m_itemDialog->CloseWithOk();
     const std::unique_ptr<DataSet> article = ArticleRow(*m_allArticles, int(chosen.size()));
-    if (AddArticleToNewReceipt(*article) == 1)
+    if (AddArticleToNewReceipt(*article) != 1)
+        return;
+    // A claim being edited is saved by the add itself; configuring registers nothing.
+    if (ConfigureMode() || m_session->ClaimMode)
         ResetSearch();
+    else
+        RegisterReceipt(true);
 }
 
 int TfrmeconomyOverView::CreateArticleFromItems()

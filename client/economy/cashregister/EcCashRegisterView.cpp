@@ -516,7 +516,7 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
         grid->setDragEnabled(true);
         grid->installEventFilter(this);
         connect(grid, &QTreeWidget::itemDoubleClicked, this,
-                [this, grid] { AddCurrentArticle(grid == m_favouriteGrid); });
+                [this, grid] { AddCurrentArticleAndCheckOut(grid == m_favouriteGrid); });
     }
     return column;
 }
@@ -1107,7 +1107,7 @@ void TfrmeconomyOverView::ChainEnded()
         m_itemDialog->CloseWithOk();
         DataSet& favourites = m_articleLists->Favourites();
         if (favourites.Locate(kEcArticleID, m_articleLists->OnlyArticleID) && AddArticleToNewReceipt(favourites) == 1)
-            ResetSearch();
+            CheckOutOrCollect();
         return;
     }
     TZVADODataset& articles = m_articleLists->CurrentArticles();
@@ -1130,7 +1130,17 @@ void TfrmeconomyOverView::ChainEnded()
     }
     articles.Locate(kEcArticleID, articles.MarkedID(0));
     if (AddArticleToNewReceipt(articles) == 1)
+        CheckOutOrCollect();
+}
+
+void TfrmeconomyOverView::CheckOutOrCollect()
+{
+    // A claim being edited is saved by the add itself; configuring registers nothing; a
+    // cancelled payment steps the chain back.
+    if (m_multipleArticles || m_session->ClaimMode || ConfigureMode())
         ResetSearch();
+    else
+        RegisterReceipt(false);
 }
 
 bool TfrmeconomyOverView::ApplyItemFunction()
@@ -1236,7 +1246,7 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        AddCurrentArticle(favourites);
+        AddCurrentArticleAndCheckOut(favourites);
         return true;
     case Qt::Key_Insert:
         m_multipleArticles = true;
@@ -1316,6 +1326,14 @@ int TfrmeconomyOverView::AddCurrentArticle(bool fromFavourites)
     if (result == 0 && ShowItemDialog() == mrCancel)
         ResetSearch();
     return result;
+}
+
+void TfrmeconomyOverView::AddCurrentArticleAndCheckOut(bool fromFavourites)
+{
+    const bool collecting = m_multipleArticles;
+    // A claim being edited is saved by the add itself.
+    if (AddCurrentArticle(fromFavourites) == 1 && !collecting && !m_session->ClaimMode)
+        RegisterReceipt(false);
 }
 
 int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)

@@ -266,6 +266,9 @@ public:
     // The current article of the article list (fromFavourites: of the favourites) into the new
     // payment: -1 refused, 0 more items are needed, 1 added.
     int AddCurrentArticle(bool fromFavourites);
+    // Enter and double click in the lists: the article added, then registered unless several
+    // articles are collected.
+    void AddCurrentArticleAndCheckOut(bool fromFavourites);
     // Shows the items of the level being chosen; the number offered.
     int SelectItemType();
     // The item under the cursor of the item list into the chain; an item that leaves one
@@ -472,6 +475,9 @@ private:
     void ChainEnded();
     // The chain of chosen items began with a favourite.
     bool ChainFromFavourite() const;
+    // After an article of the chain was added: registration, or the next article when several
+    // are collected.
+    void CheckOutOrCollect();
     bool OpenFromCommand();
     bool HasCashRegisterAccess() const;
     int LoadEcUnits();

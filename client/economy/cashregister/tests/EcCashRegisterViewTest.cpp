@@ -195,6 +195,12 @@ protected:
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         grid.setCurrentItem(found.first());
     }
+    // The payment an added article goes on to is cancelled: its lines stay.
+    static void CancelNextPayment()
+    {
+        test::OnNextModal<TFormPaymentType>(
+            [](TFormPaymentType& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); });
+    }
 
 };
 
@@ -351,6 +357,7 @@ TEST_P(EcCashRegisterViewTest, EnterAddsTheArticleAsALineOfTheNewPaymentWithItsS
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrYes);
     SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    CancelNextPayment();
     Type(view->ArticleGrid(), Qt::Key_Return);
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("No patient selected. Do you want to continue?"));
@@ -373,6 +380,65 @@ TEST_P(EcCashRegisterViewTest, EnterAddsTheArticleAsALineOfTheNewPaymentWithItsS
     EXPECT_EQ(Column(view->NewReceiptGrid(), 1), QStringList({QStringLiteral("300.00"), QStringLiteral("80.00")}));
     EXPECT_EQ(view->PaymentSumLabel().text(), QStringLiteral("Total: 380.00"));
     EXPECT_TRUE(view->PaymentSumLabel().isVisibleTo(view));
+}
+
+// Enter, a double click and the end of the item chain go on to the payment; Insert collects.
+TEST_P(EcCashRegisterViewTest, AnArticleAddedByEnterDoubleClickOrTheChainGoesOnToThePaymentInsertCollects)
+{
+    StoreFavourites({m_nurseChild});
+    const QString payment = QString::fromLatin1(TFormPaymentType::staticMetaObject.className());
+    using Add = std::function<void(TfrmeconomyOverView&)>;
+    const struct {
+        const char* name;
+        Add add;
+        QString dialog;
+    } cases[] = {
+        {"Enter in the article list",
+         [](TfrmeconomyOverView& view) {
+             SelectArticle(view.ArticleGrid(), QStringLiteral("Nurse child"));
+             Type(view.ArticleGrid(), Qt::Key_Return);
+         },
+         payment},
+        {"double click in the article list",
+         [](TfrmeconomyOverView& view) {
+             SelectArticle(view.ArticleGrid(), QStringLiteral("Nurse child"));
+             emit view.ArticleGrid().itemDoubleClicked(view.ArticleGrid().currentItem(), 0);
+         },
+         payment},
+        {"Enter in the favourites",
+         [](TfrmeconomyOverView& view) {
+             view.FavouriteGrid().setCurrentItem(view.FavouriteGrid().topLevelItem(0));
+             Type(view.FavouriteGrid(), Qt::Key_Return);
+         },
+         payment},
+        {"the end of the item chain",
+         [](TfrmeconomyOverView& view) {
+             ChooseItemNamed(view.ItemGrid(), QStringLiteral("Nurse"));
+             ChooseItemNamed(view.ItemGrid(), QStringLiteral("Child"));
+         },
+         payment},
+        {"Insert in the article list",
+         [](TfrmeconomyOverView& view) {
+             SelectArticle(view.ArticleGrid(), QStringLiteral("Nurse child"));
+             Type(view.ArticleGrid(), Qt::Key_Insert);
+         },
+         QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delete m_frame.data();
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        view->CategoryCombo().setCurrentIndex(0);
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrYes); // no patient
+        EXPECT_EQ(test::ModalShownBy([&c, view] { c.add(*view); }), c.dialog);
+        EXPECT_TRUE(dialogs.AllAnswersUsed());
+        // A payment not made keeps the line.
+        ASSERT_NE(view->NewReceipt(), nullptr);
+        EXPECT_EQ(view->NewReceipt()->Count(), 1);
+        EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_nurseChild);
+    }
 }
 
 TEST_P(EcCashRegisterViewTest, AnArticleIsRefusedByTheChecksOrNarrowedWhenItNeedsFurtherItems)
@@ -443,19 +509,22 @@ TEST_P(EcCashRegisterViewTest, TheItemChainNarrowsTheListsLevelByLevelAndAddsThe
     EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
     EXPECT_EQ(view->ArticleGrid().topLevelItemCount(), 3);
 
-    // Nurse and Child leave one article, which is added; the chain starts again.
+    // Nurse and Child leave one article, which is added and goes on to the payment; the payment
+    // cancelled, the chain steps back to the patient group.
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrYes);
     items.setCurrentItem(items.topLevelItem(1));
     Type(items, Qt::Key_Return);
     EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Nurse child")}));
     items.setCurrentItem(items.topLevelItem(1));
+    CancelNextPayment();
     Type(items, Qt::Key_Return);
     ASSERT_NE(view->NewReceipt(), nullptr);
     EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({QStringLiteral("102 Nurse child")}));
     EXPECT_EQ(view->NewReceipt()->Line(0).Fee, 800000);
-    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
-    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
+    ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+    EXPECT_EQ(view->ArticleLists().ChosenItems.first().Name, QStringLiteral("Nurse"));
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group"));
 }
 
 TEST_P(EcCashRegisterViewTest, FilteredByTheArticlesTheOneItemOfferedIsChosenAtOnce)
@@ -468,6 +537,7 @@ TEST_P(EcCashRegisterViewTest, FilteredByTheArticlesTheOneItemOfferedIsChosenAtO
     dialogs.AnswerMessage(mrYes);
     QTreeWidget& items = view->ItemGrid();
     items.setCurrentItem(items.topLevelItem(1));
+    CancelNextPayment();
     Type(items, Qt::Key_Return);
     ASSERT_NE(view->NewReceipt(), nullptr);
     EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_nurseChild);
@@ -489,6 +559,7 @@ TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedFromTheI
     EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group"));
     EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
     items.setCurrentItem(items.topLevelItem(1));
+    CancelNextPayment();
     Type(items, Qt::Key_Return);
     ASSERT_NE(view->NewReceipt(), nullptr);
     const TTrArticle& line = view->NewReceipt()->Line(0);
@@ -496,6 +567,11 @@ TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedFromTheI
     ASSERT_EQ(line.MainItems.size(), 2);
     EXPECT_EQ(line.MainItems.at(1).Name, QStringLiteral("Child"));
     EXPECT_EQ(line.Fee, 2000000);
+    // The payment cancelled, the article's patient group is chosen again; Escape shows all.
+    EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Doctor ..")}));
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group"));
+    bool handled = false;
+    view->HandleEscape(handled);
     EXPECT_EQ(Column(view->ArticleGrid(), 2).size(), 3);
 }
 
@@ -516,6 +592,7 @@ TEST_P(EcCashRegisterViewTest, AFavouriteThatNeedsFurtherItemsIsAddedWhenItsItem
     QTreeWidget& items = view->ItemGrid();
     ASSERT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
     items.setCurrentItem(items.topLevelItem(0));
+    CancelNextPayment();
     Type(items, Qt::Key_Return);
     ASSERT_NE(view->NewReceipt(), nullptr) << "the favourite is added though the article list does not hold it";
     const TTrArticle& line = view->NewReceipt()->Line(0);
@@ -536,6 +613,7 @@ TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheModulesUserSettingsAddedF
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrYes).AnswerMessage(mrCancel).AnswerMessage(mrOk).AnswerMessage(mrOk);
     favourites.setCurrentItem(favourites.topLevelItem(1));
+    CancelNextPayment();
     Type(favourites, Qt::Key_Return);
     ASSERT_NE(view->NewReceipt(), nullptr);
     EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_doctorAdult);
@@ -849,7 +927,7 @@ TEST_P(EcCashRegisterViewTest, APatientFromTheBusReplacesTheShownOneOnlyWhenTheC
     {
         test::ScriptedDialogs noQuestion;
         SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
-        Type(view->ArticleGrid(), Qt::Key_Return);
+        Type(view->ArticleGrid(), Qt::Key_Insert);
         EXPECT_TRUE(noQuestion.Calls().empty());
     }
     ASSERT_NE(view->NewReceipt(), nullptr);
@@ -921,7 +999,7 @@ TEST_P(EcCashRegisterViewTest, AMatchingCommandForAnotherPatientAsksBeforeThePay
     };
     ASSERT_TRUE(view->IsSameCommand(Desk1Command(m_marta)));
     SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
-    Type(view->ArticleGrid(), Qt::Key_Return);
+    Type(view->ArticleGrid(), Qt::Key_Insert);
     ASSERT_NE(view->NewReceipt(), nullptr);
     ASSERT_EQ(view->NewReceipt()->PatientID, m_marta);
     for (const ModalResult answer : {mrNo, mrYes}) {
@@ -1366,6 +1444,7 @@ TEST_P(EcCashRegisterViewTest, WithoutTheItemListInTheViewTheItemDialogChoosesTh
         QTreeWidget& items = view->ItemGrid();
         ChooseItemNamed(items, QStringLiteral("Nurse"));
         captions << dialog.windowTitle();
+        CancelNextPayment();
         ChooseItemNamed(items, QStringLiteral("Child"));
         if (dialog.isVisible()) {
             ADD_FAILURE() << "the chain did not close the dialog";
@@ -1402,6 +1481,7 @@ TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedInTheIte
     test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Patient group"));
         QTreeWidget& items = view->ItemGrid();
+        CancelNextPayment();
         ChooseItemNamed(items, QStringLiteral("Adult"));
     });
     SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor .."));
@@ -1449,7 +1529,10 @@ TEST_P(EcCashRegisterViewTest, ItemsOfNoArticleMakeANewArticleNamedInTheDialogOr
                 dialog.AccountEdit().setText(QStringLiteral("3010"));
                 dialog.AddToCategoryCheck().setChecked(true);
                 dialog.OkButton().click();
+                CancelNextPayment();
             });
+        else
+            CancelNextPayment();
         QTreeWidget& items = view->ItemGrid();
         ChooseItemNamed(items, QStringLiteral("Nurse"));
         ChooseItemNamed(items, QStringLiteral("Adult"));
@@ -1471,7 +1554,9 @@ TEST_P(EcCashRegisterViewTest, ItemsOfNoArticleMakeANewArticleNamedInTheDialogOr
             << "put into the unit's article list when asked";
         ASSERT_NE(view->NewReceipt(), nullptr);
         EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, made);
-        EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+        // The payment it went on to cancelled, the chain steps back to the patient group.
+        ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+        EXPECT_EQ(view->ArticleLists().ChosenItems.first().Name, QStringLiteral("Nurse"));
         EXPECT_TRUE(view->ArticleLists().CurrentArticles().Locate(EcClientFacade::Fields::kEcArticleID, made))
             << "the article data are read again";
         Exec(QStringLiteral("DELETE FROM ec_category_articles WHERE ec_article_id = %1").arg(made));
@@ -1582,7 +1667,10 @@ TEST_P(EcCashRegisterViewTest, AnItemsFunctionDecidesItsFeeOnTheLine)
                 }
                 dialog.AmountEdit().SetRaw(*c.deduction);
                 dialog.accept();
+                CancelNextPayment();
             });
+        if (c.function == 4)
+            CancelNextPayment();
         QTreeWidget& items = view->ItemGrid();
         items.setCurrentItem(items.topLevelItem(1));
         Type(items, Qt::Key_Return);
@@ -1634,6 +1722,7 @@ TEST_P(EcCashRegisterViewTest, SteppingBackDropsTheLastItemWithItsSubItemsAndFun
 
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrYes);
+    CancelNextPayment();
     ChooseItemNamed(items, QStringLiteral("Child"));
     ASSERT_NE(view->NewReceipt(), nullptr);
     const TTrArticle& line = view->NewReceipt()->Line(0);

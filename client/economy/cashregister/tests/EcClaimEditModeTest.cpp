@@ -11,6 +11,7 @@
 #include "FacadeProxy.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "ModalDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "ParamList.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QTabWidget>
@@ -236,6 +238,22 @@ TEST_P(EcClaimEditModeTest, TheSameArticleAtTheSameFeeIsSavedAsTheClaimsNewVersi
     EXPECT_EQ(view->EditedClaim().TrArticleClaimID, 0);
     EXPECT_TRUE(view->OriginalClaimView().toPlainText().startsWith(QStringLiteral("New version saved\n\nArticle no: 101")));
     EXPECT_TRUE(view->OriginalClaimView().toPlainText().contains(QStringLiteral("Specialty: Lab")));
+}
+
+TEST_P(EcClaimEditModeTest, EnterOnAnArticleAsksForTheClaimsNewVersionAndOpensNoPayment)
+{
+    TfrmeconomyOverView* view = Open(EditCommand(m_claim, m_region));
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrCancel);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    EXPECT_EQ(test::ModalShownBy([view] {
+                  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                  QCoreApplication::sendEvent(&view->ArticleGrid(), &enter);
+              }),
+              QString());
+    EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("Do you want to save new version of current claim?")});
+    EXPECT_EQ(view->NewReceipt(), nullptr);
 }
 
 TEST_P(EcClaimEditModeTest, EachClaimCheckRefusesTheArticleWithItsMessage)
