@@ -37,6 +37,9 @@ inline constexpr StoredSizeLimit kStoredTextLimit{10 * kMebibyte, 1856, "The tex
 // Any other file (blob) column a delta stores; not below the limits above a save checks first.
 inline constexpr StoredSizeLimit kStoredFileLimit{16 * kMebibyte, 1857, "The file"};
 
+// The description of an appointment, a waiting entry or a group appointment (a column of 200).
+inline constexpr StoredSizeLimit kAppointmentDescriptionLimit{200, 1858, "The description"};
+
 // FacadeError limit.code unless the value, a byte array's bytes or a text's characters, is
 // within the limit; other values pass.
 void RequireWithinLimit(const QVariant& value, const StoredSizeLimit& limit);

@@ -131,6 +131,7 @@ int InsertAppointment(CallContext& context, int groupId)
 void WriteAppointmentTimes(CallContext& context, int appointmentId, const DataSet& first)
 {
     RequireStoredWithinLimits({GroupValueOf(first, kTodo)});
+    RequireWithinLimit(GroupValueOf(first, kDescription), kAppointmentDescriptionLimit);
     SqlQuery(context.Db(), QStringLiteral("UPDATE gr_appointments SET app_start = :start, app_stop = :stop, "
                                           "description = :description, todo = :todo WHERE gr_appointment_id = :id"))
         .Bind(QStringLiteral("start"), first.FieldByName(kAppStart).Value())
@@ -199,6 +200,7 @@ void WriteBooking(CallContext& context, int appointmentId, int unitId, const Dat
                                 .ExecScalar();
     const bool isNew = itemId.isNull();
     RequireStoredWithinLimits({GroupValueOf(row, kTodo)});
+    RequireWithinLimit(GroupValueOf(row, kDescription), kAppointmentDescriptionLimit);
     SqlQuery query(context.Db(),
                    isNew ? QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_resource_id, app_start, "
                                           "app_stop, description, todo, deleted, gr_appointment_id, version, created_by, "

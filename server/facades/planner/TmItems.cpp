@@ -162,6 +162,7 @@ void WriteItemRow(CallContext& context, const QString& itemId, const std::option
 {
     const bool isNew = !stored.has_value();
     RequireStoredWithinLimits({ValueOf(items, "Why"), ValueOf(items, "ToDo")});
+    RequireWithinLimit(ValueOf(items, "Description"), kAppointmentDescriptionLimit);
     SqlQuery query(context.Db(),
                    isNew ? QStringLiteral("INSERT INTO tm_items (tm_item_id, tm_item_link_id, tm_item_serial_id, unit_id, "
                                           "user_id, tm_resource_id, tm_code_id, app_start, app_stop, description, why, "

@@ -87,6 +87,7 @@ void RequireBookingWindow(const DataSet& entry)
 void WriteEntryRow(CallContext& context, const QString& id, bool isNew, const DataSet& entry)
 {
     RequireStoredWithinLimits({ValueOf(entry, "Why"), ValueOf(entry, "ToDo")});
+    RequireWithinLimit(ValueOf(entry, "Description"), kAppointmentDescriptionLimit);
     SqlQuery query(context.Db(),
                    isNew ? QStringLiteral("INSERT INTO tm_wait_entries (tm_w_item_id, tm_wait_list_id, user_id, "
                                           "tm_resource_id, tm_code_id, description, why, todo, priority, category_id, "

@@ -437,38 +437,48 @@ TEST_P(PlannerFacadeTest, WaitingEntriesAreKeptPerVersionOnTheUnitsLists)
               344);
 }
 
-// The memo texts of appointments and waiting entries are stored up to the general text limit.
+// An appointment's and a waiting entry's text fields, each up to its limit.
 TEST_P(PlannerFacadeTest, AppointmentAndWaitingTextsAreStoredUpToTheLimit)
 {
     SqlQuery(Db(), "INSERT INTO tm_wait_lists (unit_id, name) VALUES (:unit, 'Surgery')").Bind("unit", m_norrby).Exec();
     const int listId = SqlQuery(Db(), "SELECT MAX(tm_wait_list_id) FROM tm_wait_lists").ExecScalar().toInt();
-    const auto stored = [this] {
-        return SqlQuery(Db(), "SELECT (SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(why)), 0) FROM tm_items) || ' ' || "
-                              "(SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(todo)), 0) FROM tm_wait_entries)")
-            .ExecScalar()
-            .toString();
+    struct Case {
+        const StoredSizeLimit& limit;
+        const char* appointmentField;
+        const char* entryField;
     };
-    test::ExpectStoredUpToLimit(
-        kStoredTextLimit,
-        {{"SaveAppointment",
-          [&](qsizetype size) {
-              auto [items, patients, links] = FacadeProxy::Call(Anna(), tm::NewAppointment);
-              AddItemRow(*items, AnnaAt(9));
-              items->Edit();
-              items->FieldByName("Why").SetAsString(QString(size, QLatin1Char('w')));
-              items->Post();
-              FacadeProxy::Call(Anna(), tm::SaveAppointment, *items, *patients, *links, m_norrby);
-          }},
-         {"SaveWaitingEntry",
-          [&](qsizetype size) {
-              auto [entry, patients, links] = FacadeProxy::Call(Anna(), waiting::NewWaitingEntry);
-              entry->Append();
-              entry->FieldByName("TmWaitListID").SetAsInteger(listId);
-              entry->FieldByName("ToDo").SetAsString(QString(size, QLatin1Char('t')));
-              entry->Post();
-              FacadeProxy::Call(Anna(), waiting::SaveWaitingEntry, *entry, *patients, *links);
-          }}},
-        stored);
+    for (const Case& limited : {Case{kStoredTextLimit, "Why", "ToDo"}, Case{kAppointmentDescriptionLimit, "Description", "Description"}}) {
+        SCOPED_TRACE(limited.appointmentField);
+        const auto stored = [&] {
+            return SqlQuery(Db(), QStringLiteral("SELECT (SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(%1)), 0) FROM tm_items) || ' ' || "
+                                                 "(SELECT COUNT(*) || '/' || COALESCE(SUM(LENGTH(%2)), 0) FROM tm_wait_entries)")
+                                      .arg(QString::fromLatin1(limited.appointmentField).toLower(),
+                                           QString::fromLatin1(limited.entryField).toLower()))
+                .ExecScalar()
+                .toString();
+        };
+        test::ExpectStoredUpToLimit(
+            limited.limit,
+            {{"SaveAppointment",
+              [&](qsizetype size) {
+                  auto [items, patients, links] = FacadeProxy::Call(Anna(), tm::NewAppointment);
+                  AddItemRow(*items, AnnaAt(9));
+                  items->Edit();
+                  items->FieldByName(limited.appointmentField).SetAsString(QString(size, QLatin1Char('w')));
+                  items->Post();
+                  FacadeProxy::Call(Anna(), tm::SaveAppointment, *items, *patients, *links, m_norrby);
+              }},
+             {"SaveWaitingEntry",
+              [&](qsizetype size) {
+                  auto [entry, patients, links] = FacadeProxy::Call(Anna(), waiting::NewWaitingEntry);
+                  entry->Append();
+                  entry->FieldByName("TmWaitListID").SetAsInteger(listId);
+                  entry->FieldByName(limited.entryField).SetAsString(QString(size, QLatin1Char('t')));
+                  entry->Post();
+                  FacadeProxy::Call(Anna(), waiting::SaveWaitingEntry, *entry, *patients, *links);
+              }}},
+            stored);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
