@@ -437,6 +437,19 @@ TEST_P(PlannerFacadeTest, WaitingEntriesAreKeptPerVersionOnTheUnitsLists)
               344);
 }
 
+// The fields of an empty dataset with the one named unbounded, as a client of its own could
+// declare it.
+std::unique_ptr<DataSet> Unbounded(const DataSet& empty, const char* fieldName)
+{
+    auto widened = std::make_unique<DataSet>();
+    for (FieldDef def : empty.FieldDefs()) {
+        if (def.name.compare(QLatin1String(fieldName), Qt::CaseInsensitive) == 0)
+            def.size = 0;
+        widened->AddFieldDef(def);
+    }
+    return widened;
+}
+
 // An appointment's and a waiting entry's text fields, each up to its limit.
 TEST_P(PlannerFacadeTest, AppointmentAndWaitingTextsAreStoredUpToTheLimit)
 {
@@ -461,7 +474,8 @@ TEST_P(PlannerFacadeTest, AppointmentAndWaitingTextsAreStoredUpToTheLimit)
             limited.limit,
             {{"SaveAppointment",
               [&](qsizetype size) {
-                  auto [items, patients, links] = FacadeProxy::Call(Anna(), tm::NewAppointment);
+                  auto [empty, patients, links] = FacadeProxy::Call(Anna(), tm::NewAppointment);
+                  const auto items = Unbounded(*empty, limited.appointmentField);
                   AddItemRow(*items, AnnaAt(9));
                   items->Edit();
                   items->FieldByName(limited.appointmentField).SetAsString(QString(size, QLatin1Char('w')));
@@ -470,7 +484,8 @@ TEST_P(PlannerFacadeTest, AppointmentAndWaitingTextsAreStoredUpToTheLimit)
               }},
              {"SaveWaitingEntry",
               [&](qsizetype size) {
-                  auto [entry, patients, links] = FacadeProxy::Call(Anna(), waiting::NewWaitingEntry);
+                  auto [empty, patients, links] = FacadeProxy::Call(Anna(), waiting::NewWaitingEntry);
+                  const auto entry = Unbounded(*empty, limited.entryField);
                   entry->Append();
                   entry->FieldByName("TmWaitListID").SetAsInteger(listId);
                   entry->FieldByName(limited.entryField).SetAsString(QString(size, QLatin1Char('t')));
