@@ -102,7 +102,7 @@ TEST(SnapinMainTest, TheConsoleAfterLoginShowsTheServersNodes)
 
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
     EXPECT_EQ(console.TreeItemOf(server)->text(0), "embedded (admin)");
-    EXPECT_EQ(console.TreeItemOf(server)->childCount(), 17);
+    EXPECT_EQ(console.TreeItemOf(server)->childCount(), 18);
     EXPECT_EQ(console.ResultList()->topLevelItemCount(), 2);
     EXPECT_EQ(console.ResultList()->topLevelItem(1)->text(1), "Disabled");
 

@@ -154,7 +154,8 @@ bool IsSMSReminderAvailable(const FacadeSession& session, int resourceUnitId)
     return FacadeProxy::Call(session, client::IsSMSReminderAvailable, session.unitId, resourceUnitId);
 }
 
-bool GetAppointment(const FacadeSession& session, const QString& itemId, PlannerTriple& into)
+bool GetAppointment(const FacadeSession& session, const QString& itemId, PlannerTriple& into,
+                    UnavailableAppointment unavailable)
 {
     const QString id = GuidArgument(itemId);
     try {
@@ -163,13 +164,15 @@ bool GetAppointment(const FacadeSession& session, const QString& itemId, Planner
     } catch (const EOleException& error) {
         if (!IsAppointmentUnavailable(error))
             throw;
-        ShowAppointmentUnavailable();
+        if (unavailable == UnavailableAppointment::Tell)
+            ShowAppointmentUnavailable();
         into.Clear();
         return false;
     }
 }
 
-bool GetAppointmentVersion(const FacadeSession& session, const QString& itemId, int version, PlannerTriple& into)
+bool GetAppointmentVersion(const FacadeSession& session, const QString& itemId, int version, PlannerTriple& into,
+                           UnavailableAppointment unavailable)
 {
     const QString id = GuidArgument(itemId);
     try {
@@ -177,7 +180,8 @@ bool GetAppointmentVersion(const FacadeSession& session, const QString& itemId, 
         return true;
     } catch (const EOleException& error) {
         if (IsAppointmentUnavailable(error)) {
-            ShowAppointmentUnavailable();
+            if (unavailable == UnavailableAppointment::Tell)
+                ShowAppointmentUnavailable();
             into.Clear();
             return false;
         }

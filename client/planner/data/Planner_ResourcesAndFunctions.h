@@ -49,9 +49,12 @@ bool IsSMSReminderAvailable(const FacadeSession& session, int resourceUnitId);
 
 // The appointment reads: for an appointment that is missing, refused or not available (server
 // codes 101, 102, 103, 116) the message "Appointment is not avalible", no recordsets and false;
-// other server errors pass on.
-bool GetAppointment(const FacadeSession& session, const QString& itemId, PlannerTriple& into);
-bool GetAppointmentVersion(const FacadeSession& session, const QString& itemId, int version, PlannerTriple& into);
+// other server errors pass on. A preview reads Quietly: no message, only false.
+enum class UnavailableAppointment { Tell, Quietly };
+bool GetAppointment(const FacadeSession& session, const QString& itemId, PlannerTriple& into,
+                    UnavailableAppointment unavailable = UnavailableAppointment::Tell);
+bool GetAppointmentVersion(const FacadeSession& session, const QString& itemId, int version, PlannerTriple& into,
+                           UnavailableAppointment unavailable = UnavailableAppointment::Tell);
 void NewAppointment(const FacadeSession& session, PlannerTriple& into);
 // Every row of the three, at the session's unit; the stored id of the first item.
 QString SaveAppointment(const FacadeSession& session, DataSet& items, DataSet& patients, DataSet& links);

@@ -58,7 +58,9 @@ QString TextOf(const DataSet& rows, const char* field)
 
 bool ReadAppointmentOrVersion(const FacadeSession& session, const QString& id, int version, PlannerTriple& triple)
 {
-    const bool read = version == -1 ? GetAppointment(session, id, triple) : GetAppointmentVersion(session, id, version, triple);
+    // Another unit's appointment in a list shows no preview, and no message on every row chosen.
+    const bool read = version == -1 ? GetAppointment(session, id, triple, UnavailableAppointment::Quietly)
+                                    : GetAppointmentVersion(session, id, version, triple, UnavailableAppointment::Quietly);
     if (!read || !triple.first || triple.Items().IsEmpty())
         return false;
     triple.Items().First();

@@ -218,12 +218,10 @@ protected:
         const QList<QTreeWidgetItem*> visit = view.ArticleGrid().findItems(QStringLiteral("Läkarbesök"), Qt::MatchExactly, 2);
         ASSERT_EQ(visit.size(), 1);
         view.ArticleGrid().setCurrentItem(visit.first());
-        QTest::keyClick(&view.ArticleGrid(), Qt::Key_Return);
-        ASSERT_NE(view.NewReceipt(), nullptr);
-        SaveScreen("edition-cash-register.png");
-        EXPECT_FALSE(Control<QToolButton>(view, "ToolButtonOpenCaseBook")->isVisible()) << "kept off the tool bar";
-
-        WhenShown<TFormPaymentType>([](TFormPaymentType& payment) {
+        bool receiptAtPayment = false;
+        WhenShown<TFormPaymentType>([&](TFormPaymentType& payment) {
+            receiptAtPayment = view.NewReceipt() != nullptr;
+            SaveScreen("edition-cash-register.png");
             const QList<QTreeWidgetItem*> card = payment.Grid().findItems(QStringLiteral("Kort"), Qt::MatchContains, 0);
             if (card.size() != 1)
                 throw Exception(QStringLiteral("no card payment offered"));
@@ -232,7 +230,10 @@ protected:
             WhenShown<TZVReportDialog>([](TZVReportDialog& printouts) { Click(*Control<QPushButton>(printouts, "btnPrint")); });
             Click(*Control<QPushButton>(payment, "btnRegister"));
         });
-        Click(*Control<QPushButton>(view, "ButtonRegister"));
+        // Return adds the visit to a new receipt and goes on to its payment.
+        QTest::keyClick(&view.ArticleGrid(), Qt::Key_Return);
+        EXPECT_TRUE(receiptAtPayment);
+        EXPECT_FALSE(Control<QToolButton>(view, "ToolButtonOpenCaseBook")->isVisible()) << "kept off the tool bar";
         EXPECT_EQ(view.NewReceipt(), nullptr);
         receipt = Scalar(QStringLiteral("SELECT MAX(tr_main_id) FROM tr_mains WHERE patient_id = :value"), maerta).toInt();
         ASSERT_EQ(PrintedPages(), 1);
@@ -334,6 +335,16 @@ protected:
                 throw Exception(QStringLiteral("the standard application is not offered"));
             modules.Grid().setCurrentItem(standard.first());
             Click(*Control<QPushButton>(modules, "btnOK"));
+        });
+        // The demo application has several summation types: Anna takes the one of every register.
+        WhenShown<TFormSelectSummationType>([](TFormSelectSummationType& types) {
+            QList<QTreeWidgetItem*> every;
+            for (int column = 0; every.isEmpty() && column < types.Grid().columnCount(); ++column)
+                every = types.Grid().findItems(QStringLiteral("Alla kassor"), Qt::MatchExactly, column);
+            if (every.size() != 1)
+                throw Exception(QStringLiteral("the summation type of every register is not offered"));
+            types.Grid().setCurrentItem(every.first());
+            Click(*Control<QPushButton>(types, "btnOK"));
         });
         Choose("mnuNew", "act0BNewPeriodSummation");
         auto& summation = Shown<TfrmEcPeriodSummationNew>();
