@@ -311,9 +311,10 @@ TEST_F(IntegrationProgramsTest, AnExternalCommandOpensADemoPatientsCasebook)
     const int before = world.events.stateChanges;
     EXPECT_EQ(world.Execute(QStringLiteral("[JOURNAL;%1;I;%2;N]").arg(world.journalTypeId).arg(world.patientId)), 0);
     EXPECT_TRUE(WaitFor([&world, before] { return world.events.stateChanges > before; }));
-    EXPECT_EQ(world.Parse(QStringLiteral("<#PATIENT_ID>|<#PARTY_TYPE>|<#JOURNAL_ID>|<#P_NAME>")),
-              QStringLiteral("%1|J|%2|%3").arg(world.patientId).arg(world.journalTypeId).arg(world.patientName))
-        << world.Log();
+    // The casebook's state follows the states of its opening.
+    const QString casebook = QStringLiteral("%1|J|%2|%3").arg(world.patientId).arg(world.journalTypeId).arg(world.patientName);
+    const auto shown = [&world] { return world.Parse(QStringLiteral("<#PATIENT_ID>|<#PARTY_TYPE>|<#JOURNAL_ID>|<#P_NAME>")); };
+    EXPECT_TRUE(WaitFor([&] { return shown() == casebook; })) << shown().toStdString() << "\n" << world.Log();
 }
 
 TEST_F(IntegrationProgramsTest, AnExternalModulesScriptRunsAndWritesItsFile)

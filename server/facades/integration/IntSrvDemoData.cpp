@@ -37,7 +37,6 @@ function Initials(name) {
 
 constexpr auto kVisitNoteTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
 <QorINSCOMDOC>
-  <MINI>Visit notes of &lt;#PATIENT_NAME&gt;</MINI>
   <INITIALIZE>/* {* Only for a patient's casebook *}
 IF()Qor_COMPARE(&lt;#PARTY_TYPE&gt;|J|Open a patient's casebook first.)
 ELSEIF()Qor_EXIT()

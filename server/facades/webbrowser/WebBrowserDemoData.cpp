@@ -29,7 +29,7 @@ struct DemoOffer {
 
 const DemoOffer kOffers[] = {
     {"Patient summary file", true, false, true, false},
-    {"Visit note", true, true, false, true},
+    {"Visit note", true, true, false, false},
     {"Patients by birth year list", false, true, false, false},
 };
 
