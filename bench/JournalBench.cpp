@@ -11,6 +11,7 @@
 #include "DataSet.h"
 #include "EmbeddedSession.h"
 #include "FacadeChannel.h"
+#include "CountingEndpoint.h"
 #include "FacadeConnections.h"
 #include "FacadeProxy.h"
 #include "HttpListener.h"
@@ -60,27 +61,6 @@ public:
     QList<TZVdaModule*> modules;
 };
 
-// The server's requests, in process and over HTTP alike.
-class CountingEndpoint final : public FacadeEndpoint {
-public:
-    explicit CountingEndpoint(std::shared_ptr<FacadeEndpoint> inner) : m_inner(std::move(inner)) {}
-    QByteArray Handle(const QByteArray& request) override
-    {
-        ++calls;
-        return m_inner->Handle(request);
-    }
-    QByteArray HandleRequest(const QByteArray& request, const FacadeRequestInfo& info) override
-    {
-        ++calls;
-        return m_inner->HandleRequest(request, info);
-    }
-
-    std::atomic<int> calls = 0;
-
-private:
-    std::shared_ptr<FacadeEndpoint> m_inner;
-};
-
 // Keyword texts of the size of a visit's note.
 const char* const kTexts[] = {
     "Came for the yearly check-up. Feels well, sleeps well, no new complaints since the last visit.",
@@ -102,7 +82,7 @@ public:
             SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"))
                 .ExecScalar()
                 .toInt();
-        m_counting = std::make_shared<CountingEndpoint>(m_session->Endpoint());
+        m_counting = std::make_shared<test::CountingEndpoint>(m_session->Endpoint());
         SetEmbeddedEndpointFactory([endpoint = m_counting](const QString&) { return endpoint; });
         HttpListenerOptions options;
         options.address = QStringLiteral("127.0.0.1:0");
@@ -191,7 +171,7 @@ private:
     }
 
     std::unique_ptr<bench::EmbeddedSession> m_session;
-    std::shared_ptr<CountingEndpoint> m_counting;
+    std::shared_ptr<test::CountingEndpoint> m_counting;
     std::unique_ptr<HttpListener> m_listener;
     std::unique_ptr<BenchSession> m_overHttp;
     int m_patientId = 0;

@@ -105,14 +105,7 @@ void TZVEconomyZAData::SendRowToZA(int patientId, TModuleID moduleId, int dataRo
 void TZVEconomyZAData::SendActiveLinkToZA()
 {
     TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        return;
-    const QList<IFramesetContainer*> containers = frameData->GetContainers();
-    const int active = frameData->GetActiveContainerIndex();
-    const auto* container = active >= 0 && active < containers.size()
-                                ? dynamic_cast<const TZVFramesetContainer*>(containers.at(active))
-                                : nullptr;
-    if (!container || !container->GetActiveFrame())
+    if (!frameData || !ActiveContainerFrame())
         return;
     const auto* links = dynamic_cast<const TZVDataRowLinkList*>(frameData->GetLinkList(kClientLinkList));
     if (!links || links->Count() == 0)

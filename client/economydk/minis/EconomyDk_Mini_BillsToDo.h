@@ -1,18 +1,12 @@
 #pragma once
 
-#include "ZVMiniFrame.h"
-
-namespace qor {
-class TZVEconomyDkData;
-class TZVMiniColorGrid;
-} // namespace qor
+#include "EconomyDkMini.h"
 
 namespace qor::economydk {
 
 // "Bills : ToDo": per agreement of the logged-in user, the bills to complete, to invoice and to
-// bill collectively; one row more than fits shows "more...". Activating it opens the My work
-// bill list.
-class TfrmEconomyDkMiniBillsToDo : public TZVMiniFrame {
+// bill collectively; one row more than fits shows "more...".
+class TfrmEconomyDkMiniBillsToDo : public TEconomyDkMini {
     Q_OBJECT
 
 public:
@@ -20,23 +14,7 @@ public:
 
     explicit TfrmEconomyDkMiniBillsToDo(TZVEconomyDkData& module, QWidget* owner = nullptr);
 
-    void LoadData() override;
-    void RefreshData() override;
-    void OpenOverview() override;
-    void Fill();
-    TZVMiniColorGrid& Grid() const { return *grdData; }
-
-protected:
-    void DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr lParam) override;
-
-private:
-    // One row more; whether it still fits.
-    bool NextRow();
-
-    TZVEconomyDkData& m_module;
-    TZVMiniColorGrid* grdData;
-    int m_visibleRows = 0;
-    int m_rowCounter = 0;
+    void Fill() override;
 };
 
 } // namespace qor::economydk

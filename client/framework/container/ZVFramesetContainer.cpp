@@ -1119,4 +1119,17 @@ QString TZVFramesetContainer::DumpNavigatorActions() const
     return lines.join(u'\n');
 }
 
+TZVFrame* ActiveContainerFrame()
+{
+    const TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return nullptr;
+    const QList<IFramesetContainer*> containers = frameData->GetContainers();
+    const int active = frameData->GetActiveContainerIndex();
+    const auto* container = active >= 0 && active < containers.size()
+                                ? dynamic_cast<const TZVFramesetContainer*>(containers.at(active))
+                                : nullptr;
+    return container ? container->GetActiveFrame() : nullptr;
+}
+
 } // namespace qor

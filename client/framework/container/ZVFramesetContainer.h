@@ -300,4 +300,8 @@ private:
     TMacroStateHandler m_onMacroStateChange;
 };
 
+// The frame that the main window's active container shows; nullptr without frame data, an
+// active container or a shown frame.
+TZVFrame* ActiveContainerFrame();
+
 } // namespace qor

@@ -103,6 +103,7 @@ void TZVCustomColorGrid::SetColWidth(int index, int width)
     GetCol(index);  // range check
     horizontalHeader()->setMinimumSectionSize(std::min(width, horizontalHeader()->minimumSectionSize()));
     horizontalHeader()->resizeSection(index, width);
+    ColumnWidthSet(index, width);
 }
 
 void TZVCustomColorGrid::Repaint()
@@ -134,6 +135,7 @@ TZVCustomMiniColorGrid::TZVCustomMiniColorGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::StrongFocus);
     SetDefaultRowHeight(kMiniRowHeight);
+    connect(&Model(), &QAbstractItemModel::dataChanged, this, &TZVCustomMiniColorGrid::WidenToTexts);
 }
 
 int TZVCustomMiniColorGrid::CalcVisibleRows() const
@@ -152,7 +154,31 @@ void TZVCustomMiniColorGrid::SetColumnWidths(const QList<int>& widths)
 void TZVCustomMiniColorGrid::ClearGrid()
 {
     Model().ClearCells();
+    for (int column = 0; column < std::min<int>(int(m_givenWidths.size()), ColCount()); ++column)
+        horizontalHeader()->resizeSection(column, m_givenWidths[column]);
     RowsChanged();
+}
+
+void TZVCustomMiniColorGrid::ColumnWidthSet(int index, int width)
+{
+    if (m_givenWidths.size() <= index)
+        m_givenWidths.resize(index + 1, 0);
+    m_givenWidths[index] = width;
+}
+
+void TZVCustomMiniColorGrid::WidenToTexts(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    const int lastWidened = std::min(bottomRight.column(), ColCount() - 2);
+    for (int column = topLeft.column(); column <= lastWidened; ++column) {
+        const int given = column < m_givenWidths.size() ? m_givenWidths[column] : 0;
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+            if (row == Model().OverflowRow())
+                continue;
+            const int needed = sizeHintForIndex(Model().index(row, column)).width();
+            if (needed > columnWidth(column) && needed <= given * kMostWidening)
+                horizontalHeader()->resizeSection(column, needed);
+        }
+    }
 }
 
 void TZVCustomMiniColorGrid::SetMoreText(const QString& text)

@@ -88,6 +88,8 @@ public:
 protected:
     ColorGridModel& Model() const { return *m_model; }
     virtual void RowsChanged() {}
+    // SetColWidth gave the column that width.
+    virtual void ColumnWidthSet(int index, int width) {}
 
 private:
     std::unique_ptr<ColorGridModel> m_model;
@@ -117,15 +119,23 @@ public:
     // The row showing MoreText, -1 while every row fits.
     int MoreRow() const;
 
+    // A column but the last grows to a text that its width cuts by a little (a date or number
+    // of another locale or font), up to half its width again; a text far wider stays cut. The
+    // width given is the least the column keeps.
+    static constexpr double kMostWidening = 1.5;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void RowsChanged() override;
+    void ColumnWidthSet(int index, int width) override;
 
 private:
     void UpdateMoreRow();
+    void WidenToTexts(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
     QString m_moreText = QStringLiteral("more...");
     int m_spannedRow = -1;
+    QList<int> m_givenWidths;
 };
 
 class TZVMiniColorGrid final : public TZVCustomMiniColorGrid {

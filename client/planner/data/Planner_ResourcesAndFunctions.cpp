@@ -154,12 +154,15 @@ bool IsSMSReminderAvailable(const FacadeSession& session, int resourceUnitId)
     return FacadeProxy::Call(session, client::IsSMSReminderAvailable, session.unitId, resourceUnitId);
 }
 
-bool GetAppointment(const FacadeSession& session, const QString& itemId, PlannerTriple& into,
-                    UnavailableAppointment unavailable)
+namespace {
+
+// The appointment read takes into into; one gone or of another unit leaves into empty and gives
+// false, said to the user when asked.
+template <typename Read>
+bool AssignAvailableAppointment(PlannerTriple& into, UnavailableAppointment unavailable, Read read)
 {
-    const QString id = GuidArgument(itemId);
     try {
-        Assign(into, FacadeProxy::Call(session, client::GetAppointment, id));
+        Assign(into, read());
         return true;
     } catch (const EOleException& error) {
         if (!IsAppointmentUnavailable(error))
@@ -171,20 +174,24 @@ bool GetAppointment(const FacadeSession& session, const QString& itemId, Planner
     }
 }
 
+} // namespace
+
+bool GetAppointment(const FacadeSession& session, const QString& itemId, PlannerTriple& into,
+                    UnavailableAppointment unavailable)
+{
+    const QString id = GuidArgument(itemId);
+    return AssignAvailableAppointment(into, unavailable,
+                                      [&] { return FacadeProxy::Call(session, client::GetAppointment, id); });
+}
+
 bool GetAppointmentVersion(const FacadeSession& session, const QString& itemId, int version, PlannerTriple& into,
                            UnavailableAppointment unavailable)
 {
     const QString id = GuidArgument(itemId);
     try {
-        Assign(into, FacadeProxy::Call(session, client::GetAppointmentVersion, id, version));
-        return true;
+        return AssignAvailableAppointment(
+            into, unavailable, [&] { return FacadeProxy::Call(session, client::GetAppointmentVersion, id, version); });
     } catch (const EOleException& error) {
-        if (IsAppointmentUnavailable(error)) {
-            if (unavailable == UnavailableAppointment::Tell)
-                ShowAppointmentUnavailable();
-            into.Clear();
-            return false;
-        }
         if (const int code = FacadeErrorCode(error.ErrorCode()); code >= 0)
             RaiseFacadeError(code);
         throw;

@@ -207,11 +207,11 @@ void TPlannerAppointmentActions::NewAppointmentAt(TZVFrame& frame, TSPBasePlanne
     frame.ExecuteCommand(&frame, AppointmentEditCommand(document, false, plannerRes));
 }
 
-QString TPlannerAppointmentActions::NewAppointmentCommand(bool pasteLinks) const
+QString TPlannerAppointmentActions::NewAppointmentCommand(TXMLQorModuleDataExchange document, bool pasteLinks)
 {
     auto params = std::make_unique<TZVModuleParamCmdExchange>();
     params->SetViewState(TViewState::vsNew);
-    params->SetExchangeDocument(NewDocument());
+    params->SetExchangeDocument(std::move(document));
     params->ParamList().AddParam(QStringLiteral("EditType"), QStringLiteral("ePlannerItem"));
     if (pasteLinks)
         params->ParamList().AddLine(QStringLiteral("PasteLink"));

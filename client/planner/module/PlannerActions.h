@@ -57,9 +57,11 @@ public:
     // The edit frame for a new appointment at the first selected cell of the planner, or, with a
     // dragged document, at the cell it was dropped on; without either, one booked from the party.
     void NewAppointmentAt(TZVFrame& frame, TSPBasePlanner* planner, TzvDragObject* dropped);
-    // The editor's command for a new appointment on a new exchange document of the party; with
-    // pasteLinks it takes the link clipboard.
-    QString NewAppointmentCommand(bool pasteLinks) const;
+    // A new exchange document of the party (a bare one without a party).
+    ModuleDataExchange::TXMLQorModuleDataExchange NewDocument() const;
+    // The editor's command for a new appointment on the document; with pasteLinks it takes the
+    // link clipboard.
+    static QString NewAppointmentCommand(ModuleDataExchange::TXMLQorModuleDataExchange document, bool pasteLinks);
     void ToggleSelectedArrived(TSPBasePlanner& planner);
     void CancelSelectedAppointment(TSPBasePlanner& planner);
     // The item's arrival turned over; its cancellation confirmed (or its reason asked) and turned
@@ -74,7 +76,6 @@ private:
     // The column of every Items row, read again from the date of its start to that of its stop
     // (only the start's day with sameDay).
     void RefreshRowColumns(DataSet& items, bool startDayOnly = false);
-    ModuleDataExchange::TXMLQorModuleDataExchange NewDocument() const;
     // The card's questions on a deleted, cancelled or past appointment; false on any but Yes.
     bool ConfirmCardPrinting(const DataSet& items) const;
     // The participants into the card's datasets, and those of a linked booking into the detail.

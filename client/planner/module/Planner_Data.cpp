@@ -34,6 +34,8 @@
 #include "planner_Reception.h"
 #include "SPBasePlanner.h"
 #include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
+#include "ZVFrame.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ZVParty.h"
@@ -58,7 +60,9 @@ namespace qor {
 namespace {
 
 constexpr int kPlannerImageIndex = 41;
+constexpr int kReceptionImageIndex = 42;
 constexpr int kWaitingImageIndex = 55;
+constexpr int kTemplatesImageIndex = 74;
 constexpr int kMyPlannerTimeScale = 3;
 
 // The process-wide objects, made for the first session that asks.
@@ -106,12 +110,16 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
                                      TActionCategory::OverView, [this] { OpenOverview(QString()); })),
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
                                    [this] { OpenOverview(QString()); })),
-      m_templates(AddModuleAction(QStringLiteral("actPlannerTemplates"), tr("Planner templates"), kPlannerImageIndex,
-                                  [this] { OpenOverviewOfType(QStringLiteral("TemplatesEdit")); })),
-      m_reception(AddModuleAction(QStringLiteral("act0BReception"), tr("At reception"), kPlannerImageIndex,
-                                  [this] { OpenOverviewOfType(QStringLiteral("Reception")); })),
-      m_waitingList(AddModuleAction(QStringLiteral("act0BWaitingList"), tr("Waitinglist"), kPlannerImageIndex,
-                                    [this] { OpenOverviewOfType(QStringLiteral("WaitingList")); })),
+      m_templates(AddModuleAction(QStringLiteral("act0BTemplates"), tr("Templates"), kTemplatesImageIndex,
+                                  TActionCategory::OverView, [this] { OpenTemplatesOverview(); })),
+      m_reception(AddModuleAction(QStringLiteral("act0BReception"), tr("At reception"), kReceptionImageIndex,
+                                  TActionCategory::OverView, [this] { OpenOverviewOfType(QStringLiteral("Reception")); })),
+      m_waitingList(AddModuleAction(QStringLiteral("act0BWaitingList"), tr("Waitinglist"), kWaitingImageIndex,
+                                    TActionCategory::OverView, [this] { OpenWaitingListOverview(std::nullopt); })),
+      m_sendToPlanner(AddModuleAction(QStringLiteral("act4CSendTo_Planner"), tr("New appointment"), kPlannerImageIndex,
+                                      [this] { SendToPlannerExecute(); })),
+      m_sendToWaiting(AddModuleAction(QStringLiteral("act4CSendTo_Waiting"), tr("New place on waitinglist"),
+                                      kWaitingImageIndex, [this] { NewWaitingExecute(true); })),
       m_newAppointment(AddModuleAction(QStringLiteral("act0FNewAppointment"), tr("Appointment"), kPlannerImageIndex,
                                        TActionCategory::New, [this] { NewAppointmentExecute(false); })),
       m_newWaiting(AddModuleAction(QStringLiteral("act0FNewWaiting"), tr("Place on waitinglist"), kWaitingImageIndex,
@@ -136,6 +144,7 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
     m_temporaryView.Name = QString::fromLatin1(kTemporaryViewName);
     SetCaption(tr("Planner"));
     AddFrames();
+    BuildMyWorkMenu();
 }
 
 TZVplannerData::~TZVplannerData()
@@ -253,6 +262,34 @@ void TZVplannerData::OpenOverviewOfType(const QString& overViewType)
     command.SetCommand(TModuleCommand::mcOverView);
     command.ParamCommand().ParamList().AddParam(QString::fromLatin1(kOverViewTypeParam), overViewType);
     ExecuteCommand(this, command.ToString());
+}
+
+void TZVplannerData::SetOverviewMacro(TZVMacroCommand& macro, const QString& overViewType, bool myWorkJournal) const
+{
+    if (myWorkJournal) {
+        macro.Journal().SetJournalTypeID(0);
+        macro.Journal().SetPatientID(0);
+    }
+    macro.Module().SetModuleID(ModuleIDToInt(kModuleID));
+    macro.Module().SetCommand(TModuleCommand::mcOverView);
+    macro.Module().ParamCommand().ParamList().AddParam(QString::fromLatin1(kOverViewTypeParam), overViewType);
+}
+
+void TZVplannerData::OpenTemplatesOverview()
+{
+    TZVMacroCommand macro;
+    SetOverviewMacro(macro, QStringLiteral("TemplatesEdit"), true);
+    macro.Module().ParamCommand().SetViewState(TViewState::vsView);
+    ExecuteCommand(this, macro.ToString());
+}
+
+void TZVplannerData::OpenWaitingListOverview(std::optional<int> tmWaitListId)
+{
+    TZVMacroCommand macro;
+    SetOverviewMacro(macro, QStringLiteral("WaitingList"), !tmWaitListId);
+    if (tmWaitListId)
+        macro.Module().ParamCommand().ParamList().AddParam(QStringLiteral("WLstID"), QString::number(*tmWaitListId));
+    ExecuteCommand(this, macro.ToString());
 }
 
 QWidget* TZVplannerData::MakePatientOverview(QWidget* owner)
@@ -377,7 +414,10 @@ QString TZVplannerData::GetCommandCaption(const QString& commandText) const
 
 QMenu* TZVplannerData::GetMainMenu()
 {
-    return &MainMenu();
+    if (!IsMyWork())
+        return &MainMenu();
+    RebuildWaitingListMenu();
+    return &m_myWorkMenu;
 }
 
 TZVNavigatorItem* TZVplannerData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
@@ -399,9 +439,35 @@ void TZVplannerData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandL
 {
     if (kind != ContainerType::ctUser)
         return;
-    const int index = list.Add(tr("Planner"), TModuleCommand::mcOverView);
-    list.GetItem(index).command->ParamCommand().ParamList().AddParam(QString::fromLatin1(kOverViewTypeParam),
-                                                                     QStringLiteral("OverViewType"));
+    const struct {
+        QString caption;
+        TModuleCommand command;
+        const char* param;
+        const char* value;
+    } commands[] = {
+        {tr("Planner"), TModuleCommand::mcOverView, kOverViewTypeParam, "OverViewType"},
+        {tr("Reception"), TModuleCommand::mcOverView, kOverViewTypeParam, "Reception"},
+        {tr("Planner templates"), TModuleCommand::mcOverView, kOverViewTypeParam, "TemplatesEdit"},
+        {tr("New place on waitinglist"), TModuleCommand::mcNew, kEditTypeParam, "eWaitingItem"},
+        {tr("New appointment"), TModuleCommand::mcNew, kEditTypeParam, "ePlannerItem"},
+    };
+    for (const auto& entry : commands) {
+        const int index = list.Add(entry.caption, entry.command);
+        list.GetItem(index).command->ParamCommand().ParamList().AddParam(QString::fromLatin1(entry.param),
+                                                                         QString::fromLatin1(entry.value));
+    }
+}
+
+bool TZVplannerData::AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document,
+                                          const QString& actionName)
+{
+    if (actionName == m_sendToPlanner->objectName()) {
+        ModuleDataExchange::TXMLQorModuleDataExchange sent = document;
+        return UnitHasPlanner(sent.Party().Unit().ID());
+    }
+    if (actionName == m_sendToWaiting->objectName())
+        return HasWaitingLists();
+    return false;
 }
 
 void TZVplannerData::StartMessages()
@@ -426,7 +492,20 @@ void TZVplannerData::NewAppointmentExecute(bool pasteLinks)
                        MsgDlgType::mtWarning, mbOK);
         return;
     }
-    ExecuteCommand(this, JournalPartOutsideMyWork() + m_actions->NewAppointmentCommand(pasteLinks));
+    ExecuteCommand(this, JournalPartOutsideMyWork() + m_actions->NewAppointmentCommand(m_actions->NewDocument(), pasteLinks));
+}
+
+// The active frame's data goes with the new appointment, and the editor takes the link clipboard;
+// without an active frame the appointment starts from the party alone.
+void TZVplannerData::SendToPlannerExecute()
+{
+    ModuleDataExchange::TXMLQorModuleDataExchange document = m_actions->NewDocument();
+    if (TZVFrame* frame = ActiveContainerFrame()) {
+        const QString requestIdent = frame->FillModuleMessage(document);
+        if (!requestIdent.isEmpty())
+            document.SetRequestIdent(requestIdent);
+    }
+    ExecuteCommand(this, JournalPartOutsideMyWork() + m_actions->NewAppointmentCommand(std::move(document), true));
 }
 
 void TZVplannerData::NewWaitingExecute(bool pasteLinks)

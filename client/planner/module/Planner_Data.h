@@ -9,13 +9,17 @@
 #include "planner_Settings.h"
 
 #include <QList>
+#include <QMenu>
+
 #include <memory>
+#include <optional>
 
 class QComboBox;
 
 namespace qor {
 
 class TPlannerAppointmentActions;
+class TZVMacroCommand;
 class TPlannerPreviews;
 class TZVPlannerSource;
 class TzvUnitsCache;
@@ -97,6 +101,10 @@ public:
     // "My work" offers "MMUserDay" and "MMWLWork", casebooks and patient administration "MMPatient".
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
+    // "Send to" a new appointment when the sent party's unit plans; to a waiting list when the
+    // session's unit keeps one.
+    bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document,
+                              const QString& actionName) override;
     void StartMessages() override;
     void CreateEvents() override;
 
@@ -157,6 +165,8 @@ public:
     // waiting-list entry; with pasteLinks the editor takes the link clipboard.
     void NewAppointmentExecute(bool pasteLinks);
     void NewWaitingExecute(bool pasteLinks);
+    // "Send to" "New appointment": the editor on the active frame's data, with the link clipboard.
+    void SendToPlannerExecute();
     // The macro's casebook part 0/0 outside My work; nothing in My work.
     QString JournalPartOutsideMyWork() const;
 
@@ -168,6 +178,16 @@ private:
     // Runs the overview command of the templates frame.
     // The overview command of a frame of its own: "TemplatesEdit", "Reception" or "WaitingList".
     void OpenOverviewOfType(const QString& overViewType);
+    // Makes macro the overview of the type; with myWorkJournal its casebook part is 0/0.
+    void SetOverviewMacro(TZVMacroCommand& macro, const QString& overViewType, bool myWorkJournal) const;
+    void OpenTemplatesOverview();
+    // One waiting list, or the unit's lists without an id.
+    void OpenWaitingListOverview(std::optional<int> tmWaitListId);
+    // "My work"'s own menu: New (appointment, place on a waiting list) and Overview (the waiting
+    // lists, and the planner's overviews with the named views).
+    void BuildMyWorkMenu();
+    // One item per waiting list of the session's unit under "Waitinglist", made again each time.
+    void RebuildWaitingListMenu();
     // Runs the planner overview command with the named view (empty: the default view).
     void OpenOverview(const QString& storedViewName);
     bool IsMyWork() const;
@@ -178,8 +198,13 @@ private:
     QAction* m_templates;
     QAction* m_reception;
     QAction* m_waitingList;
+    QAction* m_sendToPlanner;
+    QAction* m_sendToWaiting;
     QAction* m_newAppointment;
     QAction* m_newWaiting;
+    QMenu m_myWorkMenu;
+    QMenu* m_waitingListsMenu = nullptr;
+    QMenu* m_plannerViewsMenu = nullptr;
     QList<TWaitingList> m_waitingLists;
     bool m_waitingListsLoaded = false;
     QList<TzvStoredPlannerView> m_storedViews;

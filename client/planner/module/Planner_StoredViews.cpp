@@ -75,7 +75,7 @@ QStringList TZVplannerData::StoredViewNames()
 
 void TZVplannerData::RebuildViewMenu()
 {
-    QMenu& menu = MenuVisa();
+    QMenu& menu = *m_plannerViewsMenu;
     for (QAction* item : menu.actions())
         if (item->property(kStoredViewProperty).isValid())
             delete item;

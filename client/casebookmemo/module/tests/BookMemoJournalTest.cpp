@@ -1,4 +1,5 @@
 #include "BookMemoCasebookFixture.h"
+#include "CountingEndpoint.h"
 #include "FacadeConnections.h"
 #include "JourData.h"
 #include "Journal_Data.h"
@@ -7,22 +8,6 @@
 
 namespace qor {
 namespace {
-
-// Counts the requests that reach the server.
-class CountingEndpoint final : public FacadeEndpoint {
-public:
-    explicit CountingEndpoint(std::shared_ptr<FacadeEndpoint> inner) : m_inner(std::move(inner)) {}
-    QByteArray Handle(const QByteArray& request) override
-    {
-        ++calls;
-        return m_inner->Handle(request);
-    }
-
-    int calls = 0;
-
-private:
-    std::shared_ptr<FacadeEndpoint> m_inner;
-};
 
 // A keyword of a test note: its name, its text, the CBMKeyID of its parent (0 for a top keyword)
 // and the names of its key values.
@@ -40,7 +25,7 @@ protected:
         BookMemoCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        m_counting = std::make_shared<CountingEndpoint>(Endpoint());
+        m_counting = std::make_shared<test::CountingEndpoint>(Endpoint());
         SetEmbeddedEndpointFactory([endpoint = m_counting](const QString&) { return endpoint; });
     }
 
@@ -126,7 +111,7 @@ protected:
 
     int CachedRows() { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM journal_data_cache")).ExecScalar().toInt(); }
 
-    std::shared_ptr<CountingEndpoint> m_counting;
+    std::shared_ptr<test::CountingEndpoint> m_counting;
 };
 
 TEST_P(BookMemoJournalTest, EachRowReadsAsTheModuleRendersItAlone)

@@ -117,6 +117,28 @@ TEST_F(MiniColorGridTest, ClearGridLeavesNoRowsAndFreshCells)
     EXPECT_FALSE(grid->GetCell(0, 0).HasFont());
 }
 
+TEST_F(MiniColorGridTest, AColumnGrowsToATextItsWidthCutsByALittleAndNoFurther)
+{
+    const QString date = QStringLiteral("30 Dec 2026");
+    const int dateWidth = grid->fontMetrics().horizontalAdvance(date);
+    const int given = dateWidth * 4 / 5;
+    for (int col = 0; col < 3; ++col)
+        grid->SetColWidth(col, given);
+    grid->SetRowCount(2);
+    grid->GetCell(0, 0).SetText(date);
+    grid->GetCell(1, 0).SetText(date.repeated(3));
+    grid->GetCell(2, 0).SetText(date);
+    EXPECT_GE(grid->columnWidth(0), dateWidth) << "the date shows whole";
+    EXPECT_LE(grid->columnWidth(0), given * TZVCustomMiniColorGrid::kMostWidening);
+    EXPECT_EQ(grid->columnWidth(1), given) << "a text far wider than its column stays cut";
+    EXPECT_EQ(grid->columnWidth(2), given) << "the last column ends at the panel's edge";
+
+    grid->GetCell(0, 1).SetText(QStringLiteral("1"));
+    EXPECT_GE(grid->columnWidth(0), dateWidth) << "a shorter text narrows nothing";
+    grid->ClearGrid();
+    EXPECT_EQ(grid->columnWidth(0), given) << "an empty grid has its columns' own widths";
+}
+
 TEST_F(MiniColorGridTest, CellsCarryFontColourAlignmentAndPicture)
 {
     grid->SetImages({QIcon(QPixmap(16, 16)), QIcon(QPixmap(16, 16))});

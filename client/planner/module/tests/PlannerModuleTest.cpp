@@ -18,9 +18,12 @@
 #include "ZVUnitsCache.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QUuid>
 
 #include "MacroCommand.h"
+#include "ModuleCommandList.h"
+#include "ModuleDataExchange.h"
 #include "ActionCategory.h"
 
 #include <gtest/gtest.h>
@@ -195,7 +198,7 @@ TEST_F(PlannerModuleServerTest, TheReceptionWaitingListAndTemplateActionsOpenThe
     m_module.StartMessages();
     for (const auto& [actionName, overViewType] : {std::pair{"act0BReception", "Reception"},
                                                    std::pair{"act0BWaitingList", "WaitingList"},
-                                                   std::pair{"actPlannerTemplates", "TemplatesEdit"}}) {
+                                                   std::pair{"act0BTemplates", "TemplatesEdit"}}) {
         SCOPED_TRACE(actionName);
         executed.clear();
         QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(actionName));
@@ -238,6 +241,113 @@ TEST_F(PlannerModuleServerTest, TheNewMenuOffersAnAppointmentAndAPlaceOnAWaiting
         EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("EditType")), QString::fromLatin1(c.editType));
     }
     EXPECT_TRUE(executed.front().contains(QStringLiteral("PatID|4711"))) << executed.front().toStdString();
+}
+
+// The object names of the menu's items, separators included.
+QStringList ItemNames(const QMenu& menu)
+{
+    QStringList names;
+    for (const QAction* item : menu.actions())
+        names << item->objectName();
+    return names;
+}
+
+TEST_F(PlannerModuleServerTest, MyWorksMenuOffersTheNewItemsEachWaitingListAndThePlannersOverviews)
+{
+    m_module.StartMessages();
+    QMenu* menu = m_module.GetMainMenu();
+    ASSERT_NE(menu, &m_module.MainMenu()) << "My work has a menu of its own";
+    const QMenu* create = menu->findChild<QMenu*>(QStringLiteral("mnuNew_mw"));
+    const QMenu* planner = menu->findChild<QMenu*>(QStringLiteral("Planner1"));
+    QMenu* lists = menu->findChild<QMenu*>(QStringLiteral("WaitList1"));
+    ASSERT_TRUE(create && planner && lists);
+    EXPECT_EQ(ItemNames(*create), (QStringList{"Appointment1", "Waiting2"}));
+    EXPECT_EQ(ItemNames(*planner).mid(0, 5), (QStringList{"Appointment3", "Atreception1", "N1", "emplates3", "N2"}));
+    EXPECT_EQ(planner->actions().at(3)->text(), QStringLiteral("Templates"));
+
+    m_module.GetMainMenu();
+    ASSERT_EQ(lists->actions().size(), m_module.WaitingLists().size()) << "made again, not added to, on each call";
+    const auto& first = m_module.WaitingLists().front();
+    EXPECT_EQ(lists->actions().front()->text(), first.Name);
+    lists->actions().front()->trigger();
+    ASSERT_EQ(executed.size(), 1);
+    TZVMacroCommand macro;
+    macro.Parse(executed.front());
+    EXPECT_EQ(macro.Module().GetCommand(), TModuleCommand::mcOverView);
+    EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("OverViewType")), "WaitingList");
+    EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("WLstID")),
+              QString::number(first.TmWaitListID));
+
+    m_party.SetContainer(&m_casebook);
+    EXPECT_EQ(m_module.GetMainMenu(), &m_module.MainMenu());
+}
+
+TEST_F(PlannerModuleServerTest, MyWorksModuleCommandsAreThePlannerItsFramesAndTheTwoNewItems)
+{
+    TZVOpenModuleCommandList list(ModuleIDToInt(TModuleID::miPlanner));
+    m_module.GetModuleCommands(ContainerType::ctUser, list);
+    const struct {
+        const char* caption;
+        TModuleCommand kind;
+        const char* param;
+        const char* value;
+    } expected[] = {
+        {"Planner", TModuleCommand::mcOverView, "OverViewType", "OverViewType"},
+        {"Reception", TModuleCommand::mcOverView, "OverViewType", "Reception"},
+        {"Planner templates", TModuleCommand::mcOverView, "OverViewType", "TemplatesEdit"},
+        {"New place on waitinglist", TModuleCommand::mcNew, "EditType", "eWaitingItem"},
+        {"New appointment", TModuleCommand::mcNew, "EditType", "ePlannerItem"},
+    };
+    ASSERT_EQ(list.Count(), int(std::size(expected)));
+    for (int index = 0; index < list.Count(); ++index) {
+        SCOPED_TRACE(expected[index].caption);
+        const auto& item = list.GetItem(index);
+        EXPECT_EQ(item.caption, QString::fromLatin1(expected[index].caption));
+        EXPECT_EQ(item.command->GetCommand(), expected[index].kind);
+        EXPECT_EQ(item.command->ParamCommand().ParamList().GetParam(QString::fromLatin1(expected[index].param)),
+                  QString::fromLatin1(expected[index].value));
+    }
+    TZVOpenModuleCommandList casebook(ModuleIDToInt(TModuleID::miPlanner));
+    m_module.GetModuleCommands(ContainerType::ctCasebook, casebook);
+    EXPECT_EQ(casebook.Count(), 0);
+}
+
+TEST_F(PlannerModuleServerTest, SendToTakesANewAppointmentForAPlanningUnitAndAPlaceWhereWaitingListsAre)
+{
+    m_party.SetContainer(&m_casebook);
+    m_party.Patient().SetID(4711);
+    m_module.StartMessages();
+    ModuleDataExchange::TXMLQorModuleDataExchange document = m_party.NewExchangeDocument();
+    EXPECT_TRUE(m_module.AcceptsModuleMessage(document, QStringLiteral("act4CSendTo_Planner")));
+    EXPECT_TRUE(m_module.AcceptsModuleMessage(document, QStringLiteral("act4CSendTo_Waiting")));
+    EXPECT_FALSE(m_module.AcceptsModuleMessage(document, QStringLiteral("act0FNewAppointment")));
+    document.Party().Unit().SetID(987654);
+    EXPECT_FALSE(m_module.AcceptsModuleMessage(document, QStringLiteral("act4CSendTo_Planner")))
+        << "a unit that does not plan takes no appointment";
+
+    const struct {
+        const char* action;
+        const char* caption;
+        const char* editType;
+    } cases[] = {{"act4CSendTo_Planner", "New appointment", "ePlannerItem"},
+                 {"act4CSendTo_Waiting", "New place on waitinglist", "eWaitingItem"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        executed.clear();
+        QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(c.action));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromLatin1(c.caption));
+        action->trigger();
+        ASSERT_EQ(executed.size(), 1);
+        TZVMacroCommand macro;
+        macro.Parse(executed.front());
+        EXPECT_EQ(macro.Journal().JournalTypeID(), 0);
+        EXPECT_EQ(macro.Module().GetCommand(), TModuleCommand::mcNew);
+        EXPECT_EQ(macro.Module().ParamCommand().ViewState(), TViewState::vsNew);
+        const TZVParamList& params = macro.Module().ParamCommand().ParamList();
+        EXPECT_EQ(params.GetParam(QStringLiteral("EditType")), QString::fromLatin1(c.editType));
+        EXPECT_TRUE(params.Lines().contains(QStringLiteral("PasteLink"))) << "the editor takes the link clipboard";
+    }
 }
 
 // The appointments of the planner column the source holds.

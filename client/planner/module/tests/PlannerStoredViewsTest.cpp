@@ -36,10 +36,18 @@ protected:
         WriteStoredPlannerViews(Root(), views);
     }
 
+    // The planner's overviews in "My work"'s menu, where the named views follow.
+    QMenu& PlannerMenu()
+    {
+        QMenu* menu = m_module.GetMainMenu()->findChild<QMenu*>(QStringLiteral("Planner1"));
+        EXPECT_NE(menu, nullptr);
+        return *menu;
+    }
+
     QStringList MenuNames()
     {
         QStringList names;
-        for (QAction* item : m_module.MenuVisa().actions())
+        for (QAction* item : PlannerMenu().actions())
             if (item->objectName().startsWith(QLatin1String("actNamedPlannerOverView")))
                 names << item->text();
         return names;
@@ -64,7 +72,7 @@ TEST_F(PlannerStoredViewsTest, ViewsWithoutAPlannerColumnAreDroppedAndTheOthersL
         << "the view \"Show in new view\" is never a named one";
 
     executed.clear();
-    for (QAction* item : m_module.MenuVisa().actions())
+    for (QAction* item : PlannerMenu().actions())
         if (item->text() == QLatin1String("Mine"))
             item->trigger();
     ASSERT_EQ(executed.size(), 1);
