@@ -64,6 +64,7 @@ constexpr int kReceptionImageIndex = 42;
 constexpr int kWaitingImageIndex = 55;
 constexpr int kTemplatesImageIndex = 74;
 constexpr int kMyPlannerTimeScale = 3;
+const QSize kMiniSize{350, 135};
 
 // The process-wide objects, made for the first session that asks.
 struct SharedPlannerObjects {
@@ -136,6 +137,9 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_viewPlanner, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kPlannerImageIndex);
+    int waitingImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_newWaiting, waitingImageIndex, kModuleID);
+    m_waitingImageIndex = waitingImageIndex >= 0 ? waitingImageIndex : kWaitingImageIndex;
 
     QAction* overviewItem = MenuVisa().addAction(m_appointments->icon(), m_appointments->text());
     overviewItem->setObjectName(QStringLiteral("Appointments"));
@@ -194,19 +198,28 @@ void TZVplannerData::AddFrames()
                               if (IsMyWork())
                                   return new TfrmPlannerMiniMyWork(*this, owner, bus);
                               return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
-                          });
+                          },
+                          kMiniSize);
     Frames().AddMiniPanel(QStringLiteral("MMWLWork"), tr("Waiting lists"),
                           [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
                               if (IsMyWork())
                                   return new TfrmPlannerMiniWaitList(*m_waitingHost, owner, bus);
                               return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
-                          });
+                          },
+                          kMiniSize);
     Frames().AddMiniPanel(QString::fromLatin1(kPatientMini), tr("Current appointments"),
                           [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
                               if (IsMyWork())
                                   return nullptr;
                               return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
-                          });
+                          },
+                          kMiniSize);
+}
+
+TModuleImage TZVplannerData::GetModuleImage(const QString& commandName) const
+{
+    return {&ImageModule2().cxModules_32().Icons(),
+            commandName == QLatin1String("MMWLWork") ? m_waitingImageIndex : OrgImageIndex()};
 }
 
 void TZVplannerData::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items)
@@ -423,13 +436,17 @@ QMenu* TZVplannerData::GetMainMenu()
 TZVNavigatorItem* TZVplannerData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
 {
     if (context == ContainerType::ctUser) {
+        TZVNavigatorItem* first = nullptr;
+        if (HasWaitingLists())
+            first = navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), m_waitingList->text(),
+                                             m_waitingList, 0, m_newWaiting);
         if (!HasPlannerAccess())
-            return nullptr;
+            return first;
         TZVNavigatorItem* ownPlanner = navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID),
-                                                                m_ownPlanner->text(), m_ownPlanner, 0, nullptr);
+                                                                m_ownPlanner->text(), m_ownPlanner, 0, m_newAppointment);
         navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), m_reception->text(), m_reception, -1,
                                  nullptr);
-        return ownPlanner;
+        return first ? first : ownPlanner;
     }
     return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), tr("Appointments"),
                                     m_appointments, 0, nullptr);

@@ -100,6 +100,8 @@ public:
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // "My work" offers "MMUserDay" and "MMWLWork", casebooks and patient administration "MMPatient".
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
+    // The waiting list's image for "MMWLWork", the planner's for every other panel.
+    TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     // "Send to" a new appointment when the sent party's unit plans; to a waiting list when the
     // session's unit keeps one.
@@ -202,6 +204,8 @@ private:
     QAction* m_sendToWaiting;
     QAction* m_newAppointment;
     QAction* m_newWaiting;
+    // The waiting list's image before the module overlay, as OrgImageIndex is the planner's.
+    int m_waitingImageIndex = -1;
     QMenu m_myWorkMenu;
     QMenu* m_waitingListsMenu = nullptr;
     QMenu* m_plannerViewsMenu = nullptr;

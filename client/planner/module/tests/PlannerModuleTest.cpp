@@ -16,6 +16,7 @@
 #include "SPPlanItem.h"
 #include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
+#include "ZVTreeNavigator.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -191,6 +192,35 @@ TEST_F(PlannerModuleServerTest, NavigatorActionOpensTheDefaultOverview)
     EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miPlanner));
     EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
     EXPECT_NE(command.ParamCommand().ParamList().IndexOfParam(QStringLiteral("StoredViewName")), -1);
+}
+
+TEST_F(PlannerModuleServerTest, MyWorksNavigatorHasTheWaitingListsTheOwnPlannerAndTheReception)
+{
+    m_module.StartMessages();
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngAdministration);
+    ASSERT_NE(m_module.AddNavigatorItems(&navigator, ContainerType::ctUser), nullptr);
+    QTreeWidgetItem* group = navigator.topLevelItem(0);
+    ASSERT_EQ(group->childCount(), 3);
+    const struct {
+        const char* caption;
+        const char* overview;
+        const char* newAction;
+    } expected[] = {{"Waitinglist", "act0BWaitingList", "act0FNewWaiting"},
+                    {"My planner", "actOwnPlanner", "act0FNewAppointment"},
+                    {"At reception", "act0BReception", nullptr}};
+    for (int index = 0; index < group->childCount(); ++index) {
+        SCOPED_TRACE(expected[index].caption);
+        auto* item = static_cast<TZVNavigatorItem*>(group->child(index));
+        EXPECT_EQ(item->text(0), QString::fromLatin1(expected[index].caption));
+        EXPECT_EQ(item->GetOverviewAction()->objectName(), QString::fromLatin1(expected[index].overview));
+        EXPECT_EQ(item->GetNewAction() ? item->GetNewAction()->objectName() : QString(),
+                  QString::fromLatin1(expected[index].newAction));
+    }
+    EXPECT_NE(m_module.GetModuleImage(QStringLiteral("MMWLWork")).index,
+              m_module.GetModuleImage(QStringLiteral("MMUserDay")).index)
+        << "the waiting lists' panel shows the waiting list's image";
+    EXPECT_EQ(m_module.GetMiniDefaultSize(QStringLiteral("MMUserDay")), QSize(350, 135));
 }
 
 TEST_F(PlannerModuleServerTest, TheReceptionWaitingListAndTemplateActionsOpenTheirOverviews)
