@@ -5,13 +5,13 @@
 // opening: the cache empty and the casebook never opened, so every note is read and rendered
 // and the renderings go to the cache; cached opening: the rows read from the cache.
 #include "CaseBookMemoFacade.h"
+#include "CountingEndpoint.h"
 #include "CaseBookNote.h"
 #include "BookMemo_Data.h"
 #include "Database.h"
 #include "DataSet.h"
 #include "EmbeddedSession.h"
 #include "FacadeChannel.h"
-#include "CountingEndpoint.h"
 #include "FacadeConnections.h"
 #include "FacadeProxy.h"
 #include "HttpListener.h"
@@ -22,9 +22,11 @@
 #include "frmJournalOverView.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QPixmap>
 #include <QTextBrowser>
-#include <atomic>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -61,6 +63,27 @@ public:
     QList<TZVdaModule*> modules;
 };
 
+// The time of the first paint of the view's text.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint(QTextBrowser& view, const QElapsedTimer& clock) : m_view(view), m_clock(clock)
+    {
+        m_view.viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (ms == 0 && event->type() == QEvent::Paint && !m_view.document()->isEmpty())
+            ms = double(m_clock.nsecsElapsed()) / 1e6;
+        return false;
+    }
+
+    double ms = 0;
+
+private:
+    QTextBrowser& m_view;
+    const QElapsedTimer& m_clock;
+};
+
 // Keyword texts of the size of a visit's note.
 const char* const kTexts[] = {
     "Came for the yearly check-up. Feels well, sleeps well, no new complaints since the last visit.",
@@ -93,10 +116,18 @@ public:
         AddNotes();
     }
 
+    struct Opening {
+        int calls = 0;
+        // From the start of the opening to the journal's first entries on screen.
+        double firstPaintMs = 0;
+    };
+
     // A casebook container freshly opened: its modules and the journal's view, rendered and
-    // painted. The facade calls it made.
-    int Open(bool overHttp)
+    // painted.
+    Opening Open(bool overHttp)
     {
+        QElapsedTimer clock;
+        clock.start();
         const int before = m_counting->calls;
         m_party.SetFrameData(overHttp ? static_cast<IFrameDataServices*>(m_overHttp.get()) : &m_session->FrameData());
         TZVBookMemoData notes(nullptr);
@@ -112,13 +143,14 @@ public:
         view.resize(1200, 800);
         view.SetRows(journal.Rows());
         view.show();
+        FirstPaint firstPaint(*view.JournalView(), clock);
         view.Render();
         QPixmap shot = view.grab();
         benchmark::DoNotOptimize(shot);
         if (view.JournalView()->document()->blockCount() < kNotes)
             throw std::runtime_error("not every entry is written");
         m_party.SetContainer(nullptr);
-        return m_counting->calls - before;
+        return {m_counting->calls - before, firstPaint.ms};
     }
 
     // As if the user had never opened the casebook: no rendering kept, no opening recorded.
@@ -205,24 +237,31 @@ BenchJournal& Journal(Backend backend)
 void BM_OpenCasebookFirstTime(benchmark::State& state, Backend backend, bool overHttp)
 {
     BenchJournal& journal = Journal(backend);
-    int calls = 0;
+    BenchJournal::Opening opening;
+    double firstPaints = 0;
     for (auto _ : state) {
         state.PauseTiming();
         journal.Forget();
         state.ResumeTiming();
-        calls = journal.Open(overHttp);
+        opening = journal.Open(overHttp);
+        firstPaints += opening.firstPaintMs;
     }
-    state.counters["calls"] = calls;
+    state.counters["calls"] = opening.calls;
+    state.counters["first_paint_ms"] = firstPaints / double(state.iterations());
 }
 
 void BM_OpenCasebookCached(benchmark::State& state, Backend backend, bool overHttp)
 {
     BenchJournal& journal = Journal(backend);
     journal.Open(overHttp);
-    int calls = 0;
-    for (auto _ : state)
-        calls = journal.Open(overHttp);
-    state.counters["calls"] = calls;
+    BenchJournal::Opening opening;
+    double firstPaints = 0;
+    for (auto _ : state) {
+        opening = journal.Open(overHttp);
+        firstPaints += opening.firstPaintMs;
+    }
+    state.counters["calls"] = opening.calls;
+    state.counters["first_paint_ms"] = firstPaints / double(state.iterations());
 }
 
 void Register(Backend backend, const char* name)

@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTextBrowser>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,6 +50,8 @@ namespace {
 constexpr int kFilterImage = 51;
 // Entries written between yields to the event loop.
 constexpr int kChunk = 50;
+// A long journal shows its first entries, a screen and more, while the rest is written.
+constexpr int kFirstScreen = 20;
 constexpr int kSlideInterval = 500;
 const QString kFilterParam = QStringLiteral("Filter");
 
@@ -472,16 +475,18 @@ void TfrmJournalOverView::Render()
     }
     options.headingPara = HeadingParaStyle(RichViewStyle().RVStyle(), palette().color(QPalette::Button));
 
-    // The document is written off screen, without a layout, and shown once written: the view
-    // then lays it out from its start, the first screen at once and the rest while idle. A
-    // rendering that stops or is overtaken drops its document.
-    auto document = std::make_unique<QTextDocument>();
-    document->setUndoRedoEnabled(false);
-    document->setDefaultFont(RichCharFormat(RichViewStyle().RVStyle(), RichViewStyles::kNormalText).font());
-    TJournalRenderer renderer(*document, RichViewStyle().RVStyle(), options);
+    // The entries are written off screen, without a layout, and shown once written: the view
+    // then lays them out from the start, the first screen at once and the rest while idle. A long
+    // journal's first screen is written twice, into a document of its own that shows meanwhile.
+    // A rendering that stops or is overtaken drops what it has not shown.
+    RichStyleSheet& sheet = RichViewStyle().RVStyle();
+    std::unique_ptr<QTextDocument> complete = NewJournalDocument(sheet);
+    std::unique_ptr<QTextDocument> firstScreen = NewJournalDocument(sheet);
+    TJournalRenderer renderer(*complete, sheet, options);
+    TJournalRenderer firstScreenRenderer(*firstScreen, sheet, options);
     // Changes in one edit block reach the document's layout once; nothing shows the document
     // meanwhile, so the block stays open while the event loop runs.
-    QTextCursor batch(document.get());
+    QTextCursor batch(complete.get());
     batch.beginEditBlock();
     int count = 0;
     int progress = -1;
@@ -490,13 +495,17 @@ void TfrmJournalOverView::Render()
             stopped = true;
             return;
         }
-        if (count > 0 && count % kChunk == 0) {
+        if (count == kFirstScreen)
+            ShowJournalDocument(std::move(firstScreen));
+        if (count == kFirstScreen || (count > 0 && count % kChunk == 0)) {
             m_btnUpdate->setEnabled(true);
             QCoreApplication::processEvents();
             if (m_renderCount != serial)
                 return;
         }
         renderer.RenderEntry(iterator->GetEntry());
+        if (count < kFirstScreen)
+            firstScreenRenderer.RenderEntry(iterator->GetEntry());
         ++count;
         if (const int now = iterator->Progress(); now != progress) {
             progress = now;
@@ -504,9 +513,25 @@ void TfrmJournalOverView::Render()
         }
     }
     batch.endEditBlock();
-    // The view frees the document it showed before, its child.
+    ShowJournalDocument(std::move(complete));
+}
+
+std::unique_ptr<QTextDocument> TfrmJournalOverView::NewJournalDocument(RichStyleSheet& sheet)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(RichCharFormat(sheet, RichViewStyles::kNormalText).font());
+    return document;
+}
+
+// The view frees the document it showed before, its child; the view stays where it was scrolled.
+void TfrmJournalOverView::ShowJournalDocument(std::unique_ptr<QTextDocument> document)
+{
+    QScrollBar* scroll = m_rvJournal->verticalScrollBar();
+    const int position = scroll->value();
     document->setParent(m_rvJournal);
     m_rvJournal->setDocument(document.release());
+    scroll->setValue(position);
 }
 
 QStringList TfrmJournalOverView::AvailableKeywords()

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -18,10 +19,12 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTextBrowser;
+class QTextDocument;
 class QUrl;
 
 namespace qor {
 
+class RichStyleSheet;
 class TZVDropDownMonthCalendar;
 class TZVSortOrderGroup;
 
@@ -83,6 +86,8 @@ private:
     void ApplySettings(const class TZVJourSettings& settings);
     void ApplyLinkInterval();
     void RenderWhenIdle();
+    static std::unique_ptr<QTextDocument> NewJournalDocument(RichStyleSheet& sheet);
+    void ShowJournalDocument(std::unique_ptr<QTextDocument> document);
     void RequestClose();
     void OnUpdate();
     void OnJump(const QUrl& link);

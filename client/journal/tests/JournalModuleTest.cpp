@@ -301,7 +301,7 @@ TEST_P(JournalModuleTest, EscapeWhileRenderingStopsTheRenderingAndThenCloses)
     view->Render();
     EXPECT_FALSE(closableWhileRendering);
     EXPECT_EQ(closes, 0) << "the close waits for the rendering to end";
-    EXPECT_FALSE(Text(*view).contains("Visit")) << "the stopped rendering shows nothing";
+    EXPECT_LT(Text(*view).count("Visit "), 120) << "the stopped rendering writes no further";
     QCoreApplication::processEvents();
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(view->IsRendering());
@@ -322,6 +322,19 @@ TEST_P(JournalModuleTest, ANewerRenderingOvertakesTheRunningOne)
     const QString text = Text(*view);
     EXPECT_LT(text.indexOf("Visit 119"), text.indexOf("Visit 0")) << "the newer, descending rendering is shown";
     EXPECT_TRUE(Control<QPushButton>(*view, "btnUpdate")->isEnabled());
+}
+
+TEST_P(JournalModuleTest, TheFirstEntriesShowWhileTheRestIsWritten)
+{
+    for (int day = 0; day < 120; ++day)
+        AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
+    TfrmJournalOverView* view = OpenView();
+    int shownWhileRendering = -1;
+    QTimer::singleShot(0, view, [&] { shownWhileRendering = int(Text(*view).count("Visit ")); });
+    view->Render();
+    EXPECT_GT(shownWhileRendering, 0) << "the first screen shows before the rendering ends";
+    EXPECT_LT(shownWhileRendering, 120);
+    EXPECT_EQ(Text(*view).count("Visit "), 120);
 }
 
 TEST_P(JournalModuleTest, EscapeWhileIdleClosesTheView)
