@@ -175,6 +175,7 @@ void TZVJournalData::Load(bool clearCache)
 
 void TZVJournalData::BuildRows(DataSet& records)
 {
+    m_modulesRendered.clear();
     BindRenderers();
     QHash<int, int> sortorders;
     for (const TModuleOrder& order : m_moduleList)
@@ -220,19 +221,18 @@ void TZVJournalData::ReadCachedItems(TZVDataRow& row, const QByteArray& data) co
     }
 }
 
-// The row and every other row of its module still to render go through the module at once
-// (one call for a module that renders several rows together), then to the cache in one call.
+// The row and the other rows of its module still to render go through the module at once (one
+// call for a module that renders several rows together), then to the cache in one call: the
+// first time, the rows nearest to it, as many as a view shows first; after that every one left.
 // On a failure none of them holds items.
 void TZVJournalData::RenderWithModuleRows(TZVDataRow& row)
 {
     const QPointer<TZVdaModule> renderer = m_renderers.value(row.ModuleID);
     if (!renderer)
         return;
-    QList<TZVDataRow*> pending{&row};
-    for (const TDataRowPtr& other : std::as_const(*m_rows)) {
-        if (other.get() != &row && other->ModuleID == row.ModuleID && !other->ItemsLoaded())
-            pending << other.get();
-    }
+    const bool first = !m_modulesRendered.contains(row.ModuleID);
+    m_modulesRendered.insert(row.ModuleID);
+    const QList<TZVDataRow*> pending = RowsToRender(row, first ? kFirstRenderBatch : m_rows->Count());
     const QList<IDataRow*> targets(pending.begin(), pending.end());
     try {
         if (auto* batch = dynamic_cast<IDataRowBatchRenderer*>(renderer.data())) {
@@ -249,6 +249,24 @@ void TZVJournalData::RenderWithModuleRows(TZVDataRow& row)
     for (TZVDataRow* target : std::as_const(pending))
         target->MarkItemsLoaded();
     SaveToCache(pending);
+}
+
+QList<TZVDataRow*> TZVJournalData::RowsToRender(TZVDataRow& row, int most) const
+{
+    int at = 0;
+    while (at < m_rows->Count() && m_rows->Item(at).get() != &row)
+        ++at;
+    const auto pending = [&row](const TDataRowPtr& other) {
+        return other->ModuleID == row.ModuleID && !other->ItemsLoaded();
+    };
+    QList<TZVDataRow*> rows{&row};
+    for (int distance = 1; rows.size() < most && (at - distance >= 0 || at + distance < m_rows->Count()); ++distance) {
+        for (const int index : {at - distance, at + distance}) {
+            if (index >= 0 && index < m_rows->Count() && rows.size() < most && pending(m_rows->Item(index)))
+                rows << m_rows->Item(index).get();
+        }
+    }
+    return rows;
 }
 
 void TZVJournalData::SaveToCache(const QList<TZVDataRow*>& rendered) const

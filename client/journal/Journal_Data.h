@@ -5,6 +5,7 @@
 #include "ZVdaModule.h"
 
 #include <QHash>
+#include <QSet>
 #include <QPointer>
 #include <QList>
 #include <memory>
@@ -45,6 +46,9 @@ class TZVJournalData : public TZVdaModuleOf<TZVJournalData> {
 public:
     static constexpr TModuleID kModuleID = TModuleID::miJournal;
     static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook;
+    // A module's first rendering of rows without a cache covers this many, the screen a view
+    // shows first; its second covers the rest.
+    static constexpr int kFirstRenderBatch = 40;
 
     explicit TZVJournalData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
@@ -85,6 +89,8 @@ private:
     void BuildRows(DataSet& records);
     void ReadCachedItems(TZVDataRow& row, const QByteArray& data) const;
     void RenderWithModuleRows(TZVDataRow& row);
+    // The row and up to most - 1 other rows of its module still to render, the nearest first.
+    QList<TZVDataRow*> RowsToRender(TZVDataRow& row, int most) const;
     void SaveToCache(const QList<TZVDataRow*>& rendered) const;
     void RefreshRow(int dataRowID);
     void OpenOverview(const QString& params);
@@ -95,6 +101,8 @@ private:
     bool m_opened = false;
     QList<TModuleOrder> m_moduleList;
     QHash<int, QPointer<TZVdaModule>> m_renderers;
+    // The modules that rendered rows since the rows were read.
+    QSet<int> m_modulesRendered;
     QAction* m_viewJournal;
     QAction* m_sendTo;
     QAction* m_menuItem;

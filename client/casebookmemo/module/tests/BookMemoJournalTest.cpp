@@ -141,16 +141,17 @@ TEST_P(BookMemoJournalTest, EachRowReadsAsTheModuleRendersItAlone)
 
 TEST_P(BookMemoJournalTest, AFirstOpeningTakesAsManyCallsForTwiceTheNotesAndAnotherReadsTheCache)
 {
-    AddNotes(6);
+    constexpr int kNotes = TZVJournalData::kFirstRenderBatch + 6;
+    AddNotes(kNotes);
     const int small = OpenAndRenderAll();
-    EXPECT_EQ(CachedRows(), 6);
+    EXPECT_EQ(CachedRows(), kNotes);
     ClearCache();
-    AddNotes(6);
+    AddNotes(kNotes);
     const int large = OpenAndRenderAll();
     EXPECT_EQ(large, small);
-    EXPECT_EQ(CachedRows(), 12);
+    EXPECT_EQ(CachedRows(), 2 * kNotes);
     const int cached = OpenAndRenderAll();
-    EXPECT_EQ(cached, small - 2) << "no note is read, nothing is stored";
+    EXPECT_EQ(cached, small - 4) << "the first screen's notes and then the others: two reads, two stores";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BookMemoJournalTest, ::testing::ValuesIn(test::AllBackends()),
