@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
@@ -68,9 +69,10 @@ private:
     // The result tree with the group and line pages, the anamnesis and medication page and the
     // copy-to page.
     void BuildResultPages(QBoxLayout& work);
-    // "Show catalog", "Hide result s&tructure" and "Delete image" on the tool bar.
+    // "Show catalog", "Hide result s&tructure", "Hide &header" and "Delete image" on the tool bar.
     void BuildPanelButtons();
     void ShowStructure(bool shown);
+    void ShowHeader(bool shown);
     // "Hide result s&tructure" is offered while the catalogue is closed and the anamnesis page is not shown.
     void UpdateHideList();
     // "Delete image" is offered while the image page shows a picture.
@@ -87,7 +89,9 @@ private:
     QToolButton* m_btnRemoveAna;
     QToolButton* m_btnShowCatalog;
     QToolButton* m_btnHideList;
+    QToolButton* m_btnHideHeader;
     QToolButton* m_btnDelImg;
+    QWidget* m_pnlHeader;
     QWidget* m_pnlCatalog;
     QTabWidget* m_pgcAna;
     QWidget* m_tbsAddi;
@@ -110,6 +114,9 @@ private:
     QComboBox* m_cmbPathological;
     QComboBox* m_cmbAnaStatus;
     QPlainTextEdit* m_memAnaComm;
+    QLabel* m_lblAnaName;
+    QLabel* m_lblExternalCode;
+    QWidget* m_tbsText;
     QPlainTextEdit* m_memTextResult;
     QComboBox* m_cxCmbSpecimen;
     QComboBox* m_cxCmbLocation;

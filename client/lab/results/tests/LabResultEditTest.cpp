@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -306,6 +308,44 @@ TEST_P(LabResultEditTest, MedicationAndCopyToReceiversAreStoredAndLoadedAgain)
     ASSERT_TRUE(edited->Save());
     EXPECT_TRUE(std::get<5>(Stored(frame->DataRowID()))->IsEmpty()) << "the removed receiver is gone";
     EXPECT_EQ(Column(*std::get<4>(Stored(frame->DataRowID())), kMedication), QStringList({"Metformin", "Insulin"}));
+}
+
+TEST_P(LabResultEditTest, TheLinePagesShowTheAnalysisAndItsExternalCodeAndTheHeaderCanBeHidden)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* grid = ControlOf<QTableWidget>(*frame, "dbgAnalysis");
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcSample");
+    auto* name = ControlOf<QLabel>(*frame, "lblAnaName");
+    auto* code = ControlOf<QLabel>(*frame, "lblExternalCode");
+    auto* textPage = ControlOf<QWidget>(*frame, "tbsText");
+    ASSERT_TRUE(grid && pages && name && code && textPage);
+    const QList<QTableWidgetItem*> found = grid->findItems(QStringLiteral("P-Kreatinin"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    frame->AddAnalysis(found[0]->row());
+    frame->Focus(0, 0);
+    EXPECT_EQ(name->text(), QStringLiteral("P-Kreatinin"));
+    EXPECT_EQ(code->text(), QStringLiteral("NPU04998"));
+    EXPECT_EQ(pages->tabText(pages->indexOf(textPage)), QStringLiteral("Text"));
+    EXPECT_TRUE(pages->isTabEnabled(pages->indexOf(textPage)));
+    auto* text = ControlOf<QPlainTextEdit>(*frame, "memTextResult");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->parentWidget(), textPage);
+    frame->Focus(0, -1);
+    EXPECT_FALSE(pages->isTabEnabled(pages->indexOf(textPage))) << "a group has no free text";
+
+    auto* hide = ControlOf<QToolButton>(*frame, "btnHideHeader");
+    auto* lid = ControlOf<QLineEdit>(*frame, "edtLID");
+    ASSERT_TRUE(hide && lid);
+    EXPECT_EQ(hide->text(), QStringLiteral("Hide &header"));
+    hide->click();
+    EXPECT_FALSE(lid->isVisibleTo(frame.get()));
+    EXPECT_EQ(hide->text(), QStringLiteral("Show &header"));
+    hide->click();
+    EXPECT_TRUE(lid->isVisibleTo(frame.get()));
+    EXPECT_EQ(hide->text(), QStringLiteral("Hide &header"));
 }
 
 TEST_P(LabResultEditTest, TheCataloguePanelHidesTheOtherPagesAndTheStructureButton)
