@@ -45,7 +45,6 @@ namespace lab = LabFacade;
 using namespace LabFacade::Fields;
 
 const QString kOrderParam = QStringLiteral("DataRowId");
-constexpr int kLinePage = 1;
 // The image page takes a picture file.
 constexpr int kPictureFileMode = 2;
 
@@ -179,7 +178,8 @@ void TfrmLabResultEdit::BuildEditors()
     m_cxTlSample->setHeaderLabels({tr("Specimen"), tr("Location"), tr("Sample date")});
     results->addWidget(m_cxTlSample);
     m_pgcSample = Named(new QTabWidget(selected), QStringLiteral("pgcSample"));
-    auto* sample = new QWidget(m_pgcSample);
+    m_tbsSamp = Named(new QWidget(m_pgcSample), QStringLiteral("tbsSamp"));
+    QWidget* sample = m_tbsSamp;
     auto* sampleForm = new QFormLayout(sample);
     m_cxCmbSpecimen = Named(new QComboBox(sample), QStringLiteral("cxCmbSpecimen"));
     m_cxCmbSpecimen->setEditable(true);
@@ -204,7 +204,8 @@ void TfrmLabResultEdit::BuildEditors()
     AddLabelledRow(*sampleForm, tr("Reported date:"), reported, m_ddcRepoDate);
     AddLabelledRow(*sampleForm, tr("Sample comment:"), m_memGroupComm);
     m_pgcSample->addTab(sample, tr("Sample"));
-    auto* analysis = Named(new QWidget(m_pgcSample), QStringLiteral("tbsAnalys"));
+    m_tbsAnalys = Named(new QWidget(m_pgcSample), QStringLiteral("tbsAnalys"));
+    QWidget* analysis = m_tbsAnalys;
     auto* analysisForm = new QFormLayout(analysis);
     m_lblAnaName = Named(new QLabel(analysis), QStringLiteral("lblAnaName"));
     m_lblExternalCode = Named(new QLabel(analysis), QStringLiteral("lblExternalCode"));
@@ -431,6 +432,7 @@ void TfrmLabResultEdit::AddAnalysis(int position)
         const int group = AddLine(m_groups, line, TextOf(analyses, kSpecimen), Party()->GetDataDate());
         ShowTree();
         Focus(group, int(m_groups[group].lines.size()) - 1);
+        m_pgcSample->setCurrentWidget(m_tbsAnalys);
     }
     MarkModified();
 }
@@ -508,12 +510,11 @@ void TfrmLabResultEdit::ShowNode()
     ShowMoment(group->reportedTime, *m_ddcRepoDate, *m_tpRepo);
     m_memGroupComm->setPlainText(group->groupComment);
     const TAnaOrderRec* line = FocusedLine();
-    m_pgcSample->setTabEnabled(kLinePage, line != nullptr);
-    for (QWidget* page : {m_tbsText, m_tbsImg})
-        m_pgcSample->setTabEnabled(m_pgcSample->indexOf(page), line != nullptr);
+    for (QWidget* page : {m_tbsAnalys, m_tbsText, m_tbsImg})
+        m_pgcSample->setTabVisible(m_pgcSample->indexOf(page), line != nullptr);
     m_imgFrame->Empty();
     if (!line) {
-        m_pgcSample->setCurrentIndex(0);
+        m_pgcSample->setCurrentWidget(m_tbsSamp);
         return;
     }
     m_lblAnaName->setText(line->analysis);
@@ -527,7 +528,8 @@ void TfrmLabResultEdit::ShowNode()
     m_memTextResult->setPlainText(line->resultText);
     if (!line->image.isEmpty())
         m_imgFrame->LoadImage(&line->image);
-    m_pgcSample->setCurrentIndex(kLinePage);
+    if (m_pgcSample->currentWidget() == m_tbsSamp)
+        m_pgcSample->setCurrentWidget(m_tbsAnalys);
 }
 
 void TfrmLabResultEdit::BuildImagePage()

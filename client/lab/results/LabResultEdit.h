@@ -114,6 +114,8 @@ private:
     QComboBox* m_cmbPathological;
     QComboBox* m_cmbAnaStatus;
     QPlainTextEdit* m_memAnaComm;
+    QWidget* m_tbsSamp;
+    QWidget* m_tbsAnalys;
     QLabel* m_lblAnaName;
     QLabel* m_lblExternalCode;
     QWidget* m_tbsText;

@@ -329,12 +329,28 @@ TEST_P(LabResultEditTest, TheLinePagesShowTheAnalysisAndItsExternalCodeAndTheHea
     EXPECT_EQ(name->text(), QStringLiteral("P-Kreatinin"));
     EXPECT_EQ(code->text(), QStringLiteral("NPU04998"));
     EXPECT_EQ(pages->tabText(pages->indexOf(textPage)), QStringLiteral("Text"));
-    EXPECT_TRUE(pages->isTabEnabled(pages->indexOf(textPage)));
     auto* text = ControlOf<QPlainTextEdit>(*frame, "memTextResult");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->parentWidget(), textPage);
+    const auto shownPages = [&] {
+        QStringList shown;
+        for (int page = 0; page < pages->count(); ++page)
+            if (pages->isTabVisible(page))
+                shown << pages->tabText(page);
+        return shown;
+    };
+    EXPECT_EQ(shownPages(), QStringList({"Sample", "Analysis", "Text", "Image - scan"}));
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tbsAnalys")) << "a line opens on its analysis";
+    pages->setCurrentWidget(textPage);
+    frame->AddAnalysis(0);
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tbsAnalys")) << "an added line opens on its analysis";
+    pages->setCurrentWidget(textPage);
+    frame->Focus(0, 0);
+    EXPECT_EQ(pages->currentWidget(), textPage) << "another line keeps the page";
+    EXPECT_EQ(name->text(), QStringLiteral("P-Kreatinin"));
     frame->Focus(0, -1);
-    EXPECT_FALSE(pages->isTabEnabled(pages->indexOf(textPage))) << "a group has no free text";
+    EXPECT_EQ(shownPages(), QStringList({"Sample"})) << "a group shows its sample only";
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tbsSamp"));
 
     auto* hide = ControlOf<QToolButton>(*frame, "btnHideHeader");
     auto* lid = ControlOf<QLineEdit>(*frame, "edtLID");
