@@ -441,17 +441,27 @@ void TfrmLabResultEdit::RemoveFocused()
 {
     if (m_focusedGroup < 0)
         return;
+    int group = m_focusedGroup;
+    int line = -1;
     {
         const TZVFrameBusyScope busy(*this);
-        TSampleOrderRec& group = m_groups[m_focusedGroup];
-        if (m_focusedLine >= 0)
-            group.lines.removeAt(m_focusedLine);
-        if (m_focusedLine < 0 || group.lines.isEmpty())
-            m_groups.removeAt(m_focusedGroup);
+        if (m_focusedLine >= 0) {
+            m_groups[group].lines.removeAt(m_focusedLine);
+            line = m_focusedLine - 1;
+        }
+        if (m_focusedLine < 0 || m_groups[group].lines.isEmpty()) {
+            m_groups.removeAt(group);
+            if (group > 0) {
+                --group;
+                line = int(m_groups[group].lines.size()) - 1;
+            } else {
+                group = m_groups.isEmpty() ? -1 : 0;
+                line = -1;
+            }
+        }
         ShowTree();
     }
-    const int group = std::min(m_focusedGroup, int(m_groups.size()) - 1);
-    Focus(group, -1);
+    Focus(group, line);
     MarkModified();
 }
 
@@ -470,6 +480,7 @@ void TfrmLabResultEdit::ShowTree()
         node->setExpanded(true);
     }
     m_btnRemoveAna->setEnabled(!m_groups.isEmpty());
+    m_btnDelete->setEnabled(!m_groups.isEmpty());
 }
 
 void TfrmLabResultEdit::Focus(int group, int line)
@@ -580,6 +591,9 @@ void TfrmLabResultEdit::BuildPanelButtons()
     QToolBar& toolBar = *ToolBar();
     m_btnShowCatalog = AddTextToolButton(toolBar, QStringLiteral("btnShowCatalog"), tr("Show catalog"));
     m_btnHideList = AddTextToolButton(toolBar, QStringLiteral("btnHideList"), tr("Hide result s&tructure"));
+    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete "));
+    m_btnDelete->setEnabled(false);
+    connect(m_btnDelete, &QToolButton::clicked, this, [this] { m_btnRemoveAna->click(); });
     m_btnHideHeader = AddTextToolButton(toolBar, QStringLiteral("btnHideHeader"), tr("Hide &header"));
     m_btnDelImg = AddTextToolButton(toolBar, QStringLiteral("btnDelImg"), tr("Delete image"));
     ShowOnToolBar(m_btnDelImg, false);

@@ -47,6 +47,8 @@ public:
     void AddAnalysis(int position);
     // Focuses a group (line -1) or one of its lines in the tree and shows it in the editors.
     void Focus(int group, int line);
+    // Removes the focused line, or group with its lines, and focuses the node before it (the first
+    // when there is none); a group left without lines goes as well.
     void RemoveFocused();
     // Opens or closes the catalogue panel ("Show catalog" / "&Input results" / "P&ick from register").
     void ShowCatalog(bool open);
@@ -69,7 +71,7 @@ private:
     // The result tree with the group and line pages, the anamnesis and medication page and the
     // copy-to page.
     void BuildResultPages(QBoxLayout& work);
-    // "Show catalog", "Hide result s&tructure", "Hide &header" and "Delete image" on the tool bar.
+    // "Show catalog", "Hide result s&tructure", "&Delete ", "Hide &header" and "Delete image" on the tool bar.
     void BuildPanelButtons();
     void ShowStructure(bool shown);
     void ShowHeader(bool shown);
@@ -89,6 +91,7 @@ private:
     QToolButton* m_btnRemoveAna;
     QToolButton* m_btnShowCatalog;
     QToolButton* m_btnHideList;
+    QToolButton* m_btnDelete;
     QToolButton* m_btnHideHeader;
     QToolButton* m_btnDelImg;
     QWidget* m_pnlHeader;

@@ -310,6 +310,54 @@ TEST_P(LabResultEditTest, MedicationAndCopyToReceiversAreStoredAndLoadedAgain)
     EXPECT_EQ(Column(*std::get<4>(Stored(frame->DataRowID())), kMedication), QStringList({"Metformin", "Insulin"}));
 }
 
+TEST_P(LabResultEditTest, DeleteRemovesTheFocusedNodeAndFocusesTheOneBeforeIt)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'U-Albumin', 'Urin', 'NPU19661', 400000, FALSE)")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* grid = ControlOf<QTableWidget>(*frame, "dbgAnalysis");
+    auto* tree = ControlOf<QTreeWidget>(*frame, "cxTlSample");
+    auto* remove = ControlOf<QToolButton>(*frame, "btnDelete");
+    ASSERT_TRUE(grid && tree && remove);
+    EXPECT_EQ(remove->text(), QStringLiteral("&Delete "));
+    EXPECT_FALSE(remove->isEnabled()) << "nothing to delete yet";
+    const auto add = [&](const char* analysis) {
+        const QList<QTableWidgetItem*> found = grid->findItems(QString::fromLatin1(analysis), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << analysis;
+        frame->AddAnalysis(found[0]->row());
+    };
+    add("P-Glukos");
+    add("P-Glukos");
+    add("U-Albumin");
+    ASSERT_EQ(frame->Groups().size(), 2);
+    ASSERT_TRUE(remove->isEnabled());
+    const auto focused = [&] {
+        QTreeWidgetItem* node = tree->currentItem();
+        if (!node)
+            return QString();
+        return node->parent() ? node->parent()->text(0) + u'/' + QString::number(node->parent()->indexOfChild(node))
+                              : node->text(0);
+    };
+
+    frame->Focus(0, 1);
+    remove->click();
+    EXPECT_EQ(frame->Groups()[0].lines.size(), 1);
+    EXPECT_EQ(focused(), QStringLiteral("Plasma/0")) << "the line before";
+    frame->Focus(0, 0);
+    remove->click();
+    ASSERT_EQ(frame->Groups().size(), 1) << "the group left without lines goes too";
+    EXPECT_EQ(focused(), QStringLiteral("Urin")) << "the first node when none is before";
+    add("P-Glukos");
+    frame->Focus(1, 0);
+    remove->click();
+    EXPECT_EQ(focused(), QStringLiteral("Urin/0")) << "the previous group's last line";
+    frame->Focus(0, -1);
+    remove->click();
+    EXPECT_TRUE(frame->Groups().isEmpty());
+    EXPECT_FALSE(remove->isEnabled());
+}
+
 TEST_P(LabResultEditTest, TheLinePagesShowTheAnalysisAndItsExternalCodeAndTheHeaderCanBeHidden)
 {
     Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
