@@ -1,5 +1,6 @@
 #include "Lab_View.h"
 
+#include "CommonIcons.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
@@ -26,6 +27,7 @@
 #include "ZVParty.h"
 #include "ZVPerson.h"
 #include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -48,7 +50,11 @@ using namespace LabPreviewTexts;
 enum TNodeColumn { cxTLName = 0, cxTLIsOrder, cxTLDataRowId, cxTLVer, cxTLOrderId, kNodeColumns };
 constexpr int kViewIndexRole = Qt::UserRole;
 constexpr int kOrderImageIndex = 30;
-// The rights tag the note tool-bar rule knows a button by.
+// The common images of the tree panel's pin, slide and arrow buttons.
+constexpr int kSlideFixedImage = 49;
+constexpr int kSlideSlidingImage = 50;
+constexpr int kSlideArrowLeft = 47;
+constexpr int kSlideArrowRight = 48;
 
 int NodeInt(const QTreeWidgetItem* node, TNodeColumn column)
 {
@@ -75,6 +81,21 @@ QString TimeSerieFromLabCommand(const QStringList& analyses)
     params.AddParam(QStringLiteral("FromLab"), fromLab);
     command.ParamCommand().SetParamsText(params.GetText());
     return command.ToString();
+}
+
+QWidget* TfrmLabView::BuildTreePanel()
+{
+    auto* slide = Named(new TZVSlidePanel(this), QStringLiteral("ZVSlidePanel1"));
+    slide->SetImageList(CommonImageIcons());
+    slide->SetFixedIndex(kSlideFixedImage);
+    slide->SetSlideIndex(kSlideSlidingImage);
+    slide->SetArrowLeft(kSlideArrowLeft);
+    slide->SetArrowRight(kSlideArrowRight);
+    auto* layout = new QVBoxLayout(slide->Client());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(tr("Order and results"), slide->Client()));
+    layout->addWidget(m_tree);
+    return slide;
 }
 
 TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
@@ -111,7 +132,7 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     m_tree->setMaximumWidth(220);
     WorkColumn().addWidget(m_strip);
     m_strip->SetOnVersionSelected([this](QObject*) { ReportingFailures([this] { ShowVersion(m_strip->GetVersion()); }); }, this);
-    BodyLayout().addWidget(m_tree);
+    BodyLayout().addWidget(BuildTreePanel());
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
     back->addWidget(m_orderPreview);

@@ -76,6 +76,8 @@ protected:
     void DoStyleChanged(TModuleID moduleID) override;
 
 private:
+    // The slide panel "Order and results" holding the tree.
+    QWidget* BuildTreePanel();
     FacadeSession Session() const;
     TZVLabData* LabModule() const;
     // The order of the family; 0 without one.

@@ -45,7 +45,6 @@ namespace lab = LabFacade;
 using namespace LabFacade::Fields;
 
 const QString kOrderParam = QStringLiteral("DataRowId");
-constexpr int kLinePage = 1;
 // The image page takes a picture file.
 constexpr int kPictureFileMode = 2;
 
@@ -101,14 +100,16 @@ TfrmLabResultEdit::~TfrmLabResultEdit() = default;
 
 void TfrmLabResultEdit::BuildHead()
 {
-    auto* head = new QFormLayout;
+    m_pnlHeader = Named(new QWidget(BackPanel()), QStringLiteral("pnlHeader"));
+    auto* head = new QFormLayout(m_pnlHeader);
+    head->setContentsMargins(0, 0, 0, 0);
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_strip);
-    static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
-    m_edtLID = Named(new QLineEdit(BackPanel()), QStringLiteral("edtLID"));
-    m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
+    static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_pnlHeader);
+    m_edtLID = Named(new QLineEdit(m_pnlHeader), QStringLiteral("edtLID"));
+    m_memComment = Named(new QPlainTextEdit(m_pnlHeader), QStringLiteral("memComment"));
     m_memComment->setMaximumHeight(60);
-    m_cmbStatus = Named(new QComboBox(BackPanel()), QStringLiteral("cmbStatus"));
-    m_cmbPriority = Named(new QComboBox(BackPanel()), QStringLiteral("cmbPriority"));
+    m_cmbStatus = Named(new QComboBox(m_pnlHeader), QStringLiteral("cmbStatus"));
+    m_cmbPriority = Named(new QComboBox(m_pnlHeader), QStringLiteral("cmbPriority"));
     AddLabelledRow(*head, tr("Laboratory:"), m_cmbLab);
     AddLabelledRow(*head, tr("LID:"), m_edtLID);
     AddLabelledRow(*head, tr("Comment:"), m_memComment);
@@ -177,7 +178,8 @@ void TfrmLabResultEdit::BuildEditors()
     m_cxTlSample->setHeaderLabels({tr("Specimen"), tr("Location"), tr("Sample date")});
     results->addWidget(m_cxTlSample);
     m_pgcSample = Named(new QTabWidget(selected), QStringLiteral("pgcSample"));
-    auto* sample = new QWidget(m_pgcSample);
+    m_tbsSamp = Named(new QWidget(m_pgcSample), QStringLiteral("tbsSamp"));
+    QWidget* sample = m_tbsSamp;
     auto* sampleForm = new QFormLayout(sample);
     m_cxCmbSpecimen = Named(new QComboBox(sample), QStringLiteral("cxCmbSpecimen"));
     m_cxCmbSpecimen->setEditable(true);
@@ -202,8 +204,11 @@ void TfrmLabResultEdit::BuildEditors()
     AddLabelledRow(*sampleForm, tr("Reported date:"), reported, m_ddcRepoDate);
     AddLabelledRow(*sampleForm, tr("Sample comment:"), m_memGroupComm);
     m_pgcSample->addTab(sample, tr("Sample"));
-    auto* analysis = new QWidget(m_pgcSample);
+    m_tbsAnalys = Named(new QWidget(m_pgcSample), QStringLiteral("tbsAnalys"));
+    QWidget* analysis = m_tbsAnalys;
     auto* analysisForm = new QFormLayout(analysis);
+    m_lblAnaName = Named(new QLabel(analysis), QStringLiteral("lblAnaName"));
+    m_lblExternalCode = Named(new QLabel(analysis), QStringLiteral("lblExternalCode"));
     m_edtAnaResult = Named(new QLineEdit(analysis), QStringLiteral("edtAnaResult"));
     m_edtAnaUnit = Named(new QLineEdit(analysis), QStringLiteral("edtAnaUnit"));
     m_edtAnaRange = Named(new QLineEdit(analysis), QStringLiteral("edtAnaRange"));
@@ -212,15 +217,19 @@ void TfrmLabResultEdit::BuildEditors()
     m_cmbAnaStatus = Named(new QComboBox(analysis), QStringLiteral("cmbAnaStatus"));
     m_cmbAnaStatus->addItems(NamesOf(CoExamCodes::GetResultStatusCodes()));
     m_memAnaComm = Named(new QPlainTextEdit(analysis), QStringLiteral("memAnaComm"));
-    m_memTextResult = Named(new QPlainTextEdit(analysis), QStringLiteral("memTextResult"));
+    analysisForm->addRow(m_lblAnaName);
+    AddLabelledRow(*analysisForm, tr("External code:"), m_lblExternalCode);
     AddLabelledRow(*analysisForm, tr("Result:"), m_edtAnaResult);
     AddLabelledRow(*analysisForm, tr("Unit:"), m_edtAnaUnit);
     AddLabelledRow(*analysisForm, tr("Range:"), m_edtAnaRange);
     AddLabelledRow(*analysisForm, tr("Pathological:"), m_cmbPathological);
     AddLabelledRow(*analysisForm, tr("Status:"), m_cmbAnaStatus);
     AddLabelledRow(*analysisForm, tr("Comment:"), m_memAnaComm);
-    AddLabelledRow(*analysisForm, tr("Text"), m_memTextResult);
     m_pgcSample->addTab(analysis, tr("Analysis"));
+    m_tbsText = Named(new QWidget(m_pgcSample), QStringLiteral("tbsText"));
+    m_memTextResult = Named(new QPlainTextEdit(m_tbsText), QStringLiteral("memTextResult"));
+    (new QVBoxLayout(m_tbsText))->addWidget(m_memTextResult);
+    m_pgcSample->addTab(m_tbsText, tr("Text"));
     m_tbsImg = Named(new QWidget(m_pgcSample), QStringLiteral("tbsImg"));
     new QVBoxLayout(m_tbsImg);
     m_pgcSample->addTab(m_tbsImg, tr("Image - scan"));
@@ -423,6 +432,7 @@ void TfrmLabResultEdit::AddAnalysis(int position)
         const int group = AddLine(m_groups, line, TextOf(analyses, kSpecimen), Party()->GetDataDate());
         ShowTree();
         Focus(group, int(m_groups[group].lines.size()) - 1);
+        m_pgcSample->setCurrentWidget(m_tbsAnalys);
     }
     MarkModified();
 }
@@ -431,17 +441,27 @@ void TfrmLabResultEdit::RemoveFocused()
 {
     if (m_focusedGroup < 0)
         return;
+    int group = m_focusedGroup;
+    int line = -1;
     {
         const TZVFrameBusyScope busy(*this);
-        TSampleOrderRec& group = m_groups[m_focusedGroup];
-        if (m_focusedLine >= 0)
-            group.lines.removeAt(m_focusedLine);
-        if (m_focusedLine < 0 || group.lines.isEmpty())
-            m_groups.removeAt(m_focusedGroup);
+        if (m_focusedLine >= 0) {
+            m_groups[group].lines.removeAt(m_focusedLine);
+            line = m_focusedLine - 1;
+        }
+        if (m_focusedLine < 0 || m_groups[group].lines.isEmpty()) {
+            m_groups.removeAt(group);
+            if (group > 0) {
+                --group;
+                line = int(m_groups[group].lines.size()) - 1;
+            } else {
+                group = m_groups.isEmpty() ? -1 : 0;
+                line = -1;
+            }
+        }
         ShowTree();
     }
-    const int group = std::min(m_focusedGroup, int(m_groups.size()) - 1);
-    Focus(group, -1);
+    Focus(group, line);
     MarkModified();
 }
 
@@ -460,6 +480,7 @@ void TfrmLabResultEdit::ShowTree()
         node->setExpanded(true);
     }
     m_btnRemoveAna->setEnabled(!m_groups.isEmpty());
+    m_btnDelete->setEnabled(!m_groups.isEmpty());
 }
 
 void TfrmLabResultEdit::Focus(int group, int line)
@@ -500,13 +521,15 @@ void TfrmLabResultEdit::ShowNode()
     ShowMoment(group->reportedTime, *m_ddcRepoDate, *m_tpRepo);
     m_memGroupComm->setPlainText(group->groupComment);
     const TAnaOrderRec* line = FocusedLine();
-    m_pgcSample->setTabEnabled(kLinePage, line != nullptr);
-    m_pgcSample->setTabEnabled(m_pgcSample->indexOf(m_tbsImg), line != nullptr);
+    for (QWidget* page : {m_tbsAnalys, m_tbsText, m_tbsImg})
+        m_pgcSample->setTabVisible(m_pgcSample->indexOf(page), line != nullptr);
     m_imgFrame->Empty();
     if (!line) {
-        m_pgcSample->setCurrentIndex(0);
+        m_pgcSample->setCurrentWidget(m_tbsSamp);
         return;
     }
+    m_lblAnaName->setText(line->analysis);
+    m_lblExternalCode->setText(line->externalCode);
     m_edtAnaResult->setText(line->result);
     m_edtAnaUnit->setText(line->unit);
     m_edtAnaRange->setText(line->range);
@@ -516,7 +539,8 @@ void TfrmLabResultEdit::ShowNode()
     m_memTextResult->setPlainText(line->resultText);
     if (!line->image.isEmpty())
         m_imgFrame->LoadImage(&line->image);
-    m_pgcSample->setCurrentIndex(kLinePage);
+    if (m_pgcSample->currentWidget() == m_tbsSamp)
+        m_pgcSample->setCurrentWidget(m_tbsAnalys);
 }
 
 void TfrmLabResultEdit::BuildImagePage()
@@ -567,8 +591,13 @@ void TfrmLabResultEdit::BuildPanelButtons()
     QToolBar& toolBar = *ToolBar();
     m_btnShowCatalog = AddTextToolButton(toolBar, QStringLiteral("btnShowCatalog"), tr("Show catalog"));
     m_btnHideList = AddTextToolButton(toolBar, QStringLiteral("btnHideList"), tr("Hide result s&tructure"));
+    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete "));
+    m_btnDelete->setEnabled(false);
+    connect(m_btnDelete, &QToolButton::clicked, this, [this] { m_btnRemoveAna->click(); });
+    m_btnHideHeader = AddTextToolButton(toolBar, QStringLiteral("btnHideHeader"), tr("Hide &header"));
     m_btnDelImg = AddTextToolButton(toolBar, QStringLiteral("btnDelImg"), tr("Delete image"));
     ShowOnToolBar(m_btnDelImg, false);
+    connect(m_btnHideHeader, &QToolButton::clicked, this, [this] { ShowHeader(m_pnlHeader->isHidden()); });
     connect(m_btnShowCatalog, &QToolButton::clicked, this, [this] { ShowCatalog(!CatalogShown()); });
     connect(m_btnHideList, &QToolButton::clicked, this, [this] { ShowStructure(m_cxTlSample->isHidden()); });
     connect(m_btnDelImg, &QToolButton::clicked, this, [this] { DeleteImage(); });
@@ -599,6 +628,12 @@ void TfrmLabResultEdit::ShowStructure(bool shown)
 {
     m_cxTlSample->setVisible(shown);
     m_btnHideList->setText(shown ? tr("Hide result s&tructure") : tr("Show result s&tructure"));
+}
+
+void TfrmLabResultEdit::ShowHeader(bool shown)
+{
+    m_pnlHeader->setVisible(shown);
+    m_btnHideHeader->setText(shown ? tr("Hide &header") : tr("Show &header"));
 }
 
 void TfrmLabResultEdit::UpdateHideList()

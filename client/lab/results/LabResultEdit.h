@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
@@ -46,6 +47,8 @@ public:
     void AddAnalysis(int position);
     // Focuses a group (line -1) or one of its lines in the tree and shows it in the editors.
     void Focus(int group, int line);
+    // Removes the focused line, or group with its lines, and focuses the node before it (the first
+    // when there is none); a group left without lines goes as well.
     void RemoveFocused();
     // Opens or closes the catalogue panel ("Show catalog" / "&Input results" / "P&ick from register").
     void ShowCatalog(bool open);
@@ -68,9 +71,10 @@ private:
     // The result tree with the group and line pages, the anamnesis and medication page and the
     // copy-to page.
     void BuildResultPages(QBoxLayout& work);
-    // "Show catalog", "Hide result s&tructure" and "Delete image" on the tool bar.
+    // "Show catalog", "Hide result s&tructure", "&Delete ", "Hide &header" and "Delete image" on the tool bar.
     void BuildPanelButtons();
     void ShowStructure(bool shown);
+    void ShowHeader(bool shown);
     // "Hide result s&tructure" is offered while the catalogue is closed and the anamnesis page is not shown.
     void UpdateHideList();
     // "Delete image" is offered while the image page shows a picture.
@@ -87,7 +91,10 @@ private:
     QToolButton* m_btnRemoveAna;
     QToolButton* m_btnShowCatalog;
     QToolButton* m_btnHideList;
+    QToolButton* m_btnDelete;
+    QToolButton* m_btnHideHeader;
     QToolButton* m_btnDelImg;
+    QWidget* m_pnlHeader;
     QWidget* m_pnlCatalog;
     QTabWidget* m_pgcAna;
     QWidget* m_tbsAddi;
@@ -110,6 +117,11 @@ private:
     QComboBox* m_cmbPathological;
     QComboBox* m_cmbAnaStatus;
     QPlainTextEdit* m_memAnaComm;
+    QWidget* m_tbsSamp;
+    QWidget* m_tbsAnalys;
+    QLabel* m_lblAnaName;
+    QLabel* m_lblExternalCode;
+    QWidget* m_tbsText;
     QPlainTextEdit* m_memTextResult;
     QComboBox* m_cxCmbSpecimen;
     QComboBox* m_cxCmbLocation;

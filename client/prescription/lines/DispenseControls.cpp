@@ -3,21 +3,62 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FramePrescriptionBase.h"
+#include "MessageDialogs.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionSvCommon.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMetaObject>
 #include <QSpinBox>
+
+#include <functional>
 
 namespace qor {
 
 namespace Fields = PrescSVFacade::Fields;
 
+namespace {
+
+// A spin box that reports a typed number it refuses, once per refusal, after the key press.
+class TRangeReportingSpinBox final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    std::function<void()> OnOutOfRange;
+
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(input, pos);
+        bool number = false;
+        input.trimmed().toInt(&number);
+        if (state == QValidator::Invalid && number && OnOutOfRange && !m_reportPending) {
+            m_reportPending = true;
+            QMetaObject::invokeMethod(const_cast<TRangeReportingSpinBox*>(this), [this] {
+                m_reportPending = false;
+                OnOutOfRange();
+            }, Qt::QueuedConnection);
+        }
+        return state;
+    }
+
+private:
+    mutable bool m_reportPending = false;
+};
+
+QSpinBox* NewDispensesSpinBox(QWidget* parent)
+{
+    auto* box = new TRangeReportingSpinBox(parent);
+    box->OnOutOfRange = [] { ShowMessageDlg(TDispenseControls::tr("Max 99 dispenses."), MsgDlgType::mtError, mbOK); };
+    return box;
+}
+
+} // namespace
+
 TDispenseControls::TDispenseControls(QWidget* parent, int intervalMaximum)
     : QObject(parent),
       lblRepeat(new QLabel(tr("Dispenses:"), parent)),
-      SpinEditRepeat(new QSpinBox(parent)),
+      SpinEditRepeat(NewDispensesSpinBox(parent)),
       lblRepeatInter(new QLabel(tr("Interval:"), parent)),
       SpinEditRepeatInter(new QSpinBox(parent)),
       cmbInterval(new QComboBox(parent))

@@ -9,7 +9,9 @@
 #include "NoteChildRows.h"
 #include "PrescDkForms.h"
 #include "PrescDkRows.h"
+#include "PrescDkSettings.h"
 #include "PrescriptionRows.h"
+#include "ServerSettings.h"
 #include "SettingsDemoData.h"
 #include "SqlQuery.h"
 
@@ -266,13 +268,19 @@ private:
 
 int AddPrescriptionDkDemoData(Database& database)
 {
+    // The demo's drugs come from the spreadsheet beside the programs unless a source is named.
+    int sourceNamed = 0;
+    if (ServerSetting(database, QString(PrescDkSettings::kDrugSourceURLsSetting)).trimmed().isEmpty()) {
+        SetServerSetting(database, QString(PrescDkSettings::kDrugSourceURLsSetting), QStringLiteral("VEX.xls"));
+        sourceNamed = 1;
+    }
     PrescriptionDkDemo demo(database);
     const QList<int> pharmacies = demo.AddPharmacies();
     if (demo.FindCasebook()) {
         demo.AddPrescriberAndPatientInfo(pharmacies);
         demo.AddPrescriptionsAndForm();
     }
-    return demo.Added();
+    return sourceNamed + demo.Added();
 }
 
 } // namespace qor

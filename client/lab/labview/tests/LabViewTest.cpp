@@ -9,7 +9,9 @@
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "frmNotatInfo.h"
+#include "ZVSlidePanel.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -97,6 +99,14 @@ TEST_P(LabViewTest, ALoneResultIsTheOnlyNode)
     EXPECT_FALSE(view->FocusedIsOrder());
     EXPECT_FALSE(view->Button(QStringLiteral("btnEdit")).isVisibleTo(view.get()));
     EXPECT_FALSE(view->Button(QStringLiteral("btnNewResult")).isVisibleTo(view.get()));
+    auto* panel = view->findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isAncestorOf(&view->Tree())) << "the tree is in the slide panel";
+    EXPECT_EQ(panel->PanelState(), TPanelState::spFixed);
+    QStringList labels;
+    for (const QLabel* label : panel->Client()->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Order and results"))) << labels.join(u'|').toStdString();
 }
 
 TEST_P(LabViewTest, EditAndNewResultOpenTheEditorsThroughTheLabModule)

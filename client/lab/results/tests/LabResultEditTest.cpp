@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -306,6 +308,108 @@ TEST_P(LabResultEditTest, MedicationAndCopyToReceiversAreStoredAndLoadedAgain)
     ASSERT_TRUE(edited->Save());
     EXPECT_TRUE(std::get<5>(Stored(frame->DataRowID()))->IsEmpty()) << "the removed receiver is gone";
     EXPECT_EQ(Column(*std::get<4>(Stored(frame->DataRowID())), kMedication), QStringList({"Metformin", "Insulin"}));
+}
+
+TEST_P(LabResultEditTest, DeleteRemovesTheFocusedNodeAndFocusesTheOneBeforeIt)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'U-Albumin', 'Urin', 'NPU19661', 400000, FALSE)")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* grid = ControlOf<QTableWidget>(*frame, "dbgAnalysis");
+    auto* tree = ControlOf<QTreeWidget>(*frame, "cxTlSample");
+    auto* remove = ControlOf<QToolButton>(*frame, "btnDelete");
+    ASSERT_TRUE(grid && tree && remove);
+    EXPECT_EQ(remove->text(), QStringLiteral("&Delete "));
+    EXPECT_FALSE(remove->isEnabled()) << "nothing to delete yet";
+    const auto add = [&](const char* analysis) {
+        const QList<QTableWidgetItem*> found = grid->findItems(QString::fromLatin1(analysis), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << analysis;
+        frame->AddAnalysis(found[0]->row());
+    };
+    add("P-Glukos");
+    add("P-Glukos");
+    add("U-Albumin");
+    ASSERT_EQ(frame->Groups().size(), 2);
+    ASSERT_TRUE(remove->isEnabled());
+    const auto focused = [&] {
+        QTreeWidgetItem* node = tree->currentItem();
+        if (!node)
+            return QString();
+        return node->parent() ? node->parent()->text(0) + u'/' + QString::number(node->parent()->indexOfChild(node))
+                              : node->text(0);
+    };
+
+    frame->Focus(0, 1);
+    remove->click();
+    EXPECT_EQ(frame->Groups()[0].lines.size(), 1);
+    EXPECT_EQ(focused(), QStringLiteral("Plasma/0")) << "the line before";
+    frame->Focus(0, 0);
+    remove->click();
+    ASSERT_EQ(frame->Groups().size(), 1) << "the group left without lines goes too";
+    EXPECT_EQ(focused(), QStringLiteral("Urin")) << "the first node when none is before";
+    add("P-Glukos");
+    frame->Focus(1, 0);
+    remove->click();
+    EXPECT_EQ(focused(), QStringLiteral("Urin/0")) << "the previous group's last line";
+    frame->Focus(0, -1);
+    remove->click();
+    EXPECT_TRUE(frame->Groups().isEmpty());
+    EXPECT_FALSE(remove->isEnabled());
+}
+
+TEST_P(LabResultEditTest, TheLinePagesShowTheAnalysisAndItsExternalCodeAndTheHeaderCanBeHidden)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* grid = ControlOf<QTableWidget>(*frame, "dbgAnalysis");
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcSample");
+    auto* name = ControlOf<QLabel>(*frame, "lblAnaName");
+    auto* code = ControlOf<QLabel>(*frame, "lblExternalCode");
+    auto* textPage = ControlOf<QWidget>(*frame, "tbsText");
+    ASSERT_TRUE(grid && pages && name && code && textPage);
+    const QList<QTableWidgetItem*> found = grid->findItems(QStringLiteral("P-Kreatinin"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    frame->AddAnalysis(found[0]->row());
+    frame->Focus(0, 0);
+    EXPECT_EQ(name->text(), QStringLiteral("P-Kreatinin"));
+    EXPECT_EQ(code->text(), QStringLiteral("NPU04998"));
+    EXPECT_EQ(pages->tabText(pages->indexOf(textPage)), QStringLiteral("Text"));
+    auto* text = ControlOf<QPlainTextEdit>(*frame, "memTextResult");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->parentWidget(), textPage);
+    const auto shownPages = [&] {
+        QStringList shown;
+        for (int page = 0; page < pages->count(); ++page)
+            if (pages->isTabVisible(page))
+                shown << pages->tabText(page);
+        return shown;
+    };
+    EXPECT_EQ(shownPages(), QStringList({"Sample", "Analysis", "Text", "Image - scan"}));
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tbsAnalys")) << "a line opens on its analysis";
+    pages->setCurrentWidget(textPage);
+    frame->AddAnalysis(0);
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tbsAnalys")) << "an added line opens on its analysis";
+    pages->setCurrentWidget(textPage);
+    frame->Focus(0, 0);
+    EXPECT_EQ(pages->currentWidget(), textPage) << "another line keeps the page";
+    EXPECT_EQ(name->text(), QStringLiteral("P-Kreatinin"));
+    frame->Focus(0, -1);
+    EXPECT_EQ(shownPages(), QStringList({"Sample"})) << "a group shows its sample only";
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tbsSamp"));
+
+    auto* hide = ControlOf<QToolButton>(*frame, "btnHideHeader");
+    auto* lid = ControlOf<QLineEdit>(*frame, "edtLID");
+    ASSERT_TRUE(hide && lid);
+    EXPECT_EQ(hide->text(), QStringLiteral("Hide &header"));
+    hide->click();
+    EXPECT_FALSE(lid->isVisibleTo(frame.get()));
+    EXPECT_EQ(hide->text(), QStringLiteral("Show &header"));
+    hide->click();
+    EXPECT_TRUE(lid->isVisibleTo(frame.get()));
+    EXPECT_EQ(hide->text(), QStringLiteral("Hide &header"));
 }
 
 TEST_P(LabResultEditTest, TheCataloguePanelHidesTheOtherPagesAndTheStructureButton)

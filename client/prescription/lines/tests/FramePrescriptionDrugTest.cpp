@@ -9,6 +9,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QValidator>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,23 @@ TEST_F(DrugLineTest, DispenseControlsWaitForAPackage)
     line->Dispensing->SpinEditRepeatInter->setValue(3);
     line->Dispensing->cmbInterval->setCurrentIndex(2);
     EXPECT_EQ(line->Dispensing->SpinEditRepeatInter->maximum(), 12) << "months";
+}
+
+TEST_F(DrugLineTest, ATypedNumberOfDispensesAbove99IsRefusedWithAnError)
+{
+    auto line = NewLine();
+    SetQuantity(*line, 0, QStringLiteral("2"));
+    QSpinBox& dispenses = *line->Dispensing->SpinEditRepeat;
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(&dispenses, Qt::Key_End);
+    QTest::keyClicks(&dispenses, QStringLiteral("50"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dispenses.value(), 15) << "the third digit is not taken";
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Max 99 dispenses."));
+    EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_TRUE(line->Dispensing->SpinEditRepeatInter->isEnabled()) << "15 dispenses take an interval";
 }
 
 TEST_F(DrugLineTest, PackageEditorsTakeUpToThreeDigitsAndABenefitChoice)

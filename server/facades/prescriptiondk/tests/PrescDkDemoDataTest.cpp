@@ -17,6 +17,7 @@
 #include "PrescriptionSchema.h"
 #include "ReportDemoData.h"
 #include "ReportSchema.h"
+#include "ServerSettings.h"
 #include "SettingsFacade.h"
 #include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
@@ -125,6 +126,18 @@ TEST_P(PrescDkDemoDataTest, MadsSettingsNameHisPrescriberType)
                        "/item[@name='PrescriberType'][@type='1']"));
     ASSERT_FALSE(type.IsNull()) << settings.ToString().toStdString();
     EXPECT_EQ(type.Text(), QStringLiteral("PHY"));
+}
+
+TEST_P(PrescDkDemoDataTest, TheDrugsComeFromTheSpreadsheetUnlessASourceIsNamed)
+{
+    FacadeDataSet sources = FacadeProxy::Call(m_session, dk::GetDrugServerSettings);
+    ASSERT_EQ(sources->RecordCount(), 1);
+    EXPECT_EQ(sources->FieldByName(QStringLiteral("URLList")).AsString(), QStringLiteral("VEX.xls"));
+
+    SetServerSetting(Db(), QStringLiteral("DkDrugSourceURLs"), QStringLiteral("https://drugs.example/wsvex"));
+    AddPrescriptionDkDemoData(Db());
+    EXPECT_EQ(ServerSetting(Db(), QStringLiteral("DkDrugSourceURLs")), QStringLiteral("https://drugs.example/wsvex"))
+        << "a named source is kept";
 }
 
 TEST_P(PrescDkDemoDataTest, ASecondRunAddsNothing)

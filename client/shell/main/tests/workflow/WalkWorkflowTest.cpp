@@ -43,7 +43,7 @@ const QStringList kExpectedErrors = {
     QStringLiteral("Could not load dll for validation of bill"),
     // Access notice: the user's unit has no economy module, or the user is none of its users.
     QStringLiteral("No economy application available on current unit or to current user"),
-    // The demo configures no Danish prescription server.
+    // A Danish prescription whose drug source is missing or unreachable.
     QStringLiteral("VEX server-settings not found."),
     QStringLiteral("VEX server connection failed."),
 };
