@@ -88,7 +88,7 @@ TfrmAttentionOverView::TfrmAttentionOverView(QWidget* owner, TZVBusDispatcher& b
     QToolButton* sign = addButton("btnSign", tr("Si&gn"), tagSign);
     m_btnCancelAttention = addButton("btnCancelAttention", tr("Discontinue..."), tagDiscontinue);
     QToolButton* remove = addButton("btnDelete", tr("&Delete"), tagDelete);
-    AddSettingsButton(tr("Se&ttings..."))->hide();
+    ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     connect(add, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew); });
     connect(edit, &QToolButton::clicked, this, [this] {
         if (SelectedRowID() >= 0)
