@@ -8,6 +8,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "HelpService.h"
 #include "ImageModules.h"
 #include "NoteToolBar.h"
 #include "OpenModuleCommand.h"
@@ -73,6 +74,7 @@ TfrmAttentionOverView::TfrmAttentionOverView(QWidget* owner, TZVBusDispatcher& b
 {
     StartOverview(tr("Attentions"), QStringLiteral("btnAvbryt"));
     SetModuleId(TModuleID::miAttention);
+    SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     SetCanRefresh(true);
     KeepPreviewState();
