@@ -2,6 +2,7 @@
 
 #include "AccidentFacade.h"
 #include "Accident_Data.h"
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
@@ -36,7 +37,7 @@ TfrmAccidentOverView::TfrmAccidentOverView(QWidget* owner, TZVBusDispatcher& bus
                          bus)
 {
     SetHelpContext(this, kHelpContext);
-    AddSettingsButton(tr("Se&ttings"))->setVisible(false);
+    ShowOnToolBar(AddSettingsButton(tr("Se&ttings")), false);
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
     SetupColumns();

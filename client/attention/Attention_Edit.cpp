@@ -6,6 +6,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "HelpService.h"
 #include "ModuleParamCommand.h"
 #include "NoteToolBar.h"
 #include "ZVAutoCorrection.h"
@@ -50,6 +51,7 @@ TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
     SetCaption(tr("New attention"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miAttention);
+    SetHelpContext(this, kHelpContext);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
     SetToolButtonTag(*m_btnSign, kSignTag);

@@ -30,6 +30,8 @@ class TfrmAttentionEdit : public TZVToolFrame {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 9002;
+
     explicit TfrmAttentionEdit(QWidget* owner = nullptr);
     ~TfrmAttentionEdit() override;
 

@@ -8,6 +8,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "HelpService.h"
 #include "ImageModules.h"
 #include "NoteToolBar.h"
 #include "OpenModuleCommand.h"
@@ -73,6 +74,7 @@ TfrmAttentionOverView::TfrmAttentionOverView(QWidget* owner, TZVBusDispatcher& b
 {
     StartOverview(tr("Attentions"), QStringLiteral("btnAvbryt"));
     SetModuleId(TModuleID::miAttention);
+    SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     SetCanRefresh(true);
     KeepPreviewState();
@@ -88,7 +90,7 @@ TfrmAttentionOverView::TfrmAttentionOverView(QWidget* owner, TZVBusDispatcher& b
     QToolButton* sign = addButton("btnSign", tr("Si&gn"), tagSign);
     m_btnCancelAttention = addButton("btnCancelAttention", tr("Discontinue..."), tagDiscontinue);
     QToolButton* remove = addButton("btnDelete", tr("&Delete"), tagDelete);
-    AddSettingsButton(tr("Se&ttings..."))->hide();
+    ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     connect(add, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew); });
     connect(edit, &QToolButton::clicked, this, [this] {
         if (SelectedRowID() >= 0)

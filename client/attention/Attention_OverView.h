@@ -23,6 +23,8 @@ class TfrmAttentionOverView : public TZVSlideFrame {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 9001;
+
     enum Column { colDate, colText, colInit, colSign, colVersion, colDiscontinued, colComment, colDataRowID,
                   colCancelDataRowID, colJournalTypeID, colOwnedBy, kColumnCount };
 

@@ -90,6 +90,14 @@ TEST_P(AccidentOverViewTest, ButtonsRunTheModulesCommandsForTheSelectedAccident)
     }
 }
 
+TEST_P(AccidentOverViewTest, TheShownToolBarOffersNoSettingsButton)
+{
+    auto overview = OpenOverview();
+    overview->show();
+    EXPECT_TRUE(Button(*overview, "btnNew").isVisibleTo(overview.get()));
+    EXPECT_FALSE(Button(*overview, "btnSettings").isVisibleTo(overview.get()));
+}
+
 TEST_P(AccidentOverViewTest, CheckedAccidentsAreSignedAndDeletedOneByOne)
 {
     auto overview = OpenOverview();

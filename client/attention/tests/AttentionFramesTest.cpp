@@ -1,11 +1,14 @@
 #include "AttentionCasebookTest.h"
 #include "AttentionFacade.h"
+#include "Attention_Edit.h"
 #include "Attention_Mini.h"
+#include "Attention_OverView.h"
 #include "Attention_View.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "DynamicMiniModuleGrid.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "PostedMessages.h"
 #include "ZVMiniStringGrid.h"
 
@@ -84,6 +87,23 @@ TEST_P(AttentionFramesTest, AMalesMiniLeavesOutPregnancyAndADiscontinuedSignalGo
     DiscontinueAttention(hepatitis);
     mini->DoBusMessage(1038, TModuleID::miAttention, hepatitis);
     EXPECT_TRUE(Groups(*mini).isEmpty());
+}
+
+TEST_P(AttentionFramesTest, EachFrameCarriesItsHelpTopic)
+{
+    const int id = AddAttentionId({.category = "A", .text = "first"});
+    const struct {
+        QWidget* frame;
+        int topic;
+    } cases[] = {
+        {Open<TfrmAttentionOverView>(TModuleCommand::mcOverView), 9001},
+        {Open<TfrmAttentionEdit>(TModuleCommand::mcNew, TViewState::vsNew), 9002},
+        {Open<TfrmAttentionView>(TModuleCommand::mcView, TViewState::vsView, id), 9004},
+    };
+    for (const auto& [frame, topic] : cases) {
+        ASSERT_NE(frame, nullptr) << topic;
+        EXPECT_EQ(HelpContextOf(frame), topic) << frame->metaObject()->className();
+    }
 }
 
 TEST_P(AttentionFramesTest, TheViewShowsAVersionSignsItAndEditReplacesItByTheEditor)

@@ -81,6 +81,18 @@ TEST_P(AttentionOverViewTest, WithoutSignalsBothGroupsShowAndTheRowButtonsAreOff
     EXPECT_TRUE(Enabled(*overview, "btnNew"));
 }
 
+TEST_P(AttentionOverViewTest, TheShownToolBarOffersNoSettingsButton)
+{
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    overview->window()->show();
+    const auto shown = [overview](const char* name) {
+        return overview->findChild<QToolButton*>(QString::fromLatin1(name))->isVisibleTo(overview);
+    };
+    EXPECT_TRUE(shown("btnNew"));
+    EXPECT_FALSE(shown("btnSettings"));
+}
+
 TEST_P(AttentionOverViewTest, SignalsAreGroupedByKindInTheOfferedOrderNewestFirst)
 {
     m_party.Patient().SetSex(QStringLiteral("F"));

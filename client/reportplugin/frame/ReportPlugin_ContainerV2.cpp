@@ -116,7 +116,8 @@ void TfrmReportPluginContainerV2::FetchAndShow(const QString& dllId, const QStri
     const int form = runParam.toInt(&isNumber);
     if (isNumber)
         record.runParam = form;
-    if (m_library->LoadPluginDll(m_libraryFile))
+    m_libraryLoaded = m_library->LoadPluginDll(m_libraryFile);
+    if (m_libraryLoaded)
         m_library->ShowForm(record.runParam);
     m_reportName = record.name;
     SetCaption(m_reportName);
@@ -134,7 +135,8 @@ void TfrmReportPluginContainerV2::LoadFromFile()
         return;
     m_library->UnloadPluginDll();
     TfrmRunParam runParam(window());
-    if (m_library->LoadPluginDll(chosen.front())) {
+    m_libraryLoaded = m_library->LoadPluginDll(chosen.front());
+    if (m_libraryLoaded) {
         runParam.SetItems(m_library->GetRunParamInfo());
         if (runParam.GetCount() != 1)
             runParam.exec();
@@ -145,6 +147,7 @@ void TfrmReportPluginContainerV2::LoadFromFile()
     m_guid = m_library->GetGUID();
     m_reportName = m_library->QueryName();
     m_btnLoad->setEnabled(false);
+    UpdateButtons();
 }
 
 void TfrmReportPluginContainerV2::ShowDllInfo()
@@ -259,7 +262,8 @@ void TfrmReportPluginContainerV2::UpdateButtons()
 {
     m_btnEdit->setEnabled(m_ready && SessionFrameData().AdminLevel() != 0);
     m_btnRun->setEnabled(m_ready);
-    m_btnClose->setEnabled(m_ready);
+    // With no library loaded nothing can be lost: the frame may always be closed then.
+    m_btnClose->setEnabled(m_ready || !m_libraryLoaded);
     ShowOnToolBar(m_btnRun, !(m_hiddenButtons & kHideRun));
     ShowOnToolBar(m_btnEdit, !(m_hiddenButtons & kHideLayout));
     ShowOnToolBar(m_btnDllInfo, SessionFrameData().DebugStart());

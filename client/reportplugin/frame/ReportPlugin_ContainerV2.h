@@ -59,6 +59,7 @@ private:
     std::unique_ptr<ReportPluginLibrary> m_library;
     bool m_loadFromFile = false;
     bool m_ready = false;
+    bool m_libraryLoaded = false;
     int m_hiddenButtons = 0;
     int m_formNumber = 0;
     QToolButton* m_btnClose;

@@ -192,6 +192,29 @@ TEST_F(ReportPluginContainerTest, AReportTheServerDoesNotHaveClosesTheFrame)
     EXPECT_EQ(m_closed, 1);
 }
 
+TEST_F(ReportPluginContainerTest, ALibraryThatDoesNotLoadLeavesTheFrameEmptyUnderItsNameAndClosable)
+{
+    m_library->loads = false;
+    Open(Command(kId));
+    EXPECT_TRUE(Library().shownForms.empty());
+    EXPECT_EQ(m_frame->Caption(), "Visits");
+    EXPECT_EQ(m_closed, 0);
+    EXPECT_FALSE(Button("btnRun")->isEnabled());
+    ASSERT_TRUE(Button("btnClose")->isEnabled());
+    Button("btnClose")->click();
+    EXPECT_EQ(m_closed, 1);
+}
+
+TEST_F(ReportPluginContainerTest, AFileThatDoesNotLoadLeavesTheFrameClosable)
+{
+    Open(Command("-1"));
+    Library().loads = false;
+    m_dialogs.AnswerFiles({m_dir.filePath("mine.so")});
+    Button("btnLoad")->click();
+    EXPECT_FALSE(Button("btnLoad")->isEnabled());
+    EXPECT_TRUE(Button("btnClose")->isEnabled());
+}
+
 TEST_F(ReportPluginContainerTest, ButtonsWaitForTheLibraryAndFollowTheButtonState)
 {
     const struct {
