@@ -964,17 +964,30 @@ void TfrmDrawEdit::ShowProperties()
 void TfrmDrawEdit::ShowPopup(TFrameDrawImage& canvas, const QPoint& at)
 {
     canvas.SelectAt(canvas.mapToScene(at));
-    const bool selected = canvas.Current() != nullptr;
     QMenu menu(this);
+    FillObjectMenu(menu, canvas);
+    if (!menu.isEmpty())
+        menu.exec(canvas.mapToGlobal(at));
+}
+
+void TfrmDrawEdit::FillObjectMenu(QMenu& menu, TFrameDrawImage& canvas)
+{
+    if (!canvas.Current())
+        return;
+    const bool editable = !canvas.ReadOnly();
     const std::pair<QString, void (TFrameDrawImage::*)()> orders[] = {
-        {tr("Move to back"), &TFrameDrawImage::SendToBack},     {tr("Move backwards"), &TFrameDrawImage::MoveBackwards},
-        {tr("Move forward"), &TFrameDrawImage::MoveForward},    {tr("Move to front"), &TFrameDrawImage::SendToFront},
-        {tr("Delete"), &TFrameDrawImage::DeleteCurrent}};
+        {tr("Send to back"), &TFrameDrawImage::SendToBack},
+        {tr("Move back"), &TFrameDrawImage::MoveBackwards},
+        {tr("Move forward"), &TFrameDrawImage::MoveForward},
+        {tr("Send to front"), &TFrameDrawImage::SendToFront}};
     for (const auto& [text, order] : orders)
-        menu.addAction(text, &canvas, order)->setEnabled(selected);
-    menu.addAction(tr("Undo"), &canvas.UndoStack(), &QUndoStack::undo)->setEnabled(canvas.UndoStack().canUndo());
+        menu.addAction(text, &canvas, order)->setEnabled(editable);
+    menu.addSeparator();
+    menu.addAction(tr("Undo"), &canvas.UndoStack(), &QUndoStack::undo)
+        ->setEnabled(editable && canvas.UndoStack().canUndo());
+    menu.addAction(tr("Delete"), &canvas, &TFrameDrawImage::DeleteCurrent)->setEnabled(editable);
+    menu.addSeparator();
     menu.addAction(tr("Properties"), this, [this] { ShowProperties(); })->setEnabled(m_btnProperties->isEnabled());
-    menu.exec(canvas.mapToGlobal(at));
 }
 
 void TfrmDrawEdit::TabChanged()

@@ -16,6 +16,7 @@ class QFontComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QSlider;
 class QTabWidget;
@@ -79,6 +80,9 @@ public:
     void ChooseTool(int tag);
     // Draws the image's composed picture into a file; the type follows the extension.
     bool SaveImageAs(const QString& fileName);
+    // The object menu of a canvas: the order, undo, delete and property commands for the
+    // selected object; nothing without one.
+    void FillObjectMenu(QMenu& menu, TFrameDrawImage& canvas);
 
     int ImageCount() const { return int(m_images.size()); }
     TFrameDrawImage& Canvas(int index) const;

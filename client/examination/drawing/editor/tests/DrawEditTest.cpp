@@ -593,6 +593,43 @@ TEST_P(DrawEditTest, PropertiesOpenTheInstalledDialogForTheSelectedObject)
     EXPECT_FALSE(properties.isEnabled());
 }
 
+TEST_P(DrawEditTest, TheObjectMenuOrdersUndoesAndDeletesTheSelectedObject)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {200, 200}});
+    Draw(*editor, int(GraphicType::AreaRectangle), {{300, 300}, {400, 400}});
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    canvas.ClearPreview();
+    QMenu none;
+    editor->FillObjectMenu(none, canvas);
+    EXPECT_TRUE(none.isEmpty()) << "no menu without a selected object";
+
+    canvas.SelectAt({350, 350});
+    TDrawGraphic* top = canvas.Current();
+    ASSERT_NE(top, nullptr);
+    QMenu menu;
+    editor->FillObjectMenu(menu, canvas);
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(texts, (QStringList{"Send to back", "Move back", "Move forward", "Send to front", "-", "Undo",
+                                  "Delete", "-", "Properties"}));
+    const auto action = [&menu](const char* text) {
+        for (QAction* entry : menu.actions())
+            if (entry->text() == QLatin1String(text))
+                return entry;
+        return static_cast<QAction*>(nullptr);
+    };
+    EXPECT_TRUE(action("Undo")->isEnabled()) << "the drawing can be undone";
+    EXPECT_EQ(action("Properties")->isEnabled(), bool(DrawEditDialogs().properties));
+
+    action("Send to back")->trigger();
+    EXPECT_EQ(&canvas.Item(0), top);
+    action("Delete")->trigger();
+    ASSERT_EQ(canvas.ItemCount(), 1);
+    EXPECT_NE(&canvas.Item(0), top);
+}
+
 // Clicks "Properties" on the selected object and lets act fill the dialog and close it.
 void EditProperties(TfrmDrawEdit& editor, std::function<void(TfDrawProperties&)> act)
 {
