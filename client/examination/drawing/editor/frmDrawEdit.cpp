@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFormLayout>
@@ -908,17 +909,29 @@ bool TfrmDrawEdit::SaveImageAs(const QString& fileName)
     return true;
 }
 
+void TfrmDrawEdit::PrepareSaveDialog(QFileDialog& dialog, const QString& saveName)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({tr("Bitmap (*.bmp)"), tr("JPEG (*.jpg *.jpeg)"), tr("GIF (*.gif)"), tr("PNG (*.png)"),
+                           tr("TIFF (*.tiff)")});
+    // The file name takes the first extension of the chosen type.
+    const auto follow = [&dialog, saveName](const QString& filter) {
+        const QString suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter).captured(1);
+        dialog.setDefaultSuffix(suffix);
+        dialog.selectFile(saveName + u'.' + suffix);
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    const QString jpeg = dialog.nameFilters().at(1);
+    dialog.selectNameFilter(jpeg);
+    follow(jpeg);
+}
+
 void TfrmDrawEdit::SaveAsClicked()
 {
     if (!CurrentCanvas())
         return;
     QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("jpg"));
-    dialog.setNameFilters({tr("Bitmap (*.bmp)"), tr("JPEG (*.jpg *.jpeg)"), tr("GIF (*.gif)"), tr("PNG (*.png)"),
-                           tr("TIFF (*.tiff)")});
-    dialog.selectNameFilter(dialog.nameFilters().at(1));
-    dialog.selectFile(m_pages->tabText(m_pages->currentIndex()));
+    PrepareSaveDialog(dialog, m_pages->tabText(m_pages->currentIndex()));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         SaveImageAs(dialog.selectedFiles().constFirst());
 }

@@ -12,6 +12,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QFontComboBox;
 class QGroupBox;
 class QLabel;
@@ -80,6 +81,9 @@ public:
     void ChooseTool(int tag);
     // Draws the image's composed picture into a file; the type follows the extension.
     bool SaveImageAs(const QString& fileName);
+    // The save dialog of an image: the picture types, JPEG chosen, the file name saveName with
+    // the extension of the chosen type.
+    static void PrepareSaveDialog(QFileDialog& dialog, const QString& saveName);
     // The object menu of a canvas: the order, undo, delete and property commands for the
     // selected object; nothing without one.
     void FillObjectMenu(QMenu& menu, TFrameDrawImage& canvas);

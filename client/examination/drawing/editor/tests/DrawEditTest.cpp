@@ -21,6 +21,8 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -567,6 +569,25 @@ TEST_P(DrawEditTest, PrintingAndSaveAsTakeTheCurrentImageWithItsObjects)
     editor->Pages().setCurrentIndex(0);
     editor->Print();
     EXPECT_EQ(m_printed.size(), 1) << "the drawing page prints nothing";
+}
+
+TEST(DrawSaveDialogTest, TheFileNameTakesTheExtensionOfTheChosenType)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    TfrmDrawEdit::PrepareSaveDialog(dialog, QStringLiteral("Front"));
+    const auto fileName = [&dialog] { return QFileInfo(dialog.selectedFiles().value(0)).fileName(); };
+    EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("JPEG (*.jpg *.jpeg)"));
+    EXPECT_EQ(fileName(), QStringLiteral("Front.jpg"));
+    const struct {
+        const char* filter;
+        const char* suffix;
+    } cases[] = {{"PNG (*.png)", "png"}, {"Bitmap (*.bmp)", "bmp"}, {"JPEG (*.jpg *.jpeg)", "jpg"}, {"TIFF (*.tiff)", "tiff"}};
+    for (const auto& entry : cases) {
+        emit dialog.filterSelected(QString::fromLatin1(entry.filter));
+        EXPECT_EQ(fileName(), QStringLiteral("Front.") + QLatin1String(entry.suffix)) << entry.filter;
+        EXPECT_EQ(dialog.defaultSuffix(), QLatin1String(entry.suffix)) << entry.filter;
+    }
 }
 
 TEST_P(DrawEditTest, PropertiesOpenTheInstalledDialogForTheSelectedObject)
