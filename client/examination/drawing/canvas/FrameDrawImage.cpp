@@ -8,7 +8,9 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsPixmapItem>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUndoCommand>
@@ -266,11 +268,45 @@ void TFrameDrawImage::Notify(int code)
         m_notify(code);
 }
 
+bool TFrameDrawImage::CurrentHasProperties() const
+{
+    return m_current && m_current->ItemType() >= GraphicType::FreeArea && m_current->ItemType() != GraphicType::Text;
+}
+
 void TFrameDrawImage::NotifyCurrent()
 {
-    const bool withProperties = m_current && m_current->ItemType() >= GraphicType::FreeArea &&
-                                m_current->ItemType() != GraphicType::Text;
-    Notify(withProperties ? kCurrentWithProperties : kCurrentWithoutProperties);
+    Notify(CurrentHasProperties() ? kCurrentWithProperties : kCurrentWithoutProperties);
+}
+
+void TFrameDrawImage::FillObjectMenu(QMenu& menu)
+{
+    if (!m_current)
+        return;
+    const bool editable = !m_readOnly;
+    const std::pair<QString, void (TFrameDrawImage::*)()> orders[] = {
+        {tr("Send to back"), &TFrameDrawImage::SendToBack},
+        {tr("Move back"), &TFrameDrawImage::MoveBackwards},
+        {tr("Move forward"), &TFrameDrawImage::MoveForward},
+        {tr("Send to front"), &TFrameDrawImage::SendToFront}};
+    for (const auto& [text, order] : orders)
+        menu.addAction(text, this, order)->setEnabled(editable);
+    menu.addSeparator();
+    menu.addAction(tr("Undo"), &m_undo, &QUndoStack::undo)->setEnabled(editable && m_undo.canUndo());
+    menu.addAction(tr("Delete"), this, &TFrameDrawImage::DeleteCurrent)->setEnabled(editable);
+    menu.addSeparator();
+    menu.addAction(tr("Properties"), this, [this] {
+            if (m_properties)
+                m_properties();
+        })->setEnabled(m_properties && CurrentHasProperties());
+}
+
+void TFrameDrawImage::contextMenuEvent(QContextMenuEvent* event)
+{
+    SelectAt(mapToScene(event->pos()));
+    QMenu menu(this);
+    FillObjectMenu(menu);
+    if (!menu.isEmpty())
+        menu.exec(event->globalPos());
 }
 
 bool TFrameDrawImage::AddItem(const QString& itemXml, const QString& comment, int symbolID)

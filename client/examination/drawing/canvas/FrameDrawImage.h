@@ -10,6 +10,7 @@
 #include <vector>
 
 class QGraphicsPixmapItem;
+class QMenu;
 
 namespace qor {
 
@@ -46,6 +47,9 @@ public:
     void SetZoom(qreal zoom);
     qreal Zoom() const { return m_zoom; }
     void SetOnNotify(std::function<void(int code)> notify) { m_notify = std::move(notify); }
+    // What the object menu's "Properties" runs for the selected object; without it the entry
+    // stays disabled.
+    void SetOnProperties(std::function<void()> properties) { m_properties = std::move(properties); }
     void SetOnChange(std::function<void()> change) { m_change = std::move(change); }
 
     // An object from a stored item; false when its ItemType names none.
@@ -77,6 +81,10 @@ public:
     void MoveForward();
     void SendToFront();
     void DeleteCurrent();
+    // The object menu of the selected object: the order commands, "Undo" and "Delete" (none of
+    // them on a read-only canvas) and "Properties" for objects that have them; empty without
+    // a selected object.
+    void FillObjectMenu(QMenu& menu);
 
     // One row per object in list order (ImageID, ItemXML, SortOrder; unless templateMode also
     // DisplayStr, Comment and SymbolID).
@@ -98,6 +106,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Selects the object under the pointer and shows its object menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class TDrawReshapeCommand;
@@ -117,6 +127,7 @@ private:
     void UpdateTracker();
     void Notify(int code);
     void NotifyCurrent();
+    bool CurrentHasProperties() const;
     bool TooSmall(const TDrawGraphic& object) const;
     void Hover(const QPointF& point);
 
@@ -138,6 +149,7 @@ private:
     QString m_imageData;
     qreal m_zoom = 1.0;
     std::function<void(int)> m_notify;
+    std::function<void()> m_properties;
     std::function<void()> m_change;
 };
 

@@ -704,9 +704,8 @@ TFrameDrawImage* TfrmDrawEdit::OpenImage(int imageID, const QString& caption)
     canvas->SetOnChange([this] { MarkModified(); });
     canvas->SetOnNotify([this](int code) { CanvasNotified(code); });
     connect(&canvas->UndoStack(), &QUndoStack::indexChanged, this, [this] { MarkModified(); });
-    canvas->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(canvas, &QWidget::customContextMenuRequested, this,
-            [this, canvas](const QPoint& at) { ShowPopup(*canvas, at); });
+    if (DrawEditDialogs().properties)
+        canvas->SetOnProperties([this] { ShowProperties(); });
     page->canvas = canvas;
     m_pages->addTab(canvas, caption.isEmpty() ? image->FieldByName(kName).AsString() : caption);
     m_images.push_back(std::move(page));
@@ -972,35 +971,6 @@ void TfrmDrawEdit::ShowProperties()
         canvas->Refresh(*object);
         MarkModified();
     }
-}
-
-void TfrmDrawEdit::ShowPopup(TFrameDrawImage& canvas, const QPoint& at)
-{
-    canvas.SelectAt(canvas.mapToScene(at));
-    QMenu menu(this);
-    FillObjectMenu(menu, canvas);
-    if (!menu.isEmpty())
-        menu.exec(canvas.mapToGlobal(at));
-}
-
-void TfrmDrawEdit::FillObjectMenu(QMenu& menu, TFrameDrawImage& canvas)
-{
-    if (!canvas.Current())
-        return;
-    const bool editable = !canvas.ReadOnly();
-    const std::pair<QString, void (TFrameDrawImage::*)()> orders[] = {
-        {tr("Send to back"), &TFrameDrawImage::SendToBack},
-        {tr("Move back"), &TFrameDrawImage::MoveBackwards},
-        {tr("Move forward"), &TFrameDrawImage::MoveForward},
-        {tr("Send to front"), &TFrameDrawImage::SendToFront}};
-    for (const auto& [text, order] : orders)
-        menu.addAction(text, &canvas, order)->setEnabled(editable);
-    menu.addSeparator();
-    menu.addAction(tr("Undo"), &canvas.UndoStack(), &QUndoStack::undo)
-        ->setEnabled(editable && canvas.UndoStack().canUndo());
-    menu.addAction(tr("Delete"), &canvas, &TFrameDrawImage::DeleteCurrent)->setEnabled(editable);
-    menu.addSeparator();
-    menu.addAction(tr("Properties"), this, [this] { ShowProperties(); })->setEnabled(m_btnProperties->isEnabled());
 }
 
 void TfrmDrawEdit::TabChanged()

@@ -17,7 +17,6 @@ class QFontComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QSlider;
 class QTabWidget;
@@ -84,9 +83,6 @@ public:
     // The save dialog of an image: the picture types, JPEG chosen, the file name saveName with
     // the extension of the chosen type.
     static void PrepareSaveDialog(QFileDialog& dialog, const QString& saveName);
-    // The object menu of a canvas: the order, undo, delete and property commands for the
-    // selected object; nothing without one.
-    void FillObjectMenu(QMenu& menu, TFrameDrawImage& canvas);
 
     int ImageCount() const { return int(m_images.size()); }
     TFrameDrawImage& Canvas(int index) const;
@@ -133,7 +129,6 @@ private:
     // "+" (1) and "-" (2): the zoom mode in that direction, the magnifier closed.
     void StartZoom(int direction);
     void ShowProperties();
-    void ShowPopup(TFrameDrawImage& canvas, const QPoint& at);
     void TabChanged();
     // "&Templates" is offered to administrators when the template editor is installed.
     static bool TemplatesAllowed();

@@ -622,14 +622,14 @@ TEST_P(DrawEditTest, TheObjectMenuOrdersUndoesAndDeletesTheSelectedObject)
     TFrameDrawImage& canvas = *editor->CurrentCanvas();
     canvas.ClearPreview();
     QMenu none;
-    editor->FillObjectMenu(none, canvas);
+    canvas.FillObjectMenu(none);
     EXPECT_TRUE(none.isEmpty()) << "no menu without a selected object";
 
     canvas.SelectAt({350, 350});
     TDrawGraphic* top = canvas.Current();
     ASSERT_NE(top, nullptr);
     QMenu menu;
-    editor->FillObjectMenu(menu, canvas);
+    canvas.FillObjectMenu(menu);
     QStringList texts;
     for (QAction* action : menu.actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
@@ -642,7 +642,7 @@ TEST_P(DrawEditTest, TheObjectMenuOrdersUndoesAndDeletesTheSelectedObject)
         return static_cast<QAction*>(nullptr);
     };
     EXPECT_TRUE(action("Undo")->isEnabled()) << "the drawing can be undone";
-    EXPECT_EQ(action("Properties")->isEnabled(), bool(DrawEditDialogs().properties));
+    EXPECT_TRUE(action("Properties")->isEnabled()) << "an area has properties";
 
     action("Send to back")->trigger();
     EXPECT_EQ(&canvas.Item(0), top);
