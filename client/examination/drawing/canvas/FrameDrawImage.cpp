@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "DrawFacade.h"
 #include "DrawNeedle.h"
+#include "DrawUtilities.h"
 #include "JpegCodec.h"
 
 #include <QGraphicsItem>
@@ -418,8 +419,39 @@ void TFrameDrawImage::PressAt(const QPointF& point)
     m_trackerItem->Changed();
 }
 
+QCursor TFrameDrawImage::SelectionCursorAt(const QPointF& point)
+{
+    const QCursor overObject = DrawCursor(m_readOnly ? kCursorPointerOn : kCursorHand);
+    if (m_tracker.Visible()) {
+        switch (m_tracker.TestHit(point)) {
+        case 0:
+        case 4:
+            return Qt::SizeFDiagCursor;
+        case 1:
+        case 5:
+            return Qt::SizeVerCursor;
+        case 2:
+        case 6:
+            return Qt::SizeBDiagCursor;
+        case 3:
+        case 7:
+            return Qt::SizeHorCursor;
+        case TDrawTracker::kInside:
+            return overObject;
+        default:
+            break;
+        }
+    }
+    for (int i = ItemCount() - 1; i >= 0; --i)
+        if (Item(i).HitTest(point))
+            return overObject;
+    return DrawCursor(kCursorDefault);
+}
+
 void TFrameDrawImage::Hover(const QPointF& point)
 {
+    if (m_context.settings->Tool >= 128 || m_readOnly)
+        viewport()->setCursor(SelectionCursorAt(point));
     if (!m_previewNeedle || m_context.settings->Tool != int(GraphicType::Needle) || m_readOnly)
         return;
     m_previewNeedle->FindNearestPoint(QPointF(point.toPoint()), false);

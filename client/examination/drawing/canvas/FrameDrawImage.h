@@ -130,6 +130,9 @@ private:
     bool CurrentHasProperties() const;
     bool TooSmall(const TDrawGraphic& object) const;
     void Hover(const QPointF& point);
+    // The selection tool's cursor over the point: the tracker's by its hit, the hand over an
+    // object (the pointing hand on a read-only canvas), else the plain pointer.
+    QCursor SelectionCursorAt(const QPointF& point);
 
     TDrawContext& m_context;
     bool m_readOnly;
