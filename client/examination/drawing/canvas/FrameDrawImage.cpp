@@ -530,7 +530,7 @@ void TFrameDrawImage::ReleaseAt(const QPointF& point)
     UpdateTracker();
 }
 
-void TFrameDrawImage::HandleKey(int key, const QString& typed)
+void TFrameDrawImage::HandleKey(int key, const QString& typed, bool ctrl)
 {
     if (!m_current || m_readOnly)
         return;
@@ -541,7 +541,7 @@ void TFrameDrawImage::HandleKey(int key, const QString& typed)
             return;
         const QPainterPath before = m_current->Path();
         m_tracker.Attach(*m_current, m_current->StartPoint());
-        m_tracker.Nudge(key);
+        m_tracker.Nudge(key, ctrl, m_background ? m_background->boundingRect() : QRectF());
         m_undo.push(new TDrawReshapeCommand(*this, *m_current, before, m_tracker.Outline()));
     } else if (key == 46) {
         DeleteCurrent();
@@ -680,7 +680,7 @@ void TFrameDrawImage::keyPressEvent(QKeyEvent* event)
     } else if (event->matches(QKeySequence::Redo)) {
         m_undo.redo();
     } else if (const auto key = virtualKeys.find(event->key()); key != virtualKeys.end()) {
-        HandleKey(*key);
+        HandleKey(*key, {}, event->modifiers().testFlag(Qt::ControlModifier));
     } else if (!event->text().isEmpty()) {
         HandleKey(event->key(), event->text());
     } else {

@@ -74,8 +74,8 @@ public:
     // unseen, finds the point under it and lends that point to the needle the click creates.
     void SetPreviewNeedle(std::unique_ptr<TDrawNeedle> needle);
     const TDrawNeedle* PreviewNeedle() const { return m_previewNeedle.get(); }
-    // Arrow keys nudge, Delete (46) deletes, a typing text takes the key.
-    void HandleKey(int key, const QString& typed = {});
+    // Arrow keys nudge (with Ctrl they scale), Delete (46) deletes, a typing text takes the key.
+    void HandleKey(int key, const QString& typed = {}, bool ctrl = false);
     void SendToBack();
     void MoveBackwards();
     void MoveForward();

@@ -9,6 +9,7 @@ namespace {
 
 constexpr qreal kHandleSize = 6;
 constexpr qreal kHitMargin = 3;
+constexpr qreal kNudgeStep = 3;
 
 QRectF HandleSquare(const QPointF& centre)
 {
@@ -98,12 +99,32 @@ void TDrawTracker::DragTo(const QPointF& point)
     m_changed = true;
 }
 
-void TDrawTracker::Nudge(int key)
+void TDrawTracker::Nudge(int key, bool ctrl, const QRectF& picture)
 {
-    const QPointF steps[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    const QPointF steps[] = {{-kNudgeStep, 0}, {0, -kNudgeStep}, {kNudgeStep, 0}, {0, kNudgeStep}};
     if (key < 37 || key > 40 || !m_target || m_readOnly)
         return;
-    m_outline.translate(steps[key - 37]);
+    const QPointF step = steps[key - 37];
+    const QRectF bounds = m_outline.boundingRect();
+    const ShapeKind kind = m_target->Shape();
+    if (ctrl && kind != ShapeKind::TextBox && kind != ShapeKind::Picture && kind != ShapeKind::TwoPictures) {
+        const auto factor = [](qreal size, qreal delta) { return size >= 10 ? (size + delta) / size : 1.3; };
+        const qreal sx = step.x() != 0 ? factor(bounds.width(), step.x()) : 1;
+        const qreal sy = step.y() != 0 ? factor(bounds.height(), step.y()) : 1;
+        QTransform scale;
+        scale.translate(bounds.left(), bounds.top());
+        scale.scale(sx, sy);
+        scale.translate(-bounds.left(), -bounds.top());
+        m_outline = scale.map(m_outline);
+    } else {
+        const QRectF moved = bounds.translated(step);
+        const bool leaves = !picture.isEmpty() &&
+                            (qRound(moved.right()) <= 5 || qRound(moved.bottom()) <= 5 ||
+                             qRound(moved.left()) + 6 > picture.width() || qRound(moved.top()) + 6 > picture.height());
+        if (leaves)
+            return;
+        m_outline.translate(step);
+    }
     m_attachOutline = m_outline;
     m_changed = true;
 }

@@ -100,9 +100,12 @@ TEST_F(FrameDrawImageTest, TheSelectionToolPicksTheTopObjectAndMovesItWithUndo)
     m_canvas->SelectAt({130, 215});
     ASSERT_EQ(m_canvas->Current(), &box);
     m_canvas->HandleKey(39);
-    EXPECT_EQ(box.StartPoint(), QPointF(121, 210));
+    EXPECT_EQ(box.StartPoint(), QPointF(123, 210));
     m_canvas->UndoStack().undo();
     EXPECT_EQ(box.StartPoint(), QPointF(120, 210));
+    QTest::keyClick(m_canvas.get(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(box.StartPoint(), QPointF(120, 210));
+    EXPECT_NEAR(box.Path().boundingRect().width(), 63, 0.01) << "Ctrl and an arrow widen the object";
 }
 
 TEST_F(FrameDrawImageTest, TheSelectionToolsCursorShowsWhatAPressWouldDo)

@@ -916,7 +916,7 @@ TEST_P(DrawEditTest, KeysOfTheSidePanelGoToTheTrackedObject)
     ASSERT_TRUE(canvas.Tracker().Visible());
     const QPointF before = canvas.Current()->StartPoint();
     QTest::keyClick(&width, Qt::Key_Right);
-    EXPECT_EQ(canvas.Current()->StartPoint(), before + QPointF(1, 0));
+    EXPECT_EQ(canvas.Current()->StartPoint(), before + QPointF(3, 0));
     EXPECT_EQ(width.currentIndex(), widthIndex);
     QTest::keyClick(&width, Qt::Key_Delete);
     EXPECT_EQ(canvas.ItemCount(), 0);

@@ -71,9 +71,48 @@ TEST_F(DrawTrackerTest, MovingResizingAndNudgingChangeTheOutlineTheObjectTakesOv
     tracker.Attach(*box, {50, 50});
     tracker.Nudge(39);
     tracker.Nudge(40);
-    EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(31, 41));
+    EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(33, 43));
     tracker.Nudge(65);
-    EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(31, 41));
+    EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(33, 43));
+}
+
+TEST_F(DrawTrackerTest, CtrlWithAnArrowScalesAndANudgeOutOfThePictureIsTakenBack)
+{
+    // The box spans (20, 20) to (100, 60); a narrow one (20, 20) to (26, 60).
+    std::unique_ptr<TDrawGraphic> box = Box();
+    std::unique_ptr<TDrawGraphic> narrow = CreateDrawGraphicAt(6, {20, 20}, m_world.context);
+    narrow->AddPoint({26, 60});
+    narrow->SetFinished(true);
+    narrow->Select(true);
+    const QRectF picture(0, 0, 300, 200);
+    const struct {
+        TDrawGraphic* object;
+        int key;
+        QRectF after;
+    } cases[] = {
+        {box.get(), 37, QRectF(20, 20, 77, 40)},   {box.get(), 39, QRectF(20, 20, 83, 40)},
+        {box.get(), 38, QRectF(20, 20, 80, 37)},   {box.get(), 40, QRectF(20, 20, 80, 43)},
+        {narrow.get(), 37, QRectF(20, 20, 7.8, 40)}, {narrow.get(), 39, QRectF(20, 20, 7.8, 40)},
+    };
+    for (const auto& c : cases) {
+        TDrawTracker tracker;
+        tracker.Attach(*c.object, c.object->StartPoint());
+        tracker.Nudge(c.key, true, picture);
+        const QRectF after = tracker.Outline().boundingRect();
+        EXPECT_NEAR(after.width(), c.after.width(), 0.01) << c.key;
+        EXPECT_NEAR(after.height(), c.after.height(), 0.01) << c.key;
+        EXPECT_EQ(after.topLeft(), c.after.topLeft()) << "scaled from the top left";
+    }
+
+    // Moved until its left edge lies 4 pixels inside the picture's right edge.
+    TDrawTracker tracker;
+    tracker.Attach(*box, {50, 30});
+    tracker.DragTo({326, 30});
+    ASSERT_EQ(tracker.Outline().boundingRect().left(), 296);
+    tracker.Nudge(39, false, picture);
+    EXPECT_EQ(tracker.Outline().boundingRect().left(), 296) << "further right leaves the picture";
+    tracker.Nudge(37, false, picture);
+    EXPECT_EQ(tracker.Outline().boundingRect().left(), 293) << "back to the left is taken";
 }
 
 } // namespace
