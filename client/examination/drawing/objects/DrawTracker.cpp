@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <cmath>
+
 namespace qor {
 
 namespace {
@@ -88,8 +90,9 @@ void TDrawTracker::DragTo(const QPointF& point)
         const bool sideY = m_hit == 3 || m_hit == 7;
         const qreal dx = grabbed.x() - m_anchor.x();
         const qreal dy = grabbed.y() - m_anchor.y();
-        const qreal sx = sideX || qFuzzyIsNull(dx) ? 1 : (point.x() - m_anchor.x()) / dx;
-        const qreal sy = sideY || qFuzzyIsNull(dy) ? 1 : (point.y() - m_anchor.y()) / dy;
+        // Sizes, not directions: a handle dragged past the anchor does not mirror the object.
+        const qreal sx = sideX || qFuzzyIsNull(dx) ? 1 : std::abs(point.x() - m_anchor.x()) / std::abs(dx);
+        const qreal sy = sideY || qFuzzyIsNull(dy) ? 1 : std::abs(point.y() - m_anchor.y()) / std::abs(dy);
         QTransform scale;
         scale.translate(m_anchor.x(), m_anchor.y());
         scale.scale(sx, sy);

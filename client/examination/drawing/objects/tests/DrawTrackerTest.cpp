@@ -67,6 +67,11 @@ TEST_F(DrawTrackerTest, MovingResizingAndNudgingChangeTheOutlineTheObjectTakesOv
     ASSERT_EQ(tracker.Hit(), 7);
     tracker.DragTo({10, 0});
     EXPECT_EQ(tracker.Outline().boundingRect(), QRectF(10, 40, 100, 40)) << "a side handle scales across only";
+    tracker.Attach(*box, {110, 80});
+    ASSERT_EQ(tracker.Hit(), 4);
+    tracker.DragTo({10, 60});
+    EXPECT_EQ(tracker.Outline().boundingRect(), QRectF(30, 40, 20, 20))
+        << "past the anchor it stays on its side, not mirrored";
 
     tracker.Attach(*box, {50, 50});
     tracker.Nudge(39);
