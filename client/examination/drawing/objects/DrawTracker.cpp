@@ -1,5 +1,6 @@
 #include "DrawTracker.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QTransform>
 
@@ -83,6 +84,8 @@ void TDrawTracker::DragTo(const QPointF& point)
         return;
     if (m_mode == DragMode::Move) {
         m_outline = m_attachOutline.translated(point - m_dragReference);
+    } else if (m_target->Shape() == ShapeKind::Segment && m_attachOutline.elementCount() >= 2) {
+        m_outline = ReshapedLine(point);
     } else {
         const QRectF from = m_attachOutline.boundingRect();
         const QPointF grabbed = HandlePoint(from, m_hit);
@@ -100,6 +103,17 @@ void TDrawTracker::DragTo(const QPointF& point)
         m_outline = scale.map(m_attachOutline);
     }
     m_changed = true;
+}
+
+QPainterPath TDrawTracker::ReshapedLine(const QPointF& point) const
+{
+    QPointF ends[] = {m_attachOutline.elementAt(0), m_attachOutline.elementAt(1)};
+    const bool startNearer =
+        QLineF(m_dragReference, ends[0]).length() <= QLineF(m_dragReference, ends[1]).length();
+    ends[startNearer ? 0 : 1] = point;
+    QPainterPath line(ends[0]);
+    line.lineTo(ends[1]);
+    return line;
 }
 
 void TDrawTracker::Nudge(int key, bool ctrl, const QRectF& picture)
@@ -155,8 +169,13 @@ void TDrawTracker::Paint(QPainter& painter) const
         handlePen.setCosmetic(true);
         painter.setPen(handlePen);
         painter.setBrush(Qt::white);
-        for (int handle = 0; handle < kCentre; ++handle)
-            painter.drawRect(HandleSquare(HandlePoint(bounds, handle)));
+        if (m_target->Shape() == ShapeKind::Segment && m_outline.elementCount() >= 2) {
+            painter.drawRect(HandleSquare(m_outline.elementAt(0)));
+            painter.drawRect(HandleSquare(m_outline.elementAt(1)));
+        } else {
+            for (int handle = 0; handle < kCentre; ++handle)
+                painter.drawRect(HandleSquare(HandlePoint(bounds, handle)));
+        }
     }
     painter.restore();
 }

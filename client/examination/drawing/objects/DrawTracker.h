@@ -42,6 +42,8 @@ public:
 
 private:
     bool HasHandles() const;
+    // The tracked line with the end nearer the grabbed point at point; the other end stays.
+    QPainterPath ReshapedLine(const QPointF& point) const;
 
     bool m_readOnly;
     bool m_visible = false;

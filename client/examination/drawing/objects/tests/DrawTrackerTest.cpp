@@ -81,6 +81,30 @@ TEST_F(DrawTrackerTest, MovingResizingAndNudgingChangeTheOutlineTheObjectTakesOv
     EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(33, 43));
 }
 
+TEST_F(DrawTrackerTest, ALineHandleMovesTheNearerEndToThePointer)
+{
+    std::unique_ptr<TDrawGraphic> line = CreateDrawGraphicAt(int(GraphicType::PenLine), {20, 60}, m_world.context);
+    line->AddPoint({100, 20});
+    line->SetFinished(true);
+    line->Select(true);
+    const struct {
+        QPointF grab;
+        QPointF to;
+        QPointF start;
+        QPointF end;
+    } cases[] = {{{100, 20}, {140, 80}, {20, 60}, {140, 80}}, {{20, 60}, {120, 0}, {120, 0}, {100, 20}},
+                 {{60, 20}, {90, 10}, {20, 60}, {90, 10}}};
+    for (const auto& c : cases) {
+        TDrawTracker tracker;
+        tracker.Attach(*line, c.grab);
+        ASSERT_EQ(tracker.Mode(), TDrawTracker::DragMode::Resize) << c.grab.x() << "," << c.grab.y();
+        tracker.DragTo(c.to);
+        ASSERT_GE(tracker.Outline().elementCount(), 2);
+        EXPECT_EQ(QPointF(tracker.Outline().elementAt(0)), c.start) << c.grab.x() << "," << c.grab.y();
+        EXPECT_EQ(QPointF(tracker.Outline().elementAt(1)), c.end) << c.grab.x() << "," << c.grab.y();
+    }
+}
+
 TEST_F(DrawTrackerTest, CtrlWithAnArrowScalesAndANudgeOutOfThePictureIsTakenBack)
 {
     // The box spans (20, 20) to (100, 60); a narrow one (20, 20) to (26, 60).
