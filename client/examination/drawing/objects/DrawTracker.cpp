@@ -93,9 +93,14 @@ void TDrawTracker::DragTo(const QPointF& point)
         const bool sideY = m_hit == 3 || m_hit == 7;
         const qreal dx = grabbed.x() - m_anchor.x();
         const qreal dy = grabbed.y() - m_anchor.y();
-        // Sizes, not directions: a handle dragged past the anchor does not mirror the object.
-        const qreal sx = sideX || qFuzzyIsNull(dx) ? 1 : std::abs(point.x() - m_anchor.x()) / std::abs(dx);
-        const qreal sy = sideY || qFuzzyIsNull(dy) ? 1 : std::abs(point.y() - m_anchor.y()) / std::abs(dy);
+        // A free shape takes sizes, not directions: past the anchor it is not mirrored. A box or
+        // an ellipse is the one spanned by the anchor and the pointer.
+        const bool sizesOnly = m_target->Shape() == ShapeKind::Polyline;
+        const auto factor = [sizesOnly](qreal to, qreal from) {
+            return sizesOnly ? std::abs(to) / std::abs(from) : to / from;
+        };
+        const qreal sx = sideX || qFuzzyIsNull(dx) ? 1 : factor(point.x() - m_anchor.x(), dx);
+        const qreal sy = sideY || qFuzzyIsNull(dy) ? 1 : factor(point.y() - m_anchor.y(), dy);
         QTransform scale;
         scale.translate(m_anchor.x(), m_anchor.y());
         scale.scale(sx, sy);

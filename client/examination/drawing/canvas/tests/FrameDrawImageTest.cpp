@@ -124,8 +124,9 @@ TEST_F(FrameDrawImageTest, TheSelectionToolsCursorShowsWhatAPressWouldDo)
     const struct {
         QPointF at;
         Qt::CursorShape shape;
-    } handles[] = {{{100, 200}, Qt::SizeFDiagCursor}, {{130, 200}, Qt::SizeVerCursor}, {{160, 200}, Qt::SizeBDiagCursor},
-                   {{160, 230}, Qt::SizeHorCursor},   {{160, 260}, Qt::SizeFDiagCursor}, {{100, 230}, Qt::SizeHorCursor}};
+    } handles[] = {{{100, 200}, Qt::SizeFDiagCursor}, {{130, 200}, Qt::SizeVerCursor},
+                   {{160, 200}, Qt::SizeBDiagCursor}, {{160, 230}, Qt::SizeHorCursor},
+                   {{160, 260}, Qt::SizeFDiagCursor}, {{100, 230}, Qt::SizeHorCursor}};
     for (const auto& handle : handles)
         EXPECT_EQ(cursorAt(*m_canvas, handle.at), handle.shape) << handle.at.x() << "," << handle.at.y();
     EXPECT_EQ(cursorAt(*m_canvas, {125, 225}), DrawCursor(kCursorHand).shape()) << "inside the tracker";

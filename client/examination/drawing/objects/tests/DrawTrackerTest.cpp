@@ -70,8 +70,18 @@ TEST_F(DrawTrackerTest, MovingResizingAndNudgingChangeTheOutlineTheObjectTakesOv
     tracker.Attach(*box, {110, 80});
     ASSERT_EQ(tracker.Hit(), 4);
     tracker.DragTo({10, 60});
+    EXPECT_EQ(tracker.Outline().boundingRect(), QRectF(10, 40, 20, 20)) << "a box follows the pointer past the anchor";
+
+    std::unique_ptr<TDrawGraphic> free = CreateDrawGraphicAt(int(GraphicType::FreeArea), {30, 40}, m_world.context);
+    for (const QPointF& point : {QPointF(110, 40), QPointF(110, 80), QPointF(30, 80)})
+        free->AddPoint(point);
+    free->SetFinished(true);
+    free->Select(true);
+    tracker.Attach(*free, {110, 80});
+    ASSERT_EQ(tracker.Hit(), 4);
+    tracker.DragTo({10, 60});
     EXPECT_EQ(tracker.Outline().boundingRect(), QRectF(30, 40, 20, 20))
-        << "past the anchor it stays on its side, not mirrored";
+        << "a free area past the anchor shrinks on its side, not mirrored";
 
     tracker.Attach(*box, {50, 50});
     tracker.Nudge(39);
