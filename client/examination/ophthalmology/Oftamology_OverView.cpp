@@ -9,6 +9,7 @@
 #include "OverviewRows.h"
 #include "ZVDRFacade.h"
 #include "ZVParty.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
@@ -44,7 +45,8 @@ TfrmOftamologyOverView::TfrmOftamologyOverView(QWidget* owner, TZVBusDispatcher&
                      {QString(), 0, false}, {QString(), 0, false}, {QString(), 0, false}, {tr("Comment"), 200}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
-    PlaceList(SortOrderOptions(QStringLiteral("rbDesc"), QStringLiteral("rbAsc")));
+    PlaceList(SortOrderOptions(QStringLiteral("rbDesc"), QStringLiteral("rbAsc"),
+                               {tr("Date order"), tr("Descending"), tr("Ascending")}));
 }
 
 std::unique_ptr<DataSet> TfrmOftamologyOverView::FetchRows()

@@ -8,9 +8,16 @@
 namespace qor {
 
 TZVSortOrderGroup::TZVSortOrderGroup(const QString& descendingName, const QString& ascendingName, QWidget* parent)
-    : QGroupBox(tr("Sort order"), parent),
-      m_descending(Named(new QRadioButton(tr("Date descending"), this), descendingName)),
-      m_ascending(Named(new QRadioButton(tr("Date ascending"), this), ascendingName))
+    : TZVSortOrderGroup(descendingName, ascendingName,
+                        {tr("Sort order"), tr("Date descending"), tr("Date ascending")}, parent)
+{
+}
+
+TZVSortOrderGroup::TZVSortOrderGroup(const QString& descendingName, const QString& ascendingName,
+                                     const TSortOrderTexts& texts, QWidget* parent)
+    : QGroupBox(texts.caption, parent),
+      m_descending(Named(new QRadioButton(texts.descending, this), descendingName)),
+      m_ascending(Named(new QRadioButton(texts.ascending, this), ascendingName))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_descending);

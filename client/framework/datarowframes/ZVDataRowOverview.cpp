@@ -94,7 +94,18 @@ QString TZVDataRowOverview::RowOrder() const
 
 QWidget* TZVDataRowOverview::SortOrderOptions(const QString& descendingName, const QString& ascendingName)
 {
-    m_sortOrder = new TZVSortOrderGroup(descendingName, ascendingName);
+    return KeepSortOrder(new TZVSortOrderGroup(descendingName, ascendingName));
+}
+
+QWidget* TZVDataRowOverview::SortOrderOptions(const QString& descendingName, const QString& ascendingName,
+                                              const TSortOrderTexts& texts)
+{
+    return KeepSortOrder(new TZVSortOrderGroup(descendingName, ascendingName, texts));
+}
+
+QWidget* TZVDataRowOverview::KeepSortOrder(TZVSortOrderGroup* options)
+{
+    m_sortOrder = options;
     connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, &TZVDataRowOverview::Reload);
     return m_sortOrder;
 }

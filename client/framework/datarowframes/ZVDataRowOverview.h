@@ -14,6 +14,7 @@ class DataSet;
 class IDataRowFrameModule;
 class TfrmDataRowPreViewRich;
 class TZVSortOrderGroup;
+struct TSortOrderTexts;
 class TZVTreeList;
 
 // The columns a data-row list overview keeps its rows' keys in.
@@ -85,6 +86,9 @@ protected:
     // The options "Sort order" with "Date descending" (checked) and "Date ascending", radio
     // buttons of those names; choosing the other reloads the list.
     QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName);
+    // The same options under captions of the frame's own.
+    QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName,
+                              const TSortOrderTexts& texts);
     // Checks "Date ascending" or "Date descending" of the sort order without a reload.
     void SetDateAscending(bool ascending);
     bool IsDateAscending() const;
@@ -95,6 +99,8 @@ protected:
     void DoStyleChanged(TModuleID moduleID) override;
 
 private:
+    // Takes the options as the frame's sort order: choosing the other reloads the list.
+    QWidget* KeepSortOrder(TZVSortOrderGroup* options);
     void FollowSelection();
     void ShowPreview();
 

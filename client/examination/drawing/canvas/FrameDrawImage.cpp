@@ -4,11 +4,14 @@
 #include "DataSetField.h"
 #include "DrawFacade.h"
 #include "DrawNeedle.h"
+#include "DrawUtilities.h"
 #include "JpegCodec.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsPixmapItem>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUndoCommand>
@@ -266,11 +269,45 @@ void TFrameDrawImage::Notify(int code)
         m_notify(code);
 }
 
+bool TFrameDrawImage::CurrentHasProperties() const
+{
+    return m_current && m_current->ItemType() >= GraphicType::FreeArea && m_current->ItemType() != GraphicType::Text;
+}
+
 void TFrameDrawImage::NotifyCurrent()
 {
-    const bool withProperties = m_current && m_current->ItemType() >= GraphicType::FreeArea &&
-                                m_current->ItemType() != GraphicType::Text;
-    Notify(withProperties ? kCurrentWithProperties : kCurrentWithoutProperties);
+    Notify(CurrentHasProperties() ? kCurrentWithProperties : kCurrentWithoutProperties);
+}
+
+void TFrameDrawImage::FillObjectMenu(QMenu& menu)
+{
+    if (!m_current)
+        return;
+    const bool editable = !m_readOnly;
+    const std::pair<QString, void (TFrameDrawImage::*)()> orders[] = {
+        {tr("Send to back"), &TFrameDrawImage::SendToBack},
+        {tr("Move back"), &TFrameDrawImage::MoveBackwards},
+        {tr("Move forward"), &TFrameDrawImage::MoveForward},
+        {tr("Send to front"), &TFrameDrawImage::SendToFront}};
+    for (const auto& [text, order] : orders)
+        menu.addAction(text, this, order)->setEnabled(editable);
+    menu.addSeparator();
+    menu.addAction(tr("Undo"), &m_undo, &QUndoStack::undo)->setEnabled(editable && m_undo.canUndo());
+    menu.addAction(tr("Delete"), this, &TFrameDrawImage::DeleteCurrent)->setEnabled(editable);
+    menu.addSeparator();
+    menu.addAction(tr("Properties"), this, [this] {
+            if (m_properties)
+                m_properties();
+        })->setEnabled(m_properties && CurrentHasProperties());
+}
+
+void TFrameDrawImage::contextMenuEvent(QContextMenuEvent* event)
+{
+    SelectAt(mapToScene(event->pos()));
+    QMenu menu(this);
+    FillObjectMenu(menu);
+    if (!menu.isEmpty())
+        menu.exec(event->globalPos());
 }
 
 bool TFrameDrawImage::AddItem(const QString& itemXml, const QString& comment, int symbolID)
@@ -382,8 +419,39 @@ void TFrameDrawImage::PressAt(const QPointF& point)
     m_trackerItem->Changed();
 }
 
+QCursor TFrameDrawImage::SelectionCursorAt(const QPointF& point)
+{
+    const QCursor overObject = DrawCursor(m_readOnly ? kCursorPointerOn : kCursorHand);
+    if (m_tracker.Visible()) {
+        switch (m_tracker.TestHit(point)) {
+        case 0:
+        case 4:
+            return Qt::SizeFDiagCursor;
+        case 1:
+        case 5:
+            return Qt::SizeVerCursor;
+        case 2:
+        case 6:
+            return Qt::SizeBDiagCursor;
+        case 3:
+        case 7:
+            return Qt::SizeHorCursor;
+        case TDrawTracker::kInside:
+            return overObject;
+        default:
+            break;
+        }
+    }
+    for (int i = ItemCount() - 1; i >= 0; --i)
+        if (Item(i).HitTest(point))
+            return overObject;
+    return DrawCursor(kCursorDefault);
+}
+
 void TFrameDrawImage::Hover(const QPointF& point)
 {
+    if (m_context.settings->Tool >= 128 || m_readOnly)
+        viewport()->setCursor(SelectionCursorAt(point));
     if (!m_previewNeedle || m_context.settings->Tool != int(GraphicType::Needle) || m_readOnly)
         return;
     m_previewNeedle->FindNearestPoint(QPointF(point.toPoint()), false);
@@ -462,7 +530,7 @@ void TFrameDrawImage::ReleaseAt(const QPointF& point)
     UpdateTracker();
 }
 
-void TFrameDrawImage::HandleKey(int key, const QString& typed)
+void TFrameDrawImage::HandleKey(int key, const QString& typed, bool ctrl)
 {
     if (!m_current || m_readOnly)
         return;
@@ -473,7 +541,7 @@ void TFrameDrawImage::HandleKey(int key, const QString& typed)
             return;
         const QPainterPath before = m_current->Path();
         m_tracker.Attach(*m_current, m_current->StartPoint());
-        m_tracker.Nudge(key);
+        m_tracker.Nudge(key, ctrl, m_background ? m_background->boundingRect() : QRectF());
         m_undo.push(new TDrawReshapeCommand(*this, *m_current, before, m_tracker.Outline()));
     } else if (key == 46) {
         DeleteCurrent();
@@ -612,7 +680,7 @@ void TFrameDrawImage::keyPressEvent(QKeyEvent* event)
     } else if (event->matches(QKeySequence::Redo)) {
         m_undo.redo();
     } else if (const auto key = virtualKeys.find(event->key()); key != virtualKeys.end()) {
-        HandleKey(*key);
+        HandleKey(*key, {}, event->modifiers().testFlag(Qt::ControlModifier));
     } else if (!event->text().isEmpty()) {
         HandleKey(event->key(), event->text());
     } else {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QGraphicsPixmapItem;
+class QMenu;
 
 namespace qor {
 
@@ -46,6 +47,9 @@ public:
     void SetZoom(qreal zoom);
     qreal Zoom() const { return m_zoom; }
     void SetOnNotify(std::function<void(int code)> notify) { m_notify = std::move(notify); }
+    // What the object menu's "Properties" runs for the selected object; without it the entry
+    // stays disabled.
+    void SetOnProperties(std::function<void()> properties) { m_properties = std::move(properties); }
     void SetOnChange(std::function<void()> change) { m_change = std::move(change); }
 
     // An object from a stored item; false when its ItemType names none.
@@ -70,13 +74,17 @@ public:
     // unseen, finds the point under it and lends that point to the needle the click creates.
     void SetPreviewNeedle(std::unique_ptr<TDrawNeedle> needle);
     const TDrawNeedle* PreviewNeedle() const { return m_previewNeedle.get(); }
-    // Arrow keys nudge, Delete (46) deletes, a typing text takes the key.
-    void HandleKey(int key, const QString& typed = {});
+    // Arrow keys nudge (with Ctrl they scale), Delete (46) deletes, a typing text takes the key.
+    void HandleKey(int key, const QString& typed = {}, bool ctrl = false);
     void SendToBack();
     void MoveBackwards();
     void MoveForward();
     void SendToFront();
     void DeleteCurrent();
+    // The object menu of the selected object: the order commands, "Undo" and "Delete" (none of
+    // them on a read-only canvas) and "Properties" for objects that have them; empty without
+    // a selected object.
+    void FillObjectMenu(QMenu& menu);
 
     // One row per object in list order (ImageID, ItemXML, SortOrder; unless templateMode also
     // DisplayStr, Comment and SymbolID).
@@ -98,6 +106,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Selects the object under the pointer and shows its object menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class TDrawReshapeCommand;
@@ -117,8 +127,12 @@ private:
     void UpdateTracker();
     void Notify(int code);
     void NotifyCurrent();
+    bool CurrentHasProperties() const;
     bool TooSmall(const TDrawGraphic& object) const;
     void Hover(const QPointF& point);
+    // The selection tool's cursor over the point: the tracker's by its hit, the hand over an
+    // object (the pointing hand on a read-only canvas), else the plain pointer.
+    QCursor SelectionCursorAt(const QPointF& point);
 
     TDrawContext& m_context;
     bool m_readOnly;
@@ -138,6 +152,7 @@ private:
     QString m_imageData;
     qreal m_zoom = 1.0;
     std::function<void(int)> m_notify;
+    std::function<void()> m_properties;
     std::function<void()> m_change;
 };
 

@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFormLayout>
@@ -703,9 +704,8 @@ TFrameDrawImage* TfrmDrawEdit::OpenImage(int imageID, const QString& caption)
     canvas->SetOnChange([this] { MarkModified(); });
     canvas->SetOnNotify([this](int code) { CanvasNotified(code); });
     connect(&canvas->UndoStack(), &QUndoStack::indexChanged, this, [this] { MarkModified(); });
-    canvas->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(canvas, &QWidget::customContextMenuRequested, this,
-            [this, canvas](const QPoint& at) { ShowPopup(*canvas, at); });
+    if (DrawEditDialogs().properties)
+        canvas->SetOnProperties([this] { ShowProperties(); });
     page->canvas = canvas;
     m_pages->addTab(canvas, caption.isEmpty() ? image->FieldByName(kName).AsString() : caption);
     m_images.push_back(std::move(page));
@@ -908,17 +908,29 @@ bool TfrmDrawEdit::SaveImageAs(const QString& fileName)
     return true;
 }
 
+void TfrmDrawEdit::PrepareSaveDialog(QFileDialog& dialog, const QString& saveName)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({tr("Bitmap (*.bmp)"), tr("JPEG (*.jpg *.jpeg)"), tr("GIF (*.gif)"), tr("PNG (*.png)"),
+                           tr("TIFF (*.tiff)")});
+    // The file name takes the first extension of the chosen type.
+    const auto follow = [&dialog, saveName](const QString& filter) {
+        const QString suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter).captured(1);
+        dialog.setDefaultSuffix(suffix);
+        dialog.selectFile(saveName + u'.' + suffix);
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    const QString jpeg = dialog.nameFilters().at(1);
+    dialog.selectNameFilter(jpeg);
+    follow(jpeg);
+}
+
 void TfrmDrawEdit::SaveAsClicked()
 {
     if (!CurrentCanvas())
         return;
     QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("jpg"));
-    dialog.setNameFilters({tr("Bitmap (*.bmp)"), tr("JPEG (*.jpg *.jpeg)"), tr("GIF (*.gif)"), tr("PNG (*.png)"),
-                           tr("TIFF (*.tiff)")});
-    dialog.selectNameFilter(dialog.nameFilters().at(1));
-    dialog.selectFile(m_pages->tabText(m_pages->currentIndex()));
+    PrepareSaveDialog(dialog, m_pages->tabText(m_pages->currentIndex()));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         SaveImageAs(dialog.selectedFiles().constFirst());
 }
@@ -959,22 +971,6 @@ void TfrmDrawEdit::ShowProperties()
         canvas->Refresh(*object);
         MarkModified();
     }
-}
-
-void TfrmDrawEdit::ShowPopup(TFrameDrawImage& canvas, const QPoint& at)
-{
-    canvas.SelectAt(canvas.mapToScene(at));
-    const bool selected = canvas.Current() != nullptr;
-    QMenu menu(this);
-    const std::pair<QString, void (TFrameDrawImage::*)()> orders[] = {
-        {tr("Move to back"), &TFrameDrawImage::SendToBack},     {tr("Move backwards"), &TFrameDrawImage::MoveBackwards},
-        {tr("Move forward"), &TFrameDrawImage::MoveForward},    {tr("Move to front"), &TFrameDrawImage::SendToFront},
-        {tr("Delete"), &TFrameDrawImage::DeleteCurrent}};
-    for (const auto& [text, order] : orders)
-        menu.addAction(text, &canvas, order)->setEnabled(selected);
-    menu.addAction(tr("Undo"), &canvas.UndoStack(), &QUndoStack::undo)->setEnabled(canvas.UndoStack().canUndo());
-    menu.addAction(tr("Properties"), this, [this] { ShowProperties(); })->setEnabled(m_btnProperties->isEnabled());
-    menu.exec(canvas.mapToGlobal(at));
 }
 
 void TfrmDrawEdit::TabChanged()

@@ -12,6 +12,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QFontComboBox;
 class QGroupBox;
 class QLabel;
@@ -79,6 +80,9 @@ public:
     void ChooseTool(int tag);
     // Draws the image's composed picture into a file; the type follows the extension.
     bool SaveImageAs(const QString& fileName);
+    // The save dialog of an image: the picture types, JPEG chosen, the file name saveName with
+    // the extension of the chosen type.
+    static void PrepareSaveDialog(QFileDialog& dialog, const QString& saveName);
 
     int ImageCount() const { return int(m_images.size()); }
     TFrameDrawImage& Canvas(int index) const;
@@ -125,7 +129,6 @@ private:
     // "+" (1) and "-" (2): the zoom mode in that direction, the magnifier closed.
     void StartZoom(int direction);
     void ShowProperties();
-    void ShowPopup(TFrameDrawImage& canvas, const QPoint& at);
     void TabChanged();
     // "&Templates" is offered to administrators when the template editor is installed.
     static bool TemplatesAllowed();

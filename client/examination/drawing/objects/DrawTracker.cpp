@@ -1,7 +1,10 @@
 #include "DrawTracker.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QTransform>
+
+#include <cmath>
 
 namespace qor {
 
@@ -9,6 +12,7 @@ namespace {
 
 constexpr qreal kHandleSize = 6;
 constexpr qreal kHitMargin = 3;
+constexpr qreal kNudgeStep = 3;
 
 QRectF HandleSquare(const QPointF& centre)
 {
@@ -80,6 +84,8 @@ void TDrawTracker::DragTo(const QPointF& point)
         return;
     if (m_mode == DragMode::Move) {
         m_outline = m_attachOutline.translated(point - m_dragReference);
+    } else if (m_target->Shape() == ShapeKind::Segment && m_attachOutline.elementCount() >= 2) {
+        m_outline = ReshapedLine(point);
     } else {
         const QRectF from = m_attachOutline.boundingRect();
         const QPointF grabbed = HandlePoint(from, m_hit);
@@ -87,8 +93,14 @@ void TDrawTracker::DragTo(const QPointF& point)
         const bool sideY = m_hit == 3 || m_hit == 7;
         const qreal dx = grabbed.x() - m_anchor.x();
         const qreal dy = grabbed.y() - m_anchor.y();
-        const qreal sx = sideX || qFuzzyIsNull(dx) ? 1 : (point.x() - m_anchor.x()) / dx;
-        const qreal sy = sideY || qFuzzyIsNull(dy) ? 1 : (point.y() - m_anchor.y()) / dy;
+        // A free shape takes sizes, not directions: past the anchor it is not mirrored. A box or
+        // an ellipse is the one spanned by the anchor and the pointer.
+        const bool sizesOnly = m_target->Shape() == ShapeKind::Polyline;
+        const auto factor = [sizesOnly](qreal to, qreal from) {
+            return sizesOnly ? std::abs(to) / std::abs(from) : to / from;
+        };
+        const qreal sx = sideX || qFuzzyIsNull(dx) ? 1 : factor(point.x() - m_anchor.x(), dx);
+        const qreal sy = sideY || qFuzzyIsNull(dy) ? 1 : factor(point.y() - m_anchor.y(), dy);
         QTransform scale;
         scale.translate(m_anchor.x(), m_anchor.y());
         scale.scale(sx, sy);
@@ -98,12 +110,43 @@ void TDrawTracker::DragTo(const QPointF& point)
     m_changed = true;
 }
 
-void TDrawTracker::Nudge(int key)
+QPainterPath TDrawTracker::ReshapedLine(const QPointF& point) const
 {
-    const QPointF steps[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    QPointF ends[] = {m_attachOutline.elementAt(0), m_attachOutline.elementAt(1)};
+    const bool startNearer =
+        QLineF(m_dragReference, ends[0]).length() <= QLineF(m_dragReference, ends[1]).length();
+    ends[startNearer ? 0 : 1] = point;
+    QPainterPath line(ends[0]);
+    line.lineTo(ends[1]);
+    return line;
+}
+
+void TDrawTracker::Nudge(int key, bool ctrl, const QRectF& picture)
+{
+    const QPointF steps[] = {{-kNudgeStep, 0}, {0, -kNudgeStep}, {kNudgeStep, 0}, {0, kNudgeStep}};
     if (key < 37 || key > 40 || !m_target || m_readOnly)
         return;
-    m_outline.translate(steps[key - 37]);
+    const QPointF step = steps[key - 37];
+    const QRectF bounds = m_outline.boundingRect();
+    const ShapeKind kind = m_target->Shape();
+    if (ctrl && kind != ShapeKind::TextBox && kind != ShapeKind::Picture && kind != ShapeKind::TwoPictures) {
+        const auto factor = [](qreal size, qreal delta) { return size >= 10 ? (size + delta) / size : 1.3; };
+        const qreal sx = step.x() != 0 ? factor(bounds.width(), step.x()) : 1;
+        const qreal sy = step.y() != 0 ? factor(bounds.height(), step.y()) : 1;
+        QTransform scale;
+        scale.translate(bounds.left(), bounds.top());
+        scale.scale(sx, sy);
+        scale.translate(-bounds.left(), -bounds.top());
+        m_outline = scale.map(m_outline);
+    } else {
+        const QRectF moved = bounds.translated(step);
+        const bool leaves = !picture.isEmpty() &&
+                            (qRound(moved.right()) <= 5 || qRound(moved.bottom()) <= 5 ||
+                             qRound(moved.left()) + 6 > picture.width() || qRound(moved.top()) + 6 > picture.height());
+        if (leaves)
+            return;
+        m_outline.translate(step);
+    }
     m_attachOutline = m_outline;
     m_changed = true;
 }
@@ -131,8 +174,13 @@ void TDrawTracker::Paint(QPainter& painter) const
         handlePen.setCosmetic(true);
         painter.setPen(handlePen);
         painter.setBrush(Qt::white);
-        for (int handle = 0; handle < kCentre; ++handle)
-            painter.drawRect(HandleSquare(HandlePoint(bounds, handle)));
+        if (m_target->Shape() == ShapeKind::Segment && m_outline.elementCount() >= 2) {
+            painter.drawRect(HandleSquare(m_outline.elementAt(0)));
+            painter.drawRect(HandleSquare(m_outline.elementAt(1)));
+        } else {
+            for (int handle = 0; handle < kCentre; ++handle)
+                painter.drawRect(HandleSquare(HandlePoint(bounds, handle)));
+        }
     }
     painter.restore();
 }

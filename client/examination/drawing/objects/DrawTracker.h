@@ -32,14 +32,18 @@ public:
     static QPointF HandlePoint(const QRectF& bounds, int handle);
     // A drag step to point by the drag mode.
     void DragTo(const QPointF& point);
-    // Arrow keys (37 to 40) move the outline one pixel.
-    void Nudge(int key);
+    // Arrow keys (37 to 40) move the outline three pixels, taken back when the box would leave
+    // the picture; with Ctrl they widen or narrow (left, right) or heighten or lower (up, down)
+    // objects other than texts and pictures.
+    void Nudge(int key, bool ctrl = false, const QRectF& picture = {});
     // The box the tracker covers, handles included.
     QRectF Bounds() const;
     void Paint(QPainter& painter) const;
 
 private:
     bool HasHandles() const;
+    // The tracked line with the end nearer the grabbed point at point; the other end stays.
+    QPainterPath ReshapedLine(const QPointF& point) const;
 
     bool m_readOnly;
     bool m_visible = false;

@@ -276,6 +276,7 @@ void TfrmDrawView::AddImage(int dataSetIndex)
     if (!image->IsEmpty() && !Text(*image, kImageData).isEmpty())
         canvas->SetImageData(Text(*image, kImageData));
     canvas->SetOnNotify([this](int code) { DoModuleNotify(code); });
+    canvas->SetOnProperties([this] { ShowProperties(); });
     canvas->hide();
     qobject_cast<QVBoxLayout*>(BackPanel()->layout())->insertWidget(0, canvas, 1);
     part->canvas = canvas;

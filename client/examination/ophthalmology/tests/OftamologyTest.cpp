@@ -15,6 +15,7 @@
 #include "OverviewRows.h"
 #include "PreviewRecording.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
@@ -27,6 +28,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextTable>
+#include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -183,6 +185,14 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     test::Control<QToolButton>(*overview, "btnEdit")->click();
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].contains(QString::number(old))) << m_executed[0].toStdString();
+
+    EXPECT_EQ(overview->SortOrder()->title(), QStringLiteral("Date order"));
+    QRadioButton& ascending = *test::Control<QRadioButton>(*overview, "rbAsc");
+    EXPECT_EQ(ascending.text(), QStringLiteral("Ascending"));
+    EXPECT_EQ(test::Control<QRadioButton>(*overview, "rbDesc")->text(), QStringLiteral("Descending"));
+    ascending.click();
+    EXPECT_EQ(CellText(list.GetRow(0), Col::colDataRowID), QString::number(old)) << "oldest first";
+    test::Control<QRadioButton>(*overview, "rbDesc")->click();
 
     for (int i : {12, 13, 20})
         list.GetRow(i)->SetChecked(true);

@@ -4,6 +4,7 @@
 #include "DrawNeedle.h"
 #include "DrawTestContext.h"
 #include "DrawTestPictures.h"
+#include "DrawUtilities.h"
 #include "FrameDrawImage.h"
 
 #include <QPainter>
@@ -99,9 +100,46 @@ TEST_F(FrameDrawImageTest, TheSelectionToolPicksTheTopObjectAndMovesItWithUndo)
     m_canvas->SelectAt({130, 215});
     ASSERT_EQ(m_canvas->Current(), &box);
     m_canvas->HandleKey(39);
-    EXPECT_EQ(box.StartPoint(), QPointF(121, 210));
+    EXPECT_EQ(box.StartPoint(), QPointF(123, 210));
     m_canvas->UndoStack().undo();
     EXPECT_EQ(box.StartPoint(), QPointF(120, 210));
+    QTest::keyClick(m_canvas.get(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(box.StartPoint(), QPointF(120, 210));
+    EXPECT_NEAR(box.Path().boundingRect().width(), 63, 0.01) << "Ctrl and an arrow widen the object";
+}
+
+TEST_F(FrameDrawImageTest, TheSelectionToolsCursorShowsWhatAPressWouldDo)
+{
+    Draw(6, {{100, 200}, {160, 260}});
+    m_canvas->ClearPreview();
+    m_world.tools.Tool = kSelectionTool;
+    const auto cursorAt = [](TFrameDrawImage& canvas, const QPointF& point) {
+        canvas.MoveTo(point);
+        return canvas.viewport()->cursor().shape();
+    };
+    EXPECT_EQ(cursorAt(*m_canvas, {130, 230}), DrawCursor(kCursorHand).shape()) << "over an object";
+    EXPECT_EQ(cursorAt(*m_canvas, {20, 20}), DrawCursor(kCursorDefault).shape()) << "over the picture";
+
+    m_canvas->SelectAt({130, 230});
+    const struct {
+        QPointF at;
+        Qt::CursorShape shape;
+    } handles[] = {{{100, 200}, Qt::SizeFDiagCursor}, {{130, 200}, Qt::SizeVerCursor},
+                   {{160, 200}, Qt::SizeBDiagCursor}, {{160, 230}, Qt::SizeHorCursor},
+                   {{160, 260}, Qt::SizeFDiagCursor}, {{100, 230}, Qt::SizeHorCursor}};
+    for (const auto& handle : handles)
+        EXPECT_EQ(cursorAt(*m_canvas, handle.at), handle.shape) << handle.at.x() << "," << handle.at.y();
+    EXPECT_EQ(cursorAt(*m_canvas, {125, 225}), DrawCursor(kCursorHand).shape()) << "inside the tracker";
+
+    auto items = Layout(DrawingItemFields());
+    m_canvas->SaveItems(*items, false);
+    items->First();
+    TFrameDrawImage view(m_world.context, true);
+    view.SetImage(BodyPicture());
+    view.AddItem(items->FieldByName(kItemXML).AsString(), {}, 0);
+    EXPECT_EQ(cursorAt(view, {130, 230}), DrawCursor(kCursorPointerOn).shape()) << "a shown drawing";
+    view.SelectAt({130, 230});
+    EXPECT_EQ(cursorAt(view, {100, 200}), DrawCursor(kCursorPointerOn).shape()) << "no handles to drag";
 }
 
 TEST_F(FrameDrawImageTest, ReorderingChangesOnlyWhatCanMoveAndDeletingIsUndone)

@@ -21,6 +21,8 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -569,6 +571,25 @@ TEST_P(DrawEditTest, PrintingAndSaveAsTakeTheCurrentImageWithItsObjects)
     EXPECT_EQ(m_printed.size(), 1) << "the drawing page prints nothing";
 }
 
+TEST(DrawSaveDialogTest, TheFileNameTakesTheExtensionOfTheChosenType)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    TfrmDrawEdit::PrepareSaveDialog(dialog, QStringLiteral("Front"));
+    const auto fileName = [&dialog] { return QFileInfo(dialog.selectedFiles().value(0)).fileName(); };
+    EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("JPEG (*.jpg *.jpeg)"));
+    EXPECT_EQ(fileName(), QStringLiteral("Front.jpg"));
+    const struct {
+        const char* filter;
+        const char* suffix;
+    } cases[] = {{"PNG (*.png)", "png"}, {"Bitmap (*.bmp)", "bmp"}, {"JPEG (*.jpg *.jpeg)", "jpg"}, {"TIFF (*.tiff)", "tiff"}};
+    for (const auto& entry : cases) {
+        emit dialog.filterSelected(QString::fromLatin1(entry.filter));
+        EXPECT_EQ(fileName(), QStringLiteral("Front.") + QLatin1String(entry.suffix)) << entry.filter;
+        EXPECT_EQ(dialog.defaultSuffix(), QLatin1String(entry.suffix)) << entry.filter;
+    }
+}
+
 TEST_P(DrawEditTest, PropertiesOpenTheInstalledDialogForTheSelectedObject)
 {
     auto editor = NewEditor({m_front});
@@ -591,6 +612,43 @@ TEST_P(DrawEditTest, PropertiesOpenTheInstalledDialogForTheSelectedObject)
     EXPECT_TRUE(editor->IsModified());
     canvas.SelectAt({10, 10});
     EXPECT_FALSE(properties.isEnabled());
+}
+
+TEST_P(DrawEditTest, TheObjectMenuOrdersUndoesAndDeletesTheSelectedObject)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {200, 200}});
+    Draw(*editor, int(GraphicType::AreaRectangle), {{300, 300}, {400, 400}});
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    canvas.ClearPreview();
+    QMenu none;
+    canvas.FillObjectMenu(none);
+    EXPECT_TRUE(none.isEmpty()) << "no menu without a selected object";
+
+    canvas.SelectAt({350, 350});
+    TDrawGraphic* top = canvas.Current();
+    ASSERT_NE(top, nullptr);
+    QMenu menu;
+    canvas.FillObjectMenu(menu);
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(texts, (QStringList{"Send to back", "Move back", "Move forward", "Send to front", "-", "Undo",
+                                  "Delete", "-", "Properties"}));
+    const auto action = [&menu](const char* text) {
+        for (QAction* entry : menu.actions())
+            if (entry->text() == QLatin1String(text))
+                return entry;
+        return static_cast<QAction*>(nullptr);
+    };
+    EXPECT_TRUE(action("Undo")->isEnabled()) << "the drawing can be undone";
+    EXPECT_TRUE(action("Properties")->isEnabled()) << "an area has properties";
+
+    action("Send to back")->trigger();
+    EXPECT_EQ(&canvas.Item(0), top);
+    action("Delete")->trigger();
+    ASSERT_EQ(canvas.ItemCount(), 1);
+    EXPECT_NE(&canvas.Item(0), top);
 }
 
 // Clicks "Properties" on the selected object and lets act fill the dialog and close it.
@@ -858,7 +916,7 @@ TEST_P(DrawEditTest, KeysOfTheSidePanelGoToTheTrackedObject)
     ASSERT_TRUE(canvas.Tracker().Visible());
     const QPointF before = canvas.Current()->StartPoint();
     QTest::keyClick(&width, Qt::Key_Right);
-    EXPECT_EQ(canvas.Current()->StartPoint(), before + QPointF(1, 0));
+    EXPECT_EQ(canvas.Current()->StartPoint(), before + QPointF(3, 0));
     EXPECT_EQ(width.currentIndex(), widthIndex);
     QTest::keyClick(&width, Qt::Key_Delete);
     EXPECT_EQ(canvas.ItemCount(), 0);

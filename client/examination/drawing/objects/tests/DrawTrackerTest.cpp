@@ -67,13 +67,91 @@ TEST_F(DrawTrackerTest, MovingResizingAndNudgingChangeTheOutlineTheObjectTakesOv
     ASSERT_EQ(tracker.Hit(), 7);
     tracker.DragTo({10, 0});
     EXPECT_EQ(tracker.Outline().boundingRect(), QRectF(10, 40, 100, 40)) << "a side handle scales across only";
+    tracker.Attach(*box, {110, 80});
+    ASSERT_EQ(tracker.Hit(), 4);
+    tracker.DragTo({10, 60});
+    EXPECT_EQ(tracker.Outline().boundingRect(), QRectF(10, 40, 20, 20)) << "a box follows the pointer past the anchor";
+
+    std::unique_ptr<TDrawGraphic> free = CreateDrawGraphicAt(int(GraphicType::FreeArea), {30, 40}, m_world.context);
+    for (const QPointF& point : {QPointF(110, 40), QPointF(110, 80), QPointF(30, 80)})
+        free->AddPoint(point);
+    free->SetFinished(true);
+    free->Select(true);
+    tracker.Attach(*free, {110, 80});
+    ASSERT_EQ(tracker.Hit(), 4);
+    tracker.DragTo({10, 60});
+    EXPECT_EQ(tracker.Outline().boundingRect(), QRectF(30, 40, 20, 20))
+        << "a free area past the anchor shrinks on its side, not mirrored";
 
     tracker.Attach(*box, {50, 50});
     tracker.Nudge(39);
     tracker.Nudge(40);
-    EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(31, 41));
+    EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(33, 43));
     tracker.Nudge(65);
-    EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(31, 41));
+    EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(33, 43));
+}
+
+TEST_F(DrawTrackerTest, ALineHandleMovesTheNearerEndToThePointer)
+{
+    std::unique_ptr<TDrawGraphic> line = CreateDrawGraphicAt(int(GraphicType::PenLine), {20, 60}, m_world.context);
+    line->AddPoint({100, 20});
+    line->SetFinished(true);
+    line->Select(true);
+    const struct {
+        QPointF grab;
+        QPointF to;
+        QPointF start;
+        QPointF end;
+    } cases[] = {{{100, 20}, {140, 80}, {20, 60}, {140, 80}}, {{20, 60}, {120, 0}, {120, 0}, {100, 20}},
+                 {{60, 20}, {90, 10}, {20, 60}, {90, 10}}};
+    for (const auto& c : cases) {
+        TDrawTracker tracker;
+        tracker.Attach(*line, c.grab);
+        ASSERT_EQ(tracker.Mode(), TDrawTracker::DragMode::Resize) << c.grab.x() << "," << c.grab.y();
+        tracker.DragTo(c.to);
+        ASSERT_GE(tracker.Outline().elementCount(), 2);
+        EXPECT_EQ(QPointF(tracker.Outline().elementAt(0)), c.start) << c.grab.x() << "," << c.grab.y();
+        EXPECT_EQ(QPointF(tracker.Outline().elementAt(1)), c.end) << c.grab.x() << "," << c.grab.y();
+    }
+}
+
+TEST_F(DrawTrackerTest, CtrlWithAnArrowScalesAndANudgeOutOfThePictureIsTakenBack)
+{
+    // The box spans (20, 20) to (100, 60); a narrow one (20, 20) to (26, 60).
+    std::unique_ptr<TDrawGraphic> box = Box();
+    std::unique_ptr<TDrawGraphic> narrow = CreateDrawGraphicAt(6, {20, 20}, m_world.context);
+    narrow->AddPoint({26, 60});
+    narrow->SetFinished(true);
+    narrow->Select(true);
+    const QRectF picture(0, 0, 300, 200);
+    const struct {
+        TDrawGraphic* object;
+        int key;
+        QRectF after;
+    } cases[] = {
+        {box.get(), 37, QRectF(20, 20, 77, 40)},   {box.get(), 39, QRectF(20, 20, 83, 40)},
+        {box.get(), 38, QRectF(20, 20, 80, 37)},   {box.get(), 40, QRectF(20, 20, 80, 43)},
+        {narrow.get(), 37, QRectF(20, 20, 7.8, 40)}, {narrow.get(), 39, QRectF(20, 20, 7.8, 40)},
+    };
+    for (const auto& c : cases) {
+        TDrawTracker tracker;
+        tracker.Attach(*c.object, c.object->StartPoint());
+        tracker.Nudge(c.key, true, picture);
+        const QRectF after = tracker.Outline().boundingRect();
+        EXPECT_NEAR(after.width(), c.after.width(), 0.01) << c.key;
+        EXPECT_NEAR(after.height(), c.after.height(), 0.01) << c.key;
+        EXPECT_EQ(after.topLeft(), c.after.topLeft()) << "scaled from the top left";
+    }
+
+    // Moved until its left edge lies 4 pixels inside the picture's right edge.
+    TDrawTracker tracker;
+    tracker.Attach(*box, {50, 30});
+    tracker.DragTo({326, 30});
+    ASSERT_EQ(tracker.Outline().boundingRect().left(), 296);
+    tracker.Nudge(39, false, picture);
+    EXPECT_EQ(tracker.Outline().boundingRect().left(), 296) << "further right leaves the picture";
+    tracker.Nudge(37, false, picture);
+    EXPECT_EQ(tracker.Outline().boundingRect().left(), 293) << "back to the left is taken";
 }
 
 } // namespace

@@ -226,6 +226,30 @@ TEST_P(DrawViewTest, PropertiesShowTheSelectedObjectReadOnlyAndChangeNothing)
     EXPECT_EQ(canvas.UndoStack().count(), 0);
 }
 
+TEST_P(DrawViewTest, TheObjectMenuOfTheViewOffersOnlyTheProperties)
+{
+    TfrmDrawView* view = OpenView(TwoImageDrawing());
+    ASSERT_NE(view, nullptr);
+    view->Tree().setCurrentItem(view->Tree().topLevelItem(0)->child(0));
+    TFrameDrawImage& canvas = *view->ImageFrame(0);
+    canvas.SelectAt({30, 30});
+    ASSERT_NE(canvas.Current(), nullptr);
+    QMenu menu;
+    canvas.FillObjectMenu(menu);
+    QStringList enabled;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator() && action->isEnabled())
+            enabled << action->text();
+    EXPECT_EQ(enabled, QStringList{QStringLiteral("Properties")}) << "nothing changes a shown drawing";
+    bool shown = false;
+    test::OnNextModal<TfDrawProperties>([&shown](TfDrawProperties& dialog) {
+        shown = true;
+        dialog.reject();
+    });
+    menu.actions().constLast()->trigger();
+    EXPECT_TRUE(shown);
+}
+
 TEST_P(DrawViewTest, APictureThatDoesNotDecodeIsReportedAndTheOtherImagesStillLoad)
 {
     const int id = SaveDrawing({m_broken, m_front}, {{m_front, kArea, QStringLiteral("Area#DRAW#VAS1: 2")}});
