@@ -206,7 +206,7 @@ TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoa
     }
     for (const char* form : {"Prescription_Drug", "Prescription_DrugX", "Status_Card1", "Status_List1", "Status_Grid1",
                              "Accident_Card1", "Accident_List1", "Measurement_Graph1",
-                             "Attention_Card1", "Attention_List1", "Measure_Card1", "Measure_List1"}) {
+                             "Attention_Card1", "Attention_List1", "Measure_Card1", "Measure_List1", "Groups_Card1"}) {
         auto forms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, form);
         ASSERT_EQ(forms->RecordCount(), 1) << form;
         EXPECT_NO_THROW(LoadLayout(forms->FieldByName("Template").AsBytes())) << form;
