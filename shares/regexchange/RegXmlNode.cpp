@@ -31,8 +31,15 @@ QString DecimalToRegisterText(double value)
 
 double RegisterTextToDecimal(const QString& elementName, const QString& text)
 {
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    const double value = NumberLocale().toDouble(text.trimmed(), &ok);
+    double value = NumberLocale().toDouble(trimmed, &ok);
+    // A writer with the other decimal separator: writers never group digits.
+    if (!ok) {
+        QLocale plain = QLocale::c();
+        plain.setNumberOptions(QLocale::RejectGroupSeparator);
+        value = plain.toDouble(QString(trimmed).replace(u',', u'.'), &ok);
+    }
     if (!ok)
         throw NotA(elementName, text, "a decimal");
     return value;

@@ -25,7 +25,8 @@
 namespace qor {
 
 // A decimal in the current locale's notation (its decimal separator, no grouping, up to 15
-// significant digits), and back; text that is not such a number throws XmlError.
+// significant digits), and back; reading also takes "." or "," as the separator, so that a file
+// written with other regional settings reads. Text that is not such a number throws XmlError.
 QString DecimalToRegisterText(double value);
 double RegisterTextToDecimal(const QString& elementName, const QString& text);
 // Standard Base64 with "=" padding and no line breaks; reading skips every character outside

@@ -41,6 +41,14 @@ QTextTableFormat LayoutTableFormat()
 
 } // namespace
 
+QString TableCellText(const QTextTable& table, int row, int column)
+{
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
 TfrmPreViewRich::TfrmPreViewRich(QWidget* owner) : QFrame(owner), m_head(new TZVPanelHead(this)), m_view(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("frmPreViewRich"));
@@ -193,6 +201,16 @@ int TfrmPreViewRich::AddTableRow(const QString& caption, const QTextDocumentFrag
     WriteCaption(row, caption, link);
     ClearedCell(row, ValueColumn).insertFragment(content);
     return row;
+}
+
+QList<QPair<QString, QString>> TfrmPreViewRich::TextRows() const
+{
+    QList<QPair<QString, QString>> rows;
+    if (!m_table)
+        return rows;
+    for (int row = 0; row < m_table->rows(); ++row)
+        rows.append({TableCellText(*m_table, row, CaptionColumn), TableCellText(*m_table, row, ValueColumn)});
+    return rows;
 }
 
 int TfrmPreViewRich::AddPictureRow(const QString& caption, const QImage& picture, const TPreviewLink& link)

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QTextCursor>
 
@@ -14,6 +15,9 @@ class QUrl;
 namespace qor {
 
 class TZVPanelHead;
+
+// The plain text of a cell of a rich table, line breaks as "\n".
+QString TableCellText(const QTextTable& table, int row, int column);
 
 // What a row's caption jumps to; a caption is a link only for an id above 0.
 struct TPreviewLink {
@@ -56,6 +60,8 @@ public:
     int SetTextRow(int row, const QString& caption, const QString& value);
     // The fragment, typically a table, goes into the value column.
     int AddTableRow(const QString& caption, const QTextDocumentFragment& content, const TPreviewLink& link = {});
+    // The plain caption and value of each row of the layout table, line breaks as "\n".
+    QList<QPair<QString, QString>> TextRows() const;
     // The preview keeps a copy of the picture.
     int AddPictureRow(const QString& caption, const QImage& picture, const TPreviewLink& link = {});
     int SetPictureRow(int row, const QString& caption, const QImage& picture);

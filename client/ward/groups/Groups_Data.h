@@ -20,6 +20,8 @@ inline const QString kGroupsParam = QStringLiteral("Groups");
 inline const QString kAppointsParam = QStringLiteral("Appoints");
 inline const QString kPresenceParam = QStringLiteral("Presence");
 inline const QString kAppointmentCardReport = QStringLiteral("GroupApp_Card1");
+// The printout of what a group view shows.
+inline const QString kGroupCardReport = QStringLiteral("Groups_Card1");
 
 // The group treatment module: groups of patients and care users, their appointments and the
 // attendance of each. Commands carry one of the parameters "Groups", "Appoints" or "Presence";

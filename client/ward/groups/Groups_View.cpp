@@ -1,13 +1,17 @@
 #include "Groups_View.h"
 
 #include "ControlHelpers.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "Groups_Data.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "NoteToolBar.h"
 #include "PreViewRich.h"
+#include "ReportRunner.h"
 #include "ZVParty.h"
+#include "ZVReportManager.h"
 #include "ZVShadowPanel.h"
 
 #include <QLabel>
@@ -64,6 +68,32 @@ void TfrmGroupsView::InitializeFrame()
         ApplyToolButtonStates(*ToolBar(), UpdateNoteToolBar(NoteToolBarInputOf(Party(), std::nullopt, IsModified(),
                                                                                 ViewState(), ModuleId()))
                                               .buttons);
+}
+
+void TfrmGroupsView::Print()
+{
+    DataSet rows;
+    rows.AddFieldDef({QStringLiteral("Title"), FieldType::String, 100});
+    rows.AddFieldDef({QStringLiteral("Caption"), FieldType::String, 100});
+    rows.AddFieldDef({QStringLiteral("Value"), FieldType::Memo});
+    for (const auto& [caption, value] : m_preview->TextRows()) {
+        if (caption.isEmpty() && value.isEmpty())
+            continue;
+        rows.Append();
+        rows.FieldByName(QStringLiteral("Title")).SetAsString(Caption());
+        rows.FieldByName(QStringLiteral("Caption")).SetAsString(caption);
+        rows.FieldByName(QStringLiteral("Value")).SetAsString(value);
+        rows.Post();
+    }
+    if (rows.IsEmpty())
+        return;
+    rows.First();
+    TZVGroupsData& module = GroupsModuleOf(*this);
+    TZVReportManager report;
+    report.Party = Party();
+    report.ReportName = kGroupCardReport;
+    report.AddMainDataSet(rows, QStringLiteral("Group"));
+    RunReport(module.ReportRunner(), report, false);
 }
 
 void TfrmGroupsView::Edit()

@@ -7,7 +7,7 @@ namespace qor {
 class TfrmPreViewRich;
 
 // The read-only view of a group ("Groups") or a group appointment ("Appoints"): its full preview,
-// "Close" and "&Edit".
+// "Close" and "&Edit"; its printout holds the preview's rows.
 class TfrmGroupsView : public TZVToolFrame {
     Q_OBJECT
 public:
@@ -19,7 +19,8 @@ public:
     explicit TfrmGroupsView(QWidget* owner = nullptr);
 
     void InitializeFrame() override;
-    void Print() override {}
+    // Prints the preview's rows with "Groups_Card1", one record per row with a caption or value.
+    void Print() override;
     // Closes the view and opens the editor of what it shows.
     void Edit();
 

@@ -1587,6 +1587,21 @@ const char* const kGroupAppointmentCard = R"(<?xml version="1.0" encoding="UTF-8
 </qor-layout>
 )";
 
+const char* const kGroupCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Group">
+    <band kind="title" height="36">
+      <dbText name="Title" left="0" top="0" width="680" height="24" pipeline="Group" field="Title"/>
+    </band>
+    <band kind="detail" height="22">
+      <dbText name="Caption" left="0" top="0" width="160" height="18" pipeline="Group" field="Caption"/>
+      <dbMemo name="Value" left="170" top="0" width="510" height="18" pipeline="Group" field="Value" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 const char* const kAudiometryCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
@@ -1946,6 +1961,7 @@ const DemoItem kItems[] = {
     {"InPatient_List_PatAdm", true, false, true, true},
     {"InPatient_List_MyWork", false, false, true, true},
     {"GroupApp_Card1", true, false, true, true},
+    {"Groups_Card1", false, false, true, true},
     {"Audiometry_Card1", true, false, true, true},
     {"Audiometry_List1", true, false, true, true},
     {"Optometry_Card1", true, false, true, true},
@@ -2047,6 +2063,7 @@ const DemoDefinition kDefinitions[] = {
     {"InPatient_List_PatAdm", "Care episode list", true, kInPatientListPatAdm},
     {"InPatient_List_MyWork", "Inpatient list", true, kInPatientListMyWork},
     {"GroupApp_Card1", "Appointment card", true, kGroupAppointmentCard},
+    {"Groups_Card1", "Group card", true, kGroupCard},
     {"Audiometry_Card1", "Audiometry card", true, kAudiometryCard},
     {"Audiometry_List1", "Audiometry list", true, kAudiometryList},
     {"Optometry_Card1", "Optometry card", true, kOptometryCard},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace qor {
 namespace {
@@ -2001,6 +2002,36 @@ TEST(QorDataTest, DecimalsUseTheWritersDecimalSeparator)
 
     item.SetPrice(12.5);
     EXPECT_EQ(item.Node().FirstChildElement(QStringLiteral("Price")).Text(), "12.5");
+}
+
+// A file travels between computers with other regional settings: either separator reads, and
+// what is no number still fails.
+TEST(QorDataTest, DecimalsReadWithEitherSeparator)
+{
+    const QLocale previous;
+    const struct {
+        QLocale reader;
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "1,5", 1.5},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "1.5", 1.5},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1,5", 1.5},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "-12345678.25", -12345678.25},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1,234.5", std::nullopt},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "1.5.2", std::nullopt},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "one", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.reader);
+        if (c.value)
+            EXPECT_DOUBLE_EQ(RegisterTextToDecimal(QStringLiteral("Price"), QString::fromLatin1(c.text)), *c.value)
+                << c.text << " read as " << c.reader.name().toStdString();
+        else
+            EXPECT_THROW(RegisterTextToDecimal(QStringLiteral("Price"), QString::fromLatin1(c.text)), XmlError)
+                << c.text << " read as " << c.reader.name().toStdString();
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST(QorDataTest, BytesAreStandardBase64WithoutLineBreaks)

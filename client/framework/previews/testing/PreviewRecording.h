@@ -17,20 +17,13 @@ namespace qor::test {
 // The plain text of a cell of a preview's layout table, line breaks as "\n".
 inline QString CellText(const QTextTable& table, int row, int column)
 {
-    const QTextTableCell cell = table.cellAt(row, column);
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return TableCellText(table, row, column);
 }
 
 // The caption and value of each row of a preview's layout table.
 inline QList<QPair<QString, QString>> PreviewTableRows(const TfrmPreViewRich& preview)
 {
-    const QTextTable& table = *preview.LayoutTable();
-    QList<QPair<QString, QString>> rows;
-    for (int row = 0; row < table.rows(); ++row)
-        rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
-    return rows;
+    return preview.TextRows();
 }
 
 // The journal lines a module renders for one data row: (caption, level, text).

@@ -195,6 +195,41 @@ TEST_P(GroupsModuleTest, TheViewShowsTheFullPreviewAndEditsWhatItShows)
     EXPECT_TRUE(m_executed[0].contains(QStringLiteral("Appoints"))) << m_executed[0].toStdString();
 }
 
+// Both views print what they show: one record per preview row under the view's caption.
+TEST_P(GroupsModuleTest, TheViewPrintsItsPreviewRows)
+{
+    const int group = AddGroup(QStringLiteral("Back school"), {m_patients[1]}, {m_annaUserId});
+    const int appointment = AddAppointment(group, At(13), 30, {m_annaUserId}, {m_resource}, {m_patients[1]});
+    const struct {
+        int id;
+        QString param;
+        QString title;
+    } cases[] = {{group, kGroupsParam, QStringLiteral("View group")},
+                 {appointment, kAppointsParam, QStringLiteral("View group appointment")}};
+    for (const auto& c : cases) {
+        const std::unique_ptr<TfrmGroupsView> view =
+            OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsView, c.id, c.param);
+        ASSERT_NE(view, nullptr);
+        m_printed.clear();
+        view->Print();
+        ASSERT_EQ(m_printed.size(), 1) << c.title.toStdString();
+        EXPECT_EQ(m_printed[0].name, kGroupCardReport);
+        EXPECT_EQ(m_printed[0].mainName, QStringLiteral("Group"));
+        EXPECT_FALSE(m_printed[0].directPrint) << "through the print dialog";
+        Rows printed;
+        for (const QMap<QString, QString>& row : m_printed[0].rows) {
+            EXPECT_EQ(row.value(QStringLiteral("Title")), c.title);
+            printed.append({row.value(QStringLiteral("Caption")), row.value(QStringLiteral("Value"))});
+        }
+        EXPECT_EQ(printed, test::PreviewTableRows(*view->Preview())) << c.title.toStdString();
+    }
+    const std::unique_ptr<TfrmGroupsView> empty =
+        OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsEdit, group, kGroupsParam);
+    m_printed.clear();
+    empty->Print();
+    EXPECT_TRUE(m_printed.isEmpty()) << "nothing shown, nothing printed";
+}
+
 // The commands the planner overview hands the module for a group meeting: the preview with
 // "Appoints", the cards without a parameter.
 TEST_P(GroupsModuleTest, ThePlannersRequestsGetThePreviewAndTheCards)

@@ -186,6 +186,35 @@ TEST_P(ReportFacadeTest, TheCasebookPrintoutRunsOnItsDemoLayoutOverTheCasebookRo
     EXPECT_EQ(texts.count(QString::fromUtf8("Vårdcentralen Norrby")), 1) << "one heading over the row's two items";
 }
 
+// A group view prints its preview's rows as "Group": the view's caption once, then each row.
+TEST_P(ReportFacadeTest, TheGroupCardPrintsTheViewsCaptionOnceAndEachPreviewRow)
+{
+    auto forms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "Groups_Card1");
+    ASSERT_EQ(forms->RecordCount(), 1);
+    const Layout layout = LoadLayout(forms->FieldByName("Template").AsBytes());
+    DataSet group;
+    for (const char* name : {"Title", "Caption", "Value"})
+        group.AddFieldDef({QString::fromLatin1(name), FieldType::String, 100});
+    for (const auto& [caption, value] : {std::pair{"Name:", "Back school"}, std::pair{"Patients:", "Ek, Karl"}}) {
+        group.Append();
+        group.FieldByName("Title").SetAsString(QStringLiteral("View group"));
+        group.FieldByName("Caption").SetAsString(QString::fromLatin1(caption));
+        group.FieldByName("Value").SetAsString(QString::fromLatin1(value));
+        group.Post();
+    }
+    DataContext context;
+    context.AddPipeline(QStringLiteral("Group"), QStringLiteral("Group"), group);
+    const PageList pages = ReportEngine(FieldNameEvaluator()).Generate(layout, context);
+    ASSERT_EQ(pages.Pages().size(), 1U);
+    QStringList texts;
+    for (const PageItem& shown : pages.Pages().front().items)
+        if (const auto* run = std::get_if<TextRun>(&shown))
+            texts << run->text;
+    EXPECT_EQ(texts.count(QStringLiteral("View group")), 1) << texts.join(u'|').toStdString();
+    for (const char* expected : {"Name:", "Back school", "Patients:", "Ek, Karl"})
+        EXPECT_EQ(texts.count(QString::fromLatin1(expected)), 1) << expected << " in " << texts.join(u'|').toStdString();
+}
+
 TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoads)
 {
     auto item = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, "Patient_Card");
@@ -206,7 +235,7 @@ TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoa
     }
     for (const char* form : {"Prescription_Drug", "Prescription_DrugX", "Status_Card1", "Status_List1", "Status_Grid1",
                              "Accident_Card1", "Accident_List1", "Measurement_Graph1",
-                             "Attention_Card1", "Attention_List1", "Measure_Card1", "Measure_List1"}) {
+                             "Attention_Card1", "Attention_List1", "Measure_Card1", "Measure_List1", "Groups_Card1"}) {
         auto forms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, form);
         ASSERT_EQ(forms->RecordCount(), 1) << form;
         EXPECT_NO_THROW(LoadLayout(forms->FieldByName("Template").AsBytes())) << form;
