@@ -39,6 +39,13 @@ void ClickOk(TZVEditShare& dialog)
 // The shares root below the logged-in demo server.
 class ShareNodesTest : public ::testing::Test {
 protected:
+    // The tests' own shares, without the demo's.
+    void SetUp() override
+    {
+        SqlQuery(m_world.Db(), "DELETE FROM share_journal_types").Exec();
+        SqlQuery(m_world.Db(), "DELETE FROM shares").Exec();
+    }
+
     TZVShareRootItem& Root()
     {
         auto* root = dynamic_cast<TZVShareRootItem*>(m_world.LoggedInServer().FindChild("Shared modules"));

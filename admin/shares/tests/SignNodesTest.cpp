@@ -27,6 +27,8 @@ class SignNodesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The tests' own settings, without the demo's.
+        SqlQuery(m_world.Db(), "DELETE FROM sign_delegations").Exec();
         SqlQuery query(m_world.Db(), "SELECT u.user_id, d.name FROM users u JOIN user_data d ON d.user_data_id = "
                                      "(SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = u.user_id) "
                                      "ORDER BY u.user_id");
