@@ -96,6 +96,7 @@ TEST_F(EmbeddedServerTest, TheConsoleOrganisationListsOfTheDemoHaveRows)
          "SELECT COUNT(*) FROM tm_wait_list_units w JOIN tm_wait_lists l ON l.tm_wait_list_id = w.tm_wait_list_id "
          "WHERE l.unit_id <> w.unit_id"},
         {"Reports of an access level", "SELECT COUNT(*) FROM access_level_plugin_reports"},
+        {"Contact data of a user", "SELECT COUNT(*) FROM user_properties WHERE email <> '' AND phone_number <> ''"},
     };
     for (const auto& list : lists)
         EXPECT_GT(SqlQuery(database, list.count).ExecScalar().toInt(), 0) << list.list;
@@ -108,7 +109,7 @@ TEST_F(EmbeddedServerTest, ADemoRunAddsNoDuplicateConsoleRows)
     const char* const counts[] = {"SELECT COUNT(*) FROM shares", "SELECT COUNT(*) FROM share_journal_types",
                                   "SELECT COUNT(*) FROM sign_delegations", "SELECT COUNT(*) FROM tm_access_units",
                                   "SELECT COUNT(*) FROM tm_wait_list_access_levels", "SELECT COUNT(*) FROM tm_wait_list_units",
-                                  "SELECT COUNT(*) FROM access_level_plugin_reports"};
+                                  "SELECT COUNT(*) FROM access_level_plugin_reports", "SELECT COUNT(*) FROM user_properties"};
     QList<int> before;
     for (const char* count : counts)
         before << SqlQuery(database, count).ExecScalar().toInt();
