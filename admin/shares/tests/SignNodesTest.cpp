@@ -1,4 +1,5 @@
 #include "AdminServerWorld.h"
+#include "Clock.h"
 #include "ComputerModule.h"
 #include "EditDeleSign.h"
 #include "ModalDialogs.h"
@@ -175,6 +176,28 @@ TEST_F(SignNodesTest, ARowOpensWithItsValuesAndDeleteRemovesItAfterYes)
     EXPECT_TRUE(Stored().isEmpty());
     EXPECT_EQ(node.ResultItems().Count(), 0);
     EXPECT_EQ(m_dialogs.Calls()[0].text, "Do you want to delete selected setting ?");
+}
+
+// The demo's delegations: Anna counter-signs for Mads without dates, Mads attests for Anna within
+// an interval.
+TEST(DemoSignNodesTest, TheDemoCliniciansSignForEachOther)
+{
+    test::TAdminServerWorld world;
+    auto& root = dynamic_cast<TZVSignRootItem&>(*world.LoggedInServer().FindChild("Attestation settings"));
+    root.SetExpanded(true);
+    root.Refresh();
+    ASSERT_EQ(root.ScopeItems().Count(), 2);
+    QStringList rows;
+    for (int i = 0; i < root.ScopeItems().Count(); ++i) {
+        auto& user = dynamic_cast<TZVSignUserItem&>(root.ScopeItems().At(i));
+        user.Populate();
+        rows << user.Text() + " > " + ResultRowTexts(user, " | ").join("; ");
+    }
+    const QDate today = Now().date();
+    const auto shortDate = [](const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); };
+    EXPECT_EQ(rows, (QStringList{QString::fromUtf8("Anna Lindqvist > Mads Kjærgaard | Praktiserende læge |  |  | Contrasign"),
+                                 QString::fromUtf8("Mads Kjærgaard > Anna Lindqvist | Distriktsläkare | ") +
+                                     shortDate(today.addDays(-7)) + " | " + shortDate(today.addMonths(1)) + " | Delegated"}));
 }
 
 } // namespace
