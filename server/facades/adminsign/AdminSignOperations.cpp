@@ -159,8 +159,8 @@ void AddAdminSignDemoData(Database& database)
         rows.Ensure(QStringLiteral("SELECT s.user_id FROM sign_delegations s JOIN users u ON u.user_id = s.user_id "
                                    "JOIN users f ON f.user_id = s.sign_for_id WHERE u.login_name = :user AND f.login_name = :signFor"),
                     QStringLiteral("INSERT INTO sign_delegations (user_id, sign_for_id, from_date, to_date, delegate_type) "
-                                   "SELECT u.user_id, f.user_id, :fromDate, :toDate, :type FROM users u, users f "
-                                   "WHERE u.login_name = :user AND f.login_name = :signFor"),
+                                   "SELECT u.user_id, f.user_id, CAST(:fromDate AS BIGINT), CAST(:toDate AS BIGINT), :type "
+                                   "FROM users u, users f WHERE u.login_name = :user AND f.login_name = :signFor"),
                     {{QStringLiteral("user"), QString::fromLatin1(delegation.user)},
                      {QStringLiteral("signFor"), QString::fromLatin1(delegation.signFor)},
                      {QStringLiteral("fromDate"), delegation.dated ? QVariant(today.addDays(-7)) : QVariant()},
