@@ -39,6 +39,13 @@ void ClickOk(TZVEditShare& dialog)
 // The shares root below the logged-in demo server.
 class ShareNodesTest : public ::testing::Test {
 protected:
+    // The tests' own shares, without the demo's.
+    void SetUp() override
+    {
+        SqlQuery(m_world.Db(), "DELETE FROM share_journal_types").Exec();
+        SqlQuery(m_world.Db(), "DELETE FROM shares").Exec();
+    }
+
     TZVShareRootItem& Root()
     {
         auto* root = dynamic_cast<TZVShareRootItem*>(m_world.LoggedInServer().FindChild("Shared modules"));
@@ -203,6 +210,30 @@ TEST_F(ShareNodesTest, AShareNodeLinksAndUnlinksItsCasebookTypes)
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to remove casebook type %1 ?").arg(chosen));
     EXPECT_EQ(SqlQuery(m_world.Db(), "SELECT COUNT(*) FROM admin_events WHERE event_code = 'JSha'").ExecScalar().toInt(), 2)
         << "the link and its removal";
+}
+
+// The demo's shares as the console shows them, each with its casebook types.
+TEST(DemoShareNodesTest, TheDemoSharesListTheirModulesAndCasebookTypes)
+{
+    test::TAdminServerWorld world;
+    auto& root = dynamic_cast<TZVShareRootItem&>(*world.LoggedInServer().FindChild("Shared modules"));
+    root.SetExpanded(true);
+    root.Refresh();
+    EXPECT_EQ(ChildTexts(root), (QStringList{"Diagnoses of child and school health | " + JournalModuleCaption(2),
+                                             "Vaccinations of primary and child health | " + JournalModuleCaption(18)}));
+    QStringList types;
+    for (int i = 0; i < root.ScopeItems().Count(); ++i) {
+        auto& share = dynamic_cast<TZVShareScopeItem&>(root.ScopeItems().At(i));
+        share.Populate();
+        auto& linked = dynamic_cast<TZVJournalTypeRootInShare&>(share.ScopeItems().At(0));
+        linked.Populate();
+        QStringList names;
+        for (int row = 0; row < linked.ResultItems().Count(); ++row)
+            names << linked.ResultItems().At(row).Text();
+        names.sort();
+        types << names.join(", ");
+    }
+    EXPECT_EQ(types, (QStringList{"Child health, School health", "Child health, Primary care"}));
 }
 
 } // namespace

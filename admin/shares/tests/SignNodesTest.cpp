@@ -1,4 +1,5 @@
 #include "AdminServerWorld.h"
+#include "Clock.h"
 #include "ComputerModule.h"
 #include "EditDeleSign.h"
 #include "ModalDialogs.h"
@@ -27,6 +28,8 @@ class SignNodesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The tests' own settings, without the demo's.
+        SqlQuery(m_world.Db(), "DELETE FROM sign_delegations").Exec();
         SqlQuery query(m_world.Db(), "SELECT u.user_id, d.name FROM users u JOIN user_data d ON d.user_data_id = "
                                      "(SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = u.user_id) "
                                      "ORDER BY u.user_id");
@@ -173,6 +176,28 @@ TEST_F(SignNodesTest, ARowOpensWithItsValuesAndDeleteRemovesItAfterYes)
     EXPECT_TRUE(Stored().isEmpty());
     EXPECT_EQ(node.ResultItems().Count(), 0);
     EXPECT_EQ(m_dialogs.Calls()[0].text, "Do you want to delete selected setting ?");
+}
+
+// The demo's delegations: Anna counter-signs for Mads without dates, Mads attests for Anna within
+// an interval.
+TEST(DemoSignNodesTest, TheDemoCliniciansSignForEachOther)
+{
+    test::TAdminServerWorld world;
+    auto& root = dynamic_cast<TZVSignRootItem&>(*world.LoggedInServer().FindChild("Attestation settings"));
+    root.SetExpanded(true);
+    root.Refresh();
+    ASSERT_EQ(root.ScopeItems().Count(), 2);
+    QStringList rows;
+    for (int i = 0; i < root.ScopeItems().Count(); ++i) {
+        auto& user = dynamic_cast<TZVSignUserItem&>(root.ScopeItems().At(i));
+        user.Populate();
+        rows << user.Text() + " > " + ResultRowTexts(user, " | ").join("; ");
+    }
+    const QDate today = Now().date();
+    const auto shortDate = [](const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); };
+    EXPECT_EQ(rows, (QStringList{QString::fromUtf8("Anna Lindqvist > Mads Kjærgaard | Praktiserende læge |  |  | Contrasign"),
+                                 QString::fromUtf8("Mads Kjærgaard > Anna Lindqvist | Distriktsläkare | ") +
+                                     shortDate(today.addDays(-7)) + " | " + shortDate(today.addMonths(1)) + " | Delegated"}));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "AdminShareFacade.h"
 #include "CallContext.h"
 #include "DataSet.h"
+#include "DemoData.h"
+#include "DemoWriter.h"
 #include "Dispatcher.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
@@ -133,6 +135,32 @@ QList<Migration> AdminShareMigrations()
                              "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "
                              "PRIMARY KEY (share_id, journal_type_id))")},
              {}}};
+}
+
+void AddAdminShareDemoData(Database& database)
+{
+    struct DemoShare {
+        const char* name;
+        int moduleId;
+        QList<const char*> journalTypes;
+    };
+    const DemoShare shares[] = {
+        {"Diagnoses of child and school health", 2, {"Child health", "School health"}},
+        {"Vaccinations of primary and child health", 18, {kSwedishGeneralCasebook, "Child health"}},
+    };
+    DemoWriter rows(database);
+    for (const DemoShare& share : shares) {
+        const QVariant shareId = rows.Ensure(QStringLiteral("SELECT share_id FROM shares WHERE share_name = :name"),
+                                             QStringLiteral("INSERT INTO shares (share_name, module_id) VALUES (:name, :module)"),
+                                             {{QStringLiteral("name"), QString::fromUtf8(share.name)},
+                                              {QStringLiteral("module"), share.moduleId}});
+        for (const char* journalType : share.journalTypes)
+            rows.Ensure(QStringLiteral("SELECT s.share_id FROM share_journal_types s JOIN journal_types j ON "
+                                       "j.journal_type_id = s.journal_type_id WHERE s.share_id = :share AND j.name = :type"),
+                        QStringLiteral("INSERT INTO share_journal_types (share_id, journal_type_id) "
+                                       "SELECT CAST(:share AS INTEGER), journal_type_id FROM journal_types WHERE name = :type"),
+                        {{QStringLiteral("share"), shareId}, {QStringLiteral("type"), QString::fromUtf8(journalType)}});
+    }
 }
 
 void RegisterAdminShareFacade(Dispatcher& dispatcher)

@@ -2,7 +2,9 @@
 
 #include "AdminSignFacade.h"
 #include "CallContext.h"
+#include "Clock.h"
 #include "DataSet.h"
+#include "DemoWriter.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
@@ -137,6 +139,34 @@ QList<Migration> AdminSignMigrations()
                              "sign_for_id INTEGER NOT NULL REFERENCES users (user_id), from_date BIGINT, to_date BIGINT, "
                              "delegate_type VARCHAR(1) NOT NULL, PRIMARY KEY (user_id, sign_for_id))")},
              {}}};
+}
+
+void AddAdminSignDemoData(Database& database)
+{
+    struct DemoDelegation {
+        const char* user;
+        const char* signFor;
+        bool dated; // from a week ago to a month ahead, else open
+        const char* type;
+    };
+    static constexpr DemoDelegation kDelegations[] = {
+        {"anna", "mads", false, "C"},
+        {"mads", "anna", true, "D"},
+    };
+    const QDate today = Now().date();
+    DemoWriter rows(database);
+    for (const DemoDelegation& delegation : kDelegations) {
+        rows.Ensure(QStringLiteral("SELECT s.user_id FROM sign_delegations s JOIN users u ON u.user_id = s.user_id "
+                                   "JOIN users f ON f.user_id = s.sign_for_id WHERE u.login_name = :user AND f.login_name = :signFor"),
+                    QStringLiteral("INSERT INTO sign_delegations (user_id, sign_for_id, from_date, to_date, delegate_type) "
+                                   "SELECT u.user_id, f.user_id, CAST(:fromDate AS BIGINT), CAST(:toDate AS BIGINT), :type "
+                                   "FROM users u, users f WHERE u.login_name = :user AND f.login_name = :signFor"),
+                    {{QStringLiteral("user"), QString::fromLatin1(delegation.user)},
+                     {QStringLiteral("signFor"), QString::fromLatin1(delegation.signFor)},
+                     {QStringLiteral("fromDate"), delegation.dated ? QVariant(today.addDays(-7)) : QVariant()},
+                     {QStringLiteral("toDate"), delegation.dated ? QVariant(today.addMonths(1)) : QVariant()},
+                     {QStringLiteral("type"), QString::fromLatin1(delegation.type)}});
+    }
 }
 
 void RegisterAdminSignFacade(Dispatcher& dispatcher)

@@ -10,12 +10,15 @@
 namespace qor {
 
 class CallContext;
+class Database;
 class Dispatcher;
 
 inline constexpr auto kAdminUserSchemaArea = QLatin1StringView("adminuser");
 
 // The table user_properties: a user's contact data and login marks beside the core's users.
 QList<Migration> AdminUserMigrations();
+// The contact data of the demo clinicians.
+void AddAdminUserDemoData(Database& database);
 
 // Where an administrator's reach ends (AdminUserFacade.h): 197 without an admin level; a unit
 // administrator reaches his login unit (Rights.h RequireUnitAdministered, 1029 for another) and

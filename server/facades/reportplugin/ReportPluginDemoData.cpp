@@ -12,7 +12,7 @@ namespace qor {
 
 namespace {
 
-const auto kDemoPluginId = QStringLiteral("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}");
+const auto kDemoPluginId = QString(kDemoPluginReportId);
 const auto kTestPatientCodeNumber = QStringLiteral("11089012757");
 
 // The layout the demo plug-in names, stored under its GUID: the span from the main record set

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QString>
+
 namespace qor {
 
 class Database;
+
+// The id of the demo report plug-in.
+inline constexpr auto kDemoPluginReportId = QLatin1StringView("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}");
 
 // Adds our demo report plug-in "Patients by birth year" (the library built in the tree, signed
 // with the demo key, whose public key a demo workstation pins) with its catalogued query, its

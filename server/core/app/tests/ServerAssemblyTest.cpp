@@ -75,6 +75,49 @@ TEST_F(EmbeddedServerTest, EveryCasebookTypeOfTheDemoOffersContactTypes)
     EXPECT_GE(casebookTypes, 3);
 }
 
+// Each console list of the organisation that only an administrator fills has demo rows to show.
+TEST_F(EmbeddedServerTest, TheConsoleOrganisationListsOfTheDemoHaveRows)
+{
+    { InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw")); }
+    Database database(QStringLiteral("sqlite:") + m_path);
+    const struct {
+        const char* list;
+        const char* count;
+    } lists[] = {
+        {"Shared modules", "SELECT COUNT(*) FROM shares"},
+        {"Casebook types of a share", "SELECT COUNT(DISTINCT share_id) FROM share_journal_types"},
+        {"Attestation settings, counter-signing",
+         "SELECT COUNT(*) FROM sign_delegations WHERE delegate_type = 'C' AND from_date IS NULL"},
+        {"Attestation settings, dated delegation",
+         "SELECT COUNT(*) FROM sign_delegations WHERE delegate_type = 'D' AND from_date < to_date"},
+        {"Access to Time Managers of an access level", "SELECT COUNT(*) FROM tm_access_units"},
+        {"Access levels of a waiting list", "SELECT COUNT(*) FROM tm_wait_list_access_levels"},
+        {"Further units of a waiting list",
+         "SELECT COUNT(*) FROM tm_wait_list_units w JOIN tm_wait_lists l ON l.tm_wait_list_id = w.tm_wait_list_id "
+         "WHERE l.unit_id <> w.unit_id"},
+        {"Reports of an access level", "SELECT COUNT(*) FROM access_level_plugin_reports"},
+        {"Contact data of a user", "SELECT COUNT(*) FROM user_properties WHERE email <> '' AND phone_number <> ''"},
+    };
+    for (const auto& list : lists)
+        EXPECT_GT(SqlQuery(database, list.count).ExecScalar().toInt(), 0) << list.list;
+}
+
+TEST_F(EmbeddedServerTest, ADemoRunAddsNoDuplicateConsoleRows)
+{
+    { InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw")); }
+    Database database(QStringLiteral("sqlite:") + m_path);
+    const char* const counts[] = {"SELECT COUNT(*) FROM shares", "SELECT COUNT(*) FROM share_journal_types",
+                                  "SELECT COUNT(*) FROM sign_delegations", "SELECT COUNT(*) FROM tm_access_units",
+                                  "SELECT COUNT(*) FROM tm_wait_list_access_levels", "SELECT COUNT(*) FROM tm_wait_list_units",
+                                  "SELECT COUNT(*) FROM access_level_plugin_reports", "SELECT COUNT(*) FROM user_properties"};
+    QList<int> before;
+    for (const char* count : counts)
+        before << SqlQuery(database, count).ExecScalar().toInt();
+    InitServerDemo(database, {QStringLiteral("local-pw")});
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(SqlQuery(database, counts[i]).ExecScalar().toInt(), before[i]) << counts[i];
+}
+
 TEST_F(EmbeddedServerTest, ADemoPasswordIsRequired)
 {
     EXPECT_THROW(OpenEmbeddedServer(m_path, ""), Exception);
