@@ -492,6 +492,8 @@ TEST_F(InventoryNodesTest, FooterLinesAreEnteredOneAfterAnotherAndNeverWithBothP
                                              "Customer stock return", "Supplier stock return", "Adjustment", "Delivery order"}));
     auto& received = dynamic_cast<TZVInventoryFooterRegItem&>(Expanded(root.FindChild("Goods recieved node")));
     EXPECT_EQ(received.RegType(), "GRN");
+    auto& invoices = dynamic_cast<TZVInventoryFooterRegItem&>(Expanded(root.FindChild("Customer invoice")));
+    EXPECT_EQ(test::ResultRowTexts(invoices, " "), (QStringList{"1 Kundrabatt", "2 Expeditionsavgift"})) << "the demo's lines";
 
     OnNextModal<TfrmFooter>([](TfrmFooter& dialog) {
         EXPECT_FALSE(dialog.btnOK->isEnabled());

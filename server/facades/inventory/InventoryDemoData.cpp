@@ -195,6 +195,25 @@ void AddFurtherDepartmentsAndLocations(DemoWriter& writer, QVariantHash keys)
     }
 }
 
+// The customer invoice's discount and other-cost lines.
+void AddDemoFooters(DemoWriter& writer)
+{
+    const struct {
+        const char* name;
+        double percent;
+        qint64 amount; // ten-thousandths
+        int sortOrder;
+    } footers[] = {{"Kundrabatt", 5.0, 0, 1}, {"Expeditionsavgift", 0.0, 50'0000, 2}};
+    for (const auto& footer : footers)
+        writer.Ensure(QStringLiteral("SELECT inventory_footer_reg_id FROM inv_footers WHERE reg_type = 'INV' AND item_name = :name"),
+                      QStringLiteral("INSERT INTO inv_footers (reg_type, item_name, procent, amount, sort_order) "
+                                     "VALUES ('INV', :name, :percent, :amount, :sort)"),
+                      {{QStringLiteral("name"), QString::fromUtf8(footer.name)},
+                       {QStringLiteral("percent"), footer.percent},
+                       {QStringLiteral("amount"), footer.amount},
+                       {QStringLiteral("sort"), footer.sortOrder}});
+}
+
 void AddDemoSupplier(DemoWriter& writer, const QVariant& currency, const QVariant& item)
 {
     const QVariant address = writer.Find(QStringLiteral("SELECT MIN(address_id) FROM addresses WHERE active = :active"),
@@ -286,6 +305,7 @@ void AddFurtherInventoryDemoData(Database& database)
     if (unit.isNull() || department.isNull() || supplier.isNull())
         return;
     AddFurtherDepartmentsAndLocations(writer, {{QStringLiteral("unit"), unit}, {QStringLiteral("department"), department}});
+    AddDemoFooters(writer);
     const QVariantHash first = {{QStringLiteral("supplier"), supplier}};
     AddFurtherSuppliers(
         writer,
