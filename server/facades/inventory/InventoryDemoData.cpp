@@ -214,6 +214,30 @@ void AddDemoFooters(DemoWriter& writer)
                        {QStringLiteral("sort"), footer.sortOrder}});
 }
 
+// The unit's document numbers as a unit starts with them, and the coding systems of its
+// customer invoices.
+void AddDemoDocumentKinds(DemoWriter& writer, const QVariant& unit)
+{
+    for (const auto& [moduleId, description] : InventoryAdminFacade::kDefaultDocumentNumbers) {
+        const QString code = InventoryAdminFacade::InventoryDocKindCode(moduleId);
+        writer.Ensure(QStringLiteral("SELECT document_number_id FROM inv_document_numbers WHERE unit_id = :unit AND doc_type = :code"),
+                      QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running) "
+                                     "VALUES (:unit, :code, :description, :number, TRUE)"),
+                      {{QStringLiteral("unit"), unit},
+                       {QStringLiteral("code"), code},
+                       {QStringLiteral("description"), QString::fromLatin1(description)},
+                       {QStringLiteral("number"), code + QStringLiteral("/000001")}});
+    }
+    for (const char* system : {"EAN", "Leverantörens artikelnummer"}) {
+        const QString name = QString::fromUtf8(system);
+        writer.Ensure(QStringLiteral("SELECT inventory_code_sys_reg_id FROM inv_code_sys_links WHERE reg_type = 'INV' AND "
+                                     "code_sys = :system"),
+                      QStringLiteral("INSERT INTO inv_code_sys_links (code_sys, code_sys_text, reg_type) VALUES (:system, :name, 'INV')"),
+                      {{QStringLiteral("system"), EnsureListedTerm(writer, name, {}, InventoryAdminFacade::kCodeSystemTermList)},
+                       {QStringLiteral("name"), name}});
+    }
+}
+
 void AddDemoSupplier(DemoWriter& writer, const QVariant& currency, const QVariant& item)
 {
     const QVariant address = writer.Find(QStringLiteral("SELECT MIN(address_id) FROM addresses WHERE active = :active"),
@@ -306,6 +330,7 @@ void AddFurtherInventoryDemoData(Database& database)
         return;
     AddFurtherDepartmentsAndLocations(writer, {{QStringLiteral("unit"), unit}, {QStringLiteral("department"), department}});
     AddDemoFooters(writer);
+    AddDemoDocumentKinds(writer, unit);
     const QVariantHash first = {{QStringLiteral("supplier"), supplier}};
     AddFurtherSuppliers(
         writer,
