@@ -94,6 +94,10 @@ QString ReadRegistryText(const QString& keyPath, const QString& valueName)
     const qsizetype cut = keyPath.indexOf(u'\\');
     const QString rootName = cut < 0 ? keyPath : keyPath.left(cut);
     const QString key = u'\\' + (cut < 0 ? QString() : keyPath.mid(cut + 1));
+    // Roots the registry keeps no keys under: no key of theirs opens.
+    for (const char* keyless : {"HKEY_USERS", "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG", "HKEY_DYN_DATA"})
+        if (rootName == QLatin1String(keyless))
+            return QString();
     const RegistryRoot root = rootName == QLatin1String("HKEY_LOCAL_MACHINE") ? RegistryRoot::LocalMachine
                                                                              : RegistryRoot::CurrentUser;
     return Registry(root).ReadString(key, valueName).value_or(QString());

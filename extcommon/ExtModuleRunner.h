@@ -72,8 +72,9 @@ private:
 };
 
 // The string value of a registry value: the key path begins with the root's name
-// ("HKEY_LOCAL_MACHINE" for the machine's registry, anything else the user's); empty when the
-// key or value is missing.
+// ("HKEY_LOCAL_MACHINE" for the machine's registry; HKEY_USERS, HKEY_PERFORMANCE_DATA,
+// HKEY_CURRENT_CONFIG and HKEY_DYN_DATA hold no keys; anything else is the user's); empty when
+// the key or value is missing.
 QString ReadRegistryText(const QString& keyPath, const QString& valueName);
 
 } // namespace qor

@@ -5,6 +5,7 @@
 #include "DialogButtons.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcFeeItems.h"
 #include "QorAdminUtils.h"
 #include "ValueChoices.h"
 #include "XmlDocument.h"
@@ -401,6 +402,10 @@ bool EditAndSaveEcModule(int& ecModuleId, const QString& ticket, const QString& 
     const int saved = CoEcAdmin::CreateRemote(serverName).Call(ticket, EcAdminFacade::SaveEcModule, FacadeDelta(*row));
     if (isNew)
         ecModuleId = saved;
+    if (settings->EcFeeCalculate() == 1)
+        SetUpCalculatedFee(ecModuleId, row->FieldByName(kEcItemTypeID).AsInteger(), serverName, ticket);
+    if (settings->EnableEditableFee())
+        SetUpAdjustedFee(ecModuleId, serverName, ticket);
     return true;
 }
 

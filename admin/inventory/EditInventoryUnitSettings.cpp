@@ -26,20 +26,6 @@ namespace {
 
 namespace facade = InventoryAdminFacade;
 
-// The default document numbers: module id and description, in their order.
-const std::pair<int, const char*> kDefaultDocumentNumbers[] = {
-    {137, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Stock asjustment")},
-    {146, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Stock return")},
-    {148, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Stock take")},
-    {139, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Stock transfer")},
-    {143, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Request quotation")},
-    {141, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Quotation")},
-    {138, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Puchong order")},
-    {142, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Stock opening")},
-    {144, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Customer invoice")},
-    {140, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Goods received note")},
-};
-
 enum DocNoColumn { kTypeColumn, kNumberColumn, kDescriptionColumn, kRunningColumn };
 
 QComboBox* Combo(QWidget* owner, const QString& name)
@@ -213,7 +199,7 @@ void TZVEditInventoryUnitSetting::Save()
 
 void AddDefaultDocumentNumbers(DataSet& docNumbers, int unitId)
 {
-    for (const auto& [moduleId, description] : kDefaultDocumentNumbers) {
+    for (const auto& [moduleId, description] : facade::kDefaultDocumentNumbers) {
         if (!facade::IsInventoryDocKind(moduleId))
             continue;
         const QString code = facade::InventoryDocKindCode(moduleId);

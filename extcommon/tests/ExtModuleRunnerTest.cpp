@@ -170,6 +170,16 @@ TEST_F(ExtModuleRunnerTest, RegistryTagsReadTheUsersRegistryUnlessIniTagsStandBe
                                       "[&lt;#REGIST.HKEY_CURRENT_USER\\software\\Nothing.Colour&gt;]</DATA></CREATE></QorINSCOMDOC>")
                            .arg(out));
     EXPECT_EQ(ReadFile(out), QStringLiteral("green[]\r\n"));
+    // The roots are named exactly; only the user's and the machine's hold keys.
+    Registry(RegistryRoot::LocalMachine)
+        .WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\Module"), QStringLiteral("Colour"), QStringLiteral("grey"));
+    for (const auto& [root, value] : {std::pair{"HKEY_CURRENT_USER", "green"}, {"hkey_current_user", "green"},
+                                      {"SOMEWHERE", "green"}, {"HKEY_USERS", ""}, {"HKEY_PERFORMANCE_DATA", ""},
+                                      {"HKEY_CURRENT_CONFIG", ""}, {"HKEY_DYN_DATA", ""}, {"HKEY_LOCAL_MACHINE", "grey"}})
+        EXPECT_EQ(ReadRegistryText(QString::fromLatin1(root) + QStringLiteral("\\software\\Kavlen\\Qor\\Module"),
+                                   QStringLiteral("Colour")),
+                  QString::fromLatin1(value))
+            << root;
 
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 // The inventory registers of the administration: inventory units with their settings,
 // departments, users, locations and the items kept there, document numbers, the discount and
 // other-cost lines and code-system links of the document kinds, and currency rates
@@ -96,6 +98,21 @@ inline bool IsInventoryDocKindCode(const QString& code)
             return true;
     return false;
 }
+
+// The document numbers a unit starts with: module id and description (translated in the
+// context TZVEditInventoryUnitSetting), in their order.
+inline constexpr std::pair<int, const char*> kDefaultDocumentNumbers[] = {
+    {137, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Stock asjustment")},
+    {146, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Stock return")},
+    {148, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Stock take")},
+    {139, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Stock transfer")},
+    {143, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Request quotation")},
+    {141, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Quotation")},
+    {138, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Puchong order")},
+    {142, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Stock opening")},
+    {144, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Customer invoice")},
+    {140, QT_TRANSLATE_NOOP("TZVEditInventoryUnitSetting", "Goods received note")},
+};
 
 inline constexpr FacadeOp<FacadeDataSet(QString status)> GetInventoryItems{kCoClass, "GetInventoryItems", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetDepartments{kCoClass, "GetDepartments", Read};

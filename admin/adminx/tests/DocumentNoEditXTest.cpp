@@ -21,6 +21,7 @@ protected:
     DocumentNoEditXTest() : m_ticket(m_world.LoggedInServer().GetSessionTicket()), m_view(nullptr)
     {
         m_unit = SqlQuery(m_world.Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'")).ExecScalar().toInt();
+        SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM inv_document_numbers")).Exec();
         SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
                                               "VALUES (%1, 'PO', 'Inköp', 'PO-100', TRUE, 'INV'), (%1, 'GRN', 'Mottag', 'G-7', TRUE, 'ECO')")
                                    .arg(m_unit))

@@ -65,6 +65,7 @@ protected:
         return EditEcUnit(unitId, m_ticket, m_server, isNew, m_module, DemoSettings());
     }
     bool EditModule(int& moduleId, bool isNew) { return EditEcModule(moduleId, m_ticket, m_server, isNew); }
+    static QString Flag(const QVariant& value) { return value.toBool() ? QStringLiteral("true") : QStringLiteral("false"); }
     static QStringList Texts(const QComboBox& choice)
     {
         QStringList texts;
@@ -323,6 +324,73 @@ TEST_F(EconomyDialogsTest, AnItemTypeOfAnotherApplicationIsRefusedAndShown)
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls().at(0).text, "The record belongs to another economy application");
     EXPECT_TRUE(Scalar(QStringLiteral("SELECT ec_item_type_id FROM ec_modules WHERE ec_module_id = :id"), m_module).isNull());
+}
+
+// The application's fee options: both fee articles, made once, the calculated one of the main type.
+TEST_F(EconomyDialogsTest, TheFeeOptionsGiveTheApplicationItsInactiveFeeArticlesOnce)
+{
+    const int visit = Scalar(QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :id AND "
+                                            "name = 'Besök'"),
+                             m_module)
+                          .toInt();
+    const int extra = AddItemType(QStringLiteral("Extra"), 0, true);
+    const auto pressOk = [](int mainType) {
+        test::OnNextModal<TZVEditEcModule>([mainType](TZVEditEcModule& dialog) {
+            dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxFeeCalculate"))->setChecked(true);
+            dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxEditableFee"))->setChecked(true);
+            dialog.ComboBoxMainItemType->setCurrentIndex(dialog.ComboBoxMainItemType->findData(mainType));
+            dialog.accept();
+        });
+    };
+    const auto feeItems = [this](int function) {
+        SqlQuery query(m_world.Db(), QStringLiteral("SELECT i.name, i.ec_item_type_id, i.active, e.name, e.active FROM "
+                                                    "ec_items i LEFT JOIN ec_article_items l ON l.ec_item_id = "
+                                                    "i.ec_item_id LEFT JOIN ec_articles e ON e.ec_article_id = "
+                                                    "l.ec_article_id WHERE i.ec_module_id = :module AND "
+                                                    "i.primary_function = :function"));
+        query.Bind(QStringLiteral("module"), m_module).Bind(QStringLiteral("function"), function).Exec();
+        QStringList rows;
+        while (query.Next())
+            rows.append(QStringList{query.Value(0).toString(), query.Value(1).toString(), Flag(query.Value(2)),
+                                    query.Value(3).toString(), Flag(query.Value(4))}
+                            .join(u'|'));
+        return rows;
+    };
+    const QString visitId = QString::number(visit);
+    for (int opening = 0; opening < 2; ++opening) {
+        pressOk(visit);
+        int moduleId = m_module;
+        ASSERT_TRUE(EditModule(moduleId, false));
+        EXPECT_EQ(feeItems(101), QStringList{"Calculated fee|" + visitId + "|false|Calculated fee|false"}) << opening;
+        EXPECT_EQ(feeItems(102).size(), 1) << opening;
+    }
+    EXPECT_TRUE(feeItems(102).at(0).startsWith("Adjusted fee|")) << feeItems(102).at(0).toStdString();
+    EXPECT_TRUE(feeItems(102).at(0).endsWith("|false|Adjusted fee|false")) << feeItems(102).at(0).toStdString();
+    // Another main type takes the existing calculated fee item along.
+    pressOk(extra);
+    int moduleId = m_module;
+    ASSERT_TRUE(EditModule(moduleId, false));
+    EXPECT_EQ(feeItems(101), QStringList{"Calculated fee|" + QString::number(extra) + "|false|Calculated fee|false"});
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(EconomyDialogsTest, TheFeeOptionsOfAnApplicationWithoutItemTypesSaySoAndMakeNothing)
+{
+    test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
+        dialog.EditName->setText(QStringLiteral("Fotvård"));
+        dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxFeeCalculate"))->setChecked(true);
+        dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxEditableFee"))->setChecked(true);
+        dialog.accept();
+    });
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    int moduleId = 0;
+    ASSERT_TRUE(EditModule(moduleId, true));
+    ASSERT_GT(moduleId, m_module);
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls().at(0).text, "No item types found. The \"Calculate fee\"-option requires at least one.");
+    EXPECT_EQ(m_dialogs.Calls().at(1).text, "No item types found. The \"Editable fee\"-option requires at least one.");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM ec_items WHERE ec_module_id = :id"), moduleId).toInt(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM ec_articles WHERE ec_module_id = :id"), moduleId).toInt(), 0);
 }
 
 } // namespace

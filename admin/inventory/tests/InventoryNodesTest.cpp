@@ -406,6 +406,8 @@ TEST_F(InventoryNodesTest, TheUnitSettingsDialogStoresTheSettingsAndTheDefaultDo
         return SqlQuery(m_world.Db(), QString::fromLatin1(select)).Bind(QStringLiteral("unit"), norrby).ExecScalar().toString();
     };
     const auto numbers = [&] { return stored("SELECT COUNT(*) FROM inv_document_numbers WHERE unit_id = :unit").toInt(); };
+    EXPECT_EQ(numbers(), 10) << "the demo unit has the numbers a unit starts with";
+    SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM inv_document_numbers")).Exec();
 
     OnNextModal<TZVEditInventoryUnitSetting>([](TZVEditInventoryUnitSetting& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Edit inventory unit setting");
@@ -461,6 +463,12 @@ TEST_F(InventoryNodesTest, CodeSystemsAreLinkedToTheDocumentKindsOfTheUnitsNumbe
             .Exec();
     }
     auto& linking = Expanded(Norrby().FindChild("code system linking"));
+    ASSERT_EQ(ChildTexts(linking).size(), 10);
+    EXPECT_EQ(RowTexts(dynamic_cast<TZVInventoryCodeSysRegItem&>(Expanded(linking.FindChild("Customer invoice")))),
+              (QStringList{"EAN", "Leverantörens artikelnummer"}))
+        << "the demo's links";
+    SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM inv_document_numbers")).Exec();
+    linking.Refresh();
     EXPECT_TRUE(ChildTexts(linking).isEmpty()) << "a unit without document numbers has no kinds";
 
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running) "
@@ -492,6 +500,8 @@ TEST_F(InventoryNodesTest, FooterLinesAreEnteredOneAfterAnotherAndNeverWithBothP
                                              "Customer stock return", "Supplier stock return", "Adjustment", "Delivery order"}));
     auto& received = dynamic_cast<TZVInventoryFooterRegItem&>(Expanded(root.FindChild("Goods recieved node")));
     EXPECT_EQ(received.RegType(), "GRN");
+    auto& invoices = dynamic_cast<TZVInventoryFooterRegItem&>(Expanded(root.FindChild("Customer invoice")));
+    EXPECT_EQ(test::ResultRowTexts(invoices, " "), (QStringList{"1 Kundrabatt", "2 Expeditionsavgift"})) << "the demo's lines";
 
     OnNextModal<TfrmFooter>([](TfrmFooter& dialog) {
         EXPECT_FALSE(dialog.btnOK->isEnabled());

@@ -195,6 +195,49 @@ void AddFurtherDepartmentsAndLocations(DemoWriter& writer, QVariantHash keys)
     }
 }
 
+// The customer invoice's discount and other-cost lines.
+void AddDemoFooters(DemoWriter& writer)
+{
+    const struct {
+        const char* name;
+        double percent;
+        qint64 amount; // ten-thousandths
+        int sortOrder;
+    } footers[] = {{"Kundrabatt", 5.0, 0, 1}, {"Expeditionsavgift", 0.0, 50'0000, 2}};
+    for (const auto& footer : footers)
+        writer.Ensure(QStringLiteral("SELECT inventory_footer_reg_id FROM inv_footers WHERE reg_type = 'INV' AND item_name = :name"),
+                      QStringLiteral("INSERT INTO inv_footers (reg_type, item_name, procent, amount, sort_order) "
+                                     "VALUES ('INV', :name, :percent, :amount, :sort)"),
+                      {{QStringLiteral("name"), QString::fromUtf8(footer.name)},
+                       {QStringLiteral("percent"), footer.percent},
+                       {QStringLiteral("amount"), footer.amount},
+                       {QStringLiteral("sort"), footer.sortOrder}});
+}
+
+// The unit's document numbers as a unit starts with them, and the coding systems of its
+// customer invoices.
+void AddDemoDocumentKinds(DemoWriter& writer, const QVariant& unit)
+{
+    for (const auto& [moduleId, description] : InventoryAdminFacade::kDefaultDocumentNumbers) {
+        const QString code = InventoryAdminFacade::InventoryDocKindCode(moduleId);
+        writer.Ensure(QStringLiteral("SELECT document_number_id FROM inv_document_numbers WHERE unit_id = :unit AND doc_type = :code"),
+                      QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running) "
+                                     "VALUES (:unit, :code, :description, :number, TRUE)"),
+                      {{QStringLiteral("unit"), unit},
+                       {QStringLiteral("code"), code},
+                       {QStringLiteral("description"), QString::fromLatin1(description)},
+                       {QStringLiteral("number"), code + QStringLiteral("/000001")}});
+    }
+    for (const char* system : {"EAN", "Leverantörens artikelnummer"}) {
+        const QString name = QString::fromUtf8(system);
+        writer.Ensure(QStringLiteral("SELECT inventory_code_sys_reg_id FROM inv_code_sys_links WHERE reg_type = 'INV' AND "
+                                     "code_sys = :system"),
+                      QStringLiteral("INSERT INTO inv_code_sys_links (code_sys, code_sys_text, reg_type) VALUES (:system, :name, 'INV')"),
+                      {{QStringLiteral("system"), EnsureListedTerm(writer, name, {}, InventoryAdminFacade::kCodeSystemTermList)},
+                       {QStringLiteral("name"), name}});
+    }
+}
+
 void AddDemoSupplier(DemoWriter& writer, const QVariant& currency, const QVariant& item)
 {
     const QVariant address = writer.Find(QStringLiteral("SELECT MIN(address_id) FROM addresses WHERE active = :active"),
@@ -286,6 +329,8 @@ void AddFurtherInventoryDemoData(Database& database)
     if (unit.isNull() || department.isNull() || supplier.isNull())
         return;
     AddFurtherDepartmentsAndLocations(writer, {{QStringLiteral("unit"), unit}, {QStringLiteral("department"), department}});
+    AddDemoFooters(writer);
+    AddDemoDocumentKinds(writer, unit);
     const QVariantHash first = {{QStringLiteral("supplier"), supplier}};
     AddFurtherSuppliers(
         writer,
