@@ -1,5 +1,6 @@
 #include "Summary_OverView.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "HelpService.h"
@@ -21,7 +22,7 @@ TfrmSummaryOverView::TfrmSummaryOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowOverview(owner, TModuleID::miSummary, tr("Summary"), {colDataRowID, colVersion, colJournalTypeID}, bus)
 {
     SetHelpContext(this, kHelpContext);
-    AddSettingsButton(tr("Se&ttings..."))->hide();
+    ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     QList<TZVTreeList::ColumnDef> columns = {{tr("Date"), 80}, {tr("Last updated by responsible"), 250},
                                              {tr("Summary of casebook"), 200}, {tr("Init"), 40}, {tr("Sign"), 35},
                                              {QString(), 35, false}, {tr("Text"), 50, false}};

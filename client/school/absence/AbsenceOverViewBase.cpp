@@ -54,7 +54,7 @@ TfrmAbsenceOverViewBase::TfrmAbsenceOverViewBase(QWidget* owner, TZVBusDispatche
 
 void TfrmAbsenceOverViewBase::FinishOverview(QWidget* options)
 {
-    AddSettingsButton(tr("Se&ttings..."))->hide();
+    ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
     PlaceBelowSlideTop(*m_preview);

@@ -203,6 +203,9 @@ TEST_P(SummaryFramesTest, TheOverviewListsEveryCasebookAndGuardsNew)
     AddSummary(Anna(), m_school, QStringLiteral("school"), m_earlier);
     AddSummary(Bo(), m_primary, QStringLiteral("by Söderby"), m_workingDate);
     auto overview = Open<TfrmSummaryOverView>(TViewState::vsNone);
+    overview->show();
+    EXPECT_FALSE(overview->findChild<QWidget*>(QStringLiteral("btnSettings"))->isVisibleTo(&*overview))
+        << "the overview offers no settings";
     TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 2);
     EXPECT_EQ(CellText(list.GetRow(0), TfrmSummaryOverView::colText), QStringLiteral("by Söderby")) << "newest first";
@@ -222,6 +225,9 @@ TEST_P(SummaryFramesTest, CheckedRowsAreDeletedSignedAndPrintedTogether)
     const int first = AddSummary(Anna(), m_primary, QStringLiteral("p"), m_earlier);
     AddSummary(Anna(), m_school, QStringLiteral("s"), m_workingDate);
     auto overview = Open<TfrmSummaryOverView>(TViewState::vsNone);
+    overview->show();
+    EXPECT_FALSE(overview->findChild<QWidget*>(QStringLiteral("btnSettings"))->isVisibleTo(&*overview))
+        << "the overview offers no settings";
     TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 2);
     for (int i = 0; i < 2; ++i)

@@ -82,7 +82,11 @@ TEST(AbsenceMenuTest, InACasebookTheItemsGoUnderPatientAdministration)
 
 TEST_P(AbsenceFramesTest, TheModuleOffersItsFramesByContainer)
 {
-    EXPECT_NE(OpenCommand<TfrmPupilAbsencePatientOverView>(TModuleCommand::mcOverView), nullptr);
+    auto* overview = OpenCommand<TfrmPupilAbsencePatientOverView>(TModuleCommand::mcOverView);
+    ASSERT_NE(overview, nullptr);
+    overview->show();
+    EXPECT_FALSE(overview->findChild<QWidget*>(QStringLiteral("btnSettings"))->isVisibleTo(overview))
+        << "the overview offers no settings";
     EXPECT_NE(qobject_cast<TfrmAbsenceMiniYear*>(Mini(QStringLiteral("MMYear"))), nullptr);
     EXPECT_NE(qobject_cast<TfrmAbsenceMini*>(Mini(QStringLiteral("MMAll"))), nullptr);
     EXPECT_EQ(Mini(QStringLiteral("MMCurrent")), nullptr);
