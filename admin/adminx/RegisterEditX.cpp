@@ -166,6 +166,16 @@ void TZVRegisterEditX::SelectRows()
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
+void TZVRegisterEditX::SaveOnCursorMove()
+{
+    m_cursorAtFirstRow = true;
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid() && current.row() != previous.row())
+                    m_save->setEnabled(true);
+            });
+}
+
 void TZVRegisterEditX::DeleteSelected()
 {
     m_grid->CancelEditor();
@@ -202,6 +212,8 @@ void TZVRegisterEditX::DoRefresh()
     m_grid->CancelEditor();
     m_model->Attach(std::move(rows));
     ApplyFilter();
+    if (m_cursorAtFirstRow && m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, 0));
     m_save->setEnabled(false);
 }
 

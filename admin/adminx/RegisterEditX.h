@@ -43,6 +43,8 @@ protected:
     virtual QStringList Captions() const = 0;
     // Whole rows are selected, several at once, so that they are deleted together.
     void SelectRows();
+    // A load puts the cursor on the first row; moving it to another row then enables "Save".
+    void SaveOnCursorMove();
 
 private:
     QAction* AddNavigatorButton(QStyle::StandardPixmap icon, const QString& hint, const char* name,
@@ -62,6 +64,7 @@ private:
     QToolBar* m_navigator;
     QPushButton* m_save = nullptr;
     QString m_filter;
+    bool m_cursorAtFirstRow = false;
 };
 
 } // namespace qor
