@@ -170,9 +170,8 @@ TEST_F(InventoryItemXTest, ANewItemIsSavedWithItsPictureUnitsAndRegistration)
         RightClick(*Control<QListWidget>(editor, "lstRelatedUOM"));
         EXPECT_EQ(editor.MenuList(), TZVEditInventory::TMenuList::RelatedUnits);
         OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
-            EXPECT_EQ(test::Offered(picker), (QStringList{"Ask 10", "Tablett"}));
-            picker.SrcList().selectAll();
-            picker.accept();
+            EXPECT_EQ(test::Offered(picker), (QStringList{"Ask 10", "Burk 100", "Tablett"})) << "inactive units too";
+            test::ChooseAndAccept(picker, {"Ask 10", "Tablett"});
         });
         Control<QAction>(editor, "mniAdd")->trigger();
         auto* base = Control<TLookupBox>(editor, "lcbBaseUOM");

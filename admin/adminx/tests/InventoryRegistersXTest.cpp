@@ -246,7 +246,8 @@ TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoPa
     EXPECT_EQ(Shown(view).size(), 2);
     TZVUOMListX inactive(nullptr);
     inactive.InitForm(m_ticket, "embedded", {false});
-    EXPECT_EQ(Shown(inactive), (QStringList{"Kartong||||True"}));
+    EXPECT_EQ(Shown(inactive), (QStringList{"Burk 100|Burk med 100 tabletter|burk|Tablett|False", "Kartong||||True"}))
+        << "beside the demo's retired unit";
 }
 
 } // namespace

@@ -197,8 +197,8 @@ void AddFurtherDepartmentsAndLocations(DemoWriter& writer, QVariantHash keys)
     }
 }
 
-// A retired brand and generic for the registers' "Inactive" views, and an item of them deleted
-// from the list, like the demo item in its other values.
+// A retired brand, generic and unit for the registers' "Inactive" views, and an item of them
+// deleted from the list, like the demo item in its other values.
 void AddInactiveEntries(DemoWriter& writer)
 {
     const QVariantHash keys = {{QStringLiteral("brand"), QString::fromLatin1(kDemoInactiveBrand)},
@@ -209,6 +209,11 @@ void AddInactiveEntries(DemoWriter& writer)
     writer.Ensure(QStringLiteral("SELECT generic_id FROM inv_generics WHERE generic_guid = :generic"),
                   QStringLiteral("INSERT INTO inv_generics (generic_guid, generic_name, active) "
                                  "VALUES (:generic, 'Acetylsalicylsyra', FALSE)"),
+                  keys);
+    writer.Ensure(QStringLiteral("SELECT uom_id FROM inv_uoms WHERE name = 'Burk 100'"),
+                  QStringLiteral("INSERT INTO inv_uoms (name, description, short_description, parent_uom, qty, base_uom, active) "
+                                 "SELECT 'Burk 100', 'Burk med 100 tabletter', 'burk', base_uom, 100, FALSE, FALSE "
+                                 "FROM inv_items WHERE brand_guid = :item"),
                   keys);
     writer.Ensure(QStringLiteral("SELECT inventory_id FROM inv_items WHERE brand_guid = :brand"),
                   QStringLiteral("INSERT INTO inv_items (brand_name, status, inventory_code, generic_guid, brand_guid, form_id, "
