@@ -181,7 +181,7 @@ void TZVRegisterEditX::DeleteSelected()
     m_grid->CancelEditor();
     QList<int> rows;
     for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
-        if (!rows.contains(index.row()))
+        if (!rows.contains(index.row()) && !m_grid->isRowHidden(index.row()))
             rows << index.row();
     if (rows.isEmpty())
         rows << CurrentRow();
