@@ -14,6 +14,7 @@ TZVDocumentNoEditX::TZVDocumentNoEditX(QWidget* parent)
     : TZVRegisterEditX(parent, "ZVDocumentNoEditX", {{"DocType"}, {"DocNo", 120}, {"Description", 250}, {"Running"}})
 {
     SelectRows();
+    SaveOnCursorMove();
 }
 
 void TZVDocumentNoEditX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)

@@ -1,6 +1,7 @@
 #include "RegisterEditX.h"
 
 #include "DataSet.h"
+#include "DialogService.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>
@@ -87,32 +88,76 @@ void TZVRegisterEditX::BuildNavigator()
 {
     m_navigator->setObjectName(QStringLiteral("navRegister"));
     m_navigator->setIconSize(QSize(16, 16));
-    const auto moveTo = [this](auto row) {
-        return [this, row] {
-            const int target = std::clamp(row(CurrentRow()), 0, m_model->rowCount() - 1);
-            m_grid->setCurrentIndex(m_model->index(target, std::max(m_grid->currentIndex().column(), 0)));
+    // Moves among the rows the filter shows: the step gets the current position and the count.
+    const auto moveTo = [this](auto step) {
+        return [this, step] {
+            const QList<int> rows = ShownRows();
+            if (rows.isEmpty())
+                return;
+            const int target = std::clamp(step(static_cast<int>(rows.indexOf(CurrentRow())), static_cast<int>(rows.size())), 0,
+                                          static_cast<int>(rows.size()) - 1);
+            m_grid->setCurrentIndex(m_model->index(rows.at(target), std::max(m_grid->currentIndex().column(), 0)));
         };
     };
-    AddNavigatorButton(QStyle::SP_MediaSkipBackward, tr("First record"), "navFirst", moveTo([](int) { return 0; }));
-    AddNavigatorButton(QStyle::SP_MediaSeekBackward, tr("Prior record"), "navPrior",
-                       moveTo([](int row) { return row - 1; }));
-    AddNavigatorButton(QStyle::SP_MediaSeekForward, tr("Next record"), "navNext",
-                       moveTo([](int row) { return row + 1; }));
-    AddNavigatorButton(QStyle::SP_MediaSkipForward, tr("Last record"), "navLast",
-                       moveTo([this](int) { return m_model->rowCount() - 1; }));
-    AddNavigatorButton(QStyle::SP_FileDialogNewFolder, tr("Insert record"), "navInsert", [this] {
+    AddNavigatorButton(QStyle::SP_MediaSkipBackward, tr("First"), "navFirst", moveTo([](int, int) { return 0; }));
+    AddNavigatorButton(QStyle::SP_ArrowUp, tr("Prior page"), "navPriorPage",
+                       moveTo([this](int at, int) { return at - RowsPerPage(); }));
+    AddNavigatorButton(QStyle::SP_MediaSeekBackward, tr("Prior"), "navPrior", moveTo([](int at, int) { return at - 1; }));
+    AddNavigatorButton(QStyle::SP_MediaSeekForward, tr("Next"), "navNext", moveTo([](int at, int) { return at + 1; }));
+    AddNavigatorButton(QStyle::SP_ArrowDown, tr("Next page"), "navNextPage",
+                       moveTo([this](int at, int) { return std::max(at, 0) + RowsPerPage(); }));
+    AddNavigatorButton(QStyle::SP_MediaSkipForward, tr("Last"), "navLast", moveTo([](int, int count) { return count - 1; }));
+    AddNavigatorButton(QStyle::SP_FileDialogNewFolder, tr("Insert"), "navInsert", [this] {
         const int row = std::max(CurrentRow(), 0);
         m_grid->PostEditor();
         m_model->InsertRecord(row);
         m_grid->setCurrentIndex(m_model->index(row, 0));
     });
-    AddNavigatorButton(QStyle::SP_TrashIcon, tr("Delete record"), "navDelete", [this] { DeleteSelected(); });
-    AddNavigatorButton(QStyle::SP_FileDialogDetailedView, tr("Edit record"), "navEdit", [this] {
+    AddNavigatorButton(QStyle::SP_TrashIcon, tr("Delete"), "navDelete", [this] { DeleteSelected(); });
+    AddNavigatorButton(QStyle::SP_FileDialogDetailedView, tr("Edit"), "navEdit", [this] {
         if (m_grid->currentIndex().isValid())
             m_grid->edit(m_grid->currentIndex());
     });
-    AddNavigatorButton(QStyle::SP_DialogApplyButton, tr("Post edit"), "navPost", [this] { m_grid->PostEditor(); });
-    AddNavigatorButton(QStyle::SP_DialogCancelButton, tr("Cancel edit"), "navCancel", [this] { m_grid->CancelEditor(); });
+    AddNavigatorButton(QStyle::SP_DialogApplyButton, tr("Post"), "navPost", [this] { m_grid->PostEditor(); });
+    AddNavigatorButton(QStyle::SP_DialogCancelButton, tr("Cancel"), "navCancel", [this] { m_grid->CancelEditor(); });
+    AddNavigatorButton(QStyle::SP_FileDialogContentsView, tr("Filter"), "navFilter", [this] { AskFilter(); });
+}
+
+int TZVRegisterEditX::RowsPerPage() const
+{
+    const int rowHeight = std::max(m_grid->verticalHeader()->defaultSectionSize(), 1);
+    return std::max(m_grid->viewport()->height() / rowHeight, 1);
+}
+
+QList<int> TZVRegisterEditX::ShownRows() const
+{
+    QList<int> rows;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (!m_grid->isRowHidden(row))
+            rows << row;
+    return rows;
+}
+
+void TZVRegisterEditX::AskFilter()
+{
+    if (const std::optional<QString> text = Dialogs().AskText({tr("Filter"), tr("Rows containing:"), m_filter, false}))
+        SetFilter(*text);
+}
+
+void TZVRegisterEditX::SetFilter(const QString& text)
+{
+    m_filter = text.trimmed();
+    ApplyFilter();
+}
+
+void TZVRegisterEditX::ApplyFilter()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        bool shown = m_filter.isEmpty();
+        for (int column = 0; !shown && column < m_model->columnCount(); ++column)
+            shown = m_model->index(row, column).data().toString().contains(m_filter, Qt::CaseInsensitive);
+        m_grid->setRowHidden(row, !shown);
+    }
 }
 
 void TZVRegisterEditX::SelectRows()
@@ -121,12 +166,22 @@ void TZVRegisterEditX::SelectRows()
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
+void TZVRegisterEditX::SaveOnCursorMove()
+{
+    m_cursorAtFirstRow = true;
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid() && current.row() != previous.row())
+                    m_save->setEnabled(true);
+            });
+}
+
 void TZVRegisterEditX::DeleteSelected()
 {
     m_grid->CancelEditor();
     QList<int> rows;
     for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
-        if (!rows.contains(index.row()))
+        if (!rows.contains(index.row()) && !m_grid->isRowHidden(index.row()))
             rows << index.row();
     if (rows.isEmpty())
         rows << CurrentRow();
@@ -156,6 +211,9 @@ void TZVRegisterEditX::DoRefresh()
     FacadeDataSet rows = LoadRegister();
     m_grid->CancelEditor();
     m_model->Attach(std::move(rows));
+    ApplyFilter();
+    if (m_cursorAtFirstRow && m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, 0));
     m_save->setEnabled(false);
 }
 

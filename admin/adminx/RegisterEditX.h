@@ -30,6 +30,8 @@ public:
     QTableView& Grid() const;
     TDataSetGridModel& Model() const { return *m_model; }
     bool SaveEnabled() const;
+    // Shows only the rows with a cell containing the text (any letter case); empty shows all.
+    void SetFilter(const QString& text);
 
 protected:
     TZVRegisterEditX(QWidget* parent, const char* name, QList<TRegisterColumn> columns);
@@ -41,11 +43,18 @@ protected:
     virtual QStringList Captions() const = 0;
     // Whole rows are selected, several at once, so that they are deleted together.
     void SelectRows();
+    // A load puts the cursor on the first row; moving it to another row then enables "Save".
+    void SaveOnCursorMove();
 
 private:
     QAction* AddNavigatorButton(QStyle::StandardPixmap icon, const QString& hint, const char* name,
                                 std::function<void()> command);
     void BuildNavigator();
+    int RowsPerPage() const;
+    // The rows the filter lets through, in grid order.
+    QList<int> ShownRows() const;
+    void AskFilter();
+    void ApplyFilter();
     // Removes the selected rows, or the current one while none is selected.
     void DeleteSelected();
     int CurrentRow() const;
@@ -54,6 +63,8 @@ private:
     TRegisterGrid* m_grid;
     QToolBar* m_navigator;
     QPushButton* m_save = nullptr;
+    QString m_filter;
+    bool m_cursorAtFirstRow = false;
 };
 
 } // namespace qor

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,6 +27,17 @@ namespace facade = InventoryAdminFacade;
 namespace {
 
 enum TItemColumn { kSelectColumn, kBrandColumn, kCostColumn };
+
+// Shows a cost with two decimals in the user's locale.
+class TCostDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return locale.toString(value.toDouble(), 'f', 2);
+    }
+};
 
 } // namespace
 
@@ -41,6 +53,7 @@ TZVEditInventoryUnitItem::TZVEditInventoryUnitItem(const FacadeSession& session,
     m_items->setHorizontalHeaderLabels({tr("Select"), tr("Brand"), tr("Standard cost")});
     m_items->horizontalHeader()->setStretchLastSection(true);
     m_items->setColumnWidth(kBrandColumn, 260);
+    m_items->setItemDelegateForColumn(kCostColumn, new TCostDelegate(m_items));
     m_items->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const bool selected : {true, false}) {
         auto* action = new QAction(selected ? tr("Select All") : tr("Deselect all"), m_items);
@@ -125,7 +138,7 @@ bool EditInventoryUnitItemDialog(const FacadeSession& session, int unitId, int i
 }
 
 TZVInventoryUnitItemListX::TZVInventoryUnitItemListX(QWidget* parent)
-    : TZVArgumentFormX(parent), m_model(new TDataSetGridModel({{"BrandName", 300}, {"Cost", 100}}, this)), m_grid(new QTableView(this))
+    : TZVArgumentFormX(parent), m_model(new TDataSetGridModel({{"BrandName", 300}, {"Cost", 100, true}}, this)), m_grid(new QTableView(this))
 {
     setObjectName(QStringLiteral("ZVInventoryUnitItemListX"));
     m_grid->setObjectName(QStringLiteral("grdUnitItems"));

@@ -79,6 +79,27 @@ TEST_F(ATCCodeEditXTest, ThreeSelectedRowsAreDeletedTogetherAndSaveDeletesThemOn
     EXPECT_EQ(Shown(), kept);
 }
 
+TEST_F(ATCCodeEditXTest, DeletingAllSelectedUnderAFilterRemovesOnlyTheShownRows)
+{
+    const QString filter = "n02b";
+    QStringList kept;
+    int matching = 0;
+    for (int row = 0; row < Model().rowCount(); ++row) {
+        const QString text = Model().index(row, 0).data().toString() + ' ' + Model().index(row, 1).data().toString();
+        if (text.contains(filter, Qt::CaseInsensitive))
+            ++matching;
+        else
+            kept << Model().index(row, 0).data().toString();
+    }
+    ASSERT_GT(matching, 0);
+    ASSERT_FALSE(kept.isEmpty());
+
+    m_view.SetFilter(filter);
+    m_view.Grid().selectAll();
+    Control<QAction>(m_view, "navDelete")->trigger();
+    EXPECT_EQ(Shown(), kept);
+}
+
 TEST_F(ATCCodeEditXTest, ACodeTakesTenAndADescriptionThreeHundredCharacters)
 {
     Model().setData(Model().index(0, 0), "N02BE01XXXXX");

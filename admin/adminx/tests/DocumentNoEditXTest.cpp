@@ -72,5 +72,28 @@ TEST_F(DocumentNoEditXTest, ShowsAndSavesOnlyTheSeriesOfItsApplicationType)
     EXPECT_EQ(Shown(), (QStringList{"GRN|G-7"})) << "every InitForm reloads, also on the same server";
 }
 
+TEST_F(DocumentNoEditXTest, MovingTheCursorToAnotherRowEnablesSaveAndASaveWithoutChangesKeepsTheSeries)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
+                                          "VALUES (%1, 'RET', 'Retur', 'R-1', FALSE, 'INV')")
+                               .arg(m_unit))
+        .Exec();
+    m_view.InitForm(m_ticket, "embedded", {m_unit, QStringLiteral("INV")});
+    QPushButton& save = *Control<QPushButton>(m_view, "btnSave");
+    ASSERT_EQ(Shown().size(), 2);
+    EXPECT_EQ(m_view.Grid().currentIndex().row(), 0) << "a load puts the cursor on the first row";
+    EXPECT_FALSE(save.isEnabled());
+    m_view.Grid().setCurrentIndex(m_view.Model().index(0, 2));
+    EXPECT_FALSE(save.isEnabled()) << "another cell of the same row is no move";
+    m_view.Grid().setCurrentIndex(m_view.Model().index(1, 0));
+    EXPECT_TRUE(save.isEnabled());
+
+    const QStringList stored = Stored();
+    save.click();
+    EXPECT_EQ(Stored(), stored);
+    EXPECT_FALSE(save.isEnabled()) << "the reload after the save disables it";
+    EXPECT_EQ(m_view.Grid().currentIndex().row(), 0);
+}
+
 } // namespace
 } // namespace qor

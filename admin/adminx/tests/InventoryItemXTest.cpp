@@ -126,7 +126,8 @@ TEST_F(InventoryItemXTest, ListsTheItemsOfItsStatusAndReloadsOnEveryInitForm)
     Start();
     EXPECT_EQ(Shown().size(), 2) << "the same server reloads";
     Start(false);
-    EXPECT_EQ(Shown(), (QStringList{"X-1|Avförd|||", "X-2|Utgått|||"}));
+    EXPECT_EQ(Shown(), (QStringList{"X-1|Avförd|||", "FB-250|Febrilin|Acetylsalicylsyra|Analgetika|Tablett", "X-2|Utgått|||"}))
+        << "the demo's deleted item among them";
 }
 
 TEST_F(InventoryItemXTest, DeleteMarksTheItemDeletedOnlyAfterYesAndReloadsEitherWay)
@@ -143,7 +144,7 @@ TEST_F(InventoryItemXTest, DeleteMarksTheItemDeletedOnlyAfterYesAndReloadsEither
     EXPECT_EQ(StatusOf(id), "D");
     EXPECT_TRUE(Shown().isEmpty());
     Start(false);
-    EXPECT_EQ(Shown().size(), 1);
+    EXPECT_EQ(Shown().size(), 2) << "the demo's deleted item and this one";
 }
 
 // The "Done when" of the items: a new item with its units, registration, brand and picture.
@@ -169,9 +170,8 @@ TEST_F(InventoryItemXTest, ANewItemIsSavedWithItsPictureUnitsAndRegistration)
         RightClick(*Control<QListWidget>(editor, "lstRelatedUOM"));
         EXPECT_EQ(editor.MenuList(), TZVEditInventory::TMenuList::RelatedUnits);
         OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
-            EXPECT_EQ(test::Offered(picker), (QStringList{"Ask 10", "Tablett"}));
-            picker.SrcList().selectAll();
-            picker.accept();
+            EXPECT_EQ(test::Offered(picker), (QStringList{"Ask 10", "Burk 100", "Tablett"})) << "inactive units too";
+            test::ChooseAndAccept(picker, {"Ask 10", "Tablett"});
         });
         Control<QAction>(editor, "mniAdd")->trigger();
         auto* base = Control<TLookupBox>(editor, "lcbBaseUOM");
@@ -198,7 +198,7 @@ TEST_F(InventoryItemXTest, ANewItemIsSavedWithItsPictureUnitsAndRegistration)
     EXPECT_TRUE(Shown().contains("NV-200|Norrvärk||Analgetika|Tablett")) << Shown().join(", ").toStdString();
     EXPECT_EQ(Values(Read(facade::GetItemUnits, id), "Name"), (QStringList{"Ask 10", "Tablett"}));
     EXPECT_EQ(Values(Read(facade::GetItemRegistrations, id), "RegistrationNo"), (QStringList{"LV-77"}));
-    EXPECT_EQ(Values(Read(facade::GetBrands), "BrandName"), (QStringList{"Norrfeber", "Norrvärk"}));
+    EXPECT_EQ(Values(Read(facade::GetBrands), "BrandName"), (QStringList{"Febrilin", "Norrfeber", "Norrvärk"}));
     const FacadeDataSet pictures = Read(facade::GetItemPictures, id);
     ASSERT_EQ(pictures->RecordCount(), 1) << "the picture is stored under the new id";
     QImage stored;

@@ -96,7 +96,7 @@ TEST_F(InventoryRegistersXTest, ABrandIsAddedTrimmedDeactivatedByDeleteAndReacti
 
     TZVBrandEditX inactive(nullptr);
     inactive.InitForm(m_ticket, "embedded", {QStringLiteral("BRAND"), false});
-    EXPECT_EQ(Shown(inactive), (QStringList{"Norrvärk"})) << "deleting keeps the brand on the server";
+    EXPECT_EQ(Shown(inactive), (QStringList{"Febrilin", "Norrvärk"})) << "deleting keeps the brand on the server";
     Focus(inactive, "Norrvärk");
     OnNextModal<TRegisterEntryDialog>([](TRegisterEntryDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Edit inventory brand");
@@ -106,7 +106,7 @@ TEST_F(InventoryRegistersXTest, ABrandIsAddedTrimmedDeactivatedByDeleteAndReacti
         dialog.accept();
     });
     Run(inactive, "miProperties");
-    EXPECT_TRUE(Shown(inactive).isEmpty());
+    EXPECT_EQ(Shown(inactive), (QStringList{"Febrilin"}));
     active.DoRefresh();
     EXPECT_EQ(Shown(active), (QStringList{"Norrfeber", "Norrvärk"}));
 }
@@ -246,7 +246,8 @@ TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoPa
     EXPECT_EQ(Shown(view).size(), 2);
     TZVUOMListX inactive(nullptr);
     inactive.InitForm(m_ticket, "embedded", {false});
-    EXPECT_EQ(Shown(inactive), (QStringList{"Kartong||||True"}));
+    EXPECT_EQ(Shown(inactive), (QStringList{"Burk 100|Burk med 100 tabletter|burk|Tablett|False", "Kartong||||True"}))
+        << "beside the demo's retired unit";
 }
 
 } // namespace

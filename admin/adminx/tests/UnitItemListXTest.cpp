@@ -7,6 +7,8 @@
 #include "UnitItemListX.h"
 
 #include <QAction>
+#include <QLocale>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -37,16 +39,19 @@ protected:
         return rows;
     }
 
-    // "brand|checked|cost" of each row of the dialog.
+    // "brand|checked|cost as shown" of each row of the dialog.
     static QStringList Listed(const TZVEditInventoryUnitItem& dialog)
     {
         QStringList rows;
         const QTableWidget& items = dialog.Items();
-        for (int row = 0; row < items.rowCount(); ++row)
+        for (int row = 0; row < items.rowCount(); ++row) {
+            const QModelIndex cost = items.model()->index(row, 2);
+            const auto* delegate = qobject_cast<const QStyledItemDelegate*>(items.itemDelegateForIndex(cost));
             rows << QStringLiteral("%1|%2|%3")
                         .arg(items.item(row, 1)->text())
                         .arg(items.item(row, 0)->checkState() == Qt::Checked)
-                        .arg(items.item(row, 2)->data(Qt::EditRole).toDouble());
+                        .arg(delegate->displayText(cost.data(), QLocale()));
+        }
         return rows;
     }
 
@@ -59,9 +64,9 @@ protected:
 
 TEST_F(UnitItemListXTest, TheTickedItemsJoinTheUnitWithTheirCost)
 {
-    ASSERT_EQ(Shown(), (QStringList{"Norrfeber|0"}));
+    ASSERT_EQ(Shown(), (QStringList{"Norrfeber|0.00"}));
     OnNextModal<TZVEditInventoryUnitItem>([](TZVEditInventoryUnitItem& dialog) {
-        EXPECT_EQ(Listed(dialog), (QStringList{"Gasbinda|0|0", "Plåster|0|0"})) << "only the items the unit lacks";
+        EXPECT_EQ(Listed(dialog), (QStringList{"Gasbinda|0|0.00", "Plåster|0|0.00"})) << "only the items the unit lacks";
         QTableWidget& items = dialog.Items();
         EXPECT_TRUE(items.item(1, 0)->flags() & Qt::ItemIsUserCheckable);
         items.item(1, 0)->setCheckState(Qt::Checked);
@@ -69,13 +74,13 @@ TEST_F(UnitItemListXTest, TheTickedItemsJoinTheUnitWithTheirCost)
         dialog.accept();
     });
     EXPECT_TRUE(m_view.Invoke("AddInventoryItem"));
-    EXPECT_EQ(Shown(), (QStringList{"Norrfeber|0", "Plåster|3.5"}));
+    EXPECT_EQ(Shown(), (QStringList{"Norrfeber|0.00", "Plåster|3.50"}));
 }
 
 TEST_F(UnitItemListXTest, EditingChangesTheCostAndDeselectAllRemovesTheItem)
 {
     OnNextModal<TZVEditInventoryUnitItem>([](TZVEditInventoryUnitItem& dialog) {
-        EXPECT_EQ(Listed(dialog), (QStringList{"Norrfeber|1|0"}));
+        EXPECT_EQ(Listed(dialog), (QStringList{"Norrfeber|1|0.00"}));
         EXPECT_FALSE(dialog.Items().item(0, 0)->flags() & Qt::ItemIsUserCheckable) << "the box is locked";
         dialog.Items().item(0, 2)->setData(Qt::EditRole, 7.25);
         dialog.accept();

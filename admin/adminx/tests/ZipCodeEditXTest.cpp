@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,77 @@ TEST_F(ZipCodeEditXTest, InitFormOnTheSameServerKeepsTheGridAndAClientSessionIsR
     for (int column = 0; column < fresh.Model().columnCount(); ++column)
         headers << fresh.Model().headerData(column, Qt::Horizontal).toString();
     EXPECT_EQ(headers, kFieldNames) << "a failed load sets no captions";
+}
+
+TEST_F(ZipCodeEditXTest, TheNavigatorOffersItsButtonsWithTheirHints)
+{
+    QStringList hints;
+    for (QAction* action : Control<QToolBar>(m_view, "navRegister")->actions())
+        hints << action->toolTip();
+    EXPECT_EQ(hints, QStringList({"First", "Prior page", "Prior", "Next", "Next page", "Last", "Insert", "Delete", "Edit",
+                                  "Post", "Cancel", "Filter"}));
+}
+
+TEST_F(ZipCodeEditXTest, ThePageButtonsMoveByMoreThanOneRowAndStopAtTheEnds)
+{
+    Start();
+    for (int row = 0; row < 40; ++row)
+        Navigate("navInsert");
+    m_view.resize(900, 320);
+    m_view.show();
+    QCoreApplication::processEvents();
+    Navigate("navFirst");
+    Navigate("navNextPage");
+    const int page = Grid().currentIndex().row();
+    EXPECT_GT(page, 1);
+    EXPECT_LT(page, Model().rowCount() - 1);
+    Navigate("navNextPage");
+    EXPECT_EQ(Grid().currentIndex().row(), 2 * page);
+    Navigate("navPriorPage");
+    Navigate("navPriorPage");
+    Navigate("navPriorPage");
+    EXPECT_EQ(Grid().currentIndex().row(), 0);
+    for (int step = 0; step * page < Model().rowCount(); ++step)
+        Navigate("navNextPage");
+    EXPECT_EQ(Grid().currentIndex().row(), Model().rowCount() - 1);
+}
+
+TEST_F(ZipCodeEditXTest, TheFilterShowsTheMatchingRowsAndTheNavigatorMovesAmongThem)
+{
+    Start();
+    const auto shownRows = [this] {
+        QStringList rows;
+        for (int row = 0; row < Model().rowCount(); ++row)
+            if (!Grid().isRowHidden(row))
+                rows << Shown().at(row);
+        return rows;
+    };
+    QStringList aarhus;
+    for (const QString& row : Shown())
+        if (row.contains("aarhus", Qt::CaseInsensitive))
+            aarhus << row;
+    ASSERT_GE(aarhus.size(), 2);
+    ASSERT_LT(aarhus.size(), Shown().size());
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerText(QString("AARHUS ")).AnswerText(std::nullopt).AnswerText(QString());
+    Navigate("navFilter");
+    EXPECT_EQ(shownRows(), aarhus);
+    Navigate("navLast");
+    EXPECT_EQ(Shown().at(Grid().currentIndex().row()), aarhus.last());
+    Navigate("navFirst");
+    EXPECT_EQ(Shown().at(Grid().currentIndex().row()), aarhus.first());
+    Navigate("navNext");
+    EXPECT_EQ(Shown().at(Grid().currentIndex().row()), aarhus.at(1));
+
+    Button("btnRefresh").click();
+    EXPECT_EQ(shownRows(), aarhus) << "a reload keeps the filter";
+    Navigate("navFilter");
+    EXPECT_EQ(dialogs.Calls().at(1).defaultValue, "AARHUS");
+    EXPECT_EQ(shownRows(), aarhus) << "a cancelled filter changes nothing";
+    Navigate("navFilter");
+    EXPECT_EQ(shownRows(), Shown());
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
 }
 
 TEST_F(ZipCodeEditXTest, Screenshot)

@@ -24,6 +24,8 @@ constexpr auto kDemoCurrencyName = "Euro";
 constexpr qint64 kDemoRate = 11'5000; // ten-thousandths
 constexpr auto kDemoBrand = "{4B3F2A10-6C1D-4E8F-9A27-5D0C1B3E7F01}";
 constexpr auto kDemoGeneric = "{9E8D7C6B-5A49-4382-B1F0-E2D3C4B5A601}";
+constexpr auto kDemoInactiveBrand = "{2C7E9B41-8D3A-4F6E-B150-7A9C3D2E4F18}";
+constexpr auto kDemoInactiveGeneric = "{6A1D4E8F-3B72-4C95-A0E6-1F5B8C7D9E23}";
 
 // A red and yellow capsule on white, 64 by 48, as a JPEG file.
 const char kDemoPicture[] =
@@ -238,6 +240,34 @@ void AddDemoDocumentKinds(DemoWriter& writer, const QVariant& unit)
     }
 }
 
+// A retired brand, generic and unit for the registers' "Inactive" views, and an item of them
+// deleted from the list, like the demo item in its other values.
+void AddInactiveEntries(DemoWriter& writer)
+{
+    const QVariantHash keys = {{QStringLiteral("brand"), QString::fromLatin1(kDemoInactiveBrand)},
+                               {QStringLiteral("generic"), QString::fromLatin1(kDemoInactiveGeneric)},
+                               {QStringLiteral("item"), QString::fromLatin1(kDemoBrand)}};
+    writer.Ensure(QStringLiteral("SELECT brand_id FROM inv_brands WHERE brand_guid = :brand"),
+                  QStringLiteral("INSERT INTO inv_brands (brand_guid, brand_name, active) VALUES (:brand, 'Febrilin', FALSE)"), keys);
+    writer.Ensure(QStringLiteral("SELECT generic_id FROM inv_generics WHERE generic_guid = :generic"),
+                  QStringLiteral("INSERT INTO inv_generics (generic_guid, generic_name, active) "
+                                 "VALUES (:generic, 'Acetylsalicylsyra', FALSE)"),
+                  keys);
+    writer.Ensure(QStringLiteral("SELECT uom_id FROM inv_uoms WHERE name = 'Burk 100'"),
+                  QStringLiteral("INSERT INTO inv_uoms (name, description, short_description, parent_uom, qty, base_uom, active) "
+                                 "SELECT 'Burk 100', 'Burk med 100 tabletter', 'burk', base_uom, 100, FALSE, FALSE "
+                                 "FROM inv_items WHERE brand_guid = :item"),
+                  keys);
+    writer.Ensure(QStringLiteral("SELECT inventory_id FROM inv_items WHERE brand_guid = :brand"),
+                  QStringLiteral("INSERT INTO inv_items (brand_name, status, inventory_code, generic_guid, brand_guid, form_id, "
+                                 "strength, category_id, medication_class_id, route_id, tracking_id, pregnancy_category, atc_code, "
+                                 "base_uom, sale_uom) SELECT 'Febrilin', 'D', 'FB-250', CAST(:generic AS VARCHAR(38)), "
+                                 "CAST(:brand AS VARCHAR(38)), form_id, '250 mg', "
+                                 "category_id, medication_class_id, route_id, tracking_id, 'C', 'N02BA01', base_uom, base_uom "
+                                 "FROM inv_items WHERE brand_guid = :item"),
+                  keys);
+}
+
 void AddDemoSupplier(DemoWriter& writer, const QVariant& currency, const QVariant& item)
 {
     const QVariant address = writer.Find(QStringLiteral("SELECT MIN(address_id) FROM addresses WHERE active = :active"),
@@ -331,6 +361,7 @@ void AddFurtherInventoryDemoData(Database& database)
     AddFurtherDepartmentsAndLocations(writer, {{QStringLiteral("unit"), unit}, {QStringLiteral("department"), department}});
     AddDemoFooters(writer);
     AddDemoDocumentKinds(writer, unit);
+    AddInactiveEntries(writer);
     const QVariantHash first = {{QStringLiteral("supplier"), supplier}};
     AddFurtherSuppliers(
         writer,
