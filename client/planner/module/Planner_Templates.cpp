@@ -1,5 +1,6 @@
 #include "Planner_Templates.h"
 
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "TemplateClipboard.h"
 #include "ZVShadowPanel.h"
@@ -28,6 +29,7 @@ TfrmPlannerTemplates::TfrmPlannerTemplates(TPlannerTemplatesHost host, QWidget* 
 {
     SetModuleId(TModuleID::miPlanner);
     setWindowTitle(tr("Planner templates"));
+    SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
