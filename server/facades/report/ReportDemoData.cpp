@@ -1864,7 +1864,8 @@ const char* const kJournalList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
-// The planner's appointment card and day list, and the waiting list's call letter, card and list.
+// The planner's appointment card, day list, reception list and patient's appointments, and the
+// waiting list's call letter, card and list.
 
 const char* const kPlannerBookCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -1982,6 +1983,47 @@ const char* const kWaitingList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+const char* const kPlannerReception = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Reception">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="300" height="24">Reception</label>
+      <dbText name="Unit" left="300" top="0" width="400" height="24" pipeline="Unit" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="AppStart" left="0" top="0" width="130" height="18" pipeline="Reception" field="AppStart"/>
+      <dbText name="PatientName" left="130" top="0" width="180" height="18" pipeline="Reception" field="PatientName"/>
+      <dbText name="CodeNumber" left="310" top="0" width="110" height="18" pipeline="Reception" field="CodeNumber"/>
+      <dbText name="UserName" left="420" top="0" width="150" height="18" pipeline="Reception" field="UserName"/>
+      <dbText name="ResourceName" left="570" top="0" width="120" height="18" pipeline="Reception" field="ResourceName"/>
+      <dbText name="CodeName" left="690" top="0" width="100" height="18" pipeline="Reception" field="CodeName"/>
+      <dbText name="Why" left="790" top="0" width="200" height="18" pipeline="Reception" field="Why"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kPlannerPatientAppointments = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Appointments">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Appointments</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="44">
+      <dbText name="AppStart" left="0" top="0" width="130" height="18" pipeline="Appointments" field="AppStart"/>
+      <dbText name="AppType" left="130" top="0" width="120" height="18" pipeline="Appointments" field="AppType"/>
+      <dbText name="Resource" left="250" top="0" width="160" height="18" pipeline="Appointments" field="Resource"/>
+      <dbText name="UnitName" left="410" top="0" width="160" height="18" pipeline="Appointments" field="UnitName"/>
+      <dbText name="UnitPhone" left="570" top="0" width="120" height="18" pipeline="Appointments" field="UnitPhone"/>
+      <dbMemo name="Why" left="130" top="22" width="560" height="18" pipeline="Appointments" field="Why" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -2085,6 +2127,8 @@ const DemoItem kItems[] = {
     {"Waiting_Call1", true, false, true, true},
     {"Waiting_Card1", true, false, true, true},
     {"Waiting_List1", false, false, true, true},
+    {"Planner_Reception", false, false, true, true},
+    {"Planner_Patient_Appointments_Waitings", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -2191,6 +2235,8 @@ const DemoDefinition kDefinitions[] = {
     {"Waiting_Call1", "Call letter", true, kWaitingCall},
     {"Waiting_Card1", "Waiting list card", true, kWaitingCard},
     {"Waiting_List1", "Waiting list", true, kWaitingList},
+    {"Planner_Reception", "Reception list", true, kPlannerReception},
+    {"Planner_Patient_Appointments_Waitings", "The patient's appointments", true, kPlannerPatientAppointments},
 };
 
 struct DemoUnitCode {

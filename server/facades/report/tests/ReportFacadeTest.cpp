@@ -325,6 +325,15 @@ TEST_P(ReportFacadeTest, PlannerLayoutsBindWhatThePlannerPrints)
           {"Patient", {"Name"}},
           {"Unit", {"Name"}}}},
         {"Waiting_List1", false, "planner", {{"planner", waitingRow + patientAndAddress}}},
+        {"Planner_Reception", false, "Reception",
+         {{"Reception", {"AppStart", "AppStop", "PatientName", "CodeNumber", "UserName", "ResourceName", "CodeName",
+                         "UnitName", "Why", "ToDo", "Description"}},
+          {"Unit", {"Name"}}}},
+        {"Planner_Patient_Appointments_Waitings", true, "Appointments",
+         {{"Appointments", {"AppStart", "AppStop", "Todo", "Why", "UnitName", "UnitPhone", "UnitAdress", "AppType",
+                            "Resource", "ResourceTitle"}},
+          {"Waitings", {"Todo", "Why", "BookFrom", "BookBefore", "TmWaitListName", "WaitedSince", "Description"}},
+          {"Patient", {"Name"}}}},
     };
     for (const auto& c : cases) {
         auto item = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, c.item);
