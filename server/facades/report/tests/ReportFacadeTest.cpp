@@ -300,6 +300,9 @@ TEST_P(ReportFacadeTest, PlannerLayoutsBindWhatThePlannerPrints)
     const QSet<QString> patientAndAddress{"PatientID", "Name",     "Title",   "CodeNumber", "BirthDate", "Sex",
                                           "HomePhone", "MobilePhone", "Address1", "Address2", "ZipCode", "City",
                                           "Country"};
+    const Fields waitingCard{{"planner", waitingRow + QSet<QString>{"Created", "Booked", "Duration", "Todo", "Why"}},
+                             {"Patient", {"Name"}},
+                             {"Unit", {"Name"}}};
     const struct {
         const char* item;
         bool patientPipe;
@@ -316,14 +319,8 @@ TEST_P(ReportFacadeTest, PlannerLayoutsBindWhatThePlannerPrints)
          {{"Appointments", {"AppStart", "AppStop", "CodeName", "PatientName", "CodeNumber", "Why", "Description"}},
           {"PlannerOwner", {"Name", "Title", "Initial", "PhoneNumber", "MobilePhone", "Email", "Pager"}},
           {"PlannerResource", {"ResourceName"}}}},
-        {"Waiting_Call1", true, "planner",
-         {{"planner", waitingRow + QSet<QString>{"Created", "Booked", "Duration", "Todo", "Why"}},
-          {"Patient", {"Name"}},
-          {"Unit", {"Name"}}}},
-        {"Waiting_Card1", true, "planner",
-         {{"planner", waitingRow + QSet<QString>{"Created", "Booked", "Duration", "Todo", "Why"}},
-          {"Patient", {"Name"}},
-          {"Unit", {"Name"}}}},
+        {"Waiting_Call1", true, "planner", waitingCard},
+        {"Waiting_Card1", true, "planner", waitingCard},
         {"Waiting_List1", false, "planner", {{"planner", waitingRow + patientAndAddress}}},
         {"Planner_Reception", false, "Reception",
          {{"Reception", {"AppStart", "AppStop", "PatientName", "CodeNumber", "UserName", "ResourceName", "CodeName",
