@@ -45,6 +45,7 @@ TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentAction
 {
     setObjectName(QStringLiteral("frmPlannerAppointmentView"));
     SetCaption(tr("View appointment"));
+    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miPlanner);

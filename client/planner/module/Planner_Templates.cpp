@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,7 +29,8 @@ TfrmPlannerTemplates::TfrmPlannerTemplates(TPlannerTemplatesHost host, QWidget* 
     : TZVToolFrame(owner), m_host(std::move(host))
 {
     SetModuleId(TModuleID::miPlanner);
-    setWindowTitle(tr("Planner templates"));
+    SetCaption(tr("Planner templates"));
+    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     auto* cancel = new QPushButton(tr("Cancel"), this);
