@@ -4,6 +4,7 @@
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "ModuleParamCommand.h"
 #include "PartyToolBars.h"
 #include "PlannerAppointmentActions.h"
@@ -44,6 +45,8 @@ TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentAction
 {
     setObjectName(QStringLiteral("frmPlannerAppointmentView"));
     SetCaption(tr("View appointment"));
+    CaptionLabel()->setText(Caption());
+    SetHelpContext(this, kHelpContext);
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miPlanner);
     SetCanPrint(true);

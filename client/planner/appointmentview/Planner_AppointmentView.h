@@ -18,6 +18,8 @@ class TfrmVersionInfo;
 class TfrmPlannerAppointmentView : public TZVToolFrame {
     Q_OBJECT
 public:
+    static constexpr int kHelpContext = 116013;
+
     TfrmPlannerAppointmentView(IPlannerAppointmentActions& actions, QWidget* owner = nullptr,
                                TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmPlannerAppointmentView() override;

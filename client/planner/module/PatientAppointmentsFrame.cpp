@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "DataRowLinks.h"
 #include "MacroCommand.h"
 #include "ModuleDataExchange.h"
@@ -75,6 +76,7 @@ TfrmplannerPatientOverview::TfrmplannerPatientOverview(TZVplannerData& module, Q
     SetModuleId(TModuleID::miPlanner);
     SetCaption(tr("Appointments"));
     CaptionLabel()->setText(Caption());
+    SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     SetCanRefresh(true);
     m_appointments->SetHost(module.PatientOverviewHost());

@@ -17,6 +17,8 @@ struct TItemInfo;
 class TfrmplannerPatientOverview : public TZVSlideFrame {
     Q_OBJECT
 public:
+    static constexpr int kHelpContext = 116011;
+
     TfrmplannerPatientOverview(TZVplannerData& module, QWidget* owner = nullptr,
                                TZVBusDispatcher& bus = ApplicationBus());
 

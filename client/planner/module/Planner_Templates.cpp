@@ -1,5 +1,6 @@
 #include "Planner_Templates.h"
 
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "TemplateClipboard.h"
 #include "ZVShadowPanel.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -27,7 +29,9 @@ TfrmPlannerTemplates::TfrmPlannerTemplates(TPlannerTemplatesHost host, QWidget* 
     : TZVToolFrame(owner), m_host(std::move(host))
 {
     SetModuleId(TModuleID::miPlanner);
-    setWindowTitle(tr("Planner templates"));
+    SetCaption(tr("Planner templates"));
+    CaptionLabel()->setText(Caption());
+    SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));

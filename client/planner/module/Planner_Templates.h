@@ -30,6 +30,8 @@ struct TPlannerTemplatesHost {
 class TfrmPlannerTemplates : public TZVToolFrame {
     Q_OBJECT
 public:
+    static constexpr int kHelpContext = 116010;
+
     TfrmPlannerTemplates(TPlannerTemplatesHost host, QWidget* owner = nullptr);
 
     TframeTemplateEditor& Editor() const { return *m_editor; }

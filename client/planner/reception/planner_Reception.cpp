@@ -5,6 +5,7 @@
 #include "DataRowLinks.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PartyToolBars.h"
@@ -130,6 +131,7 @@ TfrmplannerReception::TfrmplannerReception(IReceptionHost& host, QWidget* owner,
     SetModuleId(TModuleID::miPlanner);
     SetCaption(tr("Reception"));
     CaptionLabel()->setText(Caption());
+    SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     SetCanRefresh(true);
     BuildToolBar();

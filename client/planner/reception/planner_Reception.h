@@ -31,6 +31,7 @@ public:
     enum Column { colTime, colCode, colArrived, colNotified, colMarks, colDescription, colDataRows, colParticipants,
                   colUnit, colID, colPatientCount, colLinkID, colArrivedMark, colNoDescription, colReason, colCount };
     static constexpr int kReloadDelay = 500;
+    static constexpr int kHelpContext = 116009;
 
     explicit TfrmplannerReception(IReceptionHost& host, QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmplannerReception() override;

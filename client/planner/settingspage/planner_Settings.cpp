@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,6 +56,23 @@ QGroupBox* CheckGroup(QWidget* owner, const QString& title, const QList<QCheckBo
         layout->addWidget(box);
     return group;
 }
+
+// Keeps Enter in the list of views from reaching the dialog's default button.
+class EnterSwallower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 void Check(QButtonGroup& group, int id)
 {
@@ -145,6 +163,7 @@ QWidget* TZVplannerSettingsFrame::BuildViewsPage()
     m_views = Named(new QListWidget(page), QStringLiteral("ListView1"));
     m_views->setSortingEnabled(true);
     m_views->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
+    m_views->installEventFilter(new EnterSwallower(m_views));
     m_delete = Named(new QPushButton(tr("&Delete"), page), QStringLiteral("btnDelete"));
     m_delete->setEnabled(false);
     layout->addWidget(m_views, 1);

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "UFrmZvResourceSelect.h"
@@ -49,6 +50,7 @@ QListWidget* NewList(const char* name)
 TframeSelectUsers::TframeSelectUsers(TZVFrameData& frameData, QWidget* owner) : QFrame(owner), m_frameData(frameData)
 {
     setObjectName(QStringLiteral("frameSelectUsers"));
+    SetHelpContext(this, kHelpContext);
     m_images << ImageModule2().Common_Images16().GetIcon(kUserPicture).pixmap(16, 16);
     BuildForm();
     SetMultiSelect(true);

@@ -37,6 +37,7 @@ class TframeSelectUsers : public QFrame {
 public:
     static constexpr int kUserKind = 0;
     static constexpr int kCustomKind = 1;
+    static constexpr int kHelpContext = 15;
 
     explicit TframeSelectUsers(TZVFrameData& frameData, QWidget* owner = nullptr);
     ~TframeSelectUsers() override;

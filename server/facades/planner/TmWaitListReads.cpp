@@ -60,13 +60,17 @@ std::unique_ptr<DataSet> EntryVersions(CallContext& context, const QString& entr
                                   TextField("CreatedByName", 200), DateTimeField("Created")});
 }
 
-// One row per patient of each waiting entry, by priority (H, N, L) and call/book date.
+// One row per patient of each waiting entry with the patient's name, phones and address, by
+// priority (H, N, L) and call/book date.
 std::unique_ptr<DataSet> ListReport(CallContext& context, int listId)
 {
     RequireReadableWaitList(context, listId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1, l.name AS TmWaitListName, t.term_name AS CategoryName, "
-                                  "p.patient_id AS PatientID, p.name AS PatientName, p.code_number AS CodeNumber "
+                                  "p.patient_id AS PatientID, p.name AS Name, p.title AS Title, p.code_number AS CodeNumber, "
+                                  "p.birth_date AS BirthDate, p.sex AS Sex, p.home_phone AS HomePhone, "
+                                  "p.mobile_phone AS MobilePhone, p.address1 AS Address1, p.address2 AS Address2, "
+                                  "p.zip_code AS ZipCode, p.city AS City, p.country AS Country "
                                   "FROM tm_wait_entries e JOIN tm_wait_lists l ON l.tm_wait_list_id = e.tm_wait_list_id "
                                   "JOIN tm_wait_entry_patients wp ON wp.tm_w_item_id = e.tm_w_item_id "
                                   "JOIN patients p ON p.patient_id = wp.patient_id "
@@ -76,8 +80,13 @@ std::unique_ptr<DataSet> ListReport(CallContext& context, int listId)
                        .arg(WaitingEntryColumns(), kWaiting));
     query.Bind(QStringLiteral("list"), listId).Exec();
     return QueryToDataSet(query, WaitingEntryFields() << TextField("TmWaitListName", 100) << TextField("CategoryName", 200)
-                                                      << IntegerField("PatientID") << TextField("PatientName", 200)
-                                                      << TextField("CodeNumber", 40));
+                                                      << IntegerField("PatientID") << TextField("Name", 200)
+                                                      << TextField("Title", 100) << TextField("CodeNumber", 40)
+                                                      << DateTimeField("BirthDate") << TextField("Sex", 10)
+                                                      << TextField("HomePhone", 40) << TextField("MobilePhone", 40)
+                                                      << TextField("Address1", 200) << TextField("Address2", 200)
+                                                      << TextField("ZipCode", 20) << TextField("City", 100)
+                                                      << TextField("Country", 100));
 }
 
 // Each list of the session's unit: its waiting entries that may be called or booked by now

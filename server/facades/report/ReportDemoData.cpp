@@ -1879,6 +1879,166 @@ const char* const kJournalList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The planner's appointment card, day list, reception list and patient's appointments, and the
+// waiting list's call letter, card and list.
+
+const char* const kPlannerBookCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="planner">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Appointment card</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="120">
+      <label name="StartLabel" left="0" top="0" width="80" height="18">Time</label>
+      <dbText name="AppStart" left="80" top="0" width="150" height="18" pipeline="planner" field="AppStart"/>
+      <label name="StopLabel" left="240" top="0" width="30" height="18">to</label>
+      <dbText name="AppStop" left="270" top="0" width="150" height="18" pipeline="planner" field="AppStop"/>
+      <dbText name="Description" left="0" top="24" width="480" height="18" pipeline="planner" field="Description"/>
+      <label name="PersonLabel" left="0" top="48" width="80" height="18">With</label>
+      <dbText name="Person" left="80" top="48" width="250" height="18" pipeline="AppointmentPersons" field="ResourceName"/>
+      <dbText name="PersonTitle" left="330" top="48" width="150" height="18" pipeline="AppointmentPersons" field="Title"/>
+      <dbText name="Resource" left="80" top="70" width="400" height="18" pipeline="AppointmentResources" field="ResourceName"/>
+      <dbText name="Unit" left="0" top="96" width="480" height="18" pipeline="Unit" field="Name"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kPlannerBookList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Appointments">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="200" height="24">Appointments</label>
+      <dbText name="Owner" left="200" top="0" width="300" height="24" pipeline="PlannerOwner" field="Name"/>
+      <dbText name="Resource" left="200" top="26" width="300" height="18" pipeline="PlannerResource" field="ResourceName"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="AppStart" left="0" top="0" width="130" height="18" pipeline="Appointments" field="AppStart"/>
+      <dbText name="AppStop" left="130" top="0" width="130" height="18" pipeline="Appointments" field="AppStop"/>
+      <dbText name="CodeName" left="260" top="0" width="100" height="18" pipeline="Appointments" field="CodeName"/>
+      <dbText name="PatientName" left="360" top="0" width="160" height="18" pipeline="Appointments" field="PatientName"/>
+      <dbText name="Why" left="520" top="0" width="200" height="18" pipeline="Appointments" field="Why"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kWaitingCall = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="76 76 76 76"/>
+  <report mainPipeline="planner">
+    <band kind="title" height="80">
+      <dbText name="Unit" left="0" top="0" width="400" height="20" pipeline="Unit" field="Name"/>
+      <dbText name="PatientName" left="0" top="50" width="400" height="20" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="140">
+      <label name="Title" left="0" top="0" width="600" height="24">Time to book your appointment</label>
+      <label name="ListLabel" left="0" top="30" width="150" height="18">Waiting list</label>
+      <dbText name="List" left="150" top="30" width="450" height="18" pipeline="planner" field="TmWaitListName"/>
+      <label name="FromLabel" left="0" top="52" width="150" height="18">Book from</label>
+      <dbText name="BookFrom" left="150" top="52" width="150" height="18" pipeline="planner" field="BookFrom"/>
+      <label name="BeforeLabel" left="300" top="52" width="100" height="18">before</label>
+      <dbText name="BookBefore" left="400" top="52" width="150" height="18" pipeline="planner" field="BookBefore"/>
+      <dbMemo name="Todo" left="0" top="78" width="600" height="18" pipeline="planner" field="Todo" stretch="true"/>
+      <label name="Contact" left="0" top="110" width="600" height="18">Please call us to book a time.</label>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kWaitingCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="planner">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Waiting list place</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="160">
+      <dbText name="List" left="0" top="0" width="300" height="18" pipeline="planner" field="TmWaitListName"/>
+      <dbText name="Category" left="300" top="0" width="180" height="18" pipeline="planner" field="CategoryName"/>
+      <label name="PriorityLabel" left="0" top="22" width="100" height="18">Priority</label>
+      <dbText name="Priority" left="100" top="22" width="40" height="18" pipeline="planner" field="Priority"/>
+      <label name="SinceLabel" left="160" top="22" width="100" height="18">Waited since</label>
+      <dbText name="WaitedSince" left="260" top="22" width="150" height="18" pipeline="planner" field="WaitedSince"/>
+      <label name="FromLabel" left="0" top="44" width="100" height="18">Book from</label>
+      <dbText name="BookFrom" left="100" top="44" width="140" height="18" pipeline="planner" field="BookFrom"/>
+      <label name="BeforeLabel" left="250" top="44" width="90" height="18">Book before</label>
+      <dbText name="BookBefore" left="340" top="44" width="140" height="18" pipeline="planner" field="BookBefore"/>
+      <dbMemo name="Why" left="0" top="70" width="480" height="18" pipeline="planner" field="Why" stretch="true"/>
+      <dbMemo name="Todo" left="0" top="92" width="480" height="18" pipeline="planner" field="Todo" stretch="true"/>
+      <dbText name="CreatedBy" left="0" top="120" width="300" height="18" pipeline="planner" field="CreatedBy"/>
+      <dbText name="Created" left="300" top="120" width="180" height="18" pipeline="planner" field="Created"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kWaitingList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="planner">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="400" height="24">Waiting list</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Priority" left="0" top="0" width="30" height="18" pipeline="planner" field="Priority"/>
+      <dbText name="CodeNumber" left="30" top="0" width="110" height="18" pipeline="planner" field="CodeNumber"/>
+      <dbText name="Name" left="140" top="0" width="180" height="18" pipeline="planner" field="Name"/>
+      <dbText name="Phone" left="320" top="0" width="120" height="18" pipeline="planner" field="MobilePhone"/>
+      <dbText name="Category" left="440" top="0" width="120" height="18" pipeline="planner" field="CategoryName"/>
+      <dbText name="WaitedSince" left="560" top="0" width="130" height="18" pipeline="planner" field="WaitedSince"/>
+      <dbText name="BookFrom" left="690" top="0" width="130" height="18" pipeline="planner" field="BookFrom"/>
+      <dbText name="BookBefore" left="820" top="0" width="130" height="18" pipeline="planner" field="BookBefore"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kPlannerReception = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Reception">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="300" height="24">Reception</label>
+      <dbText name="Unit" left="300" top="0" width="400" height="24" pipeline="Unit" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="AppStart" left="0" top="0" width="130" height="18" pipeline="Reception" field="AppStart"/>
+      <dbText name="PatientName" left="130" top="0" width="180" height="18" pipeline="Reception" field="PatientName"/>
+      <dbText name="CodeNumber" left="310" top="0" width="110" height="18" pipeline="Reception" field="CodeNumber"/>
+      <dbText name="UserName" left="420" top="0" width="150" height="18" pipeline="Reception" field="UserName"/>
+      <dbText name="ResourceName" left="570" top="0" width="120" height="18" pipeline="Reception" field="ResourceName"/>
+      <dbText name="CodeName" left="690" top="0" width="100" height="18" pipeline="Reception" field="CodeName"/>
+      <dbText name="Why" left="790" top="0" width="200" height="18" pipeline="Reception" field="Why"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kPlannerPatientAppointments = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Appointments">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Appointments</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="44">
+      <dbText name="AppStart" left="0" top="0" width="130" height="18" pipeline="Appointments" field="AppStart"/>
+      <dbText name="AppType" left="130" top="0" width="120" height="18" pipeline="Appointments" field="AppType"/>
+      <dbText name="Resource" left="250" top="0" width="160" height="18" pipeline="Appointments" field="Resource"/>
+      <dbText name="UnitName" left="410" top="0" width="160" height="18" pipeline="Appointments" field="UnitName"/>
+      <dbText name="UnitPhone" left="570" top="0" width="120" height="18" pipeline="Appointments" field="UnitPhone"/>
+      <dbMemo name="Why" left="130" top="22" width="560" height="18" pipeline="Appointments" field="Why" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1978,6 +2138,13 @@ const DemoItem kItems[] = {
     {"EconomyDk_Invoice_List_MyWork", false, false, true, true},
     {"Economy_card", true, false, true, true},
     {"Economy_RefundCard", true, false, true, true},
+    {"Planner_BookCard1", true, false, true, true},
+    {"Planner_BookList1", false, false, true, true},
+    {"Waiting_Call1", true, false, true, true},
+    {"Waiting_Card1", true, false, true, true},
+    {"Waiting_List1", false, false, true, true},
+    {"Planner_Reception", false, false, true, true},
+    {"Planner_Patient_Appointments_Waitings", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -2080,6 +2247,13 @@ const DemoDefinition kDefinitions[] = {
     {"EconomyDk_Invoice_List_MyWork", "Invoices (DK)", true, kEconomyDkInvoiceList},
     {"Economy_card", "Card receipt", true, kEconomyCardReceipt.constData()},
     {"Economy_RefundCard", "Card refund", true, kEconomyRefundCard.constData()},
+    {"Planner_BookCard1", "Appointment card", true, kPlannerBookCard},
+    {"Planner_BookList1", "Day list", true, kPlannerBookList},
+    {"Waiting_Call1", "Call letter", true, kWaitingCall},
+    {"Waiting_Card1", "Waiting list card", true, kWaitingCard},
+    {"Waiting_List1", "Waiting list", true, kWaitingList},
+    {"Planner_Reception", "Reception list", true, kPlannerReception},
+    {"Planner_Patient_Appointments_Waitings", "The patient's appointments", true, kPlannerPatientAppointments},
 };
 
 struct DemoUnitCode {

@@ -105,7 +105,7 @@ TEST_F(PlannerTemplatesFrameTest, TheModulesTemplatesCommandOpensTheFrame)
     std::unique_ptr<QWidget> frame = Open(QString::fromLatin1(TZVplannerData::kOverViewTypeParam), QStringLiteral("TemplatesEdit"));
     auto* templates = dynamic_cast<TfrmPlannerTemplates*>(frame.get());
     ASSERT_NE(templates, nullptr);
-    EXPECT_EQ(templates->windowTitle(), QStringLiteral("Planner templates"));
+    EXPECT_EQ(templates->Caption(), QStringLiteral("Planner templates"));
     EXPECT_EQ(m_module.GetCommandCaption(CommandText(TModuleCommand::mcOverView,
                                                      QString::fromLatin1(TZVplannerData::kOverViewTypeParam),
                                                      QStringLiteral("TemplatesEdit"))),

@@ -7,12 +7,17 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +155,35 @@ TEST_F(PlannerSettingsPageTest, ARenamedViewIsRenamedAndAnEmptyNameRefused)
     views->findItems(QStringLiteral("Surgery"), Qt::MatchExactly).first()->setText(QStringLiteral("  "));
     EXPECT_EQ(m_host.views, QStringList({"Front desk", "Surgery"}));
     EXPECT_FALSE(views->findItems(QStringLiteral("Surgery"), Qt::MatchExactly).isEmpty());
+}
+
+// Enter in the views list neither closes the settings dialog nor is lost while a name is edited.
+TEST_F(PlannerSettingsPageTest, EnterInTheViewsListStaysInTheList)
+{
+    QDialog dialog;
+    m_page.setParent(&dialog);
+    const auto release = qScopeGuard([this] { m_page.setParent(nullptr); });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    int accepted = 0;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, [&] { ++accepted; });
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    m_page.ActivatePage();
+    dialog.show();
+    auto* views = Find<QListWidget>("ListView1");
+    views->setFocus();
+    views->setCurrentRow(0);
+
+    QTest::keyClick(views, Qt::Key_Return);
+    EXPECT_EQ(accepted, 0);
+
+    QTest::keyClick(views, Qt::Key_F2);
+    auto* editor = views->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "F2 edits the name";
+    editor->setText(QStringLiteral("Front desk"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the edit is committed by a queued call
+    EXPECT_EQ(accepted, 0);
+    EXPECT_TRUE(m_host.views.contains(QStringLiteral("Front desk")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FrameDataServerFixture.h"
 #include "ModalDialogs.h"
+#include "RecordedHelp.h"
 #include "ScriptedDialogs.h"
 #include "USelectUsers.h"
 
@@ -191,6 +192,16 @@ TEST_F(SelectUsersDialogTest, SetUpReachesTheFrame)
     EXPECT_EQ(units, 3); // every unit, not only anna's two
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(firstUser, QStringLiteral("Room 4"));
+}
+
+TEST_F(SelectUsersDialogTest, HelpShowsThePickersTopic)
+{
+    test::RecordedHelp help;
+    Run([](TfrmSelectUsers& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("btnHelp"))->click();
+        dialog.reject();
+    });
+    EXPECT_EQ(help.contexts, QList<int>{15});
 }
 
 } // namespace

@@ -207,9 +207,16 @@ TEST_P(TmWaitListReadsTest, ReportHasOneRowPerPatientByPriority)
     Save(m_surgery, {.description = "High", .priority = "H", .bookFromDays = 3, .patients = {m_karin}});
     Save(m_surgery, {.description = "Gone", .priority = "H", .patients = {m_karin}, .deleted = true});
 
+    SqlQuery(Db(), "UPDATE patients SET mobile_phone = '070-123 45 67', city = 'Norrby' WHERE patient_id = :id")
+        .Bind("id", m_karin)
+        .Exec();
+
     auto report = FacadeProxy::Call(Anna(), waiting::GetListReport, m_surgery);
     EXPECT_EQ(Column(*report, "Description"), QStringList({"High", "Pair", "Pair", "Low"}));
-    EXPECT_EQ(Column(*report, "PatientName"), QStringList({"Lund, Karin", "Lund, Karin", "Ek, Olle", "Ek, Olle"}));
+    // The patient's fields under the names the list printout copies.
+    EXPECT_EQ(Column(*report, "Name"), QStringList({"Lund, Karin", "Lund, Karin", "Ek, Olle", "Ek, Olle"}));
+    EXPECT_EQ(Column(*report, "MobilePhone"), QStringList({"070-123 45 67", "070-123 45 67", "", ""}));
+    EXPECT_EQ(Column(*report, "City"), QStringList({"Norrby", "Norrby", "", ""}));
     EXPECT_EQ(Column(*report, "CategoryName"), QStringList({"", "Hip", "Hip", ""}));
     EXPECT_EQ(Column(*report, "CodeNumber").first(), "19500101-1234");
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Bo(), waiting::GetListReport, m_surgery); }), 244);
