@@ -5,7 +5,7 @@
 // opening: the cache empty and the casebook never opened, so every note is read and rendered
 // and the renderings go to the cache; cached opening: the rows read from the cache.
 #include "CaseBookMemoFacade.h"
-#include "CountingEndpoint.h"
+#include "RequestCountingEndpoint.h"
 #include "CaseBookNote.h"
 #include "BookMemo_Data.h"
 #include "Database.h"
@@ -105,7 +105,7 @@ public:
             SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"))
                 .ExecScalar()
                 .toInt();
-        m_counting = std::make_shared<test::CountingEndpoint>(m_session->Endpoint());
+        m_counting = std::make_shared<test::RequestCountingEndpoint>(m_session->Endpoint());
         SetEmbeddedEndpointFactory([endpoint = m_counting](const QString&) { return endpoint; });
         HttpListenerOptions options;
         options.address = QStringLiteral("127.0.0.1:0");
@@ -203,7 +203,7 @@ private:
     }
 
     std::unique_ptr<bench::EmbeddedSession> m_session;
-    std::shared_ptr<test::CountingEndpoint> m_counting;
+    std::shared_ptr<test::RequestCountingEndpoint> m_counting;
     std::unique_ptr<HttpListener> m_listener;
     std::unique_ptr<BenchSession> m_overHttp;
     int m_patientId = 0;

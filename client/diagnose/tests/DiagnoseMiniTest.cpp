@@ -66,7 +66,9 @@ TEST_P(DiagnoseMiniTest, AContactListLongerThanTheFrameEndsWithMore)
     EXPECT_EQ(Shown(mini->Grid()), QStringList({"C5|Contact 5", "C4|Contact 4", "more..."}));
     EXPECT_EQ(mini->Grid().RowCount(), 4) << "one diagnosis more than fits was asked for";
     EXPECT_EQ(mini->Grid().columnWidth(3), 0);
-    EXPECT_EQ(mini->Grid().columnWidth(0), 70);
+    EXPECT_GE(mini->Grid().columnWidth(0), 70) << "its own width, or its dates' when they are wider";
+    EXPECT_GE(mini->Grid().columnWidth(0), mini->Grid().sizeHintForIndex(mini->Grid().model()->index(0, 0)).width())
+        << "the date shows whole";
 }
 
 TEST_P(DiagnoseMiniTest, ComplementsThatDoNotFitCutTheListInsideThem)

@@ -1,5 +1,5 @@
 #include "BookMemoCasebookFixture.h"
-#include "CountingEndpoint.h"
+#include "RequestCountingEndpoint.h"
 #include "FacadeConnections.h"
 #include "JourData.h"
 #include "Journal_Data.h"
@@ -25,7 +25,7 @@ protected:
         BookMemoCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        m_counting = std::make_shared<test::CountingEndpoint>(Endpoint());
+        m_counting = std::make_shared<test::RequestCountingEndpoint>(Endpoint());
         SetEmbeddedEndpointFactory([endpoint = m_counting](const QString&) { return endpoint; });
     }
 
@@ -111,7 +111,7 @@ protected:
 
     int CachedRows() { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM journal_data_cache")).ExecScalar().toInt(); }
 
-    std::shared_ptr<test::CountingEndpoint> m_counting;
+    std::shared_ptr<test::RequestCountingEndpoint> m_counting;
 };
 
 TEST_P(BookMemoJournalTest, EachRowReadsAsTheModuleRendersItAlone)

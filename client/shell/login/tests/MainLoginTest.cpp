@@ -267,8 +267,16 @@ public:
         m_hash = SqlQuery(database, QStringLiteral("SELECT password_hash FROM users WHERE login_name = :login"))
                      .Bind(QStringLiteral("login"), login)
                      .ExecScalar();
-        SqlQuery(database, QStringLiteral("INSERT INTO user_properties (user_id, pw_must_change) "
-                                          "SELECT user_id, TRUE FROM users WHERE login_name = :login"))
+        m_hadProperties = SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM user_properties WHERE user_id = "
+                                                            "(SELECT user_id FROM users WHERE login_name = :login)"))
+                              .Bind(QStringLiteral("login"), login)
+                              .ExecScalar()
+                              .toInt() > 0;
+        SqlQuery(database, m_hadProperties
+                               ? QStringLiteral("UPDATE user_properties SET pw_must_change = TRUE WHERE user_id = "
+                                                "(SELECT user_id FROM users WHERE login_name = :login)")
+                               : QStringLiteral("INSERT INTO user_properties (user_id, pw_must_change) "
+                                                "SELECT user_id, TRUE FROM users WHERE login_name = :login"))
             .Bind(QStringLiteral("login"), login)
             .Exec();
     }
@@ -278,8 +286,11 @@ public:
             .Bind(QStringLiteral("hash"), m_hash)
             .Bind(QStringLiteral("login"), m_login)
             .Exec();
-        SqlQuery(m_database, QStringLiteral("DELETE FROM user_properties WHERE user_id = "
-                                            "(SELECT user_id FROM users WHERE login_name = :login)"))
+        SqlQuery(m_database, m_hadProperties
+                                 ? QStringLiteral("UPDATE user_properties SET pw_must_change = FALSE WHERE user_id = "
+                                                  "(SELECT user_id FROM users WHERE login_name = :login)")
+                                 : QStringLiteral("DELETE FROM user_properties WHERE user_id = "
+                                                  "(SELECT user_id FROM users WHERE login_name = :login)"))
             .Bind(QStringLiteral("login"), m_login)
             .Exec();
     }
@@ -297,6 +308,8 @@ private:
     Database& m_database;
     QString m_login;
     QVariant m_hash;
+    // Whether the user had properties (the demo's contact data) before the test.
+    bool m_hadProperties = false;
 };
 
 void AnswerNewPassword(const QString& first, const QString& second, bool confirm = true)

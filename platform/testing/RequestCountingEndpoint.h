@@ -8,9 +8,9 @@
 namespace qor::test {
 
 // Counts the requests that pass on to the endpoint it wraps.
-class CountingEndpoint final : public FacadeEndpoint {
+class RequestCountingEndpoint final : public FacadeEndpoint {
 public:
-    explicit CountingEndpoint(std::shared_ptr<FacadeEndpoint> inner) : m_inner(std::move(inner)) {}
+    explicit RequestCountingEndpoint(std::shared_ptr<FacadeEndpoint> inner) : m_inner(std::move(inner)) {}
 
     QByteArray Handle(const QByteArray& request) override
     {
