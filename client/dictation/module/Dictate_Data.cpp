@@ -1,5 +1,6 @@
 #include "Dictate_Data.h"
 
+#include "ActionHost.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetHelpers.h"
@@ -427,15 +428,16 @@ void TZVDictateData::GetMiniVariants(ContainerType framesetKind, QString& captio
     });
 }
 
-void TZVDictateData::TakeHostControl(const QAction& action, const QString& name)
+void TZVDictateData::TakeHostControl(QAction& action, const QString& name)
 {
-    auto* control = action.data().value<QWidget*>();
+    QWidget* control = ActionHost(action);
     if (!control)
         return;
     m_hostControl = control;
     control->setObjectName(name);
     control->hide();
     MovePanelIntoHost();
+    AnswerActionControl(action, Client().GetPanel()->sizeHint().width());
 }
 
 void TZVDictateData::MovePanelIntoHost()

@@ -138,7 +138,7 @@ private:
     QWidget* CreatePreview(QWidget* owner, int dataRowId);
     // Keeps the control of the action's data as the host control under that name, hidden, with
     // the plug-in panel in it.
-    void TakeHostControl(const QAction& action, const QString& name);
+    void TakeHostControl(QAction& action, const QString& name);
     void MovePanelIntoHost();
 
     QAction* m_newDictate;

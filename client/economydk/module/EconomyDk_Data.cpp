@@ -1,5 +1,6 @@
 #include "EconomyDk_Data.h"
 
+#include "ActionHost.h"
 #include "BusMessages.h"
 #include "Clock.h"
 #include "ModuleIds.h"
@@ -233,11 +234,16 @@ void TZVEconomyDkData::AddActions()
         m_myWorkOverview << AddCommandAction(QLatin1StringView(overview.name), tr(overview.caption), kNoImage, mcOverView,
                                              QLatin1StringView(overview.moduleName));
     m_myWorkNewOf = {{m_myWorkOverview.at(1), newMyWorkBill}, {m_myWorkOverview.last(), newReferral}};
-    // The tool bar host names its control in the action's Tag and reads the answer back from it.
+    // The tool bar runs the action with its host control; the box placed there answers its width.
     const auto hostAction = [this](const QString& name, TDefaultAgreementBox which) {
         QAction* action = AddModuleAction(name, tr("Default Agreement"), kNoImage, [this, name, which] {
             QAction& self = *ModuleActions().FindAction(name);
-            self.setProperty("Tag", HostDefaultAgreementBox(self.property("Tag").value<QWidget*>(), which));
+            QWidget* host = ActionHost(self);
+            HostDefaultAgreementBox(host, which);
+            const TDataSetCombo* box =
+                which == TDefaultAgreementBox::User ? DefaultAgreementBoxUser() : DefaultAgreementBoxPatient();
+            if (host && box && box->parentWidget() == host)
+                AnswerActionControl(self, box->width());
         });
         SetActionCategory(*action, QStringLiteral("ToolBar"));
         return action;

@@ -1,3 +1,4 @@
+#include "ActionHost.h"
 #include "DictateFixture.h"
 #include "DictationClient.h"
 #include "IDataRow.h"
@@ -135,8 +136,7 @@ TEST_P(DictateDataTest, TheMainWindowsControlHostsThePanelAndShowsItForTheActive
     QWidget host;
     QAction* player = m_module.findChild<QAction*>(QStringLiteral("act36MediaPLayer"));
     ASSERT_NE(player, nullptr);
-    player->setData(QVariant::fromValue<QWidget*>(&host));
-    player->trigger();
+    EXPECT_GT(BuildActionControl(*player, host).value_or(0), 0) << "the panel's width answers the bottom bar";
     EXPECT_EQ(m_module.HostControl(), &host);
     EXPECT_EQ(host.objectName(), QStringLiteral("Party_%1_%2").arg(m_journalType).arg(kPatientId));
     EXPECT_TRUE(host.isHidden());

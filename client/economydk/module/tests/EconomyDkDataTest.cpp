@@ -3,6 +3,7 @@
 #include "EconomyDk_Settings.h"
 #include "EDkWorld.h"
 #include "FakeFrameDataServices.h"
+#include "ActionHost.h"
 #include "BusMessages.h"
 #include "Clock.h"
 #include "ModuleClassRegistration.h"
@@ -346,9 +347,7 @@ TEST_P(EconomyDkDataTest, TheDefaultAgreementBoxIsMadeOnceAndKeepsTheChoiceAcros
     AddAgreementUser(coast, m_annaUserId, false, QString());
     QWidget toolBar;
     QAction& host = Action(QStringLiteral("act1ADefaultAgreement"));
-    host.setProperty("Tag", QVariant::fromValue(&toolBar));
-    host.trigger();
-    EXPECT_EQ(host.property("Tag").toInt(), 0);
+    EXPECT_EQ(BuildActionControl(host, toolBar), 80) << "the tool bar's host takes the box";
     economydk::TDataSetCombo* box = TZVEconomyDkData::DefaultAgreementBoxUser();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->parentWidget(), &toolBar);
