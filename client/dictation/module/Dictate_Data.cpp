@@ -437,7 +437,7 @@ void TZVDictateData::TakeHostControl(QAction& action, const QString& name)
     control->setObjectName(name);
     control->hide();
     MovePanelIntoHost();
-    AnswerActionControl(action, Client().GetPanel()->sizeHint().width());
+    AnswerActionControl(action, Client().GetPanel()->width());
 }
 
 void TZVDictateData::MovePanelIntoHost()
