@@ -504,7 +504,8 @@ int TZVEditTerm::Validate()
 int TZVEditTerm::CheckDuplicates()
 {
     const TRemoteFacade remote = CoAdminTerm::CreateRemote(m_serverName);
-    const QString name = EditName->text();
+    // As the name is stored.
+    const QString name = EditName->text().trimmed();
     TZVEditTermDuplicates duplicates(this, TermUsageName(m_termUsageId), name);
     for (const bool active : {true, false}) {
         const FacadeDataSet terms = remote.Call(m_ticket, active ? facade::GetTerms : facade::GetInactiveTerms, m_termUsageId);

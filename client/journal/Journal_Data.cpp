@@ -91,7 +91,7 @@ TZVJournalData::TZVJournalData(QObject* owner, TZVBusDispatcher& bus)
         view->SetSourceRows(m_rows);
         return view;
     });
-    Frames().AddMiniPanel<TfrmJournalMini>(QStringLiteral("0"), tr("Number of entries"), TfrmJournalMini::kDefaultSize);
+    Frames().AddMiniPanel<TfrmJournalMini>(QStringLiteral("0"), tr("Number of entries"), kMiniPanelSize);
 }
 
 void TZVJournalData::OpenOverview(const QString& params)

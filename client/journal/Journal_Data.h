@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QSize>
 #include <QPointer>
 #include <QList>
 #include <memory>
@@ -49,6 +50,8 @@ public:
     // A module's first rendering of rows without a cache covers this many, the screen a view
     // shows first; its second covers the rest.
     static constexpr int kFirstRenderBatch = 40;
+    // The size an overview page gives the journal's mini panel at first.
+    static constexpr QSize kMiniPanelSize{300, 110};
 
     explicit TZVJournalData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 

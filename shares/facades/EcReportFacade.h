@@ -122,6 +122,9 @@ inline constexpr FacadeOp<FacadeDataSet()> GetReportStates{kCoClass, "GetReportS
 // ReportDefID, Name: the active print definitions of a report item.
 inline constexpr FacadeOp<FacadeDataSet(QString reportItem)> GetPrintDefinitions{kCoClass, "GetPrintDefinitions",
                                                                                 Read};
+// The report items that economy reports and the transaction list per article print through.
+inline constexpr char kReportItem[] = "Economy_Report";
+inline constexpr char kTransListPerArticleItem[] = "Economy_TransListPerArticle";
 
 namespace Fields {
 inline const QString kEcCashRegID = QStringLiteral("EcCashRegID");

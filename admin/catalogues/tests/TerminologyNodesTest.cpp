@@ -406,7 +406,7 @@ TEST_F(TerminologyNodesTest, ATermCreatedInactiveGetsNoRowAndANewNamesakeMayActi
 
     bool activateOffered = false;
     test::OnNextModal<TZVEditTerm>([&activateOffered](TZVEditTerm& editor) {
-        editor.EditName->setText(QStringLiteral("glaucoma"));
+        editor.EditName->setText(QStringLiteral("glaucoma ")); // stored trimmed, so it is the namesake
         test::OnNextModal<TZVEditTermDuplicates>([&activateOffered](TZVEditTermDuplicates& duplicates) {
             EXPECT_EQ(duplicates.windowTitle(), "Duplicate Heredity, Disease");
             EXPECT_EQ(duplicates.DuplicateCount(), 1);

@@ -15,6 +15,7 @@
 #include "PartyToolBars.h"
 #include "ZVCustomSettings.h"
 #include "ZVParty.h"
+#include "ZVFrameData.h"
 #include "ZVReportManager.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
@@ -192,6 +193,9 @@ void TfrmDocumentEdit::InitializeFrame()
     m_frmNotatInfo->SetParty(Party());
     m_slidePanel->SetPanelState(m_attachmentPanelDocked ? TPanelState::spFixed : TPanelState::spSlide);
     ApplyCommand(Params());
+    // Printout design is for system administrators.
+    const TZVFrameData* frameData = FrameData();
+    m_btnFormDesign->setVisible(frameData && frameData->AdminLevel() == 2);
 }
 
 void TfrmDocumentEdit::LoadUserSettings(TRegItem& item)

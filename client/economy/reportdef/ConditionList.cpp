@@ -1,6 +1,7 @@
 #include "ConditionList.h"
 
 #include "ConditionGrid.h"
+#include "EcReportFacade.h"
 #include "MessageDialogs.h"
 
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ void InitReportCondition(TXMLConditionType condition, int sortOrder, int id, boo
 TFrameConditionList::TFrameConditionList(QWidget* parent)
     : QWidget(parent),
       m_head(new TDefinitionHead({QStringLiteral("Report name:"), QStringLiteral("EditReportName"),
-                                  QStringLiteral("Economy_report"), true},
+                                  QString::fromLatin1(EcReportFacade::kReportItem), true},
                                  this)),
       m_pages(new QTabWidget(this)), m_rowGrid(new TConditionGrid), m_columnGrid(new TConditionGrid),
       m_new(new QPushButton(QStringLiteral("New"), this)), m_delete(new QPushButton(QStringLiteral("Delete"), this))

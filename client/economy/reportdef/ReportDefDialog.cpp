@@ -26,7 +26,7 @@ using namespace EcReportFacade::Fields;
 TFrameListHead::TFrameListHead(QWidget* parent)
     : QWidget(parent),
       m_head(new TDefinitionHead({QStringLiteral("List name:"), QStringLiteral("EditListName"),
-                                  QStringLiteral("Economy_TransListPerArticle"), false},
+                                  QString::fromLatin1(kTransListPerArticleItem), false},
                                  this))
 {
     setObjectName(QStringLiteral("FrameListHead"));

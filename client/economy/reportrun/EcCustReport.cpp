@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "EcReportFacade.h"
 #include "ZVAddressFormList.h"
 #include "EcModuleSettingsXML.h"
 #include "Economy_Data.h"
@@ -131,7 +132,7 @@ void TfrmEcCustReport::PrintComputedReport(TReportPrintData& data, int printDefi
 {
     TZVReportManager manager;
     manager.Party = Party();
-    manager.ReportName = QStringLiteral("Economy_Report");
+    manager.ReportName = QString::fromLatin1(EcReportFacade::kReportItem);
     manager.SetDirectPrint(false);
     data.outputItems->First();
     manager.AddXDataset(*data.columnNames, QStringLiteral("Column_Names"));

@@ -486,8 +486,9 @@ void TFrameReport::FillPrintDefinitions()
     if (m_setup.facade.ticket.isEmpty())
         return;
     const FacadeDataSet rows = FacadeProxy::Call(m_setup.facade, GetPrintDefinitions,
-                                                 CurrentPage() == pgReports ? QStringLiteral("Economy_report")
-                                                                            : QStringLiteral("Economy_TransListPerArticle"));
+                                                 QString::fromLatin1(CurrentPage() == pgReports
+                                                                         ? EcReportFacade::kReportItem
+                                                                         : EcReportFacade::kTransListPerArticleItem));
     for (rows->First(); !rows->Eof(); rows->Next())
         m_printDefinitions->addItem(rows->FieldByName(kName).AsString(), rows->FieldByName(kReportDefID).AsInteger());
     SelectReportPrintDefinition();

@@ -207,6 +207,8 @@ TEST_P(DocumentEditTest, ABlankDocumentKeepsOnlyTheTextsTypedIntoIt)
     TfrmDocumentEdit* editor = OpenBlank();
     EXPECT_EQ(Nodes(*editor), QStringList({"Document"}));
     EXPECT_EQ(editor->Header()->SelectedHeadingId(), m_letter) << "the first active headline";
+    EXPECT_FALSE(editor->findChild<QWidget*>(QStringLiteral("btnFormDesign"))->isVisibleTo(editor))
+        << "printout design is for system administrators";
     AddChosen(*editor, "Text");
     AddChosen(*editor, "Text");
     EXPECT_EQ(Nodes(*editor), QStringList({"Document", "Attachment 1", "Attachment 2"}));

@@ -19,7 +19,7 @@ protected:
         EconomyWorld::SetUp();
         if (IsSkipped())
             return;
-        for (const char* item : {"Economy_report", "Economy_TransListPerArticle"})
+        for (const char* item : {EcReportFacade::kReportItem, EcReportFacade::kTransListPerArticleItem})
             SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES (:item)"))
                 .Bind(QStringLiteral("item"), QString::fromLatin1(item))
                 .Exec();

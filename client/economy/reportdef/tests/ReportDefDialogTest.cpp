@@ -41,8 +41,8 @@ protected:
             return;
         m_dental = AddEcModule(QStringLiteral("Dental"));
         AddCashRegister(m_dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
-        m_monthly = AddPrintDefinition("Economy_report", "Monthly", true);
-        AddPrintDefinition("Economy_report", "Retired", false);
+        m_monthly = AddPrintDefinition(EcReportFacade::kReportItem, "Monthly", true);
+        AddPrintDefinition(EcReportFacade::kReportItem, "Retired", false);
         AddPrintDefinition("Economy_TransListPerArticle", "Per article", true);
         // The editor warns of a module without items, item types or articles.
         m_visit = AddItem(m_clinic, QStringLiteral("Visit"));
@@ -118,7 +118,7 @@ TEST_P(ReportDefWorld, TheLookupsAreTheModulesItemsArticlesTypesAndActivePrintDe
     EXPECT_EQ(items->FieldByName(kEcItemTypeName).AsString(), QStringLiteral("Visit type"));
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetReportArticles, m_clinic), kShortName), QStringList{"CO"});
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetReportItemTypes, m_clinic)->RecordCount(), 1);
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPrintDefinitions, QStringLiteral("Economy_report")), kName),
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPrintDefinitions, QString::fromLatin1(EcReportFacade::kReportItem)), kName),
               QStringList{"Monthly"});
     EXPECT_TRUE(FacadeProxy::Call(Anna(), GetReportStates)->IsEmpty());
 }

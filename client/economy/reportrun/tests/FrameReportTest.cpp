@@ -73,7 +73,7 @@ protected:
         EconomyReportWorld::SetUp();
         if (IsSkipped())
             return;
-        m_monthly = AddPrintDefinition("Economy_report", "Monthly", true);
+        m_monthly = AddPrintDefinition(EcReportFacade::kReportItem, "Monthly", true);
         m_day = StoreDefinition(Anna(), m_clinic, kReportKind, QStringLiteral("Day"), Report(), m_monthly);
         m_lines = StoreDefinition(Anna(), m_clinic, kListKind, QStringLiteral("Lines"), Report());
         m_session = AddCashSession(m_desk1, At(8));
