@@ -1,19 +1,12 @@
 #include "Planner_Data.h"
 
+#include "ModuleMenuItem.h"
+
 #include <QAction>
 
 namespace qor {
 
 namespace {
-
-// A menu item that runs the action.
-QAction* AddActionItem(QMenu& menu, const QString& name, QAction* action)
-{
-    QAction* item = menu.addAction(action->icon(), action->text());
-    item->setObjectName(name);
-    QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
-    return item;
-}
 
 QMenu* AddSubmenu(QMenu& parent, const QString& name, const QString& title, const QIcon& icon = {})
 {
@@ -30,17 +23,17 @@ void TZVplannerData::BuildMyWorkMenu()
     m_myWorkMenu.setObjectName(QStringLiteral("MenuMyWork"));
     QMenu* create = AddSubmenu(m_myWorkMenu, QStringLiteral("mnuNew_mw"), QStringLiteral("ModuleMenuNew"));
     create->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupCreate);
-    AddActionItem(*create, QStringLiteral("Appointment1"), m_newAppointment);
-    AddActionItem(*create, QStringLiteral("Waiting2"), m_newWaiting);
+    AddModuleMenuItem(*create, QStringLiteral("Appointment1"), m_newAppointment);
+    AddModuleMenuItem(*create, QStringLiteral("Waiting2"), m_newWaiting);
 
     QMenu* view = AddSubmenu(m_myWorkMenu, QStringLiteral("mnuView_mw"), QStringLiteral("ModuleMenuOverview"));
     view->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
     m_waitingListsMenu = AddSubmenu(*view, QStringLiteral("WaitList1"), tr("Waitinglist"), m_waitingList->icon());
     m_plannerViewsMenu = AddSubmenu(*view, QStringLiteral("Planner1"), tr("Appointment"), m_viewPlanner->icon());
-    AddActionItem(*m_plannerViewsMenu, QStringLiteral("Appointment3"), m_viewPlanner);
-    AddActionItem(*m_plannerViewsMenu, QStringLiteral("Atreception1"), m_reception);
+    AddModuleMenuItem(*m_plannerViewsMenu, QStringLiteral("Appointment3"), m_viewPlanner);
+    AddModuleMenuItem(*m_plannerViewsMenu, QStringLiteral("Atreception1"), m_reception);
     m_plannerViewsMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    AddActionItem(*m_plannerViewsMenu, QStringLiteral("emplates3"), m_templates);
+    AddModuleMenuItem(*m_plannerViewsMenu, QStringLiteral("emplates3"), m_templates);
     m_plannerViewsMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
 }
 
