@@ -24,6 +24,11 @@
 #include "TestPatients.h"
 #include "WarningServer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -239,26 +244,51 @@ TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoa
     EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, "No_Such_Item")
                   ->RecordCount(),
               0);
-
     EXPECT_EQ(DefinitionNames("Patient_Card"), QStringList({"Patient card", "Patient card (retired)"}));
     auto definitions =
         FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "Patient_Card");
-    for (definitions->First(); !definitions->Eof(); definitions->Next()) {
-        EXPECT_NO_THROW(LoadLayout(definitions->FieldByName("Template").AsBytes()));
-        EXPECT_TRUE(definitions->FieldByName("Modified").AsDateTime().isValid());
-    }
-    for (const char* form : {"Prescription_Drug", "Prescription_DrugX", "Status_Card1", "Status_List1", "Status_Grid1",
-                             "Accident_Card1", "Accident_List1", "Measurement_Graph1",
-                             "Attention_Card1", "Attention_List1", "Measure_Card1", "Measure_List1", "Groups_Card1"}) {
-        auto forms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, form);
-        ASSERT_EQ(forms->RecordCount(), 1) << form;
-        EXPECT_NO_THROW(LoadLayout(forms->FieldByName("Template").AsBytes())) << form;
-    }
-    definitions->First();
     const int id = definitions->FieldByName("ReportDefId").AsInteger();
     auto one = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinition, id);
     ASSERT_EQ(one->RecordCount(), 1);
     EXPECT_EQ(one->FieldByName("Name").AsString(), "Patient card");
+    EXPECT_TRUE(one->FieldByName("Modified").AsDateTime().isValid());
+}
+
+// Every module's demo folder: each definition is stored under an item of its own manifest, with
+// a layout the engine loads.
+TEST_P(ReportFacadeTest, EveryDemoDefinitionIsStoredWithALayoutTheEngineLoads)
+{
+    const QStringList modules = QDir(QStringLiteral(":/reportdemo")).entryList(QDir::Dirs, QDir::Name);
+    ASSERT_FALSE(modules.isEmpty());
+    int checked = 0;
+    for (const QString& module : modules) {
+        QFile file(QStringLiteral(":/reportdemo/%1/items.json").arg(module));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << module.toStdString();
+        const QJsonObject manifest = QJsonDocument::fromJson(file.readAll()).object();
+        QSet<QString> items;
+        for (const QJsonValue& value : manifest.value("items").toArray())
+            items.insert(value.toObject().value("name").toString());
+        for (const QJsonValue& value : manifest.value("definitions").toArray()) {
+            const QString itemName = value.toObject().value("item").toString();
+            const QString name = value.toObject().value("name").toString();
+            const std::string where = (module + ": " + itemName + " / " + name).toStdString();
+            EXPECT_TRUE(items.contains(itemName)) << where;
+            auto stored =
+                FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, itemName);
+            bool found = false;
+            for (stored->First(); !stored->Eof(); stored->Next()) {
+                if (stored->FieldByName("Name").AsString() != name)
+                    continue;
+                found = true;
+                const QByteArray layout = stored->FieldByName("Template").AsBytes();
+                EXPECT_FALSE(layout.isEmpty()) << where;
+                EXPECT_NO_THROW(LoadLayout(layout)) << where;
+            }
+            EXPECT_TRUE(found) << where;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 90);
 }
 
 TEST_P(ReportFacadeTest, ModuleLayoutsBindOnlyWhatTheirModulePrints)
