@@ -350,64 +350,6 @@ TEST_P(ReportFacadeTest, ModuleLayoutsBindOnlyWhatTheirModulePrints)
     }
 }
 
-// The planner's printouts bind only the datasets and fields the planner hands to the report.
-TEST_P(ReportFacadeTest, PlannerLayoutsBindWhatThePlannerPrints)
-{
-    using Fields = QHash<QString, QSet<QString>>;
-    const QSet<QString> waitingRow{"TmWaitListName", "CategoryName", "CreatedBy", "Priority", "TmWItemVersion",
-                                   "Description",    "WaitedSince",  "BookFrom",  "BookBefore", "Called"};
-    const QSet<QString> patientAndAddress{"PatientID", "Name",     "Title",   "CodeNumber", "BirthDate", "Sex",
-                                          "HomePhone", "MobilePhone", "Address1", "Address2", "ZipCode", "City",
-                                          "Country"};
-    const Fields waitingCard{{"planner", waitingRow + QSet<QString>{"Created", "Booked", "Duration", "Todo", "Why"}},
-                             {"Patient", {"Name"}},
-                             {"Unit", {"Name"}}};
-    const struct {
-        const char* item;
-        bool patientPipe;
-        const char* pipeline;
-        Fields printed;
-    } cases[] = {
-        {"Planner_BookCard1", true, "planner",
-         {{"planner", {"UnitID", "UserID", "CreatedBy", "Created", "Description", "CancelType", "AppStart", "AppStop"}},
-          {"AppointmentPersons", {"ResourceName", "Title", "Initial"}},
-          {"AppointmentResources", {"ResourceName"}},
-          {"Patient", {"Name"}},
-          {"Unit", {"Name"}}}},
-        {"Planner_BookList1", false, "Appointments",
-         {{"Appointments", {"AppStart", "AppStop", "CodeName", "PatientName", "CodeNumber", "Why", "Description"}},
-          {"PlannerOwner", {"Name", "Title", "Initial", "PhoneNumber", "MobilePhone", "Email", "Pager"}},
-          {"PlannerResource", {"ResourceName"}}}},
-        {"Waiting_Call1", true, "planner", waitingCard},
-        {"Waiting_Card1", true, "planner", waitingCard},
-        {"Waiting_List1", false, "planner", {{"planner", waitingRow + patientAndAddress}}},
-        {"Planner_Reception", false, "Reception",
-         {{"Reception", {"AppStart", "AppStop", "PatientName", "CodeNumber", "UserName", "ResourceName", "CodeName",
-                         "UnitName", "Why", "ToDo", "Description"}},
-          {"Unit", {"Name"}}}},
-        {"Planner_Patient_Appointments_Waitings", true, "Appointments",
-         {{"Appointments", {"AppStart", "AppStop", "Todo", "Why", "UnitName", "UnitPhone", "UnitAdress", "AppType",
-                            "Resource", "ResourceTitle"}},
-          {"Waitings", {"Todo", "Why", "BookFrom", "BookBefore", "TmWaitListName", "WaitedSince", "Description"}},
-          {"Patient", {"Name"}}}},
-    };
-    for (const auto& c : cases) {
-        auto item = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, c.item);
-        ASSERT_EQ(item->RecordCount(), 1) << c.item;
-        EXPECT_EQ(item->FieldByName("PatientPipe").AsBoolean(), c.patientPipe) << c.item;
-        auto definitions = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, c.item);
-        ASSERT_EQ(definitions->RecordCount(), 1) << c.item;
-        EXPECT_TRUE(definitions->FieldByName("Active").AsBoolean()) << c.item;
-        const Layout layout = LoadLayout(definitions->FieldByName("Template").AsBytes());
-        EXPECT_EQ(layout.report.mainPipeline, c.pipeline) << c.item;
-        const QList<const DataSource*> sources = BoundSources(layout);
-        EXPECT_FALSE(sources.isEmpty()) << c.item;
-        for (const DataSource* source : sources)
-            EXPECT_TRUE(c.printed.value(source->pipeline).contains(source->field))
-                << c.item << ": " << source->pipeline.toStdString() << "." << source->field.toStdString();
-    }
-}
-
 TEST_P(ReportFacadeTest, ASystemAdministratorSavesDefinitionsAndOthersAreRefused)
 {
     EXPECT_EQ(SaveNewDefinition(m_adminTicket, "Warning list, large"), 1);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "EmbeddedFacadeFixture.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+namespace qor::test {
+
+// The datasets a module hands over with one print item, each with the fields it holds.
+using PrintedFields = QHash<QString, QSet<QString>>;
+
+struct DemoLayoutCase {
+    const char* item;
+    bool patientPipe;           // the item asks for the patient's dataset
+    const char* mainPipeline;   // the dataset the detail band runs over
+    PrintedFields printed;
+};
+
+// The demo database's print items and definitions over the report facade: a module's demo layouts
+// bind only the datasets and fields the module hands over with the item.
+class DemoLayoutTest : public EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override;
+    void RegisterFacades(Dispatcher& dispatcher) const override;
+    void SetUp() override;
+
+    // Checks the item's flags and every active definition of it against the case.
+    void ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout);
+
+private:
+    QString m_ticket;
+};
+
+} // namespace qor::test
