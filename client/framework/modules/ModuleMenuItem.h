@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QString>
 
@@ -16,6 +17,15 @@ inline QAction* AddModuleMenuItem(QMenu& menu, const QString& name, QAction* act
     QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
     QObject::connect(action, &QAction::visibleChanged, item, [item, action] { item->setVisible(action->isVisible()); });
     return item;
+}
+
+// A submenu of a module's menu; the submenu and its item in the parent are both named name.
+inline QMenu* AddModuleSubmenu(QMenu& parent, const QString& name, const QString& title, const QIcon& icon = {})
+{
+    QMenu* menu = parent.addMenu(icon, title);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
 }
 
 } // namespace qor

@@ -36,9 +36,7 @@ std::unique_ptr<QMenu> NewMainMenu()
 
 QMenu* AddMenuItem(QMenu& mainMenu, const QString& name, const QString& title, int groupIndex)
 {
-    QMenu* item = mainMenu.addMenu(title);
-    item->setObjectName(name);
-    item->menuAction()->setObjectName(name);
+    QMenu* item = AddModuleSubmenu(mainMenu, name, title);
     item->menuAction()->setProperty(kMenuGroupIndexProperty, groupIndex);
     return item;
 }

@@ -6,30 +6,18 @@
 
 namespace qor {
 
-namespace {
-
-QMenu* AddSubmenu(QMenu& parent, const QString& name, const QString& title, const QIcon& icon = {})
-{
-    QMenu* menu = parent.addMenu(icon, title);
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    return menu;
-}
-
-} // namespace
-
 void TZVplannerData::BuildMyWorkMenu()
 {
     m_myWorkMenu.setObjectName(QStringLiteral("MenuMyWork"));
-    QMenu* create = AddSubmenu(m_myWorkMenu, QStringLiteral("mnuNew_mw"), QStringLiteral("ModuleMenuNew"));
+    QMenu* create = AddModuleSubmenu(m_myWorkMenu, QStringLiteral("mnuNew_mw"), QStringLiteral("ModuleMenuNew"));
     create->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupCreate);
     AddModuleMenuItem(*create, QStringLiteral("Appointment1"), m_newAppointment);
     AddModuleMenuItem(*create, QStringLiteral("Waiting2"), m_newWaiting);
 
-    QMenu* view = AddSubmenu(m_myWorkMenu, QStringLiteral("mnuView_mw"), QStringLiteral("ModuleMenuOverview"));
+    QMenu* view = AddModuleSubmenu(m_myWorkMenu, QStringLiteral("mnuView_mw"), QStringLiteral("ModuleMenuOverview"));
     view->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
-    m_waitingListsMenu = AddSubmenu(*view, QStringLiteral("WaitList1"), tr("Waitinglist"), m_waitingList->icon());
-    m_plannerViewsMenu = AddSubmenu(*view, QStringLiteral("Planner1"), tr("Appointment"), m_viewPlanner->icon());
+    m_waitingListsMenu = AddModuleSubmenu(*view, QStringLiteral("WaitList1"), tr("Waitinglist"), m_waitingList->icon());
+    m_plannerViewsMenu = AddModuleSubmenu(*view, QStringLiteral("Planner1"), tr("Appointment"), m_viewPlanner->icon());
     AddModuleMenuItem(*m_plannerViewsMenu, QStringLiteral("Appointment3"), m_viewPlanner);
     AddModuleMenuItem(*m_plannerViewsMenu, QStringLiteral("Atreception1"), m_reception);
     m_plannerViewsMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
