@@ -19,21 +19,32 @@ namespace qor::test {
 
 namespace {
 
-// The data fields and memos of a layout, in band order.
-QList<const DataSource*> BoundSources(const Layout& layout)
+void CollectSources(const Report& report, QList<const DataSource*>& sources, QStringList& pipelines)
 {
-    QList<const DataSource*> sources;
-    for (const Band& band : layout.report.bands)
+    for (const Band& band : report.bands)
         for (const Component& component : band.components) {
             if (const auto* text = std::get_if<DbText>(&component))
                 sources << &text->source;
             else if (const auto* memo = std::get_if<DbMemo>(&component))
                 sources << &memo->source;
+            else if (const auto* sub = std::get_if<SubReport>(&component)) {
+                pipelines << sub->pipeline;
+                CollectSources(*sub->report, sources, pipelines);
+            }
         }
-    return sources;
 }
 
 } // namespace
+
+QList<const DataSource*> BoundSources(const Layout& layout, QStringList* subReportPipelines)
+{
+    QList<const DataSource*> sources;
+    QStringList pipelines;
+    CollectSources(layout.report, sources, pipelines);
+    if (subReportPipelines)
+        *subReportPipelines = pipelines;
+    return sources;
+}
 
 QList<Migration> DemoLayoutTest::Migrations() const
 {
@@ -73,8 +84,11 @@ void DemoLayoutTest::ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout)
         ++active;
         const Layout layout = LoadLayout(definitions->FieldByName("Template").AsBytes());
         EXPECT_EQ(layout.report.mainPipeline, printout.mainPipeline);
-        const QList<const DataSource*> sources = BoundSources(layout);
+        QStringList subReportPipelines;
+        const QList<const DataSource*> sources = BoundSources(layout, &subReportPipelines);
         EXPECT_FALSE(sources.isEmpty());
+        for (const QString& pipeline : subReportPipelines)
+            EXPECT_TRUE(printout.printed.contains(pipeline)) << "sub-report over " << pipeline.toStdString();
         for (const DataSource* source : sources)
             EXPECT_TRUE(printout.printed.value(source->pipeline).contains(source->field))
                 << source->pipeline.toStdString() << "." << source->field.toStdString();

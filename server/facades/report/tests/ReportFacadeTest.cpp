@@ -1,6 +1,7 @@
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
+#include "DemoLayoutFixture.h"
 #include "EmbeddedFacadeFixture.h"
 #include "Error.h"
 #include "FacadeErrors.h"
@@ -40,20 +41,6 @@ using test::CoreRows;
 
 constexpr int kAdminRightsRequired = 197;
 constexpr int kNotUnitMember = 244;
-
-// The data fields and memos of a layout, in band order.
-QList<const DataSource*> BoundSources(const Layout& layout)
-{
-    QList<const DataSource*> sources;
-    for (const Band& band : layout.report.bands)
-        for (const Component& component : band.components) {
-            if (const auto* text = std::get_if<DbText>(&component))
-                sources << &text->source;
-            else if (const auto* memo = std::get_if<DbMemo>(&component))
-                sources << &memo->source;
-        }
-    return sources;
-}
 
 class ReportFacadeTest : public test::EmbeddedFacadeTest {
 protected:
@@ -335,7 +322,7 @@ TEST_P(ReportFacadeTest, ModuleLayoutsBindOnlyWhatTheirModulePrints)
         const Layout layout = LoadLayout(definitions->FieldByName("Template").AsBytes());
         EXPECT_EQ(layout.report.mainPipeline, c.pipeline) << c.item;
         QSet<QString> bound;
-        for (const DataSource* source : BoundSources(layout)) {
+        for (const DataSource* source : test::BoundSources(layout)) {
             if (source->pipeline == "Patient")
                 EXPECT_EQ(source->field, "Name") << c.item;
             else if (source->pipeline == c.pipeline)
