@@ -3,6 +3,7 @@
 #include "DataError.h"
 #include "DateUtils.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -104,7 +105,9 @@ QString PeriodText(bool withYear, bool longMonthName, bool longWeekWord, const Q
     }
     if (from.dayOfWeek() == Qt::Monday && to == from.addDays(6)) {
         const int week = from.weekNumber();
-        const QString text = (longWeekWord ? QStringLiteral("Week ") : QStringLiteral("w")) + QString::number(week);
+        const QString text = (longWeekWord ? QCoreApplication::translate("EDkTexts", "Week ")
+                                           : QCoreApplication::translate("EDkTexts", "w")) +
+                             QString::number(week);
         return withYear ? text + year.arg(week == 1 ? to.year() : from.year()) : text;
     }
     if (from == QDate(from.year(), 1, 1) && to == QDate(from.year(), 12, 31))

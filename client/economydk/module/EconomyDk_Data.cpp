@@ -203,17 +203,25 @@ QAction* TZVEconomyDkData::AddCommandAction(const QString& name, const QString& 
                            [this, kind, moduleName] { RunCommand(kind, moduleName); });
 }
 
+QAction* TZVEconomyDkData::AddNewBillAction(const QString& name, const QString& moduleName)
+{
+    QAction* action = AddModuleAction(name, tr("Bill (DK)"), kNewBillImage, CommandCategory(TModuleCommand::mcNew),
+                                      [this, moduleName] {
+                                          // Without the library no bill could be validated; the user has seen why.
+                                          if (GetEconomyDk().ValidationAvailable())
+                                              RunCommand(TModuleCommand::mcNew, moduleName);
+                                      });
+    action->setToolTip(tr("New Bill (DK)"));
+    return action;
+}
+
 void TZVEconomyDkData::AddActions()
 {
     using enum TModuleCommand;
-    m_newBill = AddCommandAction(QStringLiteral("act07NewBillDk"), tr("Bill (DK)"), kNewBillImage, mcNew,
-                                 QStringLiteral("PatientBill"));
-    m_newBill->setToolTip(tr("New Bill (DK)"));
+    m_newBill = AddNewBillAction(QStringLiteral("act07NewBillDk"), QStringLiteral("PatientBill"));
     m_patientBills = AddCommandAction(QStringLiteral("act07ViewEconomyDkPatientBills"), tr("Bills (DK)"), kBillsImage,
                                       mcOverView, QStringLiteral("PatientBill"));
-    QAction* newMyWorkBill = AddCommandAction(QStringLiteral("act0BNewBillDk"), tr("Bill (DK)"), kNewBillImage, mcNew,
-                                              QStringLiteral("MyWorkBill"));
-    newMyWorkBill->setToolTip(tr("New Bill (DK)"));
+    QAction* newMyWorkBill = AddNewBillAction(QStringLiteral("act0BNewBillDk"), QStringLiteral("MyWorkBill"));
     QAction* newReferral = AddCommandAction(QStringLiteral("act0BNewReferralDk"), tr("Referral (DK)"), kNoImage, mcNew,
                                             QStringLiteral("Referrals"));
     newReferral->setToolTip(tr("New Referral (DK)"));

@@ -107,6 +107,8 @@ private:
     void BuildMenus();
     QAction* AddCommandAction(const QString& name, const QString& caption, int imageIndex, TModuleCommand kind,
                               const QString& moduleName);
+    // "Bill (DK)": opens a new bill for the Module value only when the validation library is there.
+    QAction* AddNewBillAction(const QString& name, const QString& moduleName);
     // Hands the command for the Module value, with the further parameters, to the container.
     void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& moduleName,
                     std::initializer_list<std::pair<QString, QString>> params = {});

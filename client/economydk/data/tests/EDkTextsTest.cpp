@@ -2,7 +2,9 @@
 
 #include "DataError.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace qor::economydk {
@@ -121,6 +123,29 @@ TEST(EDkTextsTest, PeriodTextNamesWholeMonthsWeeksAndYears)
         EXPECT_EQ(PeriodText(c.withYear, c.longNames, c.longNames, c.from, c.to), c.text);
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// Danish words for the week texts.
+class WeekWords final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "EDkTexts") != 0)
+            return {};
+        if (qstrcmp(source, "Week ") == 0)
+            return QStringLiteral("Uge ");
+        return qstrcmp(source, "w") == 0 ? QStringLiteral("u") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(EDkTextsTest, PeriodTextSpeaksTheWeekWordsOfTheInstalledLanguage)
+{
+    WeekWords danish;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&danish));
+    EXPECT_EQ(PeriodText(true, true, true, {2026, 3, 2}, {2026, 3, 8}), "Uge 10 2026");
+    EXPECT_EQ(PeriodText(false, false, false, {2026, 3, 2}, {2026, 3, 8}), "u10");
+    QCoreApplication::removeTranslator(&danish);
 }
 
 TEST(EDkTextsTest, WeekBoundsAreMondayToSundayOfTheIsoWeek)

@@ -11,6 +11,7 @@
 #include "NamedFrameMakers.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
+#include "ScriptedDialogs.h"
 #include "SettingsFileFormat.h"
 #include "TestPartyContainer.h"
 #include "ZVActionManager.h"
@@ -29,7 +30,13 @@
 namespace qor {
 namespace {
 
+using economydk::TEconomyDk;
 using economydk::TEconomyDkSettings;
+
+class AcceptAll final : public economydk::TBillValidationHost {
+public:
+    bool Validate(economydk::TBillSet&, economydk::TPatientArticleSet&) override { return true; }
+};
 
 // Anna at Norrby in My work, with the Danish economy module on her party.
 class EconomyDkDataTest : public test::EDkWorld {
@@ -46,12 +53,16 @@ protected:
         m_party.SetFrameData(&m_frameData);
         m_party.SetContainer(&m_container);
         m_session.SetSettings(std::make_unique<TRegItem>());
+        m_previousMaker =
+            TEconomyDk::InstallValidationHostMaker([](const TEconomyDk&) { return std::make_unique<AcceptAll>(); });
         m_module = NewModule();
     }
 
     void TearDown() override
     {
         m_module.reset();
+        if (!IsSkipped())
+            TEconomyDk::InstallValidationHostMaker(m_previousMaker);
         EDkWorld::TearDown();
     }
 
@@ -82,6 +93,8 @@ protected:
         return *action;
     }
 
+    TEconomyDk::ValidationHostMaker m_previousMaker;
+    test::ScriptedDialogs m_dialogs;
     TZVBusDispatcher m_bus;
     TZVFrameData m_session; // holds the user's settings tree
     test::FakeFrameDataServices m_frameData;
@@ -135,6 +148,22 @@ TEST_P(EconomyDkDataTest, EveryActionRunsItsCommandOfTheModule)
     EXPECT_EQ(Action(QStringLiteral("act0BNewBillDk")).property("Category").toString(), QStringLiteral("catNew"));
     EXPECT_EQ(Action(QStringLiteral("act0BViewEconomyDkMyWorkPayments")).property("Category").toString(),
               QStringLiteral("catOverView"));
+}
+
+TEST_P(EconomyDkDataTest, WithoutTheValidationLibraryTheNewBillActionsOpenNoEditor)
+{
+    TEconomyDk::InstallValidationHostMaker({});
+    for (const char* name : {"act07NewBillDk", "act0BNewBillDk"}) {
+        SCOPED_TRACE(name);
+        m_dialogs.AnswerMessage(mrOk);
+        Action(QString::fromLatin1(name)).trigger();
+        EXPECT_TRUE(m_executed.isEmpty()) << m_executed.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(m_dialogs.Texts().last(), QStringLiteral("Dll for validation of bill is missing"));
+    }
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed()) << "each new bill asks again";
+    Action(QStringLiteral("act0BNewReferralDk")).trigger();
+    EXPECT_EQ(m_executed, QStringList{QStringLiteral("miEconomyDk;mcNew;vsNew:-1:Module|Referrals")})
+        << "a referral needs no validation";
 }
 
 TEST_P(EconomyDkDataTest, TheBillEditorAndTheCollectiveBillOpenByCommand)
