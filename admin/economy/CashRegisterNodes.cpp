@@ -123,20 +123,28 @@ bool TEcCashRegisterItem::DeleteRegister()
 
 // --- economy units
 
-TEcUnitRootItem::TEcUnitRootItem(TScopeItems& collection) : TEcScopeItem(collection)
+TEcUnitRootItem::TEcUnitRootItem(TScopeItems& collection) : TEcUnitRootItem(collection, QString())
 {
     const auto* module = dynamic_cast<const TEcModuleItem*>(Parent());
     ListNode(*this, module ? UnitCaption(*module) : QString(), EconomyModuleOf(*this).PMNewEcUnit.get(), -1);
 }
 
-// The inactive units join first once their list exists.
+TEcUnitRootItem::TEcUnitRootItem(TScopeItems& collection, const QString& caption) : TEcScopeItem(collection)
+{
+    SetText(caption);
+    Columns = {{Translated("Name"), 250}};
+    Update();
+}
+
 void TEcUnitRootItem::Populate()
 {
+    if (Lists(true))
+        ScopeItems().Add<TInactiveEcUnitRootItem>();
     const FacadeDataSet units = CoEcAdmin::CreateRemote(GetServerName())
                                     .Call(GetSessionTicket(), EcAdminFacade::GetEcUnits,
-                                          EcModuleAbove(*this, kRootToModule).EcModuleID());
+                                          NearestEcModule(*this).EcModuleID());
     for (units->First(); !units->Eof(); units->Next()) {
-        if (units->FieldByName(kActive).AsBoolean())
+        if (Lists(units->FieldByName(kActive).AsBoolean()))
             ScopeItems().Add<TEcUnitItem>(units->FieldByName(kEcUnitID).AsInteger(), units->FieldByName(kName).AsString(),
                                           units->FieldByName(kExtFilterValue).AsString());
     }
@@ -144,10 +152,15 @@ void TEcUnitRootItem::Populate()
 
 void TEcUnitRootItem::NewItem()
 {
-    const TEcModuleItem& module = EcModuleAbove(*this, kRootToModule);
+    const TEcModuleItem& module = NearestEcModule(*this);
     int ecUnitId = 0;
     EditEcUnit(ecUnitId, GetSessionTicket(), GetServerName(), true, module.EcModuleID(), module.Settings());
     Refresh();
+}
+
+TInactiveEcUnitRootItem::TInactiveEcUnitRootItem(TScopeItems& collection)
+    : TEcUnitRootItem(collection, Translated("Inactive"))
+{
 }
 
 TEcUnitItem::TEcUnitItem(TScopeItems& collection, int ecUnitId, const QString& name, const QString& extFilterValue)
@@ -158,7 +171,6 @@ TEcUnitItem::TEcUnitItem(TScopeItems& collection, int ecUnitId, const QString& n
     OnScopeDelete = [this] { return DeleteUnit(); };
 }
 
-// The items by the unit's filter join after these once they exist.
 void TEcUnitItem::Populate()
 {
     ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitQorUnitsKind());
@@ -168,7 +180,7 @@ void TEcUnitItem::Populate()
 
 void TEcUnitItem::EditProperties()
 {
-    const TEcModuleItem& module = EcModuleAbove(*this, kRecordToModule);
+    const TEcModuleItem& module = NearestEcModule(*this);
     int ecUnitId = m_ecUnitId;
     if (EditEcUnit(ecUnitId, GetSessionTicket(), GetServerName(), false, module.EcModuleID(), module.Settings()))
         Update();

@@ -28,14 +28,29 @@ private:
     int m_ecCashRegId;
 };
 
-// The economy units of an application, captioned with its word for a cash register unit; the
-// active ones only.
+// The economy units of an application, captioned with its word for a cash register unit:
+// "Inactive" first, then the active ones.
 class TEcUnitRootItem : public TEcScopeItem {
 public:
     explicit TEcUnitRootItem(TScopeItems& collection);
     void Populate() override;
     // The unit dialog on a new unit, then a refresh.
     void NewItem() override;
+
+protected:
+    TEcUnitRootItem(TScopeItems& collection, const QString& caption);
+
+private:
+    virtual bool Lists(bool active) const { return active; }
+};
+
+// "Inactive": the inactive economy units, with the rows' own dialog and delete; no menu.
+class TInactiveEcUnitRootItem : public TEcUnitRootItem {
+public:
+    explicit TInactiveEcUnitRootItem(TScopeItems& collection);
+
+private:
+    bool Lists(bool active) const override { return !active; }
 };
 
 // One economy unit: its dialog as properties; delete after a question, or inactivate when it is

@@ -43,7 +43,8 @@ TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
     EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
                                                  "Combined articles", "Article lists", "Payment items", "Reports", "File exports", "Application profiles",
                                                "Reimbursement unit price", "Fee calculation", "Summation types"}));
-    EXPECT_EQ(ChildTexts(Units()), QStringList({"Mottagning Norrby"}));
+    EXPECT_EQ(ChildTexts(Units()), QStringList({"Inactive", "Mottagning Norrby"}));
+    EXPECT_TRUE(ChildTexts(Child(Units(), QStringLiteral("Inactive"))).isEmpty());
     EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1"}));
     EXPECT_EQ(ChildTexts(UnitsOfKassa1()), QStringList({"Mottagning Norrby"}));
     TZVScopeItem& kassa = Child(Registers(), QStringLiteral("Kassa 1"));
@@ -122,8 +123,14 @@ TEST_F(EconomyTreeTest, AUnitInUseIsInactivatedAndStaysWithItsCashRegister)
     EXPECT_EQ(m_dialogs.Calls().at(1).text, "Mottagning Norrby is in use. Do you want to inactivate instead ?");
     EXPECT_FALSE(Stored(QStringLiteral("SELECT active FROM ec_units WHERE name = :name"), "Mottagning Norrby").toBool());
     Units().Refresh();
-    EXPECT_TRUE(ChildTexts(Units()).isEmpty());
+    EXPECT_EQ(ChildTexts(Units()), QStringList({"Inactive"}));
     EXPECT_EQ(ChildTexts(UnitsOfKassa1()), QStringList({"Mottagning Norrby"}));
+
+    // Under "Inactive" the unit keeps its own lists; the list itself offers no "New".
+    TZVScopeItem& inactive = Child(Units(), QStringLiteral("Inactive"));
+    EXPECT_EQ(inactive.ContextMenu, nullptr);
+    EXPECT_EQ(ChildTexts(inactive), QStringList({"Mottagning Norrby"}));
+    EXPECT_EQ(ChildTexts(Child(inactive, QStringLiteral("Mottagning Norrby"))).size(), 3);
 }
 
 TEST_F(EconomyTreeTest, ItemTypesAreListedByActivityAndType)
@@ -232,7 +239,7 @@ TEST_F(EconomyTreeTest, AUnitIsUnlinkedFromACashRegisterAndLinkedAgainFromThePic
     EXPECT_TRUE(Child(units, QStringLiteral("Mottagning Norrby")).OnScopeDelete());
     units.Refresh();
     EXPECT_TRUE(ChildTexts(units).isEmpty());
-    EXPECT_EQ(ChildTexts(Units()), QStringList({"Mottagning Norrby"})) << "the unit itself stays";
+    EXPECT_EQ(ChildTexts(Units()), QStringList({"Inactive", "Mottagning Norrby"})) << "the unit itself stays";
 
     test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
         EXPECT_EQ(picker.windowTitle(), "Add cash register unit");
@@ -303,8 +310,9 @@ TEST_F(EconomyTreeTest, TheConsoleShowsTheEconomyTree)
     console.resize(900, 560);
     console.show();
 
-    ASSERT_EQ(console.ResultList()->topLevelItemCount(), 1);
-    EXPECT_EQ(console.ResultList()->topLevelItem(0)->text(0), "Mottagning Norrby");
+    ASSERT_EQ(console.ResultList()->topLevelItemCount(), 2);
+    EXPECT_EQ(console.ResultList()->topLevelItem(0)->text(0), "Inactive");
+    EXPECT_EQ(console.ResultList()->topLevelItem(1)->text(0), "Mottagning Norrby");
     const QImage picture = console.grab().toImage();
     EXPECT_TRUE(picture.save(QDir::current().filePath("economy-tree.png"), "PNG"));
     const QRect treeArea(tree->mapTo(&console, QPoint(0, 0)), tree->size());
