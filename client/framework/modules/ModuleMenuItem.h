@@ -18,4 +18,8 @@ inline QAction* AddModuleMenuItem(QMenu& menu, const QString& name, QAction* act
     return item;
 }
 
+// A submenu of a module's menu, it and its entry named name, that merges into the container's
+// menu of the group index (kMenuGroupIndexProperty).
+QMenu& AddModuleGroupMenu(QMenu& menu, const QString& name, const QString& caption, int groupIndex);
+
 } // namespace qor

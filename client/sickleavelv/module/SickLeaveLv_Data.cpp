@@ -5,8 +5,12 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "ActionCategory.h"
+#include "ActionImage.h"
 #include "IDataRow.h"
+#include "ImageModules.h"
 #include "ModuleClassRegistration.h"
+#include "ModuleMenuItem.h"
 #include "SickLeaveLvFrames.h"
 #include "SickLeaveLvTexts.h"
 #include "ZVParty.h"
@@ -156,12 +160,43 @@ TZVSickLeaveLvData::TZVSickLeaveLvData(QObject* owner, TZVBusDispatcher& bus)
                   {QStringLiteral("act07ViewSickLeaveLv"), tr("Sickleave (LV)"), tr("Sickleave overview (LV)"),
                    QStringLiteral("muViewSickLeaveLv")},
                   kImageIndex);
-    m_myWorkOverview = AddModuleAction(QStringLiteral("act0BViewSickLeaveLv"), tr("Sickleave (LV)"), kImageIndex,
-                                       TActionCategory::OverView,
-                                       [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
-    m_myWorkOverview->setToolTip(tr("Sickleave overview (LV)"));
+    BuildMyWork();
     AddPreviewFrame();
     AddFrames();
+}
+
+void TZVSickLeaveLvData::BuildMyWork()
+{
+    m_myWorkActions.setObjectName(QStringLiteral("ActionManagerUser"));
+    m_myWorkOverview = m_myWorkActions.AddAction(QStringLiteral("act0BViewSickLeaveLv"), tr("Sickleave (LV)"));
+    m_myWorkOverview->setToolTip(tr("Sickleave overview (LV)"));
+    m_myWorkOverview->setIcon(ImageModule2().cxModules_16().GetIcon(kImageIndex));
+    SetActionImageIndex(*m_myWorkOverview, kImageIndex);
+    SetActionCategory(*m_myWorkOverview, TActionCategory::OverView);
+    connect(m_myWorkOverview, &QAction::triggered, this, [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
+    m_myWorkMenu.setObjectName(QStringLiteral("MainMenuUser"));
+    AddModuleGroupMenu(m_myWorkMenu, QStringLiteral("mnuCreateUser"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate);
+    AddModuleMenuItem(AddModuleGroupMenu(m_myWorkMenu, QStringLiteral("mnuVisaUser"), QStringLiteral("ModuleMenuOverview"),
+                                         kMenuGroupView),
+                      QStringLiteral("muViewSickLeaveLvUser"), m_myWorkOverview);
+    SetMenuCategories({{.containers = {ContainerType::ctCasebook}},
+                       {.containers = {ContainerType::ctUser}, .menu = &m_myWorkMenu},
+                       {.withoutMenu = true}});
+}
+
+TZVActionManager* TZVSickLeaveLvData::GetActionManager(ContainerType kind)
+{
+    if (kind == ContainerType::ctCasebook)
+        return &ModuleActions();
+    return kind == ContainerType::ctUser ? &m_myWorkActions : nullptr;
+}
+
+void TZVSickLeaveLvData::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items)
+{
+    if (framesetKind == ContainerType::ctCasebook)
+        TZVdaModuleOf::GetMiniVariants(framesetKind, caption, visible, items);
+    else
+        visible = false;
 }
 
 void TZVSickLeaveLvData::AddFrames()
