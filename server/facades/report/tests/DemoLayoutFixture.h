@@ -11,6 +11,14 @@ namespace qor::test {
 // The datasets a module hands over with one print item, each with the fields it holds.
 using PrintedFields = QHash<QString, QSet<QString>>;
 
+// The journal-row fields the client's report manager adds to a module's print dataset.
+inline QSet<QString> JournalRowPrintFields()
+{
+    return {"JournalTypeName", "OwnedByName", "SignedByName", "OwnedByInit", "SignedByInit",
+            "UnitName",        "DataDate",    "SignedDate",   "OwnedBy",     "SignedBy",
+            "DataRowId",       "Version",     "Private",      "UseTime",     "DateTimeString"};
+}
+
 struct DemoLayoutCase {
     const char* item;
     bool patientPipe;           // the item asks for the patient's dataset

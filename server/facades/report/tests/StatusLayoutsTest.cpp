@@ -1,0 +1,33 @@
+#include "DemoLayoutFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::DemoLayoutCase;
+
+class StatusLayoutsTest : public test::DemoLayoutTest {};
+
+// The status-check printouts bind what the module and the status table hand over.
+TEST_P(StatusLayoutsTest, StatusLayoutsBindTheChecksItemsAndTheTablesCells)
+{
+    const QSet<QString> items{"Date", "Template", "Rowcomment", "ItemName", "ItemValue", "ItemComment", "RemarkItem", "RowID"};
+    const test::PrintedFields checks{{"StatusCheck", test::JournalRowPrintFields() + items + QSet<QString>{"SortOrder"}},
+                                     {"Patient", {"Name"}},
+                                     {"User", {"Name"}},
+                                     {"Unit", {"Name"}}};
+    const DemoLayoutCase cases[] = {
+        {"Status_Card1", true, "StatusCheck", checks},
+        {"Status_List1", true, "StatusCheck", checks},
+        {"Status_Grid1", true, "Status", {{"Status", items}, {"Patient", {"Name"}}, {"User", {"Name"}}, {"Unit", {"Name"}}}},
+    };
+    for (const DemoLayoutCase& printout : cases)
+        ExpectBindsWhatIsHandedOver(printout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StatusLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
