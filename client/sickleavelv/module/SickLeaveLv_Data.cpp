@@ -215,7 +215,7 @@ void TZVSickLeaveLvData::AddFrames()
     });
     Frames().AddFrame(TModuleCommand::mcView, frame(TSickLeaveLvFrame::View));
     Frames().AddFrame(TModuleCommand::mcSettings, frame(TSickLeaveLvFrame::Settings));
-    Frames().AddMiniPanel(QStringLiteral("0"), tr("SickLeave (LV)"), [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+    Frames().AddMiniPanel(QStringLiteral("1"), tr("SickLeave (LV)"), [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
         const TModuleFrameTable::TMiniFactory& make = TModuleMiniMaker<TZVSickLeaveLvData>::Get();
         return make ? make(owner, bus) : nullptr;
     });

@@ -783,7 +783,7 @@ TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowI
     EXPECT_EQ(embedder.titles.first(), QString()) << "the process's window";
     EXPECT_TRUE(Control<QLabel>(*container, "lblStatus")->isHidden());
     EXPECT_EQ(container->GetModuleMenu(nullptr), nullptr) << "Close stays on the tool bar";
-    Control<QToolButton>(*container, "btnClose")->click();
+    Control<QToolButton>(*container, "btnAvbryt")->click();
     EXPECT_FALSE(container->Starter()->IsRunning()) << "Close ends the program";
 }
 

@@ -334,7 +334,7 @@ TEST_P(SickLeaveLvDataTest, MyWorkHasOnlyTheOverviewInItsMenuAndActionsAndNoMini
         QStringList variants;
         m_module->GetMiniVariants(kind, caption, visible, variants);
         EXPECT_EQ(visible, offered) << int(kind);
-        EXPECT_EQ(variants.isEmpty(), !offered) << int(kind);
+        EXPECT_EQ(variants, offered ? QStringList{"1;SickLeave (LV)"} : QStringList()) << int(kind);
     }
 }
 
