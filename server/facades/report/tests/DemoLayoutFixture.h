@@ -19,6 +19,13 @@ inline QSet<QString> JournalRowPrintFields()
             "DataRowId",       "Version",     "Private",      "UseTime",     "DateTimeString"};
 }
 
+// The module's dataset with the names of the patient, the user and the unit, the pipes a casebook
+// printout asks for.
+inline PrintedFields WithCasebookPipes(const QString& dataSet, const QSet<QString>& fields)
+{
+    return {{dataSet, fields}, {"Patient", {"Name"}}, {"User", {"Name"}}, {"Unit", {"Name"}}};
+}
+
 struct DemoLayoutCase {
     const char* item;
     bool patientPipe;           // the item asks for the patient's dataset

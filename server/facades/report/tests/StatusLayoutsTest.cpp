@@ -13,14 +13,12 @@ class StatusLayoutsTest : public test::DemoLayoutTest {};
 TEST_P(StatusLayoutsTest, StatusLayoutsBindTheChecksItemsAndTheTablesCells)
 {
     const QSet<QString> items{"Date", "Template", "Rowcomment", "ItemName", "ItemValue", "ItemComment", "RemarkItem", "RowID"};
-    const test::PrintedFields checks{{"StatusCheck", test::JournalRowPrintFields() + items + QSet<QString>{"SortOrder"}},
-                                     {"Patient", {"Name"}},
-                                     {"User", {"Name"}},
-                                     {"Unit", {"Name"}}};
+    const test::PrintedFields checks =
+        test::WithCasebookPipes("StatusCheck", test::JournalRowPrintFields() + items + QSet<QString>{"SortOrder"});
     const DemoLayoutCase cases[] = {
         {"Status_Card1", true, "StatusCheck", checks},
         {"Status_List1", true, "StatusCheck", checks},
-        {"Status_Grid1", true, "Status", {{"Status", items}, {"Patient", {"Name"}}, {"User", {"Name"}}, {"Unit", {"Name"}}}},
+        {"Status_Grid1", true, "Status", test::WithCasebookPipes("Status", items)},
     };
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);

@@ -12,10 +12,8 @@ class SummaryLayoutsTest : public test::DemoLayoutTest {};
 // The summary card, asked for under both spellings, binds the journal-row fields and the text.
 TEST_P(SummaryLayoutsTest, SummaryLayoutsBindTheJournalRowAndTheText)
 {
-    const test::PrintedFields summaries{{"Casebook_Summary", test::JournalRowPrintFields() + QSet<QString>{"Text"}},
-                                        {"Patient", {"Name"}},
-                                        {"User", {"Name"}},
-                                        {"Unit", {"Name"}}};
+    const test::PrintedFields summaries =
+        test::WithCasebookPipes("Casebook_Summary", test::JournalRowPrintFields() + QSet<QString>{"Text"});
     const DemoLayoutCase cases[] = {
         {"Summary_Card1", true, "Casebook_Summary", summaries},
         {"Summary_card1", true, "Casebook_Summary", summaries},

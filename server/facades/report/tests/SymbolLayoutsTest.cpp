@@ -12,10 +12,8 @@ class SymbolLayoutsTest : public test::DemoLayoutTest {};
 // The symbol printouts bind the journal-row fields and the symbol's name, comment and image.
 TEST_P(SymbolLayoutsTest, SymbolLayoutsBindTheJournalRowAndTheSymbol)
 {
-    const test::PrintedFields symbols{{"Symbols", test::JournalRowPrintFields() + QSet<QString>{"Name", "Comment", "Image"}},
-                                      {"Patient", {"Name"}},
-                                      {"User", {"Name"}},
-                                      {"Unit", {"Name"}}};
+    const test::PrintedFields symbols =
+        test::WithCasebookPipes("Symbols", test::JournalRowPrintFields() + QSet<QString>{"Name", "Comment", "Image"});
     const DemoLayoutCase cases[] = {
         {"Symbol_Card1", true, "Symbols", symbols},
         {"Symbol_List1", true, "Symbols", symbols},

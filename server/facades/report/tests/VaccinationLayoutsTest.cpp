@@ -12,14 +12,11 @@ class VaccinationLayoutsTest : public test::DemoLayoutTest {};
 // The vaccination printouts bind the journal-row fields and the vaccination's print texts.
 TEST_P(VaccinationLayoutsTest, VaccinationLayoutsBindTheJournalRowAndThePrintTexts)
 {
-    const test::PrintedFields vaccinations{
-        {"Vaccination", test::JournalRowPrintFields() +
-                            QSet<QString>{"Vaccine", "against", "Quantity", "Dose no", "Administration", "Location",
-                                          "Manufacturer", "Lot number", "Contraindication", "Comment", "NotTaken",
-                                          "Adverse reaction date", "Adverse reaction comment"}},
-        {"Patient", {"Name"}},
-        {"User", {"Name"}},
-        {"Unit", {"Name"}}};
+    const test::PrintedFields vaccinations = test::WithCasebookPipes(
+        "Vaccination", test::JournalRowPrintFields() +
+                           QSet<QString>{"Vaccine", "against", "Quantity", "Dose no", "Administration", "Location",
+                                         "Manufacturer", "Lot number", "Contraindication", "Comment", "NotTaken",
+                                         "Adverse reaction date", "Adverse reaction comment"});
     const DemoLayoutCase cases[] = {
         {"Vaccination_Card1", true, "Vaccination", vaccinations},
         {"Vaccination_List1", true, "Vaccination", vaccinations},

@@ -14,7 +14,7 @@ TEST_P(WarningLayoutsTest, WarningLayoutsBindTheJournalRowAndTheWarning)
 {
     const QSet<QString> warnings = test::JournalRowPrintFields() + QSet<QString>{"Text", "Comment", "ATCCode", "ATCCodeDesc"};
     const DemoLayoutCase cases[] = {
-        {"Warning_Card1", true, "Warning", {{"Warning", warnings}, {"Patient", {"Name"}}, {"User", {"Name"}}, {"Unit", {"Name"}}}},
+        {"Warning_Card1", true, "Warning", test::WithCasebookPipes("Warning", warnings)},
         {"Warning_List1", false, "Warning", {{"Warning", warnings}}},
     };
     for (const DemoLayoutCase& printout : cases)
