@@ -10,6 +10,7 @@
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
+#include "ModuleCommandList.h"
 #include "ModuleMenuItem.h"
 #include "SickLeaveLvFrames.h"
 #include "SickLeaveLvTexts.h"
@@ -189,6 +190,14 @@ TZVActionManager* TZVSickLeaveLvData::GetActionManager(ContainerType kind)
     if (kind == ContainerType::ctCasebook)
         return &ModuleActions();
     return kind == ContainerType::ctUser ? &m_myWorkActions : nullptr;
+}
+
+void TZVSickLeaveLvData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
+{
+    if (kind == ContainerType::ctUser)
+        list.Add(QStringLiteral("Overview"), TModuleCommand::mcOverView);
+    else
+        TZVdaModuleOf::GetModuleCommands(kind, list);
 }
 
 void TZVSickLeaveLvData::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items)

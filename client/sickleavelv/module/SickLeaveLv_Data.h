@@ -50,6 +50,8 @@ public:
 
     // My work has only its overview action, a casebook both; other containers none.
     TZVActionManager* GetActionManager(ContainerType kind) override;
+    // "Overview", and "New" except in My work, where a certificate has no patient.
+    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     // The mini panel only in a casebook.
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;

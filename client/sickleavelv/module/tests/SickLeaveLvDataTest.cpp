@@ -2,6 +2,7 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "ModuleCommandList.h"
 #include "ModuleMenuPlaces.h"
 #include "PreviewRecording.h"
 #include "RecordedReport.h"
@@ -309,8 +310,8 @@ QStringList ActionNames(TZVSickLeaveLvData& module, ContainerType kind)
 }
 
 // In My work a certificate cannot be written without a patient: neither its menu nor its actions
-// nor its mini panels offer the casebook's.
-TEST_P(SickLeaveLvDataTest, MyWorkHasOnlyTheOverviewInItsMenuAndActionsAndNoMiniPanel)
+// nor its commands nor its mini panels offer the casebook's.
+TEST_P(SickLeaveLvDataTest, MyWorkHasOnlyTheOverviewInItsMenuActionsAndCommandsAndNoMiniPanel)
 {
     EXPECT_EQ(test::ModuleMenuPlaces<TZVSickLeaveLvData>({"muNewSickLeaveLv", "muViewSickLeaveLv", "muViewSickLeaveLvUser"}),
               (QStringList{"My work: muNewSickLeaveLv -", "My work: muViewSickLeaveLv -",
@@ -326,6 +327,16 @@ TEST_P(SickLeaveLvDataTest, MyWorkHasOnlyTheOverviewInItsMenuAndActionsAndNoMini
     EXPECT_EQ(ActionNames(*m_module, ContainerType::ctPatientAdm), QStringList{"none"});
     m_module->GetActionManager(ContainerType::ctUser)->Actions().first()->trigger();
     EXPECT_EQ(m_executed, QStringList{"miSickLeaveLv;mcOverView;-1:"});
+
+    for (const auto& [kind, commands] : {std::pair{ContainerType::ctCasebook, QStringList{"Overview", "New"}},
+                                         std::pair{ContainerType::ctUser, QStringList{"Overview"}}}) {
+        TZVOpenModuleCommandList list(kSickLeaveLvModuleID);
+        m_module->GetModuleCommands(kind, list);
+        QStringList captions;
+        for (int i = 0; i < list.Count(); ++i)
+            captions << list.GetItem(i).caption;
+        EXPECT_EQ(captions, commands) << int(kind);
+    }
 
     for (const auto& [kind, offered] : {std::pair{ContainerType::ctCasebook, true}, std::pair{ContainerType::ctUser, false},
                                         std::pair{ContainerType::ctPatientAdm, false}}) {
