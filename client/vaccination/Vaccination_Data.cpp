@@ -3,6 +3,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FrameDataWaitScope.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
@@ -101,6 +102,7 @@ void TZVVaccinationData::RenderDataRowPreview(IDataRow& target)
 
 std::unique_ptr<DataSet> TZVVaccinationData::RenderPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version)
 {
+    const TFrameDataWaitScope wait;
     std::unique_ptr<DataSet> row =
         version < 0 ? Facade().GetDataRow(dataRowId) : Facade().GetDataRowVersion(dataRowId, version);
     preview.BeginLoad();

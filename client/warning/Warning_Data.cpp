@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "FrameDataWaitScope.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "PartySession.h"
@@ -38,26 +39,6 @@ namespace {
 using namespace WarningFacade::Fields;
 
 const QStringList kPrintedFields = {kText, kComment, kATCCode, kATCCodeDesc};
-
-// The frame data's wait state for the scope.
-class WaitState {
-public:
-    WaitState() : m_frameData(FrameData())
-    {
-        if (m_frameData)
-            m_frameData->BeginWait();
-    }
-    ~WaitState()
-    {
-        if (m_frameData)
-            m_frameData->EndWait();
-    }
-    WaitState(const WaitState&) = delete;
-    WaitState& operator=(const WaitState&) = delete;
-
-private:
-    TZVFrameData* m_frameData;
-};
 
 QString Text(const DataSet& row, const QString& field)
 {
@@ -146,7 +127,7 @@ void TZVWarningData::Discontinue(int dataRowID, int version, const QString& comm
 
 void TZVWarningData::ShowPopUp()
 {
-    WaitState wait;
+    const TFrameDataWaitScope wait;
     std::unique_ptr<DataSet> warnings;
     try {
         warnings = Facade().GetDataRows();
@@ -173,7 +154,7 @@ QWidget* TZVWarningData::CreatePreview(QWidget* owner, int dataRowID)
 
 std::unique_ptr<DataSet> TZVWarningData::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
 {
-    WaitState wait;
+    const TFrameDataWaitScope wait;
     std::unique_ptr<DataSet> row =
         version == -1 ? Facade().GetDataRow(dataRowID) : Facade().GetDataRowVersion(dataRowID, version);
     row->First();
@@ -236,7 +217,7 @@ void TZVWarningData::FramesetOpened(bool showPopUps)
 
 void TZVWarningData::RenderDataRowPreview(IDataRow& target)
 {
-    WaitState wait;
+    const TFrameDataWaitScope wait;
     const std::unique_ptr<DataSet> row = Facade().GetDataRow(target.GetDataRowID());
     if (row->RecordCount() != 1)
         return;

@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "WarningFacade.h"
 #include "WarningRows.h"
 #include "Warning_Data.h"
@@ -19,6 +20,7 @@ namespace {
 using namespace WarningFacade::Fields;
 
 enum MiniColumn { colDate, colAtc, colText };
+constexpr int kHelpContext = 2005;
 
 } // namespace
 
@@ -26,6 +28,7 @@ TfrmWarningMini::TfrmWarningMini(QWidget* owner, TZVBusDispatcher& bus)
     : TZVGridMiniFrame(owner, QStringLiteral("grdWarning"), {70, 70, 200}, bus)
 {
     SetCaption(tr("Warnings"));
+    SetHelpContext(this, kHelpContext);
     SetModuleId(TModuleID::miWarning);
     SetEnabledMark(true);
 }

@@ -187,10 +187,17 @@ void TZVWebBrowserData::BuildMainMenu(ContainerType kind)
     const bool myWork = kind == ContainerType::ctUser;
     auto* item = new QMenu(myWork ? tr("WWW-Links") : tr("Integrated software and links"), &MenuVisa());
     item->setObjectName(QStringLiteral("muWebBrowser"));
+    DataSet& modules = ExtModules();
+    bool menuModules = false;
+    for (modules.First(); !modules.Eof() && !menuModules; modules.Next())
+        menuModules = !modules.FieldByName(kSendTo).AsBoolean();
     if (myWork) {
-        item->addAction(m_viewBrowser);
-        item->addAction(m_openFile);
         const std::unique_ptr<DataSet> links = GetLinks();
+        // The browser's own items only beside links or external modules.
+        if (!links->IsEmpty() || menuModules) {
+            item->addAction(m_viewBrowser);
+            item->addAction(m_openFile);
+        }
         for (links->First(); !links->Eof(); links->Next()) {
             const QString name = links->FieldByName(kName).AsString();
             const QString url = links->FieldByName(kURL).AsString();
@@ -198,7 +205,6 @@ void TZVWebBrowserData::BuildMainMenu(ContainerType kind)
         }
     }
     const bool connected = ExternalModules() && ExternalModules()->IsConnected();
-    DataSet& modules = ExtModules();
     for (modules.First(); !modules.Eof(); modules.Next()) {
         if (modules.FieldByName(kSendTo).AsBoolean() || !modules.FieldByName(ShownInField(kind)).AsBoolean())
             continue;

@@ -30,7 +30,7 @@ constexpr int kWatchIntervalMs = 1000;
 TfrmWebbrowserContainer::TfrmWebbrowserContainer(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus),
       m_lblStatus(new QLabel(BackPanel())),
-      m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
+      m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"))),
       m_embedTimer(new QTimer(this)),
       m_watchTimer(new QTimer(this)),
       m_moduleMenu(new QMenu(this))

@@ -4,8 +4,12 @@
 
 #include "Error.h"
 #include "RegItem.h"
+#include "Registry.h"
+#include "SettingsStore.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -120,6 +124,38 @@ TEST(TicketEncryptionTest, TheInitialisationVectorComesOnlyFromTheSettings)
         EXPECT_THROW(TicketInitVector(&settings), Exception) << bad;
     }
     item->SetValue(QStringLiteral(" 000102030405060708090A0B0C0D0E0F "));
+    EXPECT_EQ(TicketInitVector(&settings), kNistIv);
+}
+
+// The value as an administrator writes it into the machine's registry file.
+TEST(TicketEncryptionTest, TheInitialisationVectorIsReadFromTheMachinesRegistryFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("registry.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<registry version="1">
+ <key name="software">
+  <key name="Kavlen">
+   <key name="Qor">
+    <key name="Common">
+     <key name="TicketEncryption">
+      <value name="InitVector" type="string">000102030405060708090A0B0C0D0E0F</value>
+     </key>
+    </key>
+   </key>
+  </key>
+ </key>
+</registry>
+)");
+    file.close();
+    const std::unique_ptr<ISettingsStore> machine =
+        MakeRegistrySettingsStore(std::make_unique<Registry>(file.fileName(), RegistryFileAccess::ReadableByAll));
+    TRegItem settings(QStringLiteral("settings"));
+    std::unique_ptr<TRegItem> common = machine->LoadBranch(QStringLiteral("Common"));
+    ASSERT_NE(common, nullptr);
+    settings.Add(std::move(common));
     EXPECT_EQ(TicketInitVector(&settings), kNistIv);
 }
 

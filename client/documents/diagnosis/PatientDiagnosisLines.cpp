@@ -3,9 +3,16 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 
+#include <QCoreApplication>
+
 namespace qor {
 
 namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("PatientDiagnosisLines", text);
+}
 
 const QString kDataRowId = QStringLiteral("DataRowID");
 const QString kDataDate = QStringLiteral("DataDate");
@@ -65,9 +72,9 @@ QString TPatDiaRec::Text(bool showCode) const
 
 QList<TPatDiaRec> BuildPatientDiagnosisLines(const PatientDiagnosisSets& contact, const PatientDiagnosisSets& chronic)
 {
-    QList<TPatDiaRec> lines{CaptionLine(QStringLiteral("[Choose from patient´s diagnoses]"), TPatDiaKind::pdkPrompt)};
-    AddGroup(QStringLiteral("Chronic diagnoses"), chronic, lines);
-    AddGroup(QStringLiteral("Contact diagnoses"), contact, lines);
+    QList<TPatDiaRec> lines{CaptionLine(Tr("[Choose from patient´s diagnoses]"), TPatDiaKind::pdkPrompt)};
+    AddGroup(Tr("Chronic diagnoses"), chronic, lines);
+    AddGroup(Tr("Contact diagnoses"), contact, lines);
     return lines;
 }
 

@@ -28,4 +28,8 @@ inline QMenu* AddModuleSubmenu(QMenu& parent, const QString& name, const QString
     return menu;
 }
 
+// A submenu of a module's menu, it and its entry named name, that merges into the container's
+// menu of the group index (kMenuGroupIndexProperty).
+QMenu& AddModuleGroupMenu(QMenu& menu, const QString& name, const QString& caption, int groupIndex);
+
 } // namespace qor

@@ -34,15 +34,14 @@ std::unique_ptr<QMenu> NewMainMenu()
     return menu;
 }
 
-QMenu* AddMenuItem(QMenu& mainMenu, const QString& name, const QString& title, int groupIndex)
-{
-    QMenu* item = AddModuleSubmenu(mainMenu, name, title);
-    item->menuAction()->setProperty(kMenuGroupIndexProperty, groupIndex);
-    return item;
-}
-
-// The frame's class name and the first number from 1 that no sibling's name has taken.
 } // namespace
+
+QMenu& AddModuleGroupMenu(QMenu& menu, const QString& name, const QString& caption, int groupIndex)
+{
+    QMenu* group = AddModuleSubmenu(menu, name, caption);
+    group->menuAction()->setProperty(kMenuGroupIndexProperty, groupIndex);
+    return *group;
+}
 
 QIcon TModuleImage::Icon() const
 {
@@ -62,8 +61,8 @@ TZVdaModule::TZVdaModule(QObject* owner, TZVBusDispatcher& bus)
     : QObject(owner),
       m_caption(QStringLiteral("NoName")),
       m_mainMenu(NewMainMenu()),
-      m_menuCreate(AddMenuItem(*m_mainMenu, QStringLiteral("mnuCreate"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate)),
-      m_menuVisa(AddMenuItem(*m_mainMenu, QStringLiteral("mnuVisa"), QStringLiteral("ModuleMenuOverview"), kMenuGroupView)),
+      m_menuCreate(&AddModuleGroupMenu(*m_mainMenu, QStringLiteral("mnuCreate"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate)),
+      m_menuVisa(&AddModuleGroupMenu(*m_mainMenu, QStringLiteral("mnuVisa"), QStringLiteral("ModuleMenuOverview"), kMenuGroupView)),
       m_events(std::make_unique<TZVApplicationEvents>(*this, bus))
 {
     m_events->SetEnabled(false);

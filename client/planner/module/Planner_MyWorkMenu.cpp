@@ -9,15 +9,15 @@ namespace qor {
 void TZVplannerData::BuildMyWorkMenu()
 {
     m_myWorkMenu.setObjectName(QStringLiteral("MenuMyWork"));
-    QMenu* create = AddModuleSubmenu(m_myWorkMenu, QStringLiteral("mnuNew_mw"), QStringLiteral("ModuleMenuNew"));
-    create->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupCreate);
-    AddModuleMenuItem(*create, QStringLiteral("Appointment1"), m_newAppointment);
-    AddModuleMenuItem(*create, QStringLiteral("Waiting2"), m_newWaiting);
+    QMenu& create = AddModuleGroupMenu(m_myWorkMenu, QStringLiteral("mnuNew_mw"), QStringLiteral("ModuleMenuNew"),
+                                       kMenuGroupCreate);
+    AddModuleMenuItem(create, QStringLiteral("Appointment1"), m_newAppointment);
+    AddModuleMenuItem(create, QStringLiteral("Waiting2"), m_newWaiting);
 
-    QMenu* view = AddModuleSubmenu(m_myWorkMenu, QStringLiteral("mnuView_mw"), QStringLiteral("ModuleMenuOverview"));
-    view->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
-    m_waitingListsMenu = AddModuleSubmenu(*view, QStringLiteral("WaitList1"), tr("Waitinglist"), m_waitingList->icon());
-    m_plannerViewsMenu = AddModuleSubmenu(*view, QStringLiteral("Planner1"), tr("Appointment"), m_viewPlanner->icon());
+    QMenu& view = AddModuleGroupMenu(m_myWorkMenu, QStringLiteral("mnuView_mw"), QStringLiteral("ModuleMenuOverview"),
+                                     kMenuGroupView);
+    m_waitingListsMenu = AddModuleSubmenu(view, QStringLiteral("WaitList1"), tr("Waitinglist"), m_waitingList->icon());
+    m_plannerViewsMenu = AddModuleSubmenu(view, QStringLiteral("Planner1"), tr("Appointment"), m_viewPlanner->icon());
     AddModuleMenuItem(*m_plannerViewsMenu, QStringLiteral("Appointment3"), m_viewPlanner);
     AddModuleMenuItem(*m_plannerViewsMenu, QStringLiteral("Atreception1"), m_reception);
     m_plannerViewsMenu->addSeparator()->setObjectName(QStringLiteral("N1"));

@@ -5,17 +5,24 @@
 #include "FacadeProxy.h"
 #include "SickLeaveLvFacade.h"
 
+#include <QCoreApplication>
+
 namespace qor {
 
 namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SickLeaveLvSave", text);
+}
 
 // The number the user gives to start the sequence at; nullopt when the answer is no number.
 std::optional<int> AskSequenceNumber()
 {
     const QString preset = QStringLiteral("0");
     const QString answer = Dialogs()
-                               .AskText({.caption = QStringLiteral("Sequence Nr"),
-                                         .prompt = QStringLiteral("Enter your new sequence number."),
+                               .AskText({.caption = Tr("Sequence Nr"),
+                                         .prompt = Tr("Enter your new sequence number."),
                                          .defaultValue = preset})
                                .value_or(preset);
     bool isNumber = false;
@@ -38,7 +45,7 @@ int SaveCertificate(const FacadeSession& session, DataSet& certificate)
     }
     const std::optional<int> number = AskSequenceNumber();
     if (!number) {
-        Dialogs().ShowMessage({.text = QStringLiteral("Only numbers allowed."), .type = MsgDlgType::mtWarning,
+        Dialogs().ShowMessage({.text = Tr("Only numbers allowed."), .type = MsgDlgType::mtWarning,
                                .buttons = mbOK});
         return 0;
     }

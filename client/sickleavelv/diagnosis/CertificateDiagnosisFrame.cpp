@@ -10,9 +10,9 @@ namespace qor {
 
 TFrameCertificateDiagnosis::TFrameCertificateDiagnosis(QWidget* owner)
     : QFrame(owner),
-      m_codeLabel(new QLabel(QStringLiteral("Diagnosiscode"), this)),
+      m_codeLabel(new QLabel(tr("Diagnosiscode"), this)),
       m_code(new QLineEdit(this)),
-      m_diagnosisLabel(new QLabel(QStringLiteral("Diagnosis"), this)),
+      m_diagnosisLabel(new QLabel(tr("Diagnosis"), this)),
       m_diagnosis(new TZVDiagnosPicker(this))
 {
     setObjectName(QStringLiteral("FrameDiagnosis"));

@@ -5,8 +5,13 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "ActionCategory.h"
+#include "ActionImage.h"
 #include "IDataRow.h"
+#include "ImageModules.h"
 #include "ModuleClassRegistration.h"
+#include "ModuleCommandList.h"
+#include "ModuleMenuItem.h"
 #include "SickLeaveLvFrames.h"
 #include "SickLeaveLvTexts.h"
 #include "ZVParty.h"
@@ -156,12 +161,51 @@ TZVSickLeaveLvData::TZVSickLeaveLvData(QObject* owner, TZVBusDispatcher& bus)
                   {QStringLiteral("act07ViewSickLeaveLv"), tr("Sickleave (LV)"), tr("Sickleave overview (LV)"),
                    QStringLiteral("muViewSickLeaveLv")},
                   kImageIndex);
-    m_myWorkOverview = AddModuleAction(QStringLiteral("act0BViewSickLeaveLv"), tr("Sickleave (LV)"), kImageIndex,
-                                       TActionCategory::OverView,
-                                       [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
-    m_myWorkOverview->setToolTip(tr("Sickleave overview (LV)"));
+    BuildMyWork();
     AddPreviewFrame();
     AddFrames();
+}
+
+void TZVSickLeaveLvData::BuildMyWork()
+{
+    m_myWorkActions.setObjectName(QStringLiteral("ActionManagerUser"));
+    m_myWorkOverview = m_myWorkActions.AddAction(QStringLiteral("act0BViewSickLeaveLv"), tr("Sickleave (LV)"));
+    m_myWorkOverview->setToolTip(tr("Sickleave overview (LV)"));
+    m_myWorkOverview->setIcon(ImageModule2().cxModules_16().GetIcon(kImageIndex));
+    SetActionImageIndex(*m_myWorkOverview, kImageIndex);
+    SetActionCategory(*m_myWorkOverview, TActionCategory::OverView);
+    connect(m_myWorkOverview, &QAction::triggered, this, [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
+    m_myWorkMenu.setObjectName(QStringLiteral("MainMenuUser"));
+    AddModuleGroupMenu(m_myWorkMenu, QStringLiteral("mnuCreateUser"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate);
+    AddModuleMenuItem(AddModuleGroupMenu(m_myWorkMenu, QStringLiteral("mnuVisaUser"), QStringLiteral("ModuleMenuOverview"),
+                                         kMenuGroupView),
+                      QStringLiteral("muViewSickLeaveLvUser"), m_myWorkOverview);
+    SetMenuCategories({{.containers = {ContainerType::ctCasebook}},
+                       {.containers = {ContainerType::ctUser}, .menu = &m_myWorkMenu},
+                       {.withoutMenu = true}});
+}
+
+TZVActionManager* TZVSickLeaveLvData::GetActionManager(ContainerType kind)
+{
+    if (kind == ContainerType::ctCasebook)
+        return &ModuleActions();
+    return kind == ContainerType::ctUser ? &m_myWorkActions : nullptr;
+}
+
+void TZVSickLeaveLvData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
+{
+    if (kind == ContainerType::ctUser)
+        list.Add(QStringLiteral("Overview"), TModuleCommand::mcOverView);
+    else
+        TZVdaModuleOf::GetModuleCommands(kind, list);
+}
+
+void TZVSickLeaveLvData::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items)
+{
+    if (framesetKind == ContainerType::ctCasebook)
+        TZVdaModuleOf::GetMiniVariants(framesetKind, caption, visible, items);
+    else
+        visible = false;
 }
 
 void TZVSickLeaveLvData::AddFrames()
@@ -180,7 +224,7 @@ void TZVSickLeaveLvData::AddFrames()
     });
     Frames().AddFrame(TModuleCommand::mcView, frame(TSickLeaveLvFrame::View));
     Frames().AddFrame(TModuleCommand::mcSettings, frame(TSickLeaveLvFrame::Settings));
-    Frames().AddMiniPanel(QStringLiteral("0"), tr("SickLeave (LV)"), [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+    Frames().AddMiniPanel(QStringLiteral("1"), tr("SickLeave (LV)"), [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
         const TModuleFrameTable::TMiniFactory& make = TModuleMiniMaker<TZVSickLeaveLvData>::Get();
         return make ? make(owner, bus) : nullptr;
     });

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "SickLeaveLvFacade.h"
+#include "ZVActionManager.h"
 #include "ZVDataRowModule.h"
 
+#include <QMenu>
 #include <memory>
 
 namespace qor {
@@ -46,6 +48,12 @@ public:
     // then a "Previous" row per earlier period of the chain.
     void AddFullPreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) const;
 
+    // My work has only its overview action, a casebook both; other containers none.
+    TZVActionManager* GetActionManager(ContainerType kind) override;
+    // "Overview", and "New" except in My work, where a certificate has no patient.
+    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
+    // The mini panel only in a casebook.
+    void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // The form and number with the work status, the period, the comment and the chain's earlier
     // periods.
@@ -58,13 +66,17 @@ protected:
     void WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) override;
 
 private:
+    // My work's overview action, its action list and its menu.
+    void BuildMyWork();
     // The module's frames, each made by the maker its library installs.
     void AddFrames();
     // The certificates of the row's chain, as the server keeps them.
     FacadeDataSet Chain(const DataSet& row) const;
 
-    // My work's overview: the casebook's is bound to a patient.
+    // My work's overview and menu: the casebook's are bound to a patient.
+    TZVActionManager m_myWorkActions;
     QAction* m_myWorkOverview = nullptr;
+    QMenu m_myWorkMenu;
 };
 
 // "Lapa:" with the form and number, and what the certificate extends or continues.

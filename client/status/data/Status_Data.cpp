@@ -253,7 +253,7 @@ bool TZVStatusData::PrintStatusChecks(const QString& reportName, bool directPrin
             if (items.FieldByName(ItemFields::kDataRowID).AsInteger() == dataRowID)
                 AppendPrintRecord(print, rows, items);
     }
-    print.SetSort(QStringLiteral("Date ASC, RowID ASC, SortOrder ASC"));
+    print.SetSort(QStringLiteral("RowID ASC, SortOrder ASC"));
     print.First();
     TZVReportManager report;
     report.Party = Party();

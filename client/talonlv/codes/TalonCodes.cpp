@@ -83,86 +83,86 @@ INameValuePtr CoTalonCodes::CreatePayers()
 {
     return ListOf({{u"0", u"Valsts"},
                    {u"1", u"Pacients"},
-                   {u"2", u"Apdroðinâtâjs"},
-                   {u"3", u"Darba devçjs"},
-                   {u"4", u"Cits maksâtâjsclass"}},
+                   {u"2", u"Apdrošinātājs"},
+                   {u"3", u"Darba devējs"},
+                   {u"4", u"Cits maksātājs"}},
                   Blank::First);
 }
 
 INameValuePtr CoTalonCodes::CreateInsurers()
 {
     return ListOf({{u"01", u"A/S Balta"},
-                   {u"02", u"Baltijas mârketinga kompânija"},
-                   {u"03", u"Baltijas transporta apdroðinâðana BTA"},
+                   {u"02", u"Baltijas mārketinga kompānija"},
+                   {u"03", u"Baltijas transporta apdrošināšana BTA"},
                    {u"04", u"Baltikums"},
                    {u"05", u"Balva"},
-                   {u"06", u"Ergo Dzîvîba"},
-                   {u"07", u"Parekss apdroðinâðana"},
-                   {u"08", u"Rîgas slimokase (RSK)"},
+                   {u"06", u"Ergo Dzīvība"},
+                   {u"07", u"Parekss apdrošināšana"},
+                   {u"08", u"Rīgas slimokase (RSK)"},
                    {u"09", u"Salamandra Baltic"},
                    {u"10", u"Sezam Life Latvia"},
                    {u"11", u"Ergo Latvija"},
                    {u"12", u"IF Latvija"},
-                   {u"13", u"Baltikums Dzîvîba"}},
+                   {u"13", u"Baltikums Dzīvība"}},
                   Blank::First);
 }
 
 INameValuePtr CoTalonCodes::CreatePatientGroups()
 {
     return ListOf(
-        {{u"02", u"02 - Tuberkulozes slimnieki un pacienti, kuri veic izmeklçjumus tuberkulozes noteikðanai"},
-         {u"03", u"03 - Personas, kas saòem ârstniecîbas pakalpojumus to infekcijas slimîbu gadîjumos, kuras ir "
-                 u"laboratoriski apstiprinâtas un pakïautas reìistrâcijai saskaòâ ar MK noteikumiem par infekcijas "
-                 u"slimîbu reìistrâcijas kârtîbu"},
-         {u"04", u"04 - Grûtnieces un sievietes pçcdzemdîbu periodâ lîdz 42 dienâm, ja tiek saòemti ârstniecîbas "
-                 u"pakalpojumi, kas saistîti ar grûtniecîbas un pçcdzemdîbu novçroðanu un grûtniecîbas norisi"},
-         {u"05", u"05 - Psihiatriska ârstçðanâs"},
-         {u"08", u"08 - Pacients, kuram pacientu iemaksas kopsumma kalendârâ gadâ pârsniegusi 150 latus"},
-         {u"11", u"11 - Bçrns lîdz 18 gadu vecumam"},
-         {u"12", u"12 - Politiski represçtâs personas un nacionâlâs pretoðanâs kustîbas dalîbnieki"},
-         {u"13", u"13 - Èernobiïas atomelektrostacijas avârijas seku likvidâcijâ cietuðâs personas"},
-         {u"14", u"14 - Valsts specializçto sociâlâs aprûpes centru un paðvaldîbu pansionâtu (centru) aprûpç "
-                 u"esoðas personas"},
-         {u"15", u"15 - Trûcîgâs personas, kas par tâdâm atzîtas MK noteiktajâ kârtîbâ"},
-         {u"16", u"16 - Iedzîvotâjs, kuram veic prof apskates normatîvos aktos noteiktâ kârtîbâ"},
-         {u"17", u"17 - Nacionâlo Bruòoto spçku kontingent"},
-         {u"18", u"18 - Iekðlietu ministrijas kontingents"},
+        {{u"02", u"02 - Tuberkulozes slimnieki un pacienti, kuri veic izmeklējumus tuberkulozes noteikšanai"},
+         {u"03", u"03 - Personas, kas saņem ārstniecības pakalpojumus to infekcijas slimību gadījumos, kuras ir "
+                 u"laboratoriski apstiprinātas un pakļautas reģistrācijai saskaņā ar MK noteikumiem par infekcijas "
+                 u"slimību reģistrācijas kārtību"},
+         {u"04", u"04 - Grūtnieces un sievietes pēcdzemdību periodā līdz 42 dienām, ja tiek saņemti ārstniecības "
+                 u"pakalpojumi, kas saistīti ar grūtniecības un pēcdzemdību novērošanu un grūtniecības norisi"},
+         {u"05", u"05 - Psihiatriska ārstēšanās"},
+         {u"08", u"08 - Pacients, kuram pacientu iemaksas kopsumma kalendārā gadā pārsniegusi 150 latus"},
+         {u"11", u"11 - Bērns līdz 18 gadu vecumam"},
+         {u"12", u"12 - Politiski represētās personas un nacionālās pretošanās kustības dalībnieki"},
+         {u"13", u"13 - Černobiļas atomelektrostacijas avārijas seku likvidācijā cietušās personas"},
+         {u"14", u"14 - Valsts specializēto sociālās aprūpes centru un pašvaldību pansionātu (centru) aprūpē "
+                 u"esošas personas"},
+         {u"15", u"15 - Trūcīgās personas, kas par tādām atzītas MK noteiktajā kārtībā"},
+         {u"16", u"16 - Iedzīvotājs, kuram veic prof apskates normatīvos aktos noteiktā kārtībā"},
+         {u"17", u"17 - Nacionālo Bruņoto spēku kontingent"},
+         {u"18", u"18 - Iekšlietu ministrijas kontingents"},
          {u"19", u"19 - Tieslietu ministrijas kontingents"},
-         {u"20", u"20 - Invalîds"},
+         {u"20", u"20 - Invalīds"},
          {u"21", u"21 - Arodslimnieks"},
-         {u"23", u"23 - Iedzîvotâjs, kuram veic vakcinâciju normatîvos aktos noteiktâ kârtîbâ"},
-         {u"24", u"24 - Iedzîvotâjs, kuram veic pasîvo imûnterapiju normatîvos aktos noteiktâ kârtîbâ"},
-         {u"33", u"33 - Pacients, kuram veic tiespsihiatrisko ekspertîzi"},
-         {u"47", u"47 - Pacients, kas saòem hroniskâs hemodialîzes, hemodiafiltrâcijas un peritoneâlâs dialîzes "
-                 u"procedûras"},
-         {u"50", u"50 - Îslaicîgais pacients"},
-         {u"51", u"51 - Satiksmes negadîjumâ cietuðais"},
-         {u"52", u"52 - Kriminâltrauma"},
+         {u"23", u"23 - Iedzīvotājs, kuram veic vakcināciju normatīvos aktos noteiktā kārtībā"},
+         {u"24", u"24 - Iedzīvotājs, kuram veic pasīvo imūnterapiju normatīvos aktos noteiktā kārtībā"},
+         {u"33", u"33 - Pacients, kuram veic tiespsihiatrisko ekspertīzi"},
+         {u"47", u"47 - Pacients, kas saņem hroniskās hemodialīzes, hemodiafiltrācijas un peritoneālās dialīzes "
+                 u"procedūras"},
+         {u"50", u"50 - Īslaicīgais pacients"},
+         {u"51", u"51 - Satiksmes negadījumā cietušais"},
+         {u"52", u"52 - Krimināltrauma"},
          {u"53", u"53 - Darba trauma"},
-         {u"55", u"55 - Ârstçðanâs dienas stacionârâ"},
-         {u"58", u"58 - Vakcinâcija skolâ"},
-         {u"59", u"59 - 1.grupas invalîds"},
-         {u"60", u"60 - Personas, kas vecâkas par 80 gadiem"},
+         {u"55", u"55 - Ārstēšanās dienas stacionārā"},
+         {u"58", u"58 - Vakcinācija skolā"},
+         {u"59", u"59 - 1.grupas invalīds"},
+         {u"60", u"60 - Personas, kas vecākas par 80 gadiem"},
          {u"61", u"61 - Miris"},
-         {u"67", u"67 - Vakcinâcija pret gripu par valsts budþeta lîdzekïiem"},
-         {u"68", u"68 - Pacienti, kuru pensiju lielums ir mazâks par Ls 60 par sekundârâs ambulatorâs veselîbas "
-                 u"aprûpes ârsta ambulatoru apmeklçjumu"},
-         {u"A1", u"A1 - Invazîvâs kardioloìijas-koronorogrâfijas pacients, ko apmaksâ no prioritâro pasâkumu "
-                 u"\"Rindu likvidçðanai ambulatorajâ aprûpç\" lîdzekïiem"},
-         {u"A2", u"A2 - Magnçtiskâs rezonanses pacients, ko apmaksâ no prioritâro pasâkumu \"Rindu likvidçðanai "
-                 u"ambulatorajâ aprûpç\" lîdzekïiem"},
-         {u"A3", u"A3 - Kompjûtertomogrâfijas pacients, ko apmaksâ no prioritâro pasâkumu \"Rindu likvidçðanai "
-                 u"ambulatorajâ aprûpç\" lîdzekïiem"},
-         {u"A4", u"A4 - Funkcionâlâs diagnostikas un laboratorijas izmeklçjumu pacients, ko apmaksâ no "
-                 u"prioritâro pasâkumu \"Rindu likvidçðanai ambulatorajâ aprûpç\" lîdzekïiem"},
-         {u"A5", u"A5 - peciâlista konsultâcija pacientam, ko apmaksâ no prioritâro pasâkumu \"Rindu "
-                 u"likvidçðanai ambulatorajâ aprûpç\" lîdzekïiem"},
-         {u"A6", u"A6 - Bçrna rehabilitâcija, ko apmaksâ no prioritâro pasâkumu \"Rindu likvidçðanai "
-                 u"ambulatorajâ aprûpç\" lîdzekïiem"},
-         {u"A7", u"A7 - Dienas stacionâra oftalmoloìijâ pacients, ko apmaksâ no prioritâro pasâkumu \"Rindu "
-                 u"likvidçðanai ambulatorajâ aprûpç\" lîdzekïiem"},
-         {u"A8", u"A8 - Ultrasonoskopisko izmeklçjumu pacients, ko apmaksâ no prioritâro pasâkumu \"Rindu "
-                 u"likvidçðanai ambulatorajâ aprûpç\" lîdzekïiemt"}},
+         {u"67", u"67 - Vakcinācija pret gripu par valsts budžeta līdzekļiem"},
+         {u"68", u"68 - Pacienti, kuru pensiju lielums ir mazāks par Ls 60 par sekundārās ambulatorās veselības "
+                 u"aprūpes ārsta ambulatoru apmeklējumu"},
+         {u"A1", u"A1 - Invazīvās kardioloģijas-koronorogrāfijas pacients, ko apmaksā no prioritāro pasākumu "
+                 u"\"Rindu likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
+         {u"A2", u"A2 - Magnētiskās rezonanses pacients, ko apmaksā no prioritāro pasākumu \"Rindu likvidēšanai "
+                 u"ambulatorajā aprūpē\" līdzekļiem"},
+         {u"A3", u"A3 - Kompjūtertomogrāfijas pacients, ko apmaksā no prioritāro pasākumu \"Rindu likvidēšanai "
+                 u"ambulatorajā aprūpē\" līdzekļiem"},
+         {u"A4", u"A4 - Funkcionālās diagnostikas un laboratorijas izmeklējumu pacients, ko apmaksā no "
+                 u"prioritāro pasākumu \"Rindu likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
+         {u"A5", u"A5 - Speciālista konsultācija pacientam, ko apmaksā no prioritāro pasākumu \"Rindu "
+                 u"likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
+         {u"A6", u"A6 - Bērna rehabilitācija, ko apmaksā no prioritāro pasākumu \"Rindu likvidēšanai "
+                 u"ambulatorajā aprūpē\" līdzekļiem"},
+         {u"A7", u"A7 - Dienas stacionāra oftalmoloģijā pacients, ko apmaksā no prioritāro pasākumu \"Rindu "
+                 u"likvidēšanai ambulatorajā aprūpē\" līdzekļiem"},
+         {u"A8", u"A8 - Ultrasonoskopisko izmeklējumu pacients, ko apmaksā no prioritāro pasākumu \"Rindu "
+                 u"likvidēšanai ambulatorajā aprūpē\" līdzekļiem"}},
         Blank::None);
 }
 
@@ -172,21 +172,21 @@ INameValuePtr CoTalonCodes::CreateEForms()
     INameValuePtr list = CoNameValue::Create();
     list->SetValue(QString(), QStringLiteral(" "));
     list->SetValue(QStringLiteral("E 106"),
-                   QStringLiteral("Sertifikâts, kas apliecina tiesîbas saòemt slimîbas un maternitâtes "
-                                  "apdroðinâðanas pabalstus pakalpojumu veidâ personâm, kuras rezidç citâ valstî kâ "
-                                  "kompetentâ valsts"));
+                   QStringLiteral("Sertifikāts, kas apliecina tiesības saņemt slimības un maternitātes "
+                                  "apdrošināšanas pabalstus pakalpojumu veidā personām, kuras rezidē citā valstī kā "
+                                  "kompetentā valsts"));
     list->SetValue(QStringLiteral("E 109"),
-                   QStringLiteral("Darba òçmçja vai paðnodarbinâtâ ìimenes locekïu reìistrâcijas un reìistrâcijas "
-                                  "aktualizçðanas sertifikâts"));
+                   QStringLiteral("Darba ņēmēja vai pašnodarbinātā ģimenes locekļu reģistrācijas un reģistrācijas "
+                                  "aktualizēšanas sertifikāts"));
     list->SetValue(QStringLiteral("E 112"),
-                   QStringLiteral("Sertifikâts, kas apliecina tiesîbu saglabâðanu uz patreiz sniegto slimîbas vai "
-                                  "maternitâtes pabalstu. Uzrâdot ðo E veidlapu persona var saòemt TIKAI ðajâ "
-                                  "veidlapâ norâdîto veselîbas aprûpes pakalpojumu konkrçti norâdîtajâ ârstniecîbas "
-                                  "iestâdç."));
+                   QStringLiteral("Sertifikāts, kas apliecina tiesību saglabāšanu uz patreiz sniegto slimības vai "
+                                  "maternitātes pabalstu. Uzrādot šo E veidlapu persona var saņemt TIKAI šajā "
+                                  "veidlapā norādīto veselības aprūpes pakalpojumu konkrēti norādītajā ārstniecības "
+                                  "iestādē."));
     list->SetValue(QStringLiteral("E 121"),
-                   QStringLiteral("Pensionâra vai viòa ìimenes locekïu reìistrâcijas un reìistra aktualizçðanas "
-                                  "sertifikâts. Uzrâdot ðo E veidlapu personai ir tiesîbas saòemt VISA veida "
-                                  "veselîbas aprûpi, kas tiek finansçta no Latvijas valsts budþeta."));
+                   QStringLiteral("Pensionāra vai viņa ģimenes locekļu reģistrācijas un reģistra aktualizēšanas "
+                                  "sertifikāts. Uzrādot šo E veidlapu personai ir tiesības saņemt VISA veida "
+                                  "veselības aprūpi, kas tiek finansēta no Latvijas valsts budžeta."));
     return list;
 }
 
@@ -251,7 +251,7 @@ INameValuePtr CoTalonCodes::CreateSpecialities()
                             {u"A232", u"Bernu dermatologs"}});
     AddNumberedSpecialities(*list, u"M", 1, 55,
                             {{u"M01", u"Akupunktura"},
-                             {u"M02", u"Elektropunkt?ras diagnostika p?c Folla metodes"},
+                             {u"M02", u"Elektropunktūras diagnostika pēc Folla metodes"},
                              {u"M03", u"Homeopatija"},
                              {u"M04", u"Fitoterapija"},
                              {u"M05", u"Manuala terapija"}},
@@ -378,7 +378,7 @@ INameValuePtr CoTalonCodes::CreateManipulationDiagnoses()
 
 INameValuePtr CoTalonCodes::CreateTerritories()
 {
-    return ListOf({{u"10", u"Kurzemes"}, {u"12", u"Rîgas"}, {u"13", u"Zemgales"}, {u"14", u"Vidzemes"},
+    return ListOf({{u"10", u"Kurzemes"}, {u"12", u"Rīgas"}, {u"13", u"Zemgales"}, {u"14", u"Vidzemes"},
                    {u"15", u"Latgales"}},
                   Blank::First);
 }

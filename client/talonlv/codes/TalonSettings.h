@@ -47,7 +47,9 @@ public:
     // The health agency's namespace of the accounting export and the location of its schema; a
     // report is made only once both are set.
     QString ReportNamespace() const { return ReadString(QStringLiteral("ReportNamespace"), QString()); }
+    void SetReportNamespace(const QString& uri) { WriteString(QStringLiteral("ReportNamespace"), uri); }
     QString ReportSchemaLocation() const { return ReadString(QStringLiteral("ReportSchemaLocation"), QString()); }
+    void SetReportSchemaLocation(const QString& location) { WriteString(QStringLiteral("ReportSchemaLocation"), location); }
     // The speciality's default index.
     int SpecCode() const { return ReadInteger(QStringLiteral("SpecCode"), 15); }
     void SetSpecCode(int index) { WriteInteger(QStringLiteral("SpecCode"), index); }

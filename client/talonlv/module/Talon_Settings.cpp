@@ -114,6 +114,14 @@ QWidget* TZVTalonSettingsFrame::BuildReportTab()
     auto* choiceLayout = new QVBoxLayout(choice);
     choiceLayout->addWidget(m_radioToFile);
     choiceLayout->addWidget(m_radioToOutbox);
+    auto* agency = Named(new QGroupBox(tr("Health agency"), tab), QStringLiteral("GroupAgency"));
+    m_editReportNamespace = Named(new QLineEdit(agency), QStringLiteral("EditReportNamespace"));
+    m_editReportSchemaLocation = Named(new QLineEdit(agency), QStringLiteral("EditReportSchemaLocation"));
+    auto* agencyForm = new QFormLayout(agency);
+    agencyForm->addRow(tr("Namespace:"), m_editReportNamespace);
+    agencyForm->addRow(tr("Schema location:"), m_editReportSchemaLocation);
+    for (QLineEdit* field : {m_editReportNamespace, m_editReportSchemaLocation})
+        connect(field, &QLineEdit::textEdited, this, &TZVTalonSettingsFrame::SetDirty);
     auto* admin = Named(new QGroupBox(tr("Administrator setttings"), tab), QStringLiteral("gbAdmin"));
     m_adminGroup = admin;
     m_comboUserCode = Named(new QComboBox(admin), QStringLiteral("ComboUserCode"));
@@ -127,6 +135,7 @@ QWidget* TZVTalonSettingsFrame::BuildReportTab()
         connect(combo, &QComboBox::currentIndexChanged, this, &TZVTalonSettingsFrame::SetDirty);
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(choice);
+    layout->addWidget(agency);
     layout->addWidget(admin);
     layout->addStretch();
     return tab;
@@ -258,6 +267,8 @@ void TZVTalonSettingsFrame::LoadPage()
     m_editUserSerie->setText(settings.UserSerie());
     m_comboUnitType->setCurrentIndex(settings.UnitType());
     (settings.SendByOrvex() ? m_radioToOutbox : m_radioToFile)->setChecked(true);
+    m_editReportNamespace->setText(settings.ReportNamespace());
+    m_editReportSchemaLocation->setText(settings.ReportSchemaLocation());
     m_referrals = ReadTalonReferrals(&item);
     m_listReferral->clear();
     for (const TTalonReferral& referral : std::as_const(m_referrals))
@@ -370,6 +381,8 @@ void TZVTalonSettingsFrame::SavePage()
     settings.SetUserSerie(m_editUserSerie->text());
     settings.SetUnitType(m_comboUnitType->currentIndex());
     settings.SetSendByOrvex(m_radioToOutbox->isChecked());
+    settings.SetReportNamespace(m_editReportNamespace->text().trimmed());
+    settings.SetReportSchemaLocation(m_editReportSchemaLocation->text().trimmed());
     SaveCodeSystems();
     WriteTalonReferrals(item, m_referrals);
     SetModified(false);

@@ -17,8 +17,9 @@ namespace qor {
 class TRegItem;
 
 // "Talon" in the settings dialog, three sub-pages: "Client" (the user's defaults of a new talon,
-// the series, the talon dialog, the default contact type), "Report" (file or outbox, and for a
-// system administrator the code systems of the talon reports) and "Referral" (the referral
+// the series, the talon dialog, the default contact type), "Report" (file or outbox, the health
+// agency's namespace and schema location, and for a system administrator the code systems of the
+// talon reports) and "Referral" (the referral
 // presets). Loaded on the first activation; OK writes the settings, the presets and the code
 // systems and announces notification 22.
 class TZVTalonSettingsFrame : public TZVSettingsFrame {
@@ -65,6 +66,8 @@ private:
     QList<QRadioButton*> m_contactTypes;
     QRadioButton* m_radioToFile;
     QRadioButton* m_radioToOutbox;
+    QLineEdit* m_editReportNamespace;
+    QLineEdit* m_editReportSchemaLocation;
     QWidget* m_adminGroup;
     QComboBox* m_comboUserCode;
     QComboBox* m_comboUnitCode;

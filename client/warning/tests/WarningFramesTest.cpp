@@ -11,6 +11,7 @@
 #include "ModalDialogs.h"
 #include "ModuleDataExchange.h"
 #include "Warning_Mini.h"
+#include "HelpService.h"
 #include "Warning_OverView.h"
 #include "ZVMiniStringGrid.h"
 #include "Warning_View.h"
@@ -439,6 +440,7 @@ TEST_P(WarningFramesTest, TheMiniPanelListsTheCurrentWarningsNewestFirstAndOneRo
     EXPECT_EQ(grid.Cells(1, 0), QStringLiteral("A8"));
     EXPECT_LE(grid.RowCount(), fit + 1);
     EXPECT_GE(grid.MoreRow(), 0);
+    EXPECT_EQ(HelpContextOf(&grid), 2005) << "F1 on the panel gives its own topic";
 
     QStringList opened;
     mini.SetOnExecuteCommand([&](QObject*, const QString& text) { opened << text; });

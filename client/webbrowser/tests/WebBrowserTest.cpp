@@ -753,6 +753,20 @@ TEST_P(WebBrowserModuleTest, TheMenuOffersTheBrowserTheLinksAndTheExternalModule
     InstallExternalModules(nullptr);
 }
 
+// Without links and menu modules My work's overview menu has the plain "Webbrowser" item.
+TEST_P(WebBrowserModuleTest, WithoutLinksOrMenuModulesMyWorkOffersThePlainBrowserItem)
+{
+    OfferExtModule("Summary", {"mywork", "send_to"});
+    QMenu* menu = m_module->GetMainMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->findChild<QMenu*>(QStringLiteral("muWebBrowser")), nullptr);
+    QStringList overview;
+    for (const QMenu* visa : menu->findChildren<QMenu*>(QStringLiteral("mnuVisa")))
+        for (const QAction* action : visa->actions())
+            overview << action->objectName();
+    EXPECT_EQ(overview, QStringList{"act0BViewBrowser"});
+}
+
 TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowIsThere)
 {
     const std::unique_ptr<TfrmWebbrowserContainer> container = SleepContainer(QString());
@@ -769,7 +783,7 @@ TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowI
     EXPECT_EQ(embedder.titles.first(), QString()) << "the process's window";
     EXPECT_TRUE(Control<QLabel>(*container, "lblStatus")->isHidden());
     EXPECT_EQ(container->GetModuleMenu(nullptr), nullptr) << "Close stays on the tool bar";
-    Control<QToolButton>(*container, "btnClose")->click();
+    Control<QToolButton>(*container, "btnAvbryt")->click();
     EXPECT_FALSE(container->Starter()->IsRunning()) << "Close ends the program";
 }
 

@@ -2,12 +2,15 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "ModuleCommandList.h"
+#include "ModuleMenuPlaces.h"
 #include "PreviewRecording.h"
 #include "RecordedReport.h"
 #include "RecordingPrinting.h"
 #include "PdfText.h"
 #include "SickLeaveLvCasebookTest.h"
 #include "SickLeaveLv_Data.h"
+#include "ZVActionManager.h"
 #include "ZVTreeNavigator.h"
 
 #include <QTextTable>
@@ -291,6 +294,58 @@ TEST_P(SickLeaveLvDataTest, MyWorkOffersTheOverviewOnlyAndACasebookBothActions)
         EXPECT_EQ(item->GetOverviewAction()->objectName(), QLatin1String(c.overview));
         EXPECT_EQ(item->text(0), QStringLiteral("Sickleave (LV)"));
         EXPECT_EQ(item->GetNewAction() != nullptr, c.offersNew);
+    }
+}
+
+// Each container's action list by name; "none" without one.
+QStringList ActionNames(TZVSickLeaveLvData& module, ContainerType kind)
+{
+    const TZVActionManager* actions = module.GetActionManager(kind);
+    if (!actions)
+        return {QStringLiteral("none")};
+    QStringList names;
+    for (const QAction* action : actions->Actions())
+        names << action->objectName();
+    return names;
+}
+
+// In My work a certificate cannot be written without a patient: neither its menu nor its actions
+// nor its commands nor its mini panels offer the casebook's.
+TEST_P(SickLeaveLvDataTest, MyWorkHasOnlyTheOverviewInItsMenuActionsAndCommandsAndNoMiniPanel)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVSickLeaveLvData>({"muNewSickLeaveLv", "muViewSickLeaveLv", "muViewSickLeaveLvUser"}),
+              (QStringList{"My work: muNewSickLeaveLv -", "My work: muViewSickLeaveLv -",
+                           "My work: muViewSickLeaveLvUser mnuVisaUser", "casebook: muNewSickLeaveLv mnuCreate",
+                           "casebook: muViewSickLeaveLv mnuVisa", "casebook: muViewSickLeaveLvUser -",
+                           "patient administration: muNewSickLeaveLv no menu",
+                           "patient administration: muViewSickLeaveLv no menu",
+                           "patient administration: muViewSickLeaveLvUser no menu"}));
+
+    EXPECT_EQ(ActionNames(*m_module, ContainerType::ctCasebook),
+              (QStringList{"act07NewSickLeaveLv", "act07ViewSickLeaveLv"}));
+    EXPECT_EQ(ActionNames(*m_module, ContainerType::ctUser), QStringList{"act0BViewSickLeaveLv"});
+    EXPECT_EQ(ActionNames(*m_module, ContainerType::ctPatientAdm), QStringList{"none"});
+    m_module->GetActionManager(ContainerType::ctUser)->Actions().first()->trigger();
+    EXPECT_EQ(m_executed, QStringList{"miSickLeaveLv;mcOverView;-1:"});
+
+    for (const auto& [kind, commands] : {std::pair{ContainerType::ctCasebook, QStringList{"Overview", "New"}},
+                                         std::pair{ContainerType::ctUser, QStringList{"Overview"}}}) {
+        TZVOpenModuleCommandList list(kSickLeaveLvModuleID);
+        m_module->GetModuleCommands(kind, list);
+        QStringList captions;
+        for (int i = 0; i < list.Count(); ++i)
+            captions << list.GetItem(i).caption;
+        EXPECT_EQ(captions, commands) << int(kind);
+    }
+
+    for (const auto& [kind, offered] : {std::pair{ContainerType::ctCasebook, true}, std::pair{ContainerType::ctUser, false},
+                                        std::pair{ContainerType::ctPatientAdm, false}}) {
+        QString caption;
+        bool visible = true;
+        QStringList variants;
+        m_module->GetMiniVariants(kind, caption, visible, variants);
+        EXPECT_EQ(visible, offered) << int(kind);
+        EXPECT_EQ(variants, offered ? QStringList{"1;SickLeave (LV)"} : QStringList()) << int(kind);
     }
 }
 

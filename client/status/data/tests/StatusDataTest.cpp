@@ -193,6 +193,30 @@ TEST_P(StatusDataTest, ListsPrintOneRecordPerItemByCheckAndItemOrder)
     EXPECT_EQ(printed.rows.first().value("OwnedByName"), QStringLiteral("Anna Berg"));
 }
 
+// A check given an earlier working date than an older one still prints after it.
+TEST_P(StatusDataTest, ListsPrintByCheckEvenWhenAWorkingDateIsEarlierThanAnOlderChecks)
+{
+    const int older = AddLungCheck({{QStringLiteral("Respiratory rate"), QStringLiteral("18")}}, QStringLiteral("older"));
+    const int newer = AddLungCheck({{QStringLiteral("Respiratory rate"), QStringLiteral("22")}}, QStringLiteral("newer"));
+    const FacadeDataSet rows = FacadeProxy::Call(Anna(), GetPatientStatusChecks, kPatient, m_primary);
+    const FacadeDataSet items = FacadeProxy::Call(Anna(), GetPatientStatusItems, kPatient, m_primary);
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        if (rows->FieldByName(QStringLiteral("DataRowID")).AsInteger() != newer)
+            continue;
+        rows->Edit();
+        rows->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
+        rows->Post();
+    }
+
+    m_module->PrintStatusChecks(kStatusListReport, false, *items, *rows);
+
+    ASSERT_EQ(m_printed.size(), 1);
+    QStringList order;
+    for (const auto& record : m_printed.first().rows)
+        order << record.value("RowID") + QLatin1Char('/') + record.value("ItemValue");
+    EXPECT_EQ(order, (QStringList{QStringLiteral("%1/18").arg(older), QStringLiteral("%1/22").arg(newer)}));
+}
+
 TEST_P(StatusDataTest, ACardKeepsTheChosenPrintoutAndAnswersThePrint)
 {
     const int check = AddLungCheck(m_values, QStringLiteral("card"));

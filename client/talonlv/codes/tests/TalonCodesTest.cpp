@@ -1,5 +1,7 @@
 #include "TalonCodes.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace qor::test {
@@ -34,15 +36,15 @@ TEST_F(TalonCodeTablesTest, CodesAndDisplayTextsLookEachOtherUpInEveryChoiceList
         QString text;
     };
     const std::vector<Case> cases{
-        {"payers", TalonPayers, "2", QStringLiteral("Apdroðinâtâjs")},
-        {"insurers", TalonInsurers, "08", QStringLiteral("Rîgas slimokase (RSK)")},
+        {"payers", TalonPayers, "2", QStringLiteral("Apdrošinātājs")},
+        {"insurers", TalonInsurers, "08", QStringLiteral("Rīgas slimokase (RSK)")},
         {"territories", TalonTerritories, "15", QStringLiteral("Latgales")},
         {"unit types", TalonUnitTypes, "5", QStringLiteral("dežurarsts")},
         {"assistance", TalonAssistanceTypes, "3", QStringLiteral("tiešas pieejamibas specialista konsultacija")},
         {"episodes", TalonEpisodeTypes, "7", QStringLiteral("tikai paligkabinetu pakalpojumu")},
         {"specialities", TalonSpecialities, "PP18", QStringLiteral("PP18 - Flebologs")},
-        {"specialities", TalonSpecialities, "M02", QStringLiteral("M02 - Elektropunkt?ras diagnostika p?c Folla metodes")},
-        {"patient groups", TalonPatientGroups, "11", QStringLiteral("11 - Bçrns lîdz 18 gadu vecumam")},
+        {"specialities", TalonSpecialities, "M02", QStringLiteral("M02 - Elektropunktūras diagnostika pēc Folla metodes")},
+        {"patient groups", TalonPatientGroups, "11", QStringLiteral("11 - Bērns līdz 18 gadu vecumam")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -53,6 +55,24 @@ TEST_F(TalonCodeTablesTest, CodesAndDisplayTextsLookEachOtherUpInEveryChoiceList
     EXPECT_EQ(TalonPayers->FindName(QStringLiteral("9")), QString());
 }
 
+// Latvian letters only: no Western code-page stand-ins (â for ā, ð for š), no letters lost to "?".
+TEST_F(TalonCodeTablesTest, DisplayTextsAreLatvianText)
+{
+    const QString latvian = QStringLiteral("āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ");
+    QStringList texts;
+    for (const INameValuePtr& list : {TalonPayers, TalonInsurers, TalonPatientGroups, TalonUnitTypes,
+                                      TalonAssistanceTypes, TalonEpisodeTypes, TalonSpecialities, TalonTerritories})
+        texts << Names(*list);
+    for (const QString& form : Names(*TalonEForms))
+        texts << TalonEForms->GetValue(form);
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.contains(u'?')) << text.toStdString();
+        EXPECT_TRUE(std::all_of(text.cbegin(), text.cend(),
+                                [&](QChar letter) { return letter.unicode() < 0x80 || latvian.contains(letter); }))
+            << text.toStdString();
+    }
+}
+
 TEST_F(TalonCodeTablesTest, ChoiceListsStartWithABlankItemThatMeansNothingChosen)
 {
     for (const INameValuePtr& list : {TalonPayers, TalonInsurers, TalonEForms, TalonUnitTypes, TalonAssistanceTypes,
@@ -60,9 +80,9 @@ TEST_F(TalonCodeTablesTest, ChoiceListsStartWithABlankItemThatMeansNothingChosen
         EXPECT_EQ(Names(*list).first(), QString());
         EXPECT_EQ(list->GetValue(QString()), QStringLiteral(" "));
     }
-    EXPECT_EQ(Names(*TalonPayers), (QStringList{QString(), "Valsts", "Pacients", QStringLiteral("Apdroðinâtâjs"),
-                                                QStringLiteral("Darba devçjs"), QStringLiteral("Cits maksâtâjsclass")}));
-    EXPECT_EQ(Names(*TalonPayers).at(kTalonInsurerPayerIndex), QStringLiteral("Apdroðinâtâjs"));
+    EXPECT_EQ(Names(*TalonPayers), (QStringList{QString(), "Valsts", "Pacients", QStringLiteral("Apdrošinātājs"),
+                                                QStringLiteral("Darba devējs"), QStringLiteral("Cits maksātājs")}));
+    EXPECT_EQ(Names(*TalonPayers).at(kTalonInsurerPayerIndex), QStringLiteral("Apdrošinātājs"));
     EXPECT_FALSE(Names(*TalonPatientGroups).first().isEmpty());
 }
 
@@ -89,13 +109,13 @@ TEST_F(TalonCodeTablesTest, PatientGroupsStartWithTheirTwoCharacterCode)
         EXPECT_EQ(codes[at].size(), 2);
         EXPECT_TRUE(texts[at].startsWith(codes[at] + QStringLiteral(" - "))) << texts[at].toStdString();
     }
-    EXPECT_TRUE(texts.last().contains(QStringLiteral("\"Rindu likvidçðanai ambulatorajâ aprûpç\"")));
+    EXPECT_TRUE(texts.last().contains(QStringLiteral("\"Rindu likvidēšanai ambulatorajā aprūpē\"")));
 }
 
 TEST_F(TalonCodeTablesTest, EFormsAreStoredByTheirShortCode)
 {
     EXPECT_EQ(Names(*TalonEForms), (QStringList{QString(), "E 106", "E 109", "E 112", "E 121"}));
-    EXPECT_TRUE(TalonEForms->GetValue(QStringLiteral("E 121")).startsWith(QStringLiteral("Pensionâra")));
+    EXPECT_TRUE(TalonEForms->GetValue(QStringLiteral("E 121")).startsWith(QStringLiteral("Pensionāra")));
 }
 
 TEST_F(TalonCodeTablesTest, ManipulationRulesGiveTheSpecialitiesAndDiagnosesOfACode)

@@ -11,7 +11,7 @@
 namespace qor::test {
 namespace {
 
-const QString kText = QStringLiteral("01016\tProfilaktiska apskate\r\n03070\tMâjas vizîte\n\tBez koda\r");
+const QString kText = QStringLiteral("01016\tProfilaktiska apskate\r\n03070\tMājas vizīte\n\tBez koda\r");
 
 QByteArray Utf16(const QString& text, bool bigEndian)
 {
@@ -26,7 +26,7 @@ QByteArray Utf16(const QString& text, bool bigEndian)
 
 TEST(TalonManipulationTextTest, BothUtf16ByteOrdersGiveTheSameLines)
 {
-    const QStringList expected{"01016\tProfilaktiska apskate", QStringLiteral("03070\tMâjas vizîte"), "\tBez koda"};
+    const QStringList expected{"01016\tProfilaktiska apskate", QStringLiteral("03070\tMājas vizīte"), "\tBez koda"};
     EXPECT_EQ(DecodeTalonManipulationText(Utf16(kText, false)), expected);
     EXPECT_EQ(DecodeTalonManipulationText(Utf16(kText, true)), expected);
 }
@@ -66,7 +66,7 @@ TEST_F(TalonManipulationListTest, ResourceLinesBecomeEntriesInResourceOrder)
     INameValuePtr list = CoTalonCodes::CreateManipulations(WriteResource(Utf16(kText, true)));
     QStringList lines;
     list->AddLinesTo(lines);
-    EXPECT_EQ(lines, (QStringList{"Profilaktiska apskate=01016", QStringLiteral("Mâjas vizîte=03070"), "Bez koda="}));
+    EXPECT_EQ(lines, (QStringList{"Profilaktiska apskate=01016", QStringLiteral("Mājas vizīte=03070"), "Bez koda="}));
     EXPECT_EQ(list->FindName(QStringLiteral("01016")), QStringLiteral("Profilaktiska apskate"));
     EXPECT_TRUE(dialogs.Calls().empty());
 }

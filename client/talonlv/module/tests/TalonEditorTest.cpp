@@ -248,8 +248,8 @@ TEST_P(TalonEditorTest, ARefusedSaveWarnsShowsItsTabAndKeepsTheInput)
 TEST_P(TalonEditorTest, ThePickerFiltersByLeadingDigitsAndAPickedManipulationAgainCountsTwice)
 {
     EnsureTalonManipulations();
-    TalonManipulations->AssignFrom({QStringLiteral("Apskate=01016"), QStringLiteral("Vizîte=03070"),
-                                    QStringLiteral("Konsultâcija=03085")});
+    TalonManipulations->AssignFrom({QStringLiteral("Apskate=01016"), QStringLiteral("Vizīte=03070"),
+                                    QStringLiteral("Konsultācija=03085")});
     TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
     ASSERT_NE(editor, nullptr);
     QStringList shownCodes;
@@ -281,7 +281,7 @@ TEST_P(TalonEditorTest, ThePickerFiltersByLeadingDigitsAndAPickedManipulationAga
     ASSERT_EQ(rows.topLevelItemCount(), 2);
     EXPECT_EQ(rows.topLevelItem(0)->text(1), QStringLiteral("03070"));
     EXPECT_EQ(rows.topLevelItem(0)->text(0), QStringLiteral("2"));
-    EXPECT_EQ(rows.topLevelItem(1)->text(2), QStringLiteral("Konsultâcija"));
+    EXPECT_EQ(rows.topLevelItem(1)->text(2), QStringLiteral("Konsultācija"));
     EXPECT_TRUE(editor->IsModified());
 }
 

@@ -410,6 +410,32 @@ TEST_P(TalonSettingsPageTest, ThePageShowsTheStoredSettingsAndWritesThemBackWith
     EXPECT_FALSE(page->IsModified());
 }
 
+TEST_P(TalonSettingsPageTest, TheReportTabKeepsTheAgencyNamespaceAndSchemaLocationTheExportNeeds)
+{
+    TZVTalonSettings stored(&TalonItem());
+    stored.SetReportNamespace(QStringLiteral("urn:old"));
+    const std::unique_ptr<TZVTalonSettingsFrame> page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    page->SelectSubPage(1);
+    auto& uri = Child<QLineEdit>(*page, "EditReportNamespace");
+    auto& location = Child<QLineEdit>(*page, "EditReportSchemaLocation");
+    EXPECT_TRUE(page->CurrentTab()->isAncestorOf(&uri));
+    EXPECT_TRUE(uri.isEnabled()) << "every user who sends talons sets them";
+    EXPECT_EQ(uri.text(), QStringLiteral("urn:old"));
+    EXPECT_TRUE(location.text().isEmpty());
+
+    uri.setText(QStringLiteral(" urn:agency:talons "));
+    emit uri.textEdited(uri.text());
+    location.setText(QStringLiteral("urn:agency:talons talons.xsd"));
+    emit location.textEdited(location.text());
+    ASSERT_TRUE(page->IsModified());
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    page->SavePage();
+    const TZVTalonSettings saved(&TalonItem());
+    EXPECT_EQ(saved.ReportNamespace(), QStringLiteral("urn:agency:talons"));
+    EXPECT_EQ(saved.ReportSchemaLocation(), QStringLiteral("urn:agency:talons talons.xsd"));
+}
+
 TEST_P(TalonSettingsPageTest, APresetNeedsFullCodesAndANewAliasAndThePageStoresTheListInOrder)
 {
     WriteTalonReferrals(TalonItem(), {{QStringLiteral("Dr Ozols"), QStringLiteral("12345678901"), QStringLiteral("P02"),

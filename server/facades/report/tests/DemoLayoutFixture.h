@@ -17,6 +17,21 @@ QList<const DataSource*> BoundSources(const Layout& layout, QStringList* subRepo
 // The datasets a module hands over with one print item, each with the fields it holds.
 using PrintedFields = QHash<QString, QSet<QString>>;
 
+// The journal-row fields the client's report manager adds to a module's print dataset.
+inline QSet<QString> JournalRowPrintFields()
+{
+    return {"JournalTypeName", "OwnedByName", "SignedByName", "OwnedByInit", "SignedByInit",
+            "UnitName",        "DataDate",    "SignedDate",   "OwnedBy",     "SignedBy",
+            "DataRowId",       "Version",     "Private",      "UseTime",     "DateTimeString"};
+}
+
+// The module's dataset with the names of the patient, the user and the unit, the pipes a casebook
+// printout asks for.
+inline PrintedFields WithCasebookPipes(const QString& dataSet, const QSet<QString>& fields)
+{
+    return {{dataSet, fields}, {"Patient", {"Name"}}, {"User", {"Name"}}, {"Unit", {"Name"}}};
+}
+
 struct DemoLayoutCase {
     const char* item;
     bool patientPipe;           // the item asks for the patient's dataset

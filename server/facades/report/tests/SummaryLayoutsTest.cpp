@@ -1,0 +1,29 @@
+#include "DemoLayoutFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::DemoLayoutCase;
+
+class SummaryLayoutsTest : public test::DemoLayoutTest {};
+
+// The summary card, asked for under both spellings, binds the journal-row fields and the text.
+TEST_P(SummaryLayoutsTest, SummaryLayoutsBindTheJournalRowAndTheText)
+{
+    const test::PrintedFields summaries =
+        test::WithCasebookPipes("Casebook_Summary", test::JournalRowPrintFields() + QSet<QString>{"Text"});
+    const DemoLayoutCase cases[] = {
+        {"Summary_Card1", true, "Casebook_Summary", summaries},
+        {"Summary_card1", true, "Casebook_Summary", summaries},
+    };
+    for (const DemoLayoutCase& printout : cases)
+        ExpectBindsWhatIsHandedOver(printout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SummaryLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
