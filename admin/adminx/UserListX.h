@@ -49,8 +49,7 @@ public:
     void DoRefresh() override {}
     // The user read again joins the cache and the tree, whatever the filter; nothing for no row.
     void AddNewUser(int userId) override;
-    // The server's module ids as comma text.
-    void SetModuleIDList(const QString& commaText);
+    void SetModuleIDList(const QString& commaText) override;
 
     // Reads every user into the cache and shows them all.
     void LoadUsers();

@@ -177,6 +177,7 @@ TZVUserRootItem::TZVUserRootItem(TScopeItems& collection)
             throw failure;
         }
         m_userList = userList;
+        userList->SetModuleIDList(GetModuleList());
         StartView(*this, control);
     };
     QObject::connect(m_module->ActionNewUser, &QAction::triggered, [this] { ActionNewUserExecute(); });

@@ -9,6 +9,9 @@ class IZVUserList : public virtual IAdminViewControl {
 public:
     // Reads the user and adds it as a row; nothing for an unknown user.
     virtual void AddNewUser(int userId) = 0;
+    // The server's module ids as comma text, put before InitForm; the planner-access folder is
+    // shown when it is empty or holds the planner's id.
+    virtual void SetModuleIDList(const QString& commaText) = 0;
 };
 
 } // namespace qor

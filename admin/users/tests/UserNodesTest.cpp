@@ -34,13 +34,20 @@ class FakeUserList : public IZVUserList {
 public:
     QWidget* Widget() override { return &widget; }
     void SetAxBorderStyle(int style) override { borderStyle = style; }
-    void InitForm(const QString& ticket, const QString& facadeServer) override { started << ticket << facadeServer; }
+    void InitForm(const QString& ticket, const QString& facadeServer) override
+    {
+        started << ticket << facadeServer;
+        modulesWhenStarted = modules;
+    }
     void DoRefresh() override {}
     void AddNewUser(int userId) override { added << userId; }
+    void SetModuleIDList(const QString& commaText) override { modules = commaText; }
 
     QWidget widget;
     int borderStyle = -1;
     QStringList started;
+    QString modules = QStringLiteral("not told");
+    QString modulesWhenStarted;
     QList<int> added;
 };
 
@@ -167,11 +174,13 @@ TEST_P(UserNodesTest, TheAdministratorsPickerOffersOnlyTheUnitsUsersWithTheUnitF
 
 TEST_P(UserNodesTest, TheUsersNodeStartsItsViewAndTellsItOfAUserCreatedInTheDialog)
 {
+    m_server.SetModuleList(QStringLiteral("8,22"));
     auto& node = m_server.ScopeItems().Add<TZVUserRootItem>();
     FakeUserList view;
     node.OnInitOCX(view);
     EXPECT_EQ(view.borderStyle, 0);
     EXPECT_EQ(view.started, (QStringList{m_sys, QString::fromLatin1(kEmbeddedServerName)}));
+    EXPECT_EQ(view.modulesWhenStarted, "8,22") << "the server's modules are told before the start";
 
     test::OnNextModal<TZVEditUser>([](TZVEditUser& dialog) { dialog.reject(); });
     node.ActionNewUserExecute();
