@@ -13,24 +13,28 @@
 #include "ServerTestData.h"
 #include "TermSchema.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace qor::test {
 
 namespace {
 
-// The data fields and memos of a layout, in band order.
-QList<const DataSource*> BoundSources(const Layout& layout)
+// The data fields and memos of a report and of its sub-reports, in band order.
+void CollectBoundSources(const Report& report, QList<const DataSource*>& sources, QStringList& subPipelines)
 {
-    QList<const DataSource*> sources;
-    for (const Band& band : layout.report.bands)
+    for (const Band& band : report.bands)
         for (const Component& component : band.components) {
             if (const auto* text = std::get_if<DbText>(&component))
                 sources << &text->source;
             else if (const auto* memo = std::get_if<DbMemo>(&component))
                 sources << &memo->source;
+            else if (const auto* sub = std::get_if<SubReport>(&component)) {
+                subPipelines << sub->pipeline;
+                CollectBoundSources(*sub->report, sources, subPipelines);
+            }
         }
-    return sources;
 }
 
 } // namespace
@@ -73,11 +77,15 @@ void DemoLayoutTest::ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout)
         ++active;
         const Layout layout = LoadLayout(definitions->FieldByName("Template").AsBytes());
         EXPECT_EQ(layout.report.mainPipeline, printout.mainPipeline);
-        const QList<const DataSource*> sources = BoundSources(layout);
+        QList<const DataSource*> sources;
+        QStringList subPipelines;
+        CollectBoundSources(layout.report, sources, subPipelines);
         EXPECT_FALSE(sources.isEmpty());
         for (const DataSource* source : sources)
             EXPECT_TRUE(printout.printed.value(source->pipeline).contains(source->field))
                 << source->pipeline.toStdString() << "." << source->field.toStdString();
+        for (const QString& pipeline : subPipelines)
+            EXPECT_TRUE(printout.printed.contains(pipeline)) << "sub-report over " << pipeline.toStdString();
     }
     EXPECT_GT(active, 0);
 }
