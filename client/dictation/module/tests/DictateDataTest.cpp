@@ -1,8 +1,10 @@
 #include "ActionHost.h"
+#include "ActionImage.h"
 #include "DictateFixture.h"
 #include "DictationClient.h"
 #include "IDataRow.h"
 #include "MacroCommand.h"
+#include "ModuleActionSummary.h"
 #include "ModuleMenuPlaces.h"
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
@@ -129,6 +131,16 @@ TEST_P(DictateDataTest, ChangingCasebookIsRefusedWhileATapeRecords)
     EXPECT_FALSE(m_module.CanChangeParty());
     ASSERT_FALSE(m_dialogs.Calls().empty());
     EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtWarning);
+}
+
+TEST_P(DictateDataTest, TheActionsCarryTheirCategoriesAndTheNewOneTheModuleOverlay)
+{
+    EXPECT_EQ(test::ActionSummaries(m_module.ModuleActions()),
+              QStringList({"act07NewDicate catNew New dictate", "act0FDictationsOverView catOverView Dictations overview",
+                           "act36MediaPLayer Diktering ", "act3AMediaPLayer Diktering "}));
+    EXPECT_EQ(m_module.OrgImageIndex(), 20) << "the new-dictation action's image before the overlay";
+    EXPECT_NE(ActionImageIndex(*m_module.ModuleActions().FindAction(QStringLiteral("act07NewDicate"))), 20)
+        << "the new action shows the overlaid image";
 }
 
 TEST_P(DictateDataTest, TheMainWindowsControlHostsThePanelAndShowsItForTheActiveTapeWhenFramesGo)
