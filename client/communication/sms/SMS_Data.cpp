@@ -101,7 +101,7 @@ bool SaveSMS(DataSet& record, bool send)
     } catch (const EOleException& error) {
         if (FacadeErrorCode(error.ErrorCode()) != kSmsServiceMissingCode)
             throw;
-        ShowMessageDlg(QStringLiteral("Address for SMS-service not found"), MsgDlgType::mtInformation, mbOK);
+        ShowMessageDlg(QObject::tr("Address for SMS-service not found"), MsgDlgType::mtInformation, mbOK);
     }
     return true;
 }

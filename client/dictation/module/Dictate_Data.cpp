@@ -434,9 +434,13 @@ void TZVDictateData::GetMiniVariants(ContainerType framesetKind, QString& captio
 
 void TZVDictateData::TakeHostControl(QAction& action, const QString& name)
 {
-    QWidget* control = ActionHost(action);
-    if (!control)
+    QWidget* host = ActionHost(action);
+    if (!host)
         return;
+    // A control of this party's own in the tool bar's host, which the other parties share.
+    auto* control = new QWidget(host);
+    if (host->layout())
+        host->layout()->addWidget(control);
     m_hostControl = control;
     control->setObjectName(name);
     control->hide();
