@@ -8,12 +8,19 @@
 #include "ReportDemoData.h"
 #include "ReportFacade.h"
 #include "ReportFacadeOperations.h"
+#include "ReportEngine.h"
+#include "ReportEvaluator.h"
 #include "ReportLayout.h"
+#include "ReportPipeline.h"
 #include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "TermSchema.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +42,41 @@ void CollectBoundSources(const Report& report, QList<const DataSource*>& sources
                 CollectBoundSources(*sub->report, sources, subPipelines);
             }
         }
+}
+
+// Formulas as plain identifiers (group fields, page numbers); anything else prints empty.
+class IdentifierEvaluator final : public ReportEvaluator {
+public:
+    QVariant Evaluate(const QString& formula, const Lookup& lookup) const override
+    {
+        return lookup(formula.trimmed()).value_or(QVariant());
+    }
+};
+
+// The texts the layout prints over one row of each handed-over dataset, every field holding
+// "Pipeline.Field". Throws what the engine throws.
+QStringList PrintedTexts(const Layout& layout, const PrintedFields& printed)
+{
+    std::vector<std::unique_ptr<DataSet>> rows;
+    DataContext context;
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+        auto& data = *rows.emplace_back(std::make_unique<DataSet>());
+        for (const QString& field : it.value())
+            data.AddFieldDef({field, FieldType::String, 200});
+        data.Append();
+        for (const QString& field : it.value())
+            data.FieldByName(field).SetAsString(it.key() + u'.' + field);
+        data.Post();
+        context.AddPipeline(it.key(), it.key(), data);
+    }
+    const IdentifierEvaluator evaluator;
+    const PageList pages = ReportEngine(evaluator).Generate(layout, context);
+    QStringList texts;
+    for (const Page& page : pages.Pages())
+        for (const PageItem& item : page.items)
+            if (const auto* run = std::get_if<TextRun>(&item))
+                texts << run->text;
+    return texts;
 }
 
 } // namespace
@@ -86,6 +128,11 @@ void DemoLayoutTest::ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout)
                 << source->pipeline.toStdString() << "." << source->field.toStdString();
         for (const QString& pipeline : subPipelines)
             EXPECT_TRUE(printout.printed.contains(pipeline)) << "sub-report over " << pipeline.toStdString();
+        QStringList texts;
+        EXPECT_NO_THROW(texts = PrintedTexts(layout, printout.printed));
+        const QString mainPrefix = QString::fromLatin1(printout.mainPipeline) + u'.';
+        EXPECT_TRUE(std::ranges::any_of(texts, [&mainPrefix](const QString& text) { return text.startsWith(mainPrefix); }))
+            << "the detail band prints the main dataset's row";
     }
     EXPECT_GT(active, 0);
 }
