@@ -48,8 +48,8 @@ SignedDictationPlugins::SignedDictationPlugins(const QString& folder, const QByt
 std::unique_ptr<SignedDictationPlugins> ConfiguredDictationPlugins(const Registry& machine)
 {
     const QString key = QString::fromLatin1(kDictationPluginKey);
-    const std::optional<QString> folder = machine.ReadString(key, QStringLiteral("PluginFolder"));
-    const std::optional<QByteArray> publicKey = machine.ReadBinary(key, QStringLiteral("PluginPublicKey"));
+    const std::optional<QString> folder = machine.ReadString(key, QString::fromLatin1(kDictationPluginFolder));
+    const std::optional<QByteArray> publicKey = machine.ReadBinary(key, QString::fromLatin1(kDictationPluginPublicKey));
     if (!folder || !publicKey)
         return std::make_unique<SignedDictationPlugins>(QString(), QByteArray());
     return std::make_unique<SignedDictationPlugins>(*folder, *publicKey);

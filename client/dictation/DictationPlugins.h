@@ -51,6 +51,8 @@ private:
 // public key that signs the plug-ins (binary "PluginPublicKey", 32 bytes). It lives in the
 // machine's registry, which only an administrator may change.
 inline constexpr char kDictationPluginKey[] = "\\software\\Kavlen\\Qor\\Dictation";
+inline constexpr char kDictationPluginFolder[] = "PluginFolder";
+inline constexpr char kDictationPluginPublicKey[] = "PluginPublicKey";
 
 // The signed plug-ins the machine's configuration names; none while either value is missing.
 std::unique_ptr<SignedDictationPlugins> ConfiguredDictationPlugins(const Registry& machine);

@@ -20,7 +20,7 @@ constexpr QSize kMiniDefaultSize{300, 100};
 TZVDocWatchData::TZVDocWatchData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewDocWatch(AddModuleAction(QStringLiteral("act0BViewDocWatch"), tr("Document"), kDocWatchImageIndex,
-                                     [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                                     TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Document tracking"));
     SetOrgImageIndex(kDocWatchImageIndex);

@@ -2,6 +2,7 @@
 
 #include "AddressPreview.h"
 #include "DataSet.h"
+#include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "ZVTreeNavigator.h"
 #include "ModuleParamCommand.h"
@@ -24,12 +25,15 @@ constexpr int kModuleImage = 3;
 TZVAddressData::TZVAddressData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
 {
     SetCaption(tr("Addresses"));
-    m_newAddress = AddModuleAction(QStringLiteral("act0BNewAddress"), tr("Address"), kModuleImage,
+    m_newAddress = AddModuleAction(QStringLiteral("act0BNewAddress"), tr("Address"), kModuleImage, TActionCategory::New,
                                    [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); });
-    m_newAddress->setStatusTip(tr("New address"));
+    m_newAddress->setToolTip(tr("New address"));
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_newAddress, orgImageIndex, ModuleID());
+    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kModuleImage);
     m_viewAddresses = AddModuleAction(QStringLiteral("act0BViewAddress"), tr("Addresses"), kModuleImage,
-                                      [this] { RunModuleCommand(TModuleCommand::mcOverView); });
-    m_viewAddresses->setStatusTip(tr("Addresses overview"));
+                                      TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); });
+    m_viewAddresses->setToolTip(tr("Addresses overview"));
     MenuCreate().addAction(m_newAddress);
     MenuVisa().addAction(m_viewAddresses);
     Frames().AddFrame<TfrmAddressOverview>(TModuleCommand::mcOverView);

@@ -26,14 +26,16 @@ namespace {
 
 const QString kCardXmlParam = QStringLiteral("CARD_XML");
 constexpr TBusFlags kAcceptOtherModulesRows = kBusAcceptOtherChanged | kBusAcceptOtherAdded;
+constexpr int kModuleImage = 0;
 
 } // namespace
 
 TZVCardReaderData::TZVCardReaderData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
 {
     SetCaption(tr("CardReader Dk"));
-    m_viewCardReader = AddModuleAction(QStringLiteral("act0BViewCardReader"), tr("CardReader"), 0,
-                                       [this] { RunModuleCommand(TModuleCommand::mcOverView); });
+    m_viewCardReader = AddModuleAction(QStringLiteral("act0BViewCardReader"), tr("CardReader"), kModuleImage,
+                                       TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); });
+    SetOrgImageIndex(kModuleImage);
     MenuVisa().addAction(m_viewCardReader);
     Frames().AddFrame<TfrmCardReaderOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame<TZVCardReaderSettingsFrame>(TModuleCommand::mcSettings);

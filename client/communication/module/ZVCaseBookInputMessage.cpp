@@ -43,8 +43,13 @@ const TCasebookImport& CasebookImport()
     return Import();
 }
 
-TZVCaseBookInputMessage::TZVCaseBookInputMessage(QWidget* owner) : TZVMessageFrame(owner)
+TZVCaseBookInputMessage::TZVCaseBookInputMessage(QWidget* owner)
+    : TZVMessageFrame(owner),
+      m_unknownSender(new QLabel(tr("The sender is not in the address register: the casebook cannot be imported."), this))
 {
+    m_unknownSender->setObjectName(QStringLiteral("lblUnknownSender"));
+    m_unknownSender->setWordWrap(true);
+    m_unknownSender->hide();
     auto* caption = new QLabel(tr("Casebook"), this);
     caption->setObjectName(QStringLiteral("Bevel1"));
     auto* picture = new QLabel(this);
@@ -52,6 +57,7 @@ TZVCaseBookInputMessage::TZVCaseBookInputMessage(QWidget* owner) : TZVMessageFra
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(picture);
     layout->addWidget(caption, 1);
+    layout->addWidget(m_unknownSender, 2);
 }
 
 void TZVCaseBookInputMessage::Prepare()
@@ -62,7 +68,9 @@ void TZVCaseBookInputMessage::Prepare()
 
 void TZVCaseBookInputMessage::UpdateView()
 {
-    SetCanImport(JournalTypeID() > 0 && FromAddressID() > 0 && CasebookImport());
+    const bool registeredSender = FromAddressID() > 0;
+    m_unknownSender->setVisible(!registeredSender);
+    SetCanImport(JournalTypeID() > 0 && registeredSender && CasebookImport());
 }
 
 QString TZVCaseBookInputMessage::CasebookData()

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QLabel;
+
 namespace qor {
 
 // Where a received casebook goes: the casebook text (the sender's export), the session's unit,
@@ -23,9 +25,14 @@ public:
     explicit TZVCaseBookInputMessage(QWidget* owner = nullptr);
 
     void Prepare() override;
+    // Importable with a casebook chosen, a sender from the address register and an import; a
+    // sender outside the register is told why it is not.
     void UpdateView() override;
     // The casebook text the message carries (UnpackCasebookExport, its limits and errors).
     QString CasebookData();
+
+private:
+    QLabel* m_unknownSender;
 };
 
 // The action frame of "QorCasebook": the patient matched by code number, the logged-in user

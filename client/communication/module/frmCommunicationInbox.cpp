@@ -353,12 +353,13 @@ void TfrmCommunicationInbox::UpdateButtons()
     if (List()->topLevelItemCount() > 0 && !List()->currentItem())
         List()->setCurrentItem(List()->topLevelItem(0));
     const QTreeWidgetItem* item = SelectedItem();
-    const bool enabled = item && IsCheckable(*item);
     const QString status = item ? item->text(LetterColumn) : QString();
-    m_btnView->setEnabled(item);
-    m_btnComment->setEnabled(enabled);
-    m_btnEdit->setEnabled(enabled && IsImportableMessageType(item->text(TypeNameColumn)));
-    m_btnReject->setEnabled(enabled && status != QLatin1String("P") && status != QLatin1String("R"));
+    const OverviewToolBarState state = ToolBarRule(item && IsCheckable(*item), SelectedId());
+    const auto allowed = [&state](int tag) { return state.Enabled(tag).value_or(false); };
+    m_btnView->setEnabled(allowed(kViewTag));
+    m_btnComment->setEnabled(allowed(kEditTag));
+    m_btnEdit->setEnabled(allowed(kEditTag) && IsImportableMessageType(item->text(TypeNameColumn)));
+    m_btnReject->setEnabled(allowed(kDeleteTag) && status != QLatin1String("P") && status != QLatin1String("R"));
 }
 
 void TfrmCommunicationInbox::SelectionChanged()

@@ -3,6 +3,9 @@
 #include "CommunicationFilters.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
+#include "SessionRights.h"
+#include "UserRights.h"
+#include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 
@@ -47,6 +50,20 @@ void TfrmCommunicationList::DoStyleChanged(TModuleID)
 {
     m_shownId = -1;
     UpdatePreview();
+}
+
+OverviewToolBarState TfrmCommunicationList::ToolBarRule(bool canEdit, int rowId) const
+{
+    OverviewToolBarInput input;
+    input.moduleId = ModuleId();
+    input.canEdit = canEdit;
+    input.rowId = rowId;
+    if (Party()) {
+        input.party = Party()->Rights();
+        TZVUserRights* rights = SessionUserRights();
+        input.rightsDenied = rights && !rights->IsModuleAllowed(Party()->JournalTypeID(), ModuleId());
+    }
+    return UpdateOverviewToolBar(input);
 }
 
 } // namespace qor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PartyToolBars.h"
 #include "ZVSlideFrame.h"
 
 class QTreeWidget;
@@ -28,6 +29,13 @@ protected:
 
     QVBoxLayout& Filters() const { return *m_filters; }
     void SetShownPreviewId(int id) { m_shownId = id; }
+    // The overview tool-bar rule for the selected row (-1: none): the party's rights, the module and
+    // the session's rights to it in the party's journal type.
+    OverviewToolBarState ToolBarRule(bool canEdit, int rowId) const;
+    // The buttons' classes in that rule.
+    static constexpr int kEditTag = 2;
+    static constexpr int kViewTag = 3;
+    static constexpr int kDeleteTag = 5;
 
     void DoStyleChanged(TModuleID moduleID) override;
 

@@ -271,7 +271,7 @@ int TfrmCommunicationOutbox::SelectedId() const
 void TfrmCommunicationOutbox::UpdateButtons()
 {
     const QTreeWidgetItem* item = SelectedItem();
-    m_btnView->setEnabled(item);
+    m_btnView->setEnabled(ToolBarRule(true, SelectedId()).Enabled(kViewTag).value_or(false));
     const bool canceled = item && item->text(CanceledColumn) == QLatin1String("Canceled");
     const bool acknowledged = item && !item->text(AckColumn).isEmpty();
     m_btnCancel->setEnabled(item && !canceled && !acknowledged);

@@ -2,6 +2,7 @@
 
 #include "CommunicationCalls.h"
 #include "CommunicationSettings.h"
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
@@ -9,6 +10,7 @@
 #include "MessageDialogs.h"
 #include "MessagePatient.h"
 #include "PatientFinder.h"
+#include "UZVAddressCard.h"
 #include "ZVMessageFrame.h"
 
 #include <QComboBox>
@@ -54,13 +56,14 @@ TfrmCommunication_Action::TfrmCommunication_Action(QWidget* owner)
       m_messagePatient(AddLabel(this, QStringLiteral("lblPat"))),
       m_messageUser(AddLabel(this, QStringLiteral("lblUser"))),
       m_messageCasebook(AddLabel(this, QStringLiteral("lblCaseBook"))),
-      m_patientCard(AddLabel(this, QStringLiteral("PatientCard2"))),
+      m_patientCard(Named(new TZVPatientAddressCard(this), QStringLiteral("PatientCard2"))),
       m_userCaption(AddLabel(this, QStringLiteral("ZVCBUser"))),
       m_doubleRegistered(AddLabel(this, QStringLiteral("lblDoubleReg"))),
       m_users(new QComboBox(this)),
       m_casebooks(new QComboBox(this)),
       m_findPatient(new QPushButton(tr("Find/Reg pat..."), this))
 {
+    InitPatientAddressCard(*m_patientCard);
     auto* choices = new QGroupBox(this);
     choices->setObjectName(QStringLiteral("Panel1"));
     auto* grid = new QFormLayout(choices);
@@ -195,7 +198,7 @@ void TfrmCommunication_Action::AutoMatch()
 void TfrmCommunication_Action::ChoosePatient(int patientId)
 {
     const TZVPatient patient = SessionFrameData().GetPatient(patientId);
-    m_patientCard->setText(QStringLiteral("Codenumber=%1\nName=%2").arg(patient.CodeNumber(), patient.Name()));
+    FillPatientAddressCard(*m_patientCard, patient);
     m_patientText = patient.Name() + u' ' + patient.CodeNumber();
     m_doubleRegistered->setVisible(patient.doubleRegistered);
     m_input->SetPrivate(patient.isPrivate);

@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace qor {
 
 class TZVMessageFrame;
+class TZVPatientAddressCard;
 
 // The action frame of every kind but "QorAddress" and "QorCasebook": beside what the message
 // says ("Info in message") it shows what the system chose ("Info in Qor"): the patient, the
@@ -56,7 +57,7 @@ protected:
     bool SelectUser(int userDataId);
     // Name and code number of the chosen patient; empty for none.
     const QString& PatientText() const { return m_patientText; }
-    QLabel* PatientCard() const { return m_patientCard; }
+    TZVPatientAddressCard* PatientCard() const { return m_patientCard; }
     void SetPatientAuto(bool value) { m_patientAuto = value; }
     void SetReceiverAuto(bool value) { m_receiverAuto = value; }
 
@@ -78,7 +79,7 @@ private:
     QLabel* m_messagePatient;
     QLabel* m_messageUser;
     QLabel* m_messageCasebook;
-    QLabel* m_patientCard;
+    TZVPatientAddressCard* m_patientCard;
     QLabel* m_userCaption;
     QLabel* m_doubleRegistered;
     QComboBox* m_users;

@@ -53,12 +53,12 @@ QString Text(const DataSet& record, const char* field)
 TZVSMSData::TZVSMSData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
 {
     SetCaption(tr("SMS"));
-    m_newSMS = AddModuleAction(QStringLiteral("act0FNewSMS"), tr("SMS"), kModuleImage,
+    m_newSMS = AddModuleAction(QStringLiteral("act0FNewSMS"), tr("SMS"), kModuleImage, TActionCategory::New,
                                [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); });
     int orgImageIndex = OrgImageIndex();
     ImageModule2().ApplyModuleOverlay(*m_newSMS, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex);
-    m_viewSMS = AddModuleAction(QStringLiteral("act0FViewSMS"), tr("SMS"), kModuleImage,
+    m_viewSMS = AddModuleAction(QStringLiteral("act0FViewSMS"), tr("SMS"), kModuleImage, TActionCategory::OverView,
                                 [this] { RunModuleCommand(TModuleCommand::mcOverView); });
     m_sendToSMS = AddModuleAction(QStringLiteral("act4CSendToSMS"), tr("New SMS"), kModuleImage, [this] {
         TZVOpenModuleCommand command;
@@ -101,7 +101,7 @@ bool SaveSMS(DataSet& record, bool send)
     } catch (const EOleException& error) {
         if (FacadeErrorCode(error.ErrorCode()) != kSmsServiceMissingCode)
             throw;
-        ShowMessageDlg(QStringLiteral("Address for SMS-service not found"), MsgDlgType::mtInformation, mbOK);
+        ShowMessageDlg(QObject::tr("Address for SMS-service not found"), MsgDlgType::mtInformation, mbOK);
     }
     return true;
 }
@@ -140,6 +140,7 @@ std::unique_ptr<DataSet> RenderSMSPreview(TfrmPreViewRich& preview, const QStrin
     preview.BeginLoad();
     TZVPanelHead& head = *preview.Head();
     head.SetCols(2);
+    head.SetImages(ImageModule2().cxModules_16().Icons());
     head.SetImageIndex(TZVSMSData::kModuleImage);
     head.GetColumn(1)->SetText(QObject::tr("SMS"));
     if (!record->IsEmpty()) {

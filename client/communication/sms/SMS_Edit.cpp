@@ -362,7 +362,7 @@ void TfrmSMSEdit::ChoosePatientNumbers()
     m_edtOtherDescription->setEnabled(false);
     const QStringList numbers = SplitPhoneNumbers(m_card->GetMobile().trimmed());
     if (numbers.isEmpty()) {
-        ShowMessageDlg(QStringLiteral("There is no cellphone number registered for this patient."),
+        ShowMessageDlg(tr("There is no cellphone number registered for this patient."),
                        MsgDlgType::mtInformation, mbOK);
         SelectReceiver(TSMSReceiverType::rtOther);
         return;
@@ -385,7 +385,7 @@ void TfrmSMSEdit::ChooseRelativeNumbers()
         AddEntries(description, SplitPhoneNumbers(TextOf(*relatives, "MobilePhone").trimmed()));
     }
     if (m_numbers.isEmpty()) {
-        ShowMessageDlg(QStringLiteral("There are no relatives with registered cellphone numbers for this patient."),
+        ShowMessageDlg(tr("There are no relatives with registered cellphone numbers for this patient."),
                        MsgDlgType::mtInformation, mbOK);
         SelectReceiver(TSMSReceiverType::rtOther);
         return;
@@ -405,7 +405,7 @@ void TfrmSMSEdit::ChooseAddressPersonNumbers()
         return;
     }
     if (addressBook.SelectedPersonID() <= 0) {
-        ShowMessageDlg(QStringLiteral("Please select a person at this address."), MsgDlgType::mtInformation, mbOK);
+        ShowMessageDlg(tr("Please select a person at this address."), MsgDlgType::mtInformation, mbOK);
         SelectReceiver(TSMSReceiverType::rtOther);
         return;
     }
@@ -414,7 +414,7 @@ void TfrmSMSEdit::ChooseAddressPersonNumbers()
     const QString name = TextOf(*person, "Name");
     const QStringList numbers = SplitPhoneNumbers(TextOf(*person, "MobilePhone"));
     if (numbers.isEmpty()) {
-        ShowMessageDlg(QStringLiteral("There is no cellphone number registered for") + u' ' + name,
+        ShowMessageDlg(tr("There is no cellphone number registered for") + u' ' + name,
                        MsgDlgType::mtInformation, mbOK);
         SelectReceiver(TSMSReceiverType::rtOther);
         m_edtOtherDescription->setText(name);
@@ -537,8 +537,8 @@ void TfrmSMSEdit::IncludeInfoClicked()
         m_prefix = SMSPatientInfoPrefix(m_card->GetCodeNumber(), m_card->GetPatientName());
         const int overflow = PatientInfoOverflow(m_prefix, message);
         if (overflow > 0) {
-            ShowMessageDlg(QStringLiteral("There is not enough space to include patient info. You need to delete") + u' '
-                               + QString::number(overflow) + u' ' + QStringLiteral("characters."),
+            ShowMessageDlg(tr("There is not enough space to include patient info. You need to delete") + u' '
+                               + QString::number(overflow) + u' ' + tr("characters."),
                            MsgDlgType::mtInformation, mbOK);
             m_chkIncludeInfo->setChecked(false);
             return;

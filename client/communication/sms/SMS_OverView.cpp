@@ -343,13 +343,13 @@ void TfrmSMSOverView::DeleteSMS()
         if (row->GetChecked() && !row->GetIsGroup())
             ids << row->GetCell(colID)->GetText();
     }
-    QString question = QStringLiteral("Do you want to delete %1 registrations?").arg(ids.size());
+    QString question = tr("Do you want to delete %1 registrations?").arg(ids.size());
     if (ids.isEmpty()) {
         const QString selected = SelectedText(colID);
         if (selected.isEmpty())
             return;
         ids << selected;
-        question = QStringLiteral("Do you want to delete selected registration?");
+        question = tr("Do you want to delete selected registration?");
     }
     if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
         return;

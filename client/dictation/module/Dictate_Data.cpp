@@ -155,12 +155,14 @@ TzvDictationClient& DictationClient()
 TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newDictate(AddModuleAction(QStringLiteral("act07NewDicate"), Tr("Dictate"), kDictateImageIndex,
-                                   [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
+                                   TActionCategory::New, [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewDictations(AddModuleAction(QStringLiteral("act0FDictationsOverView"), Tr("Dictations"), kDictateImageIndex,
-                                       [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                                       TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(Tr("Dictation"));
-    SetOrgImageIndex(kDictateImageIndex);
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_newDictate, orgImageIndex, ModuleID());
+    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kDictateImageIndex);
     m_newDictate->setToolTip(Tr("New dictate"));
     m_viewDictations->setToolTip(Tr("Dictations overview"));
     MenuCreate().addAction(m_newDictate);
@@ -180,6 +182,8 @@ TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     });
     m_userPlayer = AddModuleAction(QStringLiteral("act3AMediaPLayer"), QString(), kDictateImageIndex,
                                    [this] { TakeHostControl(*m_userPlayer, QStringLiteral("User")); });
+    for (QAction* player : {m_casebookPlayer, m_userPlayer})
+        SetActionCategory(*player, QStringLiteral("Diktering"));
     m_facade.SetModule(DictateFacade::DictateModule());
     Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcEdit);
@@ -430,9 +434,13 @@ void TZVDictateData::GetMiniVariants(ContainerType framesetKind, QString& captio
 
 void TZVDictateData::TakeHostControl(QAction& action, const QString& name)
 {
-    QWidget* control = ActionHost(action);
-    if (!control)
+    QWidget* host = ActionHost(action);
+    if (!host)
         return;
+    // A control of this party's own in the tool bar's host, which the other parties share.
+    auto* control = new QWidget(host);
+    if (host->layout())
+        host->layout()->addWidget(control);
     m_hostControl = control;
     control->setObjectName(name);
     control->hide();

@@ -102,8 +102,8 @@ public:
     TzvDictationClient& Client() const;
     void SetClient(TzvDictationClient* client) { m_client = client; }
 
-    // The control in which the plug-in panel is shown for this party; set by the main window
-    // through the media-player actions (the control in the action's data).
+    // The control in which the plug-in panel is shown for this party; built in the main window's
+    // tool-bar host when the main window runs the media-player actions with it.
     QWidget* HostControl() const { return m_hostControl; }
 
     // Takes the tape back from the plug-in when it holds it, forgets it as the active tape and
@@ -136,8 +136,8 @@ public:
 
 private:
     QWidget* CreatePreview(QWidget* owner, int dataRowId);
-    // Keeps the control of the action's data as the host control under that name, hidden, with
-    // the plug-in panel in it.
+    // Builds the host control under that name in the host the action runs with, hidden, with the
+    // plug-in panel in it.
     void TakeHostControl(QAction& action, const QString& name);
     void MovePanelIntoHost();
 

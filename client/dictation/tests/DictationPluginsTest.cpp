@@ -1,5 +1,7 @@
 #include "DictationTestSupport.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QWidget>
 
@@ -57,6 +59,20 @@ TEST(ConfiguredDictationPlugins, NeedBothTheFolderAndTheKeyOfTheMachine)
 
     machine.WriteBinary(key, QStringLiteral("PluginPublicKey"), folder.publicKey);
     EXPECT_EQ(ConfiguredDictationPlugins(machine)->Classes().size(), 1);
+}
+
+// What a demo workstation meets once it pins the demo key: the sound recorder as built, with the
+// signature the build gave it, loads from its own folder; another key still refuses it.
+TEST(ConfiguredDictationPlugins, TheBuiltSoundRecorderLoadsWithTheDemoKey)
+{
+    QFile keyFile(QStringLiteral(QOR_DEMO_PUBLIC_KEY));
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const QByteArray demoKey = QByteArray::fromHex(keyFile.readAll().trimmed());
+    const QString folder = QFileInfo(QStringLiteral(QOR_SOUND_RECORDER_PLUGIN)).absolutePath();
+    const SignedDictationPlugins plugins(folder, demoKey);
+    EXPECT_TRUE(plugins.Refusals().isEmpty()) << plugins.Refusals().join(u'\n').toStdString();
+    EXPECT_EQ(plugins.Classes().size(), 1) << "the folder holds the sound recorder alone";
+    EXPECT_TRUE(SignedDictationPlugins(folder, QByteArray(32, 'k')).Classes().isEmpty());
 }
 
 TEST(ClassesOfCategory, SeesAtMostFiftyClasses)

@@ -5,6 +5,7 @@
 #include "DocWatch_OverView.h"
 #include "MacroCommand.h"
 #include "ModalDialogs.h"
+#include "ModuleActionSummary.h"
 #include "ModuleMenuPlaces.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
@@ -84,6 +85,13 @@ TEST(DocWatchMenuTest, TheOverviewItemGoesUnderTrackingInEveryContainer)
     EXPECT_EQ(test::ModuleMenuPlaces<TZVDocWatchData>({"muViewDocWatch"}),
               (QStringList{"My work: muViewDocWatch OvTracking", "casebook: muViewDocWatch OvTracking",
                            "patient administration: muViewDocWatch OvTracking"}));
+}
+
+TEST(DocWatchMenuTest, TheOverviewActionIsAnOverview)
+{
+    TZVDocWatchData module(nullptr);
+    EXPECT_EQ(test::ActionSummaries(module.ModuleActions()),
+              QStringList({"act0BViewDocWatch catOverView Document tracking overview"}));
 }
 
 TEST_P(DocWatchOverViewTest, TheTrackViewGroupsByDirectionAndPutsFollowUpsNotBegunUnderFuture)

@@ -25,6 +25,8 @@ int IntegerOf(const DataSet& row, const char* name)
     return row.FieldByName(QLatin1String(name)).AsInteger();
 }
 
+constexpr int kNoReadAccessCode = 15;
+
 class TLabModuleResultStore final : public ILabResultStore {
 public:
     TLabResultRecordsets NewResult() override
@@ -41,8 +43,8 @@ public:
         try {
             order = std::get<0>(FacadeProxy::Call(CurrentSession(), LabFacade::GetOrder, dataRowId));
         } catch (const EOleException& error) {
-            // A refusal of the server (no such row, no right to read it) means no order here.
-            if (FacadeErrorCode(error.ErrorCode()) < 0 || EndsSession(error.ErrorCode()))
+            // Only the refusal to read the order means no order here; any other failure is reported.
+            if (FacadeErrorCode(error.ErrorCode()) != kNoReadAccessCode)
                 throw;
             return std::nullopt;
         }

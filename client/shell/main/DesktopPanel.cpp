@@ -25,9 +25,9 @@ struct ToolbarLayout {
 
 const ToolbarLayout kStandardToolbars[] = {
     {"tbMain", TToolbarArea::kAlwaysTag, "act03GetPatient;act03ClosePatient;act03Refresh;act02Print;act00Help"},
-    {"tbMyWork", TToolbarArea::kMyWorkTag, "act01Macro;act03MakeRunList"},
+    {"tbMyWork", TToolbarArea::kMyWorkTag, "act01Macro;act03MakeRunList;comp_act3AMediaPLayer"},
     {"tbCasebook", TToolbarArea::kCasebookTag,
-     "comp_act13SelectCareSupply;act03NoSplit;act03SplitH;act03SplitV;act03SendCaseBook"},
+     "comp_act13SelectCareSupply;act03NoSplit;act03SplitH;act03SplitV;act03SendCaseBook;comp_act36MediaPLayer"},
 };
 
 QString Text(const TRegItem& parent, const QString& path)

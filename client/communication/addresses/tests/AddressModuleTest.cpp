@@ -1,3 +1,4 @@
+#include "ActionImage.h"
 #include "AddressBookFixture.h"
 #include "AddressCard.h"
 #include "AddressPreview.h"
@@ -7,6 +8,7 @@
 #include "ChildControls.h"
 #include "DataSet.h"
 #include "OpenModuleCommand.h"
+#include "ModuleActionSummary.h"
 #include "ModuleParamCommand.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
@@ -99,6 +101,15 @@ TEST_F(AddressModuleTest, TheMainMenuCreatesAnAddressAndShowsTheOverview)
             for (const QAction* item : submenu->actions())
                 items << submenu->objectName() + u'/' + item->objectName();
     EXPECT_EQ(items, QStringList({"mnuCreate/act0BNewAddress", "mnuVisa/act0BViewAddress"}));
+}
+
+TEST_F(AddressModuleTest, TheActionsCarryTheirCategoriesHintsAndTheModuleImage)
+{
+    EXPECT_EQ(test::ActionSummaries(m_module.ModuleActions()),
+              QStringList({"act0BNewAddress catNew New address", "act0BViewAddress catOverView Addresses overview"}));
+    EXPECT_EQ(m_module.OrgImageIndex(), 3) << "the new-address action's image before the module overlay";
+    EXPECT_NE(ActionImageIndex(*m_module.ModuleActions().FindAction(QStringLiteral("act0BNewAddress"))), 3)
+        << "the new action shows the overlaid image";
 }
 
 TEST_F(AddressModuleTest, ThePreviewLeavesBlankContactLinesOut)

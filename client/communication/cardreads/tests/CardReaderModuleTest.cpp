@@ -5,6 +5,7 @@
 #include "CardReaderDk_Settings.h"
 #include "ChildControls.h"
 #include "DataSet.h"
+#include "ModuleActionSummary.h"
 #include "ModuleDataExchange.h"
 #include "ModuleParamCommand.h"
 #include "PatientCardDialogs.h"
@@ -111,6 +112,12 @@ protected:
     TZVCardReaderData m_module{nullptr};
     QStringList m_executed;
 };
+
+TEST_F(CardReaderModuleTest, TheOverviewActionIsAnOverviewWithTheModuleImage)
+{
+    EXPECT_EQ(test::ActionSummaries(m_module.ModuleActions()), QStringList({"act0BViewCardReader catOverView CardReader"}));
+    EXPECT_EQ(m_module.OrgImageIndex(), 0);
+}
 
 TEST_F(CardReaderModuleTest, AReadIsMatchedByCodeNumberOrStoredWithTheCardsName)
 {

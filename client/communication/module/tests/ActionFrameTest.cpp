@@ -8,6 +8,7 @@
 #include "QorMessage.h"
 #include "PatientFinder.h"
 #include "SqlQuery.h"
+#include "UZVAddressCard.h"
 #include "ZVMessageFrame.h"
 #include "frmCommunication_Action.h"
 
@@ -84,6 +85,12 @@ TEST_F(ActionFrameTest, PatientAndReceiverAreFoundFromTheMessageAndACasebookChos
     const int id = ReceiveDocument(LabResult(QStringLiteral("194803122383"), QString::number(m_annaUserId)));
     auto frame = Frame(id);
     EXPECT_TRUE(frame->PatientAuto());
+    const TZVPatientAddressCard& card = *frame->findChild<TZVPatientAddressCard*>(QStringLiteral("PatientCard2"));
+    EXPECT_EQ(card.GetPatientName(), QStringLiteral("Öberg, Märta Åsa"));
+    EXPECT_EQ(card.GetLine(QStringLiteral("Address1")).trimmed(), QStringLiteral("Storgatan 4"))
+        << "the system's address, to compare with the message's";
+    EXPECT_EQ(card.GetLine(QStringLiteral("ZipCity")), QStringLiteral("172 31 Sundbyberg"));
+    EXPECT_EQ(card.Items().size(), 6) << "code number, name, address, zip and city, phone, mobile";
     EXPECT_TRUE(frame->ReceiverAuto());
     EXPECT_EQ(frame->Users()->currentData().toInt(), m_frameData.LoginUser().DataID());
     EXPECT_EQ(frame->Casebooks()->count(), 2) << "the two casebooks anna may sign in";
@@ -178,7 +185,9 @@ TEST_F(ActionFrameTest, NoPatientIsMatchedWithoutACodeNumberOrForAnUnknownOne)
         SCOPED_TRACE(codeNumber);
         auto frame = Frame(ReceiveDocument(LabResult(QString::fromLatin1(codeNumber), QString::number(m_annaUserId))));
         EXPECT_FALSE(frame->PatientAuto());
-        EXPECT_TRUE(frame->findChild<QLabel*>(QStringLiteral("PatientCard2"))->text().isEmpty());
+        const auto* card = frame->findChild<TZVPatientAddressCard*>(QStringLiteral("PatientCard2"));
+        EXPECT_TRUE(card->GetPatientName().trimmed().isEmpty());
+        EXPECT_EQ(card->PatientID(), -1);
         EXPECT_FALSE(frame->CanAccept());
     }
 }

@@ -12,6 +12,7 @@
 #include "ZVCaseBookInputMessage.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -102,6 +103,11 @@ TEST_F(CaseBookMessageTest, AnUnknownPatientIsLoggedAsABlankAndAnUnregisteredSen
     auto stranger = Frame(ReceiveCasebook(QStringLiteral("194803122383"), QStringLiteral("7350000009999")));
     Choose(*stranger->Casebooks(), JournalType("Primary care"));
     EXPECT_FALSE(stranger->CanAccept()) << "a sender outside the register";
+    const auto told = [](const TfrmCommunication_CaseBook& frame) {
+        return !frame.InputFrame()->findChild<QLabel*>(QStringLiteral("lblUnknownSender"))->isHidden();
+    };
+    EXPECT_TRUE(told(*stranger)) << "the frame says why";
+    EXPECT_FALSE(told(*frame));
 
     SetCasebookImport({});
     auto noImport = Frame(ReceiveCasebook(QStringLiteral("194803122383")));

@@ -3,9 +3,11 @@
 #include "DataSet.h"
 #include "GetPatientFacade.h"
 #include "ModalDialogs.h"
+#include "ModuleActionSummary.h"
 #include "ModuleMenuPlaces.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PanelHead.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "SMS_Data.h"
@@ -169,12 +171,20 @@ TEST(SMSMenuTest, TheMenuItemsGoUnderCommunicationInMyWorkAndUnderOtherElsewhere
                            "patient administration: muNewSMS NewOther", "patient administration: muViewSMS OvOther"}));
 }
 
+TEST(SMSActionsTest, TheNewAndOverviewActionsCarryTheirCategories)
+{
+    TZVSMSData module(nullptr);
+    EXPECT_EQ(test::ActionSummaries(module.ModuleActions()),
+              QStringList({"act0FNewSMS catNew SMS", "act0FViewSMS catOverView SMS", "act4CSendToSMS  New SMS"}));
+}
+
 TEST_F(SMSModuleTest, ThePreviewHasPatientAndCommentRowsOnlyWhenTheRecordHasThem)
 {
     const QString bare = StoreRecord(QStringLiteral("bare record"), QString());
     const QString full = StoreRecord(QStringLiteral("full record"), QStringLiteral("called back"), LindqvistId());
     TfrmPreViewRich preview;
     RenderSMSPreview(preview, bare);
+    EXPECT_TRUE(preview.Head()->HasImage()) << "the module's image in the header";
     QString text = preview.RichView()->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Phone number:")));
     EXPECT_TRUE(text.contains(QStringLiteral("bare record")));

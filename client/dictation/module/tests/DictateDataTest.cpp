@@ -1,8 +1,10 @@
 #include "ActionHost.h"
+#include "ActionImage.h"
 #include "DictateFixture.h"
 #include "DictationClient.h"
 #include "IDataRow.h"
 #include "MacroCommand.h"
+#include "ModuleActionSummary.h"
 #include "ModuleMenuPlaces.h"
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
@@ -131,23 +133,37 @@ TEST_P(DictateDataTest, ChangingCasebookIsRefusedWhileATapeRecords)
     EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtWarning);
 }
 
+TEST_P(DictateDataTest, TheActionsCarryTheirCategoriesAndTheNewOneTheModuleOverlay)
+{
+    EXPECT_EQ(test::ActionSummaries(m_module.ModuleActions()),
+              QStringList({"act07NewDicate catNew New dictate", "act0FDictationsOverView catOverView Dictations overview",
+                           "act36MediaPLayer Diktering ", "act3AMediaPLayer Diktering "}));
+    EXPECT_EQ(m_module.OrgImageIndex(), 20) << "the new-dictation action's image before the overlay";
+    EXPECT_NE(ActionImageIndex(*m_module.ModuleActions().FindAction(QStringLiteral("act07NewDicate"))), 20)
+        << "the new action shows the overlaid image";
+}
+
 TEST_P(DictateDataTest, TheMainWindowsControlHostsThePanelAndShowsItForTheActiveTapeWhenFramesGo)
 {
     QWidget host;
+    host.setObjectName(QStringLiteral("comp_act36MediaPLayer"));
     QAction* player = m_module.findChild<QAction*>(QStringLiteral("act36MediaPLayer"));
     ASSERT_NE(player, nullptr);
     EXPECT_GT(BuildActionControl(*player, host).value_or(0), 0) << "the panel's width answers the bottom bar";
-    EXPECT_EQ(m_module.HostControl(), &host);
-    EXPECT_EQ(host.objectName(), QStringLiteral("Party_%1_%2").arg(m_journalType).arg(kPatientId));
-    EXPECT_TRUE(host.isHidden());
-    EXPECT_EQ(m_client.GetPanel()->parentWidget(), &host);
+    QWidget* control = m_module.HostControl();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget(), &host) << "the party's own control in the shared host";
+    EXPECT_EQ(control->objectName(), QStringLiteral("Party_%1_%2").arg(m_journalType).arg(kPatientId));
+    EXPECT_EQ(host.objectName(), QStringLiteral("comp_act36MediaPLayer")) << "the host stays for the other parties";
+    EXPECT_TRUE(control->isHidden());
+    EXPECT_EQ(m_client.GetPanel()->parentWidget(), control);
 
     m_module.DoPartyClosed();
-    EXPECT_TRUE(host.isHidden()) << "no active tape";
+    EXPECT_TRUE(control->isHidden()) << "no active tape";
     TzvDictationTapes& tapes = m_client.Tapes();
     m_module.SetActiveTape(tapes.Add());
     m_module.DoPartyClosed();
-    EXPECT_FALSE(host.isHidden());
+    EXPECT_FALSE(control->isHidden());
     m_client.GetPanel()->setParent(nullptr);
 }
 

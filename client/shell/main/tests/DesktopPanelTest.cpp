@@ -60,6 +60,8 @@ TEST_F(DesktopPanelTest, TheStandardDesktopStandsInForAUserWithoutDesktops)
     EXPECT_EQ(casebook.first(), "comp_act13SelectCareSupply");
     EXPECT_EQ(ButtonOf("comp_act13SelectCareSupply"), nullptr) << "a host, not a button";
     EXPECT_NE(m_host.findChild<QWidget*>(QStringLiteral("comp_act13SelectCareSupply")), nullptr);
+    EXPECT_EQ(m_host.Toolbars().at(1)->Entries().last(), "comp_act3AMediaPLayer") << "the dictation panel in My work";
+    EXPECT_EQ(casebook.last(), "comp_act36MediaPLayer") << "the dictation panel in a casebook";
 }
 
 // The active desktop is the stored name when it is one of the desktops, else the first; a rebuild

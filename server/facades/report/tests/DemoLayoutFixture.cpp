@@ -8,10 +8,19 @@
 #include "ReportDemoData.h"
 #include "ReportFacade.h"
 #include "ReportFacadeOperations.h"
+#include "ReportEngine.h"
+#include "ReportEvaluator.h"
 #include "ReportLayout.h"
+#include "ReportPipeline.h"
 #include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "TermSchema.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,11 +36,50 @@ void CollectSources(const Report& report, QList<const DataSource*>& sources, QSt
                 sources << &text->source;
             else if (const auto* memo = std::get_if<DbMemo>(&component))
                 sources << &memo->source;
+            else if (const auto* rich = std::get_if<DbRichText>(&component))
+                sources << &rich->source;
+            else if (const auto* image = std::get_if<Image>(&component); image && !image->source.pipeline.isEmpty())
+                sources << &image->source;
             else if (const auto* sub = std::get_if<SubReport>(&component)) {
                 pipelines << sub->pipeline;
                 CollectSources(*sub->report, sources, pipelines);
             }
         }
+}
+
+// Formulas as plain identifiers (group fields, page numbers); anything else prints empty.
+class IdentifierEvaluator final : public ReportEvaluator {
+public:
+    QVariant Evaluate(const QString& formula, const Lookup& lookup) const override
+    {
+        return lookup(formula.trimmed()).value_or(QVariant());
+    }
+};
+
+// The texts the layout prints over one row of each handed-over dataset, every field holding
+// "Pipeline.Field". Throws what the engine throws.
+QStringList PrintedTexts(const Layout& layout, const PrintedFields& printed)
+{
+    std::vector<std::unique_ptr<DataSet>> rows;
+    DataContext context;
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+        auto& data = *rows.emplace_back(std::make_unique<DataSet>());
+        for (const QString& field : it.value())
+            data.AddFieldDef({field, FieldType::String, 200});
+        data.Append();
+        for (const QString& field : it.value())
+            data.FieldByName(field).SetAsString(it.key() + u'.' + field);
+        data.Post();
+        context.AddPipeline(it.key(), it.key(), data);
+    }
+    const IdentifierEvaluator evaluator;
+    const PageList pages = ReportEngine(evaluator).Generate(layout, context);
+    QStringList texts;
+    for (const Page& page : pages.Pages())
+        for (const PageItem& item : page.items)
+            if (const auto* run = std::get_if<TextRun>(&item))
+                texts << run->text;
+    return texts;
 }
 
 } // namespace
@@ -89,6 +137,11 @@ void DemoLayoutTest::ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout)
         EXPECT_FALSE(sources.isEmpty());
         for (const QString& pipeline : subReportPipelines)
             EXPECT_TRUE(printout.printed.contains(pipeline)) << "sub-report over " << pipeline.toStdString();
+        QStringList texts;
+        EXPECT_NO_THROW(texts = PrintedTexts(layout, printout.printed));
+        const QString mainPrefix = QString::fromLatin1(printout.mainPipeline) + u'.';
+        EXPECT_TRUE(std::ranges::any_of(texts, [&mainPrefix](const QString& text) { return text.startsWith(mainPrefix); }))
+            << "the detail band prints the main dataset's row";
         for (const DataSource* source : sources)
             EXPECT_TRUE(printout.printed.value(source->pipeline).contains(source->field))
                 << source->pipeline.toStdString() << "." << source->field.toStdString();

@@ -10,8 +10,8 @@
 
 namespace qor::test {
 
-// The data fields and memos of a layout, sub-reports included, in band order; the pipelines its
-// sub-reports run over when asked.
+// The data-bound texts, memos, rich texts and images of a layout, sub-reports included, in band
+// order; the pipelines its sub-reports run over when asked.
 QList<const DataSource*> BoundSources(const Layout& layout, QStringList* subReportPipelines = nullptr);
 
 // The datasets a module hands over with one print item, each with the fields it holds.
