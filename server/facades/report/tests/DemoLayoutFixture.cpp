@@ -19,7 +19,7 @@ namespace qor::test {
 
 namespace {
 
-// The data fields and memos of a layout, in band order.
+// The data fields, memos and rich texts of a layout, in band order.
 QList<const DataSource*> BoundSources(const Layout& layout)
 {
     QList<const DataSource*> sources;
@@ -29,6 +29,8 @@ QList<const DataSource*> BoundSources(const Layout& layout)
                 sources << &text->source;
             else if (const auto* memo = std::get_if<DbMemo>(&component))
                 sources << &memo->source;
+            else if (const auto* rich = std::get_if<DbRichText>(&component))
+                sources << &rich->source;
         }
     return sources;
 }
