@@ -91,13 +91,14 @@ void TBookMemoEditPanel::LoadNote(TCaseBookNote& note, const NoteTerms& terms, Q
 
 void TBookMemoEditPanel::StartNewNote(const TZVBookMemoSettings& settings, const TemplateChooser& chooseTemplate)
 {
+    // The template the note starts from is the first step the user can undo.
+    m_editor->Model().ClearUndo();
     const int behaviour = settings.TemplateDialogBehaviour();
     std::optional<ChosenTemplate> chosen;
     if (behaviour >= TemplateBehaviour::kShowDialog && chooseTemplate)
         chosen = chooseTemplate(behaviour == TemplateBehaviour::kShowDialog);
     if (chosen && chosen->rows)
         InsertTemplateIntoEditor(*chosen->rows, m_adapter, m_terms);
-    m_editor->Model().ClearUndo();
     const QSignalBlocker quiet(m_title);
     switch (settings.TitleType()) {
     case DefaultTitleType::None:
