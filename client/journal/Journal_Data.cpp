@@ -5,6 +5,7 @@
 #include "IDataRowBatchRenderer.h"
 #include "JourBytes.h"
 #include "JournalFacade.h"
+#include "JournalModule.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
@@ -134,10 +135,9 @@ TZVNavigatorItem* TZVJournalData::AddNavigatorItems(TZVCustomTreeNavigator* navi
 {
     TZVNavigatorItem* item = navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Chronological"),
                                                       m_viewJournal, -1, nullptr);
-    BindRenderers();
     if (item && Party()) {
         for (TZVdaModule* module : Party()->GetModules()) {
-            if (module != this && m_renderers.contains(ModuleIDToInt(module->ModuleID())))
+            if (module != this && IsJournalModule(module->ModuleID()))
                 item->AddLinkedModule(ModuleIDToInt(module->ModuleID()));
         }
     }

@@ -1,5 +1,7 @@
 #include "ActionCategory.h"
+#include "TestDataModule.h"
 #include "ZVActionManager.h"
+#include "ZVTreeNavigator.h"
 #include "AdminTermFacadeOperations.h"
 #include "ChildControls.h"
 #include "CoreSchema.h"
@@ -366,6 +368,21 @@ TEST_P(JournalModuleTest, TheActionsCarryTheirCategoriesAndTheMiniItsSize)
         EXPECT_EQ(ActionCategory(*action), QLatin1String(c.category)) << c.name;
     }
     EXPECT_EQ(m_journal.GetMiniDefaultSize(QStringLiteral("0")), QSize(300, 110));
+}
+
+// The chronological item is marked with the casebook's journal modules, not with modules such as
+// the to-do list that only share the container.
+TEST_P(JournalModuleTest, TheChronologicalItemIsLinkedToTheJournalModulesOfTheCasebook)
+{
+    test::TTestDataModule toDo(nullptr, TModuleID::miToDo, kContextCasebook);
+    m_container.modules = {&m_notes, &m_journal, &toDo};
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngCasebook);
+    TZVNavigatorItem* item = m_journal.AddNavigatorItems(&navigator, ContainerType::ctCasebook);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(0), "Chronological");
+    EXPECT_EQ(item->GetOverviewAction(), m_journal.ModuleActions().FindAction(QStringLiteral("act07ViewJournal")));
+    EXPECT_EQ(item->GetLinkedModules(), QList<int>{kDemoNoteModuleID});
 }
 
 TEST_P(JournalModuleTest, TheModuleFilterOffersTheCasebooksJournalModules)
