@@ -162,7 +162,7 @@ TEST_P(BookMemoEditFrameTest, ANewNoteIsNotSavedWhileTheUserDoesNotConfirmTheWor
     const QDateTime confirmed(QDate(2026, 12, 20), QTime(14, 30));
     test::CoreRows rows(Db());
     const int bertil = rows.AddUserData(rows.AddUser({"bertil", "pw"}), "Bertil Ek");
-    m_container.onConfirm = [&](TZVParty& party) {
+    m_container.onConfirm = [confirmed, bertil](TZVParty& party) {
         party.SetDataDate(confirmed);
         party.CareLiable().SetDataID(bertil);
     };
