@@ -1,11 +1,11 @@
 #include "Journal_Data.h"
 
-#include "AdminTermFacade.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "IDataRowBatchRenderer.h"
 #include "JourBytes.h"
 #include "JournalFacade.h"
+#include "JournalModule.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
@@ -31,9 +31,6 @@ namespace {
 namespace Fields = JournalFacade::Fields;
 
 constexpr int kJournalImageIndex = 28;
-// The term groups of the casebook note's keywords.
-constexpr int kKeywordTermGroup = 4;
-constexpr int kKeyValueTermGroup = 5;
 
 int IntOrZero(const Field& field)
 {
@@ -60,9 +57,9 @@ FacadeSession JournalSession(const TZVParty& party)
 TZVJournalData::TZVJournalData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewJournal(AddModuleAction(QStringLiteral("act07ViewJournal"), tr("Chronological records"), kJournalImageIndex,
-                                    [this] { OpenOverview(QString()); })),
+                                    TActionCategory::OverView, [this] { OpenOverview(QString()); })),
       m_sendTo(AddModuleAction(QStringLiteral("act44SendTo"), tr("Chronological records"), kJournalImageIndex,
-                               [this] { OpenOverview(QStringLiteral("Filter")); })),
+                               TActionCategory::SendTo, [this] { OpenOverview(QStringLiteral("Filter")); })),
       m_menuItem(MenuVisa().addAction(tr("Chronological records")))
 {
     SetCaption(tr("Casebook"));
@@ -80,7 +77,6 @@ TZVJournalData::TZVJournalData(QObject* owner, TZVBusDispatcher& bus)
         auto* view = new TfrmJournalOverView(owner);
         view->SetRows(m_rows);
         view->SetModuleFilterList(ModuleFilterList());
-        view->SetKeywordCatalogue([this] { return CatalogueKeywords(); });
         view->SetFilterFromLinks(command.ParamCommand().GetParamsText() == QStringLiteral("Filter"));
         return view;
     });
@@ -139,10 +135,9 @@ TZVNavigatorItem* TZVJournalData::AddNavigatorItems(TZVCustomTreeNavigator* navi
 {
     TZVNavigatorItem* item = navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Chronological"),
                                                       m_viewJournal, -1, nullptr);
-    BindRenderers();
     if (item && Party()) {
         for (TZVdaModule* module : Party()->GetModules()) {
-            if (module != this && m_renderers.contains(ModuleIDToInt(module->ModuleID())))
+            if (module != this && IsJournalModule(module->ModuleID()))
                 item->AddLinkedModule(ModuleIDToInt(module->ModuleID()));
         }
     }
@@ -367,19 +362,6 @@ void TZVJournalData::ReloadIfPending()
     Load(false);
     PostModuleNotify(kJournalRowsChanged);
     m_reloadPending = false;
-}
-
-QStringList TZVJournalData::CatalogueKeywords() const
-{
-    QStringList keywords;
-    if (!Party())
-        return keywords;
-    for (int group : {kKeywordTermGroup, kKeyValueTermGroup}) {
-        std::unique_ptr<DataSet> terms = FacadeProxy::Call(JournalSession(*Party()), AdminTermFacade::GetTermGroup, group);
-        for (terms->First(); !terms->Eof(); terms->Next())
-            keywords << terms->FieldByName(QStringLiteral("TermName")).AsString();
-    }
-    return keywords;
 }
 
 QList<TJournalModuleChoice> TZVJournalData::ModuleFilterList() const

@@ -65,8 +65,6 @@ public:
     void ReloadIfPending();
     // The journal modules (ids 1 to 31) of the casebook the user may see, in the module list's order.
     QList<TJournalModuleChoice> ModuleFilterList() const;
-    // The keywords of the term catalogue the casebook note offers. Facade errors pass out.
-    QStringList CatalogueKeywords() const;
 
     // TZVdaModule
     void StartMessages() override;

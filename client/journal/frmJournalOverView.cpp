@@ -549,10 +549,6 @@ QStringList TfrmJournalOverView::AvailableKeywords()
         for (int index = 0; index < row->ItemCount(); ++index)
             offer(row->Item(index).GetKeyword());
     }
-    if (m_keywordCatalogue) {
-        for (const QString& keyword : m_keywordCatalogue())
-            offer(keyword);
-    }
     return available.values();
 }
 

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -37,19 +36,15 @@ class TfrmJournalOverView : public TZVSlideFrame {
     Q_OBJECT
 
 public:
-    using TKeywordCatalogue = std::function<QStringList()>;
-
     explicit TfrmJournalOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
     // The journal module's list, sorted in place by every rendering.
     void SetRows(TDataRowListPtr rows) { m_rows = std::move(rows); }
     void SetModuleFilterList(const QList<TJournalModuleChoice>& modules);
-    // Keywords offered for the keyword filter besides those found in the journal.
-    void SetKeywordCatalogue(TKeywordCatalogue catalogue) { m_keywordCatalogue = std::move(catalogue); }
 
     const QStringList& SelectedKeywords() const { return m_selectedKeywords; }
     void SetSelectedKeywords(const QStringList& keywords);
-    // The journal's keywords and the catalogue's, trimmed, sorted, without the selected ones.
+    // The keywords of the journal's items, trimmed, sorted, without the selected ones.
     QStringList AvailableKeywords();
     // Shows the keyword choice; true when the user confirmed it.
     bool ChooseKeywords();
@@ -96,7 +91,6 @@ private:
     TDataRowListPtr m_rows = std::make_shared<TZVDataRowList>();
     QStringList m_selectedKeywords;
     QSet<int> m_compressedModules;
-    TKeywordCatalogue m_keywordCatalogue;
     bool m_showAge = false;
     bool m_filterFromLinks = false;
     int m_renderCount = 0;

@@ -7,6 +7,7 @@
 #include "TermValues.h"
 #include "ZvTerm.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <optional>
@@ -129,7 +130,8 @@ void CheckKeywordAgainstTerms(NoteParagraph& paragraph, const NoteTerms& terms, 
 {
     if (paragraph.keywordId <= 0) {
         if (const TzvTerm* term = terms.availableKeywords.FindTerm(0, paragraph.keywordText, terms.terms)) {
-            messages << QStringLiteral("Keyword '%1' is now associated with a term").arg(paragraph.keywordText);
+            messages << QCoreApplication::translate("TCaseBookNote", "Keyword '%1' is now associated with a term")
+                            .arg(paragraph.keywordText);
             paragraph.keywordId = term->termId;
             if (term->inputKind != TermInputKind::None)
                 paragraph.valueType = NoteValueType::Custom;
@@ -138,23 +140,28 @@ void CheckKeywordAgainstTerms(NoteParagraph& paragraph, const NoteTerms& terms, 
     }
     TzvTerm* term = terms.terms(paragraph.keywordId);
     if (!term) {
-        messages << QStringLiteral("Keyword '%1' is no longer associated with a term").arg(paragraph.keywordText);
+        messages << QCoreApplication::translate("TCaseBookNote", "Keyword '%1' is no longer associated with a term")
+                        .arg(paragraph.keywordText);
         return;
     }
     if (paragraph.keywordText.compare(term->termName, Qt::CaseInsensitive) != 0) {
-        messages << QStringLiteral("Term associated with keyword '%1' has changed name to '%2', the keyword has "
-                                   "been automatically changed")
+        messages << QCoreApplication::translate(
+                        "TCaseBookNote", "Term associated with keyword '%1' has changed name to '%2', the keyword has "
+                                         "been automatically changed")
                         .arg(paragraph.keywordText, term->termName);
         paragraph.keywordText = term->termName;
     }
     const QString valueNames = note.GetValueTermNames(terms.terms);
     if (!valueNames.isEmpty() && valueNames != paragraph.valueText) {
-        messages << QStringLiteral("Due to changes in terms associated with keyword values for keyword '%1', keyword "
-                                   "values has been automatically changed from '%2' to '%3'")
+        messages << QCoreApplication::translate(
+                        "TCaseBookNote",
+                        "Due to changes in terms associated with keyword values for keyword '%1', keyword "
+                        "values has been automatically changed from '%2' to '%3'")
                         .arg(paragraph.keywordText, paragraph.valueText, valueNames);
         paragraph.valueText = valueNames;
     } else if (!paragraph.valueText.isEmpty() && !IsValidTermValue(paragraph.valueText, *term)) {
-        messages << QStringLiteral("Keyword value '%1' for keyword '%2' is no longer valid")
+        messages << QCoreApplication::translate("TCaseBookNote",
+                                                "Keyword value '%1' for keyword '%2' is no longer valid")
                         .arg(paragraph.valueText, paragraph.keywordText);
     }
 }

@@ -42,7 +42,7 @@ TfrmBookMemo_SelectTemplate::TfrmBookMemo_SelectTemplate(QWidget* owner, const F
                                                          int journalTypeId, TemplateDialogDefault lastChoice)
     : TZVStoredPosForm(owner, QStringLiteral("frmBookMemo_SelectTemplate")), m_lastChoice(std::move(lastChoice))
 {
-    setWindowTitle(QStringLiteral("Choose template"));
+    setWindowTitle(tr("Choose template"));
     SetHelpContext(kHelpContext);
     setFixedSize(318, 283);
     BuildControls();
@@ -52,7 +52,7 @@ TfrmBookMemo_SelectTemplate::TfrmBookMemo_SelectTemplate(QWidget* owner, const F
 
 void TfrmBookMemo_SelectTemplate::BuildControls()
 {
-    auto* label = new QLabel(QStringLiteral("&Templates:"), this);
+    auto* label = new QLabel(tr("&Templates:"), this);
     label->setObjectName(QStringLiteral("lblSelectList"));
     label->setGeometry(8, 8, 300, 16);
 
@@ -63,19 +63,19 @@ void TfrmBookMemo_SelectTemplate::BuildControls()
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
 
-    m_btnOk = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOk = new QPushButton(tr("OK"), this);
     m_btnOk->setObjectName(QStringLiteral("btn_OK"));
     m_btnOk->setGeometry(75, 250, kButtonWidth, kButtonHeight);
     m_btnOk->setDefault(true);
     m_btnOk->setEnabled(false);
     connect(m_btnOk, &QPushButton::clicked, this, [this] { btn_OKClick(); });
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setGeometry(155, 250, kButtonWidth, kButtonHeight);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    auto* help = new QPushButton(tr("Help"), this);
     help->setObjectName(QStringLiteral("btnHelp"));
     help->setGeometry(235, 250, kButtonWidth, kButtonHeight);
     connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);

@@ -91,13 +91,14 @@ void TBookMemoEditPanel::LoadNote(TCaseBookNote& note, const NoteTerms& terms, Q
 
 void TBookMemoEditPanel::StartNewNote(const TZVBookMemoSettings& settings, const TemplateChooser& chooseTemplate)
 {
+    // The template the note starts from is the first step the user can undo.
+    m_editor->Model().ClearUndo();
     const int behaviour = settings.TemplateDialogBehaviour();
     std::optional<ChosenTemplate> chosen;
     if (behaviour >= TemplateBehaviour::kShowDialog && chooseTemplate)
         chosen = chooseTemplate(behaviour == TemplateBehaviour::kShowDialog);
     if (chosen && chosen->rows)
         InsertTemplateIntoEditor(*chosen->rows, m_adapter, m_terms);
-    m_editor->Model().ClearUndo();
     const QSignalBlocker quiet(m_title);
     switch (settings.TitleType()) {
     case DefaultTitleType::None:
@@ -124,12 +125,12 @@ std::optional<NoteValidationFailure> TBookMemoEditPanel::Validate(bool onlyPrede
         m_editor->DeleteAllEmptyParagraphs();
     TKeywordDocument& model = m_editor->Model();
     if (model.ParagraphCount() == 0 || model.ParaLength(0) <= 0)
-        return Fail(QStringLiteral("Nothing to save"));
+        return Fail(tr("Nothing to save"));
     for (int para = 0; para < model.ParagraphCount(); ++para) {
         const QString keyword = model.GetKeywordText(para);
         if (model.GetLevel(para) > 1 && !model.ParaHasParent(para)) {
             m_editor->GotoKeywordStart(para);
-            return Fail(QStringLiteral("Keyword '%1' has no parent keyword!").arg(keyword));
+            return Fail(tr("Keyword '%1' has no parent keyword!").arg(keyword));
         }
         const bool named = !keyword.isEmpty();
         if (onlyPredefined && model.GetKeywordId(para) <= 0 && (named || !model.GetFreeText(para).isEmpty())) {
@@ -137,8 +138,8 @@ std::optional<NoteValidationFailure> TBookMemoEditPanel::Validate(bool onlyPrede
                 m_editor->GotoKeywordEnd(para);
             else
                 m_editor->GotoTextStart(para);
-            return Fail(QStringLiteral("You can only use predefined keywords in this casebook, keyword '%1' is "
-                                       "invalid.\n\rYou must change this before saving.")
+            return Fail(tr("You can only use predefined keywords in this casebook, keyword '%1' is "
+                           "invalid.\n\rYou must change this before saving.")
                             .arg(keyword));
         }
     }

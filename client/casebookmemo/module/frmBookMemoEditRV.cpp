@@ -419,16 +419,11 @@ void TfrmBookMemoEditRV::OpenNote()
             m_note->LoadNew(session);
             LoadCatalogues();
             const TZVBookMemoSettings settings = UserNoteSettings();
-            m_panel->StartNewNote(settings, [this, &session](bool showDialog) -> std::optional<ChosenTemplate> {
-                TfrmBookMemo_SelectTemplate dialog(this, session, Party() ? Party()->JournalTypeID() : 0,
-                                                   TemplateDialogDefault(UserSettingsRoot(), Party() ? Party()->JournalTypeID() : 0));
-                if (showDialog && dialog.exec() != QDialog::Accepted)
+            m_panel->StartNewNote(settings, [this](bool showDialog) -> std::optional<ChosenTemplate> {
+                std::optional<ChosenTemplate> chosen = ChooseTemplate(showDialog);
+                if (!chosen || chosen->rows->Rows().IsEmpty())
                     return std::nullopt;
-                auto rows = std::make_unique<TCBTemplateTerm>();
-                rows->Load(session, dialog.TemplateID());
-                if (rows->Rows().IsEmpty())
-                    return std::nullopt;
-                return ChosenTemplate{dialog.TemplateName(), std::move(rows)};
+                return chosen;
             });
             DataSet& row = m_note->Rows();
             row.Append();
@@ -449,18 +444,26 @@ void TfrmBookMemoEditRV::OpenNote()
     UpdateToolBar();
 }
 
-bool TfrmBookMemoEditRV::AddTemplate(bool showDialog)
+std::optional<ChosenTemplate> TfrmBookMemoEditRV::ChooseTemplate(bool showDialog)
 {
     const FacadeSession session = BookMemoModule(*this).Session();
     const int journalTypeId = Party() ? Party()->JournalTypeID() : 0;
     TfrmBookMemo_SelectTemplate dialog(this, session, journalTypeId,
                                        TemplateDialogDefault(UserSettingsRoot(), journalTypeId));
     if (showDialog && dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    auto rows = std::make_unique<TCBTemplateTerm>();
+    rows->Load(session, dialog.TemplateID());
+    return ChosenTemplate{dialog.TemplateName(), std::move(rows)};
+}
+
+bool TfrmBookMemoEditRV::AddTemplate(bool showDialog)
+{
+    const std::optional<ChosenTemplate> chosen = ChooseTemplate(showDialog);
+    if (!chosen)
         return false;
-    TCBTemplateTerm rows;
-    rows.Load(session, dialog.TemplateID());
     LoadCatalogues();
-    InsertTemplateIntoEditor(rows, m_panel->Document(), BookMemoModule(*this).Terms());
+    InsertTemplateIntoEditor(*chosen->rows, m_panel->Document(), BookMemoModule(*this).Terms());
     MarkModified();
     return true;
 }
@@ -721,6 +724,14 @@ bool TfrmBookMemoEditRV::SaveNote(bool sign)
     TZVParty* party = Party();
     if (!party)
         return false;
+    if (const auto invalid = m_panel->Validate(TCaseBookNoteFacade::OnlyPredefinedKeywords(session, party->JournalTypeID()))) {
+        ShowMessageDlg(invalid->message, MsgDlgType::mtWarning, mbOK);
+        return false;
+    }
+    // A new note waits for the working date the user confirms; without it nothing is saved. The
+    // confirmation may change the party's date and care provider, which the note then takes.
+    if (!TZVSlideFrame::Save())
+        return false;
     const bool isNew = ViewState() == TViewState::vsNew;
     NoteSaveRequest request{.journalTypeId = party->JournalTypeID(),
                             .sign = sign,
@@ -733,13 +744,6 @@ bool TfrmBookMemoEditRV::SaveNote(bool sign)
                                        .useTime = party->UseTime(),
                                        .isPrivate = party->NewRowsPrivate()};
     }
-    if (const auto invalid = m_panel->Validate(TCaseBookNoteFacade::OnlyPredefinedKeywords(session, request.journalTypeId))) {
-        ShowMessageDlg(invalid->message, MsgDlgType::mtWarning, mbOK);
-        return false;
-    }
-    // A new note waits for the working date the user confirms; without it nothing is saved.
-    if (!TZVSlideFrame::Save())
-        return false;
     m_panel->StoreInto(*m_note, request);
     if (!isNew && m_noteInfo->IsChanged()) {
         DataSet& row = m_note->Rows();

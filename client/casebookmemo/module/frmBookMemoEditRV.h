@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -23,6 +24,7 @@ namespace qor {
 
 class TBookMemoEditPanel;
 class TCaseBookNote;
+struct ChosenTemplate;
 class TNoteSearchDialog;
 class TSpellChecker;
 class TfrmNotatInfo;
@@ -99,6 +101,8 @@ private:
     void ApplySettings();
     void OpenNote();
     void LoadCatalogues();
+    // The template picked in the template dialog (shown when showDialog) with its rows.
+    std::optional<ChosenTemplate> ChooseTemplate(bool showDialog);
     void UpdateToolBar();
     void UpdateActions();
     void OnCaretMoved();

@@ -8,6 +8,7 @@
 #include "RichStyleSheet.h"
 #include "RichWriter.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -163,7 +164,7 @@ void RenderNoteJournalItems(TCaseBookNote& note, RichStyleSheet& sheet, INoteJou
         RichWriter writer(view, sheet);
         writer.AddParagraph(note.Title(), deleted ? kStrikeOutText : kTitleText, kJournalTitlePara);
     }
-    target.AddItem(QStringLiteral("Casebook note"), false, view);
+    target.AddItem(QCoreApplication::translate("NoteRendering", "Casebook note"), false, view);
     TCBMKeywordExt& keywords = note.Keywords();
     bool previousNamed = false;
     for (keywords.Rows().First(); !keywords.Rows().Eof(); keywords.Rows().Next()) {

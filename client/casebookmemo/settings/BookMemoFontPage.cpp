@@ -1,6 +1,7 @@
 #include "BookMemoFontPage.h"
 
 #include "ControlHelpers.h"
+#include "ImageModules.h"
 #include "NoteStyles.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
@@ -31,6 +32,11 @@ constexpr int kLastKeywordEntry = 5;    // the title, the keyword levels and the
 constexpr int kFirstSmallEntry = 6;     // normal text and the styles that follow it
 constexpr int kFirstFixedFontEntry = 7; // its font and size follow normal text
 constexpr int kSampleValueIndent = 200;
+// Pictures of the style buttons among the shared 16-pixel images.
+constexpr int kBoldImage = 27;
+constexpr int kItalicImage = 28;
+constexpr int kStrikeOutImage = 29;
+constexpr int kUnderlineImage = 30;
 
 constexpr const char* kEntryCaptions[TBookMemoFontPage::kStyleEntries] = {
     QT_TRANSLATE_NOOP("TBookMemoFontPage", "Title"),
@@ -118,12 +124,13 @@ RichStyleSheet& TBookMemoFontPage::Sheet() const
 
 void TBookMemoFontPage::BuildControls()
 {
-    m_bold->setText(tr("B"));
-    m_italic->setText(tr("I"));
-    m_underline->setText(tr("U"));
-    m_strikeOut->setText(tr("S"));
-    for (QToolButton* button : {m_bold, m_italic, m_underline, m_strikeOut})
+    const ImageList& images = ImageModule2().Common_Images16();
+    const std::pair<QToolButton*, int> pictures[] = {
+        {m_bold, kBoldImage}, {m_italic, kItalicImage}, {m_underline, kUnderlineImage}, {m_strikeOut, kStrikeOutImage}};
+    for (const auto& [button, image] : pictures) {
+        button->setIcon(images.GetIcon(image));
         button->setCheckable(true);
+    }
     m_underline->setVisible(false);
     m_strikeOut->setVisible(false);
     for (QWidget* edit : std::initializer_list<QWidget*>{m_fontList, m_size, m_color, m_bold, m_italic, m_underline,

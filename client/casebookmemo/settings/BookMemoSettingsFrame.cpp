@@ -45,7 +45,7 @@ Widget* Named(Widget* widget, const char* name)
 
 TZVBookMemoSettingsFrame::TZVBookMemoSettingsFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVSettingsFrame(owner, bus)
 {
-    SetCaption(QStringLiteral("Casebook note"));
+    SetCaption(tr("Casebook note"));
     SetSubPageCount(2);
     BuildControls();
     m_autoCorr->setChecked(ModuleSettings().DoAutoCorr());
@@ -69,10 +69,10 @@ void TZVBookMemoSettingsFrame::BuildControls()
 QWidget* TZVBookMemoSettingsFrame::BuildTitlePage()
 {
     auto* page = new QWidget(this);
-    auto* titleBox = new QGroupBox(QStringLiteral("Title"), page);
-    m_titleButtons[1] = Named(new QRadioButton(QStringLiteral("Use the template-name"), titleBox), "RadioButton1");
-    m_titleButtons[2] = Named(new QRadioButton(QStringLiteral("Default"), titleBox), "RadioButton2");
-    m_titleButtons[0] = Named(new QRadioButton(QStringLiteral("None"), titleBox), "RadioButton3");
+    auto* titleBox = new QGroupBox(tr("Title"), page);
+    m_titleButtons[1] = Named(new QRadioButton(tr("Use the template-name"), titleBox), "RadioButton1");
+    m_titleButtons[2] = Named(new QRadioButton(tr("Default"), titleBox), "RadioButton2");
+    m_titleButtons[0] = Named(new QRadioButton(tr("None"), titleBox), "RadioButton3");
     m_defaultCaption = Named(new QLineEdit(titleBox), "DefaultCaption");
     auto* titleLayout = new QGridLayout(titleBox);
     titleLayout->addWidget(m_titleButtons[1], 0, 0);
@@ -80,26 +80,26 @@ QWidget* TZVBookMemoSettingsFrame::BuildTitlePage()
     titleLayout->addWidget(m_defaultCaption, 1, 1);
     titleLayout->addWidget(m_titleButtons[0], 2, 0);
 
-    auto* templateBox = new QGroupBox(QStringLiteral("Template dialogue"), page);
-    m_showDialog = Named(new QRadioButton(QStringLiteral("Show template dialogue"), templateBox), "rbtnRememberLastTemplate");
-    m_lastDirectly = Named(new QRadioButton(QStringLiteral("Use last template directly without dialogue"), templateBox),
+    auto* templateBox = new QGroupBox(tr("Template dialogue"), page);
+    m_showDialog = Named(new QRadioButton(tr("Show template dialogue"), templateBox), "rbtnRememberLastTemplate");
+    m_lastDirectly = Named(new QRadioButton(tr("Use last template directly without dialogue"), templateBox),
                            "rbtnImidiateTemplateGrab");
-    m_noTemplate = Named(new QRadioButton(QStringLiteral("No template"), templateBox), "RadioButton6");
+    m_noTemplate = Named(new QRadioButton(tr("No template"), templateBox), "RadioButton6");
     auto* templateLayout = new QVBoxLayout(templateBox);
     for (QRadioButton* button : {m_showDialog, m_lastDirectly, m_noTemplate})
         templateLayout->addWidget(button);
 
-    auto* keywordBox = new QGroupBox(QStringLiteral("Keyword"), page);
+    auto* keywordBox = new QGroupBox(tr("Keyword"), page);
     m_keyWordIndent = DigitsEdit(keywordBox, "edtKeyWordIndent", "[0-9]{1,2}");
     m_keyWordValueIndent = DigitsEdit(keywordBox, "edtKeyWordValueIndent", "[0-9]{2,3}");
     auto* keywordLayout = new QFormLayout(keywordBox);
-    keywordLayout->addRow(QStringLiteral("Indenting subkeywords:"), m_keyWordIndent);
-    keywordLayout->addRow(QStringLiteral("Keyword column-width:"), m_keyWordValueIndent);
+    keywordLayout->addRow(tr("Indenting subkeywords:"), m_keyWordIndent);
+    keywordLayout->addRow(tr("Keyword column-width:"), m_keyWordValueIndent);
 
-    m_autoCorr = Named(new QCheckBox(QStringLiteral("&Autocorrection"), page), "cbAutoCorr");
-    auto* buttonBox = new QGroupBox(QStringLiteral("Show input control button for"), page);
-    m_buttonKeywords = Named(new QCheckBox(QStringLiteral("Keywords"), buttonBox), "cbInputControlButtonKeywords");
-    m_buttonValues = Named(new QCheckBox(QStringLiteral("Values"), buttonBox), "cbInputControlButtonValues");
+    m_autoCorr = Named(new QCheckBox(tr("&Autocorrection"), page), "cbAutoCorr");
+    auto* buttonBox = new QGroupBox(tr("Show input control button for"), page);
+    m_buttonKeywords = Named(new QCheckBox(tr("Keywords"), buttonBox), "cbInputControlButtonKeywords");
+    m_buttonValues = Named(new QCheckBox(tr("Values"), buttonBox), "cbInputControlButtonValues");
     auto* buttonLayout = new QHBoxLayout(buttonBox);
     buttonLayout->addWidget(m_buttonKeywords);
     buttonLayout->addWidget(m_buttonValues);
@@ -124,9 +124,9 @@ QString TZVBookMemoSettingsFrame::GetPageCaption(int index) const
 {
     switch (index) {
     case 0:
-        return QStringLiteral("Font");
+        return tr("Font");
     case 1:
-        return QStringLiteral("Title etc.");
+        return tr("Title etc.");
     default:
         return QString();
     }

@@ -477,8 +477,8 @@ void TZVFrame::PasteRows()
             return;
         if (!AcceptsPastedDocument(*document))
             return RefusePaste(QStringLiteral("the rows are not for this frame"));
-        if (PasteDataRows(document->Datarow()) == 0)
-            RefusePaste(QStringLiteral("no row taken"));
+        // Which of the rows the frame takes is its own choice; taking none is no failure.
+        PasteDataRows(document->Datarow());
     } catch (const std::exception& error) {
         RefusePaste(QString::fromUtf8(error.what()));
     }

@@ -59,6 +59,10 @@ const FixedImage kFixed[] = {
     {"Common_Images16", 19, "group_selected"},  // selected group
     {"Common_Images16", 20, "flask"},           // has results
     {"Common_Images16", 22, "lock"},            // private health issue
+    {"Common_Images16", 27, "text_bold"},       // bold
+    {"Common_Images16", 28, "text_italic"},     // italic
+    {"Common_Images16", 29, "text_strikeout"},  // strike-out
+    {"Common_Images16", 30, "text_underline"},  // underline
     {"Common_Images16", 32, "male"},            // sex male
     {"Common_Images16", 33, "female"},          // sex female or other
     {"Common_Images16", 36, "mobile"},          // mobile number

@@ -1,3 +1,7 @@
+#include "ActionCategory.h"
+#include "TestDataModule.h"
+#include "ZVActionManager.h"
+#include "ZVTreeNavigator.h"
 #include "AdminTermFacadeOperations.h"
 #include "ChildControls.h"
 #include "CoreSchema.h"
@@ -255,15 +259,16 @@ TEST_P(JournalModuleTest, TextAndKeywordFiltersNarrowTheRows)
         .Bind("term", allergy)
         .Exec();
     test::OnNextModal<TFormJourEditKeywordFilter>([](TFormJourEditKeywordFilter& dialog) {
-        EXPECT_EQ(dialog.Available(), QStringList({"Allergy", "Demo note", "Value"})) << "the journal's and the catalogue's";
+        EXPECT_EQ(dialog.Available(), QStringList({"Demo note", "Value"}))
+            << "the keywords of the journal's items; a catalogue term no row carries is not offered";
         auto* source = test::Control<QListWidget>(dialog, "SrcList");
-        source->item(2)->setSelected(true);
+        source->item(1)->setSelected(true);
         test::Control<QToolButton>(dialog, "IncludeBtn")->click();
         dialog.accept();
     });
     ASSERT_TRUE(view->ChooseKeywords());
     EXPECT_EQ(view->SelectedKeywords(), QStringList({"Value"}));
-    EXPECT_EQ(view->AvailableKeywords(), QStringList({"Allergy", "Demo note"}));
+    EXPECT_EQ(view->AvailableKeywords(), QStringList({"Demo note"}));
     Control<QCheckBox>(*view, "cbKeywordFilter")->setChecked(true);
     view->Render();
     EXPECT_TRUE(Text(*view).contains("Back pain")) << "every demo note has the keyword Value";
@@ -347,6 +352,37 @@ TEST_P(JournalModuleTest, EscapeWhileIdleClosesTheView)
     EXPECT_TRUE(handled);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(view->CanCloseFrame());
+}
+
+// The overview and send-to actions are filed where the action lists look for them, and a
+// newly placed mini panel takes the journal's own size.
+TEST_P(JournalModuleTest, TheActionsCarryTheirCategoriesAndTheMiniItsSize)
+{
+    const struct {
+        const char* name;
+        const char* category;
+    } cases[] = {{"act07ViewJournal", "catOverView"}, {"act44SendTo", "catSendTo"}};
+    for (const auto& c : cases) {
+        QAction* action = m_journal.ModuleActions().FindAction(QLatin1String(c.name));
+        ASSERT_NE(action, nullptr) << c.name;
+        EXPECT_EQ(ActionCategory(*action), QLatin1String(c.category)) << c.name;
+    }
+    EXPECT_EQ(m_journal.GetMiniDefaultSize(QStringLiteral("0")), QSize(300, 110));
+}
+
+// The chronological item is marked with the casebook's journal modules, not with modules such as
+// the to-do list that only share the container.
+TEST_P(JournalModuleTest, TheChronologicalItemIsLinkedToTheJournalModulesOfTheCasebook)
+{
+    test::TTestDataModule toDo(nullptr, TModuleID::miToDo, kContextCasebook);
+    m_container.modules = {&m_notes, &m_journal, &toDo};
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngCasebook);
+    TZVNavigatorItem* item = m_journal.AddNavigatorItems(&navigator, ContainerType::ctCasebook);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(0), "Chronological");
+    EXPECT_EQ(item->GetOverviewAction(), m_journal.ModuleActions().FindAction(QStringLiteral("act07ViewJournal")));
+    EXPECT_EQ(item->GetLinkedModules(), QList<int>{kDemoNoteModuleID});
 }
 
 TEST_P(JournalModuleTest, TheModuleFilterOffersTheCasebooksJournalModules)

@@ -11,6 +11,8 @@
 #include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
 
+#include <QCoreApplication>
+
 namespace qor {
 
 namespace {
@@ -52,12 +54,12 @@ void SendModuleMessage(IDRMsgOut& msgOut, const QString& session, int dataRowId,
             throw;
         msgOut.AddToSendList(session, dataRowId, title);
         if (settings.GetConfToSend())
-            Inform(QStringLiteral("Message added to \"To send\" list."));
+            Inform(QCoreApplication::translate("SendModuleMessage", "Message added to \"To send\" list."));
         return;
     }
     ApplicationBus().Post(WM_NOTIFY_CODE, 0, kOutBoxChangedNotifyCode);
     if (settings.GetConfOutBox())
-        Inform(QStringLiteral("Message has been sent."));
+        Inform(QCoreApplication::translate("SendModuleMessage", "Message has been sent."));
 }
 
 } // namespace qor

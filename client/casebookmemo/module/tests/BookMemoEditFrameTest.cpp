@@ -12,6 +12,7 @@
 #include "NoteSearchDialog.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
+#include "ServerTestData.h"
 #include "SpellCheckDialog.h"
 #include "SqlQuery.h"
 #include "ZVShadowPanel.h"
@@ -117,6 +118,21 @@ TEST_P(BookMemoEditFrameTest, ANewNoteFromTheLastTemplateIsSignedAndShowsInTheRe
     EXPECT_EQ(log->RecordCount(), 1) << "reading the record was logged";
 }
 
+// Undo right after opening takes the automatically inserted template back out.
+TEST_P(BookMemoEditFrameTest, TheTemplateANewNoteStartsFromCanBeUndone)
+{
+    AddVisitTemplate();
+    Settings().SetTemplateDialogBehaviour(TemplateBehaviour::kLastTemplateDirectly);
+    TemplateDialogDefault(m_frameData.Settings(), m_journalType).Write("Visit");
+    const std::unique_ptr<TfrmBookMemoEditRV> frame = Open(TViewState::vsNew);
+    TKeywordDocument& model = frame->Panel().Editor().Model();
+    ASSERT_EQ(model.GetKeywordText(0), "Weight");
+    ASSERT_TRUE(model.CanUndo());
+    frame->findChild<QAction*>("actUndo")->trigger();
+    EXPECT_FALSE(model.ParagraphCount() > 0 && model.ParaLength(0) > 0) << "the note is empty again";
+    EXPECT_FALSE(model.CanUndo()) << "nothing before the template";
+}
+
 TEST_P(BookMemoEditFrameTest, ANewNoteWithoutTemplateSettingsStartsEmptyAndUnchangedAndCannotBeSavedEmpty)
 {
     test::ScriptedDialogs dialogs;
@@ -143,8 +159,20 @@ TEST_P(BookMemoEditFrameTest, ANewNoteIsNotSavedWhileTheUserDoesNotConfirmTheWor
     EXPECT_TRUE(frame->IsModified()) << "the note stays to be saved";
 
     m_container.confirmsWorkingDate = true;
+    const QDateTime confirmed(QDate(2026, 12, 20), QTime(14, 30));
+    test::CoreRows rows(Db());
+    const int bertil = rows.AddUserData(rows.AddUser({"bertil", "pw"}), "Bertil Ek");
+    m_container.onConfirm = [confirmed, bertil](TZVParty& party) {
+        party.SetDataDate(confirmed);
+        party.CareLiable().SetDataID(bertil);
+    };
     EXPECT_TRUE(frame->SaveNote(false));
-    EXPECT_EQ(Notes()->Rows().RecordCount(), 1);
+    const std::unique_ptr<TCaseBookMemo> notes = Notes();
+    ASSERT_EQ(notes->Rows().RecordCount(), 1);
+    TCaseBookNote saved;
+    saved.Load(m_session, notes->DataRowID());
+    EXPECT_EQ(saved.Rows().FieldByName("DataDate").AsDateTime(), confirmed) << "the date the user confirmed";
+    EXPECT_EQ(saved.Rows().FieldByName("OwnedBy").AsInteger(), bertil) << "and the care provider";
 }
 
 TEST_P(BookMemoEditFrameTest, AnUnchangedNoteIsSignedInItsShownVersionAChangedOneSavedFirst)

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace qor::test {
 
 // A casebook container of the tests' party holding the modules given.
@@ -11,10 +13,17 @@ class NoteCasebook final : public IPartyContainer {
 public:
     ContainerType Kind() const override { return ContainerType::ctCasebook; }
     QList<TZVdaModule*> Modules() const override { return modules; }
-    bool ConfirmWorkingDate(TZVParty&) override { return confirmsWorkingDate; }
+    bool ConfirmWorkingDate(TZVParty& party) override
+    {
+        if (confirmsWorkingDate && onConfirm)
+            onConfirm(party);
+        return confirmsWorkingDate;
+    }
 
     QList<TZVdaModule*> modules;
     bool confirmsWorkingDate = true;
+    // What the user changes in the party while confirming.
+    std::function<void(TZVParty&)> onConfirm;
 };
 
 } // namespace qor::test

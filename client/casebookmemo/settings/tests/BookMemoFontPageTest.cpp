@@ -1,6 +1,7 @@
 #include "BookMemoFontPage.h"
 #include "BookMemoSettings.h"
 #include "BookMemoSettingsFrame.h"
+#include "ImageModules.h"
 #include "NoteStyles.h"
 #include "RegItem.h"
 #include "RichFormats.h"
@@ -45,6 +46,21 @@ protected:
     const RichStyleSheet m_saved;
     std::unique_ptr<TZVBookMemoSettingsFrame> m_pageOwned;
 };
+
+// The style buttons show the shared pictures of their attribute, not letters.
+TEST_F(BookMemoFontPageTest, TheStyleButtonsShowTheirAttributesPictures)
+{
+    const ImageList& images = ImageModule2().Common_Images16();
+    const std::pair<const char*, int> cases[] = {{"sbBold", 27}, {"sbItalic", 28}, {"sbStrikeOut", 29}, {"sbUnderline", 30}};
+    for (const auto& [name, image] : cases) {
+        SCOPED_TRACE(name);
+        const QToolButton& button = Control<QToolButton>(name);
+        EXPECT_TRUE(button.text().isEmpty());
+        ASSERT_FALSE(button.icon().isNull());
+        const QImage expected = images.GetPixmap(image).toImage();
+        EXPECT_EQ(button.icon().pixmap(expected.size()).toImage().convertToFormat(expected.format()), expected);
+    }
+}
 
 TEST_F(BookMemoFontPageTest, EachStyleEntryOffersOnlyWhatItsStyleMayChange)
 {

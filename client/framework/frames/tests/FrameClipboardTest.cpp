@@ -94,6 +94,22 @@ TEST_F(FrameClipboardTest, RowsCanBePastedOnlyIntoTheirOwnModulesFrame)
     EXPECT_FALSE(frame->CanPasteRows());
 }
 
+// Collects the paste refusals the frames log (each with a beep) while it lives.
+class RefusalCollector {
+public:
+    RefusalCollector() { s_previous = qInstallMessageHandler(&Collect); }
+    ~RefusalCollector() { qInstallMessageHandler(s_previous); }
+    static inline int refusals = 0;
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg && text.contains(QStringLiteral("paste refused")))
+            ++refusals;
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 TEST_F(FrameClipboardTest, PastingHandsTheRowsOnWhenTheDocumentSuitsTheFrame)
 {
     const struct {
@@ -101,21 +117,28 @@ TEST_F(FrameClipboardTest, PastingHandsTheRowsOnWhenTheDocumentSuitsTheFrame)
         TModuleID frameModule;
         int patientId;
         QList<TModuleID> rows;
+        bool takesRows;
         QList<int> pasted;
+        bool refused;
     } cases[] = {
-        {"own patient and module", TModuleID::miLab, kPatientId, {TModuleID::miWarning, TModuleID::miLab}, {1, 2}},
-        {"another patient", TModuleID::miLab, kPatientId + 1, {TModuleID::miLab}, {}},
-        {"rows of other modules", TModuleID::miLab, kPatientId, {TModuleID::miWarning}, {}},
-        {"any rows for a non-journal module", TModuleID::miMail, kPatientId + 1, {TModuleID::miWarning}, {1}},
-        {"no rows", TModuleID::miMail, kPatientId, {}, {}},
+        {"own patient and module", TModuleID::miLab, kPatientId, {TModuleID::miWarning, TModuleID::miLab}, true, {1, 2}, false},
+        {"the frame takes none of them", TModuleID::miLab, kPatientId, {TModuleID::miLab}, false, {}, false},
+        {"another patient", TModuleID::miLab, kPatientId + 1, {TModuleID::miLab}, true, {}, true},
+        {"rows of other modules", TModuleID::miLab, kPatientId, {TModuleID::miWarning}, true, {}, true},
+        {"any rows for a non-journal module", TModuleID::miMail, kPatientId + 1, {TModuleID::miWarning}, true, {1}, false},
+        {"no rows", TModuleID::miMail, kPatientId, {}, true, {}, true},
     };
+    const RefusalCollector collector;
     for (const auto& c : cases) {
         TTestFrame* frame = InitializedFrame(c.frameModule);
+        frame->takesRows = c.takesRows;
         PutRows(c.patientId, c.rows);
+        RefusalCollector::refusals = 0;
 
         frame->PasteRows();
 
         EXPECT_EQ(frame->pastedRowIds, c.pasted) << c.name;
+        EXPECT_EQ(RefusalCollector::refusals, c.refused ? 1 : 0) << c.name;
         delete frame;
     }
 }

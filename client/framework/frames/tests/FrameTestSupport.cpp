@@ -78,6 +78,8 @@ QString TTestFrame::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExcha
 
 int TTestFrame::PasteDataRows(const ModuleDataExchange::TXMLQorDataRowTypeList& rows)
 {
+    if (!takesRows)
+        return 0;
     for (int i = 0; i < rows.Count(); ++i)
         pastedRowIds.append(rows.Items(i).RowID());
     return rows.Count();

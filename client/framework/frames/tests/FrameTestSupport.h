@@ -77,6 +77,8 @@ public:
     bool decidesClipboard = false;
     QString requestIdent;
     QList<int> pastedRowIds;
+    // PasteDataRows takes the rows handed to it, or none.
+    bool takesRows = true;
     QStringList received;
 };
 

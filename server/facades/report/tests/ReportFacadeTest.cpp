@@ -136,6 +136,30 @@ public:
     }
 };
 
+// The patient as the report manager hands it over: the name and the code number as shown.
+void FillDemoPatient(DataSet& patient)
+{
+    patient.AddFieldDef({QStringLiteral("Name"), FieldType::String, 80});
+    patient.AddFieldDef({QStringLiteral("DisplayCodeNumber"), FieldType::String, 20});
+    patient.Append();
+    patient.FieldByName("Name").SetAsString(QString::fromUtf8("Öberg, Märta Åsa"));
+    patient.FieldByName("DisplayCodeNumber").SetAsString(QStringLiteral("19480312-2383"));
+    patient.Post();
+}
+
+// The texts of the first page the layout prints over the context, in page order.
+QStringList FirstPageTexts(const Layout& layout, const DataContext& context)
+{
+    const PageList pages = ReportEngine(FieldNameEvaluator()).Generate(layout, context);
+    QStringList texts;
+    if (pages.Pages().empty())
+        return texts;
+    for (const PageItem& shown : pages.Pages().front().items)
+        if (const auto* run = std::get_if<TextRun>(&shown))
+            texts << run->text;
+    return texts;
+}
+
 // Print in the chronological journal asks for this item with one row per item of the casebook as
 // "Casebook" (the fields the journal's printout fills) and the patient.
 TEST_P(ReportFacadeTest, TheCasebookPrintoutRunsOnItsDemoLayoutOverTheCasebookRows)
@@ -168,28 +192,48 @@ TEST_P(ReportFacadeTest, TheCasebookPrintoutRunsOnItsDemoLayoutOverTheCasebookRo
     addItem(7, "Reason", "Dizziness");
     addItem(7, "Plan", "Blood pressure follow-up");
     DataSet patient;
-    patient.AddFieldDef({QStringLiteral("Name"), FieldType::String, 80});
-    patient.AddFieldDef({QStringLiteral("DisplayCodeNumber"), FieldType::String, 20});
-    patient.Append();
-    patient.FieldByName("Name").SetAsString(QString::fromUtf8("Öberg, Märta Åsa"));
-    patient.FieldByName("DisplayCodeNumber").SetAsString(QStringLiteral("19480312-2383"));
-    patient.Post();
+    FillDemoPatient(patient);
     DataContext context;
     context.AddPipeline(QStringLiteral("Casebook"), QStringLiteral("Casebook"), casebook);
     context.AddPipeline(QStringLiteral("Patient"), QStringLiteral("Patient"), patient);
 
-    const FieldNameEvaluator evaluator;
-    const PageList pages = ReportEngine(evaluator).Generate(layout, context);
-    ASSERT_FALSE(pages.Pages().empty());
-    QStringList texts;
-    for (const PageItem& shown : pages.Pages().front().items)
-        if (const auto* run = std::get_if<TextRun>(&shown))
-            texts << run->text;
+    const QStringList texts = FirstPageTexts(layout, context);
+    ASSERT_FALSE(texts.isEmpty());
     const QString page = texts.join(u'|');
     for (const QString& expected : {QStringLiteral("19480312-2383"), QString::fromUtf8("Vårdcentralen Norrby"),
                                     QStringLiteral("Reason"), QStringLiteral("Dizziness"), QStringLiteral("Plan")})
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << " in " << page.toStdString();
     EXPECT_EQ(texts.count(QString::fromUtf8("Vårdcentralen Norrby")), 1) << "one heading over the row's two items";
+}
+
+// A note's view hands the note over as RTF with its title and journal-row fields; the card
+// prints them as text with the patient.
+TEST_P(ReportFacadeTest, TheCasebookNoteCardPrintsTheTitleTheNotesTextAndThePatient)
+{
+    auto forms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "BookMemo_Card1");
+    ASSERT_EQ(forms->RecordCount(), 1);
+    const Layout layout = LoadLayout(forms->FieldByName("Template").AsBytes());
+    DataSet note;
+    for (const char* name : {"Title", "DateTimeString", "JournalTypeName", "UnitName", "OwnedByName", "SignedByName"})
+        note.AddFieldDef({QString::fromLatin1(name), FieldType::String, 100});
+    note.AddFieldDef({QStringLiteral("SignedDate"), FieldType::DateTime});
+    note.AddFieldDef({QStringLiteral("MemoText"), FieldType::Blob});
+    note.Append();
+    note.FieldByName("Title").SetAsString(QStringLiteral("Sore throat"));
+    note.FieldByName("OwnedByName").SetAsString(QStringLiteral("Anna Lindqvist, Physician"));
+    note.FieldByName("MemoText").SetAsBytes(QByteArray("{\\rtf1\\ansi Fever since Monday.\\par}"));
+    note.Post();
+    DataSet patient;
+    FillDemoPatient(patient);
+    DataContext context;
+    context.AddPipeline(QStringLiteral("Casebook"), QStringLiteral("Casebook"), note);
+    context.AddPipeline(QStringLiteral("Patient"), QStringLiteral("Patient"), patient);
+
+    const QString page = FirstPageTexts(layout, context).join(u'|');
+    for (const QString& expected : {QStringLiteral("Sore throat"), QStringLiteral("Fever since Monday."),
+                                    QStringLiteral("Anna Lindqvist, Physician"), QStringLiteral("19480312-2383")})
+        EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << " in " << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("rtf1"))) << "the note prints as text, not as its RTF";
 }
 
 // A group view prints its preview's rows as "Group": the view's caption once, then each row.
