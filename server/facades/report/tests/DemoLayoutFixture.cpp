@@ -19,17 +19,29 @@ namespace qor::test {
 
 namespace {
 
-// The data fields and memos of a layout, in band order.
-QList<const DataSource*> BoundSources(const Layout& layout)
+// The data-bound components of a report and of its sub-reports, in band order; a sub-report
+// counts as bound to its pipeline with an empty field.
+void CollectBoundSources(const Report& report, QList<DataSource>& sources)
 {
-    QList<const DataSource*> sources;
-    for (const Band& band : layout.report.bands)
+    for (const Band& band : report.bands)
         for (const Component& component : band.components) {
             if (const auto* text = std::get_if<DbText>(&component))
-                sources << &text->source;
+                sources << text->source;
             else if (const auto* memo = std::get_if<DbMemo>(&component))
-                sources << &memo->source;
+                sources << memo->source;
+            else if (const auto* image = std::get_if<Image>(&component); image && !image->source.pipeline.isEmpty())
+                sources << image->source;
+            else if (const auto* sub = std::get_if<SubReport>(&component)) {
+                sources << DataSource{sub->pipeline, QString()};
+                CollectBoundSources(*sub->report, sources);
+            }
         }
+}
+
+QList<DataSource> BoundSources(const Layout& layout)
+{
+    QList<DataSource> sources;
+    CollectBoundSources(layout.report, sources);
     return sources;
 }
 
@@ -73,11 +85,13 @@ void DemoLayoutTest::ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout)
         ++active;
         const Layout layout = LoadLayout(definitions->FieldByName("Template").AsBytes());
         EXPECT_EQ(layout.report.mainPipeline, printout.mainPipeline);
-        const QList<const DataSource*> sources = BoundSources(layout);
+        const QList<DataSource> sources = BoundSources(layout);
         EXPECT_FALSE(sources.isEmpty());
-        for (const DataSource* source : sources)
-            EXPECT_TRUE(printout.printed.value(source->pipeline).contains(source->field))
-                << source->pipeline.toStdString() << "." << source->field.toStdString();
+        for (const DataSource& source : sources) {
+            const bool handedOver = source.field.isEmpty() ? printout.printed.contains(source.pipeline)
+                                                           : printout.printed.value(source.pipeline).contains(source.field);
+            EXPECT_TRUE(handedOver) << source.pipeline.toStdString() << "." << source.field.toStdString();
+        }
     }
     EXPECT_GT(active, 0);
 }
