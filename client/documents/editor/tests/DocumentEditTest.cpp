@@ -15,11 +15,13 @@
 #include "RegItem.h"
 #include "SqlQuery.h"
 #include "SystemSettingDocument.h"
+#include "frDocImage.h"
 #include "frDocText.h"
 #include "frmAttaCh.h"
 #include "frmDocChoose.h"
 #include "frmDocumentEdit.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
@@ -79,6 +81,17 @@ protected:
     }
 
     int Insert(const QString& statement) { return SqlQuery(Db(), statement).ExecScalar().toInt(); }
+
+    // A plain picture of that size as PNG bytes.
+    static QByteArray Png(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        picture.save(&png, "PNG");
+        return png.data();
+    }
 
     // A form of the report administration without a layout.
     int AddForm(bool active)
@@ -227,6 +240,23 @@ TEST_P(DocumentEditTest, ABlankDocumentKeepsOnlyTheTextsTypedIntoIt)
     EXPECT_EQ(document->FieldByName(kDirection).AsString(), QStringLiteral("N"));
     EXPECT_EQ(document->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_userDataId);
     EXPECT_TRUE(document->FieldByName(QStringLiteral("SignedBy")).IsNull());
+}
+
+TEST_P(DocumentEditTest, OnlyASystemAdministratorIsOfferedTheFormsDesign)
+{
+    for (const int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        LoginResult login;
+        login.Ticket = m_frameData.ticket;
+        login.UserID = m_userId;
+        login.UserDataID = m_userDataId;
+        login.UnitID = m_unit;
+        login.LoginName = QStringLiteral("anna");
+        login.AdminLevel = level;
+        m_session.StartSession(kEmbeddedServerName, login);
+        TfrmDocumentEdit* editor = OpenBlank();
+        EXPECT_EQ(editor->findChild<QWidget*>(QStringLiteral("btnFormDesign"))->isVisibleTo(editor), level == 2);
+    }
 }
 
 TEST_P(DocumentEditTest, ATemplateFillsTheHeaderTheFollowUpAndTheFirstTextAndAsksForTheAddress)
@@ -380,12 +410,7 @@ TEST_P(DocumentEditTest, ACopyLeavesOutTheFilledFormOfAnInactiveForm)
 
 TEST_P(DocumentEditTest, AFocusedImageShowsItsInformationBesideItAndATextShowsNone)
 {
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    picture.save(&png, "PNG");
-    const int id = AddDocument(QStringLiteral("Scans"), {{"Note", "text\r\n"}, {"Front", png.data(), "png", "I"}});
+    const int id = AddDocument(QStringLiteral("Scans"), {{"Note", "text\r\n"}, {"Front", Png(40, 30), "png", "I"}});
     TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
     auto* info = Control<QPlainTextEdit>(*editor, "memImageProps");
     QTreeWidgetItem* root = editor->Tree().topLevelItem(0);
@@ -396,6 +421,35 @@ TEST_P(DocumentEditTest, AFocusedImageShowsItsInformationBesideItAndATextShowsNo
     EXPECT_TRUE(info->toPlainText().contains(QStringLiteral("40x30 pixels")));
     editor->Tree().setCurrentItem(root->child(0));
     EXPECT_FALSE(info->isVisibleTo(editor));
+}
+
+TEST_P(DocumentEditTest, EscapeWithACropWaitingDropsTheCropAndASecondEscapeAsksToClose)
+{
+    const int id = AddDocument(QStringLiteral("Scans"), {{"Front", Png(40, 30), "png", "I"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    m_owner.show();
+    QApplication::setActiveWindow(&m_owner);
+    editor->Tree().setCurrentItem(editor->Tree().topLevelItem(0)->child(0));
+    auto* image = qobject_cast<TZVDocImage*>(editor->FrameOf(editor->Tree().currentItem()));
+    ASSERT_NE(image, nullptr);
+    image->ImageFrame().CropClick();
+    QWidget* canvas = image->findChild<QWidget*>(QStringLiteral("imgImage"));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(canvas, {25, 15});
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, {25, 15});
+    ASSERT_TRUE(image->IsCropActive());
+    const QSize uncropped = image->ImageFrame().Image().size();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrNo);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(image->IsCropActive());
+    EXPECT_EQ(image->ImageFrame().Image().size(), uncropped);
+    EXPECT_TRUE(dialogs.Calls().empty()) << "the first Escape only drops the crop";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Data has changed. Do you want to close without saving?"));
 }
 
 TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHere)
