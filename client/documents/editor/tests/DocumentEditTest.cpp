@@ -246,14 +246,7 @@ TEST_P(DocumentEditTest, OnlyASystemAdministratorIsOfferedTheFormsDesign)
 {
     for (const int level : {0, 1, 2}) {
         SCOPED_TRACE(level);
-        LoginResult login;
-        login.Ticket = m_frameData.ticket;
-        login.UserID = m_userId;
-        login.UserDataID = m_userDataId;
-        login.UnitID = m_unit;
-        login.LoginName = QStringLiteral("anna");
-        login.AdminLevel = level;
-        m_session.StartSession(kEmbeddedServerName, login);
+        LogIn(level);
         TfrmDocumentEdit* editor = OpenBlank();
         EXPECT_EQ(editor->findChild<QWidget*>(QStringLiteral("btnFormDesign"))->isVisibleTo(editor), level == 2);
     }
