@@ -1,23 +1,31 @@
 #include "ChildControls.h"
+#include "ClassAdminFacadeOperations.h"
+#include "ClassAdminSchema.h"
 #include "DocumentCasebookFixture.h"
 #include "Document_Data.h"
 #include "DocumentListPrint.h"
 #include "Document_OverView.h"
+#include "GetPatientFacadeOperations.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "DataRowPreViewRich.h"
 #include "PreViewSlide.h"
 #include "ModalDialogs.h"
+#include "PdfText.h"
+#include "RecordingPrinting.h"
+#include "ReportDemoData.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "WarningServer.h"
 #include "ZVTreeListRow.h"
 #include "frmDocLinc.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -223,6 +231,52 @@ TEST_P(DocumentOverViewTest, TheListPrintoutHoldsEveryDocumentNewestFirstWithIts
     kinds.sort();
     EXPECT_EQ(kinds, QStringList({QStringLiteral("Note:Text:%1").arg(newer), QStringLiteral("Scan:PDF-file:%1").arg(older)}));
 }
+
+// The overview on a database with the demo printouts and what their patient pipelines read.
+class DocumentOverViewPrintTest : public DocumentOverViewTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return DocumentOverViewTest::Migrations() + test::WarningTables() + ClassAdminMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        DocumentOverViewTest::RegisterFacades(dispatcher);
+        RegisterGetPatientFacade(dispatcher);
+        test::RegisterWarnings(dispatcher);
+        RegisterClassAdminFacade(dispatcher);
+    }
+    void SetUp() override
+    {
+        DocumentOverViewTest::SetUp();
+        if (IsSkipped())
+            return;
+        AddReportDemoData(Db());
+    }
+};
+
+TEST_P(DocumentOverViewPrintTest, TheDemoListPrintoutPrintsEachDocumentWithItsOwnAttachments)
+{
+    const int older = AddDocument(QStringLiteral("Alpha"), {{QStringLiteral("Xray"), "%PDF-1.4", "pdf", "O"}});
+    AddDocument(QStringLiteral("Beta"), {{QStringLiteral("Memo"), "text"}});
+    SqlQuery(Db(), QStringLiteral("UPDATE document_rows SET data_date = data_date - 100000000 WHERE data_row_id = :id"))
+        .Bind(QStringLiteral("id"), older)
+        .Exec();
+    auto overview = Open();
+    test::RecordingPrinting printing;
+    overview->Print();
+    ASSERT_EQ(printing.printer.printed.size(), 1u);
+    const QString pdf = test::PdfText(printing.printer.printed.front());
+    QList<qsizetype> places;
+    for (const char* text : {"Documents", "Beta", "Text", "Memo", "Alpha", "PDF-file", "Xray"})
+        places << pdf.indexOf(QLatin1String(text));
+    EXPECT_FALSE(places.contains(-1)) << pdf.toStdString();
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << "newest first, each with its attachments: "
+                                                              << pdf.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentOverViewPrintTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 TEST_P(DocumentOverViewTest, ADocumentWithLinkedDocumentsIsNotDeletedAndSaysSo)
 {
