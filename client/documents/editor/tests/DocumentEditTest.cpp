@@ -2,6 +2,7 @@
 #include "ChildControls.h"
 #include "Clock.h"
 #include "DataSetValue.h"
+#include "DemoPrintoutsFixture.h"
 #include "DocHeader.h"
 #include "DocWatch.h"
 #include "DocumentSettings.h"
@@ -11,6 +12,8 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "OptionalDateEdit.h"
+#include "PdfText.h"
+#include "RecordingPrinting.h"
 #include "ScriptedDialogs.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
@@ -444,6 +447,41 @@ TEST_P(DocumentEditTest, EscapeWithACropWaitingDropsTheCropAndASecondEscapeAsksT
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Data has changed. Do you want to close without saving?"));
 }
+
+class DocumentEditPrintTest : public test::WithDemoPrintouts<DocumentEditTest> {};
+
+// Each node prints through its own demo printout: the document's summary, a text, an image.
+TEST_P(DocumentEditPrintTest, EachNodePrintsItsPartWithTheDocumentsSummary)
+{
+    const int id = AddDocument(QStringLiteral("Referral"),
+                               {{"Note", "Bloodpressure 120/80\r\n"}, {"Front", Png(40, 30), "png", "I"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    test::RecordingPrinting printing;
+    QTreeWidgetItem* root = editor->Tree().topLevelItem(0);
+    const struct {
+        QTreeWidgetItem* node;
+        QStringList texts;
+        size_t images;
+    } cases[] = {
+        {root, {"Referral", "AnnaBerg"}, 0},
+        {root->child(0), {"Referral", "Note", "Bloodpressure120/80"}, 0},
+        {root->child(1), {"Referral"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node->text(0).toStdString());
+        printing.printer.printed.clear();
+        editor->Tree().setCurrentItem(c.node);
+        editor->Print();
+        ASSERT_EQ(printing.printer.printed.size(), 1u);
+        const QString pdf = test::PdfText(printing.printer.printed.front());
+        for (const QString& text : c.texts)
+            EXPECT_TRUE(pdf.contains(text)) << text.toStdString() << " in " << pdf.toStdString();
+        EXPECT_EQ(printing.printer.printed.front().Images().size(), c.images);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditPrintTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHere)
 {

@@ -1,11 +1,9 @@
 #include "ChildControls.h"
-#include "ClassAdminFacadeOperations.h"
-#include "ClassAdminSchema.h"
+#include "DemoPrintoutsFixture.h"
 #include "DocumentCasebookFixture.h"
 #include "Document_Data.h"
 #include "DocumentListPrint.h"
 #include "Document_OverView.h"
-#include "GetPatientFacadeOperations.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "DataRowPreViewRich.h"
@@ -13,14 +11,12 @@
 #include "ModalDialogs.h"
 #include "PdfText.h"
 #include "RecordingPrinting.h"
-#include "ReportDemoData.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
-#include "WarningServer.h"
 #include "ZVTreeListRow.h"
 #include "frmDocLinc.h"
 
@@ -232,28 +228,7 @@ TEST_P(DocumentOverViewTest, TheListPrintoutHoldsEveryDocumentNewestFirstWithIts
     EXPECT_EQ(kinds, QStringList({QStringLiteral("Note:Text:%1").arg(newer), QStringLiteral("Scan:PDF-file:%1").arg(older)}));
 }
 
-// The overview on a database with the demo printouts and what their patient pipelines read.
-class DocumentOverViewPrintTest : public DocumentOverViewTest {
-protected:
-    QList<Migration> Migrations() const override
-    {
-        return DocumentOverViewTest::Migrations() + test::WarningTables() + ClassAdminMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        DocumentOverViewTest::RegisterFacades(dispatcher);
-        RegisterGetPatientFacade(dispatcher);
-        test::RegisterWarnings(dispatcher);
-        RegisterClassAdminFacade(dispatcher);
-    }
-    void SetUp() override
-    {
-        DocumentOverViewTest::SetUp();
-        if (IsSkipped())
-            return;
-        AddReportDemoData(Db());
-    }
-};
+class DocumentOverViewPrintTest : public test::WithDemoPrintouts<DocumentOverViewTest> {};
 
 TEST_P(DocumentOverViewPrintTest, TheDemoListPrintoutPrintsEachDocumentWithItsOwnAttachments)
 {
