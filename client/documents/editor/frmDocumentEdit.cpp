@@ -248,6 +248,12 @@ void TfrmDocumentEdit::ToggleSlide()
                                                                                    : TPanelState::spFixed);
 }
 
+void TfrmDocumentEdit::HandleEscape(bool& handled)
+{
+    TDocFrame* frame = FrameOf(m_cxTLDoc->currentItem());
+    handled = frame && frame->DropPendingSelection();
+}
+
 bool TfrmDocumentEdit::IsSameCommand(const QString& paramCommand) const
 {
     TZVModuleParamCommand command;

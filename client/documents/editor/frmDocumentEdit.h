@@ -79,6 +79,8 @@ public:
     void Print() override;
     bool Save() override;
     void ToggleSlide() override;
+    // Escape with the focused image's crop waiting only drops the crop.
+    void HandleEscape(bool& handled) override;
     // Every new-document request is this editor's while it holds a new document.
     bool IsSameCommand(const QString& paramCommand) const override;
 

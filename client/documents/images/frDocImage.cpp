@@ -139,6 +139,14 @@ QString TZVDocImage::GetInfoText() const
     return GetImageInfoText();
 }
 
+bool TZVDocImage::DropPendingSelection()
+{
+    if (!IsCropActive())
+        return false;
+    ClearCrop();
+    return true;
+}
+
 bool TZVDocImage::IsImageChanged() const
 {
     return m_frame->ImageChanged();

@@ -47,6 +47,7 @@ public:
     QString GetImageInfoText() const;
     // The image's information; the part tells its host each time the stored size is computed.
     QString GetInfoText() const override;
+    bool DropPendingSelection() override;
     bool IsImageChanged() const;
     bool IsCropActive() const;
     void SetMaxSize(qint64 bytes);

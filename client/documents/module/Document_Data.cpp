@@ -41,9 +41,9 @@ constexpr QSize kMiniDefaultSize{300, 100};
 TZVDocumentData::TZVDocumentData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newDocument(AddModuleAction(QStringLiteral("act07NewDocument"), tr("Document"), kDocumentImageIndex,
-                                    [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
+                                    TActionCategory::New, [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewDocument(AddModuleAction(QStringLiteral("act07ViewDocument"), tr("Documents"), kDocumentImageIndex,
-                                     [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                                     TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Document"));
     SetOrgImageIndex(kDocumentImageIndex);

@@ -686,12 +686,12 @@ void TfrmDocumentOverView::SignDocuments()
 void TfrmDocumentOverView::DeleteDocuments()
 {
     QList<TZVTreeListRow*> rows = CheckedDocuments();
-    QString question = QStringLiteral("Do you want to delete %1 registrations?").arg(rows.size());
+    QString question = tr("Do you want to delete %1 registrations?").arg(rows.size());
     if (rows.isEmpty()) {
         if (!Selected() || Cell(Selected(), colDataRowID).isEmpty())
             return;
         rows << Selected();
-        question = QStringLiteral("Do you want to delete selected registration?");
+        question = tr("Do you want to delete selected registration?");
     }
     if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
         return;
@@ -711,7 +711,7 @@ void TfrmDocumentOverView::DeleteDocuments()
             } catch (const EOleException& error) {
                 if (FacadeErrorCode(error.ErrorCode()) != DocumentFacade::kLinkedDocumentsExistCode)
                     throw;
-                ShowMessageDlg(QStringLiteral("Cannot delete documentet ,\r\nthere are linked documents."), MsgDlgType::mtError, mbOK);
+                ShowMessageDlg(tr("Cannot delete documentet ,\r\nthere are linked documents."), MsgDlgType::mtError, mbOK);
                 continue;
             }
             PostDataRowDeleted(dataRowId);

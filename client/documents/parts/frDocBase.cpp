@@ -78,6 +78,11 @@ int TDocFrame::GetDocFormID() const
     return 0;
 }
 
+bool TDocFrame::DropPendingSelection()
+{
+    return false;
+}
+
 DataSet* TDocFrame::GetDataSet()
 {
     return nullptr;

@@ -88,6 +88,9 @@ public:
     // The information the editor shows beside the part (an image's size); empty for none.
     // A part whose information changes calls NotifyInfoChanged.
     virtual QString GetInfoText() const;
+    // Escape in the host: drops a selection that waits for confirmation (an image's crop) and
+    // answers whether there was one (false).
+    virtual bool DropPendingSelection();
 
     // --- Events, bound by the host; an event without handler is skipped. ---
     void SetOnNameChanged(TNameChanged handler) { m_onNameChanged = std::move(handler); }

@@ -59,18 +59,25 @@ protected:
         m_frameData.unitId = m_unit;
         m_frameData.serverName = kEmbeddedServerName;
         m_party.SetFrameData(&m_frameData);
-        LoginResult login;
-        login.Ticket = m_frameData.ticket;
-        login.UserID = anna;
-        login.UserDataID = m_userDataId;
-        login.UnitID = m_unit;
-        login.LoginName = QStringLiteral("anna");
-        m_session.StartSession(kEmbeddedServerName, login);
+        LogIn(0);
         m_party.Patient().SetID(kPatientId);
         m_party.SetJournalTypeID(m_journalType);
     }
 
     FacadeSession Session() const { return {kEmbeddedServerName, m_frameData.ticket, m_unit}; }
+
+    // Starts Anna's session in the frame data with the admin level (0 none, 2 system administrator).
+    void LogIn(int adminLevel)
+    {
+        LoginResult login;
+        login.Ticket = m_frameData.ticket;
+        login.UserID = m_userId;
+        login.UserDataID = m_userDataId;
+        login.UnitID = m_unit;
+        login.LoginName = QStringLiteral("anna");
+        login.AdminLevel = adminLevel;
+        m_session.StartSession(kEmbeddedServerName, login);
+    }
 
     // A new document with its attachments; its DataRowID.
     int AddDocument(const QString& name, const QList<Text>& texts, int parent = 0)

@@ -6,6 +6,7 @@
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionSettings.h"
 #include "Prescription_Data.h"
@@ -58,7 +59,9 @@ QString TfrmPrescriptionGraphView::GetSettingsPrefix() const
 
 bool TfrmPrescriptionGraphView::IsSameCommand(const QString& paramCommand) const
 {
-    return paramCommand.compare(QLatin1StringView("Graph"), Qt::CaseInsensitive) == 0 ||
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    return command.GetParamsText().compare(QLatin1StringView("Graph"), Qt::CaseInsensitive) == 0 ||
            TMedicationGraphFrame::IsSameCommand(paramCommand);
 }
 

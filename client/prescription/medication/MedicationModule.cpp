@@ -99,8 +99,9 @@ void TZVMedicationModule::AddMiniPanels(const QString& currentCaption, const QSt
     const auto mini = [&make](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
         return make ? make(owner, bus) : nullptr;
     };
-    Frames().AddMiniPanel(kCurrentMini, currentCaption, mini, defaultSize);
-    Frames().AddMiniPanel(kFormsMini, formsCaption, mini, defaultSize);
+    // Offered as "1; " + caption: the blank puts the module's caption before the panel's.
+    Frames().AddMiniPanel(kCurrentMini, QLatin1Char(' ') + currentCaption, mini, defaultSize);
+    Frames().AddMiniPanel(kFormsMini, QLatin1Char(' ') + formsCaption, mini, defaultSize);
 }
 
 QMenu* TZVMedicationModule::GetMainMenu()

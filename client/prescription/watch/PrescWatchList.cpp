@@ -7,6 +7,7 @@
 #include "SignState.h"
 #include "ZVPerson.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace qor {
@@ -26,7 +27,12 @@ constexpr int kNeverSignedImage = 3;
 
 QString NoPharmacyText()
 {
-    return QStringLiteral("No pharmacy choosen");
+    return QCoreApplication::translate("PrescWatchList", "No pharmacy choosen");
+}
+
+QString PhoneText(const QString& phone)
+{
+    return QCoreApplication::translate("PrescWatchList", ", Phone: ") + phone;
 }
 
 QString PatientCaption(const DataSet& row)
@@ -51,7 +57,7 @@ QString PharmacyText(const DataSet& row)
     if (pharmacy.isEmpty())
         return NoPharmacyText();
     const QString phone = row.FieldByName(kPharmacyPhone).AsString();
-    return pharmacy + (phone.isEmpty() ? QStringLiteral(" ") : QStringLiteral(", Phone: ") + phone);
+    return pharmacy + (phone.isEmpty() ? QStringLiteral(" ") : PhoneText(phone));
 }
 
 QString ItemText(const DataSet& row, TWatchOrder order)
@@ -128,7 +134,7 @@ QString GroupText(const DataSet& row, TWatchOrder order)
         return PatientCaption(row);
     const QString pharmacy = row.FieldByName(kPharmacyName).AsString();
     return pharmacy.isEmpty() ? NoPharmacyText()
-                              : pharmacy + QStringLiteral(", Phone: ") + row.FieldByName(kPharmacyPhone).AsString();
+                              : pharmacy + PhoneText(row.FieldByName(kPharmacyPhone).AsString());
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "BusPoster.h"
 #include "DataRowLinks.h"
+#include "NoteToolBar.h"
 #include "OpenModuleCommand.h"
+#include "PartyToolBars.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ZVCustomcxTreeList.h"
@@ -36,6 +38,9 @@ namespace qor {
 namespace {
 
 constexpr int kHelpContext = 115001;
+// The tags the overview tool-bar rule knows the buttons by.
+constexpr int kReadyTag = 2;
+constexpr int kViewTag = 3;
 
 bool IsWatchedModule(TModuleID module)
 {
@@ -67,8 +72,8 @@ TfrmPrescWatchOverView::TfrmPrescWatchOverView(QWidget* owner, TZVBusDispatcher&
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     QToolBar& toolBar = *ToolBar();
-    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("Ready / Sign"));
-    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("View"));
+    m_btnEdit = AddTaggedToolButton(toolBar, QStringLiteral("btnEdit"), tr("Ready / Sign"), kReadyTag);
+    m_btnView = AddTaggedToolButton(toolBar, QStringLiteral("btnView"), tr("View"), kViewTag);
 
     auto* order = Named(new QGroupBox(tr("Sort order"), SlidePanel()->Client()), QStringLiteral("pnlOrder"));
     m_rdoPharmacy = Named(new QRadioButton(tr("Pharmacy"), order), QStringLiteral("rdoPharmacy"));
@@ -322,10 +327,16 @@ void TfrmPrescWatchOverView::OpenSelected()
 
 void TfrmPrescWatchOverView::UpdateToolBar()
 {
-    const bool rowSelected = SelectedDataRowID() > 0;
-    m_btnEdit->setEnabled(m_list->GetRowCount() > 0);
-    m_btnView->setEnabled(rowSelected);
-    SetCanCopyLink(rowSelected);
+    const TZVTreeListRow* selected = m_list->GetRow(m_list->GetSelectedIndex());
+    const bool hasRows = m_list->GetRowCount() > 0;
+    const int id = SelectedDataRowID();
+    const OverviewToolBarState state =
+        UpdateOverviewToolBar({.party = Party() ? Party()->Rights() : PartyRights{},
+                               .canEdit = hasRows && selected && selected->GetEnabled(),
+                               .rowId = hasRows ? id : -1,
+                               .moduleId = ModuleId()});
+    ApplyToolButtonStates(*ToolBar(), state);
+    SetCanCopyLink(hasRows && id > 0);
 }
 
 void TfrmPrescWatchOverView::DoDataRowChanged(TModuleID senderModuleID, int dataRowID)

@@ -2,6 +2,7 @@
 #include "ChildControls.h"
 #include "Clock.h"
 #include "DataSetValue.h"
+#include "DemoPrintoutsFixture.h"
 #include "DocHeader.h"
 #include "DocWatch.h"
 #include "DocumentSettings.h"
@@ -11,15 +12,19 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "OptionalDateEdit.h"
+#include "PdfText.h"
+#include "RecordingPrinting.h"
 #include "ScriptedDialogs.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
 #include "SystemSettingDocument.h"
+#include "frDocImage.h"
 #include "frDocText.h"
 #include "frmAttaCh.h"
 #include "frmDocChoose.h"
 #include "frmDocumentEdit.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
@@ -79,6 +84,17 @@ protected:
     }
 
     int Insert(const QString& statement) { return SqlQuery(Db(), statement).ExecScalar().toInt(); }
+
+    // A plain picture of that size as PNG bytes.
+    static QByteArray Png(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        picture.save(&png, "PNG");
+        return png.data();
+    }
 
     // A form of the report administration without a layout.
     int AddForm(bool active)
@@ -227,6 +243,16 @@ TEST_P(DocumentEditTest, ABlankDocumentKeepsOnlyTheTextsTypedIntoIt)
     EXPECT_EQ(document->FieldByName(kDirection).AsString(), QStringLiteral("N"));
     EXPECT_EQ(document->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_userDataId);
     EXPECT_TRUE(document->FieldByName(QStringLiteral("SignedBy")).IsNull());
+}
+
+TEST_P(DocumentEditTest, OnlyASystemAdministratorIsOfferedTheFormsDesign)
+{
+    for (const int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        LogIn(level);
+        TfrmDocumentEdit* editor = OpenBlank();
+        EXPECT_EQ(editor->findChild<QWidget*>(QStringLiteral("btnFormDesign"))->isVisibleTo(editor), level == 2);
+    }
 }
 
 TEST_P(DocumentEditTest, ATemplateFillsTheHeaderTheFollowUpAndTheFirstTextAndAsksForTheAddress)
@@ -380,12 +406,7 @@ TEST_P(DocumentEditTest, ACopyLeavesOutTheFilledFormOfAnInactiveForm)
 
 TEST_P(DocumentEditTest, AFocusedImageShowsItsInformationBesideItAndATextShowsNone)
 {
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    picture.save(&png, "PNG");
-    const int id = AddDocument(QStringLiteral("Scans"), {{"Note", "text\r\n"}, {"Front", png.data(), "png", "I"}});
+    const int id = AddDocument(QStringLiteral("Scans"), {{"Note", "text\r\n"}, {"Front", Png(40, 30), "png", "I"}});
     TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
     auto* info = Control<QPlainTextEdit>(*editor, "memImageProps");
     QTreeWidgetItem* root = editor->Tree().topLevelItem(0);
@@ -397,6 +418,70 @@ TEST_P(DocumentEditTest, AFocusedImageShowsItsInformationBesideItAndATextShowsNo
     editor->Tree().setCurrentItem(root->child(0));
     EXPECT_FALSE(info->isVisibleTo(editor));
 }
+
+TEST_P(DocumentEditTest, EscapeWithACropWaitingDropsTheCropAndASecondEscapeAsksToClose)
+{
+    const int id = AddDocument(QStringLiteral("Scans"), {{"Front", Png(40, 30), "png", "I"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    m_owner.show();
+    QApplication::setActiveWindow(&m_owner);
+    editor->Tree().setCurrentItem(editor->Tree().topLevelItem(0)->child(0));
+    auto* image = qobject_cast<TZVDocImage*>(editor->FrameOf(editor->Tree().currentItem()));
+    ASSERT_NE(image, nullptr);
+    image->ImageFrame().CropClick();
+    QWidget* canvas = image->findChild<QWidget*>(QStringLiteral("imgImage"));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(canvas, {25, 15});
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, {25, 15});
+    ASSERT_TRUE(image->IsCropActive());
+    const QSize uncropped = image->ImageFrame().Image().size();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrNo);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(image->IsCropActive());
+    EXPECT_EQ(image->ImageFrame().Image().size(), uncropped);
+    EXPECT_TRUE(dialogs.Calls().empty()) << "the first Escape only drops the crop";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Data has changed. Do you want to close without saving?"));
+}
+
+class DocumentEditPrintTest : public test::WithDemoPrintouts<DocumentEditTest> {};
+
+// Each node prints through its own demo printout: the document's summary, a text, an image.
+TEST_P(DocumentEditPrintTest, EachNodePrintsItsPartWithTheDocumentsSummary)
+{
+    const int id = AddDocument(QStringLiteral("Referral"),
+                               {{"Note", "Bloodpressure 120/80\r\n"}, {"Front", Png(40, 30), "png", "I"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    test::RecordingPrinting printing;
+    QTreeWidgetItem* root = editor->Tree().topLevelItem(0);
+    const struct {
+        QTreeWidgetItem* node;
+        QStringList texts;
+        size_t images;
+    } cases[] = {
+        {root, {"Referral", "AnnaBerg"}, 0},
+        {root->child(0), {"Referral", "Note", "Bloodpressure120/80"}, 0},
+        {root->child(1), {"Referral"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node->text(0).toStdString());
+        printing.printer.printed.clear();
+        editor->Tree().setCurrentItem(c.node);
+        editor->Print();
+        ASSERT_EQ(printing.printer.printed.size(), 1u);
+        const QString pdf = test::PdfText(printing.printer.printed.front());
+        for (const QString& text : c.texts)
+            EXPECT_TRUE(pdf.contains(text)) << text.toStdString() << " in " << pdf.toStdString();
+        EXPECT_EQ(printing.printer.printed.front().Images().size(), c.images);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditPrintTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHere)
 {

@@ -51,6 +51,8 @@ TEST(DocumentModuleTest, TheModuleOpensANewDocumentAndTheOverviewFromItsActions)
     EXPECT_EQ(newDocument->toolTip(), QStringLiteral("New document"));
     EXPECT_EQ(overview->text(), QStringLiteral("Documents"));
     EXPECT_EQ(overview->toolTip(), QStringLiteral("Documents overview"));
+    EXPECT_EQ(newDocument->property("Category").toString(), QStringLiteral("catNew"));
+    EXPECT_EQ(overview->property("Category").toString(), QStringLiteral("catOverView"));
     EXPECT_TRUE(module.MenuCreate().actions().contains(newDocument));
     EXPECT_TRUE(module.MenuVisa().actions().contains(overview));
 

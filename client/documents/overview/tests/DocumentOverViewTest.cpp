@@ -1,4 +1,5 @@
 #include "ChildControls.h"
+#include "DemoPrintoutsFixture.h"
 #include "DocumentCasebookFixture.h"
 #include "Document_Data.h"
 #include "DocumentListPrint.h"
@@ -8,6 +9,8 @@
 #include "DataRowPreViewRich.h"
 #include "PreViewSlide.h"
 #include "ModalDialogs.h"
+#include "PdfText.h"
+#include "RecordingPrinting.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "TreeListModel.h"
@@ -18,6 +21,7 @@
 #include "frmDocLinc.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -223,6 +227,31 @@ TEST_P(DocumentOverViewTest, TheListPrintoutHoldsEveryDocumentNewestFirstWithIts
     kinds.sort();
     EXPECT_EQ(kinds, QStringList({QStringLiteral("Note:Text:%1").arg(newer), QStringLiteral("Scan:PDF-file:%1").arg(older)}));
 }
+
+class DocumentOverViewPrintTest : public test::WithDemoPrintouts<DocumentOverViewTest> {};
+
+TEST_P(DocumentOverViewPrintTest, TheDemoListPrintoutPrintsEachDocumentWithItsOwnAttachments)
+{
+    const int older = AddDocument(QStringLiteral("Alpha"), {{QStringLiteral("Xray"), "%PDF-1.4", "pdf", "O"}});
+    AddDocument(QStringLiteral("Beta"), {{QStringLiteral("Memo"), "text"}});
+    SqlQuery(Db(), QStringLiteral("UPDATE document_rows SET data_date = data_date - 100000000 WHERE data_row_id = :id"))
+        .Bind(QStringLiteral("id"), older)
+        .Exec();
+    auto overview = Open();
+    test::RecordingPrinting printing;
+    overview->Print();
+    ASSERT_EQ(printing.printer.printed.size(), 1u);
+    const QString pdf = test::PdfText(printing.printer.printed.front());
+    QList<qsizetype> places;
+    for (const char* text : {"Documents", "Beta", "Text", "Memo", "Alpha", "PDF-file", "Xray"})
+        places << pdf.indexOf(QLatin1String(text));
+    EXPECT_FALSE(places.contains(-1)) << pdf.toStdString();
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << "newest first, each with its attachments: "
+                                                              << pdf.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentOverViewPrintTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 TEST_P(DocumentOverViewTest, ADocumentWithLinkedDocumentsIsNotDeletedAndSaysSo)
 {

@@ -110,6 +110,12 @@ TEST_P(PrescriptionGraphViewTest, DataRowMessagesRedrawAndTheGraphCommandIsTheSa
     EXPECT_TRUE(Bars(*graph).isEmpty());
     EXPECT_TRUE(graph->IsSameCommand(QStringLiteral("Graph")));
     EXPECT_FALSE(graph->IsSameCommand(QStringLiteral("Edit")));
+    TZVModuleParamCommand request;
+    request.SetDataRowID(12);
+    request.ParamList().SetText(QStringLiteral("graph"));
+    EXPECT_TRUE(graph->IsSameCommand(request.ToString())) << "any request for the graph";
+    request.ParamList().SetText(QStringLiteral("Edit"));
+    EXPECT_FALSE(graph->IsSameCommand(request.ToString()));
     EXPECT_EQ(graph->GetSettingsPrefix(), QStringLiteral("Graph"));
     AddMedication(1, QStringLiteral("Alvedon"), QDate(2026, 5, 10));
     graph->DoBusMessage(WM_DATAROW_ADDED, TModuleID::miPrescription, 1);

@@ -115,7 +115,7 @@ TEST_P(PrescriptionDataTest, RegistersAsTheCasebookModuleOneWithItsActionsMenusA
     bool visible = false;
     QStringList minis;
     m_module.GetMiniVariants(ContainerType::ctCasebook, caption, visible, minis);
-    EXPECT_EQ(minis, (QStringList{"1;Current prescriptions", "2;Prescription forms"}));
+    EXPECT_EQ(minis, (QStringList{"1; Current prescriptions", "2; Prescription forms"}));
     EXPECT_EQ(m_module.GetMiniDefaultSize(QStringLiteral("2")), QSize(350, 100));
     EXPECT_EQ(m_module.GetModuleImage(QStringLiteral("2")).index, TZVPrescriptionData::kFormImageIndex);
     EXPECT_EQ(m_module.GetModuleImage(QStringLiteral("1")).index, m_module.OrgImageIndex());

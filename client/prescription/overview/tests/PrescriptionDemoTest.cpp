@@ -1,30 +1,42 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
+#include "ClassAdminFacadeOperations.h"
+#include "ClassAdminSchema.h"
 #include "ClientCasebook.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "DemoData.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FormPrComm.h"
 #include "FoundationDemoData.h"
+#include "GetPatientFacadeOperations.h"
+#include "ModalDialogs.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "OverviewRows.h"
 #include "PatientCardView.h"
 #include "PatientSchema.h"
+#include "PdfText.h"
 #include "PrescSVFacadeOperations.h"
 #include "PrescriptionDemoData.h"
 #include "PrescriptionPreviews.h"
 #include "PrescriptionSchema.h"
+#include "RecordingPrinting.h"
 #include "RegItem.h"
 #include "Prescription_Mini.h"
 #include "ReportDemoData.h"
+#include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
 #include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "WarningServer.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVSettings.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +52,7 @@ protected:
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
                OutboxMigrations() + ReportMigrations() + AddressMigrations() + SettingsMigrations() +
-               PrescriptionMigrations();
+               PrescriptionMigrations() + WarningTables() + ClassAdminMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -48,6 +60,10 @@ protected:
         RegisterFrameSetFacade(dispatcher);
         RegisterAddressFacade(dispatcher);
         RegisterSettingsFacade(dispatcher);
+        RegisterReportFacade(dispatcher);
+        RegisterGetPatientFacade(dispatcher);
+        RegisterWarnings(dispatcher);
+        RegisterClassAdminFacade(dispatcher);
     }
 
     void SetUp() override
@@ -110,6 +126,39 @@ TEST_P(PrescriptionDemoTest, TheDemoCasebookShowsItsMedicationsAndForms)
     QStringList forms = NamesUnder(*overview, QStringLiteral("Prescription forms"), 0);
     forms.sort();
     EXPECT_EQ(forms, (QStringList{"Metformin", "Paracetamol"}));
+}
+
+// Both printouts of the overview print from the demo database's layouts: every medication, or
+// the current ones under the printout comment.
+TEST_P(PrescriptionDemoTest, TheOverviewsPrintoutsPrintTheDemoMedications)
+{
+    auto overview = OpenOverview(m_client.party, m_client.module);
+    auto* printouts = overview->findChild<QComboBox*>(QStringLiteral("cbPrintouts"));
+    ASSERT_NE(printouts, nullptr);
+    RecordingPrinting printing;
+    const struct {
+        int printout;
+        QStringList texts;
+        bool listsTheEnded;
+    } cases[] = {
+        {0, {"Prescriptions", "Enalapril", "Metformin", "Paracetamol"}, true},
+        {1, {"Currentprescriptions", "Bringthislist", "Enalapril", "Metformin", "Paracetamol"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printout);
+        printing.printer.printed.clear();
+        printouts->setCurrentIndex(c.printout);
+        OnNextModal<TZVFormPrComm>([](TZVFormPrComm& dialog) {
+            dialog.findChild<QPlainTextEdit*>(QStringLiteral("memComment"))->setPlainText(QStringLiteral("Bring this list"));
+            dialog.accept();
+        });
+        overview->Print();
+        ASSERT_EQ(printing.printer.printed.size(), 1u);
+        const QString pdf = PdfText(printing.printer.printed.front());
+        for (const QString& text : c.texts)
+            EXPECT_TRUE(pdf.contains(text)) << text.toStdString() << " in " << pdf.toStdString();
+        EXPECT_EQ(pdf.contains(QStringLiteral("Amoxicillin")), c.listsTheEnded);
+    }
 }
 
 TEST_P(PrescriptionDemoTest, TheMiniAndThePatientCardShowTheDemoPatient)

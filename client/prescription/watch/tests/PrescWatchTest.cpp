@@ -23,6 +23,7 @@
 #include "RegItem.h"
 #include "TestDataModule.h"
 #include "TestPartyContainer.h"
+#include "ZVActionManager.h"
 #include "ZVBusClient.h"
 #include "ZVdaModule.h"
 #include "ZVDivWorkSpaceColor.h"
@@ -141,6 +142,14 @@ TEST(PrescWatchMenuTest, TheOverviewItemGoesUnderTrackingInEveryContainer)
     EXPECT_EQ(test::ModuleMenuPlaces<TZVPrescWatchData>({"muViewPrescWatch"}),
               (QStringList{"My work: muViewPrescWatch OvTracking", "casebook: muViewPrescWatch OvTracking",
                            "patient administration: muViewPrescWatch OvTracking"}));
+}
+
+TEST(PrescWatchMenuTest, TheOverviewActionIsAnOverview)
+{
+    TZVPrescWatchData module(nullptr);
+    QAction* overview = module.ModuleActions().FindAction(QStringLiteral("act0BViewPrescWatch"));
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->property("Category").toString(), QStringLiteral("catOverView"));
 }
 
 TEST_P(PrescWatchTest, ByPharmacyEachPharmacyListsItsPatientsForms)
@@ -296,6 +305,25 @@ TEST_P(PrescWatchTest, TheOverviewListsMarksCalledInAndOpensTheRow)
     EXPECT_EQ(list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_martaLinden)), -1);
     auto [prescription, drugs, articles] = FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescription, m_martaNone);
     EXPECT_EQ(prescription->FieldByName(kSignedBy).AsInteger(), m_annaDataId);
+}
+
+TEST_P(PrescWatchTest, ReadySignAndViewNeedASelectedPrescription)
+{
+    auto opened = OpenOverview();
+    TfrmPrescWatchOverView& overview = *opened;
+    TZVTreeList& list = *overview.List();
+    ASSERT_TRUE(list.GetRow(0)->GetIsGroup());
+    const struct {
+        int index;
+        bool enabled;
+    } cases[] = {{0, false}, {list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_karl)), true}};
+    for (const auto& selection : cases) {
+        SCOPED_TRACE(selection.index);
+        list.SetSelectedIndex(selection.index);
+        overview.RefreshData();
+        EXPECT_EQ(overview.ReadyButton()->isEnabled(), selection.enabled);
+        EXPECT_EQ(overview.ViewButton()->isEnabled(), selection.enabled);
+    }
 }
 
 TEST_P(PrescWatchTest, ThePreviewShowsTheSelectedRowAsItsModuleRendersIt)

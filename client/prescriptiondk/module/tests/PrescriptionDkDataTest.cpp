@@ -97,7 +97,7 @@ TEST_P(PrescriptionDkDataTest, RegistersAsModule27WithItsActionsMenusAndMinis)
     bool visible = false;
     QStringList minis;
     m_module.GetMiniVariants(ContainerType::ctCasebook, caption, visible, minis);
-    EXPECT_EQ(minis, (QStringList{"1;Current prescriptions (DK)", "2;Prescription forms (DK)"}));
+    EXPECT_EQ(minis, (QStringList{"1; Current prescriptions (DK)", "2; Prescription forms (DK)"}));
     EXPECT_EQ(m_module.GetMiniDefaultSize(QStringLiteral("1")), QSize(420, 100));
 }
 

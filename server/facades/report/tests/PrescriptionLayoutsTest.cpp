@@ -1,0 +1,56 @@
+#include "DemoLayoutFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::DemoLayoutCase;
+using test::PrintedFields;
+
+class PrescriptionLayoutsTest : public test::DemoLayoutTest {};
+
+// The prescription printouts bind only what the editor and the medication overview hand over:
+// the form lines with the prescription's set, the reminder of the sent lines and the
+// medication list with its printout comment.
+TEST_P(PrescriptionLayoutsTest, PrescriptionLayoutsBindWhatThePrescriptionsPrint)
+{
+    const QSet<QString> formLines{"Name",        "Strength",     "Form",          "FormCode",       "Dosage",
+                                  "ShortDosage", "AmountTreatment", "Iteration",  "IterationInterval", "Substitute",
+                                  "StartPackage", "Benefit",     "StrengthText",  "QuantityText",   "ValidPeriod",
+                                  "DispenseBefore", "PrintStatus", "PrescriptionType"};
+    const QSet<QString> medications{
+        "JournalTypeName", "OwnedByName",   "SignedByName", "OwnedByInit",    "SignedByInit",   "UnitName",
+        "DataDate",        "SignedDate",    "OwnedBy",      "SignedBy",       "DataRowId",      "Version",
+        "Private",         "UseTime",       "DateTimeString", "Name",         "StrengthStr",    "Form",
+        "FormCode",        "Dosage",        "ShortDosage",  "StartDate",      "EndDate",        "WhenNecessary",
+        "ATCCode",         "Comment",       "Canceledby",   "CanceledByName", "CanceledDate",   "DoseChangedBy",
+        "DoseChangedByName", "DoseChangedDate", "Sort"};
+    const QSet<QString> patient{"Name", "DisplayCodeNumber"};
+    const PrintedFields form{{"Prescription", formLines},
+                             {"PrescriptionSet", {"PrescribersComment", "LanguageOfLabel"}},
+                             {"Patient", patient},
+                             {"Unit", {"Name"}}};
+    const DemoLayoutCase cases[] = {
+        {"Prescription_Drug", true, "Prescription", form},
+        {"Prescription_DrugX", true, "Prescription", form},
+        {"Prescription_Reminder", true, "Prescription_Reminder",
+         {{"Prescription_Reminder", formLines}, {"Patient", patient}, {"Unit", {"Name"}}, {"User", {"Name"}}}},
+        {"Prescription_List1", true, "Prescriptions",
+         {{"Prescriptions", medications}, {"Patient", patient}, {"Unit", {"Name"}}, {"User", {"Name"}}}},
+        {"Prescription_List2", true, "Prescriptions",
+         {{"Prescriptions", medications},
+          {"Comment", {"Comment"}},
+          {"Patient", patient},
+          {"Unit", {"Name"}},
+          {"User", {"Name"}}}},
+    };
+    for (const DemoLayoutCase& printout : cases)
+        ExpectBindsWhatIsHandedOver(printout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
