@@ -5,12 +5,11 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 
-class AddressLayoutsTest : public test::DemoLayoutTest {};
-
 // The address card binds only the address and person fields the address overview hands over.
-TEST_P(AddressLayoutsTest, AddressCardBindsWhatTheOverviewPrints)
+TEST_P(DemoLayoutTest, AddressCardBindsWhatTheOverviewPrints)
 {
     const DemoLayoutCase card{"Address_Card1", false, "Address",
                               {{"Address", {"Name", "Address1", "Address2", "ZipCode", "City", "Country", "State",
@@ -20,9 +19,6 @@ TEST_P(AddressLayoutsTest, AddressCardBindsWhatTheOverviewPrints)
                                {"Unit", {"Name"}}}};
     ExpectBindsWhatIsHandedOver(card);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, AddressLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -149,4 +149,8 @@ void DemoLayoutTest::ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout)
     EXPECT_GT(active, 0);
 }
 
+// Each module's table of printouts is a test of its own on this fixture; SQLite alone, since the
+// layouts are the same rows on every backend.
+INSTANTIATE_TEST_SUITE_P(Backends, DemoLayoutTest, ::testing::Values(TestBackend::SQLite), BackendParamName);
+
 } // namespace qor::test

@@ -5,14 +5,13 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
-
-class DictateLayoutsTest : public test::DemoLayoutTest {};
 
 // The dictation printouts bind only the "Dictate" fields the module hands over in the container it
 // prints from: the worklist's patient columns in My work, the casebook's columns in a casebook, and
 // only the common columns on the card, which the view prints in either.
-TEST_P(DictateLayoutsTest, DictateLayoutsBindWhatTheContainerPrints)
+TEST_P(DemoLayoutTest, DictateLayoutsBindWhatTheContainerPrints)
 {
     const QSet<QString> common{"Name", "Comment", "Priority", "Duration", "Version", "DataDate", "Status"};
     const QSet<QString> worklist{"PatientName", "CodeNumber", "JournalName"};
@@ -26,9 +25,6 @@ TEST_P(DictateLayoutsTest, DictateLayoutsBindWhatTheContainerPrints)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, DictateLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -5,13 +5,12 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
-
-class DocumentLayoutsTest : public test::DemoLayoutTest {};
 
 // The document printouts bind only what the overview, the editor and the view hand over: the
 // list with its attachments, a part's print record and the document's summary row.
-TEST_P(DocumentLayoutsTest, DocumentLayoutsBindWhatTheDocumentsPrint)
+TEST_P(DemoLayoutTest, DocumentLayoutsBindWhatTheDocumentsPrint)
 {
     const QSet<QString> journalRow{"JournalTypeName", "OwnedByName", "SignedByName", "OwnedByInit", "SignedByInit",
                                    "UnitName",        "DataDate",    "SignedDate",   "OwnedBy",     "SignedBy",
@@ -39,9 +38,6 @@ TEST_P(DocumentLayoutsTest, DocumentLayoutsBindWhatTheDocumentsPrint)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, DocumentLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -5,13 +5,12 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 using test::PrintedFields;
 
-class EconomyDkLayoutsTest : public test::DemoLayoutTest {};
-
 // The Danish economy's printouts bind only the datasets and fields its print routines hand over.
-TEST_P(EconomyDkLayoutsTest, EconomyDkLayoutsBindWhatTheEconomyPrints)
+TEST_P(DemoLayoutTest, EconomyDkLayoutsBindWhatTheEconomyPrints)
 {
     // The agreement's address fields are defined but never filled.
     const QSet<QString> agreement{"AgreementName",          "AgreementShortName",      "AgreementNr",
@@ -60,9 +59,6 @@ TEST_P(EconomyDkLayoutsTest, EconomyDkLayoutsBindWhatTheEconomyPrints)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, EconomyDkLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -5,14 +5,13 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 using test::PrintedFields;
 
-class JournalLayoutsTest : public test::DemoLayoutTest {};
-
 // The journal list and the casebook note print only the fields their frames hand to the report:
 // the journal-row fields, plus each one's own.
-TEST_P(JournalLayoutsTest, JournalAndNoteLayoutsBindWhatTheFramesPrint)
+TEST_P(DemoLayoutTest, JournalAndNoteLayoutsBindWhatTheFramesPrint)
 {
     const QSet<QString> journalRow{"JournalTypeName", "OwnedByName", "SignedByName", "OwnedByInit", "SignedByInit",
                                    "UnitName",        "DataDate",    "SignedDate",   "OwnedBy",     "SignedBy",
@@ -28,9 +27,6 @@ TEST_P(JournalLayoutsTest, JournalAndNoteLayoutsBindWhatTheFramesPrint)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, JournalLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

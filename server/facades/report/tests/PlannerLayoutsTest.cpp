@@ -5,13 +5,12 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 using test::PrintedFields;
 
-class PlannerLayoutsTest : public test::DemoLayoutTest {};
-
 // The planner's printouts bind only the datasets and fields the planner hands to the report.
-TEST_P(PlannerLayoutsTest, PlannerLayoutsBindWhatThePlannerPrints)
+TEST_P(DemoLayoutTest, PlannerLayoutsBindWhatThePlannerPrints)
 {
     const QSet<QString> waitingRow{"TmWaitListName", "CategoryName", "CreatedBy", "Priority", "TmWItemVersion",
                                    "Description",    "WaitedSince",  "BookFrom",  "BookBefore", "Called"};
@@ -48,9 +47,6 @@ TEST_P(PlannerLayoutsTest, PlannerLayoutsBindWhatThePlannerPrints)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, PlannerLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

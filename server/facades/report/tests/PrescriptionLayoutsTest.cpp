@@ -5,15 +5,14 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 using test::PrintedFields;
-
-class PrescriptionLayoutsTest : public test::DemoLayoutTest {};
 
 // The prescription printouts bind only what the editor and the medication overview hand over:
 // the form lines with the prescription's set, the reminder of the sent lines and the
 // medication list with its printout comment.
-TEST_P(PrescriptionLayoutsTest, PrescriptionLayoutsBindWhatThePrescriptionsPrint)
+TEST_P(DemoLayoutTest, PrescriptionLayoutsBindWhatThePrescriptionsPrint)
 {
     const QSet<QString> formLines{"Name",        "Strength",     "Form",          "FormCode",       "Dosage",
                                   "ShortDosage", "AmountTreatment", "Iteration",  "IterationInterval", "Substitute",
@@ -48,9 +47,6 @@ TEST_P(PrescriptionLayoutsTest, PrescriptionLayoutsBindWhatThePrescriptionsPrint
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -5,10 +5,9 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 using test::PrintedFields;
-
-class ReferralLayoutsTest : public test::DemoLayoutTest {};
 
 // The module's datasets with the patient and unit the report adds to every referral printout.
 PrintedFields WithPatientAndUnit(PrintedFields printed)
@@ -19,7 +18,7 @@ PrintedFields WithPatientAndUnit(PrintedFields printed)
 }
 
 // The referral printouts bind only the datasets and fields the referral editors and views hand over.
-TEST_P(ReferralLayoutsTest, ReferralLayoutsBindWhatTheReferralPartsPrint)
+TEST_P(DemoLayoutTest, ReferralLayoutsBindWhatTheReferralPartsPrint)
 {
     const DemoLayoutCase cases[] = {
         {"RadiologyOrder_Card1", true, "OrderInfo",
@@ -43,9 +42,6 @@ TEST_P(ReferralLayoutsTest, ReferralLayoutsBindWhatTheReferralPartsPrint)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, ReferralLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -5,13 +5,12 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
-
-class SickLeaveLvLayoutsTest : public test::DemoLayoutTest {};
 
 // The Latvian certificates' printouts bind only the datasets and fields their overviews and the
 // certificate editor hand to the report.
-TEST_P(SickLeaveLvLayoutsTest, SickLeaveLayoutsBindWhatTheOverviewsAndTheEditorPrint)
+TEST_P(DemoLayoutTest, SickLeaveLayoutsBindWhatTheOverviewsAndTheEditorPrint)
 {
     const QSet<QString> journalRow = test::JournalRowPrintFields();
     const QSet<QString> listed{"FormType", "Extension", "ExtensionSeqID", "Sequence",
@@ -42,9 +41,6 @@ TEST_P(SickLeaveLvLayoutsTest, SickLeaveLayoutsBindWhatTheOverviewsAndTheEditorP
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -5,12 +5,11 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 
-class StatusLayoutsTest : public test::DemoLayoutTest {};
-
 // The status-check printouts bind what the module and the status table hand over.
-TEST_P(StatusLayoutsTest, StatusLayoutsBindTheChecksItemsAndTheTablesCells)
+TEST_P(DemoLayoutTest, StatusLayoutsBindTheChecksItemsAndTheTablesCells)
 {
     const QSet<QString> items{"Date", "Template", "Rowcomment", "ItemName", "ItemValue", "ItemComment", "RemarkItem", "RowID"};
     const test::PrintedFields checks =
@@ -23,9 +22,6 @@ TEST_P(StatusLayoutsTest, StatusLayoutsBindTheChecksItemsAndTheTablesCells)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, StatusLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

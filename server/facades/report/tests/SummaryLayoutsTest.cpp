@@ -5,12 +5,11 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 
-class SummaryLayoutsTest : public test::DemoLayoutTest {};
-
 // The summary card, asked for under both spellings, binds the journal-row fields and the text.
-TEST_P(SummaryLayoutsTest, SummaryLayoutsBindTheJournalRowAndTheText)
+TEST_P(DemoLayoutTest, SummaryLayoutsBindTheJournalRowAndTheText)
 {
     const test::PrintedFields summaries =
         test::WithCasebookPipes("Casebook_Summary", test::JournalRowPrintFields() + QSet<QString>{"Text"});
@@ -21,9 +20,6 @@ TEST_P(SummaryLayoutsTest, SummaryLayoutsBindTheJournalRowAndTheText)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, SummaryLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

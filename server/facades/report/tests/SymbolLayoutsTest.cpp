@@ -5,12 +5,11 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 
-class SymbolLayoutsTest : public test::DemoLayoutTest {};
-
 // The symbol printouts bind the journal-row fields and the symbol's name, comment and image.
-TEST_P(SymbolLayoutsTest, SymbolLayoutsBindTheJournalRowAndTheSymbol)
+TEST_P(DemoLayoutTest, SymbolLayoutsBindTheJournalRowAndTheSymbol)
 {
     const test::PrintedFields symbols =
         test::WithCasebookPipes("Symbols", test::JournalRowPrintFields() + QSet<QString>{"Name", "Comment", "Image"});
@@ -21,9 +20,6 @@ TEST_P(SymbolLayoutsTest, SymbolLayoutsBindTheJournalRowAndTheSymbol)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, SymbolLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -5,12 +5,11 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 
-class ToDoLayoutsTest : public test::DemoLayoutTest {};
-
 // The to-do printouts bind the print set; only the card carries the owner.
-TEST_P(ToDoLayoutsTest, ToDoLayoutsBindThePrintSetAndOnlyTheCardTheOwner)
+TEST_P(DemoLayoutTest, ToDoLayoutsBindThePrintSetAndOnlyTheCardTheOwner)
 {
     const QSet<QString> listed{"Subject",     "Description", "CreatedDate",  "StartDate", "DueDate", "DoneDate",
                                "Priority",    "PatientName", "PatientID",    "CategoryName", "DayLeft"};
@@ -21,9 +20,6 @@ TEST_P(ToDoLayoutsTest, ToDoLayoutsBindThePrintSetAndOnlyTheCardTheOwner)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, ToDoLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

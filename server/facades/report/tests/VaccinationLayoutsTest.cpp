@@ -5,12 +5,11 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 
-class VaccinationLayoutsTest : public test::DemoLayoutTest {};
-
 // The vaccination printouts bind the journal-row fields and the vaccination's print texts.
-TEST_P(VaccinationLayoutsTest, VaccinationLayoutsBindTheJournalRowAndThePrintTexts)
+TEST_P(DemoLayoutTest, VaccinationLayoutsBindTheJournalRowAndThePrintTexts)
 {
     const test::PrintedFields vaccinations = test::WithCasebookPipes(
         "Vaccination", test::JournalRowPrintFields() +
@@ -24,9 +23,6 @@ TEST_P(VaccinationLayoutsTest, VaccinationLayoutsBindTheJournalRowAndThePrintTex
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, VaccinationLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

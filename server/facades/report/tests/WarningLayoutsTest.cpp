@@ -5,12 +5,11 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 
-class WarningLayoutsTest : public test::DemoLayoutTest {};
-
 // The warning printouts bind the journal-row fields and the warning's text, comment and ATC code.
-TEST_P(WarningLayoutsTest, WarningLayoutsBindTheJournalRowAndTheWarning)
+TEST_P(DemoLayoutTest, WarningLayoutsBindTheJournalRowAndTheWarning)
 {
     const QSet<QString> warnings = test::JournalRowPrintFields() + QSet<QString>{"Text", "Comment", "ATCCode", "ATCCodeDesc"};
     const DemoLayoutCase cases[] = {
@@ -20,9 +19,6 @@ TEST_P(WarningLayoutsTest, WarningLayoutsBindTheJournalRowAndTheWarning)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, WarningLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

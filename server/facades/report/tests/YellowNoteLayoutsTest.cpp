@@ -5,12 +5,11 @@
 namespace qor {
 namespace {
 
+using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 
-class YellowNoteLayoutsTest : public test::DemoLayoutTest {};
-
 // The yellow notes' printouts bind only the fields of the notes' print set.
-TEST_P(YellowNoteLayoutsTest, YellowNoteLayoutsBindThePrintSet)
+TEST_P(DemoLayoutTest, YellowNoteLayoutsBindThePrintSet)
 {
     const test::PrintedFields notes{{"Yellow_note", {"Text", "CreatedDate", "CreatedBy", "JournalTypeID"}},
                                     {"Patient", {"Name"}}};
@@ -21,9 +20,6 @@ TEST_P(YellowNoteLayoutsTest, YellowNoteLayoutsBindThePrintSet)
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
 }
-
-INSTANTIATE_TEST_SUITE_P(Backends, YellowNoteLayoutsTest, ::testing::Values(test::TestBackend::SQLite),
-                         test::BackendParamName);
 
 } // namespace
 } // namespace qor
