@@ -48,5 +48,20 @@ TEST_P(DemoLayoutTest, PrescriptionLayoutsBindWhatThePrescriptionsPrint)
         ExpectBindsWhatIsHandedOver(printout);
 }
 
+// The aid editor prints every kind of form (aids, provisions, the alcohol test aids on the drug
+// forms) over its article rows and the prescriber's comment.
+TEST_P(DemoLayoutTest, AidFormLayoutsBindTheAidEditorsArticleRows)
+{
+    const PrintedFields form{{"Prescription",
+                              {"Name", "ArticleNo", "Size", "GroupCode", "DD", "Quantity", "Dispenses", "Interval",
+                               "Benefit", "Comment", "Characteristic", "StrengthText", "QuantityText", "Substitute",
+                               "ValidPeriod", "DispenseBefore", "PrintStatus", "PrescriptionType"}},
+                             {"PrescriptionSet", {"PrescribersComment"}},
+                             {"Patient", {"Name", "DisplayCodeNumber"}},
+                             {"Unit", {"Name"}}};
+    for (const char* item : {"AidProv_Aid", "AidProv_Provision", "AidProv_AidAlc", "AidProv_AidAlcX"})
+        ExpectBindsWhatIsHandedOver({item, true, "Prescription", form});
+}
+
 } // namespace
 } // namespace qor
