@@ -8,7 +8,8 @@ namespace {
 using test::DemoLayoutTest;
 using test::DemoLayoutCase;
 
-// The summary card, asked for under both spellings, binds the journal-row fields and the text.
+// The summary card, asked for under both spellings, and the list bind the journal-row fields and
+// the text.
 TEST_P(DemoLayoutTest, SummaryLayoutsBindTheJournalRowAndTheText)
 {
     const test::PrintedFields summaries =
@@ -16,6 +17,7 @@ TEST_P(DemoLayoutTest, SummaryLayoutsBindTheJournalRowAndTheText)
     const DemoLayoutCase cases[] = {
         {"Summary_Card1", true, "Casebook_Summary", summaries},
         {"Summary_card1", true, "Casebook_Summary", summaries},
+        {"Summary_List1", true, "Casebook_Summary", summaries},
     };
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
