@@ -318,7 +318,7 @@ void TViewResult::Print(bool directPrint)
     report.SetDirectPrint(directPrint);
     report.ReportName = QStringLiteral("Lab_ResultCard1");
     report.SetKeepLastReport(true);
-    report.AddMainDataSet(printout, tr("Lab_Result"));
+    report.AddMainDataSet(printout, QStringLiteral("Lab_Result"));
     if (TZVFrameData* frameData = FrameData())
         frameData->EndWait();
     report.SelectAndPrint();
