@@ -63,5 +63,33 @@ TEST_P(DemoLayoutTest, AidFormLayoutsBindTheAidEditorsArticleRows)
         ExpectBindsWhatIsHandedOver({item, true, "Prescription", form});
 }
 
+// The Danish medication overview prints its list rows (the card one prescription, the current
+// list with the printout comment); the editor's reminder prints the lines on the form.
+TEST_P(DemoLayoutTest, DanishPrescriptionLayoutsBindWhatTheOverviewAndTheEditorPrint)
+{
+    const QSet<QString> listRows = test::JournalRowPrintFields() +
+                                   QSet<QString>{"Name",           "StrengthStr",      "Form",          "FormCode",
+                                                 "Dosage",         "StartDate",        "EndDate",       "ATCCode",
+                                                 "Comment",        "CanceledBy",       "CanceledByName", "CanceledDate",
+                                                 "DoseChangedBy",  "DoseChangedByName", "DoseChangedDate", "Sort"};
+    const QSet<QString> reminderLines{"Name",       "Form",       "FormCode",       "Strength",  "Dosage",
+                                      "Indication", "IterationInterval", "ArticleNo", "AmountTreatment", "PrintStatus",
+                                      "DosageCode", "IndicationCode", "Iteration",  "Substitute", "PrescriptionType",
+                                      "Benefit",    "StartDate",  "EndDate"};
+    const QSet<QString> patient{"Name", "DisplayCodeNumber"};
+    const PrintedFields list{{"Prescriptions", listRows}, {"Patient", patient}, {"Unit", {"Name"}}, {"User", {"Name"}}};
+    PrintedFields current = list;
+    current.insert("Comment", {"Comment"});
+    const DemoLayoutCase cases[] = {
+        {"PrescriptionDk_Card1", true, "Prescriptions", list},
+        {"PrescriptionDk_ListAll", true, "Prescriptions", list},
+        {"PrescriptionDk_ListCurrent", true, "Prescriptions", current},
+        {"PrescriptionDk_Reminder", true, "PrescriptionDk_Reminder",
+         {{"PrescriptionDk_Reminder", reminderLines}, {"Patient", patient}, {"Unit", {"Name"}}, {"User", {"Name"}}}},
+    };
+    for (const DemoLayoutCase& printout : cases)
+        ExpectBindsWhatIsHandedOver(printout);
+}
+
 } // namespace
 } // namespace qor
