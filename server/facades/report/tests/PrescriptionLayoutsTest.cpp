@@ -91,5 +91,30 @@ TEST_P(DemoLayoutTest, DanishPrescriptionLayoutsBindWhatTheOverviewAndTheEditorP
         ExpectBindsWhatIsHandedOver(printout);
 }
 
+// The integration's prescription module prints its rows; the card with the diagnosis, iterations,
+// substitution and reimbursement, the current list with the printout comment.
+TEST_P(DemoLayoutTest, IntegrationPrescriptionLayoutsBindWhatTheModulePrints)
+{
+    const QSet<QString> rows = test::JournalRowPrintFields() +
+                               QSet<QString>{"Name",       "Strength",     "Form",           "ShortForm",
+                                             "Dosage",     "ShortDosage",  "StartDate",      "EndDate",
+                                             "WhenNecessary", "ATC",       "Comment",        "Canceledby",
+                                             "CanceledByName", "CanceledDate", "DoseChangedBy", "DoseChangedByName",
+                                             "DoseChangedDate", "Sort",    "ExternalPrescription", "DiagnoseCode"};
+    const QSet<QString> patient{"Name", "DisplayCodeNumber"};
+    const PrintedFields list{{"Prescriptions", rows}, {"Patient", patient}, {"Unit", {"Name"}}, {"User", {"Name"}}};
+    PrintedFields current = list;
+    current.insert("Prescription_Comment", {"Comment"});
+    PrintedFields card = list;
+    card["Prescriptions"] += QSet<QString>{"Diagnose", "Iteration", "Substitute", "Reimbursment"};
+    const DemoLayoutCase cases[] = {
+        {"Presc_Card1", true, "Prescriptions", card},
+        {"Presc_List1", true, "Prescriptions", list},
+        {"Presc_List2", true, "Prescriptions", current},
+    };
+    for (const DemoLayoutCase& printout : cases)
+        ExpectBindsWhatIsHandedOver(printout);
+}
+
 } // namespace
 } // namespace qor
