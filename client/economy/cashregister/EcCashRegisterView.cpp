@@ -325,7 +325,7 @@ void TfrmeconomyOverView::ChangePatient(int patientId)
     if (patientId == m_session->Patient.PatientID)
         return;
     if (m_newReceipt && Dialogs().ShowMessage({NewPaymentCaption(), tr("Do you want to cancel current?"),
-                                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbNo}) != mrYes)
+                                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
         return;
     ShowPatient(patientId);
     if (patientId <= 0)
@@ -478,11 +478,12 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_paymentSummary = new QWidget(column);
     m_paymentSummary->setObjectName(QStringLiteral("PanelPaymentSummary"));
     auto* summary = new QVBoxLayout(m_paymentSummary);
-    auto* newPayment = new QLabel(tr("New pa&yment"), m_paymentSummary);
+    m_newReceiptCaption = new QLabel(tr("New pa&yment"), m_paymentSummary);
+    m_newReceiptCaption->setObjectName(QStringLiteral("LabelNewReceipt"));
     m_newReceiptGrid = NewGrid(m_paymentSummary, QStringLiteral("cxGridNewReceipt"),
                                {tr("Article"), tr("Fee"), tr("Reimb."), tr("Visit date"), tr("ClaimX"), tr("Paying part")});
-    newPayment->setBuddy(m_newReceiptGrid);
-    summary->addWidget(newPayment);
+    m_newReceiptCaption->setBuddy(m_newReceiptGrid);
+    summary->addWidget(m_newReceiptCaption);
     summary->addWidget(m_newReceiptGrid);
     m_paymentSum = new QLabel(m_paymentSummary);
     m_paymentSum->setObjectName(QStringLiteral("LabelPaymentSum"));
@@ -1442,6 +1443,7 @@ void TfrmeconomyOverView::ShowNewReceipt()
     FitNewReceiptColumns();
     m_paymentSum->setText(tr("Total: %1").arg(EcAmountText(m_newReceipt->FeeSum(0) + m_newReceipt->FeeSum(1))));
     m_paymentSummary->setVisible(!m_session->ClaimMode);
+    m_newReceiptCaption->setText(m_configureMode ? tr("Added articles") : tr("New pa&yment"));
     UpdateGroupButton();
 }
 

@@ -711,6 +711,7 @@ private:
     QWidget* m_listSettingPanel;
     QTreeWidget* m_articleGrid;
     QLabel* m_searchLabel;
+    QLabel* m_newReceiptCaption;
     QTreeWidget* m_newReceiptGrid;
     QLabel* m_paymentSum;
     QWidget* m_paymentSummary;

@@ -28,12 +28,12 @@ void ShowError(const QString& text)
 
 // The session moved to the receipt's cash register; false, after telling the user, when the
 // user does not use it.
-bool MoveToCashRegister(TThisEcSession& session, int ecCashRegId)
+bool MoveToCashRegister(TThisEcSession& session, const TTrMain& receipt)
 {
     const bool elsewhere = session.EcCashRegID > 0;
     session.ClearCashRegister();
-    if (!SelectCashRegister(session, ecCashRegId) || session.EcCashRegID != ecCashRegId) {
-        ShowError(Tr("You don´t have rights in original cashregister, %1").arg(ecCashRegId));
+    if (!SelectCashRegister(session, receipt.EcCashRegID) || session.EcCashRegID != receipt.EcCashRegID) {
+        ShowError(Tr("You don´t have rights in original cashregister, %1").arg(receipt.EcCashRegName.trimmed()));
         return false;
     }
     if (elsewhere)
@@ -67,7 +67,7 @@ bool CancelPayment(TThisEcSession& session, const TTrMain& receipt, const TZVPar
     const int previousSession = session.TrSessionID;
     const bool previousOpen = session.IsOpen;
     const int userId = session.FrameData().LoginUser().ID();
-    bool go = previous == receipt.EcCashRegID || MoveToCashRegister(session, receipt.EcCashRegID);
+    bool go = previous == receipt.EcCashRegID || MoveToCashRegister(session, receipt);
     bool done = false;
     if (go) {
         session.OpenSession(userId);

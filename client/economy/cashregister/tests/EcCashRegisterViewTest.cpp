@@ -939,7 +939,7 @@ TEST_P(EcCashRegisterViewTest, APatientFromTheBusReplacesTheShownOneOnlyWhenTheC
         ASSERT_EQ(dialogs.Calls().size(), 1u);
         EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("New payment"));
         EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to cancel current?"));
-        EXPECT_EQ(dialogs.Calls().front().defaultButton, unsigned(mbNo)) << "Enter keeps the receipt";
+        EXPECT_EQ(dialogs.Calls().front().defaultButton, unsigned(mbYes));
         EXPECT_EQ(view->Session().Patient.PatientID, answer == mrYes ? m_karl : m_marta);
         EXPECT_EQ(view->NewReceipt() != nullptr, answer == mrNo);
     }
@@ -1964,9 +1964,17 @@ TEST_P(CashRegisterPaymentTest, InConfigureModeTheLinesAreNotRegistered)
     EXPECT_EQ(StoredReceipts(), 0);
     ASSERT_NE(view->NewReceipt(), nullptr);
     EXPECT_EQ(view->NewReceipt()->Count(), 2) << "the lines stay";
+    const auto& caption = *view->findChild<QLabel*>(QStringLiteral("LabelNewReceipt"));
+    EXPECT_EQ(caption.text(), QStringLiteral("New pa&yment")) << "the lines were added outside configure mode";
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    EXPECT_EQ(view->AddCurrentArticle(false), 1);
+    EXPECT_EQ(caption.text(), QStringLiteral("Added articles"));
 
     TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::ConfigureMode, false);
     view->DoModuleNotify(0);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Nurse child"));
+    EXPECT_EQ(view->AddCurrentArticle(false), 1);
+    EXPECT_EQ(caption.text(), QStringLiteral("New pa&yment"));
     view->RegisterReceipt(false);
     EXPECT_EQ(paymentDialogs, 1) << "registered again outside configure mode";
     EXPECT_TRUE(dialogs.AllAnswersUsed());

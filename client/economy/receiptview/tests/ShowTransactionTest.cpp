@@ -118,6 +118,8 @@ TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesD
     EXPECT_EQ(Text(*dialog, "LabelVisitDate"), QLocale().toString(QDate(2026, 11, 4), QLocale::ShortFormat));
     EXPECT_EQ(Text(*dialog, "LabelPatientName"), QStringLiteral("Öberg, Märta"));
     EXPECT_EQ(Text(*dialog, "LabelPatientCode"), QStringLiteral("194803122383"));
+    EXPECT_TRUE(RowShown(*dialog, "LabelQorUnit"));
+    EXPECT_EQ(Text(*dialog, "LabelQorUnit"), QStringLiteral("Vårdcentralen Norrby")) << "the unit the line was registered at";
     dialog->SelectLine(1);
     EXPECT_EQ(Text(*dialog, "LabelVisitDate"), QLocale().toString(QDate(2026, 11, 5), QLocale::ShortFormat));
     EXPECT_EQ(items->topLevelItem(0)->text(1), EcAmountText(100'0000));
