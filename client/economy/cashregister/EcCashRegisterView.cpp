@@ -172,7 +172,7 @@ void TfrmeconomyOverView::BuildToolBar()
     QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
     connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
-    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    connect(settings, &QToolButton::clicked, this, [this] { ShowModuleSettings(); });
     QToolButton* history = AddTextToolButton(toolBar, QStringLiteral("ToolButtonSessionHistory"), tr("Session history"));
     connect(history, &QToolButton::clicked, this, [this] {
         OpenSessionHistory(0, m_session->EcCashRegID, m_session->EcModuleID, m_session->EcModuleName);
@@ -589,6 +589,20 @@ void TfrmeconomyOverView::FocusArticleList()
         m_articleGrid->setFocus();
     else
         m_favouriteGrid->setFocus();
+}
+
+bool TfrmeconomyOverView::ToggleListFocusKey(const QObject* watched, const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Asterisk || !(key.modifiers() & Qt::KeypadModifier))
+        return false;
+    const bool itemListInView = m_moduleSettings->ShowItemList() && m_itemPanel->parent() == m_rightSplitter;
+    if (watched == m_favouriteGrid)
+        m_articleGrid->setFocus();
+    else if ((watched == m_articleGrid || watched == m_structureGrid) && itemListInView)
+        m_itemGrid->setFocus();
+    else
+        FocusArticleList();
+    return true;
 }
 
 bool TfrmeconomyOverView::OpenFromCommand()
@@ -1226,6 +1240,8 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !m_articleLists)
         return TZVSlideFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (ToggleListFocusKey(watched, *key))
+        return true;
     if (watched == m_articleGrid && PreviewKey(*key, *m_articlePreview))
         return true;
     if (watched == m_structureGrid)
@@ -1480,9 +1496,16 @@ bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
     command.Parse(paramCommand);
     const TZVParamList& params = command.ParamList();
     std::optional<int> patientId;
+    auto* self = const_cast<TfrmeconomyOverView*>(this);
     if (!params.GetParam(QStringLiteral("ModuleOrigin")).isEmpty()) {
         if (m_session->ClaimMode)
             return false;
+        // The care provider the other module chose becomes the one preset.
+        const int originUser = NumberParam(params, QStringLiteral("UserID")).value_or(0);
+        if (originUser > 0 && m_moduleSettings->SetUserAsLiableIfInList()) {
+            self->m_defaultLiableID = originUser;
+            self->PresetLiable(0);
+        }
         // The planner hands its patient to the open view.
         const int patient = NumberParam(params, QStringLiteral("PatientID")).value_or(0);
         if (NumberParam(params, QStringLiteral("ModuleOrigin")) != ModuleIDToInt(TModuleID::miPlanner) || patient <= 0)
@@ -1495,7 +1518,6 @@ bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
                                     : NumberParam(params, QStringLiteral("EcCashRegID")).value_or(0) != m_session->EcCashRegID) {
         return false;
     }
-    auto* self = const_cast<TfrmeconomyOverView*>(this);
     // A closed register session is offered anew first; on No the view closes.
     if (!m_session->ClaimMode && !m_session->IsOpen && !self->AskReopenSession())
         return true;

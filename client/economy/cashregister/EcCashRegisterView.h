@@ -88,6 +88,9 @@ public:
     // as the user chose them. A payment in progress is discarded only after the cashier agreed;
     // false when not.
     bool ReadViewSettings();
+    // The module's settings page for the view's application, with the administrator level its
+    // configure mode asks for.
+    void ShowModuleSettings();
     // The layout keys into the user's settings of the module, once the view has read them.
     void SaveLocalSettings(TRegItem& item) override;
     // The item list in the view (ShowItemList) or in the item selection dialog, the payment summary
@@ -504,6 +507,9 @@ private:
     // The combined articles on their page, else the favourites while their slide is open, else
     // the article list.
     void FocusArticleList();
+    // Grey "*": favourites to articles, article or combined lists to the item list shown in the
+    // view, else the lists; false for any other key.
+    bool ToggleListFocusKey(const QObject* watched, const QKeyEvent& key);
     // "By whom and where": the unit it returns chosen with its care provider and Qor unit;
     // false when it was not confirmed.
     bool AskWhoAndWhere();

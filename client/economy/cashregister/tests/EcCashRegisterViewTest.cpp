@@ -58,7 +58,9 @@
 #include "FakeFrameDataServices.h"
 #include "ModalDialogs.h"
 #include "MacroCommand.h"
+#include "EcFavouriteSlide.h"
 #include "ModuleParamCommand.h"
+#include "ParamList.h"
 #include "OpenModuleCommand.h"
 #include "PatientFinder.h"
 #include "RegItem.h"
@@ -641,6 +643,31 @@ TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheModulesUserSettingsAddedF
     EXPECT_EQ(ClinicUserSettings().FavoriteArticleList(), QList<int>({m_doctorAdult}));
 }
 
+TEST_P(EcCashRegisterViewTest, GreyMultiplyTogglesTheFocusBetweenTheArticleListsAndTheItemList)
+{
+    for (const bool itemListInView : {true, false}) {
+        SCOPED_TRACE(itemListInView);
+        SetClinicSettings(itemListInView ? QString() : QStringLiteral("<ShowItemList>0</ShowItemList>"));
+        StoreFavourites({m_doctorAdult});
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        view->FavouriteSlide().SetOpen(true);
+        const auto press = [view](QWidget& target) {
+            TypeOnKeypad(target, Qt::Key_Asterisk, QStringLiteral("*"));
+            return view->focusWidget() ? view->focusWidget()->objectName() : QString();
+        };
+        EXPECT_EQ(press(view->FavouriteGrid()), QStringLiteral("cxGridArticle"));
+        EXPECT_EQ(press(view->ArticleGrid()), itemListInView ? QStringLiteral("cxGridFilter") : QStringLiteral("cxGridFavorite"));
+        EXPECT_EQ(press(view->ItemGrid()), QStringLiteral("cxGridFavorite"));
+        EXPECT_TRUE(view->ArticleLists().Search.IsEmpty()) << "the key searches nothing";
+        // The "*" of the main keyboard is no toggle.
+        view->ArticleGrid().setFocus();
+        Type(view->ArticleGrid(), Qt::Key_Asterisk, QStringLiteral("*"));
+        EXPECT_EQ(view->focusWidget()->objectName(), QStringLiteral("cxGridArticle"));
+        delete m_frame.data();
+    }
+}
+
 TEST_P(EcCashRegisterViewTest, GreyPlusAndMinusOpenAndCloseTheArticlePreviewOfTheCurrentArticlesItems)
 {
     TfrmeconomyOverView* view = OpenFromAction();
@@ -982,6 +1009,23 @@ TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAP
     }
 }
 
+TEST_P(EcCashRegisterViewTest, SettingsOpensTheModulesPageForTheViewsApplicationAndItsConfigureModeLevel)
+{
+    SetClinicSettings(QStringLiteral("<AdminLevelForConfigureMode>1</AdminLevelForConfigureMode>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    QStringList asked;
+    view->SetOnShowSettings([&asked](TZVFrame&, TModuleID moduleId, const QString& page) {
+        TZVParamList params;
+        params.SetText(page);
+        asked << QStringList({QString::number(int(moduleId)), params.GetParam(QStringLiteral("EcModuleID")),
+                              params.GetParam(QStringLiteral("EcModuleName")), params.GetParam(QStringLiteral("ReqAdminLevel"))})
+                     .join(QLatin1Char('|'));
+    });
+    view->findChild<QToolButton*>(QStringLiteral("btnSettings"))->click();
+    EXPECT_EQ(asked, QStringList({QStringLiteral("113|%1|Clinic|1").arg(m_clinic)}));
+}
+
 // The open view's own command with another patient: the payment in progress is neither moved to
 // that patient nor dropped without the cashier's Yes; a closed register session is offered anew
 // first, and on No the view closes with the patient it had.
@@ -1135,6 +1179,32 @@ TEST_P(EcCashRegisterViewTest, TheUnitsCareProvidersAndQorUnitsFollowAnEmptyEntr
         EXPECT_EQ(view->QorUnitCombo().count(), c.second ? 3 : 2);
         EXPECT_EQ(view->LiableCombo().currentText(), QLatin1StringView(c.liable));
         EXPECT_EQ(view->QorUnitCombo().currentText(), QLatin1StringView(c.qorUnit));
+        delete m_frame.data();
+    }
+}
+
+// An appointment sent to the open view presets its care provider where the module asks for it.
+TEST_P(EcCashRegisterViewTest, ThePlannersCareProviderIsPresetWhenTheModuleTakesTheClinicalRecordsOne)
+{
+    Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_boUserId));
+    for (const bool takeOver : {true, false}) {
+        SCOPED_TRACE(takeOver);
+        SetClinicSettings(QStringLiteral("<ShowLiable>1</ShowLiable>") +
+                          (takeOver ? QStringLiteral("<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>") : QString()));
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        const QString before = view->LiableCombo().currentText();
+        EXPECT_EQ(before, takeOver ? QStringLiteral("Anna Berg") : QString());
+        const auto send = [view](const QList<std::pair<QString, QString>>& params) {
+            TZVModuleParamCommand command;
+            for (const auto& [name, value] : params)
+                command.ParamList().AddParam(name, value);
+            return view->IsSameCommand(command.ToString());
+        };
+        EXPECT_FALSE(send({{"ModuleOrigin", "116"}, {"UserID", QString::number(m_boUserId)}})) << "no patient, no match";
+        EXPECT_EQ(view->LiableCombo().currentText(), takeOver ? QStringLiteral("Bo Ek") : before);
+        EXPECT_TRUE(send({{"ModuleOrigin", "116"}, {"PatientID", QString::number(m_karl)}, {"UserID", QString::number(m_annaUserId)}}));
+        EXPECT_EQ(view->LiableCombo().currentText(), takeOver ? QStringLiteral("Anna Berg") : before);
         delete m_frame.data();
     }
 }
