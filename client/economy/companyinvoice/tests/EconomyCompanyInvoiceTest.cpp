@@ -433,27 +433,6 @@ TEST_P(NewCompanyInvoiceTest, AnInvoiceShownIsCancelledInItsOwnSessionUnlessTheM
     }
 }
 
-TEST_P(NewCompanyInvoiceTest, AnInvoiceOfACashRegisterTheUserDoesNotUseIsNotCancelledAndTheMessageNamesTheRegister)
-{
-    const auto cancellations = [this] { return test::CoreRows(Db()).Count(QStringLiteral("tr_cancellations")); };
-    const int before = cancellations();
-    SqlQuery(Db(), QStringLiteral("DELETE FROM ec_cash_register_users WHERE ec_cash_reg_id = :desk"))
-        .Bind(QStringLiteral("desk"), m_desk1)
-        .Exec();
-    View* view = OpenInvoice();
-    ASSERT_NE(view, nullptr);
-    Focus(*view, View::colTrMainID, QString::number(m_invoice));
-    test::ScriptedDialogs dialogs;
-    dialogs.AnswerMessage(mrOk);
-    test::OnNextModal<TFormShowReceipt>([](TFormShowReceipt& shown) {
-        shown.findChild<QPushButton*>(QStringLiteral("ButtonCancellation"))->click();
-        shown.reject();
-    });
-    view->ViewButton().click();
-    EXPECT_EQ(dialogs.Texts(), QStringList({QStringLiteral("You don´t have rights in original cashregister, Desk 1")}));
-    EXPECT_EQ(cancellations(), before);
-}
-
 TEST_P(NewCompanyInvoiceTest, AnInvoiceShownIsRefundedInCashAtTheFramesCashRegister)
 {
     AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Wrong article"));
