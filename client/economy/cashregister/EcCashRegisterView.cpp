@@ -24,6 +24,7 @@
 #include "EcStructureArticleDefinition.h"
 #include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
+#include "EcPaymentPrint.h"
 #include "EcSelectArticleItems.h"
 #include "EcUnitLists.h"
 #include "EcVisitDateStrip.h"
@@ -36,6 +37,7 @@
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PrinterCatalog.h"
 #include "Receipt.h"
 #include "RegItem.h"
 #include "ZVApplicationEvents.h"
@@ -1704,7 +1706,7 @@ int TfrmeconomyOverView::ConfirmPresetPaymentType(TFormPaymentType& dialog)
     }
 }
 
-std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFormPaymentType& dialog) const
+std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFormPaymentType& dialog)
 {
     DataSet& paymentType = dialog.Payment();
     const int paymentTypeId = paymentType.FieldByName(kEcPaymentTypeID).AsInteger();
@@ -1724,8 +1726,23 @@ std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFor
                                .ecPaymentTypeId = paymentTypeId,
                                .ecPaymentType = kind,
                                .printOption = print ? paymentType.FieldByName(kReportDefID).AsInteger() : -1,
-                               .printerName = {},
+                               .printerName = print ? PaymentPrinter(kind, dialog.ShowPrinterSettings()) : QString(),
                                .paymentItemText = name};
+}
+
+QString TfrmeconomyOverView::PaymentPrinter(int kind, bool showSettings)
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData || !frameData->Settings())
+        return {};
+    if (!m_printers) {
+        m_systemPrinters = std::make_unique<SystemPrinterCatalog>();
+        m_printers = m_systemPrinters.get();
+    }
+    TFormEditPrinterSettings printers(*frameData->Settings(), *m_printers, this);
+    QString printerName;
+    printers.SelectPrinter(kind, printerName, showSettings);
+    return printerName;
 }
 
 int TfrmeconomyOverView::ChosenCompany(const TFormPaymentType& dialog) const

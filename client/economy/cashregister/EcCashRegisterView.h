@@ -35,6 +35,8 @@ class QWidget;
 
 namespace qor {
 
+class PrinterCatalog;
+
 struct TChosenFee;
 class TEcFavouriteSlide;
 class TEcListPreview;
@@ -60,6 +62,8 @@ class TfrmeconomyOverView final : public TZVSlideFrame {
     Q_OBJECT
 
 public:
+    // The printers the payment types print on; the system's when none is given.
+    void SetPrinterCatalog(const PrinterCatalog* printers) { m_printers = printers; }
     enum TPage { pgNewPayment = 0, pgAccounting = 1, pgReports = 2, pgPaymentList = 3 };
 
     TfrmeconomyOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
@@ -591,7 +595,9 @@ private:
     void SaveLinesWithoutPayment(int payingPart, int addressId);
     // The receipt the payment dialog chose; none, after the message, for a payment type of an
     // unknown kind.
-    std::optional<TTrMain::NewReceipt> ChosenPayment(const TFormPaymentType& dialog) const;
+    std::optional<TTrMain::NewReceipt> ChosenPayment(const TFormPaymentType& dialog);
+    // The user's printer of the payment type kind, the printer settings shown first when asked.
+    QString PaymentPrinter(int kind, bool showSettings);
     // The payment dialog of the group's paying part, then a receipt per patient of the group.
     void RegisterGroup(DataSet& group, int payingPart);
     // "Group" is enabled exactly while the new payment has lines.
@@ -646,6 +652,8 @@ private:
     QString m_openCommand; // the command the view was made for
     std::unique_ptr<TThisEcSession> m_session;
     IXMLEcModuleCommonSettings m_moduleSettings;
+    const PrinterCatalog* m_printers = nullptr;
+    std::unique_ptr<PrinterCatalog> m_systemPrinters;
     QList<int> m_storedFavourites;
     QString m_diagnoseList;
     // The diagnosis the new payment's lines share when the module asks it once.

@@ -59,6 +59,7 @@
 #include "ModalDialogs.h"
 #include "MacroCommand.h"
 #include "EcFavouriteSlide.h"
+#include "EcPaymentPrint.h"
 #include "ModuleParamCommand.h"
 #include "ParamList.h"
 #include "OpenModuleCommand.h"
@@ -2012,6 +2013,44 @@ TEST_P(CashRegisterPaymentTest, APaymentTypeTheLinesItemsNameIsConfirmedInsteadO
         delete m_frame.data();
         ForgetReceipts();
     }
+}
+
+// A receipt prints on the user's printer of its payment type's kind; "Show printer settings" lets
+// the user choose the printers first, and the choice is kept.
+TEST_P(CashRegisterPaymentTest, AReceiptPrintsOnTheUsersPrinterOfItsKindChosenWhenAskedFor)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    int printerDialogs = 0;
+    const auto pay = [&](bool showPrinterSettings) {
+        test::OnNextModal<TFormPaymentType>([&, showPrinterSettings](TFormPaymentType& dialog) {
+            dialog.Grid().setCurrentItem(dialog.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains | Qt::MatchRecursive, 0).value(0));
+            dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxShowPrinterSettings"))->setChecked(showPrinterSettings);
+            if (showPrinterSettings)
+                test::OnNextModal<TFormEditPrinterSettings>([&printerDialogs](TFormEditPrinterSettings& printers) {
+                ++printerDialogs;
+                QComboBox& card = printers.PrinterList(kPaymentCard);
+                EXPECT_EQ(card.currentText(), QStringLiteral("Front desk")) << "the default printer until one is chosen";
+                card.setCurrentIndex(card.findText(QStringLiteral("Office")));
+                printers.accept();
+            });
+            dialog.findChild<QPushButton*>(QStringLiteral("btnRegister"))->click();
+        });
+        view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->click();
+    };
+    pay(true);
+    ASSERT_EQ(m_printing.printer.printerNames.size(), 1u);
+    EXPECT_EQ(printerDialogs, 1);
+    EXPECT_EQ(m_printing.printer.printerNames.back(), QStringLiteral("Office"));
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    pay(false);
+    EXPECT_EQ(printerDialogs, 1) << "the stored choice without the dialog";
+    ASSERT_EQ(m_printing.printer.printerNames.size(), 2u);
+    EXPECT_EQ(m_printing.printer.printerNames.back(), QStringLiteral("Office"));
 }
 
 TEST_P(CashRegisterPaymentTest, InConfigureModeTheLinesAreNotRegistered)
