@@ -6,6 +6,7 @@
 #include "EcReportFacade.h"
 #include "MessageDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -15,9 +16,14 @@ namespace qor {
 
 namespace {
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ReportRun", text);
+}
+
 void ShowRunError(const QString& text)
 {
-    MessageDlgWithCaption(QStringLiteral("Report result"), text, MsgDlgType::mtError, mbOK, 0, 0);
+    MessageDlgWithCaption(Tr("Report result"), text, MsgDlgType::mtError, mbOK, 0, 0);
 }
 
 bool IsInstant(TReportRunRequest::TMode mode)
@@ -66,11 +72,11 @@ std::optional<TReportTotals> RunReport(const DataSet& definition, const TReportR
     const TMatrix* matrix = report->Matrix();
     const bool usable = instant || (matrix && matrix->ColCount() > 0 && matrix->RowCount() > 0);
     if (!usable) {
-        ShowRunError(QStringLiteral("Report columns and/or rows are not defined"));
+        ShowRunError(Tr("Report columns and/or rows are not defined"));
         return std::nullopt;
     }
     if (result == 0) {
-        ShowRunError(QStringLiteral("No items found!"));
+        ShowRunError(Tr("No items found!"));
         return std::nullopt;
     }
 
@@ -145,7 +151,7 @@ TFormShowReportOnGrid::TFormShowReportOnGrid(const TEcReport& report, QWidget* o
     : TZVStoredPosForm(owner), m_grid(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("FormShowReportOnGrid"));
-    setWindowTitle(QStringLiteral("Report result"));
+    setWindowTitle(tr("Report result"));
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
