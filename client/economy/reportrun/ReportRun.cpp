@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -155,7 +156,13 @@ TFormShowReportOnGrid::TFormShowReportOnGrid(const TEcReport& report, QWidget* o
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FillReportGrid(*m_grid, report, [](double value) { return value == -1 ? QString() : QString::number(value, 'f', 2); });
+    FillReportGrid(*m_grid, report, [](double value) {
+        if (value == -1)
+            return QString();
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale.toString(value, 'f', 2);
+    });
     m_grid->setColumnWidth(0, 250);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
