@@ -415,8 +415,8 @@ inline constexpr FacadeOp<ArticleDetailRecordsets()> NewArticleDetailRecordsets{
 inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,
                               FacadeDelta itemFuncs, FacadeDelta claims)>
     SaveTransaction{kCoClass, "SaveTransaction", Write};
-// The stored transaction row; 1115 for no such transaction, 1102 unless the caller uses its
-// cash register.
+// The stored transaction row with its cash register's EcCashRegName; 1115 for no such transaction,
+// 1102 unless the caller uses its cash register.
 inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrMain{kCoClass, "GetTrMain", Read};
 // The article lines of the transaction in the order stored; 1115 and 1102 as GetTrMain.
 inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrMainArticles{kCoClass, "GetTrMainArticles", Read};

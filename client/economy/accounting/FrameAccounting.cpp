@@ -3,7 +3,9 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcClientFacade.h"
+#include "EconomyFunctions.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 
 #include <QFormLayout>
@@ -25,6 +27,7 @@ using namespace EcClientFacade::Fields;
 
 namespace {
 
+constexpr int kCashCountingHelp = 113015;
 constexpr int kDepositEvent = 3;
 constexpr int kDeficitEvent = 4;
 constexpr int kSurplusEvent = 5;
@@ -36,17 +39,6 @@ const QString kCashBalance = QStringLiteral("Cash register balance");
 const QString kNonCash = QStringLiteral("Non cash registration");
 const QString kVat = QStringLiteral("VAT");
 const QString kOther = QStringLiteral("Other");
-
-// An amount of ten-thousandths with two decimals, rounded half away from zero.
-QString AmountText(qint64 raw)
-{
-    const qint64 cents = (raw < 0 ? raw - 50 : raw + 50) / 100;
-    const qint64 whole = (cents < 0 ? -cents : cents) / 100;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(whole)
-        .arg((cents < 0 ? -cents : cents) % 100, 2, 10, QLatin1Char('0'));
-}
 
 // Digits with an optional sign, "." as decimal point and an optional exponent.
 std::optional<double> PlainNumber(const QString& text)
@@ -96,6 +88,7 @@ TFrameAccounting::TFrameAccounting(TSetup setup, QWidget* parent)
       m_sessionOpen(m_setup.sessionOpen)
 {
     setObjectName(QStringLiteral("FrameAccounting"));
+    SetHelpContext(this, kCashCountingHelp);
     m_accounting.EcCashRegID = m_setup.ecCashRegId;
     m_accounting.EcCashRegName = m_setup.ecCashRegName;
     m_accounting.TrSessionID = m_setup.trSessionId;
@@ -331,7 +324,7 @@ void TFrameAccounting::ShowEvents()
         item->setText(0, QLocale().toString(m_events->FieldByName(kEventDate).AsDateTime(), QLocale::ShortFormat));
         item->setText(1, m_events->FieldByName(QStringLiteral("EventDescr")).AsString());
         const Field& amount = m_events->FieldByName(kAmount);
-        item->setText(2, amount.IsNull() ? QString() : AmountText(amount.AsCurrencyRaw()));
+        item->setText(2, amount.IsNull() ? QString() : EcAmountText(amount.AsCurrencyRaw()));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(3, m_events->FieldByName(QStringLiteral("UserName")).AsString());
     }
@@ -343,32 +336,32 @@ void TFrameAccounting::ShowBalance()
     const auto show = [this](const QString& group, const QString& caption, const QString& text) {
         m_amounts.value(Key(group, caption))->setText(text);
     };
-    const QString cashTotal = AmountText(a.CashTotal + a.DepositsAndCorrections + a.ChangeAmount + a.IncomingBalance);
+    const QString cashTotal = EcAmountText(a.CashTotal + a.DepositsAndCorrections + a.ChangeAmount + a.IncomingBalance);
     show(kCashBalance, tr("Cash total:"), cashTotal);
-    show(kCashBalance, tr("New cash payments"), AmountText(a.CashTotal));
-    show(kCashBalance, tr("- My registrations:"), AmountText(a.MyCash));
-    show(kCashBalance, tr("- Others:"), AmountText(a.CashTotal - a.MyCash));
-    show(kCashBalance, tr("Deposits and corrections:"), AmountText(a.DepositsAndCorrections));
-    show(kCashBalance, tr("Incoming balance:"), AmountText(a.IncomingBalance));
-    show(kCashBalance, tr("Current change amount:"), AmountText(a.ChangeAmount));
-    show(kCashBalance, tr("Refunded:"), AmountText(a.RefundedAmount));
+    show(kCashBalance, tr("New cash payments"), EcAmountText(a.CashTotal));
+    show(kCashBalance, tr("- My registrations:"), EcAmountText(a.MyCash));
+    show(kCashBalance, tr("- Others:"), EcAmountText(a.CashTotal - a.MyCash));
+    show(kCashBalance, tr("Deposits and corrections:"), EcAmountText(a.DepositsAndCorrections));
+    show(kCashBalance, tr("Incoming balance:"), EcAmountText(a.IncomingBalance));
+    show(kCashBalance, tr("Current change amount:"), EcAmountText(a.ChangeAmount));
+    show(kCashBalance, tr("Refunded:"), EcAmountText(a.RefundedAmount));
     show(kCashBalance, tr("No of cancellations:"), QString::number(a.CancelledInSession));
-    show(kNonCash, tr("Card registrations"), AmountText(a.CardTotal));
-    show(kNonCash, tr("- My registrations:"), AmountText(a.MyCard));
-    show(kNonCash, tr("- Others:"), AmountText(a.CardTotal - a.MyCard));
-    show(kNonCash, tr("Invoice total:"), AmountText(a.InvoiceTotal));
-    show(kNonCash, tr("Invoice basis total:"), AmountText(a.InvoiceBasisTotal));
+    show(kNonCash, tr("Card registrations"), EcAmountText(a.CardTotal));
+    show(kNonCash, tr("- My registrations:"), EcAmountText(a.MyCard));
+    show(kNonCash, tr("- Others:"), EcAmountText(a.CardTotal - a.MyCard));
+    show(kNonCash, tr("Invoice total:"), EcAmountText(a.InvoiceTotal));
+    show(kNonCash, tr("Invoice basis total:"), EcAmountText(a.InvoiceBasisTotal));
     show(kOther, tr("Cancelled in other session:"), QString::number(a.CancelledInOtherSession));
     show(kOther, tr("Cancelled by other session:"), QString::number(a.CancelledByOtherSession));
-    show(kVat, tr("Cash and card payments:"), AmountText(a.CardVAT + a.CashVAT));
-    show(kVat, tr("Invoices:"), AmountText(a.InvoiceVAT));
-    show(kVat, tr("VAT total:"), AmountText(a.CardVAT + a.CashVAT + a.InvoiceVAT));
-    show(kVat, tr("Reversed by refunds:"), AmountText(a.RefundedVAT));
+    show(kVat, tr("Cash and card payments:"), EcAmountText(a.CardVAT + a.CashVAT));
+    show(kVat, tr("Invoices:"), EcAmountText(a.InvoiceVAT));
+    show(kVat, tr("VAT total:"), EcAmountText(a.CardVAT + a.CashVAT + a.InvoiceVAT));
+    show(kVat, tr("Reversed by refunds:"), EcAmountText(a.RefundedVAT));
     const QString shortKey = QStringLiteral("short");
-    show(shortKey, tr("Ackumulated cash payments:"), AmountText(a.AccumulatedCash));
-    show(shortKey, tr("Current change amount:"), AmountText(a.ChangeAmount));
-    show(shortKey, tr("Cash total:"), AmountText(a.CashRegTotal));
-    show(shortKey, tr("Card registrations:"), AmountText(a.CardTotal));
+    show(shortKey, tr("Ackumulated cash payments:"), EcAmountText(a.AccumulatedCash));
+    show(shortKey, tr("Current change amount:"), EcAmountText(a.ChangeAmount));
+    show(shortKey, tr("Cash total:"), EcAmountText(a.CashRegTotal));
+    show(shortKey, tr("Card registrations:"), EcAmountText(a.CardTotal));
     if (a.FirstNumber < 1) {
         m_number->setText(tr("No payments registered"));
         m_period->clear();

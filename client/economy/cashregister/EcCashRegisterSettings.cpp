@@ -8,6 +8,7 @@
 #include "EcPendingArticleList.h"
 #include "EconomySettings.h"
 #include "MessageDialogs.h"
+#include "ParamList.h"
 #include "ZVFrameData.h"
 
 #include <QPushButton>
@@ -102,6 +103,15 @@ bool TfrmeconomyOverView::ReadViewSettings()
     if (m_session->ClaimMode && m_opened)
         ShowClaimEditLayout();
     return true;
+}
+
+void TfrmeconomyOverView::ShowModuleSettings()
+{
+    TZVParamList params;
+    params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID));
+    params.AddParam(QStringLiteral("EcModuleName"), m_session->EcModuleName.trimmed());
+    params.AddParam(QStringLiteral("ReqAdminLevel"), QString::number(m_moduleSettings->AdminLevelForConfigureMode()));
+    ShowSettings(params.GetText());
 }
 
 } // namespace qor

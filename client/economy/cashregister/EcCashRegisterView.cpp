@@ -24,6 +24,7 @@
 #include "EcStructureArticleDefinition.h"
 #include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
+#include "EcPaymentPrint.h"
 #include "EcSelectArticleItems.h"
 #include "EcUnitLists.h"
 #include "EcVisitDateStrip.h"
@@ -36,6 +37,7 @@
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PrinterCatalog.h"
 #include "Receipt.h"
 #include "RegItem.h"
 #include "ZVApplicationEvents.h"
@@ -172,7 +174,7 @@ void TfrmeconomyOverView::BuildToolBar()
     QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
     connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
-    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    connect(settings, &QToolButton::clicked, this, [this] { ShowModuleSettings(); });
     QToolButton* history = AddTextToolButton(toolBar, QStringLiteral("ToolButtonSessionHistory"), tr("Session history"));
     connect(history, &QToolButton::clicked, this, [this] {
         OpenSessionHistory(0, m_session->EcCashRegID, m_session->EcModuleID, m_session->EcModuleName);
@@ -325,7 +327,7 @@ void TfrmeconomyOverView::ChangePatient(int patientId)
     if (patientId == m_session->Patient.PatientID)
         return;
     if (m_newReceipt && Dialogs().ShowMessage({NewPaymentCaption(), tr("Do you want to cancel current?"),
-                                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbNo}) != mrYes)
+                                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
         return;
     ShowPatient(patientId);
     if (patientId <= 0)
@@ -478,11 +480,12 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_paymentSummary = new QWidget(column);
     m_paymentSummary->setObjectName(QStringLiteral("PanelPaymentSummary"));
     auto* summary = new QVBoxLayout(m_paymentSummary);
-    auto* newPayment = new QLabel(tr("New pa&yment"), m_paymentSummary);
+    m_newReceiptCaption = new QLabel(tr("New pa&yment"), m_paymentSummary);
+    m_newReceiptCaption->setObjectName(QStringLiteral("LabelNewReceipt"));
     m_newReceiptGrid = NewGrid(m_paymentSummary, QStringLiteral("cxGridNewReceipt"),
                                {tr("Article"), tr("Fee"), tr("Reimb."), tr("Visit date"), tr("ClaimX"), tr("Paying part")});
-    newPayment->setBuddy(m_newReceiptGrid);
-    summary->addWidget(newPayment);
+    m_newReceiptCaption->setBuddy(m_newReceiptGrid);
+    summary->addWidget(m_newReceiptCaption);
     summary->addWidget(m_newReceiptGrid);
     m_paymentSum = new QLabel(m_paymentSummary);
     m_paymentSum->setObjectName(QStringLiteral("LabelPaymentSum"));
@@ -588,6 +591,20 @@ void TfrmeconomyOverView::FocusArticleList()
         m_articleGrid->setFocus();
     else
         m_favouriteGrid->setFocus();
+}
+
+bool TfrmeconomyOverView::ToggleListFocusKey(const QObject* watched, const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Asterisk || !(key.modifiers() & Qt::KeypadModifier))
+        return false;
+    const bool itemListInView = m_moduleSettings->ShowItemList() && m_itemPanel->parent() == m_rightSplitter;
+    if (watched == m_favouriteGrid)
+        m_articleGrid->setFocus();
+    else if ((watched == m_articleGrid || watched == m_structureGrid) && itemListInView)
+        m_itemGrid->setFocus();
+    else
+        FocusArticleList();
+    return true;
 }
 
 bool TfrmeconomyOverView::OpenFromCommand()
@@ -1225,6 +1242,8 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !m_articleLists)
         return TZVSlideFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (ToggleListFocusKey(watched, *key))
+        return true;
     if (watched == m_articleGrid && PreviewKey(*key, *m_articlePreview))
         return true;
     if (watched == m_structureGrid)
@@ -1442,6 +1461,7 @@ void TfrmeconomyOverView::ShowNewReceipt()
     FitNewReceiptColumns();
     m_paymentSum->setText(tr("Total: %1").arg(EcAmountText(m_newReceipt->FeeSum(0) + m_newReceipt->FeeSum(1))));
     m_paymentSummary->setVisible(!m_session->ClaimMode);
+    m_newReceiptCaption->setText(m_configureMode ? tr("Added articles") : tr("New pa&yment"));
     UpdateGroupButton();
 }
 
@@ -1478,9 +1498,16 @@ bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
     command.Parse(paramCommand);
     const TZVParamList& params = command.ParamList();
     std::optional<int> patientId;
+    auto* self = const_cast<TfrmeconomyOverView*>(this);
     if (!params.GetParam(QStringLiteral("ModuleOrigin")).isEmpty()) {
         if (m_session->ClaimMode)
             return false;
+        // The care provider the other module chose becomes the one preset.
+        const int originUser = NumberParam(params, QStringLiteral("UserID")).value_or(0);
+        if (originUser > 0 && m_moduleSettings->SetUserAsLiableIfInList()) {
+            self->m_defaultLiableID = originUser;
+            self->PresetLiable(0);
+        }
         // The planner hands its patient to the open view.
         const int patient = NumberParam(params, QStringLiteral("PatientID")).value_or(0);
         if (NumberParam(params, QStringLiteral("ModuleOrigin")) != ModuleIDToInt(TModuleID::miPlanner) || patient <= 0)
@@ -1493,7 +1520,6 @@ bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
                                     : NumberParam(params, QStringLiteral("EcCashRegID")).value_or(0) != m_session->EcCashRegID) {
         return false;
     }
-    auto* self = const_cast<TfrmeconomyOverView*>(this);
     // A closed register session is offered anew first; on No the view closes.
     if (!m_session->ClaimMode && !m_session->IsOpen && !self->AskReopenSession())
         return true;
@@ -1680,7 +1706,7 @@ int TfrmeconomyOverView::ConfirmPresetPaymentType(TFormPaymentType& dialog)
     }
 }
 
-std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFormPaymentType& dialog) const
+std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFormPaymentType& dialog)
 {
     DataSet& paymentType = dialog.Payment();
     const int paymentTypeId = paymentType.FieldByName(kEcPaymentTypeID).AsInteger();
@@ -1700,8 +1726,23 @@ std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFor
                                .ecPaymentTypeId = paymentTypeId,
                                .ecPaymentType = kind,
                                .printOption = print ? paymentType.FieldByName(kReportDefID).AsInteger() : -1,
-                               .printerName = {},
+                               .printerName = print ? PaymentPrinter(kind, dialog.ShowPrinterSettings()) : QString(),
                                .paymentItemText = name};
+}
+
+QString TfrmeconomyOverView::PaymentPrinter(int kind, bool showSettings)
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData || !frameData->Settings())
+        return {};
+    if (!m_printers) {
+        m_systemPrinters = std::make_unique<SystemPrinterCatalog>();
+        m_printers = m_systemPrinters.get();
+    }
+    TFormEditPrinterSettings printers(*frameData->Settings(), *m_printers, this);
+    QString printerName;
+    printers.SelectPrinter(kind, printerName, showSettings);
+    return printerName;
 }
 
 int TfrmeconomyOverView::ChosenCompany(const TFormPaymentType& dialog) const

@@ -35,6 +35,8 @@ class QWidget;
 
 namespace qor {
 
+class PrinterCatalog;
+
 struct TChosenFee;
 class TEcFavouriteSlide;
 class TEcListPreview;
@@ -60,6 +62,8 @@ class TfrmeconomyOverView final : public TZVSlideFrame {
     Q_OBJECT
 
 public:
+    // The printers the payment types print on; the system's when none is given.
+    void SetPrinterCatalog(const PrinterCatalog* printers) { m_printers = printers; }
     enum TPage { pgNewPayment = 0, pgAccounting = 1, pgReports = 2, pgPaymentList = 3 };
 
     TfrmeconomyOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
@@ -88,6 +92,9 @@ public:
     // as the user chose them. A payment in progress is discarded only after the cashier agreed;
     // false when not.
     bool ReadViewSettings();
+    // The module's settings page for the view's application, with the administrator level its
+    // configure mode asks for.
+    void ShowModuleSettings();
     // The layout keys into the user's settings of the module, once the view has read them.
     void SaveLocalSettings(TRegItem& item) override;
     // The item list in the view (ShowItemList) or in the item selection dialog, the payment summary
@@ -504,6 +511,9 @@ private:
     // The combined articles on their page, else the favourites while their slide is open, else
     // the article list.
     void FocusArticleList();
+    // Grey "*": favourites to articles, article or combined lists to the item list shown in the
+    // view, else the lists; false for any other key.
+    bool ToggleListFocusKey(const QObject* watched, const QKeyEvent& key);
     // "By whom and where": the unit it returns chosen with its care provider and Qor unit;
     // false when it was not confirmed.
     bool AskWhoAndWhere();
@@ -585,7 +595,9 @@ private:
     void SaveLinesWithoutPayment(int payingPart, int addressId);
     // The receipt the payment dialog chose; none, after the message, for a payment type of an
     // unknown kind.
-    std::optional<TTrMain::NewReceipt> ChosenPayment(const TFormPaymentType& dialog) const;
+    std::optional<TTrMain::NewReceipt> ChosenPayment(const TFormPaymentType& dialog);
+    // The user's printer of the payment type kind, the printer settings shown first when asked.
+    QString PaymentPrinter(int kind, bool showSettings);
     // The payment dialog of the group's paying part, then a receipt per patient of the group.
     void RegisterGroup(DataSet& group, int payingPart);
     // "Group" is enabled exactly while the new payment has lines.
@@ -640,6 +652,8 @@ private:
     QString m_openCommand; // the command the view was made for
     std::unique_ptr<TThisEcSession> m_session;
     IXMLEcModuleCommonSettings m_moduleSettings;
+    const PrinterCatalog* m_printers = nullptr;
+    std::unique_ptr<PrinterCatalog> m_systemPrinters;
     QList<int> m_storedFavourites;
     QString m_diagnoseList;
     // The diagnosis the new payment's lines share when the module asks it once.
@@ -711,6 +725,7 @@ private:
     QWidget* m_listSettingPanel;
     QTreeWidget* m_articleGrid;
     QLabel* m_searchLabel;
+    QLabel* m_newReceiptCaption;
     QTreeWidget* m_newReceiptGrid;
     QLabel* m_paymentSum;
     QWidget* m_paymentSummary;

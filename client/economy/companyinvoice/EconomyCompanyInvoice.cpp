@@ -11,6 +11,7 @@
 #include "Economy_Data.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -41,6 +42,8 @@
 namespace qor {
 
 namespace {
+
+constexpr int kCompanyInvoiceHelp = 113006;
 
 constexpr int kGroupBand = 1;
 constexpr auto kPendingType = QLatin1StringView("P");
@@ -94,6 +97,7 @@ TfrmEconomyCompanyInvoice::TfrmEconomyCompanyInvoice(IFrameDataServices& frameDa
       m_deletePopup(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmEconomyCompanyInvoice"));
+    SetHelpContext(this, kCompanyInvoiceHelp);
     SetModuleId(TModuleID::miEconomy);
     StartOverview(tr("Company invoice - "), QStringLiteral("btnClose"));
     SetCanPrint(false);

@@ -177,6 +177,7 @@ TFormPaymentType::TFormPaymentType()
     layout->addWidget(m_payingPartyGroup);
 
     m_showPrinterSettings = new QCheckBox(tr("Show printer s&ettings"), this);
+    m_showPrinterSettings->setObjectName(QStringLiteral("CheckBoxShowPrinterSettings"));
     layout->addWidget(m_showPrinterSettings);
 
     m_register = TaggedButton(tr("&Register"), "btnRegister", actRegister, this);

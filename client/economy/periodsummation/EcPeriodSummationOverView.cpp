@@ -9,6 +9,7 @@
 #include "EcSummationFacade.h"
 #include "Economy_Data.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -34,6 +35,7 @@ namespace qor {
 
 namespace {
 
+constexpr int kSummationOverviewHelp = 113013;
 constexpr int kDaysBack = 180;
 
 struct ColumnLayout {
@@ -57,6 +59,7 @@ TfrmEcPeriodSummationOverView::TfrmEcPeriodSummationOverView(IFrameDataServices&
       m_popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmEcPeriodSummationOverView"));
+    SetHelpContext(this, kSummationOverviewHelp);
     StartOverview(tr("Period summation overview"), QStringLiteral("btnClose"));
     SetCanPrint(false);
     SetCanRefresh(true);

@@ -9,6 +9,7 @@
 #include "Economy_Data.h"
 #include "Error.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -31,6 +32,7 @@ namespace qor {
 
 namespace {
 
+constexpr int kSummationViewHelp = 113014;
 constexpr int kSelectFileHelp = 113047;
 constexpr int kHeaderHeight = 272;
 constexpr int kNoExpandedCashRegister = 0;
@@ -58,6 +60,7 @@ TfrmEcPeriodSummationView::TfrmEcPeriodSummationView(IFrameDataServices& frameDa
       m_list(Named(new TZVTreeList, QStringLiteral("ZVTreeList1")))
 {
     setObjectName(QStringLiteral("frmEcPeriodSummationView"));
+    SetHelpContext(this, kSummationViewHelp);
     SetModuleId(TModuleID::miEconomy);
     SetCaption(tr("Period summation"));
     SetCanPrint(false);

@@ -288,10 +288,7 @@ bool TTrMain::Load(int trMainId, IXMLEcModuleCommonSettings settings)
     AddressID = std::max(row->FieldByName(kAddressID).AsInteger(), 0);
     RelativeID = std::max(row->FieldByName(kRelativeID).AsInteger(), 0);
 
-    const FacadeDataSet registers =
-        FacadeProxy::Call(Facade(), EcClientFacade::GetUnitCashRegisters, m_frameData.UnitID());
-    if (registers->Locate(kEcCashRegID, EcCashRegID))
-        EcCashRegName = registers->FieldByName(kEcCashRegName).AsString();
+    EcCashRegName = row->FieldByName(kEcCashRegName).AsString();
 
     m_ownedArticles = std::make_unique<TArticleArray>();
     m_articles = m_ownedArticles.get();

@@ -12,6 +12,7 @@
 #include "Receipt.h"
 #include "Refund.h"
 #include "ShowCodeSys.h"
+#include "UnitCache.h"
 #include "UserCache.h"
 
 #include <QDialogButtonBox>
@@ -169,6 +170,7 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     m_unit = new QLabel(article);
     m_unit->setObjectName(QStringLiteral("LabelEcUnit"));
     articleRows->addRow(m_unitPrompt, m_unit);
+    m_qorUnit = AddValue(*articleRows, tr("Qor-unit:"), QStringLiteral("LabelQorUnit"));
     m_account = AddValue(*articleRows, tr("Account:"), QStringLiteral("LabelAccount"));
     m_articleVat = AddValue(*articleRows, tr("Article VAT:"), QStringLiteral("LabelArticleVAT"));
     m_viewClaim = new QPushButton(tr("&View claim"), article);
@@ -345,6 +347,7 @@ void TFormShowReceipt::ShowArticleDetails()
     m_careProvider->setText(users.ByDataID(line->OwnedBy).Name());
     m_createdBy->setText(users.ByDataID(line->CreatedBy).Name());
     m_unit->setText(line->EcUnitName);
+    m_qorUnit->setText(UnitCache(facade).Get(line->UnitID).name);
     m_account->setText(line->Account);
     m_articleVat->setText(EcAmountText(line->Tax));
     m_visitDate->setText(QLocale().toString(line->ArticleDate, QLocale::ShortFormat));

@@ -86,6 +86,7 @@ private:
     QLabel* m_createdBy = nullptr;
     QLabel* m_unitPrompt = nullptr;
     QLabel* m_unit = nullptr;
+    QLabel* m_qorUnit = nullptr;
     QLabel* m_account = nullptr;
     QLabel* m_articleVat = nullptr;
     QGroupBox* m_patientGroup = nullptr;

@@ -26,24 +26,6 @@ void ShowError(const QString& text)
     MessageDlgWithCaption(Tr("Cancellation"), text, MsgDlgType::mtError, mbOK, mbOK, 0);
 }
 
-// The session moved to the receipt's cash register; false, after telling the user, when the
-// user does not use it.
-bool MoveToCashRegister(TThisEcSession& session, int ecCashRegId)
-{
-    const bool elsewhere = session.EcCashRegID > 0;
-    session.ClearCashRegister();
-    if (!SelectCashRegister(session, ecCashRegId) || session.EcCashRegID != ecCashRegId) {
-        ShowError(Tr("You don´t have rights in original cashregister, %1").arg(ecCashRegId));
-        return false;
-    }
-    if (elsewhere)
-        MessageDlgWithCaption(Tr("Cancellation"),
-                              Tr("This cancellation will be saved in cash register %1 where the orginal payment was made.")
-                                  .arg(session.EcCashRegName.trimmed()),
-                              MsgDlgType::mtConfirmation, mbOK, mbOK, 0);
-    return true;
-}
-
 } // namespace
 
 bool RefundPayment(TThisEcSession& session, const TTrMain& receipt, const TZVParty* party)
@@ -60,40 +42,32 @@ bool RefundPayment(TThisEcSession& session, const TTrMain& receipt, const TZVPar
     return refund.Save();
 }
 
-bool CancelPayment(TThisEcSession& session, const TTrMain& receipt, const TZVParty* party, bool allowInClosedSession,
-                   bool keepSession)
+bool CancelPayment(const TThisEcSession& session, const TTrMain& receipt, const TZVParty* party,
+                   bool allowInClosedSession, FacadeDataSet* agreementLevels)
 {
-    const int previous = session.EcCashRegID;
-    const int previousSession = session.TrSessionID;
-    const bool previousOpen = session.IsOpen;
-    const int userId = session.FrameData().LoginUser().ID();
-    bool go = previous == receipt.EcCashRegID || MoveToCashRegister(session, receipt.EcCashRegID);
-    bool done = false;
-    if (go) {
-        session.OpenSession(userId);
-        if (!allowInClosedSession && session.TrSessionID != receipt.TrSessionID) {
-            ShowError(Tr("Can not cancel payment in closed session"));
-            go = false;
-        }
+    // Stored in the payment's own cash register, in its open session; the caller's session stays.
+    TThisEcSession target(session.FrameData());
+    target.EcModuleID = session.EcModuleID;
+    if (!SelectCashRegister(target, receipt.EcCashRegID) || target.EcCashRegID != receipt.EcCashRegID) {
+        ShowError(Tr("You don´t have rights in original cashregister, %1").arg(receipt.EcCashRegName.trimmed()));
+        return false;
     }
-    if (go) {
-        TTrCancellation cancellation(session.FrameData(),
-                                     {int(session.EcModuleID), session.EcCashRegID, session.EcCashRegName,
-                                      session.FrameData().LoginUser().DataID(), session.TrSessionID, receipt.TrMainID},
-                                     party);
-        FacadeDataSet agreementLevels;
-        done = cancellation.Save(agreementLevels);
+    if (session.EcCashRegID > 0 && session.EcCashRegID != receipt.EcCashRegID)
+        MessageDlgWithCaption(Tr("Cancellation"),
+                              Tr("This cancellation will be saved in cash register %1 where the orginal payment was made.")
+                                  .arg(target.EcCashRegName.trimmed()),
+                              MsgDlgType::mtConfirmation, mbOK, mbOK, 0);
+    target.OpenSession(session.FrameData().LoginUser().ID());
+    if (!allowInClosedSession && target.TrSessionID != receipt.TrSessionID) {
+        ShowError(Tr("Can not cancel payment in closed session"));
+        return false;
     }
-    if (session.EcCashRegID != previous) {
-        session.ClearCashRegister();
-        if (previous > 0 && SelectCashRegister(session, previous) && !keepSession)
-            session.OpenSession(userId);
-    }
-    if (keepSession && previous > 0 && session.EcCashRegID == previous) {
-        session.TrSessionID = previousSession;
-        session.IsOpen = previousOpen;
-    }
-    return done;
+    TTrCancellation cancellation(session.FrameData(),
+                                 {int(target.EcModuleID), target.EcCashRegID, target.EcCashRegName,
+                                  session.FrameData().LoginUser().DataID(), target.TrSessionID, receipt.TrMainID},
+                                 party);
+    FacadeDataSet levels;
+    return cancellation.Save(agreementLevels ? *agreementLevels : levels);
 }
 
 } // namespace qor

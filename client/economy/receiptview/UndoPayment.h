@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FacadeOp.h"
+
 namespace qor {
 
 class TThisEcSession;
@@ -11,11 +13,11 @@ class TZVParty;
 // other in cash. Whether the refund was stored.
 bool RefundPayment(TThisEcSession& session, const TTrMain& receipt, const TZVParty* party);
 
-// Cancels the stored receipt in its own cash register, which the session is moved to for it (and
-// back afterwards) after telling the user; in the receipt's own session unless
-// allowInClosedSession. With keepSession the session afterwards is the one it held before (a view
-// of that session), else its cash register's open session. Whether the cancellation was stored.
-bool CancelPayment(TThisEcSession& session, const TTrMain& receipt, const TZVParty* party, bool allowInClosedSession,
-                   bool keepSession = false);
+// Cancels the stored receipt in its own cash register, in that register's open session (the
+// user told first when the session is at another register); in the receipt's own session unless
+// allowInClosedSession. The session itself is left as it is. Whether the cancellation was stored;
+// agreementLevels, when given, gets the agreement levels the server answers.
+bool CancelPayment(const TThisEcSession& session, const TTrMain& receipt, const TZVParty* party, bool allowInClosedSession,
+                   FacadeDataSet* agreementLevels = nullptr);
 
 } // namespace qor

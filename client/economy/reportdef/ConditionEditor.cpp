@@ -7,6 +7,7 @@
 #include "MessageDialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,13 +60,13 @@ QString PaymentTypeName(int code)
 {
     switch (code) {
     case 1:
-        return QStringLiteral("Cash");
+        return QCoreApplication::translate("TFrameCondition", "Cash");
     case 2:
-        return QStringLiteral("Invoice");
+        return QCoreApplication::translate("TFrameCondition", "Invoice");
     case 3:
-        return QStringLiteral("Card");
+        return QCoreApplication::translate("TFrameCondition", "Card");
     case 4:
-        return QStringLiteral("Invoice basis");
+        return QCoreApplication::translate("TFrameCondition", "Invoice basis");
     default:
         return {};
     }
@@ -90,21 +91,21 @@ TFrameCondition::TFrameCondition(QWidget* parent)
         grid->addWidget(button, 3, column);
         list->installEventFilter(this);
     };
-    auto* articleButton = new QPushButton(QStringLiteral("Add"), group);
+    auto* articleButton = new QPushButton(tr("Add"), group);
     articleButton->setObjectName(QStringLiteral("ButtonEditArticle"));
-    addList(0, QStringLiteral("Included articles:"), m_articles, articleButton, nullptr);
-    auto* paymentButton = new QPushButton(QStringLiteral("Add"), group);
+    addList(0, tr("Included articles:"), m_articles, articleButton, nullptr);
+    auto* paymentButton = new QPushButton(tr("Add"), group);
     paymentButton->setObjectName(QStringLiteral("ButtonEditPaymentType"));
-    addList(1, QStringLiteral("Payment types:"), m_paymentTypes, paymentButton, nullptr);
+    addList(1, tr("Payment types:"), m_paymentTypes, paymentButton, nullptr);
     for (int i = 0; i < 3; ++i) {
         const QString number = QString::number(i + 1);
         m_itemLists[i] = new QListWidget(group);
         m_itemLists[i]->setObjectName(QStringLiteral("ListBoxItem") + number);
         m_itemOperators[i] = new QComboBox(group);
         m_itemOperators[i]->setObjectName(QStringLiteral("ComboBoxItemCond") + number);
-        m_itemButtons[i] = new QPushButton(i == 2 ? QStringLiteral("Add ") : QStringLiteral("Add"), group);
+        m_itemButtons[i] = new QPushButton(i == 2 ? tr("Add ") : tr("Add"), group);
         m_itemButtons[i]->setObjectName(QStringLiteral("ButtonEditItemCond") + number);
-        addList(2 + i, QStringLiteral("Items:"), m_itemLists[i], m_itemButtons[i], m_itemOperators[i]);
+        addList(2 + i, tr("Items:"), m_itemLists[i], m_itemButtons[i], m_itemOperators[i]);
         connect(m_itemButtons[i], &QPushButton::clicked, this, [this, i] { AddItems(i + 1); });
     }
     m_itemButtons[1]->setEnabled(false);
@@ -148,7 +149,7 @@ void TFrameCondition::Setup(const DataSet& items, const DataSet& articles, const
         m_itemOperators[i]->setCurrentIndex(0);
     }
     if (items.IsEmpty() || articles.IsEmpty() || itemTypes.IsEmpty())
-        ShowMessageDlg(QStringLiteral("Configuration not complete!"), MsgDlgType::mtWarning, mbOK);
+        ShowMessageDlg(tr("Configuration not complete!"), MsgDlgType::mtWarning, mbOK);
 }
 
 QString TFrameCondition::ItemText(int ecItemID) const
@@ -158,7 +159,7 @@ QString TFrameCondition::ItemText(int ecItemID) const
         [ecItemID](const DataSet& row) {
             return QStringLiteral("%1 (%2)").arg(TrimmedText(row, "EcItemName"), QString::number(ecItemID));
         },
-        QStringLiteral("EcItemID not found"));
+        tr("EcItemID not found"));
 }
 
 QString TFrameCondition::ArticleText(int ecArticleID) const
@@ -168,7 +169,7 @@ QString TFrameCondition::ArticleText(int ecArticleID) const
         [ecArticleID](const DataSet& row) {
             return QStringLiteral("%1 (%2)").arg(TrimmedText(row, "Name"), QString::number(ecArticleID));
         },
-        QStringLiteral("EcArticleID not found"));
+        tr("EcArticleID not found"));
 }
 
 void TFrameCondition::ResetOperators()

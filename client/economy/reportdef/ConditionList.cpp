@@ -48,7 +48,7 @@ void InitReportCondition(TXMLConditionType condition, int sortOrder, int id, boo
 
 TFrameConditionList::TFrameConditionList(QWidget* parent)
     : QWidget(parent),
-      m_head(new TDefinitionHead({QStringLiteral("Report name:"), QStringLiteral("EditReportName"),
+      m_head(new TDefinitionHead({tr("Report name:"), QStringLiteral("EditReportName"),
                                   QString::fromLatin1(EcReportFacade::kReportItem), true},
                                  this)),
       m_pages(new QTabWidget(this)), m_rowGrid(new TConditionGrid), m_columnGrid(new TConditionGrid),
@@ -60,9 +60,9 @@ TFrameConditionList::TFrameConditionList(QWidget* parent)
     m_columnGrid->setObjectName(QStringLiteral("cxGridColCondition"));
     m_new->setObjectName(QStringLiteral("ButtonNew"));
     m_delete->setObjectName(QStringLiteral("ButtonDelete"));
-    m_pages->addTab(m_rowGrid, QStringLiteral("Row condtions"));
-    m_pages->addTab(m_columnGrid, QStringLiteral("Column conditions"));
-    m_pages->addTab(new QWidget, QStringLiteral("Report output"));
+    m_pages->addTab(m_rowGrid, tr("Row condtions"));
+    m_pages->addTab(m_columnGrid, tr("Column conditions"));
+    m_pages->addTab(new QWidget, tr("Report output"));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_new);
@@ -225,9 +225,9 @@ void TFrameConditionList::ButtonDeleteClick()
         return;
     const bool rows = page == pgRows;
     const ModalResult answer =
-        MessageDlgWithCaption(rows ? QStringLiteral("Delete report row") : QStringLiteral("Delete column"),
-                              rows ? QStringLiteral("Do you want to delete selected report row?")
-                                   : QStringLiteral("Do you want to delete selected column row?"),
+        MessageDlgWithCaption(rows ? tr("Delete report row") : tr("Delete column"),
+                              rows ? tr("Do you want to delete selected report row?")
+                                   : tr("Do you want to delete selected column row?"),
                               MsgDlgType::mtConfirmation, mbOKCancel, mbOK, 0);
     if (answer != mrOk)
         return;

@@ -39,7 +39,7 @@ TConditionPicker::TConditionPicker(QWidget* owner, const QString& name, const QS
 
 QCheckBox& TConditionPicker::AddActiveOnly()
 {
-    auto* activeOnly = new QCheckBox(QStringLiteral("Active only"), this);
+    auto* activeOnly = new QCheckBox(tr("Active only"), this);
     activeOnly->setObjectName(QStringLiteral("CheckBoxActiveOnly"));
     activeOnly->setChecked(true);
     connect(activeOnly, &QCheckBox::toggled, this, [this] { Refill(); });
@@ -57,7 +57,7 @@ void TConditionPicker::AppendSelected()
 }
 
 TFormAddItem::TFormAddItem(QWidget* owner, const DataSet& items, const DataSet& itemTypes, QListWidget& target)
-    : TConditionPicker(owner, QStringLiteral("FormAddItem"), QStringLiteral("Add item"), QStringLiteral("Items:"),
+    : TConditionPicker(owner, QStringLiteral("FormAddItem"), tr("Add item"), tr("Items:"),
                        target),
       m_items(items), m_itemTypes(itemTypes), m_itemType(new QComboBox(this))
 {
@@ -65,7 +65,7 @@ TFormAddItem::TFormAddItem(QWidget* owner, const DataSet& items, const DataSet& 
     m_activeOnly = &AddActiveOnly();
     auto* head = new QFormLayout(Head());
     head->setContentsMargins(0, 0, 0, 0);
-    head->addRow(QStringLiteral("Item type:"), m_itemType);
+    head->addRow(tr("Item type:"), m_itemType);
     head->addRow(m_activeOnly);
     FillItemTypes();
     connect(m_itemType, &QComboBox::currentIndexChanged, this, [this] { Refill(); });
@@ -75,7 +75,7 @@ void TFormAddItem::FillItemTypes()
 {
     const QSignalBlocker quiet(m_itemType);
     m_itemType->clear();
-    m_itemType->addItem(QStringLiteral("All items"), 0);
+    m_itemType->addItem(tr("All items"), 0);
     std::unique_ptr<DataSet> types = m_itemTypes.Clone();
     for (types->First(); !types->Eof(); types->Next())
         if (types->FieldByName(QStringLiteral("Active")).AsBoolean())
@@ -107,8 +107,8 @@ void TFormAddItem::Refill()
 }
 
 TFormAddEcArticle::TFormAddEcArticle(QWidget* owner, const DataSet& articles, QListWidget& target)
-    : TConditionPicker(owner, QStringLiteral("FormAddEcArticle"), QStringLiteral("Add article"),
-                       QStringLiteral("Articles:"), target),
+    : TConditionPicker(owner, QStringLiteral("FormAddEcArticle"), tr("Add article"),
+                       tr("Articles:"), target),
       m_articles(articles)
 {
     m_activeOnly = &AddActiveOnly();
@@ -138,8 +138,8 @@ void TFormAddEcArticle::Refill()
 
 TFormAddPaymentType::TFormAddPaymentType(QWidget* owner, QListWidget& target,
                                          std::function<QString(int)> paymentTypeName)
-    : TConditionPicker(owner, QStringLiteral("FormAddPaymentType"), QStringLiteral("Add paymenttype"),
-                       QStringLiteral("Paymenttypes:"), target),
+    : TConditionPicker(owner, QStringLiteral("FormAddPaymentType"), tr("Add paymenttype"),
+                       tr("Paymenttypes:"), target),
       m_paymentTypeName(std::move(paymentTypeName))
 {
     Head()->hide();

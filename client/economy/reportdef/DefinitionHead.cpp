@@ -29,19 +29,19 @@ TDefinitionHead::TDefinitionHead(const TKind& kind, QWidget* parent)
     m_printDefinitions->setObjectName(QStringLiteral("ComboBoxPrintDef"));
     m_states->setObjectName(QStringLiteral("ListBoxStates"));
     m_exclude->setObjectName(QStringLiteral("CheckBoxExcludeState"));
-    auto* selectState = new QPushButton(QStringLiteral("Select state"), this);
+    auto* selectState = new QPushButton(tr("Select state"), this);
     selectState->setObjectName(QStringLiteral("ButtonSelectState"));
 
     auto* form = new QFormLayout(this);
     form->addRow(kind.nameCaption, m_name);
-    form->addRow(QStringLiteral("Print definition:"), m_printDefinitions);
+    form->addRow(tr("Print definition:"), m_printDefinitions);
     auto* stateColumn = new QVBoxLayout;
     stateColumn->addWidget(m_states);
     auto* stateButtons = new QHBoxLayout;
     stateButtons->addWidget(selectState);
     stateButtons->addWidget(m_exclude);
     stateColumn->addLayout(stateButtons);
-    form->addRow(QStringLiteral("States:"), stateColumn);
+    form->addRow(tr("States:"), stateColumn);
 
     connect(selectState, &QPushButton::clicked, this, &TDefinitionHead::SelectStates);
     connect(m_exclude, &QCheckBox::clicked, this, &TDefinitionHead::ToggleExclude);
@@ -72,7 +72,7 @@ void TDefinitionHead::FillPrintDefinitions()
     const int wanted = m_printDefinitionID;
     const QSignalBlocker quiet(m_printDefinitions);
     m_printDefinitions->clear();
-    m_printDefinitions->addItem(QStringLiteral("No print definition"), 0);
+    m_printDefinitions->addItem(tr("No print definition"), 0);
     const FacadeDataSet rows = FacadeProxy::Call(m_facade, GetPrintDefinitions, m_kind.reportItem);
     for (rows->First(); !rows->Eof(); rows->Next())
         m_printDefinitions->addItem(rows->FieldByName(kName).AsString(), rows->FieldByName(kReportDefID).AsInteger());
@@ -110,7 +110,7 @@ QString TDefinitionHead::UpperCased(const QString& state) const
 void TDefinitionHead::SelectStates()
 {
     if (m_stateRows->IsEmpty()) {
-        MessageDlgWithCaption(QStringLiteral("Select states"), QStringLiteral("No states available in state list"),
+        MessageDlgWithCaption(tr("Select states"), tr("No states available in state list"),
                               MsgDlgType::mtError, mbOK, 0, 0);
         return;
     }

@@ -25,7 +25,7 @@ using namespace EcReportFacade::Fields;
 
 TFrameListHead::TFrameListHead(QWidget* parent)
     : QWidget(parent),
-      m_head(new TDefinitionHead({QStringLiteral("List name:"), QStringLiteral("EditListName"),
+      m_head(new TDefinitionHead({tr("List name:"), QStringLiteral("EditListName"),
                                   QString::fromLatin1(kTransListPerArticleItem), false},
                                  this))
 {
@@ -49,7 +49,7 @@ TFormEconomyReportDef::TFormEconomyReportDef(QWidget* owner)
       m_condition(new TFrameCondition(m_mainPanel))
 {
     setObjectName(QStringLiteral("FormEconomyReportDef"));
-    setWindowTitle(QStringLiteral("Report definition"));
+    setWindowTitle(tr("Report definition"));
     auto* headLayout = new QVBoxLayout(m_headPanel);
     headLayout->setContentsMargins(0, 0, 0, 0);
     auto* mainLayout = new QVBoxLayout(m_mainPanel);
@@ -86,7 +86,7 @@ void TFormEconomyReportDef::OpenExisting()
         record = m_ownReportData.get();
     }
     if (record->IsEmpty())
-        throw Exception(QStringLiteral("The report definition does not exist any more"));
+        throw Exception(tr("The report definition does not exist any more"));
     record->First();
     m_document = LoadEcReport(record->FieldByName(kReportDef).AsString().toUtf8());
 }
@@ -188,7 +188,7 @@ std::unique_ptr<DataSet> TFormEconomyReportDef::EditedRecord() const
     if (m_ecReportID != 0) {
         std::unique_ptr<DataSet> record = FacadeProxy::Call(m_facade, GetEcReportRecord, m_ecReportID);
         if (record->IsEmpty())
-            throw Exception(QStringLiteral("The report definition does not exist any more"));
+            throw Exception(tr("The report definition does not exist any more"));
         record->First();
         record->Edit();
         return record;
@@ -251,7 +251,7 @@ void TFormEconomyReportDef::ButtonOKClick()
         if (!m_instant) {
             const TDefinitionHead& head = m_conditionList ? m_conditionList->Head() : m_listHead->Head();
             if (head.Name().trimmed().isEmpty()) {
-                ShowMessageDlg(QStringLiteral("Report/list name must not be empty."), MsgDlgType::mtWarning, mbOK);
+                ShowMessageDlg(tr("Report/list name must not be empty."), MsgDlgType::mtWarning, mbOK);
                 return;
             }
         }

@@ -50,11 +50,11 @@ TFrameReportDefOutput::TFrameReportDefOutput(QWidget* parent)
     m_grid->verticalHeader()->setVisible(false);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    auto* group = new QGroupBox(QStringLiteral("Report output"), this);
+    auto* group = new QGroupBox(tr("Report output"), this);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_grid);
     auto* itemRow = new QHBoxLayout;
-    auto* itemLabel = new QLabel(QStringLiteral("Item parameter:"), group);
+    auto* itemLabel = new QLabel(tr("Item parameter:"), group);
     itemLabel->setBuddy(m_itemChooser);
     itemRow->addWidget(itemLabel);
     itemRow->addWidget(m_itemChooser, 1);
@@ -209,7 +209,7 @@ bool TFrameReportDefOutput::CheckAndWrite()
         for (int column = 1; column < m_grid->columnCount(); ++column) {
             if (OutputTypeNeedsItem(OutputTypeOfName(CellEditor(line, column).currentText())) &&
                 m_itemTable.at(line).at(column) < 1) {
-                MessageDlgWithCaption(QStringLiteral("Output type"),
+                MessageDlgWithCaption(tr("Output type"),
                                       QStringLiteral("Selected output type requires that an item are selected. Use "
                                                      "drop down list to select."),
                                       MsgDlgType::mtError, mbOK, 0, 0);

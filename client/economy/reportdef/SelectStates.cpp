@@ -10,9 +10,9 @@
 namespace qor {
 
 TFormSelectStates::TFormSelectStates(QWidget* owner)
-    : TTransferForm(owner, {QStringLiteral("FormSelectStates"), QStringLiteral("Select states"),
-                            QStringLiteral("Available states:"), QStringLiteral("Selected states:"),
-                            QStringLiteral("Delete all")})
+    : TTransferForm(owner, {QStringLiteral("FormSelectStates"), tr("Select states"),
+                            tr("Available states:"), tr("Selected states:"),
+                            tr("Delete all")})
 {
     Available().setObjectName(QStringLiteral("ListBoxAllStates"));
     Selected().setObjectName(QStringLiteral("ListBoxSelectedStates"));
@@ -34,7 +34,7 @@ void TFormSelectStates::Setup(const QListWidget& target, const DataSet& states)
         selected << Selected().item(i)->text();
     for (const QString& state : chosen)
         if (!selected.contains(state))
-            ShowMessageDlg(QStringLiteral("State name inconsistensy"), MsgDlgType::mtWarning, mbOK);
+            ShowMessageDlg(tr("State name inconsistensy"), MsgDlgType::mtWarning, mbOK);
 }
 
 void TFormSelectStates::Move(QListWidget& from, QListWidget& to)

@@ -100,14 +100,14 @@ TfrmEcReportDisplay::TfrmEcReportDisplay(TZVEconomyData& module, const TZVOpenMo
       m_openCommand(command.ToString())
 {
     setObjectName(QStringLiteral("frmEcReportDisplay"));
-    SetCaption(QStringLiteral("Report result"));
+    SetCaption(tr("Report result"));
     CaptionLabel()->setText(Caption());
     SetCanRefresh(false);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
     QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnClose"), QStringLiteral("Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), QStringLiteral("Se&ttings..."));
+    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     ShowOnToolBar(settings, false);
     auto* layout = new QVBoxLayout(BackPanel());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -183,7 +183,7 @@ void TfrmEcReportDisplay::ShowMatrix(const TEcReport& report)
 
 void TfrmEcReportDisplay::ShowUnavailable()
 {
-    m_unavailable = new QLabel(QStringLiteral("The report is no longer available."), BackPanel());
+    m_unavailable = new QLabel(tr("The report is no longer available."), BackPanel());
     m_unavailable->setObjectName(QStringLiteral("LabelUnavailable"));
     m_unavailable->setAlignment(Qt::AlignCenter);
     BackPanel()->layout()->addWidget(m_unavailable);

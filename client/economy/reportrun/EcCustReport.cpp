@@ -43,7 +43,7 @@ TfrmEcCustReport::TfrmEcCustReport(IFrameDataServices& frameData, const TZVOpenM
     QToolBar& toolBar = *ToolBar();
     QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), QStringLiteral("&Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), QStringLiteral("Se&ttings..."));
+    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     m_report = new TFrameReport(BackPanel());
     auto* layout = new QVBoxLayout(BackPanel());
@@ -78,7 +78,7 @@ bool TfrmEcCustReport::Open()
     m_session->TrSessionID = IntParam(params, QStringLiteral("TrSessionID"));
     const bool instant = params.GetParam(QStringLiteral("ReportType")) == QLatin1String("InstantReport");
     if (instant)
-        SetCaption(QStringLiteral("Instant report"));
+        SetCaption(tr("Instant report"));
     m_session->UserID = m_session->FrameData().LoginUser().ID();
     const FacadeSession facade = m_session->Facade();
     const IXMLEcModuleCommonSettings settings = LoadEcModuleSettings(facade, m_session->EcModuleID);

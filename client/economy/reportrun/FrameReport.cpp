@@ -90,9 +90,9 @@ TFrameReport::TFrameReport(QWidget* parent)
     : QWidget(parent), m_pages(new QTabWidget(this)), m_cashRegisters(new QListWidget(this)),
       m_ecUnits(new QListWidget(this)), m_cashiers(new QListWidget(this)), m_careProviders(new QListWidget(this)),
       m_companies(new QListWidget(this)), m_qorUnits(new QListWidget(this)),
-      m_perEcUnit(new QCheckBox(QStringLiteral("Per cash register unit"), this)),
+      m_perEcUnit(new QCheckBox(tr("Per cash register unit"), this)),
       m_from(new TZVDropDownMonthCalendar(this)), m_to(new TZVDropDownMonthCalendar(this)), m_printDefinitions(new QComboBox(this)),
-      m_sessionCaption(new QLabel(QStringLiteral("Reports Session ID:"), this)), m_sessionLabel(new QLabel(this)),
+      m_sessionCaption(new QLabel(tr("Reports Session ID:"), this)), m_sessionLabel(new QLabel(this)),
       m_instantDefinition(std::make_unique<DataSet>())
 {
     setObjectName(QStringLiteral("FrameReport"));
@@ -120,7 +120,7 @@ TFrameReport::TFrameReport(QWidget* parent)
     auto* dates = new QHBoxLayout;
     dates->addWidget(m_from);
     dates->addWidget(m_to);
-    auto* datesLabel = new QLabel(QStringLiteral("&Select date interval:"), conditions);
+    auto* datesLabel = new QLabel(tr("&Select date interval:"), conditions);
     datesLabel->setBuddy(m_from);
     form->addRow(datesLabel, dates);
     auto* session = new QHBoxLayout;
@@ -130,16 +130,16 @@ TFrameReport::TFrameReport(QWidget* parent)
     const auto reporting = [this](void (TFrameReport::*select)()) {
         return [this, select] { ReportingFailures([this, select] { (this->*select)(); }); };
     };
-    QPushButton* selectCashRegisters = AddListRow(*form, QStringLiteral("Cash registers:"), m_cashRegisters,
+    QPushButton* selectCashRegisters = AddListRow(*form, tr("Cash registers:"), m_cashRegisters,
                                                   QStringLiteral("ButtonSelectCashReg"),
-                                                  QStringLiteral("Select cash register"));
+                                                  tr("Select cash register"));
     connect(selectCashRegisters, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCashRegisters));
-    m_selectEcUnits = AddListRow(*form, QStringLiteral("Cash register units:"), m_ecUnits,
-                                 QStringLiteral("ButtonSelectEcUnits"), QStringLiteral("Select cash register unit"));
+    m_selectEcUnits = AddListRow(*form, tr("Cash register units:"), m_ecUnits,
+                                 QStringLiteral("ButtonSelectEcUnits"), tr("Select cash register unit"));
     connect(m_selectEcUnits, &QPushButton::clicked, this, reporting(&TFrameReport::SelectEcUnits));
     form->addRow(m_perEcUnit);
     // "More >>": the further conditions, collapsed at first.
-    m_moreLess = new QPushButton(QStringLiteral("More >>"), conditions);
+    m_moreLess = new QPushButton(tr("More >>"), conditions);
     m_moreLess->setObjectName(QStringLiteral("ButtonMoreLess"));
     form->addRow(QString(), m_moreLess);
     connect(m_moreLess, &QPushButton::clicked, this, &TFrameReport::ToggleMoreConditions);
@@ -148,24 +148,24 @@ TFrameReport::TFrameReport(QWidget* parent)
     auto* more = new QFormLayout(m_moreConditions);
     more->setContentsMargins(0, 0, 0, 0);
     form->addRow(m_moreConditions);
-    QPushButton* selectCashiers = AddListRow(*more, QStringLiteral("Cashiers:"), m_cashiers,
-                                             QStringLiteral("ButtonSelectCashier"), QStringLiteral("Select cashier"));
+    QPushButton* selectCashiers = AddListRow(*more, tr("Cashiers:"), m_cashiers,
+                                             QStringLiteral("ButtonSelectCashier"), tr("Select cashier"));
     connect(selectCashiers, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCashiers));
-    QPushButton* selectOwners = AddListRow(*more, QStringLiteral("Care providers:"), m_careProviders,
+    QPushButton* selectOwners = AddListRow(*more, tr("Care providers:"), m_careProviders,
                                            QStringLiteral("ButtonSelectOwner"),
-                                           QStringLiteral("Select resp care provider"));
+                                           tr("Select resp care provider"));
     connect(selectOwners, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCareProviders));
-    QPushButton* addCompany = AddListRow(*more, QStringLiteral("Companies:"), m_companies,
-                                         QStringLiteral("ButtonCompany"), QStringLiteral("Add company"));
+    QPushButton* addCompany = AddListRow(*more, tr("Companies:"), m_companies,
+                                         QStringLiteral("ButtonCompany"), tr("Add company"));
     connect(addCompany, &QPushButton::clicked, this, reporting(&TFrameReport::AddCompany));
     auto* deleteCompany = new QPushButton(QStringLiteral("Delete"), m_moreConditions);
     deleteCompany->setObjectName(QStringLiteral("ButtonDeleteCompany"));
     more->addRow(QString(), deleteCompany);
     connect(deleteCompany, &QPushButton::clicked, this, &TFrameReport::DeleteCompany);
-    QPushButton* selectQorUnits = AddListRow(*more, QStringLiteral("Care units:"), m_qorUnits,
-                                             QStringLiteral("ButtonQorUnit"), QStringLiteral("Select Qor unit"));
+    QPushButton* selectQorUnits = AddListRow(*more, tr("Care units:"), m_qorUnits,
+                                             QStringLiteral("ButtonQorUnit"), tr("Select Qor unit"));
     connect(selectQorUnits, &QPushButton::clicked, this, reporting(&TFrameReport::SelectQorUnits));
-    more->addRow(QStringLiteral("Print definition:"), m_printDefinitions);
+    more->addRow(tr("Print definition:"), m_printDefinitions);
     m_moreConditions->hide();
     m_sessionCaption->hide();
     m_sessionLabel->hide();
@@ -201,11 +201,11 @@ QWidget* TFrameReport::BuildPage(TPage page)
     };
     const TButton buttons[] = {
         {reports ? QStringLiteral("ButtonNewReport") : QStringLiteral("ButtonNewList"),
-         reports ? QStringLiteral("New report") : QStringLiteral("New list"), [this, page] { EditDefinition(KindOf(page), true); }},
+         reports ? tr("New report") : tr("New list"), [this, page] { EditDefinition(KindOf(page), true); }},
         {reports ? QStringLiteral("ButtonEdit") : QStringLiteral("ButtonEditList"), QStringLiteral("Edit"),
          [this, page] { EditDefinition(KindOf(page), false); }},
         {reports ? QStringLiteral("ButtonDeleteReport") : QStringLiteral("ButtonDeleteList"),
-         reports ? QStringLiteral("Delete report") : QStringLiteral("Delete list"), [this] { DeleteDefinition(); }},
+         reports ? tr("Delete report") : tr("Delete list"), [this] { DeleteDefinition(); }},
         {reports ? QStringLiteral("ButtonRun") : QStringLiteral("ButtonRunList"), QStringLiteral("Run"),
          [this] { RunCurrent(); }}};
     auto* row = new QHBoxLayout;
@@ -228,11 +228,11 @@ QWidget* TFrameReport::BuildInstantPanel()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelInstantReport"));
-    m_editCondition = new QPushButton(QStringLiteral("Edit condition"), panel);
+    m_editCondition = new QPushButton(tr("Edit condition"), panel);
     m_editCondition->setObjectName(QStringLiteral("ButtonEditCondition"));
     auto* run = new QPushButton(QStringLiteral("Run"), panel);
     run->setObjectName(QStringLiteral("ButtonRunInstantReport"));
-    auto* options = new QGroupBox(QStringLiteral("Output option"), panel);
+    auto* options = new QGroupBox(tr("Output option"), panel);
     auto* optionLayout = new QVBoxLayout(options);
     const std::pair<const char*, const char*> captions[] = {{"RadioButtonListConditioned", "List condition result"},
                                                             {"RadioButtonCalculatedSum", "Calculated sum"},
@@ -268,7 +268,7 @@ void TFrameReport::SetupInstant(const TSetup& setup)
 {
     m_setup = setup;
     CaptionUnitControls();
-    m_perEcUnit->setText(QStringLiteral("Per ") + setup.unitCaption.toLower());
+    m_perEcUnit->setText(tr("Per ") + setup.unitCaption.toLower());
     m_pages->hide();
     m_perEcUnit->hide();
     m_instantPanel->show();
@@ -338,12 +338,12 @@ void TFrameReport::ToggleMoreConditions()
 {
     const bool expand = m_moreConditions->isHidden();
     m_moreConditions->setVisible(expand);
-    m_moreLess->setText(expand ? QStringLiteral("<< Less") : QStringLiteral("More >>"));
+    m_moreLess->setText(expand ? tr("<< Less") : tr("More >>"));
 }
 
 void TFrameReport::CaptionUnitControls()
 {
-    m_selectEcUnits->setText(QStringLiteral("Select ") + m_setup.unitCaption.toLower());
+    m_selectEcUnits->setText(tr("Select ") + m_setup.unitCaption.toLower());
 }
 
 void TFrameReport::SetupReports(const TSetup& setup, TPage startPage, int ecReportID)
@@ -394,8 +394,8 @@ void TFrameReport::SelectCashRegisters()
 {
     const FacadeDataSet registers = FacadeProxy::Call(m_setup.facade, GetReportCashRegisters, m_setup.userID);
     PickEntries(this, *m_cashRegisters,
-                {QStringLiteral("Select cash registers"), QStringLiteral("Cash registers"),
-                 QStringLiteral("Selected cash registers")},
+                {tr("Select cash registers"), tr("Cash registers"),
+                 tr("Selected cash registers")},
                 *registers, kEcCashRegName, kEcCashRegID,
                 [this](DataSet& row) { return row.FieldByName(kEcModuleID).AsInteger() == m_setup.ecModuleID; });
 }
@@ -421,12 +421,12 @@ void TFrameReport::SelectUsers(QListWidget& target, const QString& caption)
 
 void TFrameReport::SelectCashiers()
 {
-    SelectUsers(*m_cashiers, QStringLiteral("Select cashier"));
+    SelectUsers(*m_cashiers, tr("Select cashier"));
 }
 
 void TFrameReport::SelectCareProviders()
 {
-    SelectUsers(*m_careProviders, QStringLiteral("Select care provider"));
+    SelectUsers(*m_careProviders, tr("Select care provider"));
 }
 
 void TFrameReport::AddCompany()
@@ -450,7 +450,7 @@ void TFrameReport::SelectQorUnits()
 {
     const FacadeDataSet units = FacadeProxy::Call(m_setup.facade, GetReportUnits);
     PickEntries(this, *m_qorUnits,
-                {QStringLiteral("Selected Qor units"), QStringLiteral("Qor units"), QStringLiteral("Selected Qor units")},
+                {tr("Selected Qor units"), tr("Qor units"), tr("Selected Qor units")},
                 *units, kName, kUnitID);
 }
 
@@ -482,7 +482,7 @@ void TFrameReport::FillPrintDefinitions()
 {
     const QSignalBlocker quiet(m_printDefinitions);
     m_printDefinitions->clear();
-    m_printDefinitions->addItem(QStringLiteral("No print definition"), 0);
+    m_printDefinitions->addItem(tr("No print definition"), 0);
     if (m_setup.facade.ticket.isEmpty())
         return;
     const FacadeDataSet rows = FacadeProxy::Call(m_setup.facade, GetPrintDefinitions,
@@ -536,7 +536,7 @@ void TFrameReport::DeleteDefinition()
     const int id = CurrentEcReportID();
     if (id <= 0)
         return;
-    if (MessageDlgWithCaption(QStringLiteral("Delete report/list"), QStringLiteral("Do you want to delete selected report/list?"),
+    if (MessageDlgWithCaption(tr("Delete report/list"), tr("Do you want to delete selected report/list?"),
                               MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) != mrYes)
         return;
     if (m_definitions->Locate(kEcReportID, id)) {

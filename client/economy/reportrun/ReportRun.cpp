@@ -6,8 +6,10 @@
 #include "EcReportFacade.h"
 #include "MessageDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -15,9 +17,14 @@ namespace qor {
 
 namespace {
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ReportRun", text);
+}
+
 void ShowRunError(const QString& text)
 {
-    MessageDlgWithCaption(QStringLiteral("Report result"), text, MsgDlgType::mtError, mbOK, 0, 0);
+    MessageDlgWithCaption(Tr("Report result"), text, MsgDlgType::mtError, mbOK, 0, 0);
 }
 
 bool IsInstant(TReportRunRequest::TMode mode)
@@ -66,11 +73,11 @@ std::optional<TReportTotals> RunReport(const DataSet& definition, const TReportR
     const TMatrix* matrix = report->Matrix();
     const bool usable = instant || (matrix && matrix->ColCount() > 0 && matrix->RowCount() > 0);
     if (!usable) {
-        ShowRunError(QStringLiteral("Report columns and/or rows are not defined"));
+        ShowRunError(Tr("Report columns and/or rows are not defined"));
         return std::nullopt;
     }
     if (result == 0) {
-        ShowRunError(QStringLiteral("No items found!"));
+        ShowRunError(Tr("No items found!"));
         return std::nullopt;
     }
 
@@ -145,11 +152,17 @@ TFormShowReportOnGrid::TFormShowReportOnGrid(const TEcReport& report, QWidget* o
     : TZVStoredPosForm(owner), m_grid(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("FormShowReportOnGrid"));
-    setWindowTitle(QStringLiteral("Report result"));
+    setWindowTitle(tr("Report result"));
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FillReportGrid(*m_grid, report, [](double value) { return value == -1 ? QString() : QString::number(value, 'f', 2); });
+    FillReportGrid(*m_grid, report, [](double value) {
+        if (value == -1)
+            return QString();
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale.toString(value, 'f', 2);
+    });
     m_grid->setColumnWidth(0, 250);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

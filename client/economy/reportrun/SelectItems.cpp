@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QLabel>
@@ -20,7 +21,7 @@ namespace qor {
 TFormSelectItems::TFormSelectItems(const QString& caption, const QString& itemsLabel, const QString& selectedLabel,
                                    QWidget* owner)
     : TTransferForm(owner, {QStringLiteral("FormSelectItems"), caption, itemsLabel, selectedLabel,
-                            QStringLiteral("&Delete all")})
+                            tr("&Delete all")})
 {
     Available().setObjectName(QStringLiteral("ListBoxAll"));
     Selected().setObjectName(QStringLiteral("ListBoxSelected"));
@@ -70,7 +71,7 @@ QWidget* UnitHead()
     unit->setObjectName(QStringLiteral("ComboBoxUnit"));
     auto* layout = new QVBoxLayout(head);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Unit:"), head));
+    layout->addWidget(new QLabel(QCoreApplication::translate("TFormSelectUsers", "Unit:"), head));
     layout->addWidget(unit);
     return head;
 }
@@ -78,8 +79,8 @@ QWidget* UnitHead()
 } // namespace
 
 TFormSelectUsers::TFormSelectUsers(const FacadeSession& facade, const QString& caption, QWidget* owner)
-    : TTransferForm(owner, {QStringLiteral("FormSelectUsers"), caption, QStringLiteral("User:"),
-                            QStringLiteral("Selected persons"), QStringLiteral("Delete all")},
+    : TTransferForm(owner, {QStringLiteral("FormSelectUsers"), caption, tr("User:"),
+                            tr("Selected persons"), tr("Delete all")},
                     UnitHead()),
       m_facade(facade), m_unit(findChild<QComboBox*>(QStringLiteral("ComboBoxUnit")))
 {

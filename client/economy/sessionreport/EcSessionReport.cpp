@@ -162,7 +162,7 @@ void TfrmEcSessionReport::ShowReportTab()
 
 bool TfrmEcSessionReport::CancelSessionPayment(const TTrMain& receipt)
 {
-    const bool done = CancelPayment(*m_session, receipt, Party(), m_settings->AllowCancelationInClosedSession(), true);
+    const bool done = CancelPayment(*m_session, receipt, Party(), m_settings->AllowCancelationInClosedSession());
     if (done)
         SetCanRefresh(true);
     return done;

@@ -26,11 +26,16 @@ public:
     }
 };
 
-// A printer that keeps every page list it is sent.
+// A printer that keeps every page list it is sent and the printer each job named.
 class RecordingPrinter final : public PrinterOutput {
 public:
     std::vector<PageList> printed;
-    void Print(const PageList& pages, const PrintJob&) override { printed.push_back(pages); }
+    std::vector<QString> printerNames;
+    void Print(const PageList& pages, const PrintJob& job) override
+    {
+        printed.push_back(pages);
+        printerNames.push_back(job.printerName);
+    }
 };
 
 // Installs both for a test's life and puts back what was installed before.

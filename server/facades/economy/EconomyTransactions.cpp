@@ -231,10 +231,11 @@ FacadeDataSet Transactions::Get(CallContext& context, int trMainId)
                                   "tr_date AS TrDate, created_by AS CreatedBy, ec_payment_type AS EcPaymentType, "
                                   "ec_payment_type_id AS EcPaymentTypeID, patient_id AS patientid, address_id AS AddressID, "
                                   "relative_id AS RelativeID, sub_fee AS SubFee, sub_comp AS SubComp, sub_tax AS SubTax, "
-                                  "invoice_status1 AS InvoiceStatus1, invoice_status2 AS InvoiceStatus2 "
-                                  "FROM tr_mains WHERE tr_main_id = :main"));
+                                  "invoice_status1 AS InvoiceStatus1, invoice_status2 AS InvoiceStatus2, "
+                                  "(SELECT r.name FROM ec_cash_registers r WHERE r.ec_cash_reg_id = tr_mains.ec_cash_reg_id) "
+                                  "AS EcCashRegName FROM tr_mains WHERE tr_main_id = :main"));
     query.Bind(QStringLiteral("main"), trMainId);
-    FacadeDataSet row = ExecToDataSet(query, TransactionFields());
+    FacadeDataSet row = ExecToDataSet(query, TransactionFields() + QList<FieldDef>{{kEcCashRegName, FieldType::String, 50}});
     if (row->IsEmpty())
         throw FacadeError(kTransactionNotFoundCode);
     row->First();

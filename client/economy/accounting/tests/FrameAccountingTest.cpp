@@ -1,14 +1,19 @@
 #include "DataSetField.h"
 #include "EconomyWorld.h"
 #include "FrameAccounting.h"
+#include "HelpService.h"
 #include "ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +86,28 @@ TEST_P(FrameAccountingTest, TheBalanceIsTheEventsAndTheSessionsPayments)
     EXPECT_EQ(accounting.FirstPaymentDate, QDate::currentDate());
     EXPECT_EQ(accounting.LastNumber - accounting.FirstNumber, 1);
     EXPECT_GE(accounting.FirstNumber, 1);
+    EXPECT_EQ(HelpContextOf(m_frame.get()), 113015);
+}
+
+// Amounts are written as the rest of the economy writes them: the locale's separators, two decimals.
+TEST_P(FrameAccountingTest, AmountsAreInTheLocalesCurrencyFormat)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+    m_frame->LoadSession(m_session, m_desk1);
+    const auto& form = *static_cast<QFormLayout*>(Child<QGroupBox>("Cash register balance").layout());
+    QStringList shown;
+    for (int row = 0; row < form.rowCount(); ++row) {
+        const QLayoutItem* caption = form.itemAt(row, QFormLayout::LabelRole);
+        const QLayoutItem* amount = form.itemAt(row, QFormLayout::FieldRole);
+        if (caption && amount)
+            shown << static_cast<QLabel*>(caption->widget())->text() + QLatin1Char('=') +
+                         static_cast<QLabel*>(amount->widget())->text();
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("New cash payments=1\u00a0000,00"))) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Incoming balance:=500,00"))) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Child<QTreeWidget>("cxGridEventList").topLevelItem(1)->text(2), QStringLiteral("500,00"));
 }
 
 TEST_P(FrameAccountingTest, RegisterTakesTheFirstChangeAboveZeroAndEnterTakesAPlainNumberOnly)

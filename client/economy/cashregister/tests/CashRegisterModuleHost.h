@@ -4,8 +4,17 @@
 #include "EconomyCashRegisters.h"
 #include "EconomyModuleHost.h"
 #include "MacroCommand.h"
+#include "PrinterCatalog.h"
 
 namespace qor::test {
+
+// The printers of the desk: "Front desk", the default, and "Office".
+class DeskPrinters final : public PrinterCatalog {
+public:
+    QList<PrinterInfo> Printers() const override { return {{QStringLiteral("Front desk")}, {QStringLiteral("Office")}}; }
+    QString DefaultPrinterName() const override { return QStringLiteral("Front desk"); }
+    bool EditProperties(const QString&, QWidget*) const override { return false; }
+};
 
 // The economy module with its cash registers loaded, and the cash register view it makes for a
 // command it ran.
@@ -32,8 +41,14 @@ protected:
             return nullptr;
         TZVMacroCommand macro;
         macro.Parse(m_executed.takeFirst());
-        return OpenFrame<TfrmeconomyOverView>(macro.Module(), userItem);
+        TfrmeconomyOverView* view = OpenFrame<TfrmeconomyOverView>(macro.Module(), userItem);
+        if (view)
+            view->SetPrinterCatalog(&m_printers);
+        return view;
     }
+
+private:
+    DeskPrinters m_printers;
 };
 
 } // namespace qor::test

@@ -58,7 +58,10 @@
 #include "FakeFrameDataServices.h"
 #include "ModalDialogs.h"
 #include "MacroCommand.h"
+#include "EcFavouriteSlide.h"
+#include "EcPaymentPrint.h"
 #include "ModuleParamCommand.h"
+#include "ParamList.h"
 #include "OpenModuleCommand.h"
 #include "PatientFinder.h"
 #include "RegItem.h"
@@ -641,6 +644,31 @@ TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheModulesUserSettingsAddedF
     EXPECT_EQ(ClinicUserSettings().FavoriteArticleList(), QList<int>({m_doctorAdult}));
 }
 
+TEST_P(EcCashRegisterViewTest, GreyMultiplyTogglesTheFocusBetweenTheArticleListsAndTheItemList)
+{
+    for (const bool itemListInView : {true, false}) {
+        SCOPED_TRACE(itemListInView);
+        SetClinicSettings(itemListInView ? QString() : QStringLiteral("<ShowItemList>0</ShowItemList>"));
+        StoreFavourites({m_doctorAdult});
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        view->FavouriteSlide().SetOpen(true);
+        const auto press = [view](QWidget& target) {
+            TypeOnKeypad(target, Qt::Key_Asterisk, QStringLiteral("*"));
+            return view->focusWidget() ? view->focusWidget()->objectName() : QString();
+        };
+        EXPECT_EQ(press(view->FavouriteGrid()), QStringLiteral("cxGridArticle"));
+        EXPECT_EQ(press(view->ArticleGrid()), itemListInView ? QStringLiteral("cxGridFilter") : QStringLiteral("cxGridFavorite"));
+        EXPECT_EQ(press(view->ItemGrid()), QStringLiteral("cxGridFavorite"));
+        EXPECT_TRUE(view->ArticleLists().Search.IsEmpty()) << "the key searches nothing";
+        // The "*" of the main keyboard is no toggle.
+        view->ArticleGrid().setFocus();
+        Type(view->ArticleGrid(), Qt::Key_Asterisk, QStringLiteral("*"));
+        EXPECT_EQ(view->focusWidget()->objectName(), QStringLiteral("cxGridArticle"));
+        delete m_frame.data();
+    }
+}
+
 TEST_P(EcCashRegisterViewTest, GreyPlusAndMinusOpenAndCloseTheArticlePreviewOfTheCurrentArticlesItems)
 {
     TfrmeconomyOverView* view = OpenFromAction();
@@ -939,7 +967,7 @@ TEST_P(EcCashRegisterViewTest, APatientFromTheBusReplacesTheShownOneOnlyWhenTheC
         ASSERT_EQ(dialogs.Calls().size(), 1u);
         EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("New payment"));
         EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to cancel current?"));
-        EXPECT_EQ(dialogs.Calls().front().defaultButton, unsigned(mbNo)) << "Enter keeps the receipt";
+        EXPECT_EQ(dialogs.Calls().front().defaultButton, unsigned(mbYes));
         EXPECT_EQ(view->Session().Patient.PatientID, answer == mrYes ? m_karl : m_marta);
         EXPECT_EQ(view->NewReceipt() != nullptr, answer == mrNo);
     }
@@ -980,6 +1008,23 @@ TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAP
                   c.same ? TfrmeconomyOverView::pgNewPayment : TfrmeconomyOverView::pgPaymentList);
         EXPECT_EQ(view->Session().Patient.PatientID, c.patient);
     }
+}
+
+TEST_P(EcCashRegisterViewTest, SettingsOpensTheModulesPageForTheViewsApplicationAndItsConfigureModeLevel)
+{
+    SetClinicSettings(QStringLiteral("<AdminLevelForConfigureMode>1</AdminLevelForConfigureMode>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    QStringList asked;
+    view->SetOnShowSettings([&asked](TZVFrame&, TModuleID moduleId, const QString& page) {
+        TZVParamList params;
+        params.SetText(page);
+        asked << QStringList({QString::number(int(moduleId)), params.GetParam(QStringLiteral("EcModuleID")),
+                              params.GetParam(QStringLiteral("EcModuleName")), params.GetParam(QStringLiteral("ReqAdminLevel"))})
+                     .join(QLatin1Char('|'));
+    });
+    view->findChild<QToolButton*>(QStringLiteral("btnSettings"))->click();
+    EXPECT_EQ(asked, QStringList({QStringLiteral("113|%1|Clinic|1").arg(m_clinic)}));
 }
 
 // The open view's own command with another patient: the payment in progress is neither moved to
@@ -1135,6 +1180,32 @@ TEST_P(EcCashRegisterViewTest, TheUnitsCareProvidersAndQorUnitsFollowAnEmptyEntr
         EXPECT_EQ(view->QorUnitCombo().count(), c.second ? 3 : 2);
         EXPECT_EQ(view->LiableCombo().currentText(), QLatin1StringView(c.liable));
         EXPECT_EQ(view->QorUnitCombo().currentText(), QLatin1StringView(c.qorUnit));
+        delete m_frame.data();
+    }
+}
+
+// An appointment sent to the open view presets its care provider where the module asks for it.
+TEST_P(EcCashRegisterViewTest, ThePlannersCareProviderIsPresetWhenTheModuleTakesTheClinicalRecordsOne)
+{
+    Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_boUserId));
+    for (const bool takeOver : {true, false}) {
+        SCOPED_TRACE(takeOver);
+        SetClinicSettings(QStringLiteral("<ShowLiable>1</ShowLiable>") +
+                          (takeOver ? QStringLiteral("<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>") : QString()));
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        const QString before = view->LiableCombo().currentText();
+        EXPECT_EQ(before, takeOver ? QStringLiteral("Anna Berg") : QString());
+        const auto send = [view](const QList<std::pair<QString, QString>>& params) {
+            TZVModuleParamCommand command;
+            for (const auto& [name, value] : params)
+                command.ParamList().AddParam(name, value);
+            return view->IsSameCommand(command.ToString());
+        };
+        EXPECT_FALSE(send({{"ModuleOrigin", "116"}, {"UserID", QString::number(m_boUserId)}})) << "no patient, no match";
+        EXPECT_EQ(view->LiableCombo().currentText(), takeOver ? QStringLiteral("Bo Ek") : before);
+        EXPECT_TRUE(send({{"ModuleOrigin", "116"}, {"PatientID", QString::number(m_karl)}, {"UserID", QString::number(m_annaUserId)}}));
+        EXPECT_EQ(view->LiableCombo().currentText(), takeOver ? QStringLiteral("Anna Berg") : before);
         delete m_frame.data();
     }
 }
@@ -1944,6 +2015,44 @@ TEST_P(CashRegisterPaymentTest, APaymentTypeTheLinesItemsNameIsConfirmedInsteadO
     }
 }
 
+// A receipt prints on the user's printer of its payment type's kind; "Show printer settings" lets
+// the user choose the printers first, and the choice is kept.
+TEST_P(CashRegisterPaymentTest, AReceiptPrintsOnTheUsersPrinterOfItsKindChosenWhenAskedFor)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    int printerDialogs = 0;
+    const auto pay = [&](bool showPrinterSettings) {
+        test::OnNextModal<TFormPaymentType>([&, showPrinterSettings](TFormPaymentType& dialog) {
+            dialog.Grid().setCurrentItem(dialog.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains | Qt::MatchRecursive, 0).value(0));
+            dialog.findChild<QCheckBox*>(QStringLiteral("CheckBoxShowPrinterSettings"))->setChecked(showPrinterSettings);
+            if (showPrinterSettings)
+                test::OnNextModal<TFormEditPrinterSettings>([&printerDialogs](TFormEditPrinterSettings& printers) {
+                ++printerDialogs;
+                QComboBox& card = printers.PrinterList(kPaymentCard);
+                EXPECT_EQ(card.currentText(), QStringLiteral("Front desk")) << "the default printer until one is chosen";
+                card.setCurrentIndex(card.findText(QStringLiteral("Office")));
+                printers.accept();
+            });
+            dialog.findChild<QPushButton*>(QStringLiteral("btnRegister"))->click();
+        });
+        view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->click();
+    };
+    pay(true);
+    ASSERT_EQ(m_printing.printer.printerNames.size(), 1u);
+    EXPECT_EQ(printerDialogs, 1);
+    EXPECT_EQ(m_printing.printer.printerNames.back(), QStringLiteral("Office"));
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    pay(false);
+    EXPECT_EQ(printerDialogs, 1) << "the stored choice without the dialog";
+    ASSERT_EQ(m_printing.printer.printerNames.size(), 2u);
+    EXPECT_EQ(m_printing.printer.printerNames.back(), QStringLiteral("Office"));
+}
+
 TEST_P(CashRegisterPaymentTest, InConfigureModeTheLinesAreNotRegistered)
 {
     TfrmeconomyOverView* view = OpenWithTwoLines();
@@ -1964,9 +2073,17 @@ TEST_P(CashRegisterPaymentTest, InConfigureModeTheLinesAreNotRegistered)
     EXPECT_EQ(StoredReceipts(), 0);
     ASSERT_NE(view->NewReceipt(), nullptr);
     EXPECT_EQ(view->NewReceipt()->Count(), 2) << "the lines stay";
+    const auto& caption = *view->findChild<QLabel*>(QStringLiteral("LabelNewReceipt"));
+    EXPECT_EQ(caption.text(), QStringLiteral("New pa&yment")) << "the lines were added outside configure mode";
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    EXPECT_EQ(view->AddCurrentArticle(false), 1);
+    EXPECT_EQ(caption.text(), QStringLiteral("Added articles"));
 
     TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::ConfigureMode, false);
     view->DoModuleNotify(0);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Nurse child"));
+    EXPECT_EQ(view->AddCurrentArticle(false), 1);
+    EXPECT_EQ(caption.text(), QStringLiteral("New pa&yment"));
     view->RegisterReceipt(false);
     EXPECT_EQ(paymentDialogs, 1) << "registered again outside configure mode";
     EXPECT_TRUE(dialogs.AllAnswersUsed());

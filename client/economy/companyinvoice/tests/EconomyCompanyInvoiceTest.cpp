@@ -4,6 +4,7 @@
 #include "ShowReceipt.h"
 #include "EconomyCompanyInvoice.h"
 #include "EconomyFrameWorld.h"
+#include "HelpService.h"
 #include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
@@ -145,6 +146,7 @@ TEST_P(EconomyCompanyInvoiceTest, TheCompanysPendingArticlesAndInvoicesWithTheir
     View* view = OpenInvoice();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Caption(), QStringLiteral("Company invoice - Acme AB - Clinic"));
+    EXPECT_EQ(HelpContextOf(view), 113006);
     EXPECT_EQ(view->PendingCount(), 2);
     EXPECT_EQ(view->DeletedCount(), 1);
     QStringList groups;

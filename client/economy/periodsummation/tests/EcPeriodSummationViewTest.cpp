@@ -5,6 +5,7 @@
 #include "EconomyFunctions.h"
 #include "EconomySelectionForms.h"
 #include "Error.h"
+#include "HelpService.h"
 #include "ModalDialogs.h"
 #include "OverviewRows.h"
 #include "SummationFrameWorld.h"
@@ -131,6 +132,7 @@ TEST_P(EcPeriodSummationViewTest, TheOverviewListsATypesSummationsOfAllRegisters
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(offered, QStringList({QStringLiteral("Daily"), QStringLiteral("Per desk")}));
     EXPECT_EQ(overview->Caption(), QStringLiteral("Period summation overview/Daily (Clinic)"));
+    EXPECT_EQ(HelpContextOf(overview), 113013);
     EXPECT_EQ(overview->FromDate().date(), At(20).date().addDays(-180));
     // Desk S is at Söderby, where anna works not; the oldest is before "From:".
     EXPECT_EQ(Cells(overview->List(), Overview::pscID), QStringList({Id(desk1), Id(all)}));
@@ -211,6 +213,7 @@ TEST_P(EcPeriodSummationViewTest, TheViewTotalsTheSummationsSessionsAndShowsThem
     View* view = OpenView(summation);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Caption(), QStringLiteral("Period summation (%1)").arg(summation));
+    EXPECT_EQ(HelpContextOf(view), 113014);
     const TSummationTotals& totals = view->Totals();
     EXPECT_EQ(totals.OpeningCash, 5000000 + 3000000);
     EXPECT_EQ(totals.CashRegistrations, 1000000 - 125000);

@@ -5,6 +5,7 @@
 #include "ShowCodeSys.h"
 #include "ShowReceipt.h"
 #include "ShowTransaction.h"
+#include "UndoPayment.h"
 #include "ViewCancellation.h"
 
 #include <QDir>
@@ -42,6 +43,7 @@ protected:
             return;
         AddReportItem(QStringLiteral("Economy_CancellationCard"), kCancellationLayout);
         m_visitLines = Visit({{QDate(2026, 11, 4), 200'0000}, {QDate(2026, 11, 5), 100'0000}});
+        m_visitLines->Line(0).UnitID = m_norrby;
         TTrMain paid(*m_session, Paid(1, -1), m_visitLines.get(), &m_party);
         m_paid = paid.Save(0);
     }
@@ -118,8 +120,11 @@ TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesD
     EXPECT_EQ(Text(*dialog, "LabelVisitDate"), QLocale().toString(QDate(2026, 11, 4), QLocale::ShortFormat));
     EXPECT_EQ(Text(*dialog, "LabelPatientName"), QStringLiteral("Öberg, Märta"));
     EXPECT_EQ(Text(*dialog, "LabelPatientCode"), QStringLiteral("194803122383"));
+    EXPECT_TRUE(RowShown(*dialog, "LabelQorUnit"));
+    EXPECT_EQ(Text(*dialog, "LabelQorUnit"), QStringLiteral("Norrby")) << "the unit the first line was registered at";
     dialog->SelectLine(1);
     EXPECT_EQ(Text(*dialog, "LabelVisitDate"), QLocale().toString(QDate(2026, 11, 5), QLocale::ShortFormat));
+    EXPECT_EQ(Text(*dialog, "LabelQorUnit"), QString()) << "a line registered without a unit";
     EXPECT_EQ(items->topLevelItem(0)->text(1), EcAmountText(100'0000));
 
     dialog->ToggleMore();
@@ -170,6 +175,26 @@ TEST_P(ShowTransactionTest, ARefundOrCancellationDoneFromTheDialogMarksItChanged
     }
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Payment refunding is complete"));
+}
+
+// The frames outside the cash register view cancel in the payment's own cash register, which the
+// user must use at the current unit; the user's register at another unit is named.
+TEST_P(ShowTransactionTest, ACancellationInACashRegisterTheUserDoesNotUseIsRefusedNamingTheRegister)
+{
+    test::CoreRows(Db()).AddMembership(m_annaUserId, m_soderby);
+    const int desk3 = AddCashRegister(m_clinic, m_soderby, QStringLiteral("Desk 3"), {m_annaUserId});
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET ec_cash_reg_id = :desk WHERE tr_main_id = :main"))
+        .Bind(QStringLiteral("desk"), desk3)
+        .Bind(QStringLiteral("main"), m_paid)
+        .Exec();
+    TReceiptHooks hooks;
+    hooks.onCancel = [this](const TTrMain& receipt) { return CancelPayment(*m_session, receipt, &m_party, true); };
+    const auto dialog = ShownReceipt(m_paid, hooks);
+    m_dialogs.AnswerMessage(mrOk);
+    Child<QPushButton>(*dialog, "ButtonCancellation")->click();
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({QStringLiteral("You don´t have rights in original cashregister, Desk 3")}));
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_cancellations")), 0);
+    EXPECT_EQ(m_session->EcCashRegID, m_desk1) << "the session is back at its own cash register";
 }
 
 // The module's code system asks for the cash register's and the article's code values; the

@@ -18,13 +18,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include "ZVDropDownMonthCalendar.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -62,6 +65,29 @@ TEST(SelectItemsTest, OKIsTheDefaultOnlyWhileTheFocusIsInAListOrOnDeleteAll)
         EXPECT_EQ(QApplication::focusWidget(), widget) << c.focused;
         EXPECT_EQ(picker.OKButton().isDefault(), c.isDefault) << c.focused;
     }
+}
+
+// Marks every text it is asked to translate.
+class MarkingTranslator final : public QTranslator {
+public:
+    QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(FrameReportTranslationTest, TheRunFramesTextsGoThroughTheInstalledTranslation)
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto removed = qScopeGuard([&marking] { QCoreApplication::removeTranslator(&marking); });
+    const TFrameReport frame;
+    EXPECT_EQ(frame.findChild<QPushButton*>(QStringLiteral("ButtonMoreLess"))->text(), QStringLiteral("[More >>]"));
+    QStringList labels;
+    for (const QLabel* label : frame.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("[Print definition:]"))) << labels.join(QLatin1Char('|')).toStdString();
 }
 
 // The module "Clinic" with the report "Day" (print definition "Monthly"), the list "Lines" and a

@@ -8,6 +8,7 @@
 #include "ReportRun.h"
 #include "ScriptedDialogs.h"
 
+#include <QScopeGuard>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,20 @@ TEST_P(ReportRunTest, WithoutADisplayTheReportShowsInTheResultGrid)
     RunReport(*Definition(ThreeColumns()), Request(TReportRunRequest::rmReport), {});
     EXPECT_EQ(cells, (QStringList{"-", "Count", "Fee", "Card fee", "Visits", "1.00", "100.00", "0.00", "All", "2.00",
                                   "-", "40.00"}));
+}
+
+TEST_P(ReportRunTest, TheResultGridWritesValuesWithTheLocalesDecimalSeparatorWithoutGrouping)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+    QString fee;
+    test::OnNextModal<TFormShowReportOnGrid>([&fee](TFormShowReportOnGrid& form) {
+        fee = form.Grid().item(1, 2)->text();
+        form.accept();
+    });
+    RunReport(*Definition(ThreeColumns()), Request(TReportRunRequest::rmReport), {});
+    EXPECT_EQ(fee, QStringLiteral("100,00"));
 }
 
 TEST_P(ReportRunTest, NothingFoundOrNoColumnsIsToldAndNothingIsKept)

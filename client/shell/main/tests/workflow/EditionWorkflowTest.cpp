@@ -230,6 +230,8 @@ protected:
             WhenShown<TZVReportDialog>([](TZVReportDialog& printouts) { Click(*Control<QPushButton>(printouts, "btnPrint")); });
             Click(*Control<QPushButton>(payment, "btnRegister"));
         });
+        // The receipt's printer is asked for; this machine has none.
+        m_dialogs.AnswerMessage(mrOk); // "No printers installed."
         // Return adds the visit to a new receipt and goes on to its payment.
         QTest::keyClick(&view.ArticleGrid(), Qt::Key_Return);
         EXPECT_TRUE(receiptAtPayment);
