@@ -139,9 +139,13 @@ void DemoLayoutTest::ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout)
             EXPECT_TRUE(printout.printed.contains(pipeline)) << "sub-report over " << pipeline.toStdString();
         QStringList texts;
         EXPECT_NO_THROW(texts = PrintedTexts(layout, printout.printed));
-        const QString mainPrefix = QString::fromLatin1(printout.mainPipeline) + u'.';
-        EXPECT_TRUE(std::ranges::any_of(texts, [&mainPrefix](const QString& text) { return text.startsWith(mainPrefix); }))
-            << "the detail band prints the main dataset's row";
+        // A field prints "Pipeline.Field"; a layout without a main dataset prints its bands once.
+        const QString mainPipeline = QString::fromLatin1(printout.mainPipeline);
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const QString& text) {
+            const QString pipeline = text.section(u'.', 0, 0);
+            const bool fromMain = mainPipeline.isEmpty() || pipeline == mainPipeline;
+            return fromMain && printout.printed.value(pipeline).contains(text.section(u'.', 1));
+        })) << "the layout prints a row of the data handed over";
         for (const DataSource* source : sources)
             EXPECT_TRUE(printout.printed.value(source->pipeline).contains(source->field))
                 << source->pipeline.toStdString() << "." << source->field.toStdString();
