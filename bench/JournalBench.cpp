@@ -15,6 +15,7 @@
 #include "FacadeConnections.h"
 #include "FacadeProxy.h"
 #include "HttpListener.h"
+#include "JournalFacade.h"
 #include "Journal_Data.h"
 #include "SqlQuery.h"
 #include "ZVFrameData.h"
@@ -153,6 +154,18 @@ public:
         return {m_counting->calls - before, firstPaint.ms};
     }
 
+    // The journal's read alone, as the client's journal makes it (the call and its reply
+    // decoded), then the casebook closed again; the number of rows read.
+    int Fetch(bool overHttp)
+    {
+        const FacadeSession session{overHttp ? m_overHttp->ServerName() : m_session->FrameData().ServerName(),
+                                    m_session->FrameData().Ticket(), m_session->FrameData().UnitID()};
+        const std::unique_ptr<DataSet> rows =
+            FacadeProxy::Call(session, JournalFacade::GetJournal, m_patientId, m_journalTypeId);
+        FacadeProxy::Call(session, JournalFacade::CloseJournal, m_patientId, m_journalTypeId);
+        return rows->RecordCount();
+    }
+
     // As if the user had never opened the casebook: no rendering kept, no opening recorded.
     void Forget()
     {
@@ -264,6 +277,16 @@ void BM_OpenCasebookCached(benchmark::State& state, Backend backend, bool overHt
     state.counters["first_paint_ms"] = firstPaints / double(state.iterations());
 }
 
+void BM_FetchJournalCached(benchmark::State& state, Backend backend, bool overHttp)
+{
+    BenchJournal& journal = Journal(backend);
+    journal.Open(overHttp);
+    for (auto _ : state) {
+        if (journal.Fetch(overHttp) < kNotes)
+            throw std::runtime_error("the journal came back short");
+    }
+}
+
 void Register(Backend backend, const char* name)
 {
     for (const bool overHttp : {false, true}) {
@@ -276,6 +299,10 @@ void Register(Backend backend, const char* name)
                                      overHttp)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
+        benchmark::RegisterBenchmark(("BM_FetchJournalCached/" + suffix).c_str(), BM_FetchJournalCached, backend,
+                                     overHttp)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(30);
     }
 }
 

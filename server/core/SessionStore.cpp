@@ -106,35 +106,45 @@ Session SessionStore::Resolve(Database& database, const QString& ticket) const
     if (!IsTicketForm(ticket))
         throw FacadeError(kSessionNotFoundCode);
     const QString hash = TicketHash(ticket);
-    SqlQuery query(database, QStringLiteral("SELECT s.user_id, s.user_data_id, s.unit_id, s.client_type, s.created_at, "
-                                            "s.last_used_at, s.ended_at, u.active, u.system_admin, m.unit_admin, "
-                                            "m.user_id, n.active, lifetime.value "
-                                            "FROM sessions s JOIN users u ON u.user_id = s.user_id "
-                                            "LEFT JOIN user_units m ON m.user_id = s.user_id AND m.unit_id = s.unit_id "
-                                            "LEFT JOIN units n ON n.unit_id = s.unit_id "
-                                            "LEFT JOIN server_settings lifetime ON lifetime.name = :lifetime "
-                                            "WHERE s.ticket_hash = :hash"));
-    query.Bind(QStringLiteral("lifetime"), QString(kSessionLifetimeSetting)).Bind(QStringLiteral("hash"), hash).Exec();
-    if (!query.Next() || !query.Value(6).isNull() || !query.Value(7).toBool())
+    // The row is read whole and its statement ended before the refresh below writes: on SQLite
+    // an unfinished read keeps its snapshot, and the write then fails at once ("database is
+    // locked") whenever another connection has committed since.
+    QVariantList row;
+    {
+        SqlQuery query(database, QStringLiteral("SELECT s.user_id, s.user_data_id, s.unit_id, s.client_type, s.created_at, "
+                                                "s.last_used_at, s.ended_at, u.active, u.system_admin, m.unit_admin, "
+                                                "m.user_id, n.active, lifetime.value "
+                                                "FROM sessions s JOIN users u ON u.user_id = s.user_id "
+                                                "LEFT JOIN user_units m ON m.user_id = s.user_id AND m.unit_id = s.unit_id "
+                                                "LEFT JOIN units n ON n.unit_id = s.unit_id "
+                                                "LEFT JOIN server_settings lifetime ON lifetime.name = :lifetime "
+                                                "WHERE s.ticket_hash = :hash"));
+        query.Bind(QStringLiteral("lifetime"), QString(kSessionLifetimeSetting)).Bind(QStringLiteral("hash"), hash).Exec();
+        if (!query.Next())
+            throw FacadeError(kSessionNotFoundCode);
+        for (int column = 0; column < query.Record().count(); ++column)
+            row << query.Value(column);
+    }
+    if (!row[6].isNull() || !row[7].toBool())
         throw FacadeError(kSessionNotFoundCode);
-    const int unitId = query.Value(2).toInt();
+    const int unitId = row[2].toInt();
     // A user without units logs in at unit 0.
-    const bool unitStillHeld = unitId == 0 || (!query.Value(10).isNull() && query.Value(11).toBool());
+    const bool unitStillHeld = unitId == 0 || (!row[10].isNull() && row[11].toBool());
     if (!unitStillHeld)
         throw FacadeError(kSessionNotFoundCode);
     const qint64 now = NowMs();
-    const qint64 lastUsed = query.Value(5).toLongLong();
-    const qint64 lifetimeMs = std::chrono::milliseconds(SessionLifetime(query.Value(12).toString())).count();
-    if (now - lastUsed > std::chrono::milliseconds(m_idleTimeout).count() || now - query.Value(4).toLongLong() > lifetimeMs)
+    const qint64 lastUsed = row[5].toLongLong();
+    const qint64 lifetimeMs = std::chrono::milliseconds(SessionLifetime(row[12].toString())).count();
+    if (now - lastUsed > std::chrono::milliseconds(m_idleTimeout).count() || now - row[4].toLongLong() > lifetimeMs)
         throw FacadeError(kSessionExpiredCode);
 
     Session session;
     session.ticket = ticket;
-    session.userId = query.Value(0).toInt();
-    session.userDataId = query.Value(1).toInt();
+    session.userId = row[0].toInt();
+    session.userDataId = row[1].toInt();
     session.unitId = unitId;
-    session.adminLevel = AdminLevelFrom(query.Value(8).toBool(), query.Value(9).toBool());
-    session.clientType = ClientTypeFromName(query.Value(3).toString()).value_or(ClientType::QorClient);
+    session.adminLevel = AdminLevelFrom(row[8].toBool(), row[9].toBool());
+    session.clientType = ClientTypeFromName(row[3].toString()).value_or(ClientType::QorClient);
     if (now - lastUsed >= kLastUsedRefreshMs) {
         SqlQuery(database, QStringLiteral("UPDATE sessions SET last_used_at = :now WHERE ticket_hash = :hash"))
             .Bind(QStringLiteral("now"), now)

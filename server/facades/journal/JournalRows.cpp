@@ -14,24 +14,36 @@ namespace qor {
 
 namespace {
 
-// One module's part of the journal; its placeholders, in order: module id, unit, user, patient,
-// unit, the lowest row id.
+// One module's versions of the patient's rows: its module id, the patient and the lowest row id
+// are its placeholders.
 QString ModulePart(const QString& table)
+{
+    return QStringLiteral("SELECT v.data_date, v.owned_by, v.signed_by, v.signed_date, v.unit_id, v.data_row_id, "
+                          "v.version, CAST(? AS INTEGER) AS module_id, v.deleted, v.journal_type_id, "
+                          "v.first_signed_version, v.draft, v.use_time, v.is_private FROM %1 v "
+                          "WHERE v.patient_id = ? AND v.data_row_id > ?")
+        .arg(table);
+}
+
+// The modules' parts joined once to the newest versions, the viewer's access, cache and the
+// names: the planner then plans small parts and one join instead of every join in every part.
+// Placeholders after the parts': the unit, the user, the unit.
+QString JournalStatement(const QStringList& parts)
 {
     return QStringLiteral(
                "SELECT v.data_date AS DataDate, v.owned_by AS OwnedBy, v.signed_by AS SignedBy, "
                "v.signed_date AS SignedDate, v.unit_id AS UnitID, v.data_row_id AS DataRowID, v.version AS Version, "
-               "CAST(? AS INTEGER) AS ModuleID, v.deleted AS Deleted, v.journal_type_id AS JournalTypeID, c.data AS Data, "
+               "v.module_id AS ModuleID, v.deleted AS Deleted, v.journal_type_id AS JournalTypeID, c.data AS Data, "
                "v.first_signed_version AS FirstSignedVersion, v.draft AS Draft, v.use_time AS UseTime, "
                "v.is_private AS Private, u.name AS UnitName, d.name AS OwnedByName, d.title AS OwnedByTitle "
-               "FROM %1 v JOIN data_rows h ON h.data_row_id = v.data_row_id AND h.newest_version = v.version "
+               "FROM (%1) v JOIN data_rows h ON h.data_row_id = v.data_row_id AND h.newest_version = v.version "
                "JOIN journal_type_access a ON a.journal_type_id = v.journal_type_id AND a.unit_id = ? "
                "AND a.access_level >= 1 "
                "LEFT JOIN journal_data_cache c ON c.data_row_id = v.data_row_id AND c.version = v.version "
                "AND c.user_id = ? "
                "LEFT JOIN units u ON u.unit_id = v.unit_id LEFT JOIN user_data d ON d.user_data_id = v.owned_by "
-               "WHERE v.patient_id = ? AND (NOT v.is_private OR v.unit_id = ?) AND v.data_row_id > ?")
-        .arg(table);
+               "WHERE (NOT v.is_private OR v.unit_id = ?) ORDER BY DataRowID")
+        .arg(parts.join(QStringLiteral(" UNION ALL ")));
 }
 
 } // namespace
@@ -68,12 +80,14 @@ std::unique_ptr<DataSet> JournalRows::OfPatient(Database& database, const Sessio
     QStringList parts;
     for (const DataRowModule& module : modules)
         parts << ModulePart(module.table);
-    SqlQuery query(database, parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY DataRowID"));
+    SqlQuery query(database, JournalStatement(parts));
     int position = 0;
     for (const DataRowModule& module : modules) {
-        for (int value : {module.moduleId, viewer.unitId, viewer.userId, patientId, viewer.unitId, afterDataRowId})
+        for (int value : {module.moduleId, patientId, afterDataRowId})
             query.Bind(position++, value);
     }
+    for (int value : {viewer.unitId, viewer.userId, viewer.unitId})
+        query.Bind(position++, value);
     return ExecToDataSet(query, JournalFields());
 }
 
