@@ -79,8 +79,7 @@ void TZVChildDevelopData::AddFrames()
 {
     AddPreviewFrame();
     TModuleFrameTable& frames = Frames();
-    frames.AddMiniPanel<TfrmChildDevelopMini>(QStringLiteral("0"), tr("Child development"),
-                                              TfrmChildDevelopMini::kDefaultSize);
+    frames.AddMiniPanel<TfrmChildDevelopMini>(QStringLiteral("0"), tr("Child development"));
     frames.AddFrame<TfrmChildDevelopTable>(TModuleCommand::mcOverView);
     frames.AddFrame<TfrmChildDevelopView>(TModuleCommand::mcView);
     frames.AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcNew);

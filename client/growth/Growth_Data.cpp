@@ -78,7 +78,7 @@ void TZVGrowthData::AddFrames()
     frames.AddFrame<TfrmGrowthEdit>(TModuleCommand::mcNew);
     frames.AddFrame<TfrmGrowthEdit>(TModuleCommand::mcEdit);
     // The overview, chart frame, settings page, view and mini panel.
-    frames.AddMiniPanel<TfrmGrowthMini>(QStringLiteral("0"), tr("Growth"), TfrmGrowthMini::kDefaultSize);
+    frames.AddMiniPanel<TfrmGrowthMini>(QStringLiteral("0"), tr("Growth"));
     frames.AddFrame<TfrmGrowthOverView>(TModuleCommand::mcOverView);
     frames.AddFrame<TfrmGrowthGraph>(TModuleCommand::mcCustom1);
     frames.AddFrame<TZVGrowthSettingsFrame>(TModuleCommand::mcSettings);

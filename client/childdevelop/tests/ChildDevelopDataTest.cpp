@@ -107,6 +107,7 @@ TEST_P(ChildDevelopDataTest, TheModuleIsTheChildDevelopmentModule)
 {
     EXPECT_EQ(m_module->ModuleID(), TModuleID::miChildDevelop);
     EXPECT_EQ(int(m_module->ModuleContexts()), 38);
+    EXPECT_EQ(m_module->GetMiniDefaultSize(QStringLiteral("0")), QSize(300, 100)) << "the panel is placed at the base size";
     EXPECT_EQ(m_module->GetModuleImage(QString()).index, TZVChildDevelopData::kImageIndex);
     EXPECT_EQ(TZVChildDevelopData::GetExamTypeName(7), QStringLiteral("2,5-3 år"));
     EXPECT_EQ(TZVChildDevelopData::GetExamTypeName(0), QString());

@@ -63,6 +63,7 @@ TEST_P(GrowthDataTest, TheModuleIsGrowthWithItsChartCommandAndGraphAction)
 {
     EXPECT_EQ(m_module->Caption(), QStringLiteral("Growth"));
     EXPECT_EQ(int(TZVGrowthData::kModuleContexts), 38);
+    EXPECT_EQ(m_module->GetMiniDefaultSize(QStringLiteral("0")), QSize(300, 100)) << "the panel is placed at the base size";
     TZVOpenModuleCommandList commands(ModuleIDToInt(TModuleID::miGrowth));
     m_module->GetModuleCommands(ContainerType::ctCasebook, commands);
     ASSERT_GT(commands.Count(), 0);
