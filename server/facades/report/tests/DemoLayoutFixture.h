@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmbeddedFacadeFixture.h"
+#include "ReportLayout.h"
 
 #include <QHash>
 #include <QSet>
@@ -10,6 +11,9 @@ namespace qor::test {
 
 // The datasets a module hands over with one print item, each with the fields it holds.
 using PrintedFields = QHash<QString, QSet<QString>>;
+
+// The pipelines a layout's components and sub-reports bind.
+QSet<QString> BoundPipelines(const Layout& layout);
 
 struct DemoLayoutCase {
     const char* item;
@@ -28,6 +32,8 @@ protected:
 
     // Checks the item's flags and every active definition of it against the case.
     void ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout);
+    // The layouts of the item's active definitions.
+    QList<Layout> ActiveLayouts(const char* item);
 
 private:
     QString m_ticket;
