@@ -2,7 +2,44 @@
 
 #include "Error.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace qor {
+
+namespace {
+
+// The order in which the program's modules start, which every container keeps; the demo note
+// module takes the place of the module template.
+constexpr std::array kStartUpOrder = {
+    "TZVYellowNoteData",     "TZVPatientPropertyData",  "TZVWebBrowserData",    "TZVWarningData",
+    "TZVVaccinationData",    "TZVToDoData",             "TZVTimeSerieData",     "TZVSymbolData",
+    "TZVSummaryData",        "TZVStatusData",           "TZVSickListData",      "TZVSickLeaveLvData",
+    "TZVReportPluginData",   "TZVPrescWatchData",       "TZVPrescriptionDkData", "TZVPrescriptionData",
+    "TZVPrescData",          "TZVDemoNoteData",         "TZVplannerData",       "TZVDocumentData",
+    "TZVPatientattributes2Data", "TZVNutritionData",    "TZVMSGTestData",       "TZVMedicalAdviceData",
+    "TZVMeasurementData",    "TZVMeasureData",          "TZVMailData",          "TZVLabData",
+    "TZVKontaktData",        "TZVJournalAccessLogData", "TZVJournalData",       "TZVInPatientData",
+    "TZVHeredityData",       "TZVHealthIssuesData",     "TZVGrowthData",        "TZVEconomyDkData",
+    "TZVEconomyData",        "TZVDrawData",             "TZVDocWatchData",      "TZVDictateData",
+    "TZVDiagnoseData",       "TZVcpsData",              "TZVCommunicationData", "TZVClassAdminData",
+    "TZVChildDevelopData",   "TZVChildCareData",        "TZVCaseData",          "TZVCardReaderData",
+    "TZVBookMemoData",       "TZVAudiometricData",      "TZVAttestationData",   "TZVAttentionData",
+    "TZVAidData",            "TZVAddressData",          "TZVAccidentData",      "TZVAbsenceData",
+    "TZVDraftData",          "TZVTalonData",            "TZVEconomyZAData",     "TZVOptometryData",
+    "TZVOftamologyData",     "TZVSMSData",              "TZVGroupsData",
+};
+
+// The class's place in the start-up order; after all of them for a class it does not name.
+qsizetype StartUpRank(const QString& className)
+{
+    const auto found = std::find_if(kStartUpOrder.begin(), kStartUpOrder.end(),
+                                    [&className](const char* name) { return className == QLatin1String(name); });
+    return std::distance(kStartUpOrder.begin(), found);
+}
+
+} // namespace
 
 ModuleContexts KindContext(ContainerType kind)
 {
@@ -47,7 +84,11 @@ bool ModuleRegistry::Add(ModuleClass moduleClass)
                                 .arg(ModuleIDToInt(moduleClass.moduleId))
                                 .arg(ModuleIDToStr(moduleClass.moduleId), registered.className));
     }
-    m_classes.append(std::move(moduleClass));
+    const qsizetype rank = StartUpRank(moduleClass.className);
+    const auto later = std::find_if(m_classes.begin(), m_classes.end(), [rank](const ModuleClass& registered) {
+        return StartUpRank(registered.className) > rank;
+    });
+    m_classes.insert(later, std::move(moduleClass));
     return true;
 }
 

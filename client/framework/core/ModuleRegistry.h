@@ -31,7 +31,8 @@ struct ModuleClass {
 ModuleContexts KindContext(ContainerType kind);
 bool ContainerCreatesModule(ContainerType kind, ModuleContexts contexts);
 
-// The data-module classes, in the order they were registered.
+// The data-module classes in the program's start-up order of its modules; classes outside it
+// follow in the order they were registered.
 class ModuleRegistry {
 public:
     // Adds the class unless one of that name is registered; true when it was added.
@@ -40,7 +41,7 @@ public:
     bool Add(ModuleClass moduleClass);
 
     const QList<ModuleClass>& Classes() const { return m_classes; }
-    // The classes a container of the kind creates, in registration order.
+    // The classes a container of the kind creates, in the registry's order.
     QList<ModuleClass> ClassesForContainer(ContainerType kind) const;
 
 private:

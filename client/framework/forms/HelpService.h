@@ -6,12 +6,25 @@ class QWidget;
 
 namespace qor {
 
-// Opens the help of a help context. The program's default shows the context's HTML page from
-// the user's data folder; tests install their own.
+// Opens the help of a help context. The program's default shows the context's HTML page, else the
+// default page; when the help has neither, a session started from the debug start list is shown
+// the context number. Tests install their own.
 class HelpService {
 public:
     virtual ~HelpService() = default;
     virtual void ShowHelpTopic(int context) = 0;
+};
+
+// The help pages of a folder, by default "QorHelp" in the program folder.
+class DesktopHelpService final : public HelpService {
+public:
+    explicit DesktopHelpService(QString folder = {});
+    void ShowHelpTopic(int context) override;
+    // The context's page: context + ".html", "index.html" (the default page) for context 0.
+    QString PagePath(int context) const;
+
+private:
+    QString m_folder;
 };
 
 // The installed service, else the default.
@@ -20,9 +33,6 @@ HelpService& Help();
 // default. The caller keeps ownership.
 HelpService* InstallHelpService(HelpService* service);
 
-// The page of a context: "Help/" + context + ".html" in the user's data folder, "Help/index.html"
-// for context 0.
-QString HelpPagePath(int context);
 
 // A form's or frame's help context, kept on the widget.
 void SetHelpContext(QWidget* widget, int context);

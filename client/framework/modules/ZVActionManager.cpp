@@ -30,6 +30,14 @@ QAction* TZVActionManager::FindAction(const QString& name) const
     return found == m_actions.cend() ? nullptr : *found;
 }
 
+QList<QAction*> TZVActionManager::ActionsWithLinked() const
+{
+    QList<QAction*> actions;
+    for (const TZVActionManager* list : ActionLists())
+        actions += list->Actions();
+    return actions;
+}
+
 QList<QAction*> TZVActionManager::ActionsInContext(unsigned bit) const
 {
     QList<QAction*> inContext;

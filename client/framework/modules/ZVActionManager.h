@@ -30,6 +30,10 @@ public:
     // share), in the order linked; each must outlive the manager.
     void LinkActionList(const TZVActionManager& list) { m_linked.append(&list); }
     const QList<const TZVActionManager*>& LinkedActionLists() const { return m_linked; }
+    // This manager, then its linked lists: every list whose actions are the module's.
+    QList<const TZVActionManager*> ActionLists() const { return QList<const TZVActionManager*>{this} + m_linked; }
+    // The actions of ActionLists, list by list.
+    QList<QAction*> ActionsWithLinked() const;
 
 private:
     QList<QAction*> m_actions;

@@ -287,8 +287,12 @@ void TfrmPatientPropertyTab::ReloadPages()
 
 bool TfrmPatientPropertyTab::Save()
 {
-    m_saved = ValidateFrames() && SaveFrames();
-    if (m_saved)
+    m_saved = false;
+    if (!ValidateFrames())
+        return false;
+    m_saved = SaveFrames();
+    // Frames stored before a concurrent change keep what they stored: the views refresh to it.
+    if (m_patientId > 0)
         AnnouncePatient();
     return m_saved;
 }

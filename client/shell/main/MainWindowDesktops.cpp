@@ -5,6 +5,7 @@
 #include "ModuleShortCuts.h"
 #include "ToolbarArea.h"
 #include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
 #include "ZVShortCutList.h"
 
 #include <QAction>
@@ -43,8 +44,11 @@ void TfrmMain::ApplyMainShortCuts()
         if (item.Action())
             item.Action()->setShortcut(item.ShortCut());
     }
-    if (m_moduleShortCuts)
-        m_desktopPanel->ApplyShortCuts(m_moduleShortCuts->List());
+    if (!m_moduleShortCuts)
+        return;
+    m_desktopPanel->ApplyShortCuts(m_moduleShortCuts->List());
+    if (TZVFramesetContainer* shown = ActiveContainer())
+        m_moduleShortCuts->Apply(shown->GetModules(), shown->Kind());
 }
 
 void TfrmMain::BuildToolpanelMenu()

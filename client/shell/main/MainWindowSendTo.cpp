@@ -47,7 +47,7 @@ void TfrmMain::BuildSendToMenu()
         TZVActionManager* manager = module->GetPermittedActionManager(active->Kind());
         if (!manager)
             continue;
-        for (QAction* action : manager->Actions()) {
+        for (QAction* action : manager->ActionsWithLinked()) {
             if (!action->objectName().startsWith(QLatin1String("act")))
                 continue;
             m_moduleActions.append({action, action->objectName() + u'_', module->ModuleID()});

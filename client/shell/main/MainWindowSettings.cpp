@@ -34,9 +34,12 @@ void TfrmMain::ShowProgramSettings(TModuleID startModule, const QString& paramTe
     dialog.setObjectName(QStringLiteral("frmSettings"));
     auto* general = new TfrmFrameSet_Settings(m_frameData->Settings(), HintHidePause(), &dialog);
     dialog.AddPage(general);
+    // The main actions, then the module actions short cuts may be given to.
     QStringList actionNames;
-    for (int index = 0; index < m_defaultMainShortCuts->Count(); ++index)
-        actionNames.append(m_defaultMainShortCuts->GetItem(index).Name());
+    for (const TZVShortCutList* list : {&FramesetShortCuts(), &ModuleShortCuts()}) {
+        for (int index = 0; index < list->Count(); ++index)
+            actionNames.append(list->GetItem(index).Name());
+    }
     auto* desktops = new TfrmDesktopSettings(m_frameData->Settings(), actionNames, &dialog);
     dialog.AddPage(desktops);
     AddModuleSettingsPages(dialog, paramText);

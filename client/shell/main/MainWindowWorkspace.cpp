@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QSpacerItem>
 #include <QSplitter>
 
@@ -18,6 +20,19 @@ namespace {
 constexpr auto kHiddenWorkspaceTitle = "Kavlen Cendra";
 constexpr int kNarrowestNavigator = 41;
 
+// The neutral picture with a grey frame over its whole area; empty without the picture.
+QPixmap HiddenWorkspacePicture()
+{
+    QPixmap picture(QStringLiteral(":/shell/QorHideScreen.png"));
+    if (picture.isNull())
+        return picture;
+    QPainter painter(&picture);
+    painter.setPen(Qt::gray);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    return picture;
+}
+
 } // namespace
 
 // The neutral picture that stands in for the frames while the workspace is hidden; the navigator
@@ -27,6 +42,7 @@ void TfrmMain::BuildWorkspaceToggles()
     m_image2 = new QLabel(m_framesetPanel->parentWidget());
     m_image2->setObjectName(QStringLiteral("Image2"));
     m_image2->setAlignment(Qt::AlignCenter);
+    m_image2->setPixmap(HiddenWorkspacePicture());
     m_image2->hide();
     m_framesetPanel->parentWidget()->layout()->addWidget(m_image2);
     m_navigatorPanel->layout()->addItem(

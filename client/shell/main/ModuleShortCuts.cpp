@@ -19,7 +19,8 @@ ModuleContexts ContextOf(ContainerType kind)
     return kind == ContainerType::ctUser ? kContextMyWork : kContextCasebook;
 }
 
-// The actions of the modules taking part in the container kind, from the last to the first.
+// The actions of the modules taking part in the container kind, those of each of a module's lists
+// from the last to the first.
 template <typename Visit>
 void ForEachModuleAction(const QList<TZVdaModule*>& modules, ContainerType kind, Visit visit)
 {
@@ -29,9 +30,11 @@ void ForEachModuleAction(const QList<TZVdaModule*>& modules, ContainerType kind,
         TZVActionManager* actions = module->GetPermittedActionManager(kind);
         if (!actions)
             continue;
-        const QList<QAction*>& list = actions->Actions();
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            visit(**it);
+        for (const TZVActionManager* list : actions->ActionLists()) {
+            const QList<QAction*>& listed = list->Actions();
+            for (auto it = listed.rbegin(); it != listed.rend(); ++it)
+                visit(**it);
+        }
     }
 }
 

@@ -306,7 +306,7 @@ void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, Contain
         if (module->ModuleID() == TModuleID::miNone || !actions)
             continue;
         const bool shown = kind != ContainerType::ctPatientAdm || (module->ModuleContexts() & kContextPatientAdm);
-        for (QAction* action : actions->Actions()) {
+        for (QAction* action : actions->ActionsWithLinked()) {
             const QString name = action->objectName();
             const unsigned groups = ActionNameToMenuGroups(name);
             if (!groups)

@@ -7,6 +7,7 @@
 #include "SqlQuery.h"
 
 #include <QDate>
+#include <QFile>
 #include <QList>
 #include <QVariantHash>
 
@@ -128,6 +129,38 @@ struct DemoDoubleRegistration {
 
 // The same person registered once more by the birth date alone, with the name misspelt.
 const DemoDoubleRegistration kDoubleRegistrations[] = {{"0503721961", "Kjaergaard, Soren", {1972, 3, 5}, "M"}};
+
+// What the patient card's personal and contact pages, the family doctor and the comment show.
+struct DemoPatientDetails {
+    const char* codeNumber;
+    const char* homePhone;
+    const char* mobilePhone;
+    const char* email;
+    const char* workPhone;
+    const char* birthPlace;
+    const char* nationality;
+    const char* maritalStatus;
+    const char* language;
+    const char* familyDoctorLogin;
+    const char* familyDoctorUnit;
+    const char* familyDoctorStatus;
+    QDate familyDoctorSince;
+    const char* comment;
+};
+
+const DemoPatientDetails kPatientDetails[] = {
+    {"194803122383", "08-98 76 54", "070-123 45 67", "marta.oberg@example.se", "", "Uppsala", "Swedish", "Widowed",
+     "Svenska", "anna", "Vårdcentralen Norrby", "Listed", {2012, 4, 1},
+     "Hard of hearing on the left side: speak clearly and face her. Daughter accompanies her to visits."},
+    {"201509014419", "08-98 12 34", "", "", "", "Stockholm", "Swedish", "Unmarried", "Svenska", "anna",
+     "Vårdcentralen Norrby", "Listed", {2015, 9, 20}, "Afraid of needles; the parents prefer morning appointments."},
+    {"0503721961", "86 12 98 76", "20 45 67 89", "soren.kjaergaard@example.dk", "89 30 12 00", "Aarhus", "Danish",
+     "Married", "Dansk", "mads", "Lægehuset Østerby", "Listed", {2008, 1, 15},
+     "Works shifts at the harbour; call on the mobile phone after 16:00."},
+    {"11089012757", "67 45 12 34", "29 123 456", "liga.berzina@example.lv", "", "Jelgava", "Latvian", "Unmarried",
+     "Latviešu", "anna", "Rīgas ģimenes ārstu prakse", "Listing applied for", {2024, 2, 5},
+     "Prefers consultations in English."},
+};
 
 struct DemoZipPlace {
     const char* zipCode;
@@ -364,6 +397,58 @@ void AddDoubleRegistrations(DemoWriter& writer)
     }
 }
 
+QVariant IdByName(DemoWriter& writer, const QString& select, const char* name)
+{
+    return writer.Find(select, {{QStringLiteral("name"), Text(name)}});
+}
+
+// Fills the details of the patients whose card has none yet.
+void AddPatientDetails(DemoWriter& writer)
+{
+    for (const DemoPatientDetails& details : kPatientDetails) {
+        const QVariant patientId = PatientByCodeNumber(writer, details.codeNumber);
+        if (patientId.isNull())
+            continue;
+        writer.Ensure(
+            QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :patient AND comment IS NOT NULL"),
+            QStringLiteral("UPDATE patients SET home_phone = :home, mobile_phone = :mobile, email = :email, "
+                           "work_phone = :work, birth_place = :birthPlace, nationality_id = :nationality, "
+                           "marital_status_id = :marital, language_id = :language, fd_user_id = :doctor, "
+                           "fd_unit_id = :unit, fd_status = :status, fd_changed = :since, comment = :comment "
+                           "WHERE patient_id = :patient"),
+            {{QStringLiteral("patient"), patientId},
+             {QStringLiteral("home"), Text(details.homePhone)},
+             {QStringLiteral("mobile"), Text(details.mobilePhone)},
+             {QStringLiteral("email"), Text(details.email)},
+             {QStringLiteral("work"), Text(details.workPhone)},
+             {QStringLiteral("birthPlace"), Text(details.birthPlace)},
+             {QStringLiteral("nationality"), TermOfList(writer, kNationalityTermList, details.nationality)},
+             {QStringLiteral("marital"), TermOfList(writer, kMaritalStatusTermList, details.maritalStatus)},
+             {QStringLiteral("language"), TermOfList(writer, kLanguageTermList, details.language)},
+             {QStringLiteral("doctor"), IdByName(writer, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"),
+                                                 details.familyDoctorLogin)},
+             {QStringLiteral("unit"), IdByName(writer, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
+                                               details.familyDoctorUnit)},
+             {QStringLiteral("status"), TermOfList(writer, kFamilyDoctorStatusTermList, details.familyDoctorStatus)},
+             {QStringLiteral("since"), details.familyDoctorSince.startOfDay()},
+             {QStringLiteral("comment"), Text(details.comment)}});
+    }
+}
+
+// A drawn portrait for each demo patient that has one in the resources.
+void AddPatientPhotos(DemoWriter& writer)
+{
+    for (const DemoPatientDetails& details : kPatientDetails) {
+        const QVariant patientId = PatientByCodeNumber(writer, details.codeNumber);
+        QFile photo(QStringLiteral(":/patientdemo/%1.jpg").arg(Text(details.codeNumber)));
+        if (patientId.isNull() || !photo.open(QIODevice::ReadOnly))
+            continue;
+        writer.Ensure(QStringLiteral("SELECT PatientID FROM patient_photos WHERE PatientID = :patient"),
+                      QStringLiteral("INSERT INTO patient_photos (PatientID, Photo) VALUES (:patient, :photo)"),
+                      {{QStringLiteral("patient"), patientId}, {QStringLiteral("photo"), photo.readAll()}});
+    }
+}
+
 void AddZipPlaces(DemoWriter& writer)
 {
     for (const DemoZipPlace& place : kZipPlaces) {
@@ -395,6 +480,8 @@ int AddPatientDemoData(Database& database)
     AddOtherAddresses(writer);
     AddCodeNumberHistory(writer, database);
     AddZipPlaces(writer);
+    AddPatientDetails(writer);
+    AddPatientPhotos(writer);
     StoreMissingPatientNameKeys(database);
     return writer.Added();
 }

@@ -1,13 +1,8 @@
 #include "HelpService.h"
 #include "ZVHelpButton.h"
 
-#include "AppFolders.h"
-#include "ScopedEnv.h"
-
-#include <QDesktopServices>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -106,47 +101,5 @@ TEST(HelpContextOf, ZeroWithoutAnyContext)
     EXPECT_EQ(HelpContextOf(nullptr), 0);
 }
 
-TEST(HelpPagePath, PagesLieInTheUsersHelpFolder)
-{
-    QTemporaryDir home;
-    test::ScopedEnv env("QOR_HOME", home.path().toUtf8());
-    const QString folder = GetUserAppDataDir() + QStringLiteral("Help/");
-    ASSERT_TRUE(folder.startsWith(home.path()));
-    EXPECT_EQ(HelpPagePath(18004), folder + QStringLiteral("18004.html"));
-    EXPECT_EQ(HelpPagePath(0), folder + QStringLiteral("index.html"));
-}
-
-// Takes the URLs the desktop services would open.
-class UrlCatcher final : public QObject {
-    Q_OBJECT
-
-public:
-    explicit UrlCatcher(const QString& scheme) : m_scheme(scheme)
-    {
-        QDesktopServices::setUrlHandler(scheme, this, "Open");
-    }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(m_scheme); }
-
-    std::vector<QUrl> urls;
-
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-
-private:
-    QString m_scheme;
-};
-
-TEST(DefaultHelpService, OpensTheContextsPage)
-{
-    QTemporaryDir home;
-    test::ScopedEnv env("QOR_HOME", home.path().toUtf8());
-    UrlCatcher catcher(QStringLiteral("file"));
-    Help().ShowHelpTopic(18004);
-    ASSERT_EQ(catcher.urls.size(), 1u);
-    EXPECT_EQ(catcher.urls.front().toLocalFile(), HelpPagePath(18004));
-}
-
 } // namespace
 } // namespace qor
-
-#include "HelpButtonTest.moc"

@@ -91,20 +91,41 @@ TEST(ModuleRegistryTest, ContainerKindDecidesWhichModulesItCreates)
             << int(c.kind) << " 0x" << std::hex << c.contexts;
 }
 
-TEST(ModuleRegistryTest, ClassesForAContainerKeepRegistrationOrder)
+TEST(ModuleRegistryTest, ClassesForAContainerKeepTheRegistrysOrder)
 {
     ModuleRegistry registry;
     registry.Add(ClassOf("TZVToDoData", TModuleID::miToDo, kContextMyWork));
-    registry.Add(ClassOf("TZVSMSData", TModuleID::miSMS, kContextPatientAdm));
     registry.Add(ClassOf("TZVMeasurementData", TModuleID::miMeasurement, kContextCasebook | kContextPatientAdm));
     registry.Add(ClassOf("TZVDiagnoseData", TModuleID::miDiagnose, kContextCasebook | kContextMyWork));
+    registry.Add(ClassOf("TZVSMSData", TModuleID::miSMS, kContextPatientAdm));
 
     EXPECT_EQ(NamesOf(registry.ClassesForContainer(ContainerType::ctUser)),
-              (QStringList{"TZVToDoData", "TZVSMSData", "TZVMeasurementData", "TZVDiagnoseData"}));
+              (QStringList{"TZVToDoData", "TZVMeasurementData", "TZVDiagnoseData", "TZVSMSData"}));
     EXPECT_EQ(NamesOf(registry.ClassesForContainer(ContainerType::ctCasebook)),
               (QStringList{"TZVMeasurementData", "TZVDiagnoseData"}));
     EXPECT_EQ(NamesOf(registry.ClassesForContainer(ContainerType::ctPatientAdm)),
-              (QStringList{"TZVSMSData", "TZVMeasurementData"}));
+              (QStringList{"TZVMeasurementData", "TZVSMSData"}));
+}
+
+// The modules take their start-up places whatever order their libraries register in; other
+// classes follow in registration order.
+TEST(ModuleRegistryTest, ModulesTakeTheirStartUpPlaces)
+{
+    ModuleRegistry registry;
+    registry.Add(ClassOf("TZVGroupsData", TModuleID::miGroups, kContextMyWork));
+    registry.Add(ClassOf("TZVSecondPlainData", TModuleID::miNone, kContextMyWork));
+    registry.Add(ClassOf("TZVplannerData", TModuleID::miPlanner, kContextMyWork));
+    registry.Add(ClassOf("TZVJournalData", TModuleID::miJournal, kContextCasebook));
+    registry.Add(ClassOf("TZVFirstPlainData", TModuleID::miNone, kContextMyWork));
+    registry.Add(ClassOf("TZVPatientattributes2Data", TModuleID::miPatAttributes, kContextPatientAdm));
+    registry.Add(ClassOf("TZVPrescriptionData", TModuleID::miPrescription, kContextCasebook));
+    registry.Add(ClassOf("TZVYellowNoteData", TModuleID::miYellowNote, kContextCasebook));
+    registry.Add(ClassOf("TZVPatientPropertyData", TModuleID::miPatAttribContainer, kContextPatientAdm));
+
+    EXPECT_EQ(NamesOf(registry.Classes()),
+              (QStringList{"TZVYellowNoteData", "TZVPatientPropertyData", "TZVPrescriptionData", "TZVplannerData",
+                           "TZVPatientattributes2Data", "TZVJournalData", "TZVGroupsData", "TZVSecondPlainData",
+                           "TZVFirstPlainData"}));
 }
 
 } // namespace

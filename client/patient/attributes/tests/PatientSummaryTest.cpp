@@ -2,12 +2,19 @@
 #include "DataSet.h"
 #include "DataSetContent.h"
 #include "EditPatientFacade.h"
+#include "ExpressionEvaluator.h"
 #include "FacadeProxy.h"
+#include "LayoutXml.h"
+#include "PageList.h"
 #include "PatTypes.h"
 #include "PatientCardTestSupport.h"
 #include "PatientCardView.h"
 #include "PatientSummaryData.h"
 #include "PatientSummaryPreview.h"
+#include "ReportEngine.h"
+#include "ReportFacade.h"
+#include "ReportLayout.h"
+#include "ReportPipeline.h"
 #include "RichFormats.h"
 #include "ZVPatient.h"
 #include "ZVReportManager.h"
@@ -718,6 +725,45 @@ TEST_F(PatientSummaryTest, AddPrintDataAddsTheDatasetsInOrderOnTheirFirstRows)
     EXPECT_EQ(codes.RecordCount(), 2);
     EXPECT_EQ(codes.RecNo(), 1);
     EXPECT_EQ(data.PatientData().FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Sand, Bo"));
+}
+
+// The demo printout of the patient card over what the module hands over for a demo patient: every
+// field it names is there, and the patient's data shows.
+TEST_F(PatientSummaryTest, TheDemoPatientCardPrintsTheModulesDatasets)
+{
+    QObject owner;
+    TZVReportManager manager;
+    data.AddPrintData({ServerName(), Ticket()}, Ids().obergPatientId, owner, manager);
+    const auto definitions = FacadeProxy::Call({ServerName(), Ticket()}, ReportFacade::GetReportDefinitions,
+                                               QStringLiteral("Patient_Card"));
+    ASSERT_TRUE(definitions->Locate(QStringLiteral("Active"), true));
+    const Layout layout = LoadLayout(definitions->FieldByName(QStringLiteral("Template")).AsBytes());
+
+    DataContext context;
+    context.AddPipeline(QStringLiteral("MainDataSet"), manager.MainDataSet().name, *manager.MainDataSet().data);
+    for (qsizetype index = 0; index < manager.XDatasets().size(); ++index)
+        context.AddPipeline(QStringLiteral("XData%1").arg(index), manager.XDatasets()[index].name,
+                            *manager.XDatasets()[index].data);
+    // The report manager's own pipelines of the unit.
+    DataSet unit;
+    unit.AddFieldDef({QStringLiteral("Name"), FieldType::String, 100});
+    DataSet unitCodes;
+    unitCodes.AddFieldDef({QStringLiteral("Provider_number"), FieldType::String, 40});
+    context.AddPipeline(QStringLiteral("Unit"), QStringLiteral("Unit"), unit);
+    context.AddPipeline(QStringLiteral("UnitCodes"), QStringLiteral("UnitCodes"), unitCodes);
+    const TExpressionEvaluator evaluator;
+    const PageList pages = ReportEngine(evaluator).Generate(layout, context);
+
+    QStringList texts;
+    for (const auto& page : pages.Pages())
+        for (const PageItem& item : page.items)
+            if (const auto* run = std::get_if<qor::TextRun>(&item))
+                texts.append(run->text);
+    const QString printed = texts.join(u' ');
+    for (const char* shown : {"Öberg, Märta Åsa", "Storgatan 4", "08-98 76 54", "marta.oberg@example.se",
+                              "Anna Lindqvist", "Listed", "Hard of hearing", "0 RhD-", "194803722380"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(shown))) << shown << " in " << printed.toStdString();
+    EXPECT_EQ(pages.Images().size(), 1u) << "the photo";
 }
 
 TEST_F(PatientSummaryTest, PrintDatasetsBelongToTheirOwner)

@@ -370,7 +370,8 @@ TEST_F(PatientPropertyTabTest, AConcurrentChangeIsToldAndTheSaveFails)
     EXPECT_EQ(dialogs.Calls()[0].buttons, MsgDlgButtons(mbOK));
     EXPECT_FALSE(Logged(QStringLiteral("SavePage")).contains(QStringLiteral("miTalon.SavePage(17)")));
     EXPECT_FALSE(host->Saved());
-    EXPECT_TRUE(Announced().isEmpty()) << "a partial save is never reported as done";
+    EXPECT_EQ(Announced(), QStringList{BusText(WM_DATAROW_CHANGED, TModuleID::miPatAttribContainer, 17)})
+        << "the views refresh to what the frames before the failing one stored";
 }
 
 TEST_F(PatientPropertyTabTest, OtherSaveErrorsReachTheCallerUnannounced)
@@ -393,7 +394,7 @@ TEST_F(PatientPropertyTabTest, ARegistrationThatFailedAfterTheCreationKeepsThePa
     dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(host->Save());
     EXPECT_EQ(host->PatientID(), 501);
-    EXPECT_TRUE(Announced().isEmpty());
+    EXPECT_EQ(Announced(), QStringList{BusText(WM_DATAROW_ADDED, TModuleID::miPatAttribContainer, 501)});
 
     prescriptions.Frame()->onSave = nullptr;
     modules.log.clear();
@@ -401,7 +402,9 @@ TEST_F(PatientPropertyTabTest, ARegistrationThatFailedAfterTheCreationKeepsThePa
     EXPECT_EQ(Logged(QStringLiteral("SavePage")),
               QStringList({QStringLiteral("miPatAttributes.SavePage(501)"), QStringLiteral("miPrescriptionDk.SavePage(501)")}))
         << "the patient is not registered a second time";
-    EXPECT_EQ(Announced(), QStringList{BusText(WM_DATAROW_ADDED, TModuleID::miPatAttribContainer, 501)});
+    EXPECT_EQ(Announced(), QStringList({BusText(WM_DATAROW_ADDED, TModuleID::miPatAttribContainer, 501),
+                                        BusText(WM_DATAROW_CHANGED, TModuleID::miPatAttribContainer, 501)}))
+        << "the retry changes the patient the failed attempt added";
 }
 
 // --- Cancelling and destruction ---

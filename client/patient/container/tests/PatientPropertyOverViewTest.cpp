@@ -1,4 +1,5 @@
 #include "ChildControls.h"
+#include "Database.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "MailTo.h"
@@ -10,6 +11,7 @@
 #include "PrintJob.h"
 #include "RegItem.h"
 #include "ReportOutputs.h"
+#include "SqlQuery.h"
 #include "RichViewStyle.h"
 #include "ZVPatientPropertyData.h"
 #include "ZVSettings.h"
@@ -486,11 +488,18 @@ TEST_F(PatientPropertyOverViewStyleTest, TheLinkAndHighlightColoursFollowTheShar
     ExpectCardColours(Qt::darkBlue, Qt::darkCyan, Qt::yellow);
 }
 
+// The card prints a layout of the test's own, which binds the part the first test module hands
+// over; the demo layout needs the patient attributes module's datasets.
 class PatientCardPrintTest : public PatientPropertyOverViewTest {
 protected:
     void SetUp() override
     {
         PatientPropertyOverViewTest::SetUp();
+        m_demoLayout = CardTemplate();
+        StoreCardTemplate(QByteArrayLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><qor-layout version=\"1\" unit=\"px96\"><page paper=\"A4\" orientation=\"portrait\" margins=\"38 38 38 38\"/><report>"
+            "<band kind=\"detail\" height=\"20\"><dbText name=\"Line\" left=\"0\" top=\"0\" width=\"300\" "
+            "height=\"20\" pipeline=\"XData0\" field=\"Line\"/></band></report></qor-layout>"));
         InstallPrintDialog(&printDialog);
         InstallPrinterOutput(&printer);
     }
@@ -498,8 +507,31 @@ protected:
     {
         InstallPrinterOutput(nullptr);
         InstallPrintDialog(nullptr);
+        StoreCardTemplate(m_demoLayout);
         PatientPropertyOverViewTest::TearDown();
     }
+
+    static Database ServerDatabase() { return Database(QStringLiteral("sqlite:") + ServerName().section(QLatin1Char(':'), 1)); }
+    static QByteArray CardTemplate()
+    {
+        Database database = ServerDatabase();
+        return SqlQuery(database, QStringLiteral("SELECT Template FROM report_definitions WHERE ReportName = "
+                                                 "'Patient_Card' AND Active = :active"))
+            .Bind(QStringLiteral("active"), true)
+            .ExecScalar()
+            .toByteArray();
+    }
+    static void StoreCardTemplate(const QByteArray& layout)
+    {
+        Database database = ServerDatabase();
+        SqlQuery(database, QStringLiteral("UPDATE report_definitions SET Template = :layout WHERE ReportName = "
+                                          "'Patient_Card' AND Active = :active"))
+            .Bind(QStringLiteral("layout"), layout)
+            .Bind(QStringLiteral("active"), true)
+            .Exec();
+    }
+
+    QByteArray m_demoLayout;
 
     void ExpectPrintPartsFreed() const
     {

@@ -135,6 +135,33 @@ TEST_F(DesktopsTest, ToolBarsAddedAndRemovedOnTheSettingsPageAreBuiltAtOnce)
     EXPECT_EQ(Toolbars(), QStringList{"tbHelp"}) << "stored";
 }
 
+// The short-cut grid offers the module actions too; a key given to one there works in the shown
+// casebook as soon as the dialog closes with OK.
+TEST_F(DesktopsTest, AModuleActionGetsItsShortCutOnTheSettingsPage)
+{
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    QAction* labOrder = TestModuleOf(*Window().ActiveContainer()).ModuleActions().FindAction(QStringLiteral("act44LabOrder"));
+    ASSERT_NE(labOrder, nullptr);
+    OnNextModal<TfrmSettings>([](TfrmSettings& dialog) {
+        auto* page = dialog.findChild<TfrmDesktopSettings*>();
+        ASSERT_NE(page, nullptr);
+        page->ActivatePage();
+        auto* grid = Control<QTableWidget>(*page, "grdShortCuts");
+        const QList<QTableWidgetItem*> found = grid->findItems(QStringLiteral("act44LabOrder"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << "the module action is offered";
+        grid->item(found.front()->row(), 1)->setText(QStringLiteral("Ctrl+Shift+L"));
+        dialog.accept();
+    });
+    Trigger("act00ModulSettings");
+    EXPECT_EQ(labOrder->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+    EXPECT_TRUE(labOrder->isEnabled());
+
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    EXPECT_TRUE(labOrder->shortcut().isEmpty()) << "a casebook not shown takes no keys";
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_EQ(labOrder->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+}
+
 // The main window lends its frameset short cuts (the main actions) to those who list them.
 TEST_F(DesktopsTest, TheWindowLendsItsShortCutLists)
 {

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ZVActionManager.h"
 
 namespace qor::test {
 namespace {
@@ -47,6 +48,20 @@ TEST_F(SendToMenuTest, TheEntriesFollowTheShownContainer)
     EXPECT_NE(Entry(), nullptr) << "My work's laboratory module offers it as well";
     Trigger("act03ToggleStart_patient");
     EXPECT_NE(Entry(), nullptr);
+}
+
+// A list the module links (actions it shares with others) offers its actions like the module's own.
+TEST_F(SendToMenuTest, ALinkedListsActionIsOfferedToo)
+{
+    TShellTestModule& module = TestModuleOf(*Window().ActiveContainer());
+    auto* shared = new TZVActionManager(&module);
+    shared->AddAction(QStringLiteral("act44LabShared"), QStringLiteral("Shared lab order"));
+    module.ModuleActions().LinkActionList(*shared);
+    Trigger("act03ToggleStart_patient");
+    Trigger("act03ToggleStart_patient");
+    auto* entry = SendTo().findChild<QAction*>(QStringLiteral("act44LabShared_SendTo_"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("Shared lab order"));
 }
 
 } // namespace

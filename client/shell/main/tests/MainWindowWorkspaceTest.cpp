@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "ZVSlidePanel.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
@@ -24,6 +25,11 @@ TEST_F(WorkspaceTest, AHiddenWorkspaceShowsOnlyTheNeutralPictureAndTheGeneralAct
     EXPECT_TRUE(Window().WorkspaceHidden());
     EXPECT_EQ(Window().windowTitle(), "Kavlen Cendra");
     EXPECT_TRUE(Named("Image2")->isVisible());
+    const QImage picture = Control<QLabel>(Window(), "Image2")->pixmap().toImage();
+    ASSERT_FALSE(picture.isNull()) << "the neutral picture";
+    for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)})
+        EXPECT_EQ(picture.pixelColor(corner), QColor(Qt::gray)) << "a grey frame over the whole picture";
+    EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::gray));
     for (const char* hidden : {"pnlFrameset", "pnlNavigator", "pnlContainerInfo", "TabPanel"})
         EXPECT_FALSE(Named(hidden)->isVisible()) << hidden;
     EXPECT_TRUE(Action("act01HideWorkSpace").isEnabled());

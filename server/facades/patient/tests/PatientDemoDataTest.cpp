@@ -50,7 +50,7 @@ TEST_P(PatientDemoDataTest, ASecondRunAddsNothing)
     EXPECT_GT(m_added, 0);
     const QStringList tables = {"terms", "term_list_entries", "patient_term_flags", "report_code_values", "patients",
                                 "patient_addresses", "patient_relatives", "patient_employers", "patient_code_numbers",
-                                "zip_codes"};
+                                "zip_codes", "patient_photos"};
     QList<int> before;
     for (const QString& table : tables)
         before.append(Exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt());
@@ -92,6 +92,37 @@ TEST_P(PatientDemoDataTest, TheCardsListsAndLookupsHaveTheirRows)
     EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCodes, "LV-2167"), "City"), (QStringList{"Jaunmārupe", "Mārupe"}));
     EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUser, "Provider number", "DK-0815-01"), m_mads);
     EXPECT_GT(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUnit, "Provider number", "DK-0815"), 0);
+}
+
+// The patient mini panels and the card's preview have content for every demo patient.
+TEST_P(PatientDemoDataTest, EveryPatientHasAFamilyDoctorContactsPersonalTermsACommentAndAPhoto)
+{
+    const auto nationalities = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetNationalities);
+    const auto statuses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorStatuses);
+    const auto units = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUnits);
+    const std::pair<const char*, const char*> patients[] = {{"19480312-2383", "Anna Lindqvist"},
+                                                            {"20150901-4419", "Anna Lindqvist"},
+                                                            {"050372-1961", "Mads Kjærgaard"},
+                                                            {"110890-12757", "Anna Lindqvist"}};
+    for (const auto& [codeNumber, doctorName] : patients) {
+        SCOPED_TRACE(codeNumber);
+        const int patientId = PatientOf(QString::fromLatin1(codeNumber));
+        ASSERT_GT(patientId, 0);
+        const auto patient = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, patientId);
+        for (const char* field : {"PhoneNumber", "Comment", "BirthPlace"})
+            EXPECT_FALSE(patient->FieldByName(field).AsString().isEmpty()) << field;
+        EXPECT_TRUE(nationalities->Locate("TermID", patient->FieldByName("NationalityID").Value()));
+        EXPECT_FALSE(patient->FieldByName("MartialStatusID").IsNull());
+        EXPECT_FALSE(patient->FieldByName("LanguageID").IsNull());
+        EXPECT_TRUE(statuses->Locate("TermID", patient->FieldByName("FDStatus").Value()));
+        EXPECT_TRUE(units->Locate("UnitID", patient->FieldByName("FDUnitID").Value()));
+        const auto doctor = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUser,
+                                              patient->FieldByName("FDUserID").AsInteger());
+        EXPECT_EQ(doctor->FieldByName("Name").AsString(), QString::fromUtf8(doctorName));
+        const auto photo = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, patientId);
+        ASSERT_EQ(photo->RecordCount(), 1);
+        EXPECT_TRUE(photo->FieldByName("Photo").AsBytes().startsWith("\xFF\xD8\xFF")) << "a JPEG picture";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -40,8 +40,10 @@ void CollectSources(const Report& report, QList<const DataSource*>& sources, QSt
                 sources << &rich->source;
             else if (const auto* image = std::get_if<Image>(&component); image && !image->source.pipeline.isEmpty())
                 sources << &image->source;
+            else if (const auto* box = std::get_if<CheckBox>(&component); box && box->IsDataBound())
+                sources << &box->source;
             else if (const auto* sub = std::get_if<SubReport>(&component)) {
-                pipelines << sub->pipeline;
+                pipelines << (sub->pipeline.isEmpty() ? sub->report->mainPipeline : sub->pipeline);
                 CollectSources(*sub->report, sources, pipelines);
             }
         }
@@ -117,20 +119,35 @@ void DemoLayoutTest::SetUp()
     AddReportDemoData(Db());
 }
 
+QList<Layout> DemoLayoutTest::ActiveLayouts(const char* item)
+{
+    auto definitions = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ReportFacade::GetReportDefinitions, item);
+    QList<Layout> layouts;
+    for (definitions->First(); !definitions->Eof(); definitions->Next()) {
+        if (definitions->FieldByName("Active").AsBoolean())
+            layouts << LoadLayout(definitions->FieldByName("Template").AsBytes());
+    }
+    return layouts;
+}
+
+QSet<QString> BoundPipelines(const Layout& layout)
+{
+    QStringList walked;
+    const QList<const DataSource*> sources = BoundSources(layout, &walked);
+    QSet<QString> pipelines(walked.begin(), walked.end());
+    for (const DataSource* source : sources)
+        pipelines << source->pipeline;
+    return pipelines;
+}
+
 void DemoLayoutTest::ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout)
 {
     SCOPED_TRACE(printout.item);
     auto item = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ReportFacade::GetReportItem, printout.item);
     ASSERT_EQ(item->RecordCount(), 1);
     EXPECT_EQ(item->FieldByName("PatientPipe").AsBoolean(), printout.patientPipe);
-    auto definitions =
-        FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ReportFacade::GetReportDefinitions, printout.item);
-    int active = 0;
-    for (definitions->First(); !definitions->Eof(); definitions->Next()) {
-        if (!definitions->FieldByName("Active").AsBoolean())
-            continue;
-        ++active;
-        const Layout layout = LoadLayout(definitions->FieldByName("Template").AsBytes());
+    const QList<Layout> layouts = ActiveLayouts(printout.item);
+    for (const Layout& layout : layouts) {
         EXPECT_EQ(layout.report.mainPipeline, printout.mainPipeline);
         QStringList subReportPipelines;
         const QList<const DataSource*> sources = BoundSources(layout, &subReportPipelines);
@@ -150,7 +167,7 @@ void DemoLayoutTest::ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout)
             EXPECT_TRUE(printout.printed.value(source->pipeline).contains(source->field))
                 << source->pipeline.toStdString() << "." << source->field.toStdString();
     }
-    EXPECT_GT(active, 0);
+    EXPECT_FALSE(layouts.isEmpty());
 }
 
 // Each module's table of printouts is a test of its own on this fixture; SQLite alone, since the

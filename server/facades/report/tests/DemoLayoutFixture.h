@@ -10,9 +10,12 @@
 
 namespace qor::test {
 
-// The data-bound texts, memos, rich texts and images of a layout, sub-reports included, in band
-// order; the pipelines its sub-reports run over when asked.
+// The data-bound texts, memos, rich texts, images and check boxes of a layout, sub-reports
+// included, in band order; the pipelines its sub-reports run over when asked.
 QList<const DataSource*> BoundSources(const Layout& layout, QStringList* subReportPipelines = nullptr);
+
+// The pipelines a layout's components and sub-reports bind.
+QSet<QString> BoundPipelines(const Layout& layout);
 
 // The datasets a module hands over with one print item, each with the fields it holds.
 using PrintedFields = QHash<QString, QSet<QString>>;
@@ -49,6 +52,8 @@ protected:
 
     // Checks the item's flags and every active definition of it against the case.
     void ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout);
+    // The layouts of the item's active definitions.
+    QList<Layout> ActiveLayouts(const char* item);
 
 private:
     QString m_ticket;
