@@ -12,6 +12,7 @@
 #include "PlannerEditCommand.h"
 #include "PlannerFreeSlots.h"
 #include "PlannerIds.h"
+#include "PlannerMacroTarget.h"
 #include "PlannerOverviewHost.h"
 #include "PlannerOverviewRules.h"
 #include "PlannerPaste.h"
@@ -1236,6 +1237,8 @@ void TfrmplannerOverView::UpdateToolButtons()
     for (QAction* action : ToolBar()->actions())
         if (ToolBar()->widgetForAction(action) == m_btnMacroRun)
             action->setVisible(macroModule >= 0);
+    const TZVdaModule* target = MacroTargetModule(Party(), macroModule);
+    m_btnMacroRun->defaultAction()->setIconText(target ? target->Caption() : QString());
     TSPPlanItem* item = SelectedItem();
     if (item && IsPlannerIdentifier(item->ItemID)) {
         const bool hasPatient = HasIcon(*item, 0) || HasIcon(*item, 42) || HasIcon(*item, 40);
