@@ -547,6 +547,10 @@ void TfrmplannerOverView::BuildPopup()
 void TfrmplannerOverView::BindGrid(TSPBasePlanner& grid)
 {
     grid.OnClick = [this](TSPBasePlanner* sender) { ReportingFailures([&] { GridClicked(sender); }); };
+    // Overriding the template needs a chosen span of the day grid, whichever grid was clicked.
+    grid.OnMouseUp = [this](TSPBasePlanner*, QMouseEvent*) {
+        m_actions.value(QStringLiteral("actSetTemplate"))->setEnabled(m_dayPlanner->SelectionChanged());
+    };
     if (&grid == m_monthPlanner) {
         grid.OnMouseDown = [this](TSPBasePlanner*, QMouseEvent*) { UpdateToolButtons(); };
         return;
@@ -561,9 +565,6 @@ void TfrmplannerOverView::BindGrid(TSPBasePlanner& grid)
     grid.OnMouseDown = [this](TSPBasePlanner* sender, QMouseEvent*) {
         m_dragItemID = sender->HotItem() ? sender->HotItem()->ItemID : QString();
         UpdateToolButtons();
-    };
-    grid.OnMouseUp = [this](TSPBasePlanner* sender, QMouseEvent*) {
-        m_actions.value(QStringLiteral("actSetTemplate"))->setEnabled(sender->SelectionChanged());
     };
     grid.OnKeyDown = [this](TSPBasePlanner* sender, int key, Qt::KeyboardModifiers modifiers) {
         ReportingFailures([&] { GridKeyPressed(*sender, key, modifiers); });

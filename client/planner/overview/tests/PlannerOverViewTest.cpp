@@ -712,6 +712,22 @@ TEST_P(PlannerOverViewTest, SpaceSelectsTheAppointmentOfTheFirstSelectedCell)
     EXPECT_EQ(m_frame->SelectedItemID(), id);
 }
 
+TEST_P(PlannerOverViewTest, AMouseUpOnEitherGridOffersTheOverrideForAChosenDaySpan)
+{
+    QAction* setTemplate = m_frame->findChild<QAction*>(QStringLiteral("actSetTemplate"));
+    ASSERT_NE(setTemplate, nullptr);
+    TSPBasePlanner* day = m_frame->DayPlanner();
+    TSPBasePlanner* month = m_frame->MonthPlanner();
+    for (TSPBasePlanner* grid : {day, month}) {
+        day->ClearSelectionChanged();
+        grid->OnMouseUp(grid, nullptr);
+        EXPECT_FALSE(setTemplate->isEnabled()) << (grid == day ? "day" : "month");
+        day->SetSelection(0, 4, 0, 6);
+        grid->OnMouseUp(grid, nullptr);
+        EXPECT_TRUE(setTemplate->isEnabled()) << (grid == day ? "day" : "month");
+    }
+}
+
 TEST_P(PlannerOverViewTest, TheToolBarCommandsActOnTheSelectedAppointment)
 {
     const QString id = Book(m_anna, 9, 10);
