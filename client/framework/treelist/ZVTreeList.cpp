@@ -289,8 +289,12 @@ bool TZVCustomTreeList::eventFilter(QObject* watched, QEvent* event)
         m_onContextPopup();
     if (watched == m_grid)
         return HandleKey(event) || QFrame::eventFilter(watched, event);
-    if (watched == m_grid->viewport())
+    if (watched == m_grid->viewport()) {
+        // The viewport's width is what the columns share; on a first show it settles after the frame's.
+        if (event->type() == QEvent::Resize && HasAutoWidthColumn())
+            FitColumns();
         return HandleMouse(event) || QFrame::eventFilter(watched, event);
+    }
     return QFrame::eventFilter(watched, event);
 }
 

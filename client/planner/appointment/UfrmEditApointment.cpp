@@ -932,7 +932,7 @@ void TfrmEditApointment::btnAddResourceClick()
     dialog.setWindowTitle(Tr("Appointment participants"));
     dialog.SetMultiSelect(true);
     dialog.SetShowUnits(true);
-    dialog.SetAllowUnitChange(true);
+    dialog.SetAllowUnitChange(false);
     dialog.SetUnitID(m_currentUnitId);
     dialog.SetOKEnabled(true);
     dialog.SetOnUnitsDropDown([this](QComboBox* combo) {

@@ -119,12 +119,19 @@ TfrmplannerEdit::TfrmplannerEdit(IAppointmentPlannerData& plannerData, QWidget* 
     , m_source(std::make_unique<TZVPlannerSource>(plannerData.Session()))
 {
     setObjectName(QStringLiteral("frmplannerEdit"));
-    CaptionLabel()->setText(Tr("Planner"));
+    ShowTitle(Tr("Planner"));
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     m_source->SetEditMode(true);
     BuildControls();
     BuildActions();
+}
+
+// The tab shows the caption, the frame's heading the label: both name what is edited.
+void TfrmplannerEdit::ShowTitle(const QString& title)
+{
+    CaptionLabel()->setText(title);
+    ShowCaption(title);
 }
 
 TfrmplannerEdit::~TfrmplannerEdit()
@@ -384,13 +391,13 @@ void TfrmplannerEdit::Open(TXMLQorModuleDataExchange& document, QString& warning
     }
     m_versionInfo->setVisible(!isNew);
     if (!isNew) {
-        CaptionLabel()->setText(Tr("Edit appointment"));
+        ShowTitle(Tr("Edit appointment"));
         return;
     }
     m_details->SetIsNew(true);
     warning = AvailabilityWarning(document);
     Reserve();
-    CaptionLabel()->setText(Tr("New appointment"));
+    ShowTitle(Tr("New appointment"));
     if (const QString overlap = OverlapWarning(); !overlap.isEmpty())
         warning = overlap;
     const TXMLQorAppointmentDetailTypeList details = document.Appointment().AppointmentDetail();

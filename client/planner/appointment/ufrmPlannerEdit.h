@@ -90,6 +90,7 @@ private:
     void OpenDocumentAppointment(ModuleDataExchange::TXMLQorModuleDataExchange& document, bool& preferred);
     QString AvailabilityWarning(ModuleDataExchange::TXMLQorModuleDataExchange& document);
     QString OverlapWarning();
+    void ShowTitle(const QString& title);
     void Reserve();
     void Synchronise();
     void RefreshButtons();

@@ -12,6 +12,7 @@
 #include "PlannerEditCommand.h"
 #include "PlannerFreeSlots.h"
 #include "PlannerIds.h"
+#include "PlannerMacroTarget.h"
 #include "PlannerOverviewHost.h"
 #include "PlannerOverviewRules.h"
 #include "PlannerPaste.h"
@@ -546,6 +547,10 @@ void TfrmplannerOverView::BuildPopup()
 void TfrmplannerOverView::BindGrid(TSPBasePlanner& grid)
 {
     grid.OnClick = [this](TSPBasePlanner* sender) { ReportingFailures([&] { GridClicked(sender); }); };
+    // Overriding the template needs a chosen span of the day grid, whichever grid was clicked.
+    grid.OnMouseUp = [this](TSPBasePlanner*, QMouseEvent*) {
+        m_actions.value(QStringLiteral("actSetTemplate"))->setEnabled(m_dayPlanner->SelectionChanged());
+    };
     if (&grid == m_monthPlanner) {
         grid.OnMouseDown = [this](TSPBasePlanner*, QMouseEvent*) { UpdateToolButtons(); };
         return;
@@ -560,9 +565,6 @@ void TfrmplannerOverView::BindGrid(TSPBasePlanner& grid)
     grid.OnMouseDown = [this](TSPBasePlanner* sender, QMouseEvent*) {
         m_dragItemID = sender->HotItem() ? sender->HotItem()->ItemID : QString();
         UpdateToolButtons();
-    };
-    grid.OnMouseUp = [this](TSPBasePlanner* sender, QMouseEvent*) {
-        m_actions.value(QStringLiteral("actSetTemplate"))->setEnabled(sender->SelectionChanged());
     };
     grid.OnKeyDown = [this](TSPBasePlanner* sender, int key, Qt::KeyboardModifiers modifiers) {
         ReportingFailures([&] { GridKeyPressed(*sender, key, modifiers); });
@@ -1236,6 +1238,8 @@ void TfrmplannerOverView::UpdateToolButtons()
     for (QAction* action : ToolBar()->actions())
         if (ToolBar()->widgetForAction(action) == m_btnMacroRun)
             action->setVisible(macroModule >= 0);
+    const TZVdaModule* target = MacroTargetModule(Party(), macroModule);
+    m_btnMacroRun->defaultAction()->setIconText(target ? target->Caption() : QString());
     TSPPlanItem* item = SelectedItem();
     if (item && IsPlannerIdentifier(item->ItemID)) {
         const bool hasPatient = HasIcon(*item, 0) || HasIcon(*item, 42) || HasIcon(*item, 40);

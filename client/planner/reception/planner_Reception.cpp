@@ -11,6 +11,7 @@
 #include "PartyToolBars.h"
 #include "PlannerAppointmentActions.h"
 #include "PlannerIds.h"
+#include "PlannerMacroTarget.h"
 #include "PlannerSettings.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
@@ -102,17 +103,6 @@ QIcon TimeTypeSwatch(const QColor& color, const QColor& window)
     QPainter painter(&strip);
     painter.fillRect(QRect(2, 2, 6, 12), color);
     return QIcon(strip);
-}
-
-// The party's first module of "My work" with that id; nullptr when there is none.
-const TZVdaModule* MyWorkModule(const TZVParty* party, int moduleId)
-{
-    if (!party || !party->Container() || moduleId < 0)
-        return nullptr;
-    for (const TZVdaModule* module : party->Container()->Modules())
-        if ((module->ModuleContexts() & kContextMyWork) && ModuleIDToInt(module->ModuleID()) == moduleId)
-            return module;
-    return nullptr;
 }
 
 QStringList StoredIds(const TRegItem* branch, const QString& key)
@@ -638,7 +628,7 @@ void TfrmplannerReception::UpdateButtons()
     for (QAction* action : ToolBar()->actions())
         if (auto* widgetAction = qobject_cast<QWidgetAction*>(action); widgetAction && widgetAction->defaultWidget() == m_btnMacro)
             action->setVisible(macroModule >= 0);
-    if (const TZVdaModule* target = MyWorkModule(Party(), macroModule))
+    if (const TZVdaModule* target = MacroTargetModule(Party(), macroModule))
         m_btnMacro->setText(target->Caption());
     const TZVTreeListRow* row = SelectedRow();
     OverviewToolBarInput input;

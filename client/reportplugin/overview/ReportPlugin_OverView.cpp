@@ -15,6 +15,7 @@
 #include "ZVShadowPanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QLabel>
@@ -44,6 +45,7 @@ TfrmReportPluginOverView::TfrmReportPluginOverView(QWidget* owner, TZVBusDispatc
     back->setContentsMargins(0, 0, 0, 0);
     back->addWidget(m_list);
     m_list->SetColumns({{tr("Name"), 200}, {tr("Description"), 300}, {tr("PluginReportID"), 100, false}});
+    m_list->GetColumn(colDescription)->SetAutoWidth(true);
 
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this, [this] { OpenSelected(); });

@@ -16,6 +16,7 @@
 #include "ZVPatient.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QHBoxLayout>
@@ -95,6 +96,7 @@ void TZVReportPluginSettingsFrame::ActivatePage()
     if (!m_activated) {
         m_activated = true;
         m_list->SetColumns({{QString(), 20}, {tr("PatientID"), 100}, {tr("Name"), 245}, {QString(), 20, false}});
+        m_list->GetColumn(colName)->SetAutoWidth(true);
         ReportingFailures([this] { FillList(); });
         m_btnNew->setEnabled(IsAdministrator());
         m_list->SelectFirstRow();

@@ -1,6 +1,7 @@
 #include "frRpPlugInView.h"
 
 #include "Error.h"
+#include "ImageModules.h"
 #include "PageView.h"
 #include "PrintDialogState.h"
 #include "ReportArchive.h"
@@ -51,28 +52,28 @@ TRpPlugInView::TRpPlugInView(QWidget* parent)
 
     auto* bar = new QHBoxLayout(m_toolBar);
     bar->setContentsMargins(2, 2, 2, 2);
-    bar->addWidget(AddButton(QStringLiteral("tbnZoomOut"), QStringLiteral("+"), QStringLiteral("Zoom in (Num +)"),
+    bar->addWidget(AddButton(QStringLiteral("tbnZoomOut"), 7, QStringLiteral("Zoom in (Num +)"),
                              &TRpPlugInView::ZoomBigger));
-    bar->addWidget(AddButton(QStringLiteral("tbnZoomIn"), QStringLiteral("-"), QStringLiteral("Zoom out (Num -)"),
+    bar->addWidget(AddButton(QStringLiteral("tbnZoomIn"), 8, QStringLiteral("Zoom out (Num -)"),
                              &TRpPlugInView::ZoomSmaller));
     bar->addWidget(NewSeparator(m_toolBar));
-    bar->addWidget(AddButton(QStringLiteral("tbnPage"), QStringLiteral("H"), QStringLiteral("Page height (H)"),
+    bar->addWidget(AddButton(QStringLiteral("tbnPage"), 9, QStringLiteral("Page height (H)"),
                              &TRpPlugInView::ZoomWholePage));
-    bar->addWidget(AddButton(QStringLiteral("tbnWidth"), QStringLiteral("B"), QStringLiteral("Page width (B)"),
+    bar->addWidget(AddButton(QStringLiteral("tbnWidth"), 10, QStringLiteral("Page width (B)"),
                              &TRpPlugInView::ZoomPageWidth));
-    bar->addWidget(AddButton(QStringLiteral("tbn100"), QStringLiteral("100"), QStringLiteral("100 % (S)"),
+    bar->addWidget(AddButton(QStringLiteral("tbn100"), 11, QStringLiteral("100 % (S)"),
                              &TRpPlugInView::Zoom100));
     m_percent = AddField(QStringLiteral("edtPercent"), 60);
     bar->addWidget(m_percent);
     bar->addWidget(NewSeparator(m_toolBar));
-    m_first = AddButton(QStringLiteral("tbnFirst"), QStringLiteral("|<"), QStringLiteral("First page (Ctrl - Backspace)"),
+    m_first = AddButton(QStringLiteral("tbnFirst"), 12, QStringLiteral("First page (Ctrl - Backspace)"),
                         &TRpPlugInView::FirstPage);
-    m_previous = AddButton(QStringLiteral("tbnPrevious"), QStringLiteral("<"),
+    m_previous = AddButton(QStringLiteral("tbnPrevious"), 13,
                            QStringLiteral("Previous page (Backspace)"), &TRpPlugInView::PreviousPage);
     m_pageNo = AddField(QStringLiteral("edtPageNo"), 40);
-    m_next = AddButton(QStringLiteral("tbnNext"), QStringLiteral(">"), QStringLiteral("Next page (Enter)"),
+    m_next = AddButton(QStringLiteral("tbnNext"), 14, QStringLiteral("Next page (Enter)"),
                        &TRpPlugInView::NextPage);
-    m_last = AddButton(QStringLiteral("tbnLast"), QStringLiteral(">|"), QStringLiteral("Last page (Ctrl - Enter)"),
+    m_last = AddButton(QStringLiteral("tbnLast"), 15, QStringLiteral("Last page (Ctrl - Enter)"),
                        &TRpPlugInView::LastPage);
     for (QWidget* control : std::initializer_list<QWidget*>{m_first, m_previous, m_pageNo, m_next, m_last})
         bar->addWidget(control);
@@ -96,12 +97,12 @@ TRpPlugInView::TRpPlugInView(QWidget* parent)
     ShowPage();
 }
 
-QToolButton* TRpPlugInView::AddButton(const QString& name, const QString& text, const QString& hint,
+QToolButton* TRpPlugInView::AddButton(const QString& name, int image, const QString& hint,
                                       void (TRpPlugInView::*action)())
 {
     auto* button = new QToolButton(m_toolBar);
     button->setObjectName(name);
-    button->setText(text);
+    button->setIcon(ImageModule2().Common_Images16().GetIcon(image));
     button->setToolTip(hint);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this, action] {

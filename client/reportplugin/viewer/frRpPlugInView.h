@@ -35,7 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QToolButton* AddButton(const QString& name, const QString& text, const QString& hint, void (TRpPlugInView::*action)());
+    QToolButton* AddButton(const QString& name, int image, const QString& hint, void (TRpPlugInView::*action)());
     QLineEdit* AddField(const QString& name, int width);
     void ZoomBigger();
     void ZoomSmaller();

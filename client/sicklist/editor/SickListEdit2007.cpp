@@ -415,8 +415,7 @@ void TfrmSickListEdit2007::ChangedData(QWidget* control)
         return;
     MarkModified();
     for (TSickListMemo* memo : m_form->LimitedMemos())
-        if (!CheckMemoLimits(*memo))
-            break;
+        CheckMemoLimits(*memo);
     if (auto* memo = qobject_cast<TSickListMemo*>(control))
         CheckMemoLength(*memo);
     else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && m_form->ForeskriftEdits().contains(edit))

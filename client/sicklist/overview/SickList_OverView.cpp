@@ -35,6 +35,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QSet>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -336,12 +337,19 @@ void TfrmSickListOverView::ExtendCertificate()
         Run(TModuleCommand::mcNew, TViewState::vsNew, FocusedDataRowID(), QStringLiteral("Extend"));
 }
 
+// One row per checked certificate: a checked period row stands for its certificate.
 QList<const TZVTreeListRow*> TfrmSickListOverView::CheckedRows() const
 {
     QList<const TZVTreeListRow*> rows;
-    for (int index = 0; index < m_list->GetRowCount(); ++index)
-        if (const TZVTreeListRow* row = m_list->GetRow(index); row->GetChecked() && !Cell(row, colOwnedBy).isEmpty())
+    QSet<QString> ids;
+    for (int index = 0; index < m_list->GetRowCount(); ++index) {
+        const TZVTreeListRow* row = m_list->GetRow(index);
+        const QString id = Cell(row, colDataRowID);
+        if (row->GetChecked() && !id.isEmpty() && !ids.contains(id)) {
+            ids.insert(id);
             rows << row;
+        }
+    }
     return rows;
 }
 

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,21 @@ TEST_F(TreeListViewTest, FitColumnsSharesTheFreeWidthAmongVisibleAutoWidthColumn
     EXPECT_EQ(HeaderWidth(1), free / 2);
     EXPECT_EQ(HeaderWidth(2), free - free / 2);
     EXPECT_EQ(HeaderWidth(0) + HeaderWidth(1) + HeaderWidth(2) + HeaderWidth(3), ViewportWidth());
+}
+
+TEST(TreeListFirstShowTest, AnAutoWidthColumnFillsTheWidthOnTheFirstShow)
+{
+    QWidget page;
+    auto* list = new TZVTreeList(&page);
+    list->SetColumns({{QStringLiteral("Id"), 100}, {QStringLiteral("Name"), 50}});
+    list->GetColumn(1)->SetAutoWidth(true);
+    page.resize(700, 300);
+    list->setGeometry(0, 0, 700, 300);
+    page.show();
+    QCoreApplication::sendPostedEvents();
+    const int viewport = list->GetGrid().viewport()->width();
+    ASSERT_GT(viewport, 600);
+    EXPECT_EQ(list->GetColumn(0)->GetWidth() + list->GetColumn(1)->GetWidth(), viewport);
 }
 
 TEST_F(TreeListViewTest, FitColumnsLeavesHiddenColumnsOut)

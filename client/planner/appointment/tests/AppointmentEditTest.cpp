@@ -32,6 +32,7 @@ TEST_P(AppointmentEditTest, ANewBookingReservesItsTimeKeepsThePreferredDurationA
 {
     TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday, QTime(20, 0)), "600")));
     EXPECT_EQ(frame.CaptionLabel()->text(), "New appointment");
+    EXPECT_EQ(frame.Caption(), "New appointment") << "the tab's name";
     EXPECT_TRUE(frame.VersionInfo().isHidden());
     EXPECT_EQ(Start(), QDateTime(kMonday, QTime(20, 0)));
     EXPECT_EQ(End(), QDateTime(kMonday.addDays(1), QTime(0, 0)));
@@ -95,7 +96,11 @@ TEST_P(AppointmentEditTest, TheParticipantDialogReplacesTheParticipants)
     test::OnNextModal<TfrmSelectResources>([this](TfrmSelectResources& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Appointment participants");
         EXPECT_EQ(dialog.GetSelected().size(), 1);
+        auto* units = dialog.findChild<QComboBox*>("cmbUnits");
+        ASSERT_NE(units, nullptr);
+        EXPECT_FALSE(units->isEnabled()) << "the participants' unit is locked";
         dialog.Frame()->UnselectAll();
+        EXPECT_TRUE(units->isEnabled()) << "no participant left: any unit";
         dialog.AddSelected(m_data->UnitsCache().FindResource(m_norrby, m_berit));
         dialog.AddSelected(m_data->UnitsCache().FindResource(m_norrby, PlannerIdOfResource(m_room)));
         dialog.accept();
@@ -174,6 +179,7 @@ TEST_P(AppointmentEditTest, AStoredSeriesOpensEveryAppointmentWithTheNamedOneCur
     m_party.SetDataDate(QDateTime(kMonday.addDays(7), QTime(8, 0)));
     TfrmplannerEdit& frame = Open(SeriesAppointmentParams(serial, second));
     EXPECT_EQ(frame.CaptionLabel()->text(), "Edit appointment");
+    EXPECT_EQ(frame.Caption(), "Edit appointment") << "the tab's name, not the module's New command";
     EXPECT_FALSE(frame.VersionInfo().isHidden());
     EXPECT_TRUE(frame.VersionInfo().CanEdit());
     ASSERT_EQ(frame.Appointments().Count(), 3);

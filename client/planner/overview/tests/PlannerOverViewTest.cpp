@@ -563,16 +563,16 @@ TEST_P(PlannerOverViewTest, ThePreviewPanesStateIsKeptInTheLocalSettings)
     EXPECT_EQ(TZVCustomSettings(&local).ReadString(QStringLiteral("Planner_OverviewPreView"), QString()), "-1");
 }
 
-// A party whose container holds the groups module double.
-class GroupsContainer final : public IPartyContainer {
+// A party's container that holds one module double.
+class OneModuleContainer final : public IPartyContainer {
 public:
-    explicit GroupsContainer(TZVdaModule& groups) : m_groups(groups) {}
+    explicit OneModuleContainer(TZVdaModule& module) : m_module(module) {}
     ContainerType Kind() const override { return ContainerType::ctUser; }
-    QList<TZVdaModule*> Modules() const override { return {&m_groups}; }
+    QList<TZVdaModule*> Modules() const override { return {&m_module}; }
     bool ConfirmWorkingDate(TZVParty&) override { return true; }
 
 private:
-    TZVdaModule& m_groups;
+    TZVdaModule& m_module;
 };
 
 TEST_P(PlannerOverViewTest, AGroupMeetingIsPreviewedAndPrintedByTheGroupsModule)
@@ -588,7 +588,7 @@ TEST_P(PlannerOverViewTest, AGroupMeetingIsPreviewedAndPrintedByTheGroupsModule)
                              [&](QWidget* owner, QWidget*, const TZVOpenModuleCommand& c) { return record(owner, c); });
     groups.Frames().AddFrame(TModuleCommand::mcCustom1,
                              [&](QWidget* owner, QWidget*, const TZVOpenModuleCommand& c) { return record(owner, c); });
-    GroupsContainer container(groups);
+    OneModuleContainer container(groups);
     TZVParty party;
     party.SetContainer(&container);
     m_frame->SetParty(&party);
@@ -607,6 +607,33 @@ TEST_P(PlannerOverViewTest, AGroupMeetingIsPreviewedAndPrintedByTheGroupsModule)
     EXPECT_NE(m_frame->findChild<QLabel*>(), nullptr);
     EXPECT_FALSE(m_host->commands.contains("card " + id)) << "not the appointment card";
     EXPECT_FALSE(m_host->commands.contains("preview " + id));
+    m_frame->SetParty(nullptr);
+}
+
+TEST_P(PlannerOverViewTest, TheMacroButtonIsNamedByTheMyWorkModuleOfTheSetting)
+{
+    test::TTestDataModule lab(nullptr, TModuleID::miLab, kContextMyWork);
+    lab.SetCaption(QStringLiteral("Lab"));
+    test::TTestDataModule casebookOnly(nullptr, TModuleID::miJournal, kContextCasebook);
+    casebookOnly.SetCaption(QStringLiteral("Journal"));
+    TZVPlannerSettings settings(&m_host->SettingsRoot());
+    TZVParty party;
+    m_frame->SetParty(&party);
+    struct Case {
+        TZVdaModule* module;
+        TModuleID setting;
+        QString caption;
+    };
+    for (const Case& c : {Case{&lab, TModuleID::miLab, "Lab"}, Case{&lab, TModuleID::miJournal, "Macro"},
+                          Case{&casebookOnly, TModuleID::miJournal, "Macro"}}) {
+        OneModuleContainer container(*c.module);
+        party.SetContainer(&container);
+        settings.SetMacroModuleID(ModuleIDToInt(c.setting));
+        m_frame->DoModuleNotify(-3); // settings changed
+        EXPECT_EQ(Button("btnMacroRun")->text(), c.caption) << c.module->Caption().toStdString();
+        EXPECT_EQ(m_frame->findChild<QAction*>(QStringLiteral("actMacroRun"))->text(), "Macro") << "the menu keeps its text";
+        party.SetContainer(nullptr);
+    }
     m_frame->SetParty(nullptr);
 }
 
@@ -683,6 +710,22 @@ TEST_P(PlannerOverViewTest, SpaceSelectsTheAppointmentOfTheFirstSelectedCell)
     ASSERT_EQ(grid.SelectedCount(), 1);
     EXPECT_EQ(grid.SelectedItem(0)->ItemID, id);
     EXPECT_EQ(m_frame->SelectedItemID(), id);
+}
+
+TEST_P(PlannerOverViewTest, AMouseUpOnEitherGridOffersTheOverrideForAChosenDaySpan)
+{
+    QAction* setTemplate = m_frame->findChild<QAction*>(QStringLiteral("actSetTemplate"));
+    ASSERT_NE(setTemplate, nullptr);
+    TSPBasePlanner* day = m_frame->DayPlanner();
+    TSPBasePlanner* month = m_frame->MonthPlanner();
+    for (TSPBasePlanner* grid : {day, month}) {
+        day->ClearSelectionChanged();
+        grid->OnMouseUp(grid, nullptr);
+        EXPECT_FALSE(setTemplate->isEnabled()) << (grid == day ? "day" : "month");
+        day->SetSelection(0, 4, 0, 6);
+        grid->OnMouseUp(grid, nullptr);
+        EXPECT_TRUE(setTemplate->isEnabled()) << (grid == day ? "day" : "month");
+    }
 }
 
 TEST_P(PlannerOverViewTest, TheToolBarCommandsActOnTheSelectedAppointment)

@@ -12,6 +12,7 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -92,6 +93,20 @@ TEST_F(ReportPluginOverViewTest, ListsThePluginsAndOpensTheSelectedOne)
     EXPECT_EQ(OpenedIds(), QStringList({"{A0000000-0000-0000-0000-000000000001}",
                                         "{B0000000-0000-0000-0000-000000000002}"}));
     EXPECT_EQ(m_closed, 0);
+}
+
+TEST_F(ReportPluginOverViewTest, TheDescriptionTakesTheFreeWidth)
+{
+    TfrmReportPluginOverView& frame = Open();
+    TZVTreeList& list = frame.TreeList();
+    for (const int width : {500, 1100}) {
+        frame.resize(width, 400);
+        frame.show();
+        QApplication::processEvents();
+        EXPECT_EQ(list.GetColumn(0)->GetWidth(), 200) << width;
+        EXPECT_EQ(list.GetColumn(0)->GetWidth() + list.GetColumn(1)->GetWidth(), list.GetGrid().viewport()->width())
+            << width;
+    }
 }
 
 TEST_F(ReportPluginOverViewTest, WithoutTheIntegrationLinkNothingOpens)

@@ -7,7 +7,9 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +107,23 @@ TEST_P(ReportPluginSettingsTest, TheTestPatientsAreListedByBirthDateAndName)
     EXPECT_EQ(Button("btnNew")->isEnabled(), IsAdministrator());
     EXPECT_FALSE(Button("btnDelete")->isEnabled());
     EXPECT_FALSE(Button("btnOpen")->isEnabled());
+}
+
+TEST_P(ReportPluginSettingsTest, TheNameTakesTheFreeWidth)
+{
+    TZVTreeList& list = m_page.PatientList();
+    for (const int width : {400, 900}) {
+        m_page.resize(width, 400);
+        m_page.show();
+        m_page.layout()->activate();
+        QApplication::processEvents();
+        EXPECT_EQ(list.GetColumn(TZVReportPluginSettingsFrame::colPatientID)->GetWidth(), 100) << width;
+        EXPECT_EQ(list.GetColumn(TZVReportPluginSettingsFrame::colSex)->GetWidth() +
+                      list.GetColumn(TZVReportPluginSettingsFrame::colPatientID)->GetWidth() +
+                      list.GetColumn(TZVReportPluginSettingsFrame::colName)->GetWidth(),
+                  list.GetGrid().viewport()->width())
+            << width;
+    }
 }
 
 TEST_P(ReportPluginSettingsTest, OnlyAnAdministratorMayRemoveButEveryoneMayOpen)

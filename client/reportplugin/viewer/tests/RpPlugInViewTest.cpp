@@ -1,4 +1,6 @@
 #include "ChildControls.h"
+#include "ImageList.h"
+#include "ImageModules.h"
 #include "PageView.h"
 #include "PrintDialogState.h"
 #include "RecordingPrinting.h"
@@ -58,6 +60,19 @@ protected:
     QTemporaryDir m_dir;
     TRpPlugInView m_view;
 };
+
+TEST_F(RpPlugInViewTest, TheButtonsShowTheirPictures)
+{
+    const ImageList& images = ImageModule2().Common_Images16();
+    const std::pair<const char*, int> buttons[] = {{"tbnZoomOut", 7}, {"tbnZoomIn", 8},    {"tbnPage", 9},
+                                                   {"tbnWidth", 10},  {"tbn100", 11},      {"tbnFirst", 12},
+                                                   {"tbnPrevious", 13}, {"tbnNext", 14}, {"tbnLast", 15}};
+    for (const auto& [name, image] : buttons) {
+        const QIcon icon = Control<QToolButton>(m_view, name)->icon();
+        ASSERT_FALSE(icon.isNull()) << name;
+        EXPECT_EQ(icon.cacheKey(), images.GetIcon(image).cacheKey()) << name;
+    }
+}
 
 TEST_F(RpPlugInViewTest, TheKeysOfTheViewerPageThroughTheArchive)
 {

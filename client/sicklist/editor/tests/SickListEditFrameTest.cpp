@@ -353,6 +353,27 @@ TEST_P(SickListEditFrameTest, AnEmptyDateOpensOnTheWorkingDate)
     date->SetDate(QDate(2026, 1, 5));
     date->DropDown();
     EXPECT_EQ(date->Calendar()->selectedDate(), QDate(2026, 1, 5)) << "a set date opens on itself";
+    date->CloseUp();
+    date->setText(QStringLiteral("31.31.2026"));
+    date->DropDown();
+    EXPECT_EQ(date->Calendar()->selectedDate(), QDate(2026, 2, 3)) << "a text that is no date opens on the working date";
+}
+
+TEST_P(SickListEditFrameTest, EveryMemoOverItsLimitIsCutOnAChange)
+{
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    auto frame = Open(TViewState::vsNew);
+    auto* diagnos = Control<QPlainTextEdit>(*frame, "memDiagnos");
+    auto* anamnes = Control<QPlainTextEdit>(*frame, "memAnamnes");
+    // Text that came in without a change event, as from a stored certificate.
+    diagnos->blockSignals(true);
+    diagnos->setPlainText(QStringLiteral("ett\ntvå\ntre\nfyra"));
+    diagnos->blockSignals(false);
+    anamnes->setPlainText(QStringLiteral("a\nb\nc\nd"));
+    EXPECT_EQ(diagnos->toPlainText(), QStringLiteral("ett\ntvå\ntre"));
+    EXPECT_EQ(anamnes->toPlainText(), QStringLiteral("a\nb\nc"));
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith(QStringLiteral("Diagnos kan vara högst 3 rader")));
 }
 
 TEST_P(SickListEditFrameTest, AMemoKeepsItsLineLimit)

@@ -85,6 +85,17 @@ protected:
         return -1;
     }
 
+    // The period row below the certificate with that id.
+    static TZVTreeListRow* PeriodRowOf(const Overview& frame, int dataRowId)
+    {
+        for (int i = 0; i < frame.List().GetRowCount(); ++i)
+            if (TZVTreeListRow* row = frame.List().GetRow(i);
+                row->GetCell(Overview::colDataRowID)->GetText() == QString::number(dataRowId) &&
+                row->GetCell(Overview::colOwnedBy)->GetText().isEmpty())
+                return row;
+        return nullptr;
+    }
+
     int m_closed = 0;
 };
 
@@ -170,6 +181,38 @@ TEST_P(SickListOverviewTest, TickedCertificatesAreDeletedInOneStoreAfterOneQuest
     ASSERT_EQ(rows->RecordCount(), 1);
     EXPECT_EQ(rows->FieldByName(QStringLiteral("DataRowID")).AsInteger(), kept);
     EXPECT_EQ(Rows(*frame).size(), 3);
+}
+
+TEST_P(SickListOverviewTest, ATickedPeriodRowStandsForItsCertificate)
+{
+    const int a = Certificate(QStringLiteral("A"), -3, 5);
+    const int b = Certificate(QStringLiteral("B"), -2, 6);
+    const int kept = Certificate(QStringLiteral("C"), -1, 7);
+    auto frame = Open();
+    ASSERT_NE(PeriodRowOf(*frame, a), nullptr);
+    ASSERT_NE(PeriodRowOf(*frame, b), nullptr);
+    frame->List().SetSelectedIndex(RowOf(*frame, QStringLiteral("C")));
+
+    PeriodRowOf(*frame, a)->SetChecked(true);
+    frame->SignCertificates();
+    FacadeDataSet rows = Certificates();
+    ASSERT_TRUE(rows->Locate(QStringLiteral("DataRowID"), a));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+    ASSERT_TRUE(rows->Locate(QStringLiteral("DataRowID"), kept));
+    EXPECT_NE(rows->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId) << "not the focused row";
+
+    PeriodRowOf(*frame, a)->SetChecked(true);
+    frame->List().GetRow(RowOf(*frame, QStringLiteral("B")))->SetChecked(true);
+    PeriodRowOf(*frame, b)->SetChecked(true);
+    frame->List().SetSelectedIndex(RowOf(*frame, QStringLiteral("C")));
+    m_dialogs.AnswerMessage(mrOk);
+    frame->DeleteCertificates();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 2 registrations?"))
+        << "a certificate ticked twice counts once";
+    rows = Certificates();
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("DataRowID")).AsInteger(), kept);
 }
 
 TEST_P(SickListOverviewTest, ADeletionIsAnnouncedOnlyOnceTheStoreTookIt)
