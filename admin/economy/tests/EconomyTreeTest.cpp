@@ -148,6 +148,9 @@ TEST_F(EconomyTreeTest, ItemTypesAreListedByActivityAndType)
     EXPECT_EQ(Child(ItemTypes(), QStringLiteral("Inactive item types")).ContextMenu, nullptr);
     TZVScopeItem& besok = Child(ItemTypes(), QStringLiteral("Besök"));
     EXPECT_EQ(ColumnCaptions(besok), QStringList({"Order", "ID", "Item", "Fee", "Reimbursement"}));
+    EXPECT_EQ(RightAlignedCaptions(besok), QStringList({"Fee", "Reimbursement"}));
+    EXPECT_EQ(RightAlignedCaptions(Child(ItemTypes(), QStringLiteral("Inactive items"))),
+              QStringList({"Fee", "Reimbursement"}));
     EXPECT_EQ(besok.ImageIndex(), kImageEcRow);
     EXPECT_FALSE(besok.HasChildren());
     EXPECT_TRUE(m_dialogs.Calls().empty());
