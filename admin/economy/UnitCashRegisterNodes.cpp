@@ -87,6 +87,7 @@ TFormAddCashRegisterToUnit::TFormAddCashRegisterToUnit(QWidget* owner) : TZVResi
     help->setObjectName(QStringLiteral("ButtonHelp"));
     connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     buttons->addWidget(ButtonOK);
