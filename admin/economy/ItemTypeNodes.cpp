@@ -90,7 +90,7 @@ TEcItemTypeRootItem::TEcItemTypeRootItem(TScopeItems& collection, const QString&
 {
     SetText(caption);
     if (withNewMenu)
-        ContextMenu = EconomyModuleOf(*this).PMEcItemType.get();
+        ContextMenu = EconomyModuleOf(*this).PMNewItemType.get();
     Columns = {{Translated("Name"), 250}};
     Update();
 }
