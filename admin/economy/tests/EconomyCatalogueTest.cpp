@@ -408,6 +408,18 @@ TEST_F(EconomyCatalogueTest, AWizardThatSkipsEveryItemTypeGivesAnArticleThatFini
     Trigger(Articles(), QStringLiteral("New article"));
     EXPECT_EQ(Stored(count, QString()).toInt(), before);
     EXPECT_EQ(m_dialogs.Calls().size(), 1u);
+
+    // A step whose item type has no active items offers nothing to go on with.
+    Stored(QStringLiteral("UPDATE ec_items SET active = FALSE WHERE ec_item_type_id = (SELECT ec_item_type_id FROM "
+                          "ec_item_types WHERE name = :name)"),
+           QStringLiteral("Besök"));
+    test::OnNextModal<TFormEcArticleWiz>([](TFormEcArticleWiz& step) {
+        EXPECT_EQ(step.GridItems->topLevelItemCount(), 0);
+        EXPECT_FALSE(step.ButtonNext->isEnabled());
+        EXPECT_TRUE(step.ButtonSkip->isEnabled());
+        step.ButtonCancel->click();
+    });
+    Trigger(Articles(), QStringLiteral("New article"));
 }
 
 TEST_F(EconomyCatalogueTest, ANewArticleWithTheItemsOfAnotherIsOnlyMadeAfterYes)
