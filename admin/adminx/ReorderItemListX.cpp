@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -30,6 +31,14 @@ namespace {
 
 // The fields of the quantities, in the order of the dialog's edits.
 const char* const kQuantityFields[] = {"ReorderQty", "MinQty", "MaxQty", "AverageQty", "MinOrderQty", "MaxOrderQty"};
+
+// Quantities are typed and shown as the user writes numbers, without group separators.
+QLocale QuantityLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
 
 std::optional<double>* QuantityAt(TReorderQuantities& quantities, int index)
 {
@@ -71,7 +80,7 @@ TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId,
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("edt") + QLatin1String(kQuantityFields[index]));
         auto* validator = new QDoubleValidator(0, 1e9, 4, edit);
-        validator->setLocale(QLocale::c());
+        validator->setLocale(QuantityLocale());
         edit->setValidator(validator);
         fields->addRow(labels[index], edit);
         m_quantities.append(edit);
@@ -151,7 +160,7 @@ TReorderQuantities TZVEditReorderItem::Typed() const
     TReorderQuantities typed;
     for (int index = 0; index < 6; ++index) {
         bool number = false;
-        const double value = QLocale::c().toDouble(m_quantities[index]->text(), &number);
+        const double value = QuantityLocale().toDouble(m_quantities[index]->text(), &number);
         if (number)
             *QuantityAt(typed, index) = value;
     }
@@ -163,7 +172,7 @@ void TZVEditReorderItem::Show(const TReorderQuantities& quantities)
     TReorderQuantities shown = quantities;
     for (int index = 0; index < 6; ++index) {
         const std::optional<double>& value = *QuantityAt(shown, index);
-        m_quantities[index]->setText(value ? QLocale::c().toString(*value) : QString());
+        m_quantities[index]->setText(value ? QuantityLocale().toString(*value) : QString());
     }
 }
 
@@ -189,7 +198,7 @@ void TZVEditReorderItem::AddPending()
     for (int index = 0; index < 6; ++index) {
         TReorderQuantities copy = typed;
         const std::optional<double>& value = *QuantityAt(copy, index);
-        m_pending->setItem(row, index + 1, new QTableWidgetItem(value ? QLocale::c().toString(*value) : QString()));
+        m_pending->setItem(row, index + 1, new QTableWidgetItem(value ? QuantityLocale().toString(*value) : QString()));
     }
     Show({});
     OfferItems();

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QFormLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -30,6 +31,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace facade = InventoryAdminFacade;
@@ -40,7 +43,34 @@ constexpr int colName = TZVSupplierListX::colName;
 
 // The roles of the values a row of the view keeps beside its texts.
 enum TValueRole { roleSupplierID = Qt::UserRole, roleInventoryID, roleUOMID, roleUnitCost, roleQty, roleCreditTermID, roleCurrencyID,
-                  roleLeadDays };
+                  roleLeadDays, roleItemCaptions };
+
+// The head of a supplier's items: their own column captions, neither selected nor focused.
+QTreeWidgetItem* NewItemCaptionRow()
+{
+    auto* row = new QTreeWidgetItem({TZVSupplierListX::tr("Inventory code"), TZVSupplierListX::tr("Brand"), TZVSupplierListX::tr("UOM"),
+                                     TZVSupplierListX::tr("Unit cost"), TZVSupplierListX::tr("Qty")});
+    row->setFlags(Qt::NoItemFlags);
+    row->setData(colName, roleItemCaptions, true);
+    QFont bold = row->font(colName);
+    bold.setBold(true);
+    for (int column = 0; column < row->columnCount(); ++column)
+        row->setFont(column, bold);
+    return row;
+}
+
+bool IsItemCaptionRow(const QTreeWidgetItem* row)
+{
+    return row != nullptr && row->data(colName, roleItemCaptions).toBool();
+}
+
+// The rows in ascending order of a column's text, as the user's language sorts.
+void SortByText(QList<QTreeWidgetItem*>& rows, int column)
+{
+    std::stable_sort(rows.begin(), rows.end(), [column](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return QString::localeAwareCompare(a->text(column), b->text(column)) < 0;
+    });
+}
 
 TRemoteFacade Inventory(const FacadeSession& session)
 {
@@ -432,7 +462,7 @@ TZVSupplierListX::TZVSupplierListX(QWidget* parent) : TZVArgumentFormX(parent), 
     m_itemProperties = NewAction(tr("Properties"), "miProperties", &TZVSupplierListX::EditFocused);
     connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QTreeWidgetItem* row = m_tree->itemAt(position);
-        if (row == nullptr)
+        if (row == nullptr || IsItemCaptionRow(row))
             return;
         m_tree->setCurrentItem(row);
         auto* menu = new QMenu(this);
@@ -446,6 +476,8 @@ TZVSupplierListX::TZVSupplierListX(QWidget* parent) : TZVArgumentFormX(parent), 
         menu->popup(m_tree->viewport()->mapToGlobal(position));
     });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
+        if (IsItemCaptionRow(row))
+            return;
         m_tree->setCurrentItem(row);
         RunCommand([this] { EditFocused(); });
     });
@@ -479,10 +511,13 @@ void TZVSupplierListX::DoRefresh()
     FacadeDataSet suppliers = Inventory(session).Call(Ticket(), facade::GetSuppliers);
     FacadeDataSet items = Inventory(session).Call(Ticket(), facade::GetAllSupplierItems);
     m_tree->clear();
+    QList<QTreeWidgetItem*> supplierRows;
     QHash<int, QTreeWidgetItem*> bySupplier;
+    QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> itemRows;
     for (suppliers->First(); !suppliers->Eof(); suppliers->Next()) {
         const auto text = [&](const char* field) { return suppliers->FieldByName(QLatin1String(field)).AsString(); };
-        auto* row = new QTreeWidgetItem(m_tree, {text("SupplierName"), text("CreditTerm"), text("CurrencyName")});
+        auto* row = new QTreeWidgetItem({text("SupplierName"), text("CreditTerm"), text("CurrencyName")});
+        supplierRows.append(row);
         const int id = suppliers->FieldByName(QStringLiteral("SupplierID")).AsInteger();
         row->setData(colName, roleSupplierID, id);
         for (const auto& [role, field] : {std::pair{roleCreditTermID, "CreditTermID"}, std::pair{roleCurrencyID, "CurrencyID"},
@@ -497,13 +532,21 @@ void TZVSupplierListX::DoRefresh()
         const Field& cost = items->FieldByName(QStringLiteral("UnitCost"));
         const Field& qty = items->FieldByName(QStringLiteral("Qty"));
         const auto text = [&](const char* field) { return items->FieldByName(QLatin1String(field)).AsString(); };
-        auto* row = new QTreeWidgetItem(supplier, {text("InventoryCode"), text("BrandName"), text("UOMName"),
-                                                   cost.IsNull() ? QString() : EcAmountText(cost.AsCurrencyRaw()), qty.AsString()});
+        auto* row = new QTreeWidgetItem({text("InventoryCode"), text("BrandName"), text("UOMName"),
+                                         cost.IsNull() ? QString() : EcAmountText(cost.AsCurrencyRaw()), qty.AsString()});
+        itemRows[supplier].append(row);
         row->setData(colName, roleSupplierID, items->FieldByName(QStringLiteral("SupplierID")).Value());
         row->setData(colName, roleInventoryID, items->FieldByName(QStringLiteral("InventoryID")).Value());
         row->setData(colName, roleUOMID, items->FieldByName(QStringLiteral("UOMID")).Value());
         row->setData(colName, roleUnitCost, cost.IsNull() ? QVariant() : QVariant(cost.AsCurrencyRaw()));
         row->setData(colName, roleQty, qty.Value());
+    }
+    SortByText(supplierRows, colName);
+    m_tree->addTopLevelItems(supplierRows);
+    for (auto supplier = itemRows.begin(); supplier != itemRows.end(); ++supplier) {
+        SortByText(*supplier, TZVSupplierListX::colDetail);
+        supplier.key()->addChild(NewItemCaptionRow());
+        supplier.key()->addChildren(*supplier);
     }
     if (m_tree->topLevelItemCount() > 0)
         m_tree->setCurrentItem(m_tree->topLevelItem(0));

@@ -126,7 +126,10 @@ TEcArticleItem::TEcArticleItem(TScopeItems& collection, int ecArticleId, const Q
     : TZVScopeItem(collection), m_ecArticleId(ecArticleId)
 {
     SetText(name);
-    Columns = {{Translated("ID"), 80}, {Translated("Name"), 250}, {Translated("Fee"), 100}, {Translated("Reimbursement"), 100}};
+    Columns = {{Translated("ID"), 80},
+               {Translated("Name"), 250},
+               {Translated("Fee"), 100, Qt::AlignRight},
+               {Translated("Reimbursement"), 100, Qt::AlignRight}};
     SetImageIndex(kImageEcRow);
     SetOpenImageIndex(kImageEcRow);
     OnScopeProperties = [this] {

@@ -1,6 +1,7 @@
 #include "CashRegisterNodes.h"
 #include "CodeSystemNodes.h"
 
+#include "CashRegisterUnits.h"
 #include "CashRegisterUsers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -86,10 +87,10 @@ TEcCashRegisterItem::TEcCashRegisterItem(TScopeItems& collection, int ecCashRegI
     OnScopeDelete = [this] { return DeleteRegister(); };
 }
 
-// The care units of the cash register join between its units and its users once they exist.
 void TEcCashRegisterItem::Populate()
 {
     ScopeItems().Add<TEcUnitByCashRegRootItem>();
+    ScopeItems().Add<TZVUnitRootInEcCashRegItem>(m_ecCashRegId);
     ScopeItems().Add<TZVUserRootInEcCashRegItem>(m_ecCashRegId);
 }
 

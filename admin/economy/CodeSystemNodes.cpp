@@ -233,8 +233,12 @@ TEcItemByEcUnitFilterRootItem::TEcItemByEcUnitFilterRootItem(TScopeItems& collec
     : TEcScopeItem(collection)
 {
     SetText(caption);
-    Columns = {{Translated("Code"), 80},  {Translated("Item"), 250}, {Translated("Reimbursement"), 100},
-               {Translated("Level"), 30}, {Translated("Ack"), 30},   {Translated("Units"), 100}};
+    Columns = {{Translated("Code"), 80},
+               {Translated("Item"), 250},
+               {Translated("Reimbursement"), 100, Qt::AlignRight},
+               {Translated("Level"), 30},
+               {Translated("Ack"), 30},
+               {Translated("Units"), 100, Qt::AlignRight}};
     OnResultProperties = [this](TResultItem& row) { EditItem(static_cast<TEcResultItem&>(row).ItemID()); };
     Update();
 }

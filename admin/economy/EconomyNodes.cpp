@@ -55,7 +55,7 @@ TZVEconomyModule::TZVEconomyModule()
     : PMEconomy(NewMenu(QStringLiteral("PMEconomy"), miNew, QStringLiteral("miNew"), this)),
       PMEcGeneral(NewMenu(QStringLiteral("PMEcGeneral"), NewGeneral, QStringLiteral("NewGeneral"), this)),
       PMNewEcUnit(NewMenu(QStringLiteral("PMNewEcUnit"), NewEcUnit, QStringLiteral("NewEcUnit"), this)),
-      PMEcItemType(NewMenu(QStringLiteral("PMEcItemType"), NewEcItemType, QStringLiteral("NewEcItemType"), this,
+      PMNewItemType(NewMenu(QStringLiteral("PMNewItemType"), newitemtype, QStringLiteral("newitemtype"), this,
                            "New item type")),
       PMNewItem(NewMenu(QStringLiteral("PMNewItem"), newitem, QStringLiteral("newitem"), this, "New item")),
       PMNewMainItem(NewMenu(QStringLiteral("PMNewMainItem"), MenuItem1, QStringLiteral("MenuItem1"), this, "New main item")),

@@ -29,7 +29,7 @@ public:
     std::unique_ptr<QMenu> PMEconomy;   // "New"
     std::unique_ptr<QMenu> PMEcGeneral; // "New"
     std::unique_ptr<QMenu> PMNewEcUnit; // "New"
-    std::unique_ptr<QMenu> PMEcItemType; // "New item type"
+    std::unique_ptr<QMenu> PMNewItemType; // "New item type"
     std::unique_ptr<QMenu> PMNewItem;    // "New item"
     std::unique_ptr<QMenu> PMNewMainItem; // "New main item", "Import / Overview"
     std::unique_ptr<QMenu> PMArticle;    // "New article", "Update name of articles with one item"
@@ -38,7 +38,7 @@ public:
     QAction* miNew = nullptr;
     QAction* NewGeneral = nullptr;
     QAction* NewEcUnit = nullptr;
-    QAction* NewEcItemType = nullptr;
+    QAction* newitemtype = nullptr;
     QAction* newitem = nullptr;
     QAction* MenuItem1 = nullptr;
     QAction* miImpOverview = nullptr;

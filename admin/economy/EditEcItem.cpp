@@ -200,6 +200,8 @@ TZVEditEcItem::TZVEditEcItem(const TEcItemContext& context, DataSet& itemTypes, 
     connect(buttons.ok, &QPushButton::clicked, this, &TZVEditEcItem::accept);
     connect(ComboBoxFunction, &QComboBox::currentIndexChanged, this, &TZVEditEcItem::FunctionChanged);
     connect(ComboBoxSecFunction, &QComboBox::currentIndexChanged, this, &TZVEditEcItem::SecondaryFunctionChanged);
+    connect(ComboBoxFunction, &QComboBox::activated, this, &TZVEditEcItem::FunctionChosen);
+    connect(ComboBoxSecFunction, &QComboBox::activated, this, &TZVEditEcItem::SecondaryFunctionChosen);
     connect(ComboBoxItemType, &QComboBox::currentIndexChanged, this, &TZVEditEcItem::ItemTypeChanged);
     connect(ButtonFunctionDetails, &QPushButton::clicked, this, &TZVEditEcItem::EditFunctionDetails);
     SecondaryFunctionChanged();
@@ -313,6 +315,19 @@ void TZVEditEcItem::FunctionChanged()
 {
     const int function = ComboBoxFunction->currentData().toInt();
     ButtonFunctionDetails->setEnabled(function == kFreePass || function == kPerKilometer || function == kTravel);
+}
+
+void TZVEditEcItem::FunctionChosen()
+{
+    const int function = ComboBoxFunction->currentData().toInt();
+    if (function == kFreePass || function == kSetFeeToZero)
+        RadioButtonReplace->setChecked(true);
+}
+
+void TZVEditEcItem::SecondaryFunctionChosen()
+{
+    if (ComboBoxPaymentItem->isEnabled())
+        ComboBoxPaymentItem->showPopup();
 }
 
 void TZVEditEcItem::SecondaryFunctionChanged()

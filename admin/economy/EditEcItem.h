@@ -87,6 +87,9 @@ public:
 private:
     void FunctionChanged();
     void SecondaryFunctionChanged();
+    // The user's own choices: a free pass or a zero fee replaces the fee; a trigger opens the payment list.
+    void FunctionChosen();
+    void SecondaryFunctionChosen();
     void ItemTypeChanged();
     // The detail dialog of the primary function; its text replaces the parameter text.
     void EditFunctionDetails();

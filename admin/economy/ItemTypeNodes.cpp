@@ -90,7 +90,7 @@ TEcItemTypeRootItem::TEcItemTypeRootItem(TScopeItems& collection, const QString&
 {
     SetText(caption);
     if (withNewMenu)
-        ContextMenu = EconomyModuleOf(*this).PMEcItemType.get();
+        ContextMenu = EconomyModuleOf(*this).PMNewItemType.get();
     Columns = {{Translated("Name"), 250}};
     Update();
 }
@@ -161,8 +161,8 @@ TEcItemTypeItem::TEcItemTypeItem(TScopeItems& collection, int ecItemTypeId, cons
     Columns = {{Translated("Order"), 65},
                {Translated("ID"), 80},
                {Translated("Item"), 250},
-               {Translated("Fee"), 100},
-               {Translated("Reimbursement"), 100}};
+               {Translated("Fee"), 100, Qt::AlignRight},
+               {Translated("Reimbursement"), 100, Qt::AlignRight}};
     SetImageIndex(kImageEcRow);
     SetOpenImageIndex(kImageEcRow);
     Update();
@@ -203,7 +203,10 @@ void TEcItemTypeItem::NewItem()
 TInactiveEcItemRootItem::TInactiveEcItemRootItem(TScopeItems& collection) : TZVScopeItem(collection)
 {
     SetText(Translated("Inactive items"));
-    Columns = {{Translated("ID"), 80}, {Translated("Item"), 250}, {Translated("Fee"), 100}, {Translated("Reimbursement"), 100}};
+    Columns = {{Translated("ID"), 80},
+               {Translated("Item"), 250},
+               {Translated("Fee"), 100, Qt::AlignRight},
+               {Translated("Reimbursement"), 100, Qt::AlignRight}};
     BindEcItemRowHandlers(*this);
     Update();
 }

@@ -5,6 +5,7 @@
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
 #include "EcMainItemFacade.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 
 #include <QComboBox>
@@ -87,6 +88,7 @@ TFormAddCashRegisterToUnit::TFormAddCashRegisterToUnit(QWidget* owner) : TZVResi
     help->setObjectName(QStringLiteral("ButtonHelp"));
     connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { Help().ShowHelpTopic(HelpContextOf(this)); });
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     buttons->addWidget(ButtonOK);

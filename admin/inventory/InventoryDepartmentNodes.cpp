@@ -177,8 +177,8 @@ void TZVLocationItem::AddInventoryItems()
                                      return InventoryNamedIds(session, facade::GetInventoryItems, QStringLiteral("BrandName"),
                                                               QStringLiteral("InventoryID"), QStringLiteral("A"));
                                  }};
-        // The items of location 0 are left out, as the register has them.
-        const TNamedIds leftOut = NamedIdsOf(*InventoryOf(*this).Call(GetSessionTicket(), facade::GetLocationItems, m_unitId, m_departmentId, 0),
+        // The items already at this location are left out: an item stands once at a location.
+        const TNamedIds leftOut = NamedIdsOf(*InventoryOf(*this).Call(GetSessionTicket(), facade::GetLocationItems, m_unitId, m_departmentId, m_locationId),
                                              QStringLiteral("BrandName"), QStringLiteral("InventoryID"));
         if (PickAndSave(*this, picker, leftOut, facade::NewLocationItem, facade::SaveLocationItems,
                         DepartmentRowFill(m_unitId, m_departmentId, QStringLiteral("InventoryID"), {{QStringLiteral("LocationID"), m_locationId}})))

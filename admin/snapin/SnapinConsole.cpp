@@ -27,6 +27,12 @@ T* PointerIn(const QTreeWidgetItem* treeItem, int role)
     return treeItem ? reinterpret_cast<T*>(treeItem->data(0, role).value<quintptr>()) : nullptr;
 }
 
+void AlignByColumns(QTreeWidgetItem& row, const QList<TResultColumn>& columns)
+{
+    for (int i = 0; i < columns.size(); ++i)
+        row.setTextAlignment(i, columns.at(i).Alignment | Qt::AlignVCenter);
+}
+
 } // namespace
 
 TSnapinConsole::TSnapinConsole(TSnapinData& snapin, TAdminViewLoader& views, QWidget* parent)
@@ -296,8 +302,10 @@ void TSnapinConsole::ShowRows(TScopeItem& item)
         captions.append(column.Caption);
     m_resultList->setColumnCount(std::max<qsizetype>(1, captions.size()));
     m_resultList->setHeaderLabels(captions);
-    for (int i = 0; i < item.Columns.size(); ++i)
+    for (int i = 0; i < item.Columns.size(); ++i) {
         m_resultList->setColumnWidth(i, item.Columns.at(i).Width);
+        m_resultList->headerItem()->setTextAlignment(i, item.Columns.at(i).Alignment | Qt::AlignVCenter);
+    }
     m_resultList->setSelectionMode(item.MultiSelect ? QAbstractItemView::ExtendedSelection
                                                     : QAbstractItemView::SingleSelection);
     // A node shows its children as rows while it has no rows of its own.
@@ -306,6 +314,7 @@ void TSnapinConsole::ShowRows(TScopeItem& item)
         TResultItem& row = rows.At(i);
         auto* rowItem = new QTreeWidgetItem(QStringList{row.Text()} + row.SubItems());
         rowItem->setIcon(0, m_snapin.Images().Icon(row.ImageIndex()));
+        AlignByColumns(*rowItem, item.Columns);
         rowItem->setData(0, kResultItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&row)));
         m_resultList->addTopLevelItem(rowItem);
     }
@@ -314,6 +323,7 @@ void TSnapinConsole::ShowRows(TScopeItem& item)
             const TScopeItem& child = item.ScopeItems().At(i);
             auto* childItem = new QTreeWidgetItem(QStringList{child.Text()} + child.SubItems());
             childItem->setIcon(0, m_snapin.Images().NodeIcon(child.ImageIndex()));
+            AlignByColumns(*childItem, item.Columns);
             childItem->setData(0, kChildItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&child)));
             m_resultList->addTopLevelItem(childItem);
         }

@@ -22,6 +22,7 @@ class TSnapinData;
 struct TResultColumn {
     QString Caption;
     int Width = 0; // pixels
+    Qt::Alignment Alignment = Qt::AlignLeft;
 };
 
 // The child nodes of a node (or the snap-in's top level); owns them.

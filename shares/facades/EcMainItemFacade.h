@@ -6,7 +6,7 @@
 #include <QString>
 
 // The main items of an economy module as their overview and import edit them, and the cash
-// registers of a care unit, on the co-class EcAdmin (docs/protocol.md, EcAdmin main items and
+// registers of a care unit and the care unit of a cash register, on the co-class EcAdmin (docs/protocol.md, EcAdmin main items and
 // unit cash registers). Reads: 197 unless the caller has administration rights; changes: 197
 // unless the caller is a system administrator.
 namespace qor::EcMainItemFacade {
@@ -28,6 +28,9 @@ inline const QString kModuleName = QStringLiteral("ModuleName");
 // The cash registers at the care unit by name: EcCashRegID, Name, ModuleName (the name of the
 // register's economy module).
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitCashRegisters{kCoClass, "GetUnitCashRegisters", Read};
+// The care unit of the cash register, none for a register without one: UnitID, Name, Address1,
+// Address2, ZipCode, City.
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterUnits{kCoClass, "GetCashRegisterUnits", Read};
 // The cash register moves to the care unit; 1383 for no such register or unit.
 inline constexpr FacadeOp<void(int ecCashRegId, int unitId)> AddCashRegisterToUnit{kCoClass, "AddCashRegisterToUnit",
                                                                                    Write};
@@ -39,7 +42,7 @@ inline constexpr FacadeOp<void(int ecCashRegId, int unitId)> RemoveCashRegisterF
 // 1510 for deleting an item of an article, a receipt or a rebate.
 inline constexpr FacadeOp<void(FacadeDelta mainItems)> SaveEcItemExtend{kCoClass, "SaveEcItemExtend", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetUnitCashRegisters, AddCashRegisterToUnit,
+inline constexpr FacadeOperationInfo kOperations[] = {GetUnitCashRegisters, GetCashRegisterUnits, AddCashRegisterToUnit,
                                                       RemoveCashRegisterFromUnit, SaveEcItemExtend};
 
 } // namespace qor::EcMainItemFacade

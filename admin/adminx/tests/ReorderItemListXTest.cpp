@@ -93,6 +93,26 @@ TEST_F(ReorderItemListXTest, AnEditedLevelTakesAnyQuantities)
     EXPECT_EQ(Shown(), (QStringList{"NF-500|Norrfeber|300||200|100|20|100"})) << "above the largest order and an empty minimum";
 }
 
+TEST_F(ReorderItemListXTest, QuantitiesAreTypedAndShownAsTheUsersLocaleWritesThem)
+{
+    const QLocale kept;
+    QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+    OnNextModal<TZVEditReorderItem>([](TZVEditReorderItem& dialog) {
+        dialog.Quantity(0).setText("1,5");
+        dialog.Quantity(2).setText("1250");
+        dialog.accept();
+    });
+    Control<QAction>(m_view, "miProperties")->trigger();
+    EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT reorder_qty FROM inv_reorder_levels")).ExecScalar().toDouble(), 1.5);
+    OnNextModal<TZVEditReorderItem>([](TZVEditReorderItem& dialog) {
+        EXPECT_EQ(dialog.Quantity(0).text(), "1,5");
+        EXPECT_EQ(dialog.Quantity(2).text(), "1250") << "no group separator";
+        dialog.reject();
+    });
+    Control<QAction>(m_view, "miProperties")->trigger();
+    QLocale::setDefault(kept);
+}
+
 TEST_F(ReorderItemListXTest, AddingChecksTheReorderLevelAgainstTheOrderLimitsAndOffersOnlyItemsWithoutALevel)
 {
     OnNextModal<TZVEditReorderItem>([&](TZVEditReorderItem& dialog) {

@@ -71,6 +71,8 @@ protected:
             rows << supplier->text(0) + '|' + supplier->text(1) + '|' + supplier->text(2);
             for (int child = 0; child < supplier->childCount(); ++child) {
                 const QTreeWidgetItem* item = supplier->child(child);
+                if (!(item->flags() & Qt::ItemIsSelectable))
+                    continue; // the items' caption row
                 rows << ": " + item->text(1) + '|' + item->text(2) + '|' + item->text(3) + '|' + item->text(4);
             }
         }
@@ -211,6 +213,27 @@ TEST_F(SupplierListXTest, RemovingASupplierRemovesItsItemsFirst)
     Control<QAction>(m_view, "miRemoveSupplier")->trigger();
     EXPECT_TRUE(Shown().isEmpty());
     EXPECT_EQ(Insert("SELECT COUNT(*) FROM inv_supplier_items"), 0);
+}
+
+TEST_F(SupplierListXTest, SuppliersAndTheirItemsAreSortedAndTheItemsCarryTheirOwnCaptions)
+{
+    Exec(QStringLiteral("UPDATE addresses SET name = 'Vårdlager' WHERE address_id = %1").arg(m_addresses[0]));
+    Exec(QStringLiteral("INSERT INTO inv_suppliers (supplier_id, lead_days) VALUES (%1, 0)").arg(m_addresses[2]));
+    m_view.DoRefresh();
+    AddItems("Vårdlager", {{m_plaster, "1", "1"}, {m_gauze, "2", "2"}});
+    EXPECT_EQ(Shown(), (QStringList{"Sjukvårdsbutiken||", "Vårdlager|30 days|EUR", ": Gasbinda|Box|2.00|2",
+                                    ": Plåster||1.00|1"}));
+
+    QTreeWidget& tree = m_view.Tree();
+    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0) << "a supplier without items has no caption row";
+    const QTreeWidgetItem* captions = tree.topLevelItem(1)->child(0);
+    ASSERT_NE(captions, nullptr);
+    QStringList texts;
+    for (int column = 0; column < tree.columnCount(); ++column)
+        texts << captions->text(column);
+    EXPECT_EQ(texts, (QStringList{"Inventory code", "Brand", "UOM", "Unit cost", "Qty"}));
+    EXPECT_FALSE(captions->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled)) << "the caption row is never focused";
+    EXPECT_EQ(tree.headerItem()->text(1), "Credit term") << "the header keeps the suppliers' captions";
 }
 
 TEST_F(SupplierListXTest, ARowWithAnEmptyValueCannotBeOpened)

@@ -33,7 +33,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
+#include <QAbstractItemView>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -121,6 +123,7 @@ TEST_F(EconomyCatalogueTest, AnArticleMadeInTheConsoleIsSoldAtTheCashRegisterWit
     Trigger(Articles(), QStringLiteral("New article"));
     EXPECT_TRUE(ChildTexts(Articles()).contains(QStringLiteral("Vaccination")));
     TZVScopeItem& article = Child(Articles(), QStringLiteral("Vaccination"));
+    EXPECT_EQ(RightAlignedCaptions(article), QStringList({"Fee", "Reimbursement"}));
     EXPECT_EQ(article.SubItems(), QStringList({"700", "VAC"}));
     EXPECT_EQ(RowTexts(article), QStringList({QStringLiteral("%1|Vaccination|%2|%3")
                                                   .arg(ItemId(QStringLiteral("Vaccination")))
@@ -234,6 +237,46 @@ TEST_F(EconomyCatalogueTest, TheItemDialogRefusesWhatIsMissingAndStoresWhatItSho
                            activeChange, Module().Settings(), 0, QString()));
     EXPECT_EQ(activeChange, -1);
     EXPECT_TRUE(value("tax_percentage").isNull());
+}
+
+TEST_F(EconomyCatalogueTest, ChoosingAFunctionSetsReplaceAndATriggerOpensThePaymentList)
+{
+    test::OnNextModal<TZVEditEcItem>([](TZVEditEcItem& dialog) {
+        // Walked down by the keyboard from "Normal": which primary functions check "Replace".
+        const bool replaces[] = {false, true, false, false, true, false, false};
+        for (int function = 1; function < int(std::size(replaces)); ++function) {
+            dialog.RadioButtonAdd->setChecked(true);
+            QTest::keyClick(dialog.ComboBoxFunction, Qt::Key_Down);
+            ASSERT_EQ(dialog.ComboBoxFunction->currentData().toInt(), function);
+            EXPECT_EQ(dialog.RadioButtonReplace->isChecked(), replaces[function]) << "function " << function;
+        }
+        QTest::keyClick(dialog.ComboBoxSecFunction, Qt::Key_Down);
+        EXPECT_TRUE(dialog.ComboBoxPaymentItem->view()->isVisible()) << "a trigger opens the payment list";
+        dialog.ComboBoxPaymentItem->hidePopup();
+        QTest::keyClick(dialog.ComboBoxSecFunction, Qt::Key_Up);
+        EXPECT_FALSE(dialog.ComboBoxPaymentItem->isEnabled());
+        EXPECT_FALSE(dialog.ComboBoxPaymentItem->view()->isVisible());
+        dialog.reject();
+    });
+    int itemId = 0;
+    int activeChange = 0;
+    EXPECT_FALSE(EditEcItem(itemId, Module().GetSessionTicket(), Module().GetServerName(), true, Module().EcModuleID(),
+                            activeChange, Module().Settings(), ItemTypeId(QStringLiteral("Besök")), QString()));
+
+    // Opening a stored free-pass item keeps the fee kind it was stored with.
+    itemId = Stored(QStringLiteral("UPDATE ec_items SET primary_function = 1, replace_fee = false WHERE ec_item_id = "
+                                   "(SELECT min(ec_item_id) FROM ec_items WHERE ec_module_id = (SELECT ec_module_id FROM "
+                                   "ec_modules WHERE name = :name)) RETURNING ec_item_id"),
+                    QStringLiteral("Ekonomi Norrby"))
+                 .toInt();
+    ASSERT_GT(itemId, 0);
+    test::OnNextModal<TZVEditEcItem>([](TZVEditEcItem& dialog) {
+        EXPECT_EQ(dialog.ComboBoxFunction->currentData().toInt(), 1);
+        EXPECT_TRUE(dialog.RadioButtonAdd->isChecked());
+        dialog.reject();
+    });
+    EXPECT_FALSE(EditEcItem(itemId, Module().GetSessionTicket(), Module().GetServerName(), false, Module().EcModuleID(),
+                            activeChange, Module().Settings(), 0, QString()));
 }
 
 TEST_F(EconomyCatalogueTest, OnlyTheMainItemTypeOfASwePrivateApplicationHasReimbursementDetails)
@@ -365,6 +408,18 @@ TEST_F(EconomyCatalogueTest, AWizardThatSkipsEveryItemTypeGivesAnArticleThatFini
     Trigger(Articles(), QStringLiteral("New article"));
     EXPECT_EQ(Stored(count, QString()).toInt(), before);
     EXPECT_EQ(m_dialogs.Calls().size(), 1u);
+
+    // A step whose item type has no active items offers nothing to go on with.
+    Stored(QStringLiteral("UPDATE ec_items SET active = FALSE WHERE ec_item_type_id = (SELECT ec_item_type_id FROM "
+                          "ec_item_types WHERE name = :name)"),
+           QStringLiteral("Besök"));
+    test::OnNextModal<TFormEcArticleWiz>([](TFormEcArticleWiz& step) {
+        EXPECT_EQ(step.GridItems->topLevelItemCount(), 0);
+        EXPECT_FALSE(step.ButtonNext->isEnabled());
+        EXPECT_TRUE(step.ButtonSkip->isEnabled());
+        step.ButtonCancel->click();
+    });
+    Trigger(Articles(), QStringLiteral("New article"));
 }
 
 TEST_F(EconomyCatalogueTest, ANewArticleWithTheItemsOfAnotherIsOnlyMadeAfterYes)

@@ -422,6 +422,7 @@ TEST_F(EconomyCodeSystemTest, MainItemsFollowTheUnitsFilterValueAndGetTheirOneIt
     mainItems.Populate();
     EXPECT_EQ(mainItems.ScopeItems().Count(), 0) << "a unit without filter value lists nothing";
     EXPECT_EQ(mainItems.ResultItems().Count(), 0);
+    EXPECT_EQ(RightAlignedCaptions(mainItems), QStringList({"Reimbursement", "Units"}));
 
     // The filter value as stored, blanks and all, selects the items.
     SqlQuery(m_world.Db(),

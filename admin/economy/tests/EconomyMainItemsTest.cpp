@@ -6,6 +6,7 @@
 #include "EconomyTreeFixture.h"
 #include "MainEcItemsXML.h"
 #include "ModalDialogs.h"
+#include "RecordedHelp.h"
 #include "ServerTestData.h"
 #include "UnitCashRegisterNodes.h"
 #include "XmlError.h"
@@ -341,13 +342,16 @@ TEST_F(EconomyMainItemsTest, ACareUnitListsItsCashRegistersAndTakesOneOfAnApplic
               QStringList({"Kassa Fotvård|Fotvård Norrby", "Kassa Privatvård|Privatvård Norrby"}))
         << "a cash register stands at one unit";
 
+    test::RecordedHelp help;
     test::OnNextModal<TFormAddCashRegisterToUnit>([](TFormAddCashRegisterToUnit& dialog) {
         EXPECT_EQ(dialog.GridCashRegisters->count(), 0);
         EXPECT_FALSE(dialog.ButtonOK->isEnabled()) << "nothing to add";
+        dialog.findChild<QPushButton*>(QStringLiteral("ButtonHelp"))->click();
         dialog.reject();
     });
     Trigger(oesterby, QStringLiteral("Add cash register"));
     EXPECT_EQ(oesterby.ResultItems().Count(), 1);
+    EXPECT_EQ(help.contexts.size(), 1) << "Help opens the dialog's help";
 }
 
 } // namespace

@@ -116,6 +116,15 @@ protected:
             .Bind(QStringLiteral("type"), ecItemTypeId)
             .Exec();
     }
+    static QStringList RightAlignedCaptions(const TScopeItem& node)
+    {
+        QStringList captions;
+        for (const TResultColumn& column : node.Columns) {
+            if (column.Alignment & Qt::AlignRight)
+                captions.append(column.Caption);
+        }
+        return captions;
+    }
     static QStringList ColumnCaptions(const TScopeItem& node)
     {
         QStringList captions;

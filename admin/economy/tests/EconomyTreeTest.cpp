@@ -2,6 +2,7 @@
 #include "AdminServerWorld.h"
 #include "AdminViewLoader.h"
 #include "CashRegisterNodes.h"
+#include "CashRegisterUnits.h"
 #include "CashRegisterUsers.h"
 #include "ComputerModule.h"
 #include "ComputerRootModule.h"
@@ -48,7 +49,7 @@ TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
     EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1"}));
     EXPECT_EQ(ChildTexts(UnitsOfKassa1()), QStringList({"Mottagning Norrby"}));
     TZVScopeItem& kassa = Child(Registers(), QStringLiteral("Kassa 1"));
-    EXPECT_EQ(ChildTexts(kassa), QStringList({kUnitCaption, "Users"}));
+    EXPECT_EQ(ChildTexts(kassa), QStringList({kUnitCaption, "Units", "Users"}));
     auto& users = Child<TZVUserRootInEcCashRegItem>(kassa, QStringLiteral("Users"));
     users.Populate();
     ASSERT_EQ(users.ResultItems().Count(), 1);
@@ -148,6 +149,9 @@ TEST_F(EconomyTreeTest, ItemTypesAreListedByActivityAndType)
     EXPECT_EQ(Child(ItemTypes(), QStringLiteral("Inactive item types")).ContextMenu, nullptr);
     TZVScopeItem& besok = Child(ItemTypes(), QStringLiteral("Besök"));
     EXPECT_EQ(ColumnCaptions(besok), QStringList({"Order", "ID", "Item", "Fee", "Reimbursement"}));
+    EXPECT_EQ(RightAlignedCaptions(besok), QStringList({"Fee", "Reimbursement"}));
+    EXPECT_EQ(RightAlignedCaptions(Child(ItemTypes(), QStringLiteral("Inactive items"))),
+              QStringList({"Fee", "Reimbursement"}));
     EXPECT_EQ(besok.ImageIndex(), kImageEcRow);
     EXPECT_FALSE(besok.HasChildren());
     EXPECT_TRUE(m_dialogs.Calls().empty());
@@ -250,6 +254,39 @@ TEST_F(EconomyTreeTest, AUnitIsUnlinkedFromACashRegisterAndLinkedAgainFromThePic
     TriggerNew(units);
     EXPECT_EQ(ChildTexts(units), QStringList({"Mottagning Norrby"}));
     EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(EconomyTreeTest, ACashRegistersCareUnitIsListedAndMovedFromTheCashRegister)
+{
+    auto& careUnits = Child<TZVUnitRootInEcCashRegItem>(Child(Registers(), QStringLiteral("Kassa 1")), QStringLiteral("Units"));
+    careUnits.Populate();
+    careUnits.SetExpanded(true);
+    ASSERT_EQ(careUnits.ResultItems().Count(), 1);
+    EXPECT_EQ(careUnits.ResultItems().At(0).Text(), "Vårdcentralen Norrby");
+
+    QString chosen;
+    test::OnNextModal<TZVAddItems>([&chosen](TZVAddItems& picker) {
+        ASSERT_GT(picker.SrcList().count(), 0);
+        for (int i = 0; i < picker.SrcList().count(); ++i)
+            EXPECT_NE(picker.SrcList().item(i)->text(), "Vårdcentralen Norrby") << "the register's unit is not offered";
+        chosen = picker.SrcList().item(0)->text();
+        picker.SrcList().item(0)->setSelected(true);
+        picker.accept();
+    });
+    TriggerNew(careUnits, QStringLiteral("Add unit"));
+    ASSERT_EQ(careUnits.ResultItems().Count(), 1) << "a cash register stands at one care unit";
+    EXPECT_EQ(careUnits.ResultItems().At(0).Text(), chosen);
+    EXPECT_EQ(Stored(QStringLiteral("SELECT u.name FROM ec_cash_registers r JOIN units u ON u.unit_id = r.unit_id "
+                                    "WHERE r.name = :name"),
+                     QStringLiteral("Kassa 1"))
+                  .toString(),
+              chosen);
+
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    careUnits.OnResultDelete(careUnits.ResultItems().At(0));
+    EXPECT_EQ(careUnits.ResultItems().Count(), 1) << "the register keeps its one unit";
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to remove unit %1 ?").arg(chosen));
 }
 
 TEST_F(EconomyTreeTest, AUnitsCareProvidersAndCareUnitsAreKeptUnderTheUnitOnly)

@@ -380,6 +380,12 @@ TEST_F(InventoryNodesTest, UsersJoinAndLeaveADepartmentAndItemsAreKeptAtItsLocat
     EXPECT_EQ(ChildTexts(locations), (QStringList{"Förråd källare", "Hylla A", "Hylla B", "Kyl", "Kylskåp 1", "Kylskåp 2"}));
 
     SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A'), ('Gammal', 'D')")).Exec();
+    auto& demoShelf = dynamic_cast<TZVLocationItem&>(Expanded(locations.FindChild("Hylla A")));
+    ASSERT_EQ(RowTexts(demoShelf), (QStringList{"Norrfeber"})) << "the demo keeps its item on a shelf";
+    PickNext<TZVAddItems>({}, offered, ItemsList, ConfirmItems);
+    demoShelf.Module().Action->trigger();
+    EXPECT_EQ(offered, (QStringList{"Plåster"})) << "an item at the location is not offered again";
+    EXPECT_EQ(RowTexts(demoShelf), (QStringList{"Norrfeber"}));
     auto& shelf = dynamic_cast<TZVLocationItem&>(Expanded(locations.FindChild("Kyl")));
     PickNext<TZVAddItems>({"Plåster"}, offered, ItemsList, ConfirmItems);
     shelf.Module().Action->trigger();

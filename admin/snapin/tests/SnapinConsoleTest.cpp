@@ -289,6 +289,31 @@ TEST_F(SnapinConsoleTest, TheResultPaneShowsTheSelectedNodesRowsUnderItsColumns)
     EXPECT_EQ(list->topLevelItemCount(), 2);
 }
 
+TEST_F(SnapinConsoleTest, AColumnsAlignmentHoldsForItsCaptionRowsAndListedChildren)
+{
+    m_root.Columns = {{"Name", 150}, {"Fee", 100, Qt::AlignRight}};
+    Node& folder = m_root.ScopeItems().Add<Node>("Visits");
+    folder.Columns = m_root.Columns;
+    folder.SetSubItems({"350,00"});
+    Node& articles = folder.ScopeItems().Add<Node>("Articles");
+    articles.Columns = m_root.Columns;
+    articles.ResultItems().Add<Row>("Visit", QStringList{"200,00"});
+    QTreeWidget* list = m_console.ResultList();
+    const auto alignment = [](const QTreeWidgetItem* item, int column) {
+        return Qt::Alignment(item->textAlignment(column)) & Qt::AlignHorizontal_Mask;
+    };
+    for (Node* shown : {&m_root, &articles}) {
+        shown->Select();
+        ASSERT_EQ(list->topLevelItemCount(), 1) << shown->Text().toStdString();
+        EXPECT_EQ(alignment(list->headerItem(), 1), Qt::AlignRight);
+        EXPECT_EQ(alignment(list->topLevelItem(0), 1), Qt::AlignRight) << shown->Text().toStdString();
+        EXPECT_EQ(alignment(list->topLevelItem(0), 0), Qt::AlignLeft);
+    }
+    folder.Columns = {{"Name", 150}, {"Title", 100}};
+    folder.Select();
+    EXPECT_EQ(alignment(list->headerItem(), 1), Qt::AlignLeft) << "another node's columns align on their own";
+}
+
 TEST_F(SnapinConsoleTest, AViewWhosePlugInIsMissingIsToldInThePane)
 {
     bool started = false;

@@ -1,5 +1,6 @@
 #include "EconomyAdmin.h"
 
+#include "AdminUnitFacade.h"
 #include "CallContext.h"
 #include "Dispatcher.h"
 #include "EcAdminFacade.h"
@@ -35,6 +36,18 @@ FacadeDataSet UnitCashRegisters(CallContext& context, int unitId)
     return ExecToDataSet(query, {IntegerField(kEcCashRegID), TextField(kName, 100), TextField(kModuleName, 100)});
 }
 
+FacadeDataSet CashRegisterUnits(CallContext& context, int ecCashRegId)
+{
+    RequireSystemAdmin(context);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name, NULLIF(a.address1, '') AS "
+                                                "Address1, NULLIF(a.address2, '') AS Address2, NULLIF(a.zip_code, '') AS "
+                                                "ZipCode, NULLIF(a.city, '') AS City FROM ec_cash_registers r JOIN units u "
+                                                "ON u.unit_id = r.unit_id LEFT JOIN unit_addresses a ON a.unit_id = "
+                                                "u.unit_id WHERE r.ec_cash_reg_id = :id"));
+    query.Bind(QStringLiteral("id"), ecCashRegId);
+    return ExecToDataSet(query, AdminUnitFacade::UnitListFields());
+}
+
 void AddToUnit(CallContext& context, int ecCashRegId, int unitId)
 {
     RequireSystemAdmin(context);
@@ -64,6 +77,7 @@ void RemoveFromUnit(CallContext& context, int ecCashRegId, int unitId)
 void EconomyAdmin::RegisterUnitCashRegisterOperations(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetUnitCashRegisters, FacadeCaller::UnitAdministrator, UnitCashRegisters);
+    dispatcher.Register(GetCashRegisterUnits, FacadeCaller::SystemAdministrator, CashRegisterUnits);
     dispatcher.Register(AddCashRegisterToUnit, FacadeCaller::SystemAdministrator, AddToUnit);
     dispatcher.Register(RemoveCashRegisterFromUnit, FacadeCaller::SystemAdministrator, RemoveFromUnit);
 }

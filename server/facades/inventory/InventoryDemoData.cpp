@@ -330,6 +330,11 @@ void AddInventoryDemoData(Database& database)
     itemKeys.insert(QStringLiteral("item"), AddDemoItem(writer));
     writer.Ensure(QStringLiteral("SELECT unit_item_id FROM inv_unit_items WHERE unit_id = :unit AND inventory_id = :item"),
                   QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id) VALUES (:unit, :item)"), itemKeys);
+    writer.Ensure(QStringLiteral("SELECT location_item_id FROM inv_location_items WHERE unit_id = :unit AND department_id = "
+                                 ":department AND location_id = :location AND inventory_id = :item"),
+                  QStringLiteral("INSERT INTO inv_location_items (unit_id, department_id, location_id, inventory_id) "
+                                 "VALUES (:unit, :department, :location, :item)"),
+                  itemKeys);
     itemKeys.insert(QStringLiteral("category"), EnsureListedTerm(writer, QString::fromUtf8(kDemoPriceCategory), {},
                                                                  InventoryAdminFacade::kPriceCategoryTermList));
     itemKeys.insert(QStringLiteral("price"), kDemoPrice);

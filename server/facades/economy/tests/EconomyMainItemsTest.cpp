@@ -1,3 +1,4 @@
+#include "AdminUnitFacade.h"
 #include "DataSetField.h"
 #include "EcAdminFacade.h"
 #include "EcCodeSystemFacade.h"
@@ -137,10 +138,16 @@ TEST_P(EconomyMainItemsTest, ACashRegisterMovesToTheUnitItIsAddedToAndStaysAtIts
               QStringList({"Desk S"}))
         << "a unit administrator those of his unit";
 
+    const auto unitsOfDeskS = [&] {
+        return Column(*FacadeProxy::Call(m_admin, GetCashRegisterUnits, m_deskS), AdminUnitFacade::Fields::kUnitID);
+    };
+    EXPECT_EQ(unitsOfDeskS(), QStringList({QString::number(m_soderby)}));
     FacadeProxy::Call(m_admin, AddCashRegisterToUnit, m_deskS, m_norrby);
     EXPECT_EQ(Column(*FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_norrby), Fields::kName),
               QStringList({"Desk 1", "Desk 2", "Desk S"}));
     EXPECT_EQ(FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_soderby)->RecordCount(), 0);
+    EXPECT_EQ(unitsOfDeskS(), QStringList({QString::number(m_norrby)})) << "the register's one unit";
+    EXPECT_EQ(FacadeProxy::Call(m_admin, GetCashRegisterUnits, 99999)->RecordCount(), 0);
 
     const QList<std::pair<const char*, std::pair<std::function<void()>, int>>> refused = {
         {"stays at its unit",
@@ -156,6 +163,8 @@ TEST_P(EconomyMainItemsTest, ACashRegisterMovesToTheUnitItIsAddedToAndStaysAtIts
         {"unit administrator's move",
          {[&] { FacadeProxy::Call(m_unitAdmin, AddCashRegisterToUnit, m_deskS, m_soderby); }, kRightsRequired}},
         {"plain user's read", {[&] { FacadeProxy::Call(Anna(), GetUnitCashRegisters, m_norrby); }, kRightsRequired}},
+        {"unit administrator's read of a register's unit",
+         {[&] { FacadeProxy::Call(m_unitAdmin, GetCashRegisterUnits, m_deskS); }, kRightsRequired}},
         {"another unit's administrator's read",
          {[&] { FacadeProxy::Call(m_unitAdmin, GetUnitCashRegisters, m_norrby); }, kOutsideAdminUnitsCode}},
     };

@@ -3,6 +3,7 @@
 #include "CoreSchema.h"
 #include "DataSetField.h"
 #include "EconomyStore.h"
+#include "FrameSetSchema.h"
 #include "PatientSchema.h"
 #include "ReportPluginSchema.h"
 #include "ServerTestData.h"
@@ -14,7 +15,8 @@ namespace qor::test {
 
 QList<Migration> EconomyServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportPluginMigrations() + EconomyMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportPluginMigrations() +
+           EconomyMigrations();
 }
 
 void EconomyServer::RegisterFacades(Dispatcher& dispatcher) const
