@@ -1,3 +1,4 @@
+#include "ActionCategory.h"
 #include "AttestationFacade.h"
 #include "Attestation_Data.h"
 #include "Attestation_OverView.h"
@@ -5,6 +6,7 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "ModuleMenuPlaces.h"
+#include "ZVActionManager.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "WorklistFixture.h"
@@ -77,11 +79,15 @@ protected:
     TZVAttestationData m_module{nullptr};
 };
 
-TEST(AttestationMenuTest, TheItemGoesUnderTrackingInEveryContainer)
+TEST(AttestationMenuTest, TheItemGoesUnderTrackingInEveryContainerAndItsActionIsAnOverview)
 {
     EXPECT_EQ(test::ModuleMenuPlaces<TZVAttestationData>({"Signera1"}),
               (QStringList{"My work: Signera1 OvTracking", "casebook: Signera1 OvTracking",
                            "patient administration: Signera1 OvTracking"}));
+    TZVAttestationData module{nullptr};
+    QAction* action = module.ModuleActions().FindAction(QStringLiteral("act0BAttestation"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(ActionCategory(*action), QStringLiteral("catOverView"));
 }
 
 TEST_F(AttestationOverViewTest, OwnEntriesStandUnderTheirPatientsAndOnlyAvailableModulesAreEnabled)
