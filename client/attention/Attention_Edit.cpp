@@ -44,8 +44,8 @@ std::optional<TAtcChoice> ChooseWithDialog(QWidget* owner)
 TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
     : TZVToolFrame(owner),
       m_chooseAtc(ChooseWithDialog),
-      m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
-      m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
+      m_btnSave(nullptr),
+      m_btnSign(nullptr),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New attention"));
@@ -53,6 +53,8 @@ TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
     SetModuleId(TModuleID::miAttention);
     SetHelpContext(this, kHelpContext);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
+    m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
     SetToolButtonTag(*m_btnSign, kSignTag);
     m_btnSave->setEnabled(false);

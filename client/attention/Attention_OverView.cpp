@@ -8,6 +8,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "NoteToolBar.h"
@@ -205,7 +206,8 @@ void TfrmAttentionOverView::AddLine(TZVTreeListRow& group, const DataSet& rows)
     SetSignStateCell(line, colSign, rows);
     SetCellText(line, colVersion, number(QStringLiteral("Version")));
     if (!AttentionRows::IsCurrent(rows)) {
-        SetCellText(line, colDiscontinued, ShortDateOf(rows, kCanceledDate));
+        const Field& canceled = rows.FieldByName(kCanceledDate);
+        SetCellText(line, colDiscontinued, canceled.IsNull() ? QString() : DateTimeToStr(canceled.AsDateTime()));
         SetCellText(line, colCancelDataRowID, number(kCancelDataRowID));
     }
     SetCellText(line, colComment, rows.FieldByName(kComment).AsString().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));

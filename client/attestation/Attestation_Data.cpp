@@ -21,7 +21,7 @@ constexpr QSize kMiniDefaultSize{380, 265};
 TZVAttestationData::TZVAttestationData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_attestation(AddModuleAction(QStringLiteral("act0BAttestation"), tr("Attestation"), kAttestationImageIndex,
-                                    [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                                    TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Attestations"));
     SetOrgImageIndex(kAttestationImageIndex);

@@ -213,7 +213,8 @@ void TfrmAttestationOverView::Sign(const TZVTreeListRow& row)
 void TfrmAttestationOverView::SignSelected()
 {
     TZVTreeList& list = *List();
-    if (list.GetCheckedCount() > 0) {
+    const bool signChecked = list.GetCheckedCount() > 0;
+    if (signChecked) {
         const TWaitCursor wait;
         list.BeginUpdate();
         const auto endUpdate = qScopeGuard([&list] { list.EndUpdate(); });
@@ -228,7 +229,7 @@ void TfrmAttestationOverView::SignSelected()
         }
     }
     TZVTreeListRow* focus = list.GetRowCount() > 0 ? list.GetRow(0) : nullptr;
-    if (TZVTreeListRow* row = Focused(); list.GetCheckedCount() == 0 && IsEntryRow(row)) {
+    if (TZVTreeListRow* row = Focused(); !signChecked && IsEntryRow(row)) {
         // The row to focus stays in the list: it is outside the rows removed with this one.
         focus = RowAfterRemoving(row);
         Sign(*row);

@@ -101,7 +101,7 @@ void TfrmCaseMyWorkOverView::BuildControls()
                                       .showPreview = [this] { ShowPreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
     QList<TZVTreeList::ColumnDef> columns = {{tr("Case types"), 70}, {tr("Patient ID"), 85},   {tr("Name"), 120},
-                                             {tr("Case name"), 70},  {tr("Started"), 80},     {tr("Ended"), 80},
+                                             {tr("Case name"), 70},  {tr("Started"), 70},     {tr("Ended"), 70},
                                              {tr("Care provider"), 120}, {tr("Casebook"), 70}, {tr("Comment"), 100}};
     while (columns.size() < kColumnCount)
         columns.append({QString(), 0, false});

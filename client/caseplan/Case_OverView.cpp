@@ -191,7 +191,7 @@ void TfrmCaseOverView::BuildControls()
 void TfrmCaseOverView::SetUpColumns()
 {
     QList<TZVTreeList::ColumnDef> columns = {
-        {tr("Name"), 180}, {QString(), 20}, {QString(), 20}, {tr("Status"), 40}, {tr("From"), 80}, {tr("To"), 80},
+        {tr("Name"), 180}, {QString(), 20}, {QString(), 20}, {tr("Status"), 40}, {tr("From"), 70}, {tr("To"), 70},
         {tr("Init"), 30},  {tr("Ver"), 30, false}, {tr("Comment"), 100}};
     while (columns.size() < kColumnCount)
         columns.append({QString(), 0, false});

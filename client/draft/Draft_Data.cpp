@@ -27,7 +27,7 @@ namespace qor {
 TZVDraftData::TZVDraftData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewDraft(AddModuleAction(QStringLiteral("act0BViewDraft"), tr("Draft"), kDraftImageIndex,
-                                  [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                                  TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Draft"));
     SetOrgImageIndex(kDraftImageIndex);

@@ -7,6 +7,7 @@
 #include "IGrowthChart.h"
 #include "ZVPatient.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace qor {
@@ -120,12 +121,16 @@ QString GrowthPointHint(const TGrowthNamedValues& visit, const QString& field)
     const double value = visit.Number(field);
     if (value <= 0)
         return date;
+    const auto measured = [&date, value](const char* word, const char* unit) {
+        return date + u' ' + QCoreApplication::translate("GrowthPointHint", word) + QStringLiteral(": ") +
+               ShortestFloatText(value) + u' ' + QLatin1String(unit);
+    };
     if (field == QLatin1String("Height"))
-        return date + QStringLiteral(" Length: ") + ShortestFloatText(value) + QStringLiteral(" cm");
+        return measured(QT_TRANSLATE_NOOP("GrowthPointHint", "Length"), "cm");
     if (field == QLatin1String("Weight"))
-        return date + QStringLiteral(" Weight: ") + ShortestFloatText(value) + QStringLiteral(" kg");
+        return measured(QT_TRANSLATE_NOOP("GrowthPointHint", "Weight"), "kg");
     if (field == QLatin1String("HeadCirc"))
-        return date + QStringLiteral(" Head: ") + ShortestFloatText(value) + QStringLiteral(" cm");
+        return measured(QT_TRANSLATE_NOOP("GrowthPointHint", "Head"), "cm");
     if (field == QLatin1String("BMI"))
         return date + QStringLiteral(" BMI: ") + QLocale().toString(value, 'g', 3);
     return date;

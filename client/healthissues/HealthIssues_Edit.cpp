@@ -1,18 +1,17 @@
 #include "HealthIssues_Edit.h"
 
 #include "AdminHealthIssuesFacade.h"
-#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "HealthIssueDetails.h"
 #include "HealthIssueFacade.h"
+#include "HealthIssueForm.h"
 #include "HealthIssues_Data.h"
 #include "HelpService.h"
 #include "ZVShadowPanel.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
+#include <QListWidget>
 
 namespace qor {
 
@@ -20,17 +19,12 @@ using namespace HealthIssueFacade::Fields;
 
 TfrmHealthIssuesEdit::TfrmHealthIssuesEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowEditFrame(owner, TModuleID::miHealthIssue, tr("New health issue"), tr("Edit health issue"), bus),
-      m_registers(Named(new QComboBox(BackPanel()), QStringLiteral("cmbRegisters"))),
-      m_name(Named(new QLabel(BackPanel()), QStringLiteral("lblName"))),
-      m_details(Named(new THealthIssueDetails(BackPanel()), QStringLiteral("Details")))
+      m_form(BuildHealthIssueForm(*BackPanel()))
 {
     SetHelpContext(this, kHelpContext);
-    m_registers->setEnabled(false);
-    auto* layout = new QFormLayout(BackPanel());
-    layout->addRow(tr("Registers:"), m_registers);
-    layout->addRow(tr("Name"), m_name);
-    layout->addRow(m_details);
-    connect(m_details, &THealthIssueDetails::Edited, this, [this] { MarkModified(); });
+    m_form.registers->setEnabled(false);
+    m_form.items->setEnabled(false);
+    connect(m_form.details, &THealthIssueDetails::Edited, this, [this] { MarkModified(); });
 }
 
 // The issue types offered, and the row's register as the only one, disabled.
@@ -38,11 +32,11 @@ void TfrmHealthIssuesEdit::FillLists(const DataSet& row)
 {
     TZVHealthIssuesData& module = HealthIssuesModuleOf(*this);
     const std::unique_ptr<DataSet> types = module.IssueTypes();
-    m_details->FillIssueTypes(*types);
+    m_form.details->FillIssueTypes(*types);
     const std::unique_ptr<DataSet> registers = module.Registers();
     const QString name = RegisterName(*registers, row);
     if (!name.isEmpty())
-        m_registers->addItem(name, row.FieldByName(kHealthIssuesListID).AsInteger());
+        m_form.registers->addItem(name, row.FieldByName(kHealthIssuesListID).AsInteger());
     m_listsFilled = true;
 }
 
@@ -50,13 +44,15 @@ void TfrmHealthIssuesEdit::ShowRow(const DataSet& row)
 {
     if (!m_listsFilled)
         FillLists(row);
-    m_name->setText(row.FieldByName(kName).AsString());
-    m_details->Show(row);
+    m_form.picked->clear();
+    m_form.picked->addItem(row.FieldByName(kName).AsString());
+    m_form.picked->setCurrentRow(0);
+    m_form.details->Show(row);
 }
 
 void TfrmHealthIssuesEdit::StoreRow(DataSet& row)
 {
-    m_details->Store(row);
+    m_form.details->Store(row);
 }
 
 bool TfrmHealthIssuesEdit::Save()

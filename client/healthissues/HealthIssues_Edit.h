@@ -1,16 +1,13 @@
 #pragma once
 
+#include "HealthIssueForm.h"
 #include "ZVDataRowEditFrame.h"
-
-class QComboBox;
-class QLabel;
 
 namespace qor {
 
-class THealthIssueDetails;
-
-// One health issue (mcEdit): its register and name as they are, its details to change, the note
-// strip with its versions. Saving a discontinued issue also announces its discontinuation row as
+// One health issue (mcEdit) in the editor's form: its register, the register's issues and the
+// pickers disabled, the issue as the one selected entry, its details to change, the note strip
+// with its versions. Saving a discontinued issue also announces its discontinuation row as
 // changed.
 class TfrmHealthIssuesEdit : public TZVDataRowEditFrame {
     Q_OBJECT
@@ -22,8 +19,9 @@ public:
 
     bool Save() override;
 
-    THealthIssueDetails& Details() const { return *m_details; }
-    QComboBox& Registers() const { return *m_registers; }
+    THealthIssueDetails& Details() const { return *m_form.details; }
+    QComboBox& Registers() const { return *m_form.registers; }
+    const THealthIssueForm& Form() const { return m_form; }
 
 protected:
     void ShowRow(const DataSet& row) override;
@@ -32,9 +30,7 @@ protected:
 private:
     void FillLists(const DataSet& row);
 
-    QComboBox* m_registers;
-    QLabel* m_name;
-    THealthIssueDetails* m_details;
+    THealthIssueForm m_form;
     bool m_listsFilled = false;
 };
 

@@ -8,6 +8,7 @@
 #include "DateUtils.h"
 #include "HealthIssueDetails.h"
 #include "HealthIssueFacade.h"
+#include "HealthIssueForm.h"
 #include "HealthIssueSettings.h"
 #include "HealthIssues_Data.h"
 #include "HelpService.h"
@@ -16,14 +17,12 @@
 #include "ZVShadowPanel.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -33,15 +32,6 @@ using namespace HealthIssueFacade::Fields;
 namespace Registers = AdminHealthIssuesFacade::Fields;
 
 constexpr int kItemIdRole = Qt::UserRole;
-
-QWidget* Labelled(QWidget* parent, QVBoxLayout& layout, const QString& caption, QWidget* control)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(control);
-    layout.addWidget(label);
-    layout.addWidget(control);
-    return control;
-}
 
 // The party's patient, casebook, unit, care provider, working date, use of time and private mark
 // on every new row.
@@ -79,52 +69,24 @@ TfrmHealthIssuesNew::TfrmHealthIssuesNew(QWidget* owner, TZVBusDispatcher& bus) 
             CloseFrame();
     });
     connect(sign, &QToolButton::clicked, this, &TfrmHealthIssuesNew::btnSignClick);
-    auto* paper = new QGridLayout(BackPanel());
-    paper->addWidget(CreateRegisterSide(), 0, 0);
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_btnAdd);
-    buttons->addWidget(m_btnDelete);
-    buttons->addStretch();
-    paper->addLayout(buttons, 0, 1);
-    paper->addWidget(CreatePickedSide(), 0, 2);
-}
-
-TfrmHealthIssuesNew::~TfrmHealthIssuesNew() = default;
-
-QWidget* TfrmHealthIssuesNew::CreateRegisterSide()
-{
-    auto* side = new QWidget(BackPanel());
-    auto* layout = new QVBoxLayout(side);
-    m_registers = static_cast<QComboBox*>(
-        Labelled(side, *layout, tr("Registers:"), Named(new QComboBox(side), QStringLiteral("cmbRegisters"))));
-    m_items = static_cast<QListWidget*>(
-        Labelled(side, *layout, tr("Health Issues:"), Named(new QListWidget(side), QStringLiteral("TreeList"))));
-    m_btnAdd = Named(new QPushButton(tr("&Add"), BackPanel()), QStringLiteral("btnAdd"));
-    m_btnDelete = Named(new QPushButton(tr("&Delete"), BackPanel()), QStringLiteral("btnDelete"));
-    m_btnAdd->setEnabled(false);
-    m_btnDelete->setEnabled(false);
+    const THealthIssueForm form = BuildHealthIssueForm(*BackPanel());
+    m_registers = form.registers;
+    m_items = form.items;
+    m_btnAdd = form.add;
+    m_btnDelete = form.remove;
+    m_pickedList = form.picked;
+    m_details = form.details;
     connect(m_registers, &QComboBox::activated, this, &TfrmHealthIssuesNew::RegisterChanged);
     connect(m_btnAdd, &QPushButton::clicked, this, &TfrmHealthIssuesNew::btnAddClick);
     connect(m_btnDelete, &QPushButton::clicked, this, &TfrmHealthIssuesNew::btnDeleteClick);
     connect(m_items, &QListWidget::itemDoubleClicked, this, [this] { btnAddClick(); });
-    m_items->installEventFilter(this);
-    return side;
-}
-
-QWidget* TfrmHealthIssuesNew::CreatePickedSide()
-{
-    auto* side = new QWidget(BackPanel());
-    auto* layout = new QVBoxLayout(side);
-    m_pickedList = static_cast<QListWidget*>(Labelled(side, *layout, tr("Selected health issues:"),
-                                                      Named(new QListWidget(side), QStringLiteral("Grid"))));
-    m_details = Named(new THealthIssueDetails(side), QStringLiteral("Details"));
-    layout->addWidget(m_details);
     connect(m_pickedList, &QListWidget::currentRowChanged, this, &TfrmHealthIssuesNew::ShowPicked);
     connect(m_details, &THealthIssueDetails::Edited, this, &TfrmHealthIssuesNew::StorePicked);
+    m_items->installEventFilter(this);
     m_pickedList->installEventFilter(this);
-    return side;
 }
+
+TfrmHealthIssuesNew::~TfrmHealthIssuesNew() = default;
 
 void TfrmHealthIssuesNew::LoadUserSettings(TRegItem& item)
 {

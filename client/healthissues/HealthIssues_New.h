@@ -46,8 +46,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* CreateRegisterSide();
-    QWidget* CreatePickedSide();
     void FillRegisters();
     void RegisterChanged();
     void ShowPicked(int index);

@@ -30,6 +30,11 @@ TfrmMeasureMini::TfrmMeasureMini(QWidget* owner, TZVBusDispatcher& bus)
     resize(kDefaultSize);
 }
 
+QString TfrmMeasureMini::GetNewCaption() const
+{
+    return tr("procedure");
+}
+
 void TfrmMeasureMini::LoadData()
 {
     LoadNewestRows(

@@ -18,6 +18,7 @@ public:
 
     // Facade errors pass.
     void LoadData() override;
+    QString GetNewCaption() const override;
 };
 
 } // namespace qor

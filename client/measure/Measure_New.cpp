@@ -40,20 +40,17 @@ constexpr int kListDelayMs = 500;
 using namespace MeasureFacade;
 
 // A found or listed procedure: its name, code and list in the item's roles.
-enum TPickRole { roleCode = Qt::UserRole, roleListID, roleFolder };
+enum TPickRole { roleListID = Qt::UserRole, roleFolder };
 
 QString Text(const DataSet& data, const QString& field)
 {
     return data.FieldByName(field).AsString();
 }
 
-QListWidgetItem* Found(QListWidget& list, const QString& name, const QString& code, int listID)
+void Found(QTreeWidget& list, const QString& name, const QString& code, int listID)
 {
-    auto* item = new QListWidgetItem(code.isEmpty() ? name : code + QStringLiteral("  ") + name, &list);
-    item->setData(Qt::UserRole + 10, name);
-    item->setData(roleCode, code);
-    item->setData(roleListID, listID);
-    return item;
+    auto* item = new QTreeWidgetItem(&list, {name, code});
+    item->setData(0, roleListID, listID);
 }
 
 void GoTo(DataSet& rows, int row)
@@ -72,8 +69,9 @@ TfrmMeasureNew::TfrmMeasureNew(QWidget* owner, TZVBusDispatcher& bus)
       m_edtMSeek(Named(new QLineEdit(this), QStringLiteral("edtMSeek"))),
       m_btnSeek(Named(new QPushButton(tr("Find"), this), QStringLiteral("btnSeek"))),
       m_cbFulltextSearch(Named(new QCheckBox(tr("Freetext search"), this), QStringLiteral("cbFulltextSearch"))),
-      m_cxgMeasure(Named(new QListWidget(this), QStringLiteral("cxgMeasure"))),
+      m_cxgMeasure(Named(new QTreeWidget(this), QStringLiteral("cxgMeasure"))),
       m_cxtlMeasureFolder(Named(new QTreeWidget(this), QStringLiteral("cxtlMeasureFolder"))),
+      m_memMeasureFullName(Named(new QPlainTextEdit(this), QStringLiteral("memMeasureFullName"))),
       m_bbtnAdd(Named(new QPushButton(tr("&Add"), this), QStringLiteral("bbtnAdd"))),
       m_bbtnRemove(Named(new QPushButton(tr("&Delete"), this), QStringLiteral("bbtnRemove"))),
       m_bbtnFreeReg(Named(new QPushButton(tr("Plaintext"), this), QStringLiteral("bbtnFreeReg"))),
@@ -115,10 +113,17 @@ QWidget* TfrmMeasureNew::BuildPickers()
     findLayout->addWidget(m_cbFulltextSearch);
     findLayout->addWidget(new QLabel(tr("Searchresults:"), find));
     findLayout->addWidget(m_cxgMeasure);
+    m_cxgMeasure->setHeaderLabels({tr("Name"), tr("Code")});
+    m_cxgMeasure->setRootIsDecorated(false);
+    m_cxgMeasure->setColumnWidth(0, 260);
+    m_cxgMeasure->setColumnWidth(1, 80);
     m_cxtlMeasureFolder->setHeaderLabels({tr("Name"), tr("Code")});
     m_pgcMeasure->addTab(find, tr("&Find"));
     m_pgcMeasure->addTab(m_cxtlMeasureFolder, tr("&Register"));
     column->addWidget(m_pgcMeasure);
+    m_memMeasureFullName->setReadOnly(true);
+    m_memMeasureFullName->setMaximumHeight(60);
+    column->addWidget(m_memMeasureFullName);
     auto* lists = new QFormLayout;
     lists->addRow(tr("R&egister:"), m_cbMeasureLists);
     column->addLayout(lists);
@@ -137,9 +142,9 @@ QWidget* TfrmMeasureNew::BuildPickers()
     connect(m_bbtnFreeReg, &QPushButton::clicked, this, &TfrmMeasureNew::AddPlainText);
     connect(m_pgcMeasure, &QTabWidget::currentChanged, this, &TfrmMeasureNew::UpdatePickState);
     connect(m_cxtlMeasureFolder, &QTreeWidget::currentItemChanged, this, &TfrmMeasureNew::UpdatePickState);
-    connect(m_cxgMeasure, &QListWidget::currentRowChanged, this, &TfrmMeasureNew::UpdatePickState);
+    connect(m_cxgMeasure, &QTreeWidget::currentItemChanged, this, &TfrmMeasureNew::UpdatePickState);
     connect(m_cxtlMeasureFolder, &QTreeWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
-    connect(m_cxgMeasure, &QListWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
+    connect(m_cxgMeasure, &QTreeWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
     m_listTimer->SetInterval(kListDelayMs);
     m_listTimer->SetSingleShot(true);
     connect(m_cbMeasureLists, &QComboBox::activated, this, [this] { m_listTimer->Start(); });
@@ -252,9 +257,9 @@ void TfrmMeasureNew::Search()
     for (found->First(); !found->Eof(); found->Next())
         Found(*m_cxgMeasure, Text(*found, ItemFields::kName), Text(*found, ItemFields::kCode).trimmed(),
               found->FieldByName(ItemFields::kMeasureListId).AsInteger());
-    if (m_cxgMeasure->count() == 0)
-        new QListWidgetItem(tr("None found"), m_cxgMeasure);
-    m_cxgMeasure->setCurrentRow(0);
+    if (m_cxgMeasure->topLevelItemCount() == 0)
+        new QTreeWidgetItem(m_cxgMeasure, {tr("None found")});
+    m_cxgMeasure->setCurrentItem(m_cxgMeasure->topLevelItem(0));
     m_cxgMeasure->setFocus();
     UpdatePickState();
 }
@@ -268,10 +273,13 @@ void TfrmMeasureNew::UpdatePickState()
     if (m_pgcMeasure->currentIndex() == kRegisterPage) {
         const QTreeWidgetItem* item = m_cxtlMeasureFolder->currentItem();
         m_bbtnAdd->setEnabled(item && !item->data(0, roleFolder).toBool());
+        m_memMeasureFullName->setPlainText(item ? item->text(0) : QString());
         return;
     }
-    const QListWidgetItem* item = m_cxgMeasure->currentItem();
-    m_bbtnAdd->setEnabled(item && item->data(roleListID).isValid());
+    const QTreeWidgetItem* item = m_cxgMeasure->currentItem();
+    const bool found = item && item->data(0, roleListID).isValid();
+    m_bbtnAdd->setEnabled(found);
+    m_memMeasureFullName->setPlainText(found ? item->text(0) : QString());
 }
 
 void TfrmMeasureNew::AddPicked()
@@ -282,9 +290,8 @@ void TfrmMeasureNew::AddPicked()
         const QTreeWidgetItem* item = m_cxtlMeasureFolder->currentItem();
         AppendChosen(item->text(0), item->text(1), m_currentListID, QString());
     } else {
-        const QListWidgetItem* item = m_cxgMeasure->currentItem();
-        AppendChosen(item->data(Qt::UserRole + 10).toString(), item->data(roleCode).toString(),
-                     item->data(roleListID), QString());
+        const QTreeWidgetItem* item = m_cxgMeasure->currentItem();
+        AppendChosen(item->text(0), item->text(1), item->data(0, roleListID), QString());
     }
     if (m_toComment)
         m_memComment->setFocus();

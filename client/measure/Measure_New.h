@@ -78,8 +78,9 @@ private:
     QLineEdit* m_edtMSeek;
     QPushButton* m_btnSeek;
     QCheckBox* m_cbFulltextSearch;
-    QListWidget* m_cxgMeasure;
+    QTreeWidget* m_cxgMeasure;
     QTreeWidget* m_cxtlMeasureFolder;
+    QPlainTextEdit* m_memMeasureFullName;
     QPushButton* m_bbtnAdd;
     QPushButton* m_bbtnRemove;
     QPushButton* m_bbtnFreeReg;

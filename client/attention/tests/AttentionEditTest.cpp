@@ -4,6 +4,7 @@
 #include "ChildControls.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "ModuleFrameTesting.h"
 #include "PostedMessages.h"
 #include "uCancelAttention.h"
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,7 @@ TEST_P(AttentionEditTest, ANewSignalTakesThePartysOwnerDateAndFlagsAndPosts1042)
     TfrmAttentionEdit* editor = OpenEditor(TViewState::vsNew);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->Caption(), QStringLiteral("New attention"));
+    EXPECT_EQ(test::ToolButtonNames(*editor->ToolBar()), (QStringList{"btnAvbryt", "btnSave", "btnSign"}));
     EXPECT_EQ(test::Control<QLineEdit>(*editor, "edtText")->maxLength(), kTextSize);
     auto* save = test::Control<QToolButton>(*editor, "btnSave");
     EXPECT_FALSE(save->isEnabled());

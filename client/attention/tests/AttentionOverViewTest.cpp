@@ -2,6 +2,7 @@
 #include "AttentionFacade.h"
 #include "Attention_OverView.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
 #include "PostedMessages.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -107,6 +109,20 @@ TEST_P(AttentionOverViewTest, SignalsAreGroupedByKindInTheOfferedOrderNewestFirs
               (QStringList{"# Current", "# Hypersensitivity", "newer", "older", "# Breast-feeding", "Nursing",
                            "# Unspecified", "Pacemaker", "# Discontinued", "# Contagious blood", "Hepatitis"}));
     EXPECT_FALSE(overview->TreeList().GetRow(8)->GetExpanded()) << "the discontinued ones start closed";
+}
+
+TEST_P(AttentionOverViewTest, TheDiscontinuedColumnShowsTheDateAndTimeOfDiscontinuing)
+{
+    const QDateTime afternoon(QDate(2024, 3, 20), QTime(14, 35));
+    DiscontinueAttention(AddAttentionId({.category = "A", .text = "Penicillin"}), {}, afternoon);
+    DiscontinueAttention(AddAttentionId({.category = "A", .text = "Sulfa"}), {}, QDateTime(QDate(2024, 3, 21), QTime()));
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    const QString shown = Line(*overview, QStringLiteral("Penicillin"))->GetCell(Overview::colDiscontinued)->GetText();
+    EXPECT_EQ(shown, DateTimeToStr(afternoon));
+    EXPECT_NE(shown, QLocale().toString(afternoon.date(), QLocale::ShortFormat)) << "the time is shown too";
+    EXPECT_EQ(Line(*overview, QStringLiteral("Sulfa"))->GetCell(Overview::colDiscontinued)->GetText(),
+              QLocale().toString(QDate(2024, 3, 21), QLocale::ShortFormat)) << "midnight shows the date alone";
 }
 
 TEST_P(AttentionOverViewTest, DiscontinuingKeepsTheSelectionAndTurnsDiscontinueOff)

@@ -1,3 +1,4 @@
+#include "ActionCategory.h"
 #include "AttestationFacade.h"
 #include "Attestation_Data.h"
 #include "Attestation_OverView.h"
@@ -5,6 +6,7 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "ModuleMenuPlaces.h"
+#include "ZVActionManager.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "WorklistFixture.h"
@@ -77,11 +79,15 @@ protected:
     TZVAttestationData m_module{nullptr};
 };
 
-TEST(AttestationMenuTest, TheItemGoesUnderTrackingInEveryContainer)
+TEST(AttestationMenuTest, TheItemGoesUnderTrackingInEveryContainerAndItsActionIsAnOverview)
 {
     EXPECT_EQ(test::ModuleMenuPlaces<TZVAttestationData>({"Signera1"}),
               (QStringList{"My work: Signera1 OvTracking", "casebook: Signera1 OvTracking",
                            "patient administration: Signera1 OvTracking"}));
+    TZVAttestationData module{nullptr};
+    QAction* action = module.ModuleActions().FindAction(QStringLiteral("act0BAttestation"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(ActionCategory(*action), QStringLiteral("catOverView"));
 }
 
 TEST_F(AttestationOverViewTest, OwnEntriesStandUnderTheirPatientsAndOnlyAvailableModulesAreEnabled)
@@ -152,25 +158,37 @@ TEST_F(AttestationOverViewTest, SignAllSignsThePatientsAvailableEntriesAndRemove
     EXPECT_LT(list.FindRow(Overview::colKey, patient), 0);
 }
 
-TEST_F(AttestationOverViewTest, CheckedRowsAreSignedWhetherOrNotTheirModuleIsAvailable)
+TEST_F(AttestationOverViewTest, CheckedRowsAreSignedWhetherOrNotTheirModuleIsAvailableAndTheFocusedRowStays)
 {
     auto overview = OpenAs(QStringLiteral("anna"));
     TZVTreeList& list = *overview->List();
     QList<int> checked;
-    for (int index = 0; index < list.GetRowCount() && checked.size() < 3; ++index) {
+    int focusedIndex = -1;
+    for (int index = 0; index < list.GetRowCount() && focusedIndex < 0; ++index) {
         TZVTreeListRow& row = *list.GetRow(index);
         if (row.GetIsGroup())
             continue;
-        row.SetChecked(true);
-        checked << row.GetCell(Overview::colDataRowID)->GetText().toInt();
+        if (checked.size() < 2) {
+            row.SetChecked(true);
+            checked << row.GetCell(Overview::colDataRowID)->GetText().toInt();
+        } else {
+            focusedIndex = index;
+        }
     }
-    ASSERT_GE(checked.size(), 2);
+    ASSERT_EQ(checked.size(), 2);
+    ASSERT_GE(focusedIndex, 0);
+    const int focusedId = list.GetRow(focusedIndex)->GetCell(Overview::colDataRowID)->GetText().toInt();
+    list.SetSelectedIndex(focusedIndex);
+    overview->UpdateToolBar();
+
     Button(*overview, "btnSign")->click();
     const QSet<int> left = Unsigned(AttestationFacade::GetOwnUnsigned);
     for (int id : checked) {
         EXPECT_FALSE(left.contains(id)) << id;
         EXPECT_LT(list.FindRow(Overview::colDataRowID, QString::number(id)), 0) << id;
     }
+    EXPECT_TRUE(left.contains(focusedId));
+    EXPECT_GE(list.FindRow(Overview::colDataRowID, QString::number(focusedId)), 0);
 }
 
 TEST_F(AttestationOverViewTest, ChangingSignForRebuildsTheListsAndSwitchesTheOwnerAndWriterFilters)

@@ -4,6 +4,7 @@
 #include "ZVActionManager.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
@@ -60,6 +61,8 @@ TEST_P(CaseMyWorkOverViewTest, TheUnitsCasesStandByStatusAndCaseTypeAndNarrowToA
     auto frame = Open();
     EXPECT_EQ(Tree(*frame), QStringList({"[Active]", "[Care plan]", "Asthma", "[Follow-up]", "Knee", "[]", "Loose",
                                          "[Pending -]", "[Ended -]", "[Care plan]", "Old"}));
+    for (const int column : {Col::colStarted, Col::colEnded})
+        EXPECT_EQ(frame->TreeList().GetColumn(column)->GetWidth(), 70) << frame->TreeList().GetColumn(column)->GetCaption().toStdString();
     const int asthma = frame->TreeList().FindRow(Col::colCaseName, QStringLiteral("Asthma"));
     EXPECT_EQ(frame->TreeList().GetRow(asthma)->GetCell(Col::colCareProvider)->GetText(), QStringLiteral("Anna Berg,Bo Ek"))
         << "the care provider text loses its last character";

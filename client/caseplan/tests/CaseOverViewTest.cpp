@@ -8,6 +8,7 @@
 #include "ServerTestData.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QAction>
@@ -79,6 +80,8 @@ TEST_P(CaseOverViewTest, CasesStandUnderTheirStatusHeadingsWithTheirOccasionsAnd
                                          "   Call Knee", "[Pending]", "[Ended]", " Hip", "  Visit of Hip",
                                          "   Weigh Hip", "   Talk Hip", "   Call Hip"}))
         << "status 4 stands under Active; another casebook's case is not listed";
+    for (const int column : {Col::colFrom, Col::colTo})
+        EXPECT_EQ(frame->TreeList().GetColumn(column)->GetWidth(), 70) << frame->TreeList().GetColumn(column)->GetCaption().toStdString();
 
     frame->TreeList().SetSelectedIndex(0);
     frame->UpdateToolButtons();

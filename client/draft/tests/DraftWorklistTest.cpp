@@ -1,3 +1,4 @@
+#include "ActionCategory.h"
 #include "BusMessages.h"
 #include "ZVApplicationEvents.h"
 #include "ZVBusClient.h"
@@ -9,6 +10,7 @@
 #include "Draft_Mini.h"
 #include "Draft_OverView.h"
 #include "ModuleMenuPlaces.h"
+#include "ZVActionManager.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 #include "WorklistFixture.h"
@@ -77,11 +79,15 @@ protected:
 class DraftCountTest : public DraftWorklistTest {};
 class DraftMessageTest : public DraftWorklistTest {};
 
-TEST(DraftMenuTest, TheItemGoesUnderTrackingInEveryContainer)
+TEST(DraftMenuTest, TheItemGoesUnderTrackingInEveryContainerAndItsActionIsAnOverview)
 {
     EXPECT_EQ(test::ModuleMenuPlaces<TZVDraftData>({"muViewDraft"}),
               (QStringList{"My work: muViewDraft OvTracking", "casebook: muViewDraft OvTracking",
                            "patient administration: muViewDraft OvTracking"}));
+    TZVDraftData module{nullptr};
+    QAction* action = module.ModuleActions().FindAction(QStringLiteral("act0BViewDraft"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(ActionCategory(*action), QStringLiteral("catOverView"));
 }
 
 TEST_F(DraftCountTest, TheDraftsAreListedWithTheirOwnerAndTheCasebookNumbersAreCountedOnce)

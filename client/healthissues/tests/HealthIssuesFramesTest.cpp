@@ -238,6 +238,18 @@ TEST_P(HealthIssuesFramesTest, EditingChangesTheDetailsAndAnnouncesTheDiscontinu
     auto frame = OpenFrame<TfrmHealthIssuesEdit>(TViewState::vsEdit, id);
     EXPECT_EQ(frame->Registers().currentText(), QStringLiteral("Child health issues"));
     EXPECT_FALSE(frame->Registers().isEnabled());
+    const THealthIssueForm& form = frame->Form();
+    for (QWidget* picker : std::initializer_list<QWidget*>{form.items, form.add, form.remove})
+        EXPECT_FALSE(picker->isEnabled()) << picker->objectName().toStdString();
+    ASSERT_EQ(form.picked->count(), 1);
+    EXPECT_EQ(form.picked->currentItem()->text(), QStringLiteral("Asthma")) << "the issue is the one selected entry";
+    QStringList captions;
+    for (const QLabel* label : frame->findChildren<QLabel*>())
+        if (label->buddy())
+            captions << label->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Health Issues:")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Selected health issues:")));
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblName")), nullptr);
     THealthIssueDetails& details = frame->Details();
     EXPECT_EQ(details.Debut().text(), QStringLiteral("2018-10-15"));
     EXPECT_EQ(details.Ended().text(), QStringLiteral("2024-06-01"));

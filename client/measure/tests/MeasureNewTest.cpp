@@ -52,10 +52,14 @@ TEST_P(MeasureNewTest, AProcedurePickedFromTheRegisterIsSavedWithItsListAndComme
     auto& add = Child<QPushButton>(*frame, "bbtnAdd");
     QTreeWidgetItem* folder = tree.findItems(QStringLiteral("Wounds"), Qt::MatchExactly).value(0);
     ASSERT_NE(folder, nullptr);
+    auto& fullName = Child<QPlainTextEdit>(*frame, "memMeasureFullName");
     tree.setCurrentItem(folder);
     EXPECT_FALSE(add.isEnabled()) << "a folder is no procedure";
+    EXPECT_EQ(fullName.toPlainText(), QStringLiteral("Wounds"));
     tree.setCurrentItem(folder->child(0));
     ASSERT_TRUE(add.isEnabled());
+    EXPECT_EQ(fullName.toPlainText(), folder->child(0)->text(0));
+    EXPECT_TRUE(fullName.isReadOnly());
     add.click();
     Child<QPlainTextEdit>(*frame, "memComment").setPlainText(QStringLiteral("left arm"));
     Posted(WM_DATAROW_ADDED);
@@ -67,29 +71,37 @@ TEST_P(MeasureNewTest, AProcedurePickedFromTheRegisterIsSavedWithItsListAndComme
 TEST_P(MeasureNewTest, TheSearchTriesTheCodeThenTheNameAndNarrowsByTheWords)
 {
     auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
-    auto& results = Child<QListWidget>(*frame, "cxgMeasure");
+    auto& results = Child<QTreeWidget>(*frame, "cxgMeasure");
+    ASSERT_EQ(results.columnCount(), 2);
+    EXPECT_EQ(results.headerItem()->text(0), QStringLiteral("Name"));
+    EXPECT_EQ(results.headerItem()->text(1), QStringLiteral("Code"));
+    EXPECT_EQ(results.columnWidth(0), 260);
+    EXPECT_EQ(results.columnWidth(1), 80);
     struct Case {
         QString text;
         bool fullText;
         QStringList found;
         bool addable;
     };
-    for (const Case& c : {Case{"QB", false, {"QB002  Dressing of wound", "QB001  Suture of wound"}, true},
-                          Case{"QB00 sut", false, {"QB001  Suture of wound"}, true},
+    for (const Case& c : {Case{"QB", false, {"Dressing of wound|QB002", "Suture of wound|QB001"}, true},
+                          Case{"QB00 sut", false, {"Suture of wound|QB001"}, true},
                           Case{"QB00 wound", false, {}, false},
-                          Case{"QB00 wound", true, {"QB002  Dressing of wound", "QB001  Suture of wound"}, true},
-                          Case{"ecg", false, {"QT020  ECG recording"}, true},
-                          Case{"wound", false, {"None found"}, false},
-                          Case{"wound", true, {"QB002  Dressing of wound", "QB001  Suture of wound"}, true},
-                          Case{"it's", true, {"None found"}, false}}) {
+                          Case{"QB00 wound", true, {"Dressing of wound|QB002", "Suture of wound|QB001"}, true},
+                          Case{"ecg", false, {"ECG recording|QT020"}, true},
+                          Case{"wound", false, {}, false},
+                          Case{"wound", true, {"Dressing of wound|QB002", "Suture of wound|QB001"}, true},
+                          Case{"it's", true, {}, false}}) {
         Child<QCheckBox>(*frame, "cbFulltextSearch").setChecked(c.fullText);
         Child<QLineEdit>(*frame, "edtMSeek").setText(c.text);
         frame->Search();
         QStringList shown;
-        for (int row = 0; row < results.count(); ++row)
-            shown << results.item(row)->text();
-        EXPECT_EQ(shown, c.found.isEmpty() ? QStringList{"None found"} : c.found) << c.text.toStdString();
+        for (int row = 0; row < results.topLevelItemCount(); ++row)
+            shown << results.topLevelItem(row)->text(0) + u'|' + results.topLevelItem(row)->text(1);
+        EXPECT_EQ(shown, c.found.isEmpty() ? QStringList{"None found|"} : c.found) << c.text.toStdString();
         EXPECT_EQ(Child<QPushButton>(*frame, "bbtnAdd").isEnabled(), c.addable) << c.text.toStdString();
+        EXPECT_EQ(Child<QPlainTextEdit>(*frame, "memMeasureFullName").toPlainText(),
+                  c.found.isEmpty() ? QString() : c.found.first().section(u'|', 0, 0))
+            << "the full name of the current result: " << c.text.toStdString();
     }
 }
 

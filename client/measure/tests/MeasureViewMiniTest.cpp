@@ -88,6 +88,12 @@ TEST_P(MeasureViewMiniTest, TheMiniShowsTheNewestProceduresAndOneRowMoreThanFits
     EXPECT_EQ(mini.Grid().Cells(3, 0), QStringLiteral("AB"));
     EXPECT_EQ(mini.Grid().Cells(4, 0), QStringLiteral("first second"));
     EXPECT_EQ(mini.Grid().Cells(2, 1), QStringLiteral("Step 2"));
+
+    QMenu popup;
+    mini.SetOffersNew(true);
+    mini.AddNewOffer(popup);
+    ASSERT_EQ(popup.actions().size(), 1);
+    EXPECT_EQ(popup.actions().first()->text(), QStringLiteral("New procedure"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasureViewMiniTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

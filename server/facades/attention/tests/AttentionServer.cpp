@@ -76,13 +76,13 @@ int AttentionWorld::AddAttentionId(const Attention& attention)
     return AddAttention(attention)->FieldByName(QStringLiteral("DataRowID")).AsInteger();
 }
 
-void AttentionWorld::DiscontinueAttention(int dataRowId, const QString& comment)
+void AttentionWorld::DiscontinueAttention(int dataRowId, const QString& comment, const QDateTime& when)
 {
     const std::unique_ptr<DataSet> row = FacadeProxy::Call(Anna(), kRows.GetDataRow, dataRowId);
     row->First();
     FacadeProxy::Call(Anna(), AttentionFacade::DiscontinueAttention, dataRowId,
                       row->FieldByName(QStringLiteral("Version")).AsInteger(), m_annaUserId,
-                      QDateTime::currentDateTime(), comment);
+                      when.isValid() ? when : QDateTime::currentDateTime(), comment);
 }
 
 } // namespace qor::test

@@ -55,8 +55,8 @@ protected:
     // Saves a new signal of the patient in "Primary care" in Anna's session; its row as saved.
     std::unique_ptr<DataSet> AddAttention(const Attention& attention);
     int AddAttentionId(const Attention& attention);
-    // Discontinues the signal's newest version with Anna as the care provider.
-    void DiscontinueAttention(int dataRowId, const QString& comment = {});
+    // Discontinues the signal's newest version with Anna as the care provider, now without a time.
+    void DiscontinueAttention(int dataRowId, const QString& comment = {}, const QDateTime& when = {});
 
     static constexpr int kPatient = 4711;
 };
