@@ -14,6 +14,7 @@
 #include "frmVersionInfo.h"
 
 #include <QLabel>
+#include <QUuid>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,6 +63,8 @@ void TfrmClassAdminView::InitializeFrame()
         UpdateToolBar();
     });
     m_versionInfo->SetOnNeedRecord([this]() -> const DataSet* {
+        if (!NamesANote())
+            return nullptr;
         m_versions = FacadeProxy::Call(SessionFrameData().Facade(), ClassAdminFacade::GetClassNoteVersions, m_params.NoteId);
         return m_versions.get();
     });
@@ -73,9 +76,16 @@ void TfrmClassAdminView::InitializeFrame()
 
 void TfrmClassAdminView::ShowVersion(int version)
 {
+    if (!NamesANote())
+        return;
     const std::unique_ptr<DataSet> row = ClassAdminModuleOf(*this).RenderClassNotePreview(*m_preview, m_params.NoteId, version);
     if (row && !row->IsEmpty())
         m_versionInfo->LoadFromRow(*row);
+}
+
+bool TfrmClassAdminView::NamesANote() const
+{
+    return !QUuid(m_params.NoteId.trimmed()).isNull();
 }
 
 void TfrmClassAdminView::UpdateToolBar()
