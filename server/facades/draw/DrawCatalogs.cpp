@@ -261,7 +261,7 @@ TemplateSet SaveTemplate(CallContext& context, DataSet& templateRow, DataSet& im
             .Bind(QStringLiteral("type"), journalTypeId)
             .Bind(QStringLiteral("name"), name.trimmed())
             .Bind(QStringLiteral("comment"), row[FieldIndex(TemplateFields(), kComment)].toString())
-            .Bind(QStringLiteral("by"), context.CurrentSession().userId)
+            .Bind(QStringLiteral("by"), context.CurrentSession().userDataId)
             .Bind(QStringLiteral("at"), WallClockMs(Now()))
             .ExecScalar()
             .toInt();

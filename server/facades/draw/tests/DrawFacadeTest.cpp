@@ -2,6 +2,7 @@
 #include "DrawServer.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "StoredLimitCases.h"
 
@@ -214,6 +215,10 @@ TEST_P(DrawFacadeTest, TheCatalogueGivesTheCasebookTypesImagesAndEverySymbol)
 
 TEST_P(DrawFacadeTest, TemplatesAreSavedReadRenamedAndDeletedByTheWritersOfTheirType)
 {
+    // Anna's data changed: her data id is no longer her user id.
+    const int annaDataId = CoreRows(Db()).AddUserData(m_annaUserId, QStringLiteral("Anna Berg-Lund"));
+    ASSERT_NE(annaDataId, m_annaUserId);
+    m_anna = OpenSession(m_annaUserId, m_norrby, kNoAdminLevel, annaDataId);
     auto [row, images, items] = FacadeProxy::Call(Anna(), NewTemplate);
     row->Append();
     row->FieldByName(kJournalTypeID).SetAsInteger(m_primary);
@@ -231,7 +236,7 @@ TEST_P(DrawFacadeTest, TemplatesAreSavedReadRenamedAndDeletedByTheWritersOfTheir
     auto [saved, savedImages, savedItems] = FacadeProxy::Call(Anna(), SaveTemplate, *row, *images, *items);
     ASSERT_EQ(saved->RecordCount(), 1);
     const int templateId = saved->FieldByName(kTemplateID).AsInteger();
-    EXPECT_EQ(saved->FieldByName(kCreatedBy).AsInteger(), m_annaUserId);
+    EXPECT_EQ(saved->FieldByName(kCreatedBy).AsInteger(), annaDataId);
     EXPECT_FALSE(saved->FieldByName(kCreated).IsNull());
 
     EXPECT_EQ(DrawColumn(*FacadeProxy::Call(Anna(), GetTemplateList, m_primary), kName), QStringList({"Back pain"}));
