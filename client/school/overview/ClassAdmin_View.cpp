@@ -90,7 +90,7 @@ bool TfrmClassAdminView::NamesANote() const
 
 void TfrmClassAdminView::UpdateToolBar()
 {
-    FrameToolBarInput input = FrameToolBarInputOf(*this, m_versionInfo->CanEdit());
+    FrameToolBarInput input = FrameToolBarInputOf(*this, NamesANote() && m_versionInfo->CanEdit());
     input.viewState = m_params.ViewState;
     ApplyToolButtonStates(*ToolBar(), UpdateFrameToolBar(input));
 }

@@ -135,7 +135,8 @@ TEST_P(ClassNoteFramesTest, TheViewOfAnAttendanceWithoutANoteIdStaysEmpty)
     params.SetViewState(TViewState::vsView);
     params.SetDataRowID(m_rows->AddAttendance(QStringLiteral("Alva"), m_class3A, {2025, 8, 18}, {2026, 6, 12}));
     auto view = OpenWithParams<TfrmClassAdminView>(params.ToString());
-    EXPECT_TRUE(test::PreviewTableRows(view->Preview()).isEmpty());
+    for (const auto& [caption, value] : test::PreviewTableRows(view->Preview()))
+        EXPECT_TRUE(value.isEmpty()) << caption.toStdString() << ": " << value.toStdString();
     EXPECT_FALSE(Find<QToolButton>(*view, "btnEdit").isEnabled());
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }

@@ -2,6 +2,7 @@
 #include "SchoolFrameTest.h"
 
 #include "OverviewRows.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 

@@ -216,7 +216,7 @@ TEST_P(DrawFacadeTest, TheCatalogueGivesTheCasebookTypesImagesAndEverySymbol)
 TEST_P(DrawFacadeTest, TemplatesAreSavedReadRenamedAndDeletedByTheWritersOfTheirType)
 {
     // Anna's data changed: her data id is no longer her user id.
-    const int annaDataId = CoreRows(Db()).AddUserData(m_annaUserId, QStringLiteral("Anna Berg-Lund"));
+    const int annaDataId = test::CoreRows(Db()).AddUserData(m_annaUserId, QStringLiteral("Anna Berg-Lund"));
     ASSERT_NE(annaDataId, m_annaUserId);
     m_anna = OpenSession(m_annaUserId, m_norrby, kNoAdminLevel, annaDataId);
     auto [row, images, items] = FacadeProxy::Call(Anna(), NewTemplate);

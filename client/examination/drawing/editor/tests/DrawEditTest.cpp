@@ -495,6 +495,28 @@ TEST_P(DrawEditTest, ATemplateGivesANewDrawingItsNameOnlyOnce)
     EXPECT_EQ(editor->NameEdit().text(), QStringLiteral("Mine"));
 }
 
+TEST_P(DrawEditTest, ATemplateHoldsEveryOpenImageWithItsObjects)
+{
+    auto source = NewEditor({m_front, m_acupuncture});
+    ASSERT_EQ(source->ImageCount(), 2);
+    Draw(*source, int(GraphicType::AreaEllipse), {{50, 50}, {120, 140}});
+    source->SaveAsTemplate(QStringLiteral("Both sides"), QString());
+    const std::unique_ptr<DataSet> templates = FacadeProxy::Call(Anna(), GetTemplateList, m_primary);
+    ASSERT_EQ(templates->RecordCount(), 1);
+    templates->First();
+    const int templateID = templates->FieldByName(kTemplateID).AsInteger();
+
+    auto editor = Editor(TViewState::vsNew);
+    editor->AddImages({m_front, m_acupuncture}, templateID);
+    ASSERT_EQ(editor->ImageCount(), 2);
+    EXPECT_EQ(editor->Canvas(0).ItemCount() + editor->Canvas(1).ItemCount(), 1);
+    auto [head, images, items] = FacadeProxy::Call(Anna(), GetTemplate, templateID);
+    QList<int> imageIds;
+    for (images->First(); !images->Eof(); images->Next())
+        imageIds << images->FieldByName(kImageID).AsInteger();
+    EXPECT_EQ(imageIds, (QList<int>{m_front, m_acupuncture}));
+}
+
 TEST_P(DrawEditTest, TheEditorIsShownWithItsToolsAndTheDrawing)
 {
     auto editor = NewEditor({m_front});
