@@ -1267,9 +1267,11 @@ void TfrmDrawEdit::SaveAsTemplate(const QString& name, const QString& comment)
     head->FieldByName(kComment).SetAsString(comment);
     head->Post();
     for (const auto& page : m_images) {
-        images->Append();
-        images->FieldByName(kImageID).SetAsInteger(page->canvas->ImageID());
-        images->Post();
+        if (!page->canvas->SaveThumbnail(*images)) {
+            images->Append();
+            images->FieldByName(kImageID).SetAsInteger(page->canvas->ImageID());
+            images->Post();
+        }
         page->canvas->SaveItems(*items, true);
     }
     FacadeProxy::Call(Session(), SaveTemplate, FacadeRows(*head), FacadeRows(*images), FacadeRows(*items));

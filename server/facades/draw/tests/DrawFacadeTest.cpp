@@ -227,6 +227,7 @@ TEST_P(DrawFacadeTest, TemplatesAreSavedReadRenamedAndDeletedByTheWritersOfTheir
     row->Post();
     images->Append();
     images->FieldByName(kImageID).SetAsInteger(m_back);
+    images->FieldByName(kThumbNail).SetAsBytes(QByteArray("back with the area"));
     images->Post();
     items->Append();
     items->FieldByName(kImageID).SetAsInteger(m_back);
@@ -243,6 +244,7 @@ TEST_P(DrawFacadeTest, TemplatesAreSavedReadRenamedAndDeletedByTheWritersOfTheir
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetTemplateList, DrawWorld::m_school)->RecordCount(), 0);
     auto [read, readImages, readItems] = FacadeProxy::Call(Anna(), GetTemplate, templateId);
     EXPECT_EQ(DrawColumn(*readImages, kImageID), QStringList({QString::number(m_back)}));
+    EXPECT_EQ(readImages->FieldByName(kThumbNail).AsBytes(), QByteArray("back with the area"));
     EXPECT_EQ(DrawColumn(*readItems, kItemXML), QStringList({kAreaXml}));
 
     FacadeProxy::Call(Anna(), UpdateTemplate, templateId, QStringLiteral("Lumbago"), QStringLiteral("renamed"));
