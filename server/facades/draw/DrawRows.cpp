@@ -43,7 +43,7 @@ QList<Migration> DrawMigrations()
             {QStringLiteral("draw"), kJournalTypeImagesMigration, QStringLiteral("the body images each casebook type offers"),
              DrawCatalogs::JournalTypeImageStatements(),
              {}},
-            {QStringLiteral("draw"), 4, QStringLiteral("template images keep their thumbnail"),
+            {QStringLiteral("draw"), kTemplateThumbnailsMigration, QStringLiteral("template images keep their thumbnail"),
              {QStringLiteral("ALTER TABLE draw_template_images ADD COLUMN thumbnail {blob}")},
              {}}};
 }
