@@ -51,7 +51,7 @@ QList<FieldDef> TemplateFields()
 
 QList<FieldDef> TemplateImageFields()
 {
-    return {Integer(kTemplateID), Integer(kImageID)};
+    return {Integer(kTemplateID), Integer(kImageID), Bytes(kThumbNail)};
 }
 
 QList<FieldDef> TemplateItemFields()

@@ -79,7 +79,7 @@ QList<FieldDef> ImageFields();
 QList<FieldDef> SymbolFields();
 // TemplateID, JournalTypeID, Name, Comment, CreatedBy, Created.
 QList<FieldDef> TemplateFields();
-// TemplateID, ImageID.
+// TemplateID, ImageID, ThumbNail (the image with the template's objects; null when not kept).
 QList<FieldDef> TemplateImageFields();
 // TemplateID, ImageID, ItemXML, SortOrder, DisplayStr, Comment, SymbolID.
 QList<FieldDef> TemplateItemFields();

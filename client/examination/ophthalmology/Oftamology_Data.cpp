@@ -200,8 +200,8 @@ QTextDocumentFragment TZVOftamologyData::BuildJournalTable(const DataSet& row) c
     const RichStyleSheet& sheet = RichViewStyle().RVStyle();
     const int valueStyle = row.FieldByName(QStringLiteral("Deleted")).AsBoolean() ? RichViewStyles::kStrikeOutText
                                                                                   : RichViewStyles::kNormalText;
-    QList<TOftamologyValue> shown = OftamologyValues();
-    shown.removeIf([](const TOftamologyValue& value) { return value.field == kAdditionSPHText; });
+    QList<std::pair<const char*, const QString*>> shown(std::begin(kPreviewRows), std::end(kPreviewRows));
+    shown.removeIf([](const auto& row) { return *row.second == kAdditionSPHText; });
     const int diagnoseRow = int(shown.size()) + 1;
     QTextDocument document;
     QTextTableFormat format;
@@ -226,10 +226,10 @@ QTextDocumentFragment TZVOftamologyData::BuildJournalTable(const DataSet& row) c
     write(0, 1, tr("Right"), RichViewStyles::kTableTitleText);
     write(0, 2, tr("Left"), RichViewStyles::kTableTitleText);
     for (int i = 0; i < int(shown.size()); ++i) {
-        const QString label = tr(shown[i].label);
-        write(i + 1, 0, label + QStringLiteral(": "), RichViewStyles::kNormalText);
-        write(i + 1, 1, OftamologyFieldText(row, Right(shown[i].field)), valueStyle);
-        write(i + 1, 2, OftamologyFieldText(row, Left(shown[i].field)), valueStyle);
+        const auto& [label, field] = shown[i];
+        write(i + 1, 0, tr(label), RichViewStyles::kNormalText);
+        write(i + 1, 1, OftamologyFieldText(row, Right(*field)), valueStyle);
+        write(i + 1, 2, OftamologyFieldText(row, Left(*field)), valueStyle);
     }
     write(diagnoseRow, 0, tr("Diagnose"), RichViewStyles::kNormalText);
     write(diagnoseRow, 1, DiagnosisText(row.FieldByName(kDiagnose).Value()), valueStyle);

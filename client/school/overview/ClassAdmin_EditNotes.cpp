@@ -10,6 +10,7 @@
 #include "PartyToolBars.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVAutoCorrection.h"
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 
@@ -69,6 +70,7 @@ void TfrmEditNotes::BuildControls()
     m_txtHeading = Named(new QLineEdit(fields), QStringLiteral("txtHeading"));
     m_txtHeading->setMaxLength(kHeadingLength);
     m_txtNote = Named(new QPlainTextEdit(fields), QStringLiteral("txtNote"));
+    AutoCorrection().Attach(m_txtNote);
     auto* form = new QFormLayout(fields);
     form->addRow(tr("School:"), m_cboSchool);
     form->addRow(tr("Schoolyear:"), m_cboSchoolYear);

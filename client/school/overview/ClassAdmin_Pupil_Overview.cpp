@@ -147,6 +147,7 @@ void TfrmPupilOverview::BuildControls()
                                       },
                                       .showPreview = [this] { UpdatePreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
+    m_treeList->SetOnDblClick(nullptr); // only Enter opens a row
 }
 
 int TfrmPupilOverview::FocusedSaid() const

@@ -14,6 +14,7 @@
 #include "frmVersionInfo.h"
 
 #include <QLabel>
+#include <QUuid>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,6 +63,8 @@ void TfrmClassAdminView::InitializeFrame()
         UpdateToolBar();
     });
     m_versionInfo->SetOnNeedRecord([this]() -> const DataSet* {
+        if (!NamesANote())
+            return nullptr;
         m_versions = FacadeProxy::Call(SessionFrameData().Facade(), ClassAdminFacade::GetClassNoteVersions, m_params.NoteId);
         return m_versions.get();
     });
@@ -73,14 +76,21 @@ void TfrmClassAdminView::InitializeFrame()
 
 void TfrmClassAdminView::ShowVersion(int version)
 {
+    if (!NamesANote())
+        return;
     const std::unique_ptr<DataSet> row = ClassAdminModuleOf(*this).RenderClassNotePreview(*m_preview, m_params.NoteId, version);
     if (row && !row->IsEmpty())
         m_versionInfo->LoadFromRow(*row);
 }
 
+bool TfrmClassAdminView::NamesANote() const
+{
+    return !QUuid(m_params.NoteId.trimmed()).isNull();
+}
+
 void TfrmClassAdminView::UpdateToolBar()
 {
-    FrameToolBarInput input = FrameToolBarInputOf(*this, m_versionInfo->CanEdit());
+    FrameToolBarInput input = FrameToolBarInputOf(*this, NamesANote() && m_versionInfo->CanEdit());
     input.viewState = m_params.ViewState;
     ApplyToolButtonStates(*ToolBar(), UpdateFrameToolBar(input));
 }

@@ -34,6 +34,8 @@ public:
     void Print() override {}
 
 private:
+    // A view opened without a note id (a school attendance row) stays empty.
+    bool NamesANote() const;
     void UpdateToolBar();
 
     QToolButton* m_btnClose;

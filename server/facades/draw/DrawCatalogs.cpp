@@ -55,9 +55,9 @@ void RequireName(const QString& name)
         throw FacadeError(kNameMissingCode, QStringLiteral("A drawing template needs its name"));
 }
 
-// The template's image ids in order; 1002 for an image not in the catalogue or given twice, 1003
-// for an item on no image of the template or without a document.
-QList<QVariant> CheckedLines(Database& database, const QList<LayoutValues>& images, const QList<LayoutValues>& items)
+// Refuses with 1002 an image not in the catalogue or given twice, with 1003 an item on no image
+// of the template or without a document.
+void CheckLines(Database& database, const QList<LayoutValues>& images, const QList<LayoutValues>& items)
 {
     QList<QVariant> imageIds;
     for (const LayoutValues& image : images) {
@@ -72,18 +72,18 @@ QList<QVariant> CheckedLines(Database& database, const QList<LayoutValues>& imag
             throw FacadeError(kItemRefusedCode, QStringLiteral("A template item has a document and lies on an image of its template"));
         RequireWithinLimit(itemXml, kDrawItemLimit);
     }
-    return imageIds;
 }
 
-void InsertLines(Database& database, int templateId, const QList<QVariant>& imageIds, const QList<LayoutValues>& items)
+void InsertLines(Database& database, int templateId, const QList<LayoutValues>& images, const QList<LayoutValues>& items)
 {
     int line = 0;
-    for (const QVariant& imageId : imageIds)
-        SqlQuery(database, QStringLiteral("INSERT INTO draw_template_images (template_id, line_no, image_id) "
-                                          "VALUES (:template, :line, :image)"))
+    for (const LayoutValues& image : images)
+        SqlQuery(database, QStringLiteral("INSERT INTO draw_template_images (template_id, line_no, image_id, thumbnail) "
+                                          "VALUES (:template, :line, :image, :thumbnail)"))
             .Bind(QStringLiteral("template"), templateId)
             .Bind(QStringLiteral("line"), ++line)
-            .Bind(QStringLiteral("image"), imageId)
+            .Bind(QStringLiteral("image"), image[FieldIndex(TemplateImageFields(), kImageID)])
+            .Bind(QStringLiteral("thumbnail"), image[FieldIndex(TemplateImageFields(), kThumbNail)])
             .Exec();
     const QList<FieldDef> layout = TemplateItemFields();
     line = 0;
@@ -223,8 +223,8 @@ TemplateSet Template(CallContext& context, int templateId)
         context.NoteRightsChecked(); // a template of every casebook type is every user's
     SqlQuery row(database, QStringLiteral("SELECT %1 FROM draw_templates WHERE template_id = :id").arg(kTemplateColumns));
     row.Bind(QStringLiteral("id"), templateId);
-    SqlQuery images(database, QStringLiteral("SELECT template_id AS TemplateID, image_id AS ImageID "
-                                             "FROM draw_template_images WHERE template_id = :id ORDER BY line_no"));
+    SqlQuery images(database, QStringLiteral("SELECT template_id AS TemplateID, image_id AS ImageID, "
+                                             "thumbnail AS ThumbNail FROM draw_template_images WHERE template_id = :id ORDER BY line_no"));
     images.Bind(QStringLiteral("id"), templateId);
     SqlQuery items(database, QStringLiteral("SELECT template_id AS TemplateID, image_id AS ImageID, item_xml AS ItemXML, "
                                             "sort_order AS SortOrder, display_str AS DisplayStr, comment AS Comment, "
@@ -253,19 +253,19 @@ TemplateSet SaveTemplate(CallContext& context, DataSet& templateRow, DataSet& im
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Write);
     Database& database = context.Db();
     const QList<LayoutValues> itemRows = PrescriptionRows::AllRows(items, TemplateItemFields());
-    const QList<QVariant> imageIds =
-        CheckedLines(database, PrescriptionRows::AllRows(images, TemplateImageFields()), itemRows);
+    const QList<LayoutValues> imageRows = PrescriptionRows::AllRows(images, TemplateImageFields());
+    CheckLines(database, imageRows, itemRows);
     const int templateId =
         SqlQuery(database, QStringLiteral("INSERT INTO draw_templates (journal_type_id, name, comment, created_by, created) "
                                           "VALUES (:type, :name, :comment, :by, :at) RETURNING template_id"))
             .Bind(QStringLiteral("type"), journalTypeId)
             .Bind(QStringLiteral("name"), name.trimmed())
             .Bind(QStringLiteral("comment"), row[FieldIndex(TemplateFields(), kComment)].toString())
-            .Bind(QStringLiteral("by"), context.CurrentSession().userId)
+            .Bind(QStringLiteral("by"), context.CurrentSession().userDataId)
             .Bind(QStringLiteral("at"), WallClockMs(Now()))
             .ExecScalar()
             .toInt();
-    InsertLines(database, templateId, imageIds, itemRows);
+    InsertLines(database, templateId, imageRows, itemRows);
     return Template(context, templateId);
 }
 

@@ -42,6 +42,9 @@ QList<Migration> DrawMigrations()
              {}},
             {QStringLiteral("draw"), kJournalTypeImagesMigration, QStringLiteral("the body images each casebook type offers"),
              DrawCatalogs::JournalTypeImageStatements(),
+             {}},
+            {QStringLiteral("draw"), kTemplateThumbnailsMigration, QStringLiteral("template images keep their thumbnail"),
+             {QStringLiteral("ALTER TABLE draw_template_images ADD COLUMN thumbnail {blob}")},
              {}}};
 }
 

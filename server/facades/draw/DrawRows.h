@@ -19,5 +19,6 @@ const VersionLineTable& DrawItems();
 QList<Migration> DrawMigrations();
 // The migration of the casebook types' body images; the lead may renumber it here.
 inline constexpr int kJournalTypeImagesMigration = 3;
+inline constexpr int kTemplateThumbnailsMigration = 4;
 
 } // namespace qor

@@ -117,7 +117,7 @@ void TDrawTemplateEdit::LoadTemplates(const TZVParty& party)
         auto* item = new QTreeWidgetItem(m_list);
         item->setText(colName, m_templates->FieldByName(kName).AsString());
         item->setText(colInit, InitialsOfUser(m_templates->FieldByName(kCreatedBy).AsInteger()));
-        item->setText(colDate, m_templates->FieldByName(kCreated).AsString());
+        item->setText(colDate, ShortDateOf(*m_templates, kCreated));
         item->setText(colTemplateID, m_templates->FieldByName(kTemplateID).AsString());
         item->setText(colComment, m_templates->FieldByName(kComment).AsString());
     }

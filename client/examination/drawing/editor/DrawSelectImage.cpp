@@ -242,6 +242,13 @@ void TFrameDrawSelectImage::ShowPreview(const QImage& picture)
     m_preview->setPixmap(QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
+QImage TFrameDrawSelectImage::CataloguePicture(int imageID) const
+{
+    const std::unique_ptr<DataSet> image = FacadeProxy::Call(m_session, GetImage, imageID);
+    image->First();
+    return image->IsEmpty() ? QImage() : QImage::fromData(image->FieldByName(kImage).AsBytes());
+}
+
 void TFrameDrawSelectImage::TemplateClicked()
 {
     qDeleteAll(Thumbnails());
@@ -252,14 +259,14 @@ void TFrameDrawSelectImage::TemplateClicked()
     if (templateID < 0)
         return;
     auto [head, images, items] = FacadeProxy::Call(m_session, GetTemplate, templateID);
-    for (images->First(); !images->Eof(); images->Next())
+    QList<QByteArray> thumbnails;
+    for (images->First(); !images->Eof(); images->Next()) {
         m_selected << images->FieldByName(kImageID).AsInteger();
+        thumbnails << images->FieldByName(kThumbNail).AsBytes();
+    }
     const QList<QPoint> positions = ThumbnailPositions(int(m_selected.size()), m_templateBox->viewport()->width());
     for (qsizetype i = 0; i < m_selected.size(); ++i) {
-        // Template images carry no thumbnail of their own: the catalogue picture is fitted.
-        const std::unique_ptr<DataSet> image = FacadeProxy::Call(m_session, GetImage, m_selected[i]);
-        image->First();
-        const QImage picture = image->IsEmpty() ? QImage() : QImage::fromData(image->FieldByName(kImage).AsBytes());
+        const QImage picture = thumbnails[i].isEmpty() ? CataloguePicture(m_selected[i]) : QImage::fromData(thumbnails[i]);
         QImage thumb(kThumbSize, kThumbSize, QImage::Format_ARGB32);
         thumb.fill(Qt::white);
         QPainter painter(&thumb);

@@ -66,6 +66,8 @@ private:
     void ImageDoubleClicked();
     void TemplateClicked();
     void ShowPreview(const QImage& picture);
+    // An image of the catalogue; null when it is not there (a template image without its thumbnail).
+    QImage CataloguePicture(int imageID) const;
     QList<int> SelectedImageIDs() const;
     void EnableAccept(bool enabled);
 

@@ -1258,8 +1258,7 @@ void TfrmDrawEdit::LargeNeedlesToggled(bool checked)
 
 void TfrmDrawEdit::SaveAsTemplate(const QString& name, const QString& comment)
 {
-    TFrameDrawImage* canvas = CurrentCanvas();
-    if (!canvas)
+    if (m_images.empty())
         return;
     auto [head, images, items] = FacadeProxy::Call(Session(), NewTemplate);
     head->Append();
@@ -1267,10 +1266,14 @@ void TfrmDrawEdit::SaveAsTemplate(const QString& name, const QString& comment)
     head->FieldByName(kName).SetAsString(name);
     head->FieldByName(kComment).SetAsString(comment);
     head->Post();
-    images->Append();
-    images->FieldByName(kImageID).SetAsInteger(canvas->ImageID());
-    images->Post();
-    canvas->SaveItems(*items, true);
+    for (const auto& page : m_images) {
+        if (!page->canvas->SaveThumbnail(*images)) {
+            images->Append();
+            images->FieldByName(kImageID).SetAsInteger(page->canvas->ImageID());
+            images->Post();
+        }
+        page->canvas->SaveItems(*items, true);
+    }
     FacadeProxy::Call(Session(), SaveTemplate, FacadeRows(*head), FacadeRows(*images), FacadeRows(*items));
     m_picker->LoadTemplateList();
 }
@@ -1283,7 +1286,7 @@ void TfrmDrawEdit::UpdateTemplateInfo(const QString& name, const QString& commen
 
 namespace {
 
-// The template editor of the editor's party: "Add" saves the current image as a template,
+// The template editor of the editor's party: "Add" saves the open images as a template,
 // "Rename" renames one.
 void EditTemplates(TfrmDrawEdit& editor)
 {

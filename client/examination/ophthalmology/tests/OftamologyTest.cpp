@@ -102,6 +102,30 @@ TEST_P(OftamologyTest, TheJournalTableStrikesOutTheValuesOfADeletedRowOnly)
     EXPECT_TRUE(valueStruck);
 }
 
+TEST_P(OftamologyTest, TheJournalTableLabelsItsNineValueRowsAsThePreviewDoes)
+{
+    const int id = AddOftamology({.values = {{Right(kSPH), 1.5}}});
+    const std::unique_ptr<DataSet> row = Row(id);
+    row->First();
+    QTextDocument document;
+    QTextCursor(&document).insertFragment(m_module->BuildJournalTable(*row));
+    const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+    ASSERT_FALSE(frames.isEmpty());
+    const auto* table = qobject_cast<QTextTable*>(frames.first());
+    ASSERT_NE(table, nullptr);
+    QStringList labels;
+    for (int r = 1; r <= 9; ++r) {
+        const QTextTableCell cell = table->cellAt(r, 0);
+        QTextCursor text = cell.firstCursorPosition();
+        text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        labels << text.selectedText();
+    }
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Visual acuity without glasses: "),
+                                   QStringLiteral("Visual acuity with glasses: "), QStringLiteral("SPH: "),
+                                   QStringLiteral("CYL: "), QStringLiteral("AXE: "), QStringLiteral("K1: "),
+                                   QStringLiteral("K2: "), QStringLiteral("Pachymetry: "), QStringLiteral("IOP: ")}));
+}
+
 TEST_P(OftamologyTest, TheSummaryPreviewShowsDiagnosisAndCommentAndTheViewEveryValue)
 {
     const int diagnose = Diagnose(QStringLiteral("H25"), QStringLiteral("Cataract"), true);

@@ -131,7 +131,7 @@ TfrmClassAdmin::TfrmClassAdmin(QWidget* owner, std::function<QDate()> viewDate, 
     pupilsLayout->addWidget(m_previewSlide);
     m_pages->addTab(pupilsPage, tr("Pupils"));
     m_contacts->setParent(m_pages);
-    m_pages->addTab(m_contacts, tr("Contact persons/mentors"));
+    m_pages->addTab(m_contacts, ImageModule2().Common_Images16().GetIcon(1), tr("Contact persons/mentors"));
     // The row buttons serve the page shown.
     auto* rowButtons = new QHBoxLayout;
     QPushButton* add = AddButton(tr("Add..."), "btnNewStudent", nullptr);

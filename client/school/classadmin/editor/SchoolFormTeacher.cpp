@@ -3,6 +3,7 @@
 #include "AddressFacade.h"
 #include "ClassAdminFacade.h"
 #include "ClassAdmin_Data.h"
+#include "Clock.h"
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
 #include "DialogButtons.h"
@@ -95,7 +96,7 @@ void TSchoolFormTeacherNew::FillPupils()
     if (m_pupils->topLevelItemCount() > 0)
         return;
     auto pupils = FacadeProxy::Call(m_scope.module->Session(), GetClassPupils, m_scope.classId,
-                                    m_scope.viewDate.startOfDay(), false);
+                                    Today().startOfDay(), false);
     for (pupils->First(); !pupils->Eof(); pupils->Next()) {
         auto* item = new QTreeWidgetItem(m_pupils);
         item->setText(0, pupils->FieldByName(kName).AsString());

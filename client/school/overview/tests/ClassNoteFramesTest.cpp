@@ -8,11 +8,13 @@
 #include "FacadeProxy.h"
 #include "ModuleParamCommand.h"
 #include "PreviewRecording.h"
+#include "SqlQuery.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,31 @@ TEST_P(ClassNoteFramesTest, TheViewShowsAVersionAndEditOpensTheEditorOnIt)
     ASSERT_FALSE(m_executed.isEmpty());
     EXPECT_TRUE(m_executed.last().startsWith(QStringLiteral("miClassAdmin;mcCustom1;")));
     EXPECT_TRUE(m_executed.last().contains(noteId));
+}
+
+TEST_P(ClassNoteFramesTest, TheNoteTakesTheUsersAutoCorrections)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) "
+                                  "VALUES (:user, 'pe', 'physical education')"))
+        .Bind(QStringLiteral("user"), m_annaUserId)
+        .Exec();
+    auto frame = OpenWithParams<TfrmEditNotes>(Params(TViewState::vsNew, NewNoteLines(m_class3A)));
+    frame->show();
+    auto& note = Find<QPlainTextEdit>(*frame, "txtNote");
+    QTest::keyClicks(&note, QStringLiteral("no pe "));
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("no physical education "));
+}
+
+TEST_P(ClassNoteFramesTest, TheViewOfAnAttendanceWithoutANoteIdStaysEmpty)
+{
+    TZVModuleParamCommand params;
+    params.SetViewState(TViewState::vsView);
+    params.SetDataRowID(m_rows->AddAttendance(QStringLiteral("Alva"), m_class3A, {2025, 8, 18}, {2026, 6, 12}));
+    auto view = OpenWithParams<TfrmClassAdminView>(params.ToString());
+    for (const auto& [caption, value] : test::PreviewTableRows(view->Preview()))
+        EXPECT_TRUE(value.isEmpty()) << caption.toStdString() << ": " << value.toStdString();
+    EXPECT_FALSE(Find<QToolButton>(*view, "btnEdit").isEnabled());
+    EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClassNoteFramesTest, ::testing::Values(test::TestBackend::SQLite), test::BackendParamName);

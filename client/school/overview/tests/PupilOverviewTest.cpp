@@ -2,10 +2,12 @@
 #include "SchoolFrameTest.h"
 
 #include "OverviewRows.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,23 @@ TEST_P(PupilOverviewTest, SendCasebookNeedsTheCurrentAttendanceFocused)
     list.SetSelectedIndex(0);
     frame->UpdateToolBar();
     EXPECT_FALSE(send->isEnabled());
+}
+
+TEST_P(PupilOverviewTest, EnterOpensTheFocusedAttendanceAndADoubleClickDoesNothing)
+{
+    auto frame = OpenFrame<TfrmPupilOverview>(TViewState::vsNone);
+    TZVTreeList& list = frame->TreeList();
+    const int current = list.FindRow(Column::colCurrent, QStringLiteral("current"));
+    ASSERT_GE(current, 0);
+    list.SetSelectedIndex(current);
+    const QString said = CellText(list.GetRow(current), Column::colSaid);
+    QTest::mouseDClick(list.GetGrid().viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(m_executed.isEmpty()) << m_executed.join(QLatin1Char('|')).toStdString();
+    list.SetSelectedIndex(current);
+    QTest::keyClick(&list.GetGrid(), Qt::Key_Return);
+    ASSERT_EQ(m_executed.size(), 1);
+    EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miClassAdmin;mcView;"))) << m_executed[0].toStdString();
+    EXPECT_TRUE(m_executed[0].contains(said)) << m_executed[0].toStdString();
 }
 
 TEST_P(PupilOverviewTest, APupilWithoutAttendancesHasThreeEmptyGroups)

@@ -2,6 +2,7 @@
 #include "DrawServer.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "StoredLimitCases.h"
 
@@ -214,6 +215,10 @@ TEST_P(DrawFacadeTest, TheCatalogueGivesTheCasebookTypesImagesAndEverySymbol)
 
 TEST_P(DrawFacadeTest, TemplatesAreSavedReadRenamedAndDeletedByTheWritersOfTheirType)
 {
+    // Anna's data changed: her data id is no longer her user id.
+    const int annaDataId = test::CoreRows(Db()).AddUserData(m_annaUserId, QStringLiteral("Anna Berg-Lund"));
+    ASSERT_NE(annaDataId, m_annaUserId);
+    m_anna = OpenSession(m_annaUserId, m_norrby, kNoAdminLevel, annaDataId);
     auto [row, images, items] = FacadeProxy::Call(Anna(), NewTemplate);
     row->Append();
     row->FieldByName(kJournalTypeID).SetAsInteger(m_primary);
@@ -222,6 +227,7 @@ TEST_P(DrawFacadeTest, TemplatesAreSavedReadRenamedAndDeletedByTheWritersOfTheir
     row->Post();
     images->Append();
     images->FieldByName(kImageID).SetAsInteger(m_back);
+    images->FieldByName(kThumbNail).SetAsBytes(QByteArray("back with the area"));
     images->Post();
     items->Append();
     items->FieldByName(kImageID).SetAsInteger(m_back);
@@ -231,13 +237,14 @@ TEST_P(DrawFacadeTest, TemplatesAreSavedReadRenamedAndDeletedByTheWritersOfTheir
     auto [saved, savedImages, savedItems] = FacadeProxy::Call(Anna(), SaveTemplate, *row, *images, *items);
     ASSERT_EQ(saved->RecordCount(), 1);
     const int templateId = saved->FieldByName(kTemplateID).AsInteger();
-    EXPECT_EQ(saved->FieldByName(kCreatedBy).AsInteger(), m_annaUserId);
+    EXPECT_EQ(saved->FieldByName(kCreatedBy).AsInteger(), annaDataId);
     EXPECT_FALSE(saved->FieldByName(kCreated).IsNull());
 
     EXPECT_EQ(DrawColumn(*FacadeProxy::Call(Anna(), GetTemplateList, m_primary), kName), QStringList({"Back pain"}));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetTemplateList, DrawWorld::m_school)->RecordCount(), 0);
     auto [read, readImages, readItems] = FacadeProxy::Call(Anna(), GetTemplate, templateId);
     EXPECT_EQ(DrawColumn(*readImages, kImageID), QStringList({QString::number(m_back)}));
+    EXPECT_EQ(readImages->FieldByName(kThumbNail).AsBytes(), QByteArray("back with the area"));
     EXPECT_EQ(DrawColumn(*readItems, kItemXML), QStringList({kAreaXml}));
 
     FacadeProxy::Call(Anna(), UpdateTemplate, templateId, QStringLiteral("Lumbago"), QStringLiteral("renamed"));

@@ -1,5 +1,8 @@
 #include "DrawRows.h"
+#include "DataSetField.h"
+#include "DrawFacade.h"
 #include "DrawServer.h"
+#include "FacadeProxy.h"
 #include "Migrations.h"
 #include "SqlQuery.h"
 
@@ -62,6 +65,39 @@ TEST_P(DrawJournalTypeImagesMigrationTest, AnImageOfOneTypeIsBoundToItAndAnImage
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawJournalTypeImagesMigrationTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+// The drawing server before template images kept a thumbnail.
+class DrawTemplateThumbnailsMigrationTest : public test::DrawWorld {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        QList<Migration> migrations = DrawWorld::Migrations();
+        migrations.removeIf([](const Migration& migration) {
+            return migration.area == QLatin1String("draw") && migration.version == kTemplateThumbnailsMigration;
+        });
+        return migrations;
+    }
+};
+
+TEST_P(DrawTemplateThumbnailsMigrationTest, AnEarlierTemplateKeepsItsImagesWithoutAThumbnail)
+{
+    const int back = test::AddTestImage(Db(), QStringLiteral("Back"));
+    const int templateId = SqlQuery(Db(), QStringLiteral("INSERT INTO draw_templates (name) VALUES ('Old') RETURNING template_id"))
+                               .ExecScalar()
+                               .toInt();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO draw_template_images (template_id, line_no, image_id) VALUES (:t, 1, :i)"))
+        .Bind(QStringLiteral("t"), templateId)
+        .Bind(QStringLiteral("i"), back)
+        .Exec();
+    EXPECT_EQ(RunMigrations(Db(), DrawWorld::Migrations()), 1);
+    auto [row, images, items] = FacadeProxy::Call(Anna(), DrawFacade::GetTemplate, templateId);
+    ASSERT_EQ(images->RecordCount(), 1);
+    EXPECT_EQ(images->FieldByName(DrawFacade::Fields::kImageID).AsInteger(), back);
+    EXPECT_TRUE(images->FieldByName(DrawFacade::Fields::kThumbNail).IsNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DrawTemplateThumbnailsMigrationTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
 } // namespace

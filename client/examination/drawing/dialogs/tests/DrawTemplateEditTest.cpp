@@ -1,9 +1,11 @@
+#include "Clock.h"
 #include "DataSetField.h"
 #include "DrawCasebookTest.h"
 #include "DrawTemplateEdit.h"
 #include "FacadeProxy.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -85,6 +87,8 @@ TEST_P(DrawTemplateEditTest, WithoutTemplatesOnlyAddAndCloseAreUsableAndAddHands
     dialog.btnSaveClick();
     EXPECT_EQ(added, QStringList({QStringLiteral("Back pain/lower back")}));
     EXPECT_EQ(Names(dialog), QStringList({QStringLiteral("Back pain")})) << "reloaded";
+    EXPECT_EQ(dialog.Templates().topLevelItem(0)->text(TDrawTemplateEdit::colDate),
+              QLocale().toString(Today(), QLocale::ShortFormat));
     EXPECT_EQ(dialog.Mode(), TDrawTemplateEdit::TMode::None);
     EXPECT_TRUE(dialog.Templates().isEnabled());
 }

@@ -21,6 +21,8 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QColor>
+#include <QImage>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -493,6 +495,30 @@ TEST_P(DrawEditTest, ATemplateGivesANewDrawingItsNameOnlyOnce)
     editor->NameEdit().setText(QStringLiteral("Mine"));
     editor->AddImages({m_acupuncture}, templateID);
     EXPECT_EQ(editor->NameEdit().text(), QStringLiteral("Mine"));
+}
+
+TEST_P(DrawEditTest, ATemplateHoldsEveryOpenImageWithItsObjects)
+{
+    auto source = NewEditor({m_front, m_acupuncture});
+    ASSERT_EQ(source->ImageCount(), 2);
+    Draw(*source, int(GraphicType::AreaEllipse), {{50, 50}, {120, 140}});
+    source->SaveAsTemplate(QStringLiteral("Both sides"), QString());
+    const std::unique_ptr<DataSet> templates = FacadeProxy::Call(Anna(), GetTemplateList, m_primary);
+    ASSERT_EQ(templates->RecordCount(), 1);
+    templates->First();
+    const int templateID = templates->FieldByName(kTemplateID).AsInteger();
+
+    auto editor = Editor(TViewState::vsNew);
+    editor->AddImages({m_front, m_acupuncture}, templateID);
+    ASSERT_EQ(editor->ImageCount(), 2);
+    EXPECT_EQ(editor->Canvas(0).ItemCount() + editor->Canvas(1).ItemCount(), 1);
+    auto [head, images, items] = FacadeProxy::Call(Anna(), GetTemplate, templateID);
+    QList<int> imageIds;
+    for (images->First(); !images->Eof(); images->Next()) {
+        imageIds << images->FieldByName(kImageID).AsInteger();
+        EXPECT_FALSE(QImage::fromData(images->FieldByName(kThumbNail).AsBytes()).isNull()) << "a thumbnail of each image";
+    }
+    EXPECT_EQ(imageIds, (QList<int>{m_front, m_acupuncture}));
 }
 
 TEST_P(DrawEditTest, TheEditorIsShownWithItsToolsAndTheDrawing)
@@ -971,6 +997,37 @@ TEST_P(DrawEditTest, ThePickerAcceptsNothingWhenEveryImageIsOpenAndNoTemplateExi
     EXPECT_EQ(picker.Templates().count(), 0);
     EXPECT_FALSE(accept.isEnabled());
     EXPECT_EQ(picker.FocusedTemplateID(), -1);
+}
+
+TEST_P(DrawEditTest, ThePickerShowsATemplateImageByItsStoredThumbnail)
+{
+    QImage red(90, 90, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    auto [head, images, items] = FacadeProxy::Call(Anna(), NewTemplate);
+    head->Append();
+    head->FieldByName(kJournalTypeID).SetAsInteger(m_primary);
+    head->FieldByName(kName).SetAsString(QStringLiteral("Red"));
+    head->Post();
+    images->Append();
+    images->FieldByName(kImageID).SetAsInteger(m_front);
+    images->FieldByName(kThumbNail).SetAsBytes(png);
+    images->Post();
+    FacadeProxy::Call(Anna(), SaveTemplate, *head, *images, *items);
+
+    TFrameDrawSelectImage picker;
+    QPushButton accept;
+    picker.SetSource(m_module->Session(), m_primary);
+    picker.SetAcceptButton(&accept);
+    picker.LoadImageList();
+    picker.LoadTemplateList();
+    picker.ShowAvailableImages();
+    const QList<QLabel*> thumbnails = picker.Thumbnails();
+    ASSERT_EQ(thumbnails.size(), 1);
+    EXPECT_EQ(thumbnails[0]->pixmap().toImage().pixelColor(45, 45), QColor(Qt::red));
 }
 
 TEST_P(DrawEditTest, TheToolsAreStoredAsTheUserAskedToRememberThem)

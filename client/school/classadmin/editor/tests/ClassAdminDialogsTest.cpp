@@ -2,6 +2,7 @@
 #include "ClassAdminModuleTest.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
+#include "Clock.h"
 #include "SchoolFormTeacher.h"
 #include "SchoolPupilMentor.h"
 #include "SqlQuery.h"
@@ -314,6 +315,15 @@ TEST_P(ClassAdminDialogsTest, SwitchingTheContactStoresTheMarksOfThePreviousOne)
     EXPECT_EQ(Mentors(m_alva), QStringList{"Olle Ek 2025-08-15"});
     auto contacts = FacadeProxy::Call(Anna(), GetClassContacts, m_class3A);
     EXPECT_EQ(Texts(*contacts, kName), (QStringList{"Lena Lind", "Olle Ek"}));
+}
+
+TEST_P(ClassAdminDialogsTest, TheContactDialogListsTheClassesPupilsOfTodayWhateverTheViewDate)
+{
+    ASSERT_EQ(Today(), QDate(2025, 10, 6));
+    TSchoolFormTeacherNew dialog(nullptr, Scope(m_class3A, QDate(2025, 8, 1)));
+    dialog.Setup(Id(QStringLiteral("Lena Lind")));
+    ASSERT_EQ(dialog.Pupils()->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.Pupils()->topLevelItem(0)->text(0), QStringLiteral("Alva"));
 }
 
 TEST_P(ClassAdminDialogsTest, UncheckingRemovesOnlyThePeriodStartingWithTheSchoolYear)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,16 @@ TEST_P(ClassAdminEditTest, TheWorkPanelFillsTheScrollBoxLessFortyButKeepsFiveHun
         EXPECT_TRUE(panel->isVisible());
     }
     EXPECT_EQ(panel->height(), 500) << "a low frame scrolls";
+}
+
+TEST_P(ClassAdminEditTest, OnlyTheContactPageCarriesAnIcon)
+{
+    const auto editor = OpenEditor(Id(QStringLiteral("Ekskolan")), Id(QStringLiteral("2025/26")));
+    auto* pages = editor->WorkArea()->findChild<QTabWidget*>();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->count(), 2);
+    EXPECT_TRUE(pages->tabIcon(0).isNull());
+    EXPECT_FALSE(pages->tabIcon(1).isNull());
 }
 
 TEST_P(ClassAdminEditTest, OnlyAnAdministratorKeepsSchoolsAndSchoolYears)
