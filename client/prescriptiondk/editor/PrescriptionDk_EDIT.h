@@ -149,6 +149,7 @@ private:
     void UpdateCost();
     bool HasWarning(const QString& atcCode);
     bool HasAllergy(const QString& atcCode);
+    void ShowModuleOverview(TModuleID moduleId);
     void ComputePregnancy();
     // The patient's standing note into the comment, the default pharmacy's name beside it.
     void ShowPatientInformation();

@@ -794,6 +794,8 @@ void TfrmPrescEdit::SaveUserSettings(TRegItem& item)
     settings.SetRememberPrinter(m_checkRememberPrinter->isChecked());
     settings.SetLastAddressID(m_receiverId);
     settings.SetSaveSend(m_cbSend->isChecked());
+    if (m_search)
+        m_search->StoreSettings(settings);
 }
 
 void TfrmPrescEdit::DoModuleNotify(int value)

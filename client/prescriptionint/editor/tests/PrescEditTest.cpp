@@ -201,6 +201,26 @@ TEST_P(PrescEditTest, TheLastReceiverAndTheSendChoiceAreRemembered)
         << "a remembered receiver no longer listed gives [None]";
 }
 
+TEST_P(PrescEditTest, TheSearchsRegisterAndTemplateGroupsAreRememberedForTheNextPrescription)
+{
+    std::unique_ptr<TfrmPrescEdit> first = OpenNew();
+    ASSERT_NE(first, nullptr);
+    auto* registers = test::Control<QComboBox>(*first, "cbRegister");
+    EXPECT_EQ(registers->currentData().toInt(), 0) << "no register chosen yet";
+    registers->setCurrentIndex(registers->findData(m_register));
+    auto* groups = test::Control<QCheckBox>(*first, "cbShowTemplateTree");
+    groups->setChecked(!groups->isChecked());
+    const bool groupsShown = groups->isChecked();
+    TRegItem frameItem(QStringLiteral("frame"));
+    first->SaveUserSettings(frameItem);
+
+    std::unique_ptr<TfrmPrescEdit> next = OpenNew();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(test::Control<QComboBox>(*next, "cbRegister")->currentData().toInt(), m_register);
+    EXPECT_TRUE(test::Control<QLineEdit>(*next, "SearchText")->isEnabled());
+    EXPECT_EQ(test::Control<QCheckBox>(*next, "cbShowTemplateTree")->isChecked(), groupsShown);
+}
+
 TEST_P(PrescEditTest, SavingThreeLinesStoresThreeRowsAndSendsThoseNotExternalInLineOrder)
 {
     std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
