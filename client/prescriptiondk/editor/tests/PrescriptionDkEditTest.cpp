@@ -554,7 +554,7 @@ TEST_P(PrescriptionDkEditTest, ProductTextFollowsTheDrugOfTheShownInteractionPag
     searchText->setText(QStringLiteral("Panodil"));
     QTest::keyClick(searchText, Qt::Key_Return);
     frame->findChild<QToolButton*>(QStringLiteral("btnInter"))->click();
-    ASSERT_FALSE(frame->findChild<TZVPrescriptionDkInteraction*>()->isHidden());
+    ASSERT_FALSE(frame->findChild<vex::TZVPrescriptionDkInteraction*>()->isHidden());
     frame->findChild<QToolButton*>(QStringLiteral("btnFass"))->click();
     EXPECT_EQ(frame->findChild<TZVPrescriptionDkFass*>()->LastTextId(), "t1") << "the drug the interaction page shows";
 }
