@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -271,6 +272,7 @@ TEST_P(PrescEditTest, EditingASentRowSaysSoAndAsksBeforeSendingTheChange)
     std::unique_ptr<TfrmPrescEdit> editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit"));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->SentState(), 2);
+    EXPECT_EQ(editor->CaptionLabel()->text(), QStringLiteral("Edit prescription"));
     ASSERT_FALSE(m_dialogs.Calls().empty());
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("This prescription has been sent."));
     EXPECT_FALSE(test::Control<QPushButton>(*editor, "btnNew")->isVisibleTo(editor.get()));
