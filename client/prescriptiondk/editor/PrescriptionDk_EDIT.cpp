@@ -144,16 +144,13 @@ TDkFormSending SessionFormSending()
                 return frameData ? CheckPrescriberDk(*frameData, party.CareLiable().DataID(), frameData->UnitID())
                                  : QString();
             },
-            .chooseReceiver = [](TZVParty& party, const QList<QString>& drugs, const QString& comment,
+            .chooseReceiver = [](TZVParty& party, const QList<TPrescDkSendLine>& drugs, const QString& comment,
                                  const std::function<bool()>& printReminder) -> std::optional<TDkSendChoice> {
                 TZVFrameData* frameData = FrameData();
                 if (!frameData || !frameData->Settings() || !party.FrameData())
                     return std::nullopt;
                 TZVPrescDkSend dialog(party.FrameData()->Facade(), party.Patient().ID(), *frameData->Settings());
-                QList<TPrescDkSendLine> lines;
-                for (const QString& drug : drugs)
-                    lines.append({drug, false});
-                dialog.SetLines(lines);
+                dialog.SetLines(drugs);
                 dialog.SetComment(comment);
                 dialog.SetPrintReminder(printReminder);
                 dialog.Load();
@@ -934,10 +931,10 @@ bool TfrmPrescriptionDkEdit::PrepareSending()
         ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
         return false;
     }
-    QList<QString> drugs;
+    QList<TPrescDkSendLine> drugs;
     for (const TZVPrescriptionDkBase* line : lines)
         if (line->OnPrescriptionForm)
-            drugs.append(line->DisplayName);
+            drugs.append({line->DisplayName, line->IsDoseDispensed()});
     const std::optional<TDkSendChoice> choice =
         m_sending.chooseReceiver
             ? m_sending.chooseReceiver(*Party(), drugs, EditInfo->text(), [this] { return PrintReminder(); })

@@ -99,11 +99,13 @@ protected:
             return printAnswer;
         };
         TDkFormSending sending{.check = [this](TZVParty&, bool) { return sendProblems; },
-                               .chooseReceiver = [this](TZVParty&, const QList<QString>& drugs,
+                               .chooseReceiver = [this](TZVParty&, const QList<TPrescDkSendLine>& drugs,
                                                         const QString& comment,
                                                         const std::function<bool()>& printReminder)
                                    -> std::optional<TDkSendChoice> {
-                                   offeredToSend = drugs;
+                                   offeredToSend.clear();
+                                   for (const TPrescDkSendLine& drug : drugs)
+                                       offeredToSend << drug.name + (drug.doseDispensed ? QStringLiteral(" (dose-dispensed)") : QString());
                                    if (remindWhenSending)
                                        reminderPrinted = printReminder();
                                    if (!receiver)
@@ -446,6 +448,7 @@ TEST_P(PrescriptionDkEditTest, RenewedCurrentPrescriptionGetsNoNewRow)
 
 TEST_P(PrescriptionDkEditTest, EPrescriptionIsCheckedSentToTheChosenPharmacyAfterSaving)
 {
+    source->drugs[0].DosDispensable = true;
     const int pharmacy = AddPharmacy(QStringLiteral("Apoteket"));
     auto frame = Open(TViewState::vsNew);
     SelectOutput(*frame, dkEPrescription);
@@ -463,6 +466,9 @@ TEST_P(PrescriptionDkEditTest, EPrescriptionIsCheckedSentToTheChosenPharmacyAfte
     EXPECT_FALSE(frame->Save()) << "the receiver dialog was cancelled";
     EXPECT_EQ(offeredToSend, QList<QString>({"Panodil 500 mg"}));
     EXPECT_TRUE(Prescriptions()->IsEmpty());
+    frame->Lines().first()->findChild<QCheckBox*>(QStringLiteral("cbxDosdispense"))->click();
+    EXPECT_FALSE(frame->Save());
+    EXPECT_EQ(offeredToSend, QList<QString>({"Panodil 500 mg (dose-dispensed)"})) << "the dialog offers Wants copy";
 
     receiver = pharmacy;
     ASSERT_TRUE(frame->Save());
