@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DataSetField.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "LabSettings.h"
@@ -14,7 +15,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QToolBar>
+#include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace qor {
 
@@ -173,7 +176,7 @@ void TLabEditFrame::TakeEntry(const TLabAndCatalog& entry)
 
 void TLabEditFrame::LoadCatalog(int catId)
 {
-    m_catalog.Load(FacadeProxy::Call(Session(), LabFacade::GetCatalog, catId));
+    m_catalog.Load(FacadeProxy::Call(Session(), LabFacade::GetCatalog, catId), CatalogUse());
 }
 
 void TLabEditFrame::BuildCatalogFilters(QWidget* parent, const std::function<void()>& refilter)
@@ -204,6 +207,41 @@ QList<int> TLabEditFrame::FilteredAnalyses(const QString& find) const
 {
     const QString specimen = m_cmbSelSpeci->currentIndex() > 0 ? m_cmbSelSpeci->currentText() : QString();
     return m_catalog.Matching(find, specimen, m_cmbSelCategory->currentData().toInt());
+}
+
+QTreeWidgetItem* TLabEditFrame::AddGroupNode(QTreeWidget& tree, const TLabOrderCatalog::Group& group)
+{
+    auto* node = new QTreeWidgetItem(&tree, {group.name});
+    node->setData(0, Qt::UserRole, -1);
+    for (int member : group.members) {
+        m_catalog.GoTo(member);
+        const QString analysis = m_catalog.Analyses().FieldByName(LabFacade::Fields::kAnalysis).AsString();
+        const QString specimen = m_catalog.Analyses().FieldByName(LabFacade::Fields::kSpecimen).AsString();
+        auto* child = new QTreeWidgetItem(node, {specimen.isEmpty() ? analysis : analysis + QStringLiteral(", ") + specimen});
+        child->setData(0, Qt::UserRole, member);
+    }
+    return node;
+}
+
+QList<int> TLabEditFrame::NodePositions(const QTreeWidgetItem& node)
+{
+    const int position = node.data(0, Qt::UserRole).toInt();
+    if (position >= 0)
+        return {position};
+    QList<int> positions;
+    for (int i = 0; i < node.childCount(); ++i)
+        positions << node.child(i)->data(0, Qt::UserRole).toInt();
+    return positions;
+}
+
+QList<int> TLabEditFrame::RowsToAdd(const QTableWidget& grid)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : grid.selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.size() < 2)
+        rows = {grid.currentRow()};
+    return rows;
 }
 
 } // namespace qor

@@ -8,7 +8,10 @@
 #include <functional>
 
 class QComboBox;
+class QTableWidget;
 class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qor {
 
@@ -66,6 +69,8 @@ protected:
     void ShowStrip(const DataSet& head);
     // Loads a catalogue; the editor then shows it.
     virtual void LoadCatalog(int catId);
+    // Ordering unless the editor enters results.
+    virtual TLabOrderCatalog::TUse CatalogUse() const { return TLabOrderCatalog::TUse::Ordering; }
     // The "&Category:" and "S&pecimen:" lists of the catalogue search on that parent; a change
     // while idle runs refilter.
     void BuildCatalogFilters(QWidget* parent, const std::function<void()>& refilter);
@@ -73,6 +78,13 @@ protected:
     void FillCatalogFilters();
     // Positions in Analyses of the analyses matching find, the chosen specimen and category.
     QList<int> FilteredAnalyses(const QString& find) const;
+    // A node of the group with a child "analysis, specimen" per member; the group's data is -1, a
+    // member's its position in Analyses.
+    QTreeWidgetItem* AddGroupNode(QTreeWidget& tree, const TLabOrderCatalog::Group& group);
+    // The positions in Analyses a node of the groups tree stands for: a member's own, a group's members.
+    static QList<int> NodePositions(const QTreeWidgetItem& node);
+    // The catalogue grid's rows to add: the selected ones when two or more are, else the current one.
+    static QList<int> RowsToAdd(const QTableWidget& grid);
 
     QToolButton* m_btnSave;
     QToolButton* m_btnSign;

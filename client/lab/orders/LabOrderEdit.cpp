@@ -542,17 +542,9 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
     m_twAnaGroups->clear();
     m_groupDescriptions.clear();
     for (const TLabOrderCatalog::Group& group : m_catalog.OrderGroups()) {
-        auto* node = new QTreeWidgetItem(m_twAnaGroups, {group.name});
-        node->setData(0, Qt::UserRole, -1);
+        QTreeWidgetItem* node = AddGroupNode(*m_twAnaGroups, group);
         node->setData(0, kGroupIndexRole, int(m_groupDescriptions.size()));
         m_groupDescriptions << group.description;
-        for (int member : group.members) {
-            m_catalog.GoTo(member);
-            const QString specimen = TextOf(m_catalog.Analyses(), kSpecimen);
-            auto* child = new QTreeWidgetItem(
-                node, {TextOf(m_catalog.Analyses(), kAnalysis) + (specimen.isEmpty() ? QString() : QStringLiteral(", ") + specimen)});
-            child->setData(0, Qt::UserRole, member);
-        }
         node->setExpanded(true);
     }
     FillCatalogFilters();
@@ -591,24 +583,12 @@ void TfrmLabOrderEdit::AddSelected()
     if (!m_btnAddAna->isEnabled())
         return;
     if (m_pgcAnaCat->currentIndex() == 1) {
-        const QTreeWidgetItem* node = m_twAnaGroups->currentItem();
-        if (!node)
-            return;
-        const int position = node->data(0, Qt::UserRole).toInt();
-        if (position >= 0) {
-            AddAnalysis(position);
-            return;
-        }
-        for (int i = 0; i < node->childCount(); ++i)
-            AddAnalysis(node->child(i)->data(0, Qt::UserRole).toInt());
+        if (const QTreeWidgetItem* node = m_twAnaGroups->currentItem())
+            for (int position : NodePositions(*node))
+                AddAnalysis(position);
         return;
     }
-    QList<int> rows;
-    for (const QModelIndex& index : m_dbgAnalysis->selectionModel()->selectedRows())
-        rows << index.row();
-    if (rows.size() < 2)
-        rows = {m_dbgAnalysis->currentRow()};
-    for (int row : rows)
+    for (int row : RowsToAdd(*m_dbgAnalysis))
         if (row >= 0 && row < m_shownAnalyses.size())
             AddAnalysis(m_shownAnalyses[row]);
     m_dbgAnalysis->clearSelection();

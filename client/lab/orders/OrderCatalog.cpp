@@ -39,7 +39,7 @@ TLabOrderCatalog::TLabOrderCatalog()
     Load({});
 }
 
-void TLabOrderCatalog::Load(LabFacade::CatalogSet catalog)
+void TLabOrderCatalog::Load(LabFacade::CatalogSet catalog, TUse use)
 {
     auto& [analyses, locations, categories, groups, members, types, required] = catalog;
     const auto orEmpty = [](FacadeDataSet& rows) { return rows ? std::move(rows) : std::make_unique<DataSet>(); };
@@ -50,7 +50,7 @@ void TLabOrderCatalog::Load(LabFacade::CatalogSet catalog)
     m_groupMembers = orEmpty(members);
     m_addInfoTypes = orEmpty(types);
     m_addInfoAnalyses = orEmpty(required);
-    if (m_analyses->FindField(kResultOnly)) {
+    if (use == TUse::Ordering && m_analyses->FindField(kResultOnly)) {
         for (m_analyses->First(); !m_analyses->Eof();) {
             if (m_analyses->FieldByName(kResultOnly).AsBoolean())
                 m_analyses->Delete();
@@ -108,9 +108,19 @@ QStringList TLabOrderCatalog::Specimens() const
 
 QList<TLabOrderCatalog::Group> TLabOrderCatalog::OrderGroups() const
 {
+    return GroupsMarked(kOrderGroup);
+}
+
+QList<TLabOrderCatalog::Group> TLabOrderCatalog::ResultGroups() const
+{
+    return GroupsMarked(kResultGroup);
+}
+
+QList<TLabOrderCatalog::Group> TLabOrderCatalog::GroupsMarked(const QString& kindField) const
+{
     QList<Group> groups;
     ForEach(*m_groups, [&](DataSet& rows) {
-        if (!rows.FieldByName(kActive).AsBoolean() || !rows.FieldByName(kOrderGroup).AsBoolean())
+        if (!rows.FieldByName(kActive).AsBoolean() || !rows.FieldByName(kindField).AsBoolean())
             return;
         Group group{TextOf(rows, kName), TextOf(rows, kDescription).trimmed(), {}};
         const int groupId = rows.FieldByName(kGroupID).AsInteger();

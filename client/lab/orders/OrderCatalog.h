@@ -7,11 +7,13 @@
 
 namespace qor {
 
-// The catalogue of a laboratory entry as the order editor reads it: the orderable analyses
-// (result-only ones dropped), their sampling locations, categories, order groups and the
-// additional information they require.
+// The catalogue of a laboratory entry as the lab editors read it: the analyses (for ordering,
+// result-only ones dropped), their sampling locations, categories, groups and the additional
+// information they require.
 class TLabOrderCatalog {
 public:
+    enum class TUse { Ordering, Results };
+
     struct Group {
         QString name;
         QString description;
@@ -19,7 +21,7 @@ public:
     };
 
     TLabOrderCatalog();
-    void Load(LabFacade::CatalogSet catalog);
+    void Load(LabFacade::CatalogSet catalog, TUse use = TUse::Ordering);
 
     DataSet& Analyses() { return *m_analyses; }
     // Makes the analysis at the position the current record.
@@ -36,6 +38,8 @@ public:
     QStringList Specimens() const;
     // The groups with Active and OrderGroup set, with the members found among the analyses.
     QList<Group> OrderGroups() const;
+    // The groups with Active and ResultGroup set, likewise.
+    QList<Group> ResultGroups() const;
     QStringList LocationsOf(const QString& analysis) const;
     // The laboratory's code of that location of the analysis; empty for a blank or unknown one.
     QString LocationCode(const QString& analysis, const QString& location) const;
@@ -45,6 +49,8 @@ public:
     bool RequiresInfo(const QString& analysis) const;
 
 private:
+    QList<Group> GroupsMarked(const QString& kindField) const;
+
     FacadeDataSet m_analyses;
     FacadeDataSet m_locations;
     FacadeDataSet m_categories;

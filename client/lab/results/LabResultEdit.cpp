@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -145,20 +146,31 @@ void TfrmLabResultEdit::BuildEditors()
     m_pnlCatalog->hide();
     auto* catalogPanel = new QHBoxLayout(m_pnlCatalog);
     catalogPanel->setContentsMargins({});
-    auto* catalog = new QVBoxLayout;
-    m_edtFind = Named(new QLineEdit(m_pnlCatalog), QStringLiteral("edtFind"));
-    m_dbgAnalysis = Named(new QTableWidget(0, 2, m_pnlCatalog), QStringLiteral("dbgAnalysis"));
+    m_pgcAnaCat = Named(new QTabWidget(m_pnlCatalog), QStringLiteral("pgcAnaCat"));
+    auto* listPage = Named(new QWidget(m_pgcAnaCat), QStringLiteral("tbsAnaList"));
+    auto* catalog = new QVBoxLayout(listPage);
+    m_edtFind = Named(new QLineEdit(listPage), QStringLiteral("edtFind"));
+    m_dbgAnalysis = Named(new QTableWidget(0, 2, listPage), QStringLiteral("dbgAnalysis"));
     m_dbgAnalysis->setHorizontalHeaderLabels({tr("Analysis"), tr("Specimen")});
     m_dbgAnalysis->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_dbgAnalysis->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_dbgAnalysis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    BuildCatalogFilters(m_pnlCatalog, [this] { ShowAnalyses(); });
+    BuildCatalogFilters(listPage, [this] { ShowAnalyses(); });
     auto* search = new QFormLayout;
     AddLabelledRow(*search, tr("&Find:"), m_edtFind);
     AddLabelledRow(*search, tr("S&pecimen:"), m_cmbSelSpeci);
     AddLabelledRow(*search, tr("&Category:"), m_cmbSelCategory);
     catalog->addLayout(search);
     catalog->addWidget(m_dbgAnalysis);
-    catalogPanel->addLayout(catalog, 1);
+    m_pgcAnaCat->addTab(listPage, tr("&Analyses and examinations"));
+    auto* groupsPage = Named(new QWidget(m_pgcAnaCat), QStringLiteral("tbsAnaGroup"));
+    m_twAnaGroups = Named(new QTreeWidget(groupsPage), QStringLiteral("twAnaGroups"));
+    m_twAnaGroups->setHeaderHidden(true);
+    m_twAnaGroups->setExpandsOnDoubleClick(false);
+    m_twAnaGroups->installEventFilter(this);
+    (new QVBoxLayout(groupsPage))->addWidget(m_twAnaGroups);
+    m_pgcAnaCat->addTab(groupsPage, tr("G&roups"));
+    catalogPanel->addWidget(m_pgcAnaCat, 1);
     m_btnAddAna = Named(new QToolButton(m_pnlCatalog), QStringLiteral("btnAddAna"));
     m_btnAddAna->setText(tr("Add >>"));
     m_btnRemoveAna = Named(new QToolButton(m_pnlCatalog), QStringLiteral("btnRemoveAna"));
@@ -256,12 +268,9 @@ void TfrmLabResultEdit::BuildEditors()
     for (QPlainTextEdit* memo : {m_memAnaComm, m_memTextResult, m_memGroupComm})
         connect(memo, &QPlainTextEdit::textChanged, this, edited);
     connect(m_edtFind, &QLineEdit::textChanged, this, [this] { ShowAnalyses(); });
-    connect(m_btnAddAna, &QToolButton::clicked, this, [this] {
-        const int row = m_dbgAnalysis->currentRow();
-        if (row >= 0 && row < m_shownAnalyses.size())
-            AddAnalysis(m_shownAnalyses[row]);
-    });
+    connect(m_btnAddAna, &QToolButton::clicked, this, [this] { AddSelected(); });
     connect(m_dbgAnalysis, &QTableWidget::cellDoubleClicked, m_btnAddAna, &QToolButton::click);
+    connect(m_twAnaGroups, &QTreeWidget::itemDoubleClicked, m_btnAddAna, &QToolButton::click);
     connect(m_btnRemoveAna, &QToolButton::clicked, this, [this] { RemoveFocused(); });
     connect(m_cxTlSample, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!IsIdle() || !item)
@@ -272,9 +281,30 @@ void TfrmLabResultEdit::BuildEditors()
     });
 }
 
+void TfrmLabResultEdit::LoadUserSettings(TRegItem& item)
+{
+    TLabEditFrame::LoadUserSettings(item);
+    const TZVLabSettings settings(&item);
+    m_startInGroups = settings.GetStartInGroups();
+    m_groupsCollapsed = settings.GetGroupsCollapsed();
+}
+
+bool TfrmLabResultEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_twAnaGroups && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_btnAddAna->click();
+            return true;
+        }
+    }
+    return TLabEditFrame::eventFilter(watched, event);
+}
+
 void TfrmLabResultEdit::InitializeFrame()
 {
     TLabEditFrame::InitializeFrame();
+    m_pgcAnaCat->setCurrentIndex(m_startInGroups ? kGroupsPage : 0);
     TZVModuleParamCommand command;
     command.Parse(Params());
     m_dataRowId = ViewState() == TViewState::vsEdit ? command.DataRowID() : -1;
@@ -315,9 +345,38 @@ void TfrmLabResultEdit::LoadCatalog(int catId)
     const TZVFrameBusyScope busy(*this);
     TLabEditFrame::LoadCatalog(catId);
     FillCatalogFilters();
+    ShowResultGroups();
     m_edtFind->clear();
     ShowAnalyses();
     m_btnAddAna->setEnabled(!m_catalog.Analyses().IsEmpty());
+}
+
+void TfrmLabResultEdit::ShowResultGroups()
+{
+    m_twAnaGroups->clear();
+    for (const TLabOrderCatalog::Group& group : m_catalog.ResultGroups())
+        AddGroupNode(*m_twAnaGroups, group)->setExpanded(!m_groupsCollapsed);
+    if (m_twAnaGroups->topLevelItemCount() > 0) {
+        m_twAnaGroups->setCurrentItem(m_twAnaGroups->topLevelItem(0));
+        m_twAnaGroups->scrollToItem(m_twAnaGroups->topLevelItem(0));
+    }
+}
+
+void TfrmLabResultEdit::AddSelected()
+{
+    if (!m_btnAddAna->isEnabled() || m_catalog.Analyses().IsEmpty())
+        return;
+    if (m_pgcAnaCat->currentIndex() == kGroupsPage) {
+        if (const QTreeWidgetItem* node = m_twAnaGroups->currentItem())
+            for (int position : NodePositions(*node))
+                AddAnalysis(position);
+        return;
+    }
+    for (int row : RowsToAdd(*m_dbgAnalysis))
+        if (row >= 0 && row < m_shownAnalyses.size())
+            AddAnalysis(m_shownAnalyses[row]);
+    m_dbgAnalysis->clearSelection();
+    m_edtFind->selectAll();
 }
 
 void TfrmLabResultEdit::ShowAnalyses()

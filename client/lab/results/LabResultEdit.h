@@ -38,6 +38,7 @@ public:
     ~TfrmLabResultEdit() override;
 
     void InitializeFrame() override;
+    void LoadUserSettings(TRegItem& item) override;
     bool Save() override;
     void Print() override {}
 
@@ -45,6 +46,8 @@ public:
     TResultGroups& Groups() { return m_groups; }
     // Adds the catalogue's analysis at that position of Analyses as a line.
     void AddAnalysis(int position);
+    // "Add >>": the chosen grid rows, or the chosen group (all its members) or member.
+    void AddSelected();
     // Focuses a group (line -1) or one of its lines in the tree and shows it in the editors.
     void Focus(int group, int line);
     // Removes the focused line, or group with its lines, and focuses the node before it (the first
@@ -54,11 +57,20 @@ public:
     void ShowCatalog(bool open);
     bool CatalogShown() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    static constexpr int kGroupsPage = 1;
+
     void BuildHead();
     void BuildEditors();
     void LoadCatalog(int catId) override;
+    // Result-only analyses are offered too.
+    TLabOrderCatalog::TUse CatalogUse() const override { return TLabOrderCatalog::TUse::Results; }
     void ShowAnalyses();
+    // The catalogue's result groups with their members, collapsed by the user's setting.
+    void ShowResultGroups();
     void FillReferrers();
     void SelectReferrer(int userDataId);
     // The laboratory of a stored row: its catalogue entries, or its name alone when it offers none.
@@ -109,6 +121,8 @@ private:
     QPlainTextEdit* m_memObsComment;
     QLineEdit* m_edtFind;
     QTableWidget* m_dbgAnalysis;
+    QTabWidget* m_pgcAnaCat;
+    QTreeWidget* m_twAnaGroups;
     QTreeWidget* m_cxTlSample;
     QTabWidget* m_pgcSample;
     QLineEdit* m_edtAnaResult;
@@ -141,6 +155,8 @@ private:
     int m_dataRowId = -1;
     int m_version = -1;
     int m_orderId = -1;
+    bool m_startInGroups = false;
+    bool m_groupsCollapsed = false;
 };
 
 // Installs the result editor as the lab module's full result frame; true once installed.

@@ -15,8 +15,6 @@ namespace qor {
 
 namespace {
 
-constexpr int kHelpContext = 11820;
-
 template <typename Control>
 Control* Named(Control* control, const char* name)
 {
@@ -26,15 +24,16 @@ Control* Named(Control* control, const char* name)
 
 } // namespace
 
-TZVFormCancelDrug::TZVFormCancelDrug(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVFormCancelDrug")),
+TZVFormCancelDrug::TZVFormCancelDrug(QWidget* owner, const TCancelDrugEdition& edition)
+    : TZVStoredPosForm(owner, edition.positionKey),
       m_medication(Named(new QLabel(this), "lblMedication")),
       m_dosage(Named(new QPlainTextEdit(this), "memDosage")),
       m_startDate(Named(new QLabel(this), "lblFrom")),
-      m_memo(Named(new QPlainTextEdit(this), "memComment"))
+      m_memo(Named(new QPlainTextEdit(this), "memComment")),
+      m_breakAfterPrompt(edition.breakAfterPrompt)
 {
     setWindowTitle(tr("Discontinue"));
-    qor::SetHelpContext(this, kHelpContext);
+    qor::SetHelpContext(this, edition.helpContext);
     m_dosage->setReadOnly(true);
     auto* fields = new QFormLayout;
     fields->addRow(tr("Prescription:"), m_medication);
@@ -55,7 +54,9 @@ void TZVFormCancelDrug::SetComment(const QString& text)
     QString memo = text;
     if (!text.isEmpty())
         memo += QStringLiteral("\r\n\r\n");
-    memo += tr("Discontinue comment:") + QStringLiteral("\r\n");
+    memo += tr("Discontinue comment:");
+    if (m_breakAfterPrompt)
+        memo += QStringLiteral("\r\n");
     m_memo->setPlainText(memo);
     m_memo->moveCursor(QTextCursor::End);
     m_memo->document()->setModified(false);

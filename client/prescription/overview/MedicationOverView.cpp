@@ -389,7 +389,7 @@ void TfrmMedicationFormsOverView::DiscontinueSelected()
         return;
     // Read before the dialog runs: a refill meanwhile replaces the rows.
     const int version = CellText(row, m_columns.version).toInt();
-    TZVFormCancelDrug dialog(this);
+    TZVFormCancelDrug dialog(this, CancelDrugEdition());
     dialog.SetComment(CellText(row, m_columns.comment));
     dialog.SetMedication(CellText(row, m_columns.name), CellText(row, m_columns.dosage), CellText(row, m_columns.from));
     if (dialog.exec() != QDialog::Accepted)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormCancelDrug.h"
 #include "PartyToolBars.h"
 #include "ZVSlideFrame.h"
 
@@ -178,6 +179,8 @@ protected:
                              const QDateTime& dataDate, const QString& comment) = 0;
     // Whether the focused data row may be discontinued; any by default.
     virtual bool MayDiscontinue(const TZVTreeListRow& row) const;
+    // The edition of the discontinue dialog; the Swedish one by default.
+    virtual TCancelDrugEdition CancelDrugEdition() const { return TCancelDrugEdition::Swedish(); }
 
     void Refill() override;
     void UpdatePreview() override;

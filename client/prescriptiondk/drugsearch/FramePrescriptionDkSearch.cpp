@@ -83,6 +83,7 @@ TZVPrescriptionDkSearch::TZVPrescriptionDkSearch(QWidget* parent)
     m_timer->SetSingleShot(true);
     m_timer->SetInterval(kSummaryDelayMs);
     connect(m_timer, &Timer::timeout, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ShowSummary));
+    connect(m_preview, &TZVPreViewSlide::OnChangeState, this, [this] { m_timer->Start(); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &TZVPrescriptionDkSearch::FocusChanged);
     connect(m_tree, &QTreeWidget::itemExpanded, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ExpandRow));
     connect(m_tree, &QTreeWidget::itemActivated, this, GuardedSlot(this, &TZVPrescriptionDkSearch::ChooseFocused));

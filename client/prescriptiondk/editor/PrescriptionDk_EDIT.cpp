@@ -21,6 +21,7 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 #include "PartyServices.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkCommon.h"
@@ -143,16 +144,13 @@ TDkFormSending SessionFormSending()
                 return frameData ? CheckPrescriberDk(*frameData, party.CareLiable().DataID(), frameData->UnitID())
                                  : QString();
             },
-            .chooseReceiver = [](TZVParty& party, const QList<QString>& drugs, const QString& comment,
+            .chooseReceiver = [](TZVParty& party, const QList<TPrescDkSendLine>& drugs, const QString& comment,
                                  const std::function<bool()>& printReminder) -> std::optional<TDkSendChoice> {
                 TZVFrameData* frameData = FrameData();
                 if (!frameData || !frameData->Settings() || !party.FrameData())
                     return std::nullopt;
                 TZVPrescDkSend dialog(party.FrameData()->Facade(), party.Patient().ID(), *frameData->Settings());
-                QList<TPrescDkSendLine> lines;
-                for (const QString& drug : drugs)
-                    lines.append({drug, false});
-                dialog.SetLines(lines);
+                dialog.SetLines(drugs);
                 dialog.SetComment(comment);
                 dialog.SetPrintReminder(printReminder);
                 dialog.Load();
@@ -364,7 +362,7 @@ void TfrmPrescriptionDkEdit::SetInitialFocus()
 void TfrmPrescriptionDkEdit::LoadUserSettings(TRegItem& item)
 {
     TZVNoteEditFrame::LoadUserSettings(item);
-    m_settingsRoot = PrescriptionDkSettingsRoot(item);
+    m_settingsRoot = &item;
     const TZVPrescriptionDkSettings settings(m_settingsRoot);
     const int index = cmbOutput->findData(std::max(0, settings.GetOutputType()));
     cmbOutput->setCurrentIndex(index >= 0 ? index : 0);
@@ -463,7 +461,7 @@ bool TfrmPrescriptionDkEdit::LoadStoredRow(int dataRowId, int sortOrder, const Q
         m_version = frmNotatInfo1->GetVersion();
         if (m_isForm) {
             if (GetRowSentState(session, frmNotatInfo1->DataRowID(), m_version) == 2)
-                ShowMessageDlg(tr("This prescriptionset has been sent."), MsgDlgType::mtInformation, mbOK);
+                ShowMessageDlg(tr("This prescriptionset has been sent."), MsgDlgType::mtWarning, mbOK);
             const int index = cmbOutput->findData(DeliveryTypeToOutputType(m_formHead->FieldByName(kDeliveryType).AsString()));
             cmbOutput->setCurrentIndex(std::max(0, index));
             EditInfo->setText(m_formHead->FieldByName(kPrescribersComment).AsString());
@@ -537,6 +535,8 @@ void TfrmPrescriptionDkEdit::AddDrugLine(const QString& drugId, const QString& a
     line->InteractionFrame = m_interactionList.get();
     line->OnHasWarning = [this](const QString& atc) { return HasWarning(atc); };
     line->OnHasAttention = [this](const QString& atc) { return HasAllergy(atc); };
+    line->OnOpenWarning = [this] { ShowModuleOverview(TModuleID::miWarning); };
+    line->OnOpenAttention = [this] { ShowModuleOverview(TModuleID::miAttention); };
     line->PatientPregnant = m_pregnant;
     line->PatientBreastFeeding = m_breastFeeding;
     line->SetDrugId(drugId);
@@ -668,6 +668,8 @@ QString TfrmPrescriptionDkEdit::PanelDrugId() const
 {
     if (m_search->isVisible())
         return m_search->FocusedDrugID();
+    if (m_interaction->isVisible())
+        return m_interaction->CheckDrug();
     const TZVPrescriptionDkBase* focused = LineOf(TreeListDrugArt->currentItem());
     return focused ? focused->DrugId() : QString();
 }
@@ -724,6 +726,14 @@ bool TfrmPrescriptionDkEdit::HasAllergy(const QString& atcCode)
         m_attentionSignals = FacadeProxy::Call(Module().Session(), dk::GetAttentionSignals, PartyPatientID(),
                                                Party()->JournalTypeID());
     return AnyMatchingSignal(*m_attentionSignals, atcCode, QStringLiteral("A"));
+}
+
+void TfrmPrescriptionDkEdit::ShowModuleOverview(TModuleID moduleId)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(moduleId));
+    command.SetCommand(TModuleCommand::mcOverView);
+    ExecuteCommand(this, command.ToString());
 }
 
 void TfrmPrescriptionDkEdit::ComputePregnancy()
@@ -921,10 +931,10 @@ bool TfrmPrescriptionDkEdit::PrepareSending()
         ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
         return false;
     }
-    QList<QString> drugs;
+    QList<TPrescDkSendLine> drugs;
     for (const TZVPrescriptionDkBase* line : lines)
         if (line->OnPrescriptionForm)
-            drugs.append(line->DisplayName);
+            drugs.append({line->DisplayName, line->IsDoseDispensed()});
     const std::optional<TDkSendChoice> choice =
         m_sending.chooseReceiver
             ? m_sending.chooseReceiver(*Party(), drugs, EditInfo->text(), [this] { return PrintReminder(); })

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrugDbDenmark.h"
+#include "FormPrescDkSend.h"
 #include "ZVNoteEditFrame.h"
 
 #include <functional>
@@ -50,8 +51,8 @@ struct TDkSendChoice {
 // when nothing was printed).
 struct TDkFormSending {
     std::function<QString(TZVParty& party, bool narcotic)> check;
-    std::function<std::optional<TDkSendChoice>(TZVParty& party, const QList<QString>& drugs, const QString& comment,
-                                               const std::function<bool()>& printReminder)>
+    std::function<std::optional<TDkSendChoice>(TZVParty& party, const QList<TPrescDkSendLine>& drugs,
+                                               const QString& comment, const std::function<bool()>& printReminder)>
         chooseReceiver;
     std::function<QString(int formDataRowId)> send;
     std::function<bool(DataSet& rows, TZVParty& party)> printReminder;
@@ -149,6 +150,7 @@ private:
     void UpdateCost();
     bool HasWarning(const QString& atcCode);
     bool HasAllergy(const QString& atcCode);
+    void ShowModuleOverview(TModuleID moduleId);
     void ComputePregnancy();
     // The patient's standing note into the comment, the default pharmacy's name beside it.
     void ShowPatientInformation();

@@ -34,6 +34,7 @@ public:
     void SetDrugDatabase(DrugDatabase database) { m_check.SetDrugDatabase(std::move(database)); }
     void SetCurrentPrescriptions(std::unique_ptr<DataSet> rows) { m_check.SetCurrentPrescriptions(std::move(rows)); }
     void SetCheckDrug(const QString& drugId) { m_check.SetCheckDrug(drugId); }
+    const QString& CheckDrug() const { return m_check.CheckDrug(); }
     void SetCheckMode(TZVDkInteractionCheck::Mode mode) { m_check.SetCheckMode(mode); }
     bool HasInteractionsAgainstList(const QString& drugId) { return m_check.HasInteractionsAgainstList(drugId); }
     TZVInteractionList& DrugList() { return m_check.DrugList(); }

@@ -51,6 +51,7 @@ private:
                      const QDateTime& dataDate, const QString& comment) override;
     // Only a current prescription.
     bool MayDiscontinue(const TZVTreeListRow& row) const override;
+    TCancelDrugEdition CancelDrugEdition() const override { return TCancelDrugEdition::Danish(); }
     void UpdateButtons() override;
 };
 

@@ -179,7 +179,7 @@ void TPrescriptionDkPreviews::RenderPrescription(IDataRow& target) const
     QString text = Text(*row, kDosage) + QStringLiteral("\n") + Text(*row, kIndication) + QStringLiteral("\n") +
                    PrescriptionDkPeriodText(*row);
     if (row->FieldByName(kExternalPrescription).AsBoolean())
-        text += Tr("External prescription") + QStringLiteral("\n");
+        text += QStringLiteral("\n") + Tr("External prescription") + QStringLiteral("\n");
     const bool shown = row->FieldByName(kDataRowID).AsInteger() == target.GetDataRowID();
     const bool startsChain = row->FieldByName(kOriginDataRowID).AsInteger() == row->FieldByName(kDataRowID).AsInteger();
     const QString caption = !shown ? Tr("Discontinued") : startsChain ? Tr("Start medication") : Tr("Dosage changed");

@@ -162,7 +162,8 @@ void TfrmPrescDoseCh::WhenNecessaryToggled(bool checked)
 {
     if (m_loading)
         return;
-    m_memDosage->setPlainText(DosageWhenNecessary(m_memDosage->toPlainText(), checked, WhenNecessaryWords()));
+    m_memDosage->setPlainText(
+        DosageWhenNecessary(m_memDosage->toPlainText(), checked, WhenNecessaryWords(), TWordsRemoved::First));
     MarkModified();
 }
 

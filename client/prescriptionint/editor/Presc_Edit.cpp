@@ -266,6 +266,7 @@ void TfrmPrescEdit::InitializeFrame()
     FillReceivers();
     if (params.ViewState() == TViewState::vsEdit) {
         SetCaption(tr("Edit prescription"));
+        CaptionLabel()->setText(Caption());
         for (QWidget* hidden : {static_cast<QWidget*>(m_btnSearch), static_cast<QWidget*>(m_btnPrescribe),
                                 static_cast<QWidget*>(m_btnDelete), static_cast<QWidget*>(m_btnNew), m_costRow})
             hidden->hide();
@@ -794,6 +795,8 @@ void TfrmPrescEdit::SaveUserSettings(TRegItem& item)
     settings.SetRememberPrinter(m_checkRememberPrinter->isChecked());
     settings.SetLastAddressID(m_receiverId);
     settings.SetSaveSend(m_cbSend->isChecked());
+    if (m_search)
+        m_search->StoreSettings(settings);
 }
 
 void TfrmPrescEdit::DoModuleNotify(int value)

@@ -109,7 +109,7 @@ void TZVPrescDrug::BuildControls(int adminLevel)
     m_edtATCcode = Named(new QLineEdit(drug), "edtATCcode");
     m_edtATCcode->setMaxLength(kMaxAtcLength);
     m_edtATCcode->setToolTip(tr("Max 3 ATC-codes. Separate with comma. No blanks."));
-    m_edtATCcode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Z0-9, ]*")), m_edtATCcode));
+    m_edtATCcode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9, ]*")), m_edtATCcode));
     m_edtDosage = Named(new QLineEdit(drug), "edtDosage");
     m_memDosage = Named(new QPlainTextEdit(drug), "memDosage");
     m_cbNecessary = Named(new QCheckBox(tr("&When necessary"), drug), "cbNecessary");
@@ -214,7 +214,10 @@ void TZVPrescDrug::ConnectControls()
         NotifyModified();
     });
     connect(m_edtATCcode, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_atc = text;
+        const int cursor = m_edtATCcode->cursorPosition();
+        m_edtATCcode->setText(text.toUpper());
+        m_edtATCcode->setCursorPosition(cursor);
+        m_atc = m_edtATCcode->text();
         RefreshWarnings();
         RefreshAttentions();
         NotifyModified();
@@ -260,6 +263,8 @@ void TZVPrescDrug::ConnectControls()
     });
     connect(m_btnDDDcalc, &QPushButton::clicked, this, &TZVPrescDrug::CalculateDdd);
     connect(m_comboDiagnosis, &QComboBox::activated, this, &TZVPrescDrug::ChooseDiagnosis);
+    for (QLineEdit* diagnosis : {m_editDiagnosisCode, m_editDiagnosisText})
+        connect(diagnosis, &QLineEdit::textEdited, this, [this] { NotifyModified(); });
     connect(m_checkExternal, &QCheckBox::toggled, this, [this] {
         if (!m_loaded)
             return;

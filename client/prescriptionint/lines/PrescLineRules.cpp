@@ -63,12 +63,15 @@ QString DosageWithForm(const QString& dosage, const QString& oldSingular, const 
     return result.replace(from, plural ? newPlural : newSingular, Qt::CaseInsensitive);
 }
 
-QString DosageWhenNecessary(const QString& dosage, bool whenNecessary, const QString& words)
+QString DosageWhenNecessary(const QString& dosage, bool whenNecessary, const QString& words, TWordsRemoved removed)
 {
     if (whenNecessary)
         return dosage + words;
     QString result = dosage;
-    return result.remove(words, Qt::CaseInsensitive);
+    if (removed == TWordsRemoved::Every)
+        return result.remove(words, Qt::CaseInsensitive);
+    const qsizetype first = words.isEmpty() ? -1 : result.indexOf(words, 0, Qt::CaseInsensitive);
+    return first < 0 ? result : result.remove(first, words.size());
 }
 
 QString StoredAtc(const QString& text)

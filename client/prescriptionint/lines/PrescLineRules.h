@@ -38,9 +38,13 @@ bool DosageIsPlural(const QString& dosage);
 QString DosageWithForm(const QString& dosage, const QString& oldSingular, const QString& oldPlural,
                        const QString& newSingular, const QString& newPlural);
 
-// The dosage with the "when necessary" words appended directly, or with every occurrence of
-// them removed (letter case aside).
-QString DosageWhenNecessary(const QString& dosage, bool whenNecessary, const QString& words);
+// Which occurrences of the "when necessary" words unchecking removes.
+enum class TWordsRemoved { Every, First };
+
+// The dosage with the "when necessary" words appended directly, or with every (or the first)
+// occurrence of them removed (letter case aside).
+QString DosageWhenNecessary(const QString& dosage, bool whenNecessary, const QString& words,
+                            TWordsRemoved removed = TWordsRemoved::Every);
 
 // The ATC text as stored: every blank removed.
 QString StoredAtc(const QString& text);

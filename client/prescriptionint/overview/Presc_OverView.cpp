@@ -306,12 +306,14 @@ void TfrmPrescOverView::DiscontinueFocused()
     const int id = FocusedRowID();
     if (id < 0)
         return;
-    TZVFormCancelDrug dialog(this);
+    // Read before the dialog runs: a refill meanwhile replaces the rows.
+    const int version = CellText(row, colVersion).toInt();
+    TZVFormCancelDrug dialog(this, TCancelDrugEdition::International());
     dialog.SetComment(CellText(row, colComment).trimmed());
     dialog.SetMedication(CellText(row, colName), CellText(row, colFullDosage), CellText(row, colFrom));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    FacadeProxy::Call(Module().Session(), PrescFacade::CancelPrescription, id, CellText(row, colVersion).toInt(),
+    FacadeProxy::Call(Module().Session(), PrescFacade::CancelPrescription, id, version,
                       DiscontinuingUserId(*Party()), Party()->GetDataDate(), dialog.Comment());
     PostDataRowChanged(id);
     PostDataRowAdded();

@@ -47,7 +47,7 @@ TZVPrescSettingsFrame::TZVPrescSettingsFrame(QWidget* owner, TZVBusDispatcher& b
 TZVPrescSettingsFrame::~TZVPrescSettingsFrame()
 {
     if (IsModified())
-        PostModuleNotify(kUnsavedClosed);
+        PostModuleNotify(kChangedClosed);
 }
 
 QCheckBox* TZVPrescSettingsFrame::AddCheckBox(QWidget* parent, const QString& name, const QString& text,
@@ -161,7 +161,6 @@ void TZVPrescSettingsFrame::SavePage()
     settings.SetMaxIterations(m_maxIterations->value());
     for (int index = 1; index <= 6; ++index)
         settings.SetGrafBarColor(index, m_graph->ChosenColor(index));
-    SetModified(false);
 }
 
 bool RegisterPrescSettingsPageFrames()

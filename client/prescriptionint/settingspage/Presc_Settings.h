@@ -17,13 +17,13 @@ class TZVPrescSettings;
 // "Prescription" in the settings dialog: "Prescription" (how a new prescription starts, the
 // preselected drug register, reminders, what the overview shows, default and most iterations,
 // what a new prescription adds) and "Graph" (the six bar colours). Values load at the first
-// activation; OK writes them all when anything changed. A page closed while still changed posts
-// the module notification -1.
+// activation; OK writes them all when anything changed. A page closed after a change, saved or
+// not, posts the module notification -1.
 class TZVPrescSettingsFrame : public TSubPagedSettingsFrame {
     Q_OBJECT
 
 public:
-    static constexpr int kUnsavedClosed = -1;
+    static constexpr int kChangedClosed = -1;
 
     explicit TZVPrescSettingsFrame(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVPrescSettingsFrame() override;

@@ -1,6 +1,7 @@
 #include "DataSetField.h"
 #include "LabCasebookTest.h"
 #include "LabResultEdit.h"
+#include "LabSettings.h"
 #include "frImgFrame.h"
 #include "frmNotatInfo.h"
 #include "ModuleParamCommand.h"
@@ -113,7 +114,7 @@ TEST_P(LabResultEditTest, TheCatalogueIsFilteredBySpecimenAndCategoryAndEditsEch
                  {"Plasma", "Kemi", {"P-Glukos"}},
                  {"", "Kemi", {"P-Glukos", "U-Albumin"}},
                  {"Urin", "Njure", {}},
-                 {"", "", {"P-Glukos", "P-Kreatinin", "U-Albumin"}}};
+                 {"", "", {"P-Glukos", "B-Hb", "P-Kreatinin", "U-Albumin"}}};
     for (const auto& c : cases) {
         specimen->setCurrentIndex(*c.specimen ? specimen->findText(QString::fromLatin1(c.specimen)) : 0);
         category->setCurrentIndex(*c.category ? category->findText(QString::fromLatin1(c.category)) : 0);
@@ -410,6 +411,76 @@ TEST_P(LabResultEditTest, TheLinePagesShowTheAnalysisAndItsExternalCodeAndTheHea
     hide->click();
     EXPECT_TRUE(lid->isVisibleTo(frame.get()));
     EXPECT_EQ(hide->text(), QStringLiteral("Hide &header"));
+}
+
+// The lines of the result, "analysis" each, group after group.
+QStringList LineAnalyses(TfrmLabResultEdit& frame)
+{
+    QStringList analyses;
+    for (const TSampleOrderRec& group : frame.Groups())
+        for (const TAnaOrderRec& line : group.lines)
+            analyses << line.analysis;
+    return analyses;
+}
+
+TEST_P(LabResultEditTest, TheGroupsPageAddsAWholeResultGroupOrOneOfItsAnalyses)
+{
+    Exec(QStringLiteral("INSERT INTO lab_groups (cat_id, group_id, name, description, active, order_group, result_group) "
+                        "VALUES (%1, 1, 'Diabetes', '', TRUE, FALSE, TRUE), (%1, 2, 'Ordering', '', TRUE, TRUE, FALSE), "
+                        "(%1, 3, 'Retired', '', FALSE, TRUE, TRUE)")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_group_members (cat_id, group_id, sort_no, analysis) VALUES "
+                        "(%1, 1, 1, 'P-Glukos'), (%1, 1, 2, 'B-Hb'), (%1, 2, 1, 'P-Glukos'), (%1, 3, 1, 'P-Glukos')")
+             .arg(m_kemi));
+    TZVLabSettings settings(LabSettingsRoot(*m_session.Settings()));
+    settings.SetStartInGroups(true);
+    settings.SetGroupsCollapsed(true);
+    auto frame = Open(TViewState::vsNew);
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAnaCat");
+    auto* groups = ControlOf<QTreeWidget>(*frame, "twAnaGroups");
+    auto* add = ControlOf<QToolButton>(*frame, "btnAddAna");
+    ASSERT_TRUE(pages && groups && add);
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("G&roups"));
+    EXPECT_EQ(pages->currentIndex(), 1) << "the user starts in groups";
+    ASSERT_EQ(groups->topLevelItemCount(), 1) << "active result groups only";
+    QTreeWidgetItem* diabetes = groups->topLevelItem(0);
+    EXPECT_EQ(diabetes->text(0), QStringLiteral("Diabetes"));
+    EXPECT_FALSE(diabetes->isExpanded()) << "the user keeps groups collapsed";
+    ASSERT_EQ(diabetes->childCount(), 2);
+    EXPECT_EQ(diabetes->child(1)->text(0), QStringLiteral("B-Hb, Blod")) << "result-only analyses are offered";
+    EXPECT_EQ(groups->currentItem(), diabetes);
+
+    add->click();
+    EXPECT_EQ(LineAnalyses(*frame), QStringList({"P-Glukos", "B-Hb"}));
+    groups->setCurrentItem(diabetes->child(1));
+    add->click();
+    EXPECT_EQ(LineAnalyses(*frame), QStringList({"P-Glukos", "B-Hb", "B-Hb"}));
+
+    settings.SetStartInGroups(false);
+    settings.SetGroupsCollapsed(false);
+    auto other = Open(TViewState::vsNew);
+    EXPECT_EQ(ControlOf<QTabWidget>(*other, "pgcAnaCat")->currentIndex(), 0);
+    EXPECT_TRUE(ControlOf<QTreeWidget>(*other, "twAnaGroups")->topLevelItem(0)->isExpanded());
+}
+
+TEST_P(LabResultEditTest, AddTakesEverySelectedAnalysisOfTheList)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* grid = ControlOf<QTableWidget>(*frame, "dbgAnalysis");
+    auto* add = ControlOf<QToolButton>(*frame, "btnAddAna");
+    ASSERT_TRUE(grid && add);
+    grid->setCurrentCell(1, 0);
+    add->click();
+    EXPECT_EQ(LineAnalyses(*frame), QStringList({"B-Hb"})) << "one row: the current one";
+    grid->clearSelection();
+    grid->selectRow(0);
+    grid->setCurrentCell(2, 0, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    add->click();
+    EXPECT_EQ(LineAnalyses(*frame), QStringList({"B-Hb", "P-Glukos", "P-Kreatinin"}));
+    EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
 }
 
 TEST_P(LabResultEditTest, TheCataloguePanelHidesTheOtherPagesAndTheStructureButton)

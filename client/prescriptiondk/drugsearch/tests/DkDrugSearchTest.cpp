@@ -203,6 +203,14 @@ TEST_F(DkDrugSearchTest, SummaryFollowsTheFocusAfterTheDelayWhileOpen)
     const QString panodil = summary->toPlainText();
     EXPECT_TRUE(panodil.contains("No interaction")) << panodil.toStdString();
     EXPECT_TRUE(panodil.contains("No warnings")) << panodil.toStdString();
+
+    preview->Button()->SetMiniMized(true);
+    Tree()->setCurrentItem(Tree()->topLevelItem(0));
+    timers.Advance(Frame::kSummaryDelayMs);
+    EXPECT_TRUE(summary->toPlainText().isEmpty()) << "nothing is shown while closed";
+    preview->Button()->SetMiniMized(false);
+    timers.Advance(Frame::kSummaryDelayMs);
+    EXPECT_EQ(summary->toPlainText(), pamol) << "opening shows the focused drug";
 }
 
 TEST_F(DkDrugSearchTest, SummaryStateIsKeptInTheSettings)

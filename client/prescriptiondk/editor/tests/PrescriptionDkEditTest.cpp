@@ -14,15 +14,18 @@
 #include "FramePrescriptionDkFree.h"
 #include "FramePrescriptionDkInteraction.h"
 #include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "frmATC.h"
 #include "frmNotatInfo.h"
 #include "ModalDialogs.h"
 #include "PrescriptionDkCommon.h"
+#include "PrescriptionDkSettings.h"
 #include "PrescriptionDkServerFixture.h"
 #include "SqlQuery.h"
 #include "WarningServer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -96,11 +99,13 @@ protected:
             return printAnswer;
         };
         TDkFormSending sending{.check = [this](TZVParty&, bool) { return sendProblems; },
-                               .chooseReceiver = [this](TZVParty&, const QList<QString>& drugs,
+                               .chooseReceiver = [this](TZVParty&, const QList<TPrescDkSendLine>& drugs,
                                                         const QString& comment,
                                                         const std::function<bool()>& printReminder)
                                    -> std::optional<TDkSendChoice> {
-                                   offeredToSend = drugs;
+                                   offeredToSend.clear();
+                                   for (const TPrescDkSendLine& drug : drugs)
+                                       offeredToSend << drug.name + (drug.doseDispensed ? QStringLiteral(" (dose-dispensed)") : QString());
                                    if (remindWhenSending)
                                        reminderPrinted = printReminder();
                                    if (!receiver)
@@ -378,6 +383,7 @@ TEST_P(PrescriptionDkEditTest, OpeningASentFormWarnsThatItWasSent)
     auto frame = Open(TViewState::vsEdit, form);
     ASSERT_EQ(m_dialogs.Calls().size(), 1);
     EXPECT_EQ(m_dialogs.Calls().front().text, "This prescriptionset has been sent.");
+    EXPECT_EQ(m_dialogs.Calls().front().type, MsgDlgType::mtWarning);
     EXPECT_EQ(frame->Lines().size(), 1);
 }
 
@@ -442,6 +448,7 @@ TEST_P(PrescriptionDkEditTest, RenewedCurrentPrescriptionGetsNoNewRow)
 
 TEST_P(PrescriptionDkEditTest, EPrescriptionIsCheckedSentToTheChosenPharmacyAfterSaving)
 {
+    source->drugs[0].DosDispensable = true;
     const int pharmacy = AddPharmacy(QStringLiteral("Apoteket"));
     auto frame = Open(TViewState::vsNew);
     SelectOutput(*frame, dkEPrescription);
@@ -459,6 +466,9 @@ TEST_P(PrescriptionDkEditTest, EPrescriptionIsCheckedSentToTheChosenPharmacyAfte
     EXPECT_FALSE(frame->Save()) << "the receiver dialog was cancelled";
     EXPECT_EQ(offeredToSend, QList<QString>({"Panodil 500 mg"}));
     EXPECT_TRUE(Prescriptions()->IsEmpty());
+    frame->Lines().first()->findChild<QCheckBox*>(QStringLiteral("cbxDosdispense"))->click();
+    EXPECT_FALSE(frame->Save());
+    EXPECT_EQ(offeredToSend, QList<QString>({"Panodil 500 mg (dose-dispensed)"})) << "the dialog offers Wants copy";
 
     receiver = pharmacy;
     ASSERT_TRUE(frame->Save());
@@ -502,6 +512,57 @@ TEST_P(PrescriptionDkEditTest, WarningsAreReadAgainWhenTheWarningModuleChangesTh
     EXPECT_FALSE(line->WarningFound) << "kept until the warnings change";
     frame->DoDataRowAdded(TModuleID::miWarning, 0);
     EXPECT_TRUE(line->WarningFound);
+}
+
+TEST_P(PrescriptionDkEditTest, TheWarningButtonOfADrugOpensTheWarningOverview)
+{
+    test::SaveNewWarning(Anna(), {.patientId = m_party.Patient().ID(),
+                                  .journalTypeId = m_party.JournalTypeID(),
+                                  .text = "Paracetamol",
+                                  .atcCode = "N02BE"});
+    QStringList commands;
+    m_module.SetOnExecuteCommand([&commands](QObject*, const QString& text) { commands << text; });
+    auto frame = Open(TViewState::vsNew);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    auto* line = qobject_cast<TZVPrescriptionDkDrug*>(frame->Lines().first());
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->WarningFound);
+    line->findChild<QToolButton*>(QStringLiteral("sbWarning"))->click();
+    ASSERT_EQ(commands.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(commands.first());
+    EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miWarning));
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+}
+
+TEST_P(PrescriptionDkEditTest, ANewFormTakesOutputAndPrinterChoiceFromTheModuleSettings)
+{
+    TZVPrescriptionDkSettings settings(PrescriptionDkSettingsRoot(*m_client.session.Settings()));
+    settings.SetOutputType(dkEPrescription);
+    settings.SetShowPrinterSettings(true);
+    auto frame = Open(TViewState::vsNew);
+    EXPECT_EQ(frame->findChild<QComboBox*>(QStringLiteral("cmbOutput"))->currentData().toInt(), dkEPrescription);
+    EXPECT_TRUE(frame->findChild<QCheckBox*>(QStringLiteral("cbShowPSettings"))->isChecked());
+}
+
+TEST_P(PrescriptionDkEditTest, ProductTextFollowsTheDrugOfTheShownInteractionPage)
+{
+    for (const char* id : {"1", "2"}) {
+        vex::FassText text;
+        text.FassTextId = QStringLiteral("t") + QLatin1String(id);
+        source->fassTexts[QLatin1String(id)] = {text};
+    }
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    frame->findChild<QToolButton*>(QStringLiteral("btnSearch"))->click();
+    auto* searchText = frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"));
+    searchText->setText(QStringLiteral("Panodil"));
+    QTest::keyClick(searchText, Qt::Key_Return);
+    frame->findChild<QToolButton*>(QStringLiteral("btnInter"))->click();
+    ASSERT_FALSE(frame->findChild<vex::TZVPrescriptionDkInteraction*>()->isHidden());
+    frame->findChild<QToolButton*>(QStringLiteral("btnFass"))->click();
+    EXPECT_EQ(frame->findChild<TZVPrescriptionDkFass*>()->LastTextId(), "t1") << "the drug the interaction page shows";
 }
 
 TEST_P(PrescriptionDkEditTest, TheDeleteKeyDeletesTheFocusedDrug)

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FormCancelDrug.h"
+#include "HelpService.h"
 #include "FormPrescDkPatInfo.h"
 #include "ModalDialogs.h"
 #include "PrescSVFacade.h"
@@ -160,11 +161,14 @@ TEST_P(PrescriptionDkOverViewTest, DiscontinueSignAndDeleteReachTheServer)
     const int id = PrescriptionOf(QStringLiteral("Metformin"), 0);
     auto overview = Open();
     Select(*overview, id);
-    OnNextModal<TZVFormCancelDrug>([](TZVFormCancelDrug& dialog) {
+    int helpContext = 0;
+    OnNextModal<TZVFormCancelDrug>([&helpContext](TZVFormCancelDrug& dialog) {
+        helpContext = HelpContextOf(&dialog);
         dialog.CommentMemo()->insertPlainText(QStringLiteral("Stoppet"));
         dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
     overview->DiscontinueSelected();
+    EXPECT_EQ(helpContext, 27011) << "the Danish dialog's help";
     EXPECT_FALSE(Field(id, kCanceledDate).isNull());
     EXPECT_EQ(Field(id, kComment).toString(), QStringLiteral("Discontinue comment:\nStoppet"));
     ASSERT_NE(Row(*overview, id), nullptr);

@@ -98,6 +98,14 @@ TEST_P(PrescriptionDkPreviewsTest, JournalLinesTellHowAPrescriptionStarted)
     EXPECT_EQ(started[1], (Line{"Start medication", 1, text}));
     EXPECT_EQ(std::get<2>(started[2]).section(u':', 0, 0), QStringLiteral("Dosage changed"));
     EXPECT_EQ(JournalLines(changed), (QList<Line>{{"Prescription", 0, "Simvastatin  "}, {"Dosage changed", 1, text}}));
+
+    FacadeDataSet external = NewPrescriptionRow({QStringLiteral("Atorvastatin")});
+    external->Edit();
+    external->FieldByName(kExternalPrescription).SetAsBoolean(true);
+    external->Post();
+    const int fromElsewhere = FacadeProxy::Call(Anna(), dk::SavePrescription, *external);
+    EXPECT_EQ(std::get<2>(JournalLines(fromElsewhere)[1]), text + QStringLiteral("\nExternal prescription\n"))
+        << "on its own line after the period";
 }
 
 TEST_P(PrescriptionDkPreviewsTest, JournalLinesOfAFormListEveryDrug)

@@ -144,6 +144,13 @@ TEST_P(PrescDoseChTest, TheTypedShortDosageIsExpandedInTheFormsWords)
     EXPECT_TRUE(test::Control<QPlainTextEdit>(*frame, "memDosage")->toPlainText().endsWith(" when necessary"));
     necessary->setChecked(false);
     EXPECT_FALSE(test::Control<QPlainTextEdit>(*frame, "memDosage")->toPlainText().contains("when necessary"));
+
+    auto* dosage = test::Control<QPlainTextEdit>(*frame, "memDosage");
+    dosage->setPlainText(QStringLiteral("1 tablet when necessary, at night when necessary"));
+    necessary->setChecked(true);
+    necessary->setChecked(false);
+    EXPECT_EQ(dosage->toPlainText(), QStringLiteral("1 tablet, at night when necessary when necessary"))
+        << "only the first occurrence goes";
 }
 
 TEST_P(PrescDoseChTest, ThePeriodsUnitWordsFollowTheCountAndKeepTheChosenUnit)

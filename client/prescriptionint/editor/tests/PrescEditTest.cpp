@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -201,6 +202,26 @@ TEST_P(PrescEditTest, TheLastReceiverAndTheSendChoiceAreRemembered)
         << "a remembered receiver no longer listed gives [None]";
 }
 
+TEST_P(PrescEditTest, TheSearchsRegisterAndTemplateGroupsAreRememberedForTheNextPrescription)
+{
+    std::unique_ptr<TfrmPrescEdit> first = OpenNew();
+    ASSERT_NE(first, nullptr);
+    auto* registers = test::Control<QComboBox>(*first, "cbRegister");
+    EXPECT_EQ(registers->currentData().toInt(), 0) << "no register chosen yet";
+    registers->setCurrentIndex(registers->findData(m_register));
+    auto* groups = test::Control<QCheckBox>(*first, "cbShowTemplateTree");
+    groups->setChecked(!groups->isChecked());
+    const bool groupsShown = groups->isChecked();
+    TRegItem frameItem(QStringLiteral("frame"));
+    first->SaveUserSettings(frameItem);
+
+    std::unique_ptr<TfrmPrescEdit> next = OpenNew();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(test::Control<QComboBox>(*next, "cbRegister")->currentData().toInt(), m_register);
+    EXPECT_TRUE(test::Control<QLineEdit>(*next, "SearchText")->isEnabled());
+    EXPECT_EQ(test::Control<QCheckBox>(*next, "cbShowTemplateTree")->isChecked(), groupsShown);
+}
+
 TEST_P(PrescEditTest, SavingThreeLinesStoresThreeRowsAndSendsThoseNotExternalInLineOrder)
 {
     std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
@@ -251,6 +272,7 @@ TEST_P(PrescEditTest, EditingASentRowSaysSoAndAsksBeforeSendingTheChange)
     std::unique_ptr<TfrmPrescEdit> editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit"));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->SentState(), 2);
+    EXPECT_EQ(editor->CaptionLabel()->text(), QStringLiteral("Edit prescription"));
     ASSERT_FALSE(m_dialogs.Calls().empty());
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("This prescription has been sent."));
     EXPECT_FALSE(test::Control<QPushButton>(*editor, "btnNew")->isVisibleTo(editor.get()));

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,24 @@ TEST_F(PrescDrugLineTest, ARegisterItemFillsTheLineAndTheTypedCodeIsExpanded)
     EXPECT_EQ(row->FieldByName(kEndDate).AsDateTime().date(), QDate(2026, 4, 2));
     EXPECT_TRUE(row->FieldByName(kReimbursment).IsNull()) << "\"0\" percent is stored as none";
     EXPECT_TRUE(row->FieldByName(kComment).IsNull());
+}
+
+TEST_F(PrescDrugLineTest, TypingADiagnosisChangesTheLineAndTheAtcCodeIsTypedInCapitals)
+{
+    LoadItem();
+    for (const char* box : {"EditDiagnosisCode", "EditDiagnosisText"}) {
+        m_modified = 0;
+        QTest::keyClicks(Child<QLineEdit>(box), QStringLiteral("J06"));
+        EXPECT_GT(m_modified, 0) << box;
+    }
+    QLineEdit* atc = Child<QLineEdit>("edtATCcode");
+    atc->clear();
+    QTest::keyClicks(atc, QStringLiteral("n02be01"));
+    EXPECT_EQ(atc->text(), QStringLiteral("N02BE01"));
+    atc->setCursorPosition(1);
+    QTest::keyClicks(atc, QStringLiteral("x"));
+    EXPECT_EQ(atc->text(), QStringLiteral("NX02BE01"));
+    EXPECT_EQ(atc->cursorPosition(), 2) << "the caret stays where the user types";
 }
 
 TEST_F(PrescDrugLineTest, TheSavedRowGoesIntoTheModuleMessageAndTheDrugPrintout)

@@ -1,5 +1,8 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FormCancelDrug.h"
+#include "HelpService.h"
+#include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
 #include "PrescCasebookTest.h"
 #include "PrescFacade.h"
@@ -15,6 +18,8 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <gtest/gtest.h>
 
@@ -199,6 +204,28 @@ TEST_P(PrescOverViewTest, SigningAndDeletingActOnTheCheckedRows)
     overview->DeleteRows();
     EXPECT_LT(overview->List()->FindRow(Column::colDataRowID, QString::number(gone)), 0);
     EXPECT_GE(overview->List()->FindRow(Column::colDataRowID, QString::number(kept)), 0);
+}
+
+TEST_P(PrescOverViewTest, DiscontinuingAsksForTheCommentInTheInternationalDialog)
+{
+    const int id = Save(QStringLiteral("Paramol"));
+    std::unique_ptr<TfrmPrescOverView> overview = Open();
+    ASSERT_NE(overview, nullptr);
+    overview->List()->SetSelectedIndex(overview->List()->FindRow(Column::colDataRowID, QString::number(id)));
+    int helpContext = 0;
+    QString shown;
+    OnNextModal<TZVFormCancelDrug>([&](TZVFormCancelDrug& dialog) {
+        helpContext = HelpContextOf(&dialog);
+        shown = dialog.CommentMemo()->toPlainText();
+        dialog.CommentMemo()->insertPlainText(QStringLiteral(" stopped"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    overview->DiscontinueFocused();
+    EXPECT_EQ(helpContext, 16009);
+    EXPECT_EQ(shown, QStringLiteral("Discontinue comment:")) << "no line break after the prompt";
+    FacadeDataSet row = FacadeProxy::Call(Anna(), PrescFacade::GetPrescription, id);
+    EXPECT_FALSE(row->FieldByName(QStringLiteral("CanceledDate")).IsNull());
+    EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("Discontinue comment: stopped"));
 }
 
 TEST_P(PrescOverViewTest, SavedSettingsShowTheAmountAndReimbursementColumnsAtOnce)

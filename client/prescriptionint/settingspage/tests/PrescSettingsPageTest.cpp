@@ -106,6 +106,17 @@ TEST_P(PrescSettingsPageTest, OkWithoutChangesWritesNothingAndOnlyAChangedPageCl
     EXPECT_EQ(Root().Find(QStringLiteral("UseSearchFrame")), nullptr) << "closing is no saving";
 }
 
+TEST_P(PrescSettingsPageTest, ASavedChangeTellsTheModuleWhenThePageCloses)
+{
+    auto page = OpenPage();
+    BusRecorder recorder(m_bus);
+    page->CheckBox(QStringLiteral("chkUseSearch"))->click();
+    page->SavePage();
+    EXPECT_NE(Root().Find(QStringLiteral("UseSearchFrame")), nullptr);
+    page.reset();
+    EXPECT_EQ(recorder.Drain(), QStringList({BusText(WM_MODULE_NOTIFY, TModuleID::miPresc, -1)}));
+}
+
 TEST_P(PrescSettingsPageTest, SubPagesShowOneAtATimeAndAnotherIndexHidesBoth)
 {
     auto page = OpenPage();

@@ -64,7 +64,8 @@ TEST_P(DemoLayoutTest, AidFormLayoutsBindTheAidEditorsArticleRows)
 }
 
 // The Danish medication overview prints its list rows (the card one prescription, the current
-// list with the printout comment); the editor's reminder prints the lines on the form.
+// list with the printout comment); the editor prints the form's lines with its head and the
+// reminder of the lines on the form.
 TEST_P(DemoLayoutTest, DanishPrescriptionLayoutsBindWhatTheOverviewAndTheEditorPrint)
 {
     const QSet<QString> listRows = test::JournalRowPrintFields() +
@@ -80,7 +81,14 @@ TEST_P(DemoLayoutTest, DanishPrescriptionLayoutsBindWhatTheOverviewAndTheEditorP
     const PrintedFields list{{"Prescriptions", listRows}, {"Patient", patient}, {"Unit", {"Name"}}, {"User", {"Name"}}};
     PrintedFields current = list;
     current.insert("Comment", {"Comment"});
+    const QSet<QString> formHead{"PrescribersComment", "WorkPlaceCode",   "AuthorizationID", "County",
+                                 "Title",              "FormType",        "WantCopy",        "Delivery",
+                                 "DeliveryWay",        "DeliveryName",    "DeliveryAdress",  "DeliveryZipCode",
+                                 "DeliveryCity"};
     const DemoLayoutCase cases[] = {
+        {"PrescriptionDk_Drug", true, "PrescriptionDk",
+         {{"PrescriptionDk", reminderLines}, {"PrescriptionDkSet", formHead}, {"Patient", patient}, {"Unit", {"Name"}},
+          {"User", {"Name"}}}},
         {"PrescriptionDk_Card1", true, "Prescriptions", list},
         {"PrescriptionDk_ListAll", true, "Prescriptions", list},
         {"PrescriptionDk_ListCurrent", true, "Prescriptions", current},
@@ -91,7 +99,7 @@ TEST_P(DemoLayoutTest, DanishPrescriptionLayoutsBindWhatTheOverviewAndTheEditorP
         ExpectBindsWhatIsHandedOver(printout);
 }
 
-// The integration's prescription module prints its rows; the card with the diagnosis, iterations,
+// The integration's prescription editor prints its lines; the module prints its rows, the card with the diagnosis, iterations,
 // substitution and reimbursement, the current list with the printout comment.
 TEST_P(DemoLayoutTest, IntegrationPrescriptionLayoutsBindWhatTheModulePrints)
 {
@@ -107,7 +115,14 @@ TEST_P(DemoLayoutTest, IntegrationPrescriptionLayoutsBindWhatTheModulePrints)
     current.insert("Prescription_Comment", {"Comment"});
     PrintedFields card = list;
     card["Prescriptions"] += QSet<QString>{"Diagnose", "Iteration", "Substitute", "Reimbursment"};
+    const QSet<QString> formLines{"Name",         "Strength",   "Form",          "ShortForm",   "ATCcode",
+                                  "DrugID",       "Dosage",     "ShortDosage",   "PackageID",   "Package",
+                                  "PackageNum",   "StartDate",  "EndDate",       "AmountTreatment", "WhenNecessary",
+                                  "Comment",      "DiagnoseCode", "Diagnose",    "Iteration",   "Substitute",
+                                  "Reimbursment"};
     const DemoLayoutCase cases[] = {
+        {"Presc_Drug", true, "Prescription",
+         {{"Prescription", formLines}, {"Patient", patient}, {"Unit", {"Name"}}, {"User", {"Name"}}}},
         {"Presc_Card1", true, "Prescriptions", card},
         {"Presc_List1", true, "Prescriptions", list},
         {"Presc_List2", true, "Prescriptions", current},
