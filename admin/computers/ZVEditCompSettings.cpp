@@ -3,6 +3,7 @@
 #include "AdminFacades.h"
 #include "AdminSettingFacades.h"
 #include "DialogButtons.h"
+#include "FacadeErrors.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 
@@ -31,7 +32,6 @@ struct TTierPage {
     const TAdminCoClass& coClass;
     const FacadeOp<QString()>& version;
     const FacadeOp<QString()>& value;
-    const FacadeOp<void(QString)>& update;
     const FacadeOp<void()>& test;
 };
 
@@ -41,16 +41,22 @@ const TTierPage kTierPages[] = {
     {"tsFacade", QT_TRANSLATE_NOOP("TZVEditCompSettings", "Facade"), "lblFacadeVersion",
      QT_TRANSLATE_NOOP("TZVEditCompSettings", "Manager server name:"), "edtManagerServer", "btnFacadeUpdate",
      "btnFacadeTest", nullptr, kFacadeMaintClass, FacadeMaintFacade::GetVersion, FacadeMaintFacade::GetConnection,
-     FacadeMaintFacade::SetConnection, FacadeMaintFacade::Test},
+     FacadeMaintFacade::Test},
     {"tsManager", QT_TRANSLATE_NOOP("TZVEditCompSettings", "Manager"), "lblManagerVersion",
      QT_TRANSLATE_NOOP("TZVEditCompSettings", "Dataaccess server name:"), "edtDataAccessServer", "btnManagerUpdate",
      "btnManagerTest", nullptr, kManagerMaintClass, ManagerMaintFacade::GetVersion,
-     ManagerMaintFacade::GetConnection, ManagerMaintFacade::SetConnection, ManagerMaintFacade::Test},
+     ManagerMaintFacade::GetConnection, ManagerMaintFacade::Test},
     {"tsDataAccess", QT_TRANSLATE_NOOP("TZVEditCompSettings", "Dataaccess"), "lblDataAccessVersion",
      QT_TRANSLATE_NOOP("TZVEditCompSettings", "Connection string Qor:"), "edtConnectionString", "btnDataAccessUpdate",
      "btnDataAccessTest", "btnDataAccesssEdit", kDataAccessMaintClass, DataAccessMaintFacade::GetVersion,
-     DataAccessMaintFacade::GetConnection, DataAccessMaintFacade::SetConnection, DataAccessMaintFacade::Test},
+     DataAccessMaintFacade::GetConnection, DataAccessMaintFacade::Test},
 };
+
+void DisableAsFixed(QPushButton& button, const QString& reason)
+{
+    button.setEnabled(false);
+    button.setToolTip(reason);
+}
 
 QString Translated(const char* text)
 {
@@ -65,7 +71,6 @@ struct TZVEditCompSettings::PageControls {
     QGroupBox* group = nullptr;
     QLabel* version = nullptr;
     QLineEdit* field = nullptr;
-    QPushButton* update = nullptr;
     QString serverName;
 };
 
@@ -110,28 +115,32 @@ void TZVEditCompSettings::AddPage(const TTierPage& page)
     controls->version = new QLabel(controls->group);
     controls->version->setObjectName(QString::fromLatin1(page.versionLabelName));
     fields->addRow(tr("Version:"), controls->version);
+    // The server takes its tiers' connections when it starts and refuses every change, so the
+    // field only shows them and Update and Edit stay disabled.
+    const QString fixedAtStart = FacadeErrorMessage(kTierFixedAtStartCode);
     controls->field = new QLineEdit(controls->group);
     controls->field->setObjectName(QString::fromLatin1(page.editName));
+    controls->field->setReadOnly(true);
+    controls->field->setToolTip(fixedAtStart);
     fields->addRow(Translated(page.fieldCaption), controls->field);
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    controls->update = new QPushButton(tr("Update"), controls->group);
-    controls->update->setObjectName(QString::fromLatin1(page.updateName));
-    controls->update->setEnabled(false);
-    buttons->addWidget(controls->update);
+    auto* update = new QPushButton(tr("Update"), controls->group);
+    update->setObjectName(QString::fromLatin1(page.updateName));
+    buttons->addWidget(update);
     auto* test = new QPushButton(tr("Test"), controls->group);
     test->setObjectName(QString::fromLatin1(page.testName));
     buttons->addWidget(test);
-    PageControls& pageControls = *controls;
     if (page.editButtonName) {
         auto* edit = new QPushButton(tr("Edit"), controls->group);
         edit->setObjectName(QString::fromLatin1(page.editButtonName));
         buttons->addWidget(edit);
-        connect(edit, &QPushButton::clicked, this, [this, &pageControls] { EditConnectionString(pageControls); });
+        DisableAsFixed(*edit, fixedAtStart);
     }
+    DisableAsFixed(*update, fixedAtStart);
     fields->addRow(buttons);
-    connect(controls->update, &QPushButton::clicked, this, [this, &pageControls] { Update(pageControls); });
+    PageControls& pageControls = *controls;
     connect(test, &QPushButton::clicked, this, [this, &pageControls] { Test(pageControls); });
     m_pages->addTab(controls->tab, Translated(page.caption));
     m_controls.append(std::move(controls));
@@ -160,20 +169,9 @@ void TZVEditCompSettings::FillPage(PageControls& controls)
         const TRemoteFacade tier(controls.page.coClass, controls.serverName);
         controls.version->setText(tier.Call(m_ticket, controls.page.version));
         controls.field->setText(tier.Call(m_ticket, controls.page.value));
-        connect(controls.field, &QLineEdit::textEdited, controls.update, [&controls] { controls.update->setEnabled(true); });
     } catch (const std::exception&) {
         controls.tab->setEnabled(false);
         controls.group->setEnabled(false);
-    }
-}
-
-void TZVEditCompSettings::Update(PageControls& controls)
-{
-    try {
-        TRemoteFacade(controls.page.coClass, controls.serverName).Call(m_ticket, controls.page.update, controls.field->text());
-        controls.update->setEnabled(false);
-    } catch (const std::exception& failure) {
-        ShowMessageDlg(FailureText(failure), MsgDlgType::mtError, mbOK);
     }
 }
 
@@ -185,16 +183,6 @@ void TZVEditCompSettings::Test(const PageControls& controls)
     } catch (const std::exception& failure) {
         ShowMessageDlg(FailureText(failure), MsgDlgType::mtCustom, mbOK);
     }
-}
-
-void TZVEditCompSettings::EditConnectionString(PageControls& controls)
-{
-    const std::optional<QString> edited =
-        Dialogs().AskText({tr("Connection string"), Translated(controls.page.fieldCaption), controls.field->text(), false});
-    if (!edited)
-        return;
-    controls.field->setText(*edited);
-    controls.update->setEnabled(true);
 }
 
 } // namespace qor

@@ -12,7 +12,8 @@ namespace qor {
 struct TTierPage;
 
 // "Settings" of a server: the version and the name or connection string each tier works with,
-// with Update and Test per tier. A tier that does not answer leaves its page disabled.
+// and Test per tier. The server fixes those connections when it starts, so they are shown
+// read-only with Update and Edit disabled. A tier that does not answer leaves its page disabled.
 class TZVEditCompSettings : public TZVStoredPosForm {
     Q_OBJECT
 
@@ -28,9 +29,7 @@ private:
 
     void AddPage(const TTierPage& page);
     void FillPage(PageControls& controls);
-    void Update(PageControls& controls);
     void Test(const PageControls& controls);
-    void EditConnectionString(PageControls& controls);
 
     QLabel* m_computerName = nullptr;
     QTabWidget* m_pages = nullptr;

@@ -49,27 +49,33 @@ TEST_F(ComputerDialogsTest, TheSettingsShowEachTiersVersionAndNameAndTestThem)
     }
 }
 
-TEST_F(ComputerDialogsTest, TypingEnablesOnlyThatFieldsUpdateAndTheServerRefusesTheChange)
+TEST_F(ComputerDialogsTest, TheConnectionsAreShownReadOnlyBecauseTheServerFixesThemAtStart)
 {
     TZVComputerItem& server = m_world.LoggedInServer();
     TZVEditCompSettings settings;
     settings.SetComputerName(server.GetServerName());
     settings.Initialize(server.GetSessionTicket());
-    const char* updates[] = {"btnFacadeUpdate", "btnManagerUpdate", "btnDataAccessUpdate"};
-    for (const char* update : updates)
-        EXPECT_FALSE(Control<QPushButton>(settings, update)->isEnabled()) << "filling enables nothing";
-
-    QTest::keyClicks(Control<QLineEdit>(settings, "edtDataAccessServer"), "x");
-    EXPECT_FALSE(Control<QPushButton>(settings, "btnFacadeUpdate")->isEnabled());
-    EXPECT_TRUE(Control<QPushButton>(settings, "btnManagerUpdate")->isEnabled());
-    EXPECT_FALSE(Control<QPushButton>(settings, "btnDataAccessUpdate")->isEnabled());
-
-    m_dialogs.AnswerMessage(mrOk);
-    Control<QPushButton>(settings, "btnManagerUpdate")->click();
-    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
-    EXPECT_EQ(m_dialogs.Calls()[0].text,
-              "This server is configured when it starts; its tiers cannot be changed from the console");
-    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    const QString reason = "This server is configured when it starts; its tiers cannot be changed from the console";
+    const struct {
+        const char* field;
+        const char* update;
+    } tiers[] = {{"edtManagerServer", "btnFacadeUpdate"},
+                 {"edtDataAccessServer", "btnManagerUpdate"},
+                 {"edtConnectionString", "btnDataAccessUpdate"}};
+    for (const auto& tier : tiers) {
+        auto* field = Control<QLineEdit>(settings, tier.field);
+        const QString shown = field->text();
+        QTest::keyClicks(field, "x");
+        EXPECT_EQ(field->text(), shown) << tier.field;
+        EXPECT_EQ(field->toolTip(), reason) << tier.field;
+        auto* update = Control<QPushButton>(settings, tier.update);
+        EXPECT_FALSE(update->isEnabled()) << tier.update;
+        EXPECT_EQ(update->toolTip(), reason) << tier.update;
+    }
+    auto* edit = Control<QPushButton>(settings, "btnDataAccesssEdit");
+    EXPECT_FALSE(edit->isEnabled());
+    edit->click();
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no edit dialog, no refused change";
 }
 
 TEST_F(ComputerDialogsTest, WithoutASessionEveryPageIsDisabled)
