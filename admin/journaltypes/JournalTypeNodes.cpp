@@ -23,6 +23,11 @@ QString Tr(const char* text)
     return QCoreApplication::translate("TZVJournalTypeRootItem", text);
 }
 
+QString PrivateText(DataSet& types)
+{
+    return types.FieldByName(kUnitPrivate).AsBoolean() ? Tr("Yes") : Tr("No");
+}
+
 const TAdminObjectKind& JournalTypeKind()
 {
     static const TAdminObjectKind kind{
@@ -48,6 +53,7 @@ const TAdminObjectKind& JournalTypeKind()
         },
         .describe = [](TZVObjectScopeItem& node, DataSet& row) {
             node.SetText(row.FieldByName(kName).AsString());
+            node.SetSubItems({PrivateText(row)});
             if (row.FieldByName(kCPSShared).AsBoolean()) {
                 node.SetImageIndex(kImageCPSShared);
                 node.SetOpenImageIndex(kImageCPSShared);
@@ -68,7 +74,7 @@ TAdminObjectKind JournalTypeKindWith(const TZVJournalTypeRootItem::TTypeChildren
 void DescribeLinkedType(TResultItem& row, DataSet& types)
 {
     row.SetText(types.FieldByName(kName).AsString());
-    row.SetSubItems({types.FieldByName(kUnitPrivate).AsBoolean() ? Tr("Yes") : Tr("No")});
+    row.SetSubItems({PrivateText(types)});
     if (types.FieldByName(kCPSShared).AsBoolean())
         row.SetImageIndex(kImageCPSShared);
 }

@@ -123,9 +123,11 @@ TZVTmWaitListRootItem::~TZVTmWaitListRootItem() = default;
 void TZVTmWaitListRootItem::Populate()
 {
     const FacadeDataSet rows = CoAdminTmWaitList::CreateRemote(GetServerName()).Call(GetSessionTicket(), lists::GetWaitLists);
-    for (rows->First(); !rows->Eof(); rows->Next())
-        ScopeItems().Add<TZVTmWaitListScopeItem>(rows->FieldByName(QStringLiteral("TmWaitListID")).AsInteger(),
-                                                 rows->FieldByName(QStringLiteral("Name")).AsString(), m_children);
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        auto& list = ScopeItems().Add<TZVTmWaitListScopeItem>(rows->FieldByName(QStringLiteral("TmWaitListID")).AsInteger(),
+                                                              rows->FieldByName(QStringLiteral("Name")).AsString(), m_children);
+        list.SetSubItems({rows->FieldByName(QStringLiteral("Description")).AsString()});
+    }
 }
 
 void TZVTmWaitListRootItem::NewWaitList()

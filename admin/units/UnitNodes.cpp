@@ -32,6 +32,15 @@ QString Tr(const char* text)
     return QCoreApplication::translate("TZVUnitRootItem", text);
 }
 
+// The columns after the name: Address 1, Address 2, Zipcode, City.
+QStringList AddressColumns(DataSet& units)
+{
+    QStringList columns;
+    for (const QString& field : {kAddress1, kAddress2, kZipCode, kCity})
+        columns << units.FieldByName(field).AsString();
+    return columns;
+}
+
 const TAdminObjectKind& UnitKind()
 {
     static const TAdminObjectKind kind{
@@ -58,7 +67,11 @@ const TAdminObjectKind& UnitKind()
         .remove = [](const TZVScopeItem& node, int id) {
             CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteUnit, id);
         },
-        .describe = [](TZVObjectScopeItem& node, DataSet& row) { node.SetText(row.FieldByName(kName).AsString()); },
+        .describe =
+            [](TZVObjectScopeItem& node, DataSet& row) {
+                node.SetText(row.FieldByName(kName).AsString());
+                node.SetSubItems(AddressColumns(row));
+            },
         .populate =
             [](TZVObjectScopeItem& node) {
                 node.ScopeItems().Add<TZVUserRootInUnitItem>(node.ObjectID());
@@ -122,10 +135,7 @@ TAdminLinkKind LinkedUnitsKind()
         },
         .describe = [](TResultItem& row, DataSet& units) {
             row.SetText(units.FieldByName(kName).AsString());
-            QStringList columns;
-            for (const QString& field : {kAddress1, kAddress2, kZipCode, kCity})
-                columns << units.FieldByName(field).AsString();
-            row.SetSubItems(columns);
+            row.SetSubItems(AddressColumns(units));
         },
     };
 }

@@ -110,6 +110,20 @@ TEST_F(WaitListNodesTest, TheServersWaitingListsAreNodesAndANewOneJoinsThem)
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
+TEST_F(WaitListNodesTest, TheRootShowsEachListsDescription)
+{
+    QMenu& menu = *Root().ContextMenu;
+    SetMenuTag(menu, {&Root(), {}});
+    test::OnNextModal<TfrmTmWaitList>([](TfrmTmWaitList& dialog) {
+        dialog.EditName->setText(QStringLiteral("Eye checks"));
+        dialog.SetDescription(QStringLiteral("Yearly retina photos"));
+        dialog.accept();
+    });
+    menu.actions().at(0)->trigger();
+    EXPECT_EQ(List("Eye checks").SubItems(), QStringList{"Yearly retina photos"});
+    EXPECT_EQ(List("Vaccination").SubItems(), QStringList{""}) << "a list without description";
+}
+
 TEST_F(WaitListNodesTest, EditingAListKeepsTheCategoriesLeftInTheDialog)
 {
     TZVTmWaitListScopeItem& surgery = List("Minor surgery");

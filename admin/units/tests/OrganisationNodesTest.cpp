@@ -121,6 +121,42 @@ TEST_F(OrganisationNodesTest, RenamingAUnitThroughItsPropertiesRefreshesTheRoot)
     EXPECT_FALSE(Texts(units).contains("Vårdcentralen Norrby"));
 }
 
+TEST_F(OrganisationNodesTest, TheRootsShowTheirColumnsBesideTheNames)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM unit_addresses WHERE unit_id = (SELECT unit_id FROM units "
+                                          "WHERE name = 'Vårdcentralen Norrby')"))
+        .Exec();
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, address1, address2, zip_code, city) "
+                                          "SELECT unit_id, 'Storgatan 1', 'Box 7', '12345', 'Norrby' FROM units "
+                                          "WHERE name = 'Vårdcentralen Norrby'"))
+        .Exec();
+    auto& units = RootOf<TZVUnitRootItem>();
+    EXPECT_EQ(Child(units, "Vårdcentralen Norrby").SubItems(),
+              (QStringList{"Storgatan 1", "Box 7", "12345", "Norrby"}));
+
+    // The two first casebook types by name, one private to its unit and one not.
+    SqlQuery names(m_world.Db(), QStringLiteral("SELECT journal_type_id, name FROM journal_types ORDER BY name LIMIT 2"));
+    names.Exec();
+    QList<std::pair<int, QString>> twoTypes;
+    while (names.Next())
+        twoTypes.append({names.Value(0).toInt(), names.Value(1).toString()});
+    ASSERT_EQ(twoTypes.size(), 2);
+    for (const auto& [id, name] : twoTypes) {
+        SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM journal_type_properties WHERE journal_type_id = :type"))
+            .Bind(QStringLiteral("type"), id)
+            .Exec();
+        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO journal_type_properties (journal_type_id, use_time, unit_private, "
+                                              "keyword_must_exist, force_contact, cps_shared) VALUES (:type, FALSE, :private, "
+                                              "FALSE, FALSE, FALSE)"))
+            .Bind(QStringLiteral("type"), id)
+            .Bind(QStringLiteral("private"), id == twoTypes[0].first)
+            .Exec();
+    }
+    auto& types = RootOf<TZVJournalTypeRootItem>();
+    EXPECT_EQ(Child(types, twoTypes[0].second).SubItems(), QStringList{"Yes"});
+    EXPECT_EQ(Child(types, twoTypes[1].second).SubItems(), QStringList{"No"});
+}
+
 TEST_F(OrganisationNodesTest, CasebookTypesAndAccessLevelsInUseStay)
 {
     auto& types = RootOf<TZVJournalTypeRootItem>();
