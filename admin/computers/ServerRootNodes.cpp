@@ -76,7 +76,8 @@ void CreateServerRootNodes(TScopeItems& children)
         level.ScopeItems().Add<TZVJournalTypeRootInAcc>(level.ObjectID());
         level.ScopeItems().Add<TZVTmAccessUnitRootItem>(level.ObjectID());
         level.ScopeItems().Add<TZVTmWaitListRootInAccItem>(level.ObjectID());
-        level.ScopeItems().Add<TPluginReportRootItem>(level.ObjectID());
+        if (level.HasModule({TModuleID::miReport}))
+            level.ScopeItems().Add<TPluginReportRootItem>(level.ObjectID());
     });
     children.Add<TZVShareRootItem>();
     children.Add<TZVSignRootItem>();
@@ -89,7 +90,8 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVLogRootItem>();
     children.Add<TZVExtModuleRootItem>();
     children.Add<TZVAllowedProgramRootItem>();
-    children.Add<TPluginReportRootItem>();
+    if (ServerHasModule(children, {TModuleID::miReport}))
+        children.Add<TPluginReportRootItem>();
     children.Add<TPluginImportRootItem>();
     if (ServerHasModule(children, {TModuleID::miEconomy}))
         children.Add<TZVEcRootItem>();

@@ -63,13 +63,15 @@ QStringList ExpandedChildTexts(test::TAdminServerWorld& world, TScopeItem& node)
     return ChildTexts(node);
 }
 
-// The module-bound nodes below "Registers", "Settings", a casebook type, a unit and the server.
+// The module-bound nodes below "Registers", "Settings", a casebook type, a unit, an access level
+// and the server.
 struct ModuleBoundNodes {
     QStringList server;
     QStringList registers;
     QStringList settings;
     QStringList casebookType;
     QStringList unit;
+    QStringList accessLevel;
 };
 
 ModuleBoundNodes NodesOnServerRunning(const QString& modules)
@@ -81,17 +83,24 @@ ModuleBoundNodes NodesOnServerRunning(const QString& modules)
     EXPECT_TRUE(world.Calls().contains("AdminModules.GetModuleList"));
     TScopeItem& types = *server.FindChild("Casebook types");
     TScopeItem& units = *server.FindChild("Units");
+    TScopeItem& levels = *server.FindChild("Accesslevels");
     world.Snapin().Expand(types);
     world.Snapin().Expand(units);
-    return {ChildTexts(server), ExpandedChildTexts(world, *server.FindChild("Registers")),
-            ChildTexts(*server.FindChild("Settings")), ExpandedChildTexts(world, types.ScopeItems().At(0)),
-            ExpandedChildTexts(world, units.ScopeItems().At(0))};
+    world.Snapin().Expand(levels);
+    return {ChildTexts(server),
+            ExpandedChildTexts(world, *server.FindChild("Registers")),
+            ChildTexts(*server.FindChild("Settings")),
+            ExpandedChildTexts(world, types.ScopeItems().At(0)),
+            ExpandedChildTexts(world, units.ScopeItems().At(0)),
+            ExpandedChildTexts(world, levels.ScopeItems().At(0))};
 }
 
 TEST(ServerNodesTest, AServerWithoutAModuleListShowsEveryModulesNodes)
 {
     const ModuleBoundNodes nodes = NodesOnServerRunning(QString());
     EXPECT_TRUE(nodes.server.contains("Economy applications"));
+    EXPECT_TRUE(nodes.server.contains("Reports"));
+    EXPECT_TRUE(nodes.accessLevel.contains("Reports"));
     EXPECT_EQ(nodes.registers,
               (QStringList{"ATC code register", "Zip code register", "Procedure register", "Health issues-register",
                            "Diagnoses-register", "Symbols", "Document templates", "Forms", "Planner codes",
@@ -111,6 +120,8 @@ TEST(ServerNodesTest, AModuleBoundNodeIsShownOnlyWhenTheServerRunsItsModule)
     const ModuleBoundNodes nodes = NodesOnServerRunning(QStringLiteral("4,119"));
     EXPECT_FALSE(nodes.server.contains("Economy applications"));
     EXPECT_TRUE(nodes.server.contains("Inventory application"));
+    EXPECT_FALSE(nodes.server.contains("Reports"));
+    EXPECT_FALSE(nodes.accessLevel.contains("Reports"));
     EXPECT_EQ(nodes.registers, (QStringList{"ATC code register", "Zip code register", "Printout definitions",
                                             "External Printouts", "Analysis registers"}));
     EXPECT_EQ(nodes.settings, (QStringList{"eBooking settings", "Laboratories", "Codenumber types", "Document settings",
@@ -118,6 +129,10 @@ TEST(ServerNodesTest, AModuleBoundNodeIsShownOnlyWhenTheServerRunsItsModule)
     EXPECT_EQ(nodes.casebookType.size(), 2) << nodes.casebookType.join(", ").toStdString();
     EXPECT_TRUE(nodes.unit.contains("Wards"));
     EXPECT_TRUE(nodes.unit.contains("Laboratories"));
+
+    const ModuleBoundNodes reports = NodesOnServerRunning(QStringLiteral("117"));
+    EXPECT_TRUE(reports.server.contains("Reports"));
+    EXPECT_TRUE(reports.accessLevel.contains("Reports"));
 
     const ModuleBoundNodes documents = NodesOnServerRunning(QStringLiteral("2,8,112"));
     EXPECT_FALSE(documents.unit.contains("Wards"));
