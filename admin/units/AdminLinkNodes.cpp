@@ -77,14 +77,14 @@ void TZVLinkRootItem::AddLinks()
         TNamedIds chosen;
         for (rows->First(); !rows->Eof(); rows->Next())
             chosen.append({QString(), rows->FieldByName(m_kind.keyField).AsInteger()});
-        if (!m_kind.select(*this, m_ownerId, chosen))
-            return;
-        for (const TNamedId& member : chosen)
-            m_kind.add(*this, m_ownerId, member.id);
-        Refresh();
+        if (m_kind.select(*this, m_ownerId, chosen))
+            for (const TNamedId& member : chosen)
+                m_kind.add(*this, m_ownerId, member.id);
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
+    // Shows the links made before a failure too.
+    Refresh();
 }
 
 bool TZVLinkRootItem::RemoveLink(TResultItem& row)

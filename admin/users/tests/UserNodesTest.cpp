@@ -119,6 +119,34 @@ TEST_P(UserNodesTest, AUnitsUsersAreListedAndAPickedUserIsAddedThroughTheRelatio
     EXPECT_TRUE(Rows(users).contains(QStringLiteral("Bo Ek||bo||4")));
 }
 
+TEST_P(UserNodesTest, AddUserShowsTheLinksOfOthersAlsoAfterACancelOrAFailure)
+{
+    // A cancelled picker.
+    auto& users = Relation<TZVUserRootInUnitItem>(m_norrby);
+    ASSERT_FALSE(Rows(users).contains(QStringLiteral("Bo Ek||bo||4")));
+    FacadeProxy::Call(Sys(), AdminUserFacade::AddUnitUser, m_boUserId, m_norrby);
+    test::OnNextModal<TZVAddUsers>([](TZVAddUsers& dialog) { dialog.reject(); });
+    users.AddLinks();
+    EXPECT_TRUE(Rows(users).contains(QStringLiteral("Bo Ek||bo||4")));
+
+    // A refused link: an administrator of another unit.
+    m_server.SetSessionTicket(m_nina);
+    auto& otherUnit = Relation<TZVUserRootInUnitItem>(m_soderby);
+    FacadeProxy::Call(Sys(), AdminUserFacade::AddUnitUser, m_annaUserId, m_soderby);
+    const QStringList before = Rows(otherUnit);
+    ASSERT_FALSE(before.contains(QStringLiteral("Anna Berg||anna||4")));
+    test::OnNextModal<TZVAddUsers>([](TZVAddUsers& dialog) {
+        auto* list = test::Control<QListWidget>(dialog, "lbUsers");
+        ASSERT_GT(list->count(), 0);
+        list->item(0)->setSelected(true);
+        test::Control<QPushButton>(dialog, "btnOK")->click();
+    });
+    m_dialogs.AnswerMessage(mrOk);
+    otherUnit.AddLinks();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("The user or unit is outside the units you administer"));
+    EXPECT_TRUE(Rows(otherUnit).contains(QStringLiteral("Anna Berg||anna||4")));
+}
+
 TEST_P(UserNodesTest, ARemovalAnsweredYesUnlinksTheUserAndARefusalKeepsTheRow)
 {
     auto& users = Relation<TZVUserRootInUnitItem>(m_norrby);
