@@ -23,7 +23,8 @@ const TAdminLinkKind& CentresOfUnit()
 {
     static const TAdminLinkKind kind = UnitAddressLinkKind<CoChildCare>(
         {Tr("Child care centres"), Tr("Add child care centre"),
-         Tr("Do you want to remove Child care centre: %1 from this unit ?"), QStringLiteral("ZVAddChildCareCentres")},
+         Tr("Do you want to remove Child care centre: %1 from this unit ?"), QStringLiteral("ZVAddChildCareCentres"),
+         kImageChildCare},
         facade::GetUnitCentres, facade::GetCentres, facade::AddUnitChildCareCentre, facade::RemoveUnitChildCareCentre);
     return kind;
 }

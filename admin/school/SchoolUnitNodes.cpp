@@ -23,7 +23,7 @@ const TAdminLinkKind& SchoolsOfUnit()
 {
     static const TAdminLinkKind kind = UnitAddressLinkKind<CoClassAdmin>(
         {Tr("Schools"), Tr("Add school"), Tr("Do you want to remove school: %1 from this unit ?"),
-         QStringLiteral("ZVAddSchools")},
+         QStringLiteral("ZVAddSchools"), kImageSchool},
         facade::GetUnitSchools, facade::GetSchools, facade::AddUnitSchool, facade::RemoveUnitSchool);
     return kind;
 }

@@ -16,6 +16,7 @@ struct TUnitAddressLinkTexts {
     QString addCommand;
     QString removeQuestion; // with %1 for the entry's name
     QString pickerName;
+    int image;              // of the node and its rows
 };
 
 // A unit's links to entries of the address register (schools, child-care centres): rows of
@@ -31,7 +32,7 @@ TAdminLinkKind UnitAddressLinkKind(const TUnitAddressLinkTexts& texts, const Lin
     return {
         .text = texts.text,
         .columns = {{headerName, 250}, {headerAddress, 250}},
-        .image = kImageFolder,
+        .image = texts.image,
         .addCommand = texts.addCommand,
         .removeQuestion = texts.removeQuestion,
         .keyField = key,

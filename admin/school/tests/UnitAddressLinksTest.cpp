@@ -25,12 +25,13 @@ struct AddressLinkCase {
     const char* demoEntry; // linked to the demo's Norrby unit
     const char* addCommand;
     const char* question;  // for the added entry
+    int image;             // of the node and its rows
 };
 
 const AddressLinkCase kCases[] = {
     {"Child care centres", "childcare_centres", "BVC Norrby", "Add child care centre",
-     "Do you want to remove Child care centre: Öster from this unit ?"},
-    {"Schools", "schools", "Norrby skola", "Add school", "Do you want to remove school: Öster from this unit ?"},
+     "Do you want to remove Child care centre: Öster from this unit ?", 35},
+    {"Schools", "schools", "Norrby skola", "Add school", "Do you want to remove school: Öster from this unit ?", 34},
 };
 
 class UnitAddressLinksTest : public ::testing::TestWithParam<AddressLinkCase> {
@@ -91,6 +92,8 @@ TEST_P(UnitAddressLinksTest, AnEntryOfTheRegisterIsAddedToTheUnitAndRemovedAfter
     links.Module().ActionAdd->trigger();
     ASSERT_TRUE(test::RowCaptions(Links()).contains("Öster"));
     EXPECT_EQ(Row("Öster").SubItems(), QStringList{"Österväg 2"});
+    EXPECT_EQ(Links().ImageIndex(), GetParam().image);
+    EXPECT_EQ(Row("Öster").ImageIndex(), GetParam().image);
 
     m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
     Links().OnResultDelete(Row("Öster"));
