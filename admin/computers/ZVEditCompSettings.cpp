@@ -37,6 +37,7 @@ struct TTierPage {
 
 namespace {
 
+// One database holds all data, so the data-access page has one connection string.
 const TTierPage kTierPages[] = {
     {"tsFacade", QT_TRANSLATE_NOOP("TZVEditCompSettings", "Facade"), "lblFacadeVersion",
      QT_TRANSLATE_NOOP("TZVEditCompSettings", "Manager server name:"), "edtManagerServer", "btnFacadeUpdate",

@@ -42,9 +42,10 @@ void DeleteAll(DataSet& rows)
         rows.Delete();
 }
 
-QString CountText(const QString& label, int count)
+// The label with the 1-based record number and the record count.
+QString CountText(const QString& label, int number, int count)
 {
-    return label + QStringLiteral(" %1").arg(count);
+    return label + QStringLiteral(" %1 (%2)").arg(number).arg(count);
 }
 
 } // namespace
@@ -54,10 +55,10 @@ void TZipCodeExport::Write(TFormRegExport& form, TXMLData data) const
     const FacadeDataSet rows =
         TRemoteFacade(kZipCodes, form.ServerName()).Call(form.SessionTicket(), AdminZipCodeFacade::GetZipCodes);
     TXMLRegZipCode element = data.RegZipCode().Add();
-    int number = 0;
+    int number = 1;
     for (rows->First(); !rows->Eof(); rows->Next(), ++number) {
         if (number % kZipProgressStep == 0)
-            form.ShowProgress(CountText(QStringLiteral("Zipcode:"), number));
+            form.ShowProgress(CountText(QStringLiteral("Zipcode:"), number, rows->RecordCount()));
         TXMLZipCodeItem item = element.Add();
         for (int i = 0; i < int(std::size(kZipFields)); ++i) {
             const Field& field = rows->FieldByName(QLatin1String(kZipFields[i].name));
@@ -77,10 +78,10 @@ void TAtcCodeExport::Write(TFormRegExport& form, TXMLData data) const
     const FacadeDataSet rows =
         TRemoteFacade(kAtcCodes, form.ServerName()).Call(form.SessionTicket(), AdminATCCodeFacade::GetAtcCodes);
     TXMLRegAtcCode element = data.RegAtcCode().Add();
-    int number = 0;
+    int number = 1;
     for (rows->First(); !rows->Eof() && !form.Cancelled(); rows->Next(), ++number) {
         if (number % kAtcProgressStep == 0)
-            form.ShowProgress(CountText(QStringLiteral("AtcCode:"), number));
+            form.ShowProgress(CountText(QStringLiteral("AtcCode:"), number, rows->RecordCount()));
         TXMLAtcCodeItem item = element.Add();
         item.SetATCCode(rows->FieldByName(QStringLiteral("AtcCode")).AsString());
         item.SetDescription(rows->FieldByName(QStringLiteral("Description")).AsString());

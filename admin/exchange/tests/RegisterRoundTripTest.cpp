@@ -2,6 +2,8 @@
 #include "AdminRoutines.h"
 #include "ExchangeTest.h"
 
+#include <QLabel>
+
 namespace qor {
 namespace {
 
@@ -472,6 +474,35 @@ TEST_F(RegisterRoundTripTest, SmallRegistersComeBackAsTheyWereExported)
         EXPECT_NE(Lines(QLatin1String(smallRegister.rows)), Text(stored)) << smallRegister.name;
         EXPECT_TRUE(Import(file));
         EXPECT_EQ(Lines(QLatin1String(smallRegister.rows)), Text(stored)) << smallRegister.name;
+    }
+}
+
+// The progress line of the zip-code and ATC exports at their last n-th row: record number and count.
+TEST_F(RegisterRoundTripTest, TheWholeRegisterExportsCountTheirRows)
+{
+    for (int i = 0; i < 100; ++i)
+        Exec(QStringLiteral("INSERT INTO zip_codes (zip_code, city) VALUES ('9%1', 'Extra')").arg(i, 4, 10, QLatin1Char('0')));
+    for (int i = 0; i < 10; ++i)
+        Exec(QStringLiteral("INSERT INTO atc_codes (atc_code, description) VALUES ('Z%1', 'Extra')").arg(i, 2, 10, QLatin1Char('0')));
+    const struct {
+        void (TFormRegExport::*write)();
+        const char* table;
+        const char* label;
+        int step;
+    } registers[] = {
+        {&TFormRegExport::ExportZipCodes, "zip_codes", "Zipcode:", 100},
+        {&TFormRegExport::ExportAtcCodes, "atc_codes", "AtcCode:", 10},
+    };
+    for (const auto& whole : registers) {
+        const int count = Id(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(whole.table)));
+        QString shown;
+        Export(
+            [&](TFormRegExport& form) {
+                (form.*whole.write)();
+                shown = form.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text();
+            },
+            whole.table);
+        EXPECT_EQ(shown, QStringLiteral("%1 %2 (%3)").arg(QLatin1String(whole.label)).arg(count / whole.step * whole.step).arg(count));
     }
 }
 
