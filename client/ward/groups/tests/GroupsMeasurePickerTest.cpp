@@ -1,4 +1,5 @@
 #include "GroupsClientTest.h"
+#include "ImageModules.h"
 #include "ManualTimers.h"
 #include "SqlQuery.h"
 #include "frZVMeasure.h"
@@ -119,6 +120,24 @@ TEST_P(GroupsMeasurePickerTest, AChosenListLoadsItsCatalogueOnceTheChoiceHasRest
     EXPECT_EQ(picker->CurrentListID(), m_wounds);
     EXPECT_EQ(RowTexts(catalogue), (QStringList{"ECG recording", "Wounds", "Dressing of wound", "Suture of wound"}));
     EXPECT_EQ(m_timers.ActiveCount(), 0) << "it fires once";
+}
+
+TEST_P(GroupsMeasurePickerTest, FoldersAndItemsShowTheMeasurePictures)
+{
+    const std::unique_ptr<TfrMeasure> picker = Picker();
+    Choose(*picker, m_wounds);
+    m_timers.Advance(TfrMeasure::kListDelayMs);
+    const QList<QIcon>& pictures = ImageModule2().Measure_Edit16().Icons();
+    ASSERT_GT(pictures.size(), 3);
+    ASSERT_NE(pictures[0].cacheKey(), pictures[3].cacheKey());
+    ASSERT_NE(pictures[0].cacheKey(), ImageModule2().Common_Images16().Icons().value(0).cacheKey());
+
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(&Find<QTreeWidget>(*picker, "cxtlMeasureFolder")); *it; ++it) {
+        const qint64 key = (*it)->icon(0).cacheKey();
+        shown << (*it)->text(0) + (key == pictures[0].cacheKey() ? ":folder" : key == pictures[3].cacheKey() ? ":item" : ":?");
+    }
+    EXPECT_EQ(shown, (QStringList{"ECG recording:item", "Wounds:folder", "Dressing of wound:item", "Suture of wound:item"}));
 }
 
 TEST_P(GroupsMeasurePickerTest, TheSearchTriesTheCodeThenTheNameAndNarrowsByTheWords)
