@@ -84,6 +84,11 @@ TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget*
         });
     }
     m_cxgMeasure->setRootIsDecorated(false);
+    connect(m_cxtlMeasureFolder, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* folder) {
+        if (folder->childCount() > 0)
+            m_cxtlMeasureFolder->scrollToItem(folder->child(folder->childCount() - 1));
+        m_cxtlMeasureFolder->scrollToItem(folder);
+    });
 
     auto* seek = Named(new QWidget, QStringLiteral("ttsSeek"));
     auto* seekLayout = new QGridLayout(seek);
