@@ -185,7 +185,7 @@ void TfrMeasure::LoadCatalogue()
     const std::unique_ptr<DataSet> items = FacadeProxy::Call(m_session, GetMeasureItems, m_currentListId);
     m_cxtlMeasureFolder->clear();
     QHash<int, QTreeWidgetItem*> rows;
-    const QList<QIcon>& pictures = ImageModule2().Measure_Edit16().Icons();
+    const QList<QIcon>& pictures = ImageModule().Measure_Edit16().Icons();
     for (items->First(); !items->Eof(); items->Next()) {
         const int parent = items->FieldByName(Items::kParentMeasureItemId).AsInteger();
         auto* row = parent == MeasureFacade::kTopLevel || !rows.contains(parent) ? new QTreeWidgetItem(m_cxtlMeasureFolder)

@@ -662,11 +662,12 @@ void TfrmGroupsAppEdit::RemoveOccasion()
     UpdateButtons();
 }
 
-// The occasion is forgotten before its row goes, so the row made current then is the one shown.
+// The occasion is forgotten once its row is out of the list, so the row made current then is the one shown.
 void TfrmGroupsAppEdit::DropOccasion(QTreeWidgetItem* row)
 {
-    m_occasions.erase(row);
-    delete m_cxRepeats->takeTopLevelItem(m_cxRepeats->indexOfTopLevelItem(row));
+    QTreeWidgetItem* taken = m_cxRepeats->takeTopLevelItem(m_cxRepeats->indexOfTopLevelItem(row));
+    m_occasions.erase(taken);
+    delete taken;
 }
 
 bool TfrmGroupsAppEdit::Save()

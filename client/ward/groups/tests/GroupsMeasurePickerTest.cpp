@@ -129,7 +129,7 @@ TEST_P(GroupsMeasurePickerTest, FoldersAndItemsShowTheMeasurePictures)
     const std::unique_ptr<TfrMeasure> picker = Picker();
     Choose(*picker, m_wounds);
     m_timers.Advance(TfrMeasure::kListDelayMs);
-    const QList<QIcon>& pictures = ImageModule2().Measure_Edit16().Icons();
+    const QList<QIcon>& pictures = ImageModule().Measure_Edit16().Icons();
     ASSERT_GT(pictures.size(), 3);
     ASSERT_NE(pictures[0].cacheKey(), pictures[3].cacheKey());
     ASSERT_NE(pictures[0].cacheKey(), ImageModule2().Common_Images16().Icons().value(0).cacheKey());
