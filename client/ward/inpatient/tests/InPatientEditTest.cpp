@@ -101,7 +101,7 @@ TEST_P(InPatientEditTest, ANewStayInACasebookIsTheCasebooksPatientsAndIsSavedWit
     EXPECT_EQ(Posted(), QStringList({"1042:0"}));
 }
 
-TEST_P(InPatientEditTest, ANewStaySavedAgainAfterARefusalHasItsCareProviderOnce)
+TEST_P(InPatientEditTest, ANewStaySavedAgainAfterARefusalSendsOnlyWhatTheEditorShowsThen)
 {
     auto frame = OpenNew();
     test::OnNextModal<TfrmSelectUsers>([this](TfrmSelectUsers& picker) {
@@ -113,6 +113,9 @@ TEST_P(InPatientEditTest, ANewStaySavedAgainAfterARefusalHasItsCareProviderOnce)
     frame->DischargedDate().SetDate(frame->AdmittedDate().Date().addDays(-1));
     EXPECT_THROW(frame->Save(), EOleException);
 
+    frame->CareLiables().setCurrentRow(0);
+    frame->RemoveCareLiableButton().click();
+    ASSERT_EQ(frame->CareLiables().count(), 0);
     frame->DischargedDate().SetDate(frame->AdmittedDate().Date().addDays(1));
     ASSERT_TRUE(frame->Save());
 
@@ -120,7 +123,7 @@ TEST_P(InPatientEditTest, ANewStaySavedAgainAfterARefusalHasItsCareProviderOnce)
     ASSERT_EQ(stays->RecordCount(), 1);
     stays->First();
     auto [main, attachments, careProviders] = Stored(stays->FieldByName(kIPItemID).AsString());
-    EXPECT_EQ(careProviders->RecordCount(), 1);
+    EXPECT_EQ(careProviders->RecordCount(), 0) << "the care provider removed after the refusal";
 }
 
 TEST_P(InPatientEditTest, WithoutAPatientNothingIsSavedAndTheEditorStaysOpen)
