@@ -2,6 +2,7 @@
 
 #include "DialogService.h"
 #include "Error.h"
+#include "HelpContext.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ TZVRegImport::TZVRegImport(QWidget* parent)
       m_import(NewButton(this, "btnImport", QStringLiteral("Import")))
 {
     setWindowTitle(QStringLiteral("Register import"));
+    SetHelpContext(this, kHelpContext);
     auto* label = new QLabel(QStringLiteral("Select XML-file to import:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     m_editFile->setObjectName(QStringLiteral("EditFile"));

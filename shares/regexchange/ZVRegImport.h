@@ -22,6 +22,8 @@ public:
     using CaptionHandler = std::function<void(const TRegisterItem& item, QString& caption)>;
     using ImportHandler = std::function<void(const TRegisterItem& item)>;
 
+    static constexpr int kHelpContext = 106;
+
     explicit TZVRegImport(QWidget* parent = nullptr);
 
     void SetAllowedRegisters(const TRegisterCodeSet& allowed);

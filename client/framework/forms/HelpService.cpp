@@ -8,13 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
-#include <QVariant>
-#include <QWidget>
 
 namespace qor {
 namespace {
-
-constexpr const char* kHelpContextProperty = "HelpContext";
 
 DesktopHelpService g_defaultHelp;
 HelpService* g_installedHelp = nullptr;
@@ -55,21 +51,6 @@ HelpService* InstallHelpService(HelpService* service)
     HelpService* previous = g_installedHelp;
     g_installedHelp = service;
     return previous;
-}
-
-void SetHelpContext(QWidget* widget, int context)
-{
-    widget->setProperty(kHelpContextProperty, context);
-}
-
-int HelpContextOf(const QWidget* widget)
-{
-    for (; widget; widget = widget->parentWidget()) {
-        const int context = widget->property(kHelpContextProperty).toInt();
-        if (context != 0)
-            return context;
-    }
-    return 0;
 }
 
 } // namespace qor

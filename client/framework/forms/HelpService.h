@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelpContext.h"
+
 #include <QString>
 
 class QWidget;
@@ -32,11 +34,5 @@ HelpService& Help();
 // Installs a service for the process and returns the one it replaces; nullptr restores the
 // default. The caller keeps ownership.
 HelpService* InstallHelpService(HelpService* service);
-
-
-// A form's or frame's help context, kept on the widget.
-void SetHelpContext(QWidget* widget, int context);
-// The context of the nearest of widget and its parents that has one; 0 when none has.
-int HelpContextOf(const QWidget* widget);
 
 } // namespace qor

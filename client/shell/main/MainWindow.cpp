@@ -52,6 +52,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -571,8 +572,9 @@ void TfrmMain::WatchSessionLock()
 
 void TfrmMain::tmrNotifyTimer()
 {
-    if (!IsLoggedIn())
+    if (!IsLoggedIn() || m_inNotifyTick)
         return;
+    const QScopedValueRollback inTick(m_inNotifyTick, true);
     PollContainerModules(m_containers);
     AgeTrayNotification();
 }

@@ -583,6 +583,8 @@ private:
     std::function<int()> m_screenColorDepth;
     QWidget* m_framesetPanel = nullptr;
     Timer* m_tmrNotify = nullptr;
+    // Set while the modules handle a tick: a modal window they open drops the ticks meanwhile.
+    bool m_inNotifyTick = false;
     Timer* m_tmrRemoveDblClik = nullptr;
     Timer* m_tmrStartMacro = nullptr;
     Timer* m_tmrFullScreen = nullptr;

@@ -7,6 +7,7 @@
 #include "FrameContactList.h"
 #include "GroupFacade.h"
 #include "GroupTexts.h"
+#include "HelpService.h"
 #include "Groups_Data.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
@@ -75,6 +76,7 @@ TfrmGroupsPresDataEdit::TfrmGroupsPresDataEdit(QWidget* owner)
     SetCaption(tr("Attendance"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miGroups);
+    SetHelpContext(this, kHelpContext);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     SetToolButtonTag(*m_btnSave, kSaveTag);

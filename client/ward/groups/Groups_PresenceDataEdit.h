@@ -33,6 +33,7 @@ class TfrmGroupsPresDataEdit : public TZVToolFrame {
     Q_OBJECT
 public:
     enum MemberColumn { MemberPresence = 0, MemberData = 1, MemberName = 2, MemberPatientId = 3, MemberUserId = 4 };
+    static constexpr int kHelpContext = 133005;
     inline static const QString kContactModule = QStringLiteral("miContact");
     inline static const QString kMeasureModule = QStringLiteral("miMeasure");
 

@@ -84,6 +84,11 @@ TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget*
         });
     }
     m_cxgMeasure->setRootIsDecorated(false);
+    connect(m_cxtlMeasureFolder, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* folder) {
+        if (folder->childCount() > 0)
+            m_cxtlMeasureFolder->scrollToItem(folder->child(folder->childCount() - 1));
+        m_cxtlMeasureFolder->scrollToItem(folder);
+    });
 
     auto* seek = Named(new QWidget, QStringLiteral("ttsSeek"));
     auto* seekLayout = new QGridLayout(seek);
@@ -180,7 +185,7 @@ void TfrMeasure::LoadCatalogue()
     const std::unique_ptr<DataSet> items = FacadeProxy::Call(m_session, GetMeasureItems, m_currentListId);
     m_cxtlMeasureFolder->clear();
     QHash<int, QTreeWidgetItem*> rows;
-    const QList<QIcon>& pictures = ImageModule2().Common_Images16().Icons();
+    const QList<QIcon>& pictures = ImageModule().Measure_Edit16().Icons();
     for (items->First(); !items->Eof(); items->Next()) {
         const int parent = items->FieldByName(Items::kParentMeasureItemId).AsInteger();
         auto* row = parent == MeasureFacade::kTopLevel || !rows.contains(parent) ? new QTreeWidgetItem(m_cxtlMeasureFolder)

@@ -638,10 +638,9 @@ bool TfrmInPatientEdit::Save()
         return false;
     }
     TZVToolFrame::Save();
-    if (ViewState() == TViewState::vsEdit) {
-        DeleteAllRecords(*m_attachments);
-        DeleteAllRecords(*m_careProviders);
-    }
+    // Also for a new stay: a save the server refused has already appended them once.
+    DeleteAllRecords(*m_attachments);
+    DeleteAllRecords(*m_careProviders);
     for (int index = -1; m_frmAttatchments->NextLink(index);) {
         const TZVAttInfo info = m_frmAttatchments->Tree().GetNodeInfo(index);
         if (info.DataRowID < 1)

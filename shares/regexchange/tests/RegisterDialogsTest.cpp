@@ -1,4 +1,5 @@
 #include "FormRegSave.h"
+#include "HelpContext.h"
 #include "ModalDialogs.h"
 #include "RegisterTestFiles.h"
 #include "ScreenshotInk.h"
@@ -208,6 +209,7 @@ protected:
 TEST_F(RegImportDialogTest, ListsEveryRegisterAndImportsTheCheckedOnes)
 {
     EXPECT_EQ(m_dialog.windowTitle(), "Register import");
+    EXPECT_EQ(HelpContextOf(Button("btnHelp")), 106);
     EXPECT_FALSE(Button("btnImport")->isEnabled());
     ChooseFile(m_fileName);
 

@@ -55,6 +55,25 @@ TEST_F(PollingTest, ACasebookThatAModuleClosedDuringTheTickIsNotPolled)
     EXPECT_EQ(Ticks(), QList<int>{2});
 }
 
+// A modal window opened by a module's hook (the new-mail pop-up) runs its own loop: the minutes
+// passing there reach no module until the hook returns.
+TEST_F(PollingTest, TicksDuringAModulesModalWindowAreNotDelivered)
+{
+    ShowWithCasebook();
+    bool inHook = false;
+    ShellTestModuleOf(Window().MyWorkContainer()->Modules())->onTick = [this, &inHook] {
+        if (inHook)
+            return;
+        inHook = true;
+        m_timers.Advance(180000);
+        inHook = false;
+    };
+
+    m_timers.Advance(60000);
+    EXPECT_EQ(Ticks(), (QList<int>{1, 1}));
+    EXPECT_TRUE(NotifyTimer().IsActive());
+}
+
 TEST_F(PollingTest, TheDesktopLockPausesThePollingUntilTheUnlock)
 {
     ShowWithCasebook();

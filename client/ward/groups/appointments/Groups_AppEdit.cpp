@@ -653,14 +653,21 @@ void TfrmGroupsAppEdit::RemoveOccasion()
         return;
     {
         TZVFrameBusyScope busy(*this);
-        delete m_cxRepeats->takeTopLevelItem(m_cxRepeats->indexOfTopLevelItem(row));
-        m_occasions.erase(row);
+        DropOccasion(row);
     }
     if (!m_cxRepeats->currentItem())
         m_cxRepeats->setCurrentItem(m_cxRepeats->topLevelItem(0));
     RefreshCollisions();
     MarkModified();
     UpdateButtons();
+}
+
+// The occasion is forgotten once its row is out of the list, so the row made current then is the one shown.
+void TfrmGroupsAppEdit::DropOccasion(QTreeWidgetItem* row)
+{
+    QTreeWidgetItem* taken = m_cxRepeats->takeTopLevelItem(m_cxRepeats->indexOfTopLevelItem(row));
+    m_occasions.erase(taken);
+    delete taken;
 }
 
 bool TfrmGroupsAppEdit::Save()
@@ -676,8 +683,12 @@ bool TfrmGroupsAppEdit::Save()
             m_links->FieldByName(kGrAppointmentId).SetAsInteger(m_appointmentId);
         m_links->Post();
     };
-    if (isNew)
+    if (isNew) {
+        // A save that failed part way left these rows behind.
+        DeleteAllRecords(*m_links);
+        DeleteAllRecords(*m_bookings);
         appendLink(m_groupId, false);
+    }
     for (int i = 0; i < m_lbGroups->count(); ++i) {
         const int groupId = m_lbGroups->item(i)->data(Qt::UserRole).toInt();
         if (isNew || !m_links->Locate(kGrGroupId, groupId))
@@ -689,8 +700,9 @@ bool TfrmGroupsAppEdit::Save()
         m_patients->FieldByName(kPatientId).SetAsInteger(row->text(MemberPatientId).toInt());
         m_patients->Post();
     }
-    for (int o = 0; o < m_cxRepeats->topLevelItemCount(); ++o) {
-        const TGrAppRec& occasion = m_occasions.at(m_cxRepeats->topLevelItem(o));
+    for (int o = 0; o < m_cxRepeats->topLevelItemCount();) {
+        QTreeWidgetItem* item = m_cxRepeats->topLevelItem(o);
+        const TGrAppRec& occasion = m_occasions.at(item);
         for (int i = 0; i < m_cxMembers->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* row = m_cxMembers->topLevelItem(i);
             const MemberColumn column = !row->text(MemberUserId).isEmpty()       ? MemberUserId
@@ -726,6 +738,11 @@ bool TfrmGroupsAppEdit::Save()
         }
         FacadeProxy::Call(session, SaveAppointment, *m_links, *m_bookings, *m_patients, m_groupId);
         DeleteAllRecords(*m_bookings);
+        // A stored occasion leaves the list: a retry after a later failure stores only the rest.
+        if (isNew)
+            DropOccasion(item);
+        else
+            ++o;
     }
     if (isNew)
         PostDataRowAdded();

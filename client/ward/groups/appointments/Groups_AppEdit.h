@@ -70,6 +70,7 @@ protected:
     void DoWorkForChanged(const TZVParty* party) override;
 
 private:
+    void DropOccasion(QTreeWidgetItem* row);
     TZVGroupsData& Module() const;
     QWidget* CreateInputPanel();
     void ApplyCommand();

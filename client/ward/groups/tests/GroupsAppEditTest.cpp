@@ -6,8 +6,10 @@
 #include "ModalDialogs.h"
 #include "PatientFinder.h"
 #include "ScriptedDialogs.h"
+#include "ServerTestDatabase.h"
 #include "SqlQuery.h"
 #include "USelectUsers.h"
+#include "ZVDropDownMonthCalendar.h"
 #include "UframeSelectUsers.h"
 #include "frmAppRepeats.h"
 #include "uZVTimePicker.h"
@@ -85,6 +87,27 @@ protected:
         Find<TZVTimePicker>(edit, "tpStartTime").SetTime(time.msecsSinceStartOfDay() / 86400000.0);
     }
     int Count(const char* sql) { return SqlQuery(Db(), QString::fromLatin1(sql)).ExecScalar().toInt(); }
+    void Exec(const char* sql) { SqlQuery(Db(), QString::fromLatin1(sql)).Exec(); }
+
+    // The database refuses every appointment after the first until the refusal is lifted.
+    void RefuseASecondAppointment(bool refuse)
+    {
+        const bool sqlite = GetParam() == test::TestBackend::SQLite;
+        if (!refuse) {
+            Exec(sqlite ? "DROP TRIGGER refuse_second" : "DROP TRIGGER refuse_second ON gr_appointments");
+            return;
+        }
+        if (sqlite) {
+            Exec("CREATE TRIGGER refuse_second BEFORE INSERT ON gr_appointments "
+                 "WHEN (SELECT COUNT(*) FROM gr_appointments) >= 1 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            return;
+        }
+        Exec("CREATE FUNCTION refuse_second() RETURNS trigger AS $$ BEGIN "
+             "IF (SELECT COUNT(*) FROM gr_appointments) >= 1 THEN RAISE EXCEPTION 'refused'; END IF; "
+             "RETURN NEW; END $$ LANGUAGE plpgsql");
+        Exec("CREATE TRIGGER refuse_second BEFORE INSERT ON gr_appointments "
+             "FOR EACH ROW EXECUTE FUNCTION refuse_second()");
+    }
 
     test::ManualClock m_clock{At(10, 27)};
     int m_group = 0;
@@ -159,6 +182,35 @@ TEST_P(GroupsAppEditTest, RepeatsAddTheDatesNotPlannedYetAndEachOccasionIsSavedO
     EXPECT_EQ(appointments->FieldByName(kAppStart).AsDateTime(), At(10, 30).addMSecs(1));
     appointments->Next();
     EXPECT_EQ(appointments->FieldByName(kAppStart).AsDateTime().date(), kDay.addDays(1));
+}
+
+TEST_P(GroupsAppEditTest, ASaveRetriedAfterAFailurePartWayStoresEachOccasionAndLinkOnce)
+{
+    const std::unique_ptr<Edit> edit = OpenNew();
+    test::OnNextModal<TAppRepeats>([](TAppRepeats& repeats) {
+        repeats.findChild<QSpinBox*>(QStringLiteral("spRepeats"))->setValue(1);
+        repeats.AddDates();
+        repeats.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Find<QToolButton>(*edit, "btnRepeat").click();
+    QTreeWidget& repeats = Find<QTreeWidget>(*edit, "cxRepeats");
+    ASSERT_EQ(repeats.topLevelItemCount(), 2);
+    const QString secondDay = repeats.topLevelItem(1)->text(1);
+
+    RefuseASecondAppointment(true);
+    EXPECT_ANY_THROW(edit->Save());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM gr_appointments"), 1);
+    ASSERT_EQ(repeats.topLevelItemCount(), 1) << "the stored occasion left the list";
+    EXPECT_EQ(repeats.topLevelItem(0)->text(1), secondDay);
+    EXPECT_EQ(Find<TZVDropDownMonthCalendar>(*edit, "dpStartDate").GetDate(), kDay.addDays(1))
+        << "the occasion left is the one shown";
+
+    RefuseASecondAppointment(false);
+    ASSERT_TRUE(edit->Save());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM gr_appointments"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM gr_appointment_groups"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM gr_appointment_patients"), 2);
 }
 
 TEST_P(GroupsAppEditTest, CollisionsAreMarkedOnTheOccasionAndTheParticipantsBookedThen)

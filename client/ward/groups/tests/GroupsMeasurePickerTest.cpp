@@ -1,10 +1,13 @@
 #include "GroupsClientTest.h"
+#include "ImageModules.h"
 #include "ManualTimers.h"
 #include "SqlQuery.h"
 #include "frZVMeasure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -119,6 +122,46 @@ TEST_P(GroupsMeasurePickerTest, AChosenListLoadsItsCatalogueOnceTheChoiceHasRest
     EXPECT_EQ(picker->CurrentListID(), m_wounds);
     EXPECT_EQ(RowTexts(catalogue), (QStringList{"ECG recording", "Wounds", "Dressing of wound", "Suture of wound"}));
     EXPECT_EQ(m_timers.ActiveCount(), 0) << "it fires once";
+}
+
+TEST_P(GroupsMeasurePickerTest, FoldersAndItemsShowTheMeasurePictures)
+{
+    const std::unique_ptr<TfrMeasure> picker = Picker();
+    Choose(*picker, m_wounds);
+    m_timers.Advance(TfrMeasure::kListDelayMs);
+    const QList<QIcon>& pictures = ImageModule().Measure_Edit16().Icons();
+    ASSERT_GT(pictures.size(), 3);
+    ASSERT_NE(pictures[0].cacheKey(), pictures[3].cacheKey());
+    ASSERT_NE(pictures[0].cacheKey(), ImageModule2().Common_Images16().Icons().value(0).cacheKey());
+
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(&Find<QTreeWidget>(*picker, "cxtlMeasureFolder")); *it; ++it) {
+        const qint64 key = (*it)->icon(0).cacheKey();
+        shown << (*it)->text(0) + (key == pictures[0].cacheKey() ? ":folder" : key == pictures[3].cacheKey() ? ":item" : ":?");
+    }
+    EXPECT_EQ(shown, (QStringList{"ECG recording:item", "Wounds:folder", "Dressing of wound:item", "Suture of wound:item"}));
+}
+
+TEST_P(GroupsMeasurePickerTest, ExpandingAFolderBringsItsChildrenIntoViewBelowIt)
+{
+    const int list = AddList(QStringLiteral("Dressings"), true);
+    AddItem(list, {}, QStringLiteral("A01"), QStringLiteral("A first item"));
+    const int folder = AddItem(list, {}, {}, QStringLiteral("B folder"), true);
+    for (int i = 0; i < 12; ++i)
+        AddItem(list, folder, QStringLiteral("B%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("B item %1").arg(i, 2, 10, QLatin1Char('0')));
+    const std::unique_ptr<TfrMeasure> picker = Picker();
+    Choose(*picker, list);
+    m_timers.Advance(TfrMeasure::kListDelayMs);
+    QTreeWidget& catalogue = Find<QTreeWidget>(*picker, "cxtlMeasureFolder");
+    picker->show();
+    catalogue.setFixedHeight(catalogue.header()->height() + 6 * catalogue.sizeHintForRow(0));
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* row = catalogue.topLevelItem(1);
+    ASSERT_EQ(row->text(0), QStringLiteral("B folder"));
+    ASSERT_EQ(catalogue.itemAt(2, 2), catalogue.topLevelItem(0));
+
+    row->setExpanded(true);
+    EXPECT_EQ(catalogue.itemAt(2, 2), row) << "the folder heads the view";
 }
 
 TEST_P(GroupsMeasurePickerTest, TheSearchTriesTheCodeThenTheNameAndNarrowsByTheWords)

@@ -1,6 +1,7 @@
 #include "ContactFacade.h"
 #include "GroupsClientTest.h"
 #include "Groups_PresenceDataEdit.h"
+#include "HelpService.h"
 #include "Kontakt_Data.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
@@ -73,6 +74,7 @@ TEST_P(GroupsPresenceTest, WithoutACasebookOnlyTheAttendanceIsSaved)
     const int appointment = AddAppointmentOfGroup(0);
     const std::unique_ptr<Edit> edit = Open(appointment);
     ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(HelpContextOf(edit.get()), 133005);
     EXPECT_FALSE(edit->DataUnlocked());
     EXPECT_EQ(edit->findChild<QLabel*>(QStringLiteral("lblAppo"))->text(),
               "Appointment: " + DateToShortStr(false, At(10, 30)) + u' ' + TimeToShortStr(At(10, 30)) + " - 45min");

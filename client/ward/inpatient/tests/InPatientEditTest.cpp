@@ -101,6 +101,31 @@ TEST_P(InPatientEditTest, ANewStayInACasebookIsTheCasebooksPatientsAndIsSavedWit
     EXPECT_EQ(Posted(), QStringList({"1042:0"}));
 }
 
+TEST_P(InPatientEditTest, ANewStaySavedAgainAfterARefusalSendsOnlyWhatTheEditorShowsThen)
+{
+    auto frame = OpenNew();
+    test::OnNextModal<TfrmSelectUsers>([this](TfrmSelectUsers& picker) {
+        picker.AddSelectedUsers({{QStringLiteral("Bo Ek"), m_boUserId}});
+        picker.accept();
+    });
+    frame->btnAddCareLiableClick();
+    frame->Discharged().click();
+    frame->DischargedDate().SetDate(frame->AdmittedDate().Date().addDays(-1));
+    EXPECT_THROW(frame->Save(), EOleException);
+
+    frame->CareLiables().setCurrentRow(0);
+    frame->RemoveCareLiableButton().click();
+    ASSERT_EQ(frame->CareLiables().count(), 0);
+    frame->DischargedDate().SetDate(frame->AdmittedDate().Date().addDays(1));
+    ASSERT_TRUE(frame->Save());
+
+    const FacadeDataSet stays = FacadeProxy::Call(Anna(), GetPatientStays, m_norrby, m_marta);
+    ASSERT_EQ(stays->RecordCount(), 1);
+    stays->First();
+    auto [main, attachments, careProviders] = Stored(stays->FieldByName(kIPItemID).AsString());
+    EXPECT_EQ(careProviders->RecordCount(), 0) << "the care provider removed after the refusal";
+}
+
 TEST_P(InPatientEditTest, WithoutAPatientNothingIsSavedAndTheEditorStaysOpen)
 {
     InMyWork();

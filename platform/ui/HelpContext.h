@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace qor {
+
+// A form's or frame's help context, kept on the widget.
+void SetHelpContext(QWidget* widget, int context);
+// The context of the nearest of widget and its parents that has one; 0 when none has.
+int HelpContextOf(const QWidget* widget);
+
+} // namespace qor
