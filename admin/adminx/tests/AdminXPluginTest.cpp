@@ -314,8 +314,9 @@ TEST(AdminXPluginTest, TheSupplierNodeShowsTheDemoSuppliersWithTheirItem)
     for (int i = 0; i < tree.topLevelItemCount(); ++i) {
         const QTreeWidgetItem& supplier = *tree.topLevelItem(i);
         EXPECT_EQ(supplier.text(1), "30 days");
-        ASSERT_EQ(supplier.childCount(), 1);
-        EXPECT_EQ(supplier.child(0)->text(1), "Norrfeber");
+        ASSERT_EQ(supplier.childCount(), 2) << "the items' caption row, then the item";
+        EXPECT_EQ(supplier.child(0)->text(1), "Brand");
+        EXPECT_EQ(supplier.child(1)->text(1), "Norrfeber");
     }
     tree.expandAll();
     QApplication::processEvents();

@@ -70,6 +70,7 @@ protected:
     void SetUp() override
     {
         FrameDataServerTest::SetUp();
+        UsePatientUnitAndCodeCard();
         ASSERT_TRUE(m_dir.isValid());
         m_printDialog.pdfPath = m_dir.filePath(QStringLiteral("card.pdf"));
         InstallPrintDialog(&m_printDialog);
@@ -81,9 +82,11 @@ protected:
         m_party.SetJournalTypeID(Ids().primaryCareJournalTypeId);
         m_warnings.AddFieldDef({QStringLiteral("Category"), FieldType::String, 1});
         m_warnings.AddFieldDef({QStringLiteral("Text"), FieldType::String, 100});
+        m_warnings.AddFieldDef({QStringLiteral("DateTimeString"), FieldType::String, 20});
         m_warnings.Append();
         m_warnings.FieldByName(QStringLiteral("Category")).SetAsString(QStringLiteral("A"));
         m_warnings.FieldByName(QStringLiteral("Text")).SetAsString(QStringLiteral("Penicillin allergy"));
+        m_warnings.FieldByName(QStringLiteral("DateTimeString")).SetAsString(QStringLiteral("2026-12-30"));
         m_warnings.Post();
         Calls().Forget();
     }
@@ -115,7 +118,7 @@ protected:
     DataSet m_warnings; // the module's main data: one warning
 };
 
-TEST_F(ReportManagerTest, TheSeededCardPrintsThePatientTheUnitAndTheCodeAliasToPdf)
+TEST_F(ReportManagerTest, TheCardPrintsThePatientTheUnitAndTheCodeAliasToPdf)
 {
     m_printDialog.answers = {DialogAnswer::PdfFile};
     EXPECT_TRUE(PrintItem("Patient_Card", false, false));

@@ -37,7 +37,7 @@ class CashRegisterInterfaceTest : public test::CashRegisterWorld, protected test
 protected:
     QList<Migration> Migrations() const override
     {
-        return CashRegisterWorld::Migrations() + FrameSetMigrations() + ReportMigrations();
+        return CashRegisterWorld::Migrations() + ReportMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

@@ -1832,7 +1832,7 @@ class CashRegisterPaymentTest : public EcCashRegisterViewTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return EcCashRegisterViewTest::Migrations() + FrameSetMigrations() + ReportMigrations();
+        return EcCashRegisterViewTest::Migrations() + ReportMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

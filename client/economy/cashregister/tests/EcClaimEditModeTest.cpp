@@ -43,7 +43,7 @@ namespace {
 class EcClaimEditModeTest : public test::CashRegisterWorld, protected test::CashRegisterModuleHost {
 protected:
     // The client's session reads user names through the frame set facade.
-    QList<Migration> Migrations() const override { return CashRegisterWorld::Migrations() + FrameSetMigrations(); }
+    QList<Migration> Migrations() const override { return CashRegisterWorld::Migrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         CashRegisterWorld::RegisterFacades(dispatcher);

@@ -24,7 +24,7 @@ class EconomyFrameWorld : public EconomySessionTest, protected EconomySessionFra
 protected:
     static QDateTime At(int day, int hour = 8) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
 
-    QList<Migration> Migrations() const override { return EconomySessionTest::Migrations() + FrameSetMigrations(); }
+    QList<Migration> Migrations() const override { return EconomySessionTest::Migrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         EconomySessionTest::RegisterFacades(dispatcher);

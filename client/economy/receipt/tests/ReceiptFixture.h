@@ -50,7 +50,7 @@ class ReceiptFixture : public EconomySessionTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return EconomySessionTest::Migrations() + FrameSetMigrations() + ReportMigrations();
+        return EconomySessionTest::Migrations() + ReportMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

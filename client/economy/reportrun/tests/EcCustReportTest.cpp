@@ -53,8 +53,7 @@ protected:
     // The address register, for the companies a run counts.
     QList<Migration> Migrations() const override
     {
-        return EconomyReportWorld::Migrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() +
-               FrameSetMigrations();
+        return EconomyReportWorld::Migrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

@@ -57,6 +57,23 @@ DemoIds PrepareDemoIds(const QString& databasePath)
     return ids;
 }
 
+const char* const kPatientUnitAndCodeCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report>
+    <band kind="detail" height="80">
+      <label name="PatientCaption" left="0" top="0" width="140" height="20">Patient:</label>
+      <dbText name="PatientName" left="140" top="0" width="360" height="20" pipeline="Patient" field="Name"/>
+      <dbText name="CodeNumber" left="140" top="20" width="360" height="20" pipeline="Patient" field="DisplayCodeNumber"/>
+      <label name="UnitCaption" left="0" top="40" width="140" height="20">Unit:</label>
+      <dbText name="UnitName" left="140" top="40" width="360" height="20" pipeline="Unit" field="Name"/>
+      <label name="ProviderCaption" left="0" top="60" width="140" height="20">Provider number:</label>
+      <dbText name="ProviderNumber" left="140" top="60" width="360" height="20" pipeline="UnitCodes" field="Provider_number"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 } // namespace
 
 QByteArray CountingEndpoint::Handle(const QByteArray& request)
@@ -89,6 +106,16 @@ LoginResult FrameDataServerTest::Login(const QString& user)
 {
     return FacadeProxy::Call({.serverName = ServerName()}, SessionFacade::Login, user, QString::fromLatin1(kPassword),
                              QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
+}
+
+void FrameDataServerTest::UsePatientUnitAndCodeCard()
+{
+    Database database(QStringLiteral("sqlite:") + Suite()->databasePath);
+    SqlQuery(database, QStringLiteral("UPDATE report_definitions SET Template = :layout "
+                                      "WHERE ReportName = 'Patient_Card' AND Active = :active"))
+        .Bind(QStringLiteral("layout"), QByteArray(kPatientUnitAndCodeCard))
+        .Bind(QStringLiteral("active"), true)
+        .Exec();
 }
 
 void FrameDataServerTest::StartSessionAs(const QString& user)

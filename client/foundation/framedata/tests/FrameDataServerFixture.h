@@ -55,6 +55,10 @@ protected:
     // Ends the frame data's session at the server, as another window or a timeout would.
     void EndServerSession();
 
+    // The demo's "Patient_Card" prints the patient, the unit and its code alias only: for tests of
+    // the report manager that hand over no patient card datasets.
+    static void UsePatientUnitAndCodeCard();
+
     static const QString& ServerName();
     static CountingEndpoint& Calls();
     static const DemoIds& Ids();

@@ -41,6 +41,7 @@ protected:
     void SetUp() override
     {
         FrameDataServerTest::SetUp();
+        UsePatientUnitAndCodeCard();
         ASSERT_TRUE(m_dir.isValid());
         m_dialog.pdfPath = m_dir.filePath(QStringLiteral("form.pdf"));
         InstallPrintDialog(&m_dialog);

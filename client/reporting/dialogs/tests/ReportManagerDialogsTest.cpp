@@ -112,9 +112,11 @@ protected:
         m_party.SetJournalTypeID(Ids().primaryCareJournalTypeId);
         m_warnings.AddFieldDef({QStringLiteral("Category"), FieldType::String, 1});
         m_warnings.AddFieldDef({QStringLiteral("Text"), FieldType::String, 100});
+        m_warnings.AddFieldDef({QStringLiteral("DateTimeString"), FieldType::String, 20});
         m_warnings.Append();
         m_warnings.FieldByName(QStringLiteral("Category")).SetAsString(QStringLiteral("A"));
         m_warnings.FieldByName(QStringLiteral("Text")).SetAsString(QStringLiteral("Penicillin allergy"));
+        m_warnings.FieldByName(QStringLiteral("DateTimeString")).SetAsString(QStringLiteral("2026-12-30"));
         m_warnings.Post();
         m_manager.Party = &m_party;
         m_manager.ReportName = QStringLiteral("Warning_List1");

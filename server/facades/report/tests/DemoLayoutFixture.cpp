@@ -28,27 +28,6 @@ namespace qor::test {
 
 namespace {
 
-void CollectSources(const Report& report, QList<const DataSource*>& sources, QStringList& pipelines)
-{
-    for (const Band& band : report.bands)
-        for (const Component& component : band.components) {
-            if (const auto* text = std::get_if<DbText>(&component))
-                sources << &text->source;
-            else if (const auto* memo = std::get_if<DbMemo>(&component))
-                sources << &memo->source;
-            else if (const auto* rich = std::get_if<DbRichText>(&component))
-                sources << &rich->source;
-            else if (const auto* image = std::get_if<Image>(&component); image && !image->source.pipeline.isEmpty())
-                sources << &image->source;
-            else if (const auto* box = std::get_if<CheckBox>(&component); box && box->IsDataBound())
-                sources << &box->source;
-            else if (const auto* sub = std::get_if<SubReport>(&component)) {
-                pipelines << (sub->pipeline.isEmpty() ? sub->report->mainPipeline : sub->pipeline);
-                CollectSources(*sub->report, sources, pipelines);
-            }
-        }
-}
-
 // Formulas as plain identifiers (group fields, page numbers); anything else prints empty.
 class IdentifierEvaluator final : public ReportEvaluator {
 public:
@@ -86,16 +65,6 @@ QStringList PrintedTexts(const Layout& layout, const PrintedFields& printed)
 
 } // namespace
 
-QList<const DataSource*> BoundSources(const Layout& layout, QStringList* subReportPipelines)
-{
-    QList<const DataSource*> sources;
-    QStringList pipelines;
-    CollectSources(layout.report, sources, pipelines);
-    if (subReportPipelines)
-        *subReportPipelines = pipelines;
-    return sources;
-}
-
 QList<Migration> DemoLayoutTest::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations();
@@ -128,16 +97,6 @@ QList<Layout> DemoLayoutTest::ActiveLayouts(const char* item)
             layouts << LoadLayout(definitions->FieldByName("Template").AsBytes());
     }
     return layouts;
-}
-
-QSet<QString> BoundPipelines(const Layout& layout)
-{
-    QStringList walked;
-    const QList<const DataSource*> sources = BoundSources(layout, &walked);
-    QSet<QString> pipelines(walked.begin(), walked.end());
-    for (const DataSource* source : sources)
-        pipelines << source->pipeline;
-    return pipelines;
 }
 
 void DemoLayoutTest::ExpectBindsWhatIsHandedOver(const DemoLayoutCase& printout)

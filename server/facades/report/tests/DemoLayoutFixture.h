@@ -2,6 +2,7 @@
 
 #include "EmbeddedFacadeFixture.h"
 
+#include "LayoutBindings.h"
 #include "ReportLayout.h"
 
 #include <QHash>
@@ -9,13 +10,6 @@
 #include <QString>
 
 namespace qor::test {
-
-// The data-bound texts, memos, rich texts, images and check boxes of a layout, sub-reports
-// included, in band order; the pipelines its sub-reports run over when asked.
-QList<const DataSource*> BoundSources(const Layout& layout, QStringList* subReportPipelines = nullptr);
-
-// The pipelines a layout's components and sub-reports bind.
-QSet<QString> BoundPipelines(const Layout& layout);
 
 // The datasets a module hands over with one print item, each with the fields it holds.
 using PrintedFields = QHash<QString, QSet<QString>>;

@@ -1,7 +1,7 @@
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
-#include "DemoLayoutFixture.h"
+#include "LayoutBindings.h"
 #include "EmbeddedFacadeFixture.h"
 #include "Error.h"
 #include "FacadeErrors.h"
