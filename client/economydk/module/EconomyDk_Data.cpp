@@ -1,12 +1,14 @@
 #include "EconomyDk_Data.h"
 
 #include "ActionHost.h"
+#include "ActionImage.h"
 #include "BusMessages.h"
 #include "Clock.h"
 #include "ModuleIds.h"
 #include "EconomyDkSettings.h"
 #include "EconomyDk_PatientSummary.h"
 #include "EconomyDk_Settings.h"
+#include "ImageModules.h"
 #include "PatientCardView.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
@@ -97,6 +99,15 @@ QMenu& AddGroup(QMenu& parent, const QString& name, int groupIndex)
     group.setObjectName(name);
     group.menuAction()->setProperty(kMenuGroupIndexProperty, groupIndex);
     return group;
+}
+
+// The module's actions show the bill pictures, not the shared module pictures.
+void ShowBillPicture(QAction& action, int imageIndex)
+{
+    if (imageIndex < 0)
+        return;
+    SetActionImageIndex(action, imageIndex);
+    action.setIcon(ImageModule().EconomyDk_Images().GetIcon(imageIndex));
 }
 
 } // namespace
@@ -199,18 +210,21 @@ int TZVEconomyDkData::ChooseOpenBill(int patientId)
 QAction* TZVEconomyDkData::AddCommandAction(const QString& name, const QString& caption, int imageIndex,
                                             TModuleCommand kind, const QString& moduleName)
 {
-    return AddModuleAction(name, caption, imageIndex, CommandCategory(kind),
-                           [this, kind, moduleName] { RunCommand(kind, moduleName); });
+    QAction* action = AddModuleAction(name, caption, kNoImage, CommandCategory(kind),
+                                      [this, kind, moduleName] { RunCommand(kind, moduleName); });
+    ShowBillPicture(*action, imageIndex);
+    return action;
 }
 
 QAction* TZVEconomyDkData::AddNewBillAction(const QString& name, const QString& moduleName)
 {
-    QAction* action = AddModuleAction(name, tr("Bill (DK)"), kNewBillImage, CommandCategory(TModuleCommand::mcNew),
+    QAction* action = AddModuleAction(name, tr("Bill (DK)"), kNoImage, CommandCategory(TModuleCommand::mcNew),
                                       [this, moduleName] {
                                           // Without the library no bill could be validated; the user has seen why.
                                           if (GetEconomyDk().ValidationAvailable())
                                               RunCommand(TModuleCommand::mcNew, moduleName);
                                       });
+    ShowBillPicture(*action, kNewBillImage);
     action->setToolTip(tr("New Bill (DK)"));
     return action;
 }

@@ -12,6 +12,7 @@
 #include "FramesetPage.h"
 #include "ServerTestDatabase.h"
 #include "ZVFrame.h"
+#include "Pictures.h"
 #include "ZVTreeNavigator.h"
 
 #include <QAbstractItemDelegate>
@@ -595,9 +596,23 @@ protected:
         }
     }
 
+    // No module entry of the shown navigator shows the neutral placeholder for its picture.
+    void ExpectNavigatorEntriesShowTheirPictures(const QString& container)
+    {
+        const QImage placeholder = RenderPicture(QStringLiteral("placeholder"), 16).toImage();
+        for (QTreeWidgetItemIterator it(&Window().ActiveContainer()->Navigator()); *it; ++it) {
+            const auto* item = dynamic_cast<const TZVNavigatorItem*>(*it);
+            if (!item || item->IsGroup() || item->icon(0).isNull())
+                continue;
+            EXPECT_NE(item->icon(0).pixmap(16).toImage(), placeholder)
+                << container.toStdString() << ": " << item->text(0).toStdString() << " has no picture";
+        }
+    }
+
     void WalkContainer(const QString& container)
     {
         ExpectNavigatorEntriesReadInFull(container);
+        ExpectNavigatorEntriesShowTheirPictures(container);
         WalkNavigator(container);
         WalkMenu(container, "mnuNew");
         WalkMenu(container, "mnuOverviews");
