@@ -51,6 +51,12 @@ public:
     // The party whose state is reported; nullptr while nobody is logged in. A failing server
     // drops the link.
     void SetParty(const TZVParty* party);
+    // A party about to be freed is reported no more; nothing is sent.
+    void ForgetParty(const TZVParty* party)
+    {
+        if (m_party == party)
+            m_party = nullptr;
+    }
     void SendState();
     // Links first when not linked; then the state goes to the integration server.
     void ConnectOrSendState();

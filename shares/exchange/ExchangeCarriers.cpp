@@ -157,4 +157,12 @@ std::optional<int> CardReadPatientOf(TXMLQorModuleDataExchange& document, int se
     }
 }
 
+std::optional<int> CardReadPatientOf(const QString& documentText, int senderModuleId)
+{
+    if (senderModuleId != kCardReaderModuleId)
+        return std::nullopt;
+    std::optional<TXMLQorModuleDataExchange> document = ExchangeDocumentFromText(documentText);
+    return document ? CardReadPatientOf(*document, senderModuleId) : std::nullopt;
+}
+
 } // namespace qor::ModuleDataExchange

@@ -72,5 +72,7 @@ std::optional<CardReadBooking> CardReadBookingOf(TXMLQorModuleDataExchange& docu
 // The card holder's patient of a card-read notification from the card reader: the ID of the
 // first detail's first Patient item; none (another patient) for any other document.
 std::optional<int> CardReadPatientOf(TXMLQorModuleDataExchange& document, int senderModuleId);
+// The same from the document's text; none when the text does not parse.
+std::optional<int> CardReadPatientOf(const QString& documentText, int senderModuleId);
 
 } // namespace qor::ModuleDataExchange

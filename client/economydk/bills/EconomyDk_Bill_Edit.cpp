@@ -15,13 +15,12 @@
 #include "EconomyDk_PatientData.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
-#include "ModuleDataExchange.h"
+#include "ExchangeCarriers.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PartyServices.h"
 #include "PatientFinder.h"
 #include "UZVAddressCard.h"
-#include "XmlDocument.h"
 #include "ZVApplicationEvents.h"
 #include "ZVShadowPanel.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -715,14 +714,7 @@ void TfrmEconomyDkEditBill::HandleCardRead(int senderModuleId, const QString& te
 {
     if (senderModuleId != kCardReaderModule || !m_billSet)
         return;
-    int readPatient = 0;
-    try {
-        auto document = ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::ParseText(text));
-        readPatient = document.Party().Patient().ID();
-    } catch (const std::exception&) {
-        readPatient = 0;
-    }
-    if (readPatient != m_patientId || !IsUserSelectableStatus(m_cardStatus))
+    if (ModuleDataExchange::CardReadPatientOf(text, senderModuleId) != m_patientId || !IsUserSelectableStatus(m_cardStatus))
         return;
     if (GetEconomyDk().IsPatientCardRegistered(m_patientId, m_billSet->Get(B::Created)))
         SetPatientCardStatus(kRegisteredStatus);

@@ -17,13 +17,12 @@
 #include "EconomyDk_Data.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
-#include "ModuleDataExchange.h"
+#include "ExchangeCarriers.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
 #include "PreviewColors.h"
 #include "ZVShadowPanel.h"
-#include "XmlDocument.h"
 #include "ZVApplicationEvents.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDivWorkSpaceColor.h"
@@ -699,16 +698,8 @@ void TfrmEconomyDkBills::HandleCardRead(int senderModuleId, const QString& text)
 {
     if (senderModuleId != kCardReaderModule)
         return;
-    if (PartyPatientID() > 0) {
-        int readPatient = -1;
-        try {
-            readPatient = ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::ParseText(text)).Party().Patient().ID();
-        } catch (const std::exception&) {
-            readPatient = -1;
-        }
-        if (readPatient != PartyPatientID())
-            return;
-    }
+    if (PartyPatientID() > 0 && ModuleDataExchange::CardReadPatientOf(text, senderModuleId) != PartyPatientID())
+        return;
     RefreshList(true);
 }
 

@@ -14,6 +14,7 @@
 #include "MainWindow.h"
 #include "PatientAttributesXML.h"
 #include "XmlError.h"
+#include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
@@ -46,6 +47,7 @@ TMainWindowLink::TMainWindowLink(TfrmMain& window)
     m_events->SetOnNewWithData([this](TModuleID sender, const QString& text) { ForwardData(WM_NEW_WITH_DATA, sender, text, 0); });
     m_events->SetOnMessage([this](const TBusMessage& message, bool&) { PartyMessage(message.Msg); });
     connect(&window, &TfrmMain::SessionStarted, this, &TMainWindowLink::SessionStarted);
+    connect(&window, &TfrmMain::ContainerClosing, this, &TMainWindowLink::ContainerClosing);
     m_link->Start();
 }
 
@@ -75,6 +77,20 @@ void TMainWindowLink::SessionStarted()
         qCWarning(lcMainLink).noquote() << error.what();
     }
     RebuildModulesMenu();
+}
+
+// A closing container goes with its party as closed, the client with My work; the modules
+// hear of it through 1062.
+void TMainWindowLink::ContainerClosing(int index)
+{
+    if (!m_window.IsLoggedIn() || !m_link->IsConnected())
+        return;
+    const TZVParty& party = m_window.ContainerAt(index)->Party();
+    m_link->State = index == 0 ? TZVINSConnect::TLinkState::Close : TZVINSConnect::TLinkState::Idle;
+    m_link->Action = TZVINSConnect::TLinkAction::Close;
+    m_link->SetParty(&party);
+    m_link->ForgetParty(&party);
+    ApplicationBus().Post(WM_INTSRV_PARTY_CHANGED, int(TModuleID::miAll), party.JournalTypeID());
 }
 
 void TMainWindowLink::SendActiveParty()

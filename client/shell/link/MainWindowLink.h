@@ -48,6 +48,7 @@ public:
 
 private:
     void SessionStarted();
+    void ContainerClosing(int index);
     void SendActiveParty();
     void PartyMessage(uint msg);
     void SendActivePartyAs(TZVINSConnect::TLinkAction action);

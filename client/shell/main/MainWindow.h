@@ -226,6 +226,8 @@ public slots:
 signals:
     // A login succeeded and its session is set up.
     void SessionStarted();
+    // The container at the index is about to be taken out of the list and freed.
+    void ContainerClosing(int index);
 
 protected:
     bool event(QEvent* event) override;

@@ -497,6 +497,7 @@ bool TfrmMain::CloseContainer(int index)
 
 void TfrmMain::RemoveContainer(int index)
 {
+    emit ContainerClosing(index);
     TZVFramesetContainer* container = m_containers.takeAt(index);
     delete container;
     if (m_activeIndex >= ContainerCount())

@@ -149,6 +149,14 @@ TEST(ExchangeCarriersTest, TheCardReaderReadsItsBookingAndItsNotificationOnly)
     EXPECT_FALSE(CardReadPatientOf(notification, kPlannerModuleId).has_value());
     TXMLQorModuleDataExchange noPatient = Reread(Announcement(kCardReaderModuleId, -1, QString(), {}));
     EXPECT_FALSE(CardReadPatientOf(noPatient, kCardReaderModuleId).has_value());
+
+    // From the text: the card holder of the detail, not the party's patient.
+    TXMLQorModuleDataExchange ofParty = Announcement(kCardReaderModuleId, -1, QString(), {3});
+    ofParty.Party().Patient().SetID(8);
+    const QString text = ofParty.OwnerDocument().ToString();
+    EXPECT_EQ(CardReadPatientOf(text, kCardReaderModuleId), 3);
+    EXPECT_FALSE(CardReadPatientOf(text, kPlannerModuleId).has_value());
+    EXPECT_FALSE(CardReadPatientOf(QStringLiteral("<QorModuleDataExchange>"), kCardReaderModuleId).has_value());
 }
 
 } // namespace

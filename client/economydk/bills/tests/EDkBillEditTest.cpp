@@ -121,11 +121,16 @@ protected:
         return editor;
     }
 
-    QString CardRead(int patientId) const
+    // The card reader's notice: the card holder in the first detail, the reader's own party
+    // (here another patient) in Party.
+    QString CardRead(int cardHolder) const
     {
         return QStringLiteral("<QorModuleDataExchange><Party><Patient><ID>%1</ID></Patient></Party>"
+                              "<SourceModuleID>127</SourceModuleID><Appointment><AppointmentDetail>"
+                              "<Patient><ID>%2</ID></Patient></AppointmentDetail></Appointment>"
                               "</QorModuleDataExchange>")
-            .arg(patientId);
+            .arg(cardHolder + 1)
+            .arg(cardHolder);
     }
 
     int m_validated = 0;
@@ -410,7 +415,11 @@ TEST_P(EDkBillEditTest, ACardReadOfTheBillsPatientRegistersTheCard)
     ASSERT_EQ(editor->PatientCardStatus(), 0);
     AddCardRead(m_norrby, m_marta, QDateTime::currentDateTime());
     editor->HandleCardRead(Editor::kCardReaderModule, CardRead(m_marta + 1));
-    EXPECT_EQ(editor->PatientCardStatus(), 0) << "another patient";
+    EXPECT_EQ(editor->PatientCardStatus(), 0) << "another card holder, the bill's patient in the reader's party";
+    editor->HandleCardRead(Editor::kCardReaderModule,
+                           QStringLiteral("<QorModuleDataExchange><Party><Patient><ID>%1</ID></Patient></Party>"
+                                          "</QorModuleDataExchange>").arg(m_marta));
+    EXPECT_EQ(editor->PatientCardStatus(), 0) << "no card holder";
     editor->HandleCardRead(ModuleIDToInt(TModuleID::miEconomyDk), CardRead(m_marta));
     EXPECT_EQ(editor->PatientCardStatus(), 0) << "another sender";
     editor->HandleCardRead(Editor::kCardReaderModule, QStringLiteral("no document"));

@@ -377,13 +377,16 @@ TEST_P(EDkBillListTest, ACardReadOfThePatientRefreshesThePatientList)
 {
     auto list = OpenPatientList();
     const int added = SaveRegionBill(QDate(2026, 12, 4), 10'0000, 0, false);
+    // The card holder is the first detail's patient; Party is the card reader's own party.
     const QString cardRead = QStringLiteral(
-        "<QorModuleDataExchange><Party><Patient><ID>%1</ID></Patient></Party></QorModuleDataExchange>");
-    list->HandleCardRead(Bills::kCardReaderModule, cardRead.arg(m_marta + 1000));
-    list->HandleCardRead(Bills::kCardReaderModule + 1, cardRead.arg(m_marta));
+        "<QorModuleDataExchange><Party><Patient><ID>%1</ID></Patient></Party><SourceModuleID>127</SourceModuleID>"
+        "<Appointment><AppointmentDetail><Patient><ID>%2</ID></Patient></AppointmentDetail></Appointment>"
+        "</QorModuleDataExchange>");
+    list->HandleCardRead(Bills::kCardReaderModule, cardRead.arg(m_marta).arg(m_marta + 1000));
+    list->HandleCardRead(Bills::kCardReaderModule + 1, cardRead.arg(m_marta).arg(m_marta));
     list->HandleCardRead(Bills::kCardReaderModule, QStringLiteral("not a document"));
     EXPECT_EQ(ListedBills(*list), (QList<int>{m_closed, m_open}));
-    list->HandleCardRead(Bills::kCardReaderModule, cardRead.arg(m_marta));
+    list->HandleCardRead(Bills::kCardReaderModule, cardRead.arg(m_marta + 1000).arg(m_marta));
     EXPECT_EQ(ListedBills(*list), (QList<int>{added, m_closed, m_open}));
 }
 

@@ -152,6 +152,32 @@ TEST_F(MainWindowLinkTest, ACasebookShownTheFirstTimeGoesAsNewAndLaterChangesAsI
     EXPECT_EQ(careProvider, QStringList{QStringLiteral("J:IDLE")});
 }
 
+// A closing casebook goes to the integration server with its own party as closed while the
+// client stays idle, and the modules hear of it through 1062.
+TEST_F(MainWindowLinkTest, AClosingCasebookGoesAsClosedWithItsParty)
+{
+    ASSERT_NO_FATAL_FAILURE(LinkAndLogIn());
+    m_recorder.eventClientListens = true;
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    QCoreApplication::sendPostedEvents();
+    m_recorder.states.clear();
+    m_busPosts.clear();
+    Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]"));
+    ASSERT_EQ(Window().ContainerCount(), 1);
+    ASSERT_FALSE(m_recorder.states.isEmpty());
+    const XmlDocument closing = XmlDocument::ParseText(m_recorder.states.first());
+    EXPECT_EQ(closing.Root().EvaluateString(QStringLiteral("PARTY/JOURNAL/STATUS")), QStringLiteral("CLOSE"));
+    EXPECT_EQ(closing.Root().EvaluateString(QStringLiteral("HEAD/QorSTATUS")), QStringLiteral("IDLE"));
+    EXPECT_EQ(closing.Root().EvaluateString(QStringLiteral("PARTY/PATIENT/ID")), QString::number(m_maerta));
+    EXPECT_EQ(closing.Root().EvaluateString(QStringLiteral("PARTY/JOURNAL/ID")), QString::number(m_primaryCare));
+    QCoreApplication::sendPostedEvents();
+    const auto told = std::find_if(m_busPosts.cbegin(), m_busPosts.cend(),
+                                   [](const BusPost& post) { return post.msg == WM_INTSRV_PARTY_CHANGED; });
+    ASSERT_NE(told, m_busPosts.cend());
+    EXPECT_EQ(told->lParam, m_primaryCare) << "the closing party's casebook type";
+    EXPECT_EQ(PartyStatuses(), (QStringList{"J:CLOSE", "U:IDLE"})) << "then My work is the party shown";
+}
+
 // "[UNIT]" arrives translated; the session moves and the state tells the new unit.
 TEST_F(MainWindowLinkTest, AUnitCommandMovesTheSessionAndTheStateTellsTheUnit)
 {
