@@ -15,7 +15,8 @@ namespace qor {
 namespace {
 
 // Every folder under the resource root holds one module's printouts: items.json names its report
-// items with their pipelines and its definitions with the layout file each prints with.
+// items with their pipelines and its definitions with the layout file each prints with, a file of
+// its own folder or, as "Folder/file", one another module's printouts share.
 const auto kDemoRoot = QStringLiteral(":/reportdemo");
 
 QJsonObject ReadManifest(const QString& folder)
@@ -28,7 +29,7 @@ QJsonObject ReadManifest(const QString& folder)
 
 QByteArray ReadLayout(const QString& folder, const QString& name)
 {
-    QFile file(folder + QLatin1Char('/') + name);
+    QFile file((name.contains(QLatin1Char('/')) ? kDemoRoot : folder) + QLatin1Char('/') + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
