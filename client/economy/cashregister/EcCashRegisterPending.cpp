@@ -72,6 +72,12 @@ void TfrmeconomyOverView::FillPendingArticles()
     m_pendingList->ShowRows(*m_pendingRows, m_allArticles.get(), PendingLinesInPayment());
 }
 
+void TfrmeconomyOverView::FillActivePatientPage()
+{
+    m_patientPanel->FillPreviousRegistrations();
+    FillPendingArticles();
+}
+
 void TfrmeconomyOverView::ShowPatientsPendingArticles()
 {
     // The cashier goes on with the lists, or with the patient's pending lines when they are shown.

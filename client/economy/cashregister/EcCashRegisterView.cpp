@@ -629,10 +629,10 @@ bool TfrmeconomyOverView::OpenFromCommand()
         return false;
     }
     m_session->UserID = m_session->FrameData().LoginUser().ID();
-    m_defaultLiableID = m_session->UserID;
     const FacadeSession facade = m_session->Facade();
     const int module = m_session->EcModuleID;
     m_moduleSettings = LoadEcModuleSettings(facade, module);
+    m_defaultLiableID = DefaultLiable();
     m_ecUnitText->setText(QStringLiteral("&1 ") + m_moduleSettings->EcUnitCaption());
     m_resetDialogues = {m_moduleSettings->OpenPatientDialogueOnReset(), m_moduleSettings->OpenWhoAndWhereDialogueOnReset()};
     ReadViewSettings();
@@ -888,6 +888,13 @@ void TfrmeconomyOverView::ShowAgreement()
     const QString tones[] = {QString(), QStringLiteral("color: navy; font-weight: bold"),
                              QStringLiteral("color: red; font-weight: bold")};
     m_agreementLabel->setStyleSheet(tones[label.Tone]);
+}
+
+int TfrmeconomyOverView::DefaultLiable() const
+{
+    // The frameset's care provider where the module takes it; a party without one falls back to the user.
+    const int partyPerson = Party() ? Party()->CareLiable().ID() : 0;
+    return m_moduleSettings->SetUserAsLiableIfInList() && partyPerson > 0 ? partyPerson : m_session->UserID;
 }
 
 void TfrmeconomyOverView::PresetLiable(int liableId)
@@ -1765,6 +1772,7 @@ bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int paying
     if (receipt.Save(payingPart) < 0)
         return false;
     m_lastReceipt->setText(tr("Receipt number: %1").arg(receipt.Number));
+    FillActivePatientPage();
     // The receipt is stored: a failure to show the new levels is told and changes nothing else.
     if (receipt.AgreementLevels && !receipt.AgreementLevels->IsEmpty())
         ReportingFailures([this, &receipt] { RefreshAgreementLevels(*receipt.AgreementLevels); });

@@ -502,6 +502,8 @@ private:
     // The module's active agreements; the error and false without one.
     bool LoadAgreements();
     void ShowAgreement();
+    // The care provider preset when a line names none.
+    int DefaultLiable() const;
     void PresetLiable(int liableId);
     void PresetQorUnit(int qorUnitId);
     void UpdateCaption();
@@ -614,6 +616,8 @@ private:
     // The shown patient's pending lines: with CheckForPendingArticle a patient with pending lines
     // is shown on their page, else on "Patient"; otherwise their page is filled while shown.
     void ShowPatientsPendingArticles();
+    // The previous registrations or the pending lines again, whichever page is shown.
+    void FillActivePatientPage();
     void AddPendingLine(int trArticleId, int payingPart);
     // The pending line under the chosen unit's active agreement: its current reimbursement level,
     // the state of "Preliminary claim" and the article's Ackumulate and NetCompensation (of its item

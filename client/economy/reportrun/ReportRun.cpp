@@ -148,6 +148,16 @@ void FillReportGrid(QTableWidget& grid, const TEcReport& report, const std::func
     }
 }
 
+QString ResultGridCellText(double value)
+{
+    if (value == -1)
+        return QString();
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double rounded = QString::number(value, 'g', 10).toDouble();
+    return locale.toString(rounded, 'f', 2);
+}
+
 TFormShowReportOnGrid::TFormShowReportOnGrid(const TEcReport& report, QWidget* owner)
     : TZVStoredPosForm(owner), m_grid(new QTableWidget(this))
 {
@@ -156,13 +166,7 @@ TFormShowReportOnGrid::TFormShowReportOnGrid(const TEcReport& report, QWidget* o
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FillReportGrid(*m_grid, report, [](double value) {
-        if (value == -1)
-            return QString();
-        QLocale locale;
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        return locale.toString(value, 'f', 2);
-    });
+    FillReportGrid(*m_grid, report, ResultGridCellText);
     m_grid->setColumnWidth(0, 250);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

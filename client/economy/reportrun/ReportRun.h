@@ -64,6 +64,10 @@ std::optional<TReportTotals> RunReport(const DataSet& definition, const TReportR
 // its value, the grid sized to hold them.
 void FillReportGrid(QTableWidget& grid, const TEcReport& report, const std::function<QString(double value)>& cellText);
 
+// A value of "Report result": rounded to 10 significant digits, shown with 2 decimals in the
+// locale's form without grouping; empty for "no output" (-1).
+QString ResultGridCellText(double value);
+
 // "Report result": the row and column condition names and the values, 2 decimals.
 class TFormShowReportOnGrid final : public TZVStoredPosForm {
     Q_OBJECT

@@ -86,6 +86,7 @@ void TfrmOftamologyOverView::AddLine(DataSet& rows)
         TZVTreeListRow& line = *examination.AddChildRow(TZVOftamologyData::tr(value.label));
         SetCellText(line, colInit, OftamologyFieldText(rows, Right(value.field)));
         SetCellText(line, colSign, OftamologyFieldText(rows, Left(value.field)));
+        line.SetFontColor(list.GetColors().groupRowText);
         keys(line);
     }
 }

@@ -1184,6 +1184,32 @@ TEST_P(EcCashRegisterViewTest, TheUnitsCareProvidersAndQorUnitsFollowAnEmptyEntr
     }
 }
 
+// Opened in a frameset of another care provider, the view presets that one where the module asks for it.
+TEST_P(EcCashRegisterViewTest, TheFramesetsCareProviderIsPresetAtOpeningWhenTheModuleTakesIt)
+{
+    Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_boUserId));
+    const struct Case {
+        const char* what;
+        bool takeOver;
+        int partyPerson;
+        const char* liable;
+    } cases[] = {
+        {"Bo's frameset", true, m_boUserId, "Bo Ek"},
+        {"a frameset without a care provider", true, -1, "Anna Berg"},
+        {"the module does not take it", false, m_boUserId, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClinicSettings(QStringLiteral("<ShowLiable>1</ShowLiable>") +
+                          (c.takeOver ? QStringLiteral("<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>") : QString()));
+        m_party.CareLiable().SetID(c.partyPerson);
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->LiableCombo().currentText(), QLatin1StringView(c.liable));
+        delete m_frame.data();
+    }
+}
+
 // An appointment sent to the open view presets its care provider where the module asks for it.
 TEST_P(EcCashRegisterViewTest, ThePlannersCareProviderIsPresetWhenTheModuleTakesTheClinicalRecordsOne)
 {
@@ -2275,6 +2301,22 @@ TEST_P(CashRegisterPaymentTest, APaymentClosesThePatientOnlyWhenTheModuleAsks)
         ForgetReceipts();
         delete m_frame.data();
     }
+}
+
+TEST_P(CashRegisterPaymentTest, APaymentShowsAtOnceInThePreviousRegistrationsShown)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->SetParty(&m_party);
+    view->ChangePatient(m_marta);
+    view->PatientPanel().setCurrentIndex(TEcPatientPanel::pgPreviousRegistrations);
+    ASSERT_TRUE(view->PatientPanel().Registrations().isEmpty());
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(view->PatientPanel().Registrations().size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterPaymentTest, ::testing::ValuesIn(test::AllBackends()),

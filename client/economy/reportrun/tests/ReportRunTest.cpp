@@ -199,6 +199,26 @@ TEST_P(ReportRunTest, TheResultGridWritesValuesWithTheLocalesDecimalSeparatorWit
     EXPECT_EQ(fee, QStringLiteral("100,00"));
 }
 
+TEST(ResultGridCellTextTest, ValuesKeepTenSignificantDigitsWithTwoDecimals)
+{
+    const struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {-1, ""},
+        {0, "0.00"},
+        {-2.5, "-2.50"},
+        {12345678.126, "12345678.13"},
+        {123456789.126, "123456789.10"},
+        {98765432109.9, "98765432110.00"},
+    };
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+    for (const Case& c : cases)
+        EXPECT_EQ(ResultGridCellText(c.value), QLatin1StringView(c.text)) << c.value;
+}
+
 TEST_P(ReportRunTest, NothingFoundOrNoColumnsIsToldAndNothingIsKept)
 {
     const struct Case {

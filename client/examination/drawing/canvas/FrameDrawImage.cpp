@@ -392,14 +392,14 @@ void TFrameDrawImage::SelectAt(const QPointF& point)
     Notify(kCurrentWithoutProperties);
 }
 
-void TFrameDrawImage::PressAt(const QPointF& point)
+void TFrameDrawImage::PressAt(const QPointF& point, bool ctrl)
 {
     const int tool = m_context.settings->Tool;
     if (tool >= 128 || m_readOnly) {
         if (!m_tracker.Visible() || m_tracker.TestHit(point) == TDrawTracker::kNoHit)
             SelectAt(point);
         if (m_current && !m_readOnly) {
-            m_tracker.Attach(*m_current, point);
+            m_tracker.Attach(*m_current, point, ctrl);
             m_dragStartPath = m_current->Path();
             m_dragging = m_tracker.Mode() != TDrawTracker::DragMode::None;
         }
@@ -653,7 +653,7 @@ bool TFrameDrawImage::SaveThumbnail(DataSet& images)
 void TFrameDrawImage::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        PressAt(mapToScene(event->position().toPoint()));
+        PressAt(mapToScene(event->position().toPoint()), event->modifiers().testFlag(Qt::ControlModifier));
     m_scene.update();
 }
 

@@ -96,8 +96,8 @@ public:
     // The fitted rectangle of a picture of that size in the 90 by 90 thumbnail.
     static QRect ThumbnailRect(const QSize& picture);
 
-    // Mouse input in image pixels, as the view's events give it.
-    void PressAt(const QPointF& point);
+    // Mouse input in image pixels, as the view's events give it; ctrl: the Ctrl key at the press.
+    void PressAt(const QPointF& point, bool ctrl = false);
     void MoveTo(const QPointF& point);
     void ReleaseAt(const QPointF& point);
 

@@ -96,7 +96,10 @@ QString EncodeHexPoints(const QPointF& start, const QPointF& end)
 
 QString RealToText(double value)
 {
-    return QLocale().toString(value, 'g', 7);
+    // Without grouping: "1,234.5" would not read back.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 7);
 }
 
 double TextToReal(const QString& text, double fallback)

@@ -28,7 +28,8 @@ QList<QPoint> DecodeHexPoints(const QString& text);
 // Start and end point rounded, three upper-case digits each; empty when a value is outside 0..4095.
 QString EncodeHexPoints(const QPointF& start, const QPointF& end);
 
-// A real number in the workstation's decimal form; reading takes a point or a comma.
+// A real number in the workstation's decimal form without grouping; reading takes a point or a
+// comma.
 QString RealToText(double value);
 double TextToReal(const QString& text, double fallback = 0);
 

@@ -54,15 +54,6 @@ QCursor StandardCursor(int cursorID)
     }
 }
 
-// Items of value n shown as n followed by the unit.
-TZVNameArray Measures(std::initializer_list<int> values, const char* unit)
-{
-    TZVNameArray items;
-    for (const int value : values)
-        items.append({value, QStringLiteral("%1 %2").arg(value).arg(Tr(unit))});
-    return items;
-}
-
 } // namespace
 
 int GetToolCursor(int graphicType)
@@ -185,7 +176,7 @@ void FillRotations(QComboBox& list)
 
 void FillPenWidths(QComboBox& list)
 {
-    FillChoiceList(list, Measures({1, 2, 4, 8, 10, 12, 16, 20, 24}, "px"));
+    FillChoiceList(list, TDrawValueTables::PenWidths());
 }
 
 void FillPenStyles(QComboBox& list)
@@ -200,7 +191,7 @@ void FillAreaPatterns(QComboBox& list)
 
 void FillFontSizes(QComboBox& list)
 {
-    FillChoiceList(list, Measures({8, 9, 10, 11, 12, 14, 18, 24, 32, 48, 56, 72}, "pt"));
+    FillChoiceList(list, TDrawValueTables::FontSizes());
 }
 
 void FillSymbols(QComboBox& list, DataSet& symbols)

@@ -654,6 +654,7 @@ void TfrmDrawEdit::LoadDrawing(int dataRowID, int version)
     m_comment->setPlainText(drawing.FieldByName(kComment).AsString());
     DataSet& images = *m_rows.images;
     DataSet& items = *m_rows.items;
+    items.SetSort(kSortOrder + QStringLiteral(" Asc"));
     int previousID = -1;
     for (images.First(); !images.Eof(); images.Next()) {
         const int imageID = images.FieldByName(kImageID).AsInteger();
@@ -737,6 +738,7 @@ void TfrmDrawEdit::AddImages(const QList<int>& imageIDs, int templateID)
             m_comment->setPlainText(head->FieldByName(kComment).AsString());
         }
         templateItems = std::move(items);
+        templateItems->SetSort(kSortOrder + QStringLiteral(" Asc"));
     }
     bool added = false;
     for (const int imageID : imageIDs) {

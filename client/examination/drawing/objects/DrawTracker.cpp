@@ -29,7 +29,7 @@ QPointF TDrawTracker::HandlePoint(const QRectF& b, int handle)
     return points[std::clamp(handle, 0, kCentre)];
 }
 
-void TDrawTracker::Attach(TDrawGraphic& object, const QPointF& point)
+void TDrawTracker::Attach(TDrawGraphic& object, const QPointF& point, bool ctrl)
 {
     m_target = &object;
     m_outline = object.Path();
@@ -38,6 +38,9 @@ void TDrawTracker::Attach(TDrawGraphic& object, const QPointF& point)
     m_visible = true;
     TestHit(point);
     m_dragReference = point;
+    const ShapeKind kind = object.Shape();
+    if (ctrl && m_mode == DragMode::Resize && (kind == ShapeKind::Polyline || kind == ShapeKind::Segment))
+        m_mode = DragMode::Rotate;
 }
 
 void TDrawTracker::Hide()
@@ -84,6 +87,8 @@ void TDrawTracker::DragTo(const QPointF& point)
         return;
     if (m_mode == DragMode::Move) {
         m_outline = m_attachOutline.translated(point - m_dragReference);
+    } else if (m_mode == DragMode::Rotate) {
+        m_outline = RotatedOutline(point);
     } else if (m_target->Shape() == ShapeKind::Segment && m_attachOutline.elementCount() >= 2) {
         m_outline = ReshapedLine(point);
     } else {
@@ -108,6 +113,21 @@ void TDrawTracker::DragTo(const QPointF& point)
         m_outline = scale.map(m_attachOutline);
     }
     m_changed = true;
+}
+
+QPainterPath TDrawTracker::RotatedOutline(const QPointF& point) const
+{
+    const QPointF centre = m_attachOutline.boundingRect().center();
+    const QLineF grabbed(centre, m_dragReference);
+    const QLineF now(centre, point);
+    if (qFuzzyIsNull(grabbed.length()) || qFuzzyIsNull(now.length()))
+        return m_attachOutline;
+    // QLineF counts angles anticlockwise on the screen, QTransform turns clockwise.
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(-grabbed.angleTo(now));
+    turn.translate(-centre.x(), -centre.y());
+    return turn.map(m_attachOutline);
 }
 
 QPainterPath TDrawTracker::ReshapedLine(const QPointF& point) const

@@ -5,19 +5,21 @@
 namespace qor {
 
 // The selection frame around the current object: a dotted box with the object's outline and,
-// for polylines, boxes, ellipses and segments, eight resize handles. It works on a copy of the
-// object's outline and hands each step's outline to the object's ApplyPath.
+// for polylines, boxes, ellipses and segments, eight resize handles; with Ctrl a handle turns
+// polylines and segments about the box's centre. It works on a copy of the object's outline and
+// hands each step's outline to the object's ApplyPath.
 class TDrawTracker {
 public:
     static constexpr int kNoHit = 255;
     static constexpr int kInside = 9;
     static constexpr int kCentre = 8;
-    enum class DragMode { None, Move, Resize };
+    enum class DragMode { None, Move, Resize, Rotate };
 
     explicit TDrawTracker(bool readOnly = false) : m_readOnly(readOnly) {}
 
-    // Tracks the object from the pointer at point.
-    void Attach(TDrawGraphic& object, const QPointF& point);
+    // Tracks the object from the pointer at point; with ctrl a handle rotates where the shape
+    // keeps a turn (boxes and ellipses are stored by their corners and resize instead).
+    void Attach(TDrawGraphic& object, const QPointF& point, bool ctrl = false);
     void Hide();
     bool Visible() const { return m_visible; }
     TDrawGraphic* Target() const { return m_target; }
@@ -44,6 +46,8 @@ private:
     bool HasHandles() const;
     // The tracked line with the end nearer the grabbed point at point; the other end stays.
     QPainterPath ReshapedLine(const QPointF& point) const;
+    // The outline turned about its box's centre as far as the pointer turned from the grab point.
+    QPainterPath RotatedOutline(const QPointF& point) const;
 
     bool m_readOnly;
     bool m_visible = false;

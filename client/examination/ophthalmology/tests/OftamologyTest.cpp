@@ -234,6 +234,22 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     EXPECT_EQ(Rows()->RecordCount(), 1);
 }
 
+TEST_P(OftamologyTest, TheExaminationAndItsValueRowsTakeTheGroupRowTextColour)
+{
+    AddOftamology({.values = {{Left(kIOP), 20}}, .dataDate = Day(1)});
+    auto overview = Open<TfrmOftamologyOverView>(TViewState::vsNone);
+    TZVTreeList& list = overview->TreeList();
+    TZVTreeListColors colors = list.GetColors();
+    colors.groupRowText = QColor(Qt::darkBlue);
+    list.SetColors(colors);
+    test::Control<QRadioButton>(*overview, "rbAsc")->click();
+    ASSERT_EQ(list.GetRowCount(), 12);
+    EXPECT_EQ(list.GetRow(0)->GetFontColor(), QColor(Qt::darkBlue));
+    EXPECT_NE(list.GetRow(1)->GetFontColor(), QColor(Qt::darkBlue)) << "the heading keeps the list's text colour";
+    for (int i = 2; i < 12; ++i)
+        EXPECT_EQ(list.GetRow(i)->GetFontColor(), QColor(Qt::darkBlue)) << CellText(list.GetRow(i), Col::colDate).toStdString();
+}
+
 TEST_P(OftamologyTest, TheListPrintoutRunsAlsoWithoutExaminationsAndTheMiniShowsTheNewestAsFarAsItFits)
 {
     auto overview = Open<TfrmOftamologyOverView>(TViewState::vsNone);

@@ -8,6 +8,7 @@
 #include "FrameDrawImage.h"
 
 #include <QPainter>
+#include <cmath>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,35 @@ TEST_F(FrameDrawImageTest, AClickWithAPenLeavesNothingAndAStrokeStaysAsAnUndoabl
     m_canvas->UndoStack().redo();
     ASSERT_EQ(m_canvas->ItemCount(), 2);
     EXPECT_EQ(m_canvas->Item(1).ItemType(), GraphicType::AreaRectangle);
+}
+
+TEST_F(FrameDrawImageTest, ADragOnALineEndWithCtrlTurnsTheLineAndUndoTakesTheTurnBack)
+{
+    Draw(int(GraphicType::PenLine), {{100, 200}, {180, 200}});
+    ASSERT_EQ(m_canvas->ItemCount(), 1);
+    TDrawGraphic& line = m_canvas->Item(0);
+    m_world.tools.Tool = kSelectionTool;
+    m_canvas->SelectAt({140, 200});
+    ASSERT_EQ(m_canvas->Current(), &line);
+    // The end handle dragged with Ctrl from the right of the centre (140, 200) an eighth of a
+    // turn clockwise.
+    m_canvas->PressAt({180, 200}, true);
+    m_canvas->MoveTo({180, 240});
+    m_canvas->ReleaseAt({180, 240});
+    const double arm = 40 / std::sqrt(2.0);
+    EXPECT_NEAR(line.StartPoint().x(), 140 - arm, 1e-6);
+    EXPECT_NEAR(line.StartPoint().y(), 200 - arm, 1e-6);
+    EXPECT_NEAR(line.EndPoint().x(), 140 + arm, 1e-6);
+    EXPECT_NEAR(line.EndPoint().y(), 200 + arm, 1e-6);
+    m_canvas->UndoStack().undo();
+    EXPECT_EQ(line.EndPoint(), QPointF(180, 200));
+    // Without Ctrl the same drag moves the end.
+    m_canvas->SelectAt({140, 200});
+    m_canvas->PressAt({180, 200});
+    m_canvas->MoveTo({140, 240});
+    m_canvas->ReleaseAt({140, 240});
+    EXPECT_EQ(line.StartPoint(), QPointF(100, 200));
+    EXPECT_EQ(line.EndPoint(), QPointF(140, 240));
 }
 
 TEST_F(FrameDrawImageTest, TheSelectionToolPicksTheTopObjectAndMovesItWithUndo)

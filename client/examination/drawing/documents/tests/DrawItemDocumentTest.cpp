@@ -1,6 +1,9 @@
 #include "DrawItemDocument.h"
 #include "XmlError.h"
 
+#include <QLocale>
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -84,6 +87,18 @@ TEST(DrawItemDocumentTest, ReadersFallBackOnTheOlderPointsAndOnDefaultsForMissin
     EXPECT_EQ(item.Root().DrawVersion(), 0);
     EXPECT_DOUBLE_EQ(TextToReal(QStringLiteral("1,5")), 1.5);
     EXPECT_DOUBLE_EQ(TextToReal(QStringLiteral("1.5")), 1.5);
+}
+
+TEST(DrawItemDocumentTest, RealsAboveAThousandReadBackInLocalesThatGroupDigits)
+{
+    const QLocale previous;
+    const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        QLocale::setDefault(locale);
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_DOUBLE_EQ(TextToReal(RealToText(1234.5)), 1234.5);
+        EXPECT_DOUBLE_EQ(TextToReal(RealToText(0.1)), 0.1);
+    }
 }
 
 TEST(DrawItemDocumentTest, TextThatIsNoDrawItemIsRefused)

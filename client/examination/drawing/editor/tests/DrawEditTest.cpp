@@ -12,6 +12,7 @@
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
 #include "RegItem.h"
+#include "SqlQuery.h"
 #include "ModalDialogs.h"
 #include "BusMessages.h"
 #include "frmDrawEdit.h"
@@ -978,6 +979,24 @@ TEST_P(DrawEditTest, EditingADrawingSavesANewVersionWithEveryObject)
     EXPECT_EQ(test::DrawColumn(*items, kSortOrder), QStringList({QStringLiteral("0"), QStringLiteral("1")}));
     auto reopened = Editor(TViewState::vsEdit, dataRowID);
     EXPECT_EQ(ObjectsOf(reopened->Canvas(0)), ObjectsOf(edited->Canvas(0)));
+}
+
+TEST_P(DrawEditTest, ObjectsAreRebuiltInTheirSortOrderWhateverOrderTheyAreStoredIn)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::PenRectangle), {{20, 20}, {80, 90}});
+    Draw(*editor, int(GraphicType::AreaEllipse), {{120, 120}, {180, 200}});
+    ASSERT_TRUE(editor->Save());
+    const QList<TShownObject> drawn = ObjectsOf(editor->Canvas(0));
+    ASSERT_EQ(drawn.size(), 2);
+    const std::unique_ptr<DataSet> list = FacadeProxy::Call(Anna(), GetDrawingList, kPatient, m_primary);
+    list->First();
+    const int dataRowID = list->FieldByName(kDataRowID).AsInteger();
+    // The first stored line now comes last.
+    SqlQuery(Db(), QStringLiteral("UPDATE draw_items SET c_sortorder = 1 - c_sortorder")).Exec();
+
+    auto reopened = Editor(TViewState::vsEdit, dataRowID);
+    EXPECT_EQ(ObjectsOf(reopened->Canvas(0)), QList<TShownObject>({drawn.at(1), drawn.at(0)}));
 }
 
 TEST_P(DrawEditTest, ThePickerAcceptsNothingWhenEveryImageIsOpenAndNoTemplateExists)

@@ -115,6 +115,50 @@ TEST_F(DrawTrackerTest, ALineHandleMovesTheNearerEndToThePointer)
     }
 }
 
+TEST_F(DrawTrackerTest, CtrlOnAHandleTurnsLinesAndFreeShapesWithThePointerAndResizesBoxes)
+{
+    std::unique_ptr<TDrawGraphic> line = CreateDrawGraphicAt(int(GraphicType::PenLine), {20, 40}, m_world.context);
+    line->AddPoint({100, 40});
+    line->SetFinished(true);
+    line->Select(true);
+    TDrawTracker tracker;
+    tracker.Attach(*line, {100, 40}, true);
+    ASSERT_EQ(tracker.Mode(), TDrawTracker::DragMode::Rotate);
+    // From the right of the centre (60, 40) to above it: a quarter turn anticlockwise.
+    tracker.DragTo({60, 0});
+    ASSERT_GE(tracker.Outline().elementCount(), 2);
+    const QPointF start = tracker.Outline().elementAt(0);
+    const QPointF end = tracker.Outline().elementAt(1);
+    EXPECT_NEAR(start.x(), 60, 1e-9);
+    EXPECT_NEAR(start.y(), 80, 1e-9);
+    EXPECT_NEAR(end.x(), 60, 1e-9);
+    EXPECT_NEAR(end.y(), 0, 1e-9);
+    tracker.DragTo({100, 40});
+    EXPECT_NEAR(QPointF(tracker.Outline().elementAt(1)).y(), 40, 1e-9) << "back at the grab point, back as it was";
+    line->ApplyPath(tracker.Outline());
+    EXPECT_NEAR(line->EndPoint().x(), 100, 1e-9);
+
+    std::unique_ptr<TDrawGraphic> free = CreateDrawGraphicAt(int(GraphicType::FreeArea), {30, 40}, m_world.context);
+    for (const QPointF& point : {QPointF(110, 40), QPointF(110, 80), QPointF(30, 80)})
+        free->AddPoint(point);
+    free->SetFinished(true);
+    free->Select(true);
+    tracker.Attach(*free, {110, 80}, true);
+    ASSERT_EQ(tracker.Mode(), TDrawTracker::DragMode::Rotate);
+    // Half a turn about (70, 60).
+    tracker.DragTo({30, 40});
+    const QRectF turned = tracker.Outline().boundingRect();
+    EXPECT_NEAR(turned.left(), 30, 1e-9);
+    EXPECT_NEAR(turned.width(), 80, 1e-9);
+    EXPECT_NEAR(QPointF(tracker.Outline().elementAt(0)).x(), 110, 1e-9) << "the first point went to the far corner";
+
+    std::unique_ptr<TDrawGraphic> box = Box();
+    tracker.Attach(*box, {100, 60}, true);
+    EXPECT_EQ(tracker.Mode(), TDrawTracker::DragMode::Resize) << "a box is kept by its corners and resizes";
+    tracker.Attach(*box, {50, 30}, true);
+    EXPECT_EQ(tracker.Mode(), TDrawTracker::DragMode::Move);
+}
+
 TEST_F(DrawTrackerTest, CtrlWithAnArrowScalesAndANudgeOutOfThePictureIsTakenBack)
 {
     // The box spans (20, 20) to (100, 60); a narrow one (20, 20) to (26, 60).
