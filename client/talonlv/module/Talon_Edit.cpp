@@ -116,6 +116,14 @@ void SetTab(QWidget* control, int tab)
 
 } // namespace
 
+void OpenInsurersOnInsurerChoice(QComboBox& payer, QComboBox& insurer)
+{
+    QObject::connect(&payer, &QComboBox::activated, &insurer, [&insurer] {
+        if (insurer.isEnabled())
+            insurer.showPopup();
+    });
+}
+
 TfrmTalonEdit::TfrmTalonEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame(owner, bus)
 {
     SetModuleId(TModuleID::miTalon);
@@ -167,11 +175,7 @@ void TfrmTalonEdit::BuildControls()
     m_comboSenderSpeciality->addItems(codes);
     connect(m_comboSenderSpeciality, &QComboBox::currentIndexChanged, this, [this] { SomethingChanged(); });
     connect(m_comboPayer, &QComboBox::currentIndexChanged, this, [this] { UpdateInsuranceEnabled(); });
-    // The user's choice of the insurer payer opens the insurer list.
-    connect(m_comboPayer, &QComboBox::activated, this, [this] {
-        if (m_comboInsurance->isEnabled())
-            m_comboInsurance->showPopup();
-    });
+    OpenInsurersOnInsurerChoice(*m_comboPayer, *m_comboInsurance);
 
     m_pages = Named(new QTabWidget(BackPanel()), QStringLiteral("PageControl"));
     m_pages->addTab(BuildGeneralPage(), tr("General info"));

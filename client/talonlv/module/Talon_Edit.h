@@ -33,6 +33,10 @@ class TfrmVersionInfo;
 // command's "ContactType" ("Emergency" also as emergency). Save validates, stores through the
 // "TalonLv" facade, announces the row and notification 23 and closes; a refused save keeps the
 // input.
+// The user's choice of a payer that enables the insurer drops the insurer list down (the payer's
+// change handler enables it first).
+void OpenInsurersOnInsurerChoice(QComboBox& payer, QComboBox& insurer);
+
 class TfrmTalonEdit : public TZVToolFrame {
     Q_OBJECT
 
