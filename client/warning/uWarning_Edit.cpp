@@ -212,18 +212,33 @@ void TfrmWarningEdit::ShowRecord()
     m_busy = false;
 }
 
+void TfrmWarningEdit::EditCurrentRecord()
+{
+    if (!m_rows->IsEmpty()) {
+        m_rows->Edit();
+        return;
+    }
+    m_rows->Append();
+    StampParty();
+}
+
+void TfrmWarningEdit::StampParty()
+{
+    if (ViewState() != TViewState::vsNew)
+        return;
+    m_rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(PartyPatientID());
+    m_rows->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(Party()->JournalTypeID());
+    m_rows->FieldByName(QStringLiteral("UnitID")).SetAsInteger(SessionFrameData().UnitID());
+}
+
 void TfrmWarningEdit::StoreInputs()
 {
-    if (!m_rows || m_rows->IsEmpty())
+    if (!m_rows)
         return;
-    m_rows->Edit();
+    EditCurrentRecord();
     m_rows->FieldByName(kText).SetAsString(m_edtText->text());
     m_rows->FieldByName(kComment).SetAsString(m_memComment->toPlainText());
-    if (ViewState() == TViewState::vsNew) {
-        m_rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(PartyPatientID());
-        m_rows->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(Party()->JournalTypeID());
-        m_rows->FieldByName(QStringLiteral("UnitID")).SetAsInteger(SessionFrameData().UnitID());
-    }
+    StampParty();
     m_rows->Post();
     MarkModified();
 }
@@ -295,7 +310,7 @@ void TfrmWarningEdit::btnDeleteWarningClick()
 
 void TfrmWarningEdit::btnNewATCClick()
 {
-    if (!m_rows || m_rows->IsEmpty())
+    if (!m_rows)
         return;
     if (const std::optional<TAtcChoice> choice = m_chooseAtc(this))
         SetAtc(choice->code, choice->description);
@@ -310,7 +325,7 @@ void TfrmWarningEdit::btnRemoveATCClick()
 
 void TfrmWarningEdit::SetAtc(const QString& code, const QString& description)
 {
-    m_rows->Edit();
+    EditCurrentRecord();
     m_rows->FieldByName(kATCCode).SetAsString(code);
     m_rows->FieldByName(kATCCodeDesc).SetAsString(description);
     m_rows->Post();

@@ -54,6 +54,10 @@ private:
     void PrepareNew();
     void LoadRow(int dataRowID, int version);
     void ShowRecord();
+    // Edit state for the current record; a new record of the party when every one was deleted.
+    void EditCurrentRecord();
+    // In vsNew: the party's patient and casebook and the session's unit.
+    void StampParty();
     void StoreInputs();
     void RefreshListRow();
     void FillList();

@@ -42,8 +42,12 @@ TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
             &TZVCustomTreeList::ApplyColumnLayout);
     connect(m_grid->header(), &QHeaderView::sectionResized, this,
             [this](int section, int, int size) {
-                if (TZVTreeListColumn* column = GetColumn(section); column && size > 0)
-                    column->SetWidth(size);
+                TZVTreeListColumn* column = GetColumn(section);
+                if (!column || size <= 0)
+                    return;
+                column->SetWidth(size);
+                if (column->GetWidth() != size)
+                    m_grid->header()->resizeSection(section, column->GetWidth());
             });
     connect(m_grid, &QTreeView::expanded, this, &TZVCustomTreeList::RowExpanded);
     ApplyColumnLayout(0);

@@ -3,6 +3,8 @@
 #include "Error.h"
 #include "TreeListModel.h"
 
+#include <algorithm>
+
 namespace qor {
 
 TZVTreeListColumn::TZVTreeListColumn(TreeListModel& model, int index)
@@ -24,10 +26,17 @@ void TZVTreeListColumn::SetGlyph(const QIcon& glyph)
 
 void TZVTreeListColumn::SetWidth(int width)
 {
+    width = std::max(width, m_minWidth);
     if (width == m_width)
         return;
     m_width = width;
     m_model.ColumnLayoutChanged(m_index);
+}
+
+void TZVTreeListColumn::SetMinWidth(int minWidth)
+{
+    m_minWidth = minWidth;
+    SetWidth(m_width);
 }
 
 void TZVTreeListColumn::SetVisible(bool visible)

@@ -20,7 +20,11 @@ public:
     void SetCaption(const QString& caption);
 
     int GetWidth() const { return m_width; }
+    // Never below the minimum width.
     void SetWidth(int width);
+    int GetMinWidth() const { return m_minWidth; }
+    // Widens the column when it is narrower.
+    void SetMinWidth(int minWidth);
 
     bool GetVisible() const { return m_visible; }
     void SetVisible(bool visible);
@@ -54,6 +58,7 @@ private:
     int m_index;
     QString m_caption;
     int m_width = 100;
+    int m_minWidth = 0;
     bool m_visible = true;
     int m_tag = 0;
     QList<QIcon> m_images;

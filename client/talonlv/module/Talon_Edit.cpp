@@ -25,6 +25,7 @@
 #include "ZVParty.h"
 #include "RegItem.h"
 #include "ZVShadowPanel.h"
+#include "frmVersionInfo.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -115,6 +116,14 @@ void SetTab(QWidget* control, int tab)
 
 } // namespace
 
+void OpenInsurersOnInsurerChoice(QComboBox& payer, QComboBox& insurer)
+{
+    QObject::connect(&payer, &QComboBox::activated, &insurer, [&insurer] {
+        if (insurer.isEnabled())
+            insurer.showPopup();
+    });
+}
+
 TfrmTalonEdit::TfrmTalonEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame(owner, bus)
 {
     SetModuleId(TModuleID::miTalon);
@@ -166,12 +175,17 @@ void TfrmTalonEdit::BuildControls()
     m_comboSenderSpeciality->addItems(codes);
     connect(m_comboSenderSpeciality, &QComboBox::currentIndexChanged, this, [this] { SomethingChanged(); });
     connect(m_comboPayer, &QComboBox::currentIndexChanged, this, [this] { UpdateInsuranceEnabled(); });
+    OpenInsurersOnInsurerChoice(*m_comboPayer, *m_comboInsurance);
 
     m_pages = Named(new QTabWidget(BackPanel()), QStringLiteral("PageControl"));
     m_pages->addTab(BuildGeneralPage(), tr("General info"));
     m_pages->addTab(BuildAdditionalPage(), tr("Additional info"));
+    m_versionInfo = Named(new TfrmVersionInfo(BackPanel()), QStringLiteral("VersionInfo"));
+    m_versionInfo->SetFieldNames(kVersion, kCreatedBy, kCreated);
+    m_versionInfo->SetDropButtonVisible(false);
     auto* back = new QVBoxLayout(BackPanel());
     back->addWidget(m_pages);
+    back->addWidget(m_versionInfo);
 }
 
 QWidget* TfrmTalonEdit::BuildGeneralPage()
@@ -248,7 +262,15 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
     m_patientGroups->setRootIsDecorated(false);
     m_patientGroups->setMaximumHeight(kPatientGroupsHeight);
 
+    m_labelSerie = Named(new QLabel(QStringLiteral("00"), page), QStringLiteral("LabelUserSerie"));
+    m_labelNumber = Named(new QLabel(QStringLiteral("000000"), page), QStringLiteral("LabelUserNumber"));
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(m_labelSerie);
+    numberRow->addWidget(m_labelNumber);
+    numberRow->addStretch();
+
     auto* form = new QFormLayout;
+    form->addRow(numberRow);
     form->addRow(tr("Episode start date:"), m_dateStart);
     form->addRow(tr("Episode end date:"), m_dateEnd);
     form->addRow(tr("KPV_KODS:"), m_comboAssistance);
@@ -364,11 +386,13 @@ void TfrmTalonEdit::InitFromCommand()
     command.Parse(Params());
     const TZVParamList& params = command.ParamList();
     m_talonId = params.GetParam(QStringLiteral("TALONGUID")).trimmed();
+    m_dataRowId = command.DataRowID();
     const int contactType = params.GetParam(QStringLiteral("ContactType")).toInt();
     const bool emergency = params.GetParam(QStringLiteral("Emergency")) == QStringLiteral("-1");
     const QDate startDate = QDate::fromString(params.GetParam(QStringLiteral("StartDate")), Qt::ISODate);
     const bool continued = params.GetParam(QStringLiteral("Continue")).trimmed() == QStringLiteral("Continue") &&
                            startDate != Party()->GetDataDate().date();
+    m_versionInfo->SetParty(Party());
     if (ViewState() == TViewState::vsEdit) {
         LoadTalon();
         SetCaption(tr("Edit Talon"));
@@ -377,6 +401,7 @@ void TfrmTalonEdit::InitFromCommand()
         NewTalon();
         ApplyNewTalonDefaults();
     }
+    ShowStoredTalonInfo(ViewState() == TViewState::vsEdit);
     UpdateToolBar();
     UpdateInsuranceEnabled();
     if (ViewState() == TViewState::vsNew || continued)
@@ -454,8 +479,15 @@ void TfrmTalonEdit::DoModuleNotify(int value)
     }
 }
 
+void TfrmTalonEdit::ShowStoredTalonInfo(bool stored)
+{
+    for (QWidget* info : std::initializer_list<QWidget*>{m_labelSerie, m_labelNumber, m_versionInfo})
+        info->setVisible(stored);
+}
+
 void TfrmTalonEdit::ApplyNewTalonDefaults()
 {
+    m_labelSerie->setText(m_serie);
     m_comboAssistance->setCurrentIndex(m_careType);
     m_comboEpisode->setCurrentIndex(m_careReason);
     m_comboSpeciality->setCurrentIndex(m_specCode);
@@ -467,6 +499,9 @@ void TfrmTalonEdit::LoadTalon()
     m_talon = FacadeProxy::Call(TalonModuleOf(*this).Session(), GetTalon, m_talonId, SessionFrameData().UnitID());
     auto& [row, manipulations, groups, diagnoses] = m_talon;
     row->First();
+    m_versionInfo->LoadFromRow(*row);
+    m_labelSerie->setText(row->FieldByName(kSerie).AsString());
+    m_labelNumber->setText(row->FieldByName(kNumber).AsString());
     m_dateStart->setDate(row->FieldByName(kStartDate).AsDateTime().date());
     if (!row->FieldByName(kEndDate).IsNull())
         m_dateEnd->setDate(row->FieldByName(kEndDate).AsDateTime().date());
@@ -774,7 +809,7 @@ bool TfrmTalonEdit::Save()
         return false;
     }
     if (ViewState() == TViewState::vsEdit)
-        PostDataRowChanged(-1);
+        PostDataRowChanged(m_dataRowId);
     else
         PostDataRowAdded();
     PostModuleNotify(TZVTalonData::kTalonSavedNotify);
@@ -790,7 +825,8 @@ void TfrmTalonEdit::SaveClicked()
 
 void TfrmTalonEdit::UpdateToolBar()
 {
-    const FrameToolBarState states = EditFrameToolBarButtons(Party(), IsModified(), ViewState(), ModuleId());
+    const FrameToolBarState states =
+        EditFrameToolBarButtons(Party(), IsModified() && m_versionInfo->CanEdit(), ViewState(), ModuleId());
     if (const std::optional<bool> enabled = states.Enabled(kSaveButtonTag))
         m_btnSave->setEnabled(*enabled);
 }

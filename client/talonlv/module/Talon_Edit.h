@@ -12,6 +12,7 @@
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,6 +25,7 @@ class QTreeWidget;
 namespace qor {
 
 class TZVTalonData;
+class TfrmVersionInfo;
 
 // The talon editor: a new talon (vsNew) or the current version of one (vsEdit, "TALONGUID"),
 // with its codes, contacts, referral, comment, diagnoses and manipulations. A new talon, or one
@@ -31,6 +33,10 @@ class TZVTalonData;
 // command's "ContactType" ("Emergency" also as emergency). Save validates, stores through the
 // "TalonLv" facade, announces the row and notification 23 and closes; a refused save keeps the
 // input.
+// The user's choice of a payer that enables the insurer drops the insurer list down (the payer's
+// change handler enables it first).
+void OpenInsurersOnInsurerChoice(QComboBox& payer, QComboBox& insurer);
+
 class TfrmTalonEdit : public TZVToolFrame {
     Q_OBJECT
 
@@ -45,6 +51,10 @@ public:
     QToolButton& SaveButton() const { return *m_btnSave; }
     QTreeWidget& Diagnoses() const { return *m_diagnoses; }
     QTreeWidget& Manipulations() const { return *m_manipulations; }
+    // Shown for a stored talon only.
+    QLabel& SerieLabel() const { return *m_labelSerie; }
+    QLabel& NumberLabel() const { return *m_labelNumber; }
+    TfrmVersionInfo& VersionInfo() const { return *m_versionInfo; }
 
     // Appends a diagnosis row and makes it the focused one.
     void AddDiagnosis(const QString& code, const QString& name, bool main, bool complication);
@@ -105,6 +115,8 @@ private:
     void UpdateToolBar();
     void SomethingChanged();
     void SaveClicked();
+    // The series and number labels and the version strip, for a stored talon only.
+    void ShowStoredTalonInfo(bool stored);
     Check FirstFailingCheck() const;
     void WriteTalon();
     void StoreTalon();
@@ -136,8 +148,12 @@ private:
     QTreeWidget* m_patientGroups;
     QPlainTextEdit* m_memoComment;
     QToolButton* m_buttonNewDiagnose;
+    QLabel* m_labelSerie;
+    QLabel* m_labelNumber;
+    TfrmVersionInfo* m_versionInfo;
 
     QString m_talonId;
+    int m_dataRowId = -1;
     QString m_serie = QStringLiteral("01");
     int m_careType = 0;
     int m_careReason = 0;

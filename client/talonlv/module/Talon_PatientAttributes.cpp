@@ -7,6 +7,7 @@
 #include "TalonCodes.h"
 #include "TalonLvFacade.h"
 #include "Talon_Data.h"
+#include "Talon_Edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,6 +75,7 @@ TfrmTalonPatientAttributes::TfrmTalonPatientAttributes(QWidget* owner, TZVBusDis
         UpdateInsuranceEnabled();
         MarkChanged();
     });
+    OpenInsurersOnInsurerChoice(*m_payer, *m_insurance);
 }
 
 QString TfrmTalonPatientAttributes::GetPageCaption(int pageIndex) const

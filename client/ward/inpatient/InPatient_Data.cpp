@@ -152,14 +152,24 @@ QString CareProviderText(const QString& userStr)
     return UserStrNames(userStr).replace(QLatin1Char(','), QStringLiteral(", "));
 }
 
+namespace {
+
+// Null and the zero date-time (30 December 1899) stand for no date.
+bool HasDate(const Field& value)
+{
+    return !value.IsNull() && value.AsDateTime().date() > QDate(1899, 12, 30);
+}
+
+} // namespace
+
 QString ShortDateTimeText(const Field& value)
 {
-    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime(), QLocale::ShortFormat);
+    return HasDate(value) ? QLocale().toString(value.AsDateTime(), QLocale::ShortFormat) : QString();
 }
 
 QString ShortDateText(const Field& value)
 {
-    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
+    return HasDate(value) ? QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat) : QString();
 }
 
 QString LineBreaksAsBlanks(QString text)

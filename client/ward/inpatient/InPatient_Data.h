@@ -90,7 +90,7 @@ QString CareProviderNames(DataSet* careProviders);
 QString UserStrNames(const QString& userStr);
 // A list row's UserStr ("A,B,") as "A, B".
 QString CareProviderText(const QString& userStr);
-// The value as short date and short time; empty for null.
+// The value as short date and short time; empty for null and for the zero date (30 December 1899).
 QString ShortDateTimeText(const Field& value);
 QString ShortDateText(const Field& value);
 // The text with every line break (CR LF, lone CR or LF) turned into one blank.

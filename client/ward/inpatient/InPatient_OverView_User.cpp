@@ -50,11 +50,16 @@ TfrmInPatientOverViewUser::TfrmInPatientOverViewUser(QWidget* owner, TZVBusDispa
     : TInPatientOverviewBase(owner, colStayID, bus)
 {
     SetHelpContext(this, kHelpContext);
+    // The optional columns stay hidden until the settings show them.
     BuildOverview(tr("Inpatient"), BuildSelectionPanel(), true,
-                  {{tr("Patient"), 240}, {QString(), 20}, {QString(), -80}, {QString(), 20}, {tr("Room"), 33},
-                   {tr("Bed"), 33}, {tr("Remitted from"), 75}, {tr("Care provider"), 56}, {tr("Cause"), 70},
-                   {tr("Comment"), 70}, {QString(), -30}, {QString(), -30}, {QString(), -30}, {QString(), -30},
+                  {{tr("Patient"), 240}, {QString(), 20}, {QString(), -80}, {QString(), 20}, {tr("Room"), -33},
+                   {tr("Bed"), -33}, {tr("Remitted from"), -75}, {tr("Care provider"), -56}, {tr("Cause"), -70},
+                   {tr("Comment"), -70}, {QString(), -30}, {QString(), -30}, {QString(), -30}, {QString(), -30},
                    {QString(), -30}, {QString(), -30}});
+    const std::pair<Column, int> minimumWidths[] = {{colRoom, 25},         {colBed, 25},   {colRemittedFrom, 50},
+                                                    {colCareProvider, 50}, {colCause, 70}, {colComment, 30}};
+    for (const auto& [column, width] : minimumWidths)
+        TreeList().GetColumn(column)->SetMinWidth(width);
     TreeList().GetColumn(colComment)->SetAutoWidth(true);
 }
 

@@ -33,9 +33,11 @@
 #include "ZVTreeNavigator.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QPushButton>
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
 
 namespace qor {
 
@@ -235,6 +237,10 @@ QList<TMailFolderEntry> TZVMailData::ListFolders()
     const FacadeDataSet folders = FacadeProxy::Call(Session(), MailFacade::GetFolders, LoginUserID());
     for (folders->First(); !folders->Eof(); folders->Next())
         entries.append({folders->FieldByName(kFolderName).AsString(), folders->FieldByName(kFolderID).AsInteger()});
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&collator](const auto& a, const auto& b) { return collator.compare(a.name, b.name) < 0; });
     return entries;
 }
 

@@ -77,6 +77,7 @@ public:
     void MarkReadWithReceipt(const DataSet& mail, int unreadShown);
     // Nothing for no ids.
     void MoveToFolder(int folderId, const QList<int>& mailIds);
+    // The user's folders by name, letter case aside.
     QList<TMailFolderEntry> ListFolders();
     // One appended, posted folder of the user; nothing is stored.
     FacadeDataSet NewFolder();

@@ -259,9 +259,7 @@ bool TfrmMailOverView::LoadList()
             rowsWhere(at(MailFacade::kInbox));
             m_draftGroup = AddGroup(tr("Draft"), true);
             rowsWhere(at(MailFacade::kDraft));
-            QList<TMailFolderEntry> sorted = folders;
-            std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-            for (const TMailFolderEntry& folder : sorted) {
+            for (const TMailFolderEntry& folder : folders) {
                 const auto inFolder = [&folder](const DataSet& row) {
                     return row.FieldByName(kLocation).AsString() == MailFacade::kFiled &&
                            IntOrZero(row.FieldByName(kFolderID)) == folder.id;

@@ -148,7 +148,6 @@ void TZVMailSettingsFrame::LoadFolders()
         auto* item = new QListWidgetItem(entry.name, m_lstFolders);
         item->setData(Qt::UserRole, entry.id);
     }
-    m_lstFolders->sortItems();
     SetButtonState();
 }
 

@@ -42,7 +42,6 @@ void TfrmMailFolders::Fill(TZVMailData& mailData)
         auto* item = new QListWidgetItem(entry.name, m_lstFolders);
         item->setData(Qt::UserRole, entry.id);
     }
-    m_lstFolders->sortItems();
     if (m_lstFolders->count() > 0) {
         m_lstFolders->setCurrentRow(0);
         m_btnOK->setEnabled(true);

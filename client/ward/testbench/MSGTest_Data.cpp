@@ -8,6 +8,8 @@
 #include "ModuleParamCmdExchange.h"
 #include "OpenModuleCommand.h"
 #include "ZVApplicationEvents.h"
+#include "ZVFrame.h"
+#include "ZVFramesetContainer.h"
 #include "ZVParty.h"
 
 #include <QAction>
@@ -39,8 +41,12 @@ void TZVMSGTestData::SendToBench()
 {
     auto exchange = std::make_unique<TZVModuleParamCmdExchange>();
     exchange->SetViewState(TViewState::vsNew);
-    if (Party())
-        exchange->SetExchangeDocument(Party()->NewExchangeDocument());
+    if (Party()) {
+        ModuleDataExchange::TXMLQorModuleDataExchange document = Party()->NewExchangeDocument();
+        if (TZVFrame* frame = ActiveContainerFrame())
+            frame->FillModuleMessage(document);
+        exchange->SetExchangeDocument(document);
+    }
     TZVOpenModuleCommand open(std::move(exchange));
     open.SetModuleID(ModuleIDToInt(kModuleID));
     open.SetCommand(TModuleCommand::mcOverView);

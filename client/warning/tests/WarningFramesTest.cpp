@@ -137,6 +137,34 @@ TEST_P(WarningFramesTest, DeletingARecordSelectsTheFirstAndRemovingTheAtcCodeEmp
     EXPECT_EQ(StoredTexts(), (QStringList{"one", "two"}));
 }
 
+TEST_P(WarningFramesTest, AWarningEnteredAfterDeletingEveryRecordIsSaved)
+{
+    auto edit = Open<TfrmWarningEdit>(TViewState::vsNew);
+    Type(*edit, QStringLiteral("one"));
+    test::Control<QPushButton>(*edit, "btnNewWarning")->click();
+    for (int i = 0; i < 2; ++i)
+        test::Control<QPushButton>(*edit, "btnDeleteWarning")->click();
+    ASSERT_EQ(test::Control<TZVTreeList>(*edit, "TreeList")->GetRowCount(), 0);
+
+    Type(*edit, QStringLiteral("Latex"));
+    ASSERT_TRUE(edit->Save());
+    EXPECT_EQ(StoredTexts(), QStringList{"Latex"});
+
+    auto second = Open<TfrmWarningEdit>(TViewState::vsNew);
+    Type(*second, QStringLiteral("x"));
+    test::Control<QPushButton>(*second, "btnNewWarning")->click();
+    for (int i = 0; i < 2; ++i)
+        test::Control<QPushButton>(*second, "btnDeleteWarning")->click();
+    m_atcChoice = TAtcChoice{QStringLiteral("N02BE01"), QStringLiteral("Paracetamol")};
+    test::Control<QPushButton>(*second, "btnNewATC")->click();
+    ASSERT_TRUE(second->Save());
+    const auto rows = FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary);
+    QStringList codes;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        codes << rows->FieldByName(kATCCode).AsString();
+    EXPECT_TRUE(codes.contains(QStringLiteral("N02BE01"))) << "an ATC code alone makes a warning of the casebook";
+}
+
 TEST_P(WarningFramesTest, EscapeInTheCommentClosesTheEditorAfterAskingAboutChanges)
 {
     auto edit = Open<TfrmWarningEdit>(TViewState::vsNew);

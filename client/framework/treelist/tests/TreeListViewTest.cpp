@@ -52,6 +52,27 @@ TEST_F(TreeListViewTest, ColumnWidthAndVisibilityGoToTheHeader)
     EXPECT_TRUE(tree.GetGrid().header()->isSectionHidden(2));
 }
 
+TEST_F(TreeListViewTest, AColumnNeverGetsNarrowerThanItsMinimumWidth)
+{
+    TZVTreeListColumn& column = *tree.GetColumn(1);
+    column.SetWidth(20);
+    column.SetMinWidth(50);
+    EXPECT_EQ(HeaderWidth(1), 50) << "a narrower column widens";
+    column.SetWidth(30);
+    EXPECT_EQ(column.GetWidth(), 50);
+    tree.GetGrid().header()->resizeSection(1, 12);
+    EXPECT_EQ(column.GetWidth(), 50) << "dragged by the user";
+    EXPECT_EQ(HeaderWidth(1), 50);
+    tree.FitColumnToContent(1);
+    EXPECT_EQ(HeaderWidth(1), 50) << "empty cells and no caption";
+    tree.GetColumn(0)->SetWidth(ViewportWidth());
+    column.SetAutoWidth(true);
+    tree.FitColumns();
+    EXPECT_EQ(HeaderWidth(1), 50) << "no free width left";
+    column.SetWidth(90);
+    EXPECT_EQ(HeaderWidth(1), 90);
+}
+
 TEST_F(TreeListViewTest, RowsWithoutAFontOfTheirOwnFollowTheListsFont)
 {
     QFont own = tree.font();

@@ -16,10 +16,12 @@
 #include "ZVDiagnosPicker.h"
 #include "frDiagnosis.h"
 #include "frmGetPatDia.h"
+#include "frmVersionInfo.h"
 #include "Talon_Edit.h"
 #include "ZVApplicationEvents.h"
 #include "ZVBusClient.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -149,6 +151,39 @@ TEST_P(TalonEditorTest, ContinuingATalonOnAnotherDayLoadsItAndCountsTheContact)
     }
 }
 
+TEST_P(TalonEditorTest, AStoredTalonShowsItsSeriesNumberAndVersionAndItsSaveAnnouncesTheCommandsRow)
+{
+    const QString talonId = AddMartaTalon(QDate(2026, 3, 1));
+    TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(
+        *m_module, m_owner, TModuleCommand::mcEdit, TViewState::vsEdit, 77,
+        {{QStringLiteral("TALONGUID"), talonId}, {QStringLiteral("ContactType"), QStringLiteral("0")},
+         {QStringLiteral("Emergency"), QStringLiteral("0")}});
+    ASSERT_NE(editor, nullptr);
+    editor->InitializeFrame();
+    EXPECT_FALSE(editor->SerieLabel().isHidden());
+    EXPECT_EQ(editor->SerieLabel().text(), QStringLiteral("01"));
+    EXPECT_EQ(editor->NumberLabel().text(), QStringLiteral("1"));
+    EXPECT_FALSE(editor->VersionInfo().isHidden());
+    EXPECT_EQ(editor->VersionInfo().Version(), 1);
+
+    QStringList heard;
+    for (TZVBusDispatcher* bus : {&m_bus, &ApplicationBus()})
+        QObject::connect(bus, &TZVBusDispatcher::WindowMessage, &m_owner,
+                         [&heard](uint msg, quintptr, qintptr lParam) { heard << QStringLiteral("%1:%2").arg(msg).arg(lParam); });
+    for (const char* name : {"ComboTerritory", "ComboSpecialityCode", "ComboUnitType", "ComboEpisode", "ComboKPV_KODS"})
+        Child<QComboBox>(*editor, name).setCurrentIndex(1);
+    ASSERT_TRUE(editor->Save());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(heard.contains(QStringLiteral("1038:77"))) << heard.join(u' ').toStdString();
+    delete editor;
+
+    TfrmTalonEdit* fresh = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->SerieLabel().isHidden());
+    EXPECT_TRUE(fresh->NumberLabel().isHidden());
+    EXPECT_TRUE(fresh->VersionInfo().isHidden());
+}
+
 TEST_P(TalonEditorTest, OnlyTheInsurerPayerEnablesTheInsurerChoice)
 {
     TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
@@ -161,6 +196,13 @@ TEST_P(TalonEditorTest, OnlyTheInsurerPayerEnablesTheInsurerChoice)
     payer.setCurrentIndex(1);
     EXPECT_FALSE(insurer.isEnabled());
     EXPECT_EQ(insurer.currentIndex(), 0);
+
+    editor->show();
+    payer.setCurrentIndex(kTalonInsurerPayerIndex);
+    EXPECT_FALSE(insurer.view()->isVisible()) << "a payer set by the program opens nothing";
+    emit payer.activated(kTalonInsurerPayerIndex);
+    EXPECT_TRUE(insurer.view()->isVisible()) << "the user's choice opens the insurer list";
+    insurer.hidePopup();
 }
 
 TEST_P(TalonEditorTest, SaveStoresTheCodesAndStartsTheSeriesWithTheNumberGiven)

@@ -24,6 +24,7 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -297,6 +298,9 @@ TEST_P(TalonFramesTest, ThePatientPageLoadsAndSavesTheAttributesAndOpenEditorsFo
     page->Payer().setCurrentIndex(1);
     EXPECT_FALSE(page->Insurance().isEnabled());
     EXPECT_EQ(page->Insurance().currentIndex(), 0);
+    page->show();
+    emit page->Payer().activated(1);
+    EXPECT_FALSE(page->Insurance().view()->isVisible()) << "another payer opens nothing";
     QStringList groupCodes;
     TalonPatientGroups->AddValuesTo(groupCodes);
     page->PatientGroups().item(int(groupCodes.indexOf(QStringLiteral("04"))))->setCheckState(Qt::Unchecked);
@@ -317,6 +321,11 @@ TEST_P(TalonFramesTest, ThePatientPageLoadsAndSavesTheAttributesAndOpenEditorsFo
     EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("ComboTerritory"))->currentText(),
               TalonTerritories->FindName(QStringLiteral("15")));
     EXPECT_FALSE(editor->IsModified());
+
+    page->Payer().setCurrentIndex(kTalonInsurerPayerIndex);
+    emit page->Payer().activated(kTalonInsurerPayerIndex);
+    EXPECT_TRUE(page->Insurance().view()->isVisible()) << "the insurer payer opens the insurer list";
+    page->Insurance().hidePopup();
 }
 
 TEST_P(TalonFramesTest, AnEditorForAPatientWithoutAttributesOffersToEnterThem)

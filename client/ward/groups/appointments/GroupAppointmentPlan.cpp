@@ -12,9 +12,9 @@ bool Collides(const QDateTime& start, const QDateTime& stop, const QDateTime& bu
     return busyStart <= stop && busyStop >= start;
 }
 
-QTime NextFullTenMinutes(const QTime& now)
+QDateTime NextFullTenMinutes(const QDate& day, const QTime& now)
 {
-    return QTime(now.hour(), now.minute() - now.minute() % 10).addSecs(10 * 60);
+    return QDateTime(day, QTime(now.hour(), now.minute() - now.minute() % 10)).addSecs(10 * 60);
 }
 
 QList<QDate> RepeatDates(const QDate& start, TRepeatInterval interval, int repeats)

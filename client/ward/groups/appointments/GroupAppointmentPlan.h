@@ -35,8 +35,9 @@ private:
 // so does one that begins before and ends after it).
 bool Collides(const QDateTime& start, const QDateTime& stop, const QDateTime& busyStart, const QDateTime& busyStop);
 
-// The next full ten minutes after the time (10:27 and 10:20 give 10:30), seconds dropped.
-QTime NextFullTenMinutes(const QTime& now);
+// The next full ten minutes after the time of day on the day (10:27 and 10:20 give 10:30),
+// seconds dropped; from 23:50 on it is midnight of the next day.
+QDateTime NextFullTenMinutes(const QDate& day, const QTime& now);
 
 // The step between repeated dates, in the order of the repeat dialog's list.
 enum class TRepeatInterval { Daily, Weekly, Monthly, Yearly };

@@ -256,10 +256,12 @@ void TfrmGroupsAppEdit::StartNewAppointment()
         TZVFrameBusyScope busy(*this);
         std::tie(m_links, m_bookings, m_patients) = FacadeProxy::Call(Module().Session(), NewAppointment);
         TGrAppRec occasion;
-        occasion.SetDate(Party() ? Party()->GetDataDate().date() : Now().date());
-        if (!occasion.Date().isValid())
-            occasion.SetDate(Now().date());
-        occasion.SetStartTime(NextFullTenMinutes(Now().time()));
+        QDate day = Party() ? Party()->GetDataDate().date() : Now().date();
+        if (!day.isValid())
+            day = Now().date();
+        const QDateTime start = NextFullTenMinutes(day, Now().time());
+        occasion.SetDate(start.date());
+        occasion.SetStartTime(start.time());
         occasion.Duration = kDefaultDuration;
         m_cxRepeats->setCurrentItem(AddOccasionRow(occasion));
     }

@@ -9,8 +9,10 @@
 #include "GroupTexts.h"
 #include "ImageModules.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -56,6 +58,7 @@ TAddGroup::TAddGroup(const FacadeSession& session, int leftOutGroupId, QWidget* 
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);
+    m_groups->installEventFilter(this);
     connect(m_groups, &QTreeWidget::itemExpanded, this, &TAddGroup::LoadMembers);
     connect(m_groups, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_btnOK->isEnabled())
@@ -78,6 +81,45 @@ void TAddGroup::showEvent(QShowEvent* event)
     TZVStoredPosForm::showEvent(event);
     if (!m_loaded)
         LoadGroups();
+}
+
+bool TAddGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_groups || event->type() != QEvent::KeyPress)
+        return TZVStoredPosForm::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const QString text = key.text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return TZVStoredPosForm::eventFilter(watched, event);
+    const QDateTime now = Now();
+    if (!m_lastKey.isValid() || m_lastKey.msecsTo(now) > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_lastKey = now;
+    m_typed += text;
+    Search(m_typed);
+    return true;
+}
+
+void TAddGroup::Search(const QString& typed)
+{
+    const auto starts = [&typed](const QTreeWidgetItem* row) {
+        return row->text(NameColumn).startsWith(typed, Qt::CaseInsensitive);
+    };
+    for (int index = 0; index < m_groups->topLevelItemCount(); ++index) {
+        QTreeWidgetItem* group = m_groups->topLevelItem(index);
+        if (starts(group)) {
+            m_groups->setCurrentItem(group);
+            return;
+        }
+        LoadMembers(group);
+        for (int member = 0; member < group->childCount(); ++member) {
+            if (starts(group->child(member))) {
+                group->setExpanded(true);
+                m_groups->setCurrentItem(group->child(member));
+                return;
+            }
+        }
+    }
 }
 
 void TAddGroup::LoadGroups()

@@ -3,6 +3,7 @@
 #include "FacadeSession.h"
 #include "ZVStoredPosForm.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -42,9 +43,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LoadMembers(QTreeWidgetItem* groupRow);
+    // Incremental search by name: the text typed in quick succession focuses the first group or
+    // member whose name starts with it, letter case aside, opening the member's group.
+    void Search(const QString& typed);
 
     FacadeSession m_session;
     int m_leftOutGroupId;
@@ -54,6 +59,8 @@ private:
     std::unique_ptr<DataSet> m_users;
     QTreeWidget* m_groups;
     QPushButton* m_btnOK;
+    QString m_typed;
+    QDateTime m_lastKey;
 };
 
 } // namespace qor

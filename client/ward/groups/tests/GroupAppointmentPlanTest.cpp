@@ -68,9 +68,11 @@ TEST(GroupAppointmentPlanTest, AnOccasionCollidesWithEveryBookingItShares)
 
 TEST(GroupAppointmentPlanTest, ANewPlanStartsAtTheNextFullTenMinutes)
 {
-    EXPECT_EQ(NextFullTenMinutes(QTime(10, 27, 41)), QTime(10, 30));
-    EXPECT_EQ(NextFullTenMinutes(QTime(10, 20)), QTime(10, 30));
-    EXPECT_EQ(NextFullTenMinutes(QTime(10, 29, 59)), QTime(10, 30));
+    const QDate day(2026, 3, 31);
+    EXPECT_EQ(NextFullTenMinutes(day, QTime(10, 27, 41)), QDateTime(day, QTime(10, 30)));
+    EXPECT_EQ(NextFullTenMinutes(day, QTime(10, 20)), QDateTime(day, QTime(10, 30)));
+    EXPECT_EQ(NextFullTenMinutes(day, QTime(10, 29, 59)), QDateTime(day, QTime(10, 30)));
+    EXPECT_EQ(NextFullTenMinutes(day, QTime(23, 54)), QDateTime(QDate(2026, 4, 1), QTime(0, 0))) << "not back to the morning";
 }
 
 TEST(GroupAppointmentPlanTest, RepeatDatesStepFromTheDateBefore)

@@ -11,6 +11,7 @@
 #include "USelectUsers.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "UframeSelectUsers.h"
+#include "frmAddGroup.h"
 #include "frmAppRepeats.h"
 #include "uZVTimePicker.h"
 
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -268,6 +270,33 @@ TEST_P(GroupsAppEditTest, AnEditMovesTheAppointmentAndDropsOnlyTheRemovedGroupsL
     bookings->First();
     EXPECT_EQ(bookings->FieldByName(kAppStart).AsDateTime(), At(14));
     EXPECT_EQ(bookings->FieldByName(kAppStop).AsDateTime(), At(15));
+}
+
+TEST_P(GroupsAppEditTest, TheGroupPickerSearchesNamesIntoTheMembersOfClosedGroups)
+{
+    AddGroup(QStringLiteral("Aqua"), {m_patients[2]}, {m_boUserId});
+    TAddGroup picker(Anna(), -1);
+    picker.LoadGroups();
+    QTreeWidget& tree = *picker.Groups();
+    ASSERT_EQ(Column(tree, 0), QStringList({"Aqua", "Back school"}));
+    const auto typed = [&tree](const char* text) {
+        QTest::keyClicks(&tree, QString::fromLatin1(text));
+        return tree.currentItem() ? tree.currentItem()->text(0) : QString();
+    };
+
+    EXPECT_EQ(typed("ba"), QStringLiteral("Back school")) << "past Aqua's member Bo Ek, whom the b reached";
+    EXPECT_FALSE(tree.topLevelItem(1)->isExpanded());
+    m_clock.Set(m_clock.Now().addSecs(5));
+    EXPECT_EQ(typed("ANN"), QStringLiteral("Anna Berg")) << "a pause starts a new search";
+    EXPECT_TRUE(tree.topLevelItem(1)->isExpanded());
+    m_clock.Set(m_clock.Now().addSecs(5));
+    EXPECT_EQ(typed("bo"), QStringLiteral("Bo Ek"));
+    EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
+    const std::optional<TPickedGroup> picked = picker.ChosenGroup();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->name, QStringLiteral("Aqua"));
+    m_clock.Set(m_clock.Now().addSecs(5));
+    EXPECT_EQ(typed("x"), QStringLiteral("Bo Ek")) << "no match keeps the row";
 }
 
 TEST_P(GroupsAppEditTest, TheEditorAsTheUserSeesIt)

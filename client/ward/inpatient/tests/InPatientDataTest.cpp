@@ -108,6 +108,13 @@ TEST_P(InPatientDataTest, ThePreviewShowsOnlyTheRowsAStayHas)
     for (const char* hidden : {"Discharged", "Located at", "Outpatient", "Ward", "Room/Bed", "Care provider", "Comment"})
         EXPECT_FALSE(bare.contains(QString::fromLatin1(hidden))) << hidden;
 
+    SqlQuery(Db(), QStringLiteral("UPDATE ip_stays SET end_date = :zero WHERE stay_id = :guid"))
+        .Bind(QStringLiteral("zero"), QDateTime(QDate(1899, 12, 30), QTime(0, 0)))
+        .Bind(QStringLiteral("guid"), plain)
+        .Exec();
+    EXPECT_FALSE(PreviewText(plain, TZVInPatientData::kWithPatient).contains(QStringLiteral("Discharged")))
+        << "the zero date is no discharge";
+
     InMyWork();
     EXPECT_TRUE(PreviewText(plain, TZVInPatientData::kWithPatient).contains(QStringLiteral("Patient")));
     EXPECT_FALSE(PreviewText(plain, TZVInPatientData::kWithoutPatient).contains(QStringLiteral("Patient")));

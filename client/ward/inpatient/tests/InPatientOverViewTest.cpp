@@ -4,6 +4,7 @@
 #include "InPatient_OverView_User.h"
 #include "MacroCommand.h"
 #include "OpenModuleCommand.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -141,6 +143,33 @@ TEST_P(InPatientOverViewTest, TheColumnsToShowGovernTheSixOptionalColumnsAndASet
         EXPECT_EQ(shown, c.shown);
         InPatientUserSettings().SetColumnsToShow(QStringLiteral("111111"));
         board->DoModuleNotify(1);
+    }
+}
+
+TEST_P(InPatientOverViewTest, AShortColumnsToShowHidesTheColumnsBeyondItsEndOnTheFirstRead)
+{
+    InPatientUserSettings().SetColumnsToShow(QStringLiteral("10"));
+    auto board = OpenBoard();
+    QList<bool> shown;
+    for (int column = Board::colRoom; column <= Board::colComment; ++column)
+        shown << board->TreeList().GetColumn(column)->GetVisible();
+    EXPECT_EQ(shown, QList<bool>({true, false, false, false, false, false}));
+}
+
+TEST_P(InPatientOverViewTest, TheWardBoardsColumnsKeepTheirMinimumWidths)
+{
+    AddBoardStays();
+    auto board = OpenBoard();
+    board->resize(1000, 520);
+    board->show();
+    const std::pair<Board::Column, int> minimums[] = {{Board::colRoom, 25},         {Board::colBed, 25},
+                                                      {Board::colRemittedFrom, 50}, {Board::colCareProvider, 50},
+                                                      {Board::colCause, 70},        {Board::colComment, 30}};
+    QHeaderView& header = *board->TreeList().GetGrid().header();
+    for (const auto& [column, minimum] : minimums) {
+        SCOPED_TRACE(column);
+        header.resizeSection(column, 5);
+        EXPECT_EQ(header.sectionSize(column), std::max(minimum, header.minimumSectionSize()));
     }
 }
 

@@ -2,6 +2,9 @@
 #include "MailStore.h"
 #include "ModuleMenuPlaces.h"
 #include "ZVImageViewList.h"
+#include "ufrmMailFolders.h"
+
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,23 @@ TEST_P(MailModuleTest, FoldersAreMadeRenamedFilledAndDeleted)
     EXPECT_TRUE(m_module->DeleteMails({QString::number(received)}));
     EXPECT_TRUE(m_module->DeleteFolder(folders[0].id));
     EXPECT_TRUE(m_module->ListFolders().isEmpty());
+}
+
+TEST_P(MailModuleTest, FoldersComeByNameWhateverTheirLetterCase)
+{
+    for (const char* name : {"beta", "Gamma", "alpha", "Delta"})
+        AddFolder(Anna(), QString::fromLatin1(name));
+    QStringList names;
+    for (const TMailFolderEntry& folder : m_module->ListFolders())
+        names << folder.name;
+    EXPECT_EQ(names, QStringList({"alpha", "beta", "Delta", "Gamma"}));
+
+    TfrmMailFolders dialog;
+    dialog.Fill(*m_module);
+    QStringList shown;
+    for (int row = 0; row < dialog.findChild<QListWidget*>()->count(); ++row)
+        shown << dialog.findChild<QListWidget*>()->item(row)->text();
+    EXPECT_EQ(shown, names);
 }
 
 TEST_P(MailModuleTest, ActionsOpenTheOverviewANewMessageAndOneTakingTheLinks)

@@ -5,9 +5,11 @@
 #include "ModuleRegistry.h"
 #include "OpenModuleCommand.h"
 #include "TestBenchFixture.h"
+#include "TestDataModule.h"
 #include "ZVFramesetContainer.h"
 #include "FramesetPage.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -313,6 +315,52 @@ TEST_P(TestBenchCommandTest, InAContainerTheBenchOpensBenchesAndListsThemAsARunL
     EXPECT_EQ(lines.filter(QStringLiteral("miTest;mcOverView;-1:aa|123")).size(), 2) << first->RunListMemo().toPlainText().toStdString();
     for (const QString& line : lines.mid(0, lines.size() - 1))
         EXPECT_TRUE(line.endsWith(u'#')) << line.toStdString();
+    m_casebook.session.SetOnGetContainers({});
+    m_casebook.session.SetOnGetActiveContainerIndex({});
+}
+
+// A frame whose message names one data row.
+class TRowSenderFrame final : public TZVFrame {
+public:
+    using TZVFrame::TZVFrame;
+    QString FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document) override
+    {
+        document.Datarow().Add().SetRowID(4711);
+        return QString();
+    }
+};
+
+TEST_P(TestBenchCommandTest, SendToHandsTheNewBenchWhatTheActiveFrameFills)
+{
+    m_bench.reset();
+    ModuleRegistry registry;
+    registry.Add(ModuleClassOf<TZVMSGTestData>());
+    const auto makeSender = [](QObject* owner) -> TZVdaModule* {
+        auto* module = new test::TTestDataModule(owner, TModuleID::miLab, kContextMyWork);
+        module->Frames().AddFrame<TRowSenderFrame>(TModuleCommand::mcOverView);
+        return module;
+    };
+    registry.Add(ModuleClass{QStringLiteral("TRowSender"), TModuleID::miLab, kContextMyWork, makeSender});
+    TZVFramesetContainer container(nullptr, ContainerType::ctUser, registry);
+    container.show();
+    container.OpenParty();
+    m_casebook.session.SetOnGetContainers([&] { return QList<IFramesetContainer*>{&container}; });
+    m_casebook.session.SetOnGetActiveContainerIndex([] { return 0; });
+    container.ExecuteCommand(QStringLiteral("miLab;mcOverView;-1:"));
+    ASSERT_NE(dynamic_cast<TRowSenderFrame*>(container.GetActiveFrame()), nullptr);
+
+    TZVdaModule* bench = nullptr;
+    for (TZVdaModule* module : container.GetModules())
+        if (module->ModuleID() == TModuleID::miTest)
+            bench = module;
+    ASSERT_NE(bench, nullptr);
+    bench->findChild<QAction*>(QStringLiteral("act4CSendTo_MsgTest"))->trigger();
+
+    auto* sent = dynamic_cast<TfrmMSGTestOverView*>(container.GetActiveFrame());
+    ASSERT_NE(sent, nullptr);
+    const QString received = sent->ReceivedMemo().toPlainText();
+    EXPECT_TRUE(received.contains(QStringLiteral("ExcXMLStr"))) << received.toStdString();
+    EXPECT_TRUE(received.contains(QStringLiteral("4711"))) << received.toStdString();
     m_casebook.session.SetOnGetContainers({});
     m_casebook.session.SetOnGetActiveContainerIndex({});
 }
