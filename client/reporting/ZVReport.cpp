@@ -212,7 +212,7 @@ bool TZVReport::Design(const QString& caption)
         throw Exception(QStringLiteral("No report designer is installed"));
     if (!m_printerName.isEmpty())
         ProcessPrintDialogState().lastPrinterName = m_printerName;
-    return designer->Design(m_layout, caption, m_context);
+    return designer->Design(m_layout, caption, m_context, m_palette);
 }
 
 bool TZVReport::Print()

@@ -2,6 +2,7 @@
 
 #include "PageList.h"
 #include "PageRequest.h"
+#include "ReportDesigner.h"
 #include "ReportLayout.h"
 #include "ReportPipeline.h"
 
@@ -70,6 +71,8 @@ public:
     // Opens the installed designer on the layout; false when the user discarded the changes.
     // Throws Exception when no designer is installed.
     bool Design(const QString& caption);
+    // A document form's report: its designer offers the fill-in fields.
+    void RegisterInputComponents() { m_palette = DesignerPalette::Form; }
 
     // Through the installed print dialog, or directly on the last printer: true when the pages
     // reached a printer or a file, which is then logged when a party is set. A dialog closed
@@ -102,6 +105,7 @@ private:
     const TZVParty* m_party = nullptr;
     QString m_reportItemName;
     QString m_reportName;
+    DesignerPalette m_palette = DesignerPalette::Report;
 };
 
 } // namespace qor

@@ -477,6 +477,7 @@ void TZVReportManager::AddCodePipeline(TZVReport& report, const QString& name, i
 std::unique_ptr<TZVReport> TZVReportManager::FormReport()
 {
     auto report = NewReport();
+    report->RegisterInputComponents();
     AddStandardPipelines(*report, ItemFlags{true, true, true, true}, SchoolAttendance::With);
     for (int index = 0; index < m_extra.size(); ++index)
         report->AddPipeline(*m_extra[index].data, QStringLiteral("XData%1").arg(index), false, m_extra[index].name);

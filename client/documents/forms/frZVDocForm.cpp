@@ -190,10 +190,11 @@ private:
         QPlainTextEdit* memo = fixed ? new TZVFixMemo(&m_canvas) : new QPlainTextEdit(&m_canvas);
         StyleLike(*memo, c, m_canvas);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // Placed first: a fixed memo takes its line capacity from its size at the first text.
+        Place(memo, c);
         const QString stored = Stored(c);
         memo->setPlainText(MemoTextOfValue(stored.trimmed().isEmpty() ? ownText : stored));
         AutoCorrection().Attach(memo);
-        Place(memo, c);
         AddInputControl(memo, component, BindingKind::Memo);
     }
 

@@ -119,7 +119,10 @@ void TRepeatDialog::BuildControls()
     m_summary = Named(new QPlainTextEdit(m_howLong), "Memo1");
     m_summary->setReadOnly(true);
     m_summary->setFrameShape(QFrame::NoFrame);
-    m_summary->setBackgroundRole(QPalette::Button);
+    // The summary reads as part of the dialog: no border, the dialog's button face behind it.
+    QPalette summaryColours = m_summary->palette();
+    summaryColours.setColor(QPalette::Base, summaryColours.color(QPalette::Button));
+    m_summary->setPalette(summaryColours);
     howLongLayout->addWidget(m_summary, 3, 0, 1, 2);
     m_addAppointments = Named(new QPushButton(Tr("Add Appointments"), m_howLong), "btnAddAppointments");
     howLongLayout->addWidget(m_addAppointments, 4, 1);

@@ -57,7 +57,9 @@ QString FassItemText(const QString& tradeName, const QString& companyName)
 int ChooseFassItem(const QStringList& items, int helpContext, QWidget* owner)
 {
     TZVFormFassItem dialog(items, helpContext, owner);
-    return dialog.exec() == QDialog::Accepted ? dialog.SelectedIndex() : -1;
+    // However the dialog closes, the selected line is the choice, so no other drug's text stays shown.
+    dialog.exec();
+    return dialog.SelectedIndex();
 }
 
 int ChooseFassText(const QList<sil::FassText>& texts, QWidget* owner)

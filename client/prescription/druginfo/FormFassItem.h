@@ -29,7 +29,8 @@ private:
 
 // The line of a text in the dialog.
 QString FassItemText(const QString& tradeName, const QString& companyName);
-// The index of the item the user picks with the dialog; -1 when the dialog is cancelled.
+// The index of the line selected when the dialog closes (the first unless the user picks
+// another); -1 when none is selected.
 int ChooseFassItem(const QStringList& items, int helpContext, QWidget* owner);
 int ChooseFassText(const QList<sil::FassText>& texts, QWidget* owner);
 

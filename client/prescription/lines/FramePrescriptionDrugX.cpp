@@ -74,6 +74,11 @@ void TZVPrescriptionDrugX::LoadDrugLine(const sil::Drug& drug, DataSet& drugs, D
 {
     TZVPrescriptionDrug::LoadDrugLine(drug, drugs, articles);
     TakeClasses(drug);
+    // A form line keeps its written-out texts, so they need not be typed again.
+    if (LineState == lsEditedFormLine || LineState == lsCopyOfFormLine) {
+        edtStrengthStr->setText(drugs.FieldByName(Fields::kStrengthText).AsString());
+        edtAntStr->setText(drugs.FieldByName(Fields::kQuantityText).AsString());
+    }
 }
 
 bool TZVPrescriptionDrugX::Validate()

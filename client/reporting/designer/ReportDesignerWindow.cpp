@@ -50,7 +50,7 @@ QAction* NewSeparator(QObject* parent)
 } // namespace
 
 ReportDesignerWindow::ReportDesignerWindow(const Layout& layout, const std::vector<DesignerPipeline>& pipelines,
-                                           const QString& caption, QWidget* parent)
+                                           const QString& caption, QWidget* parent, DesignerPalette palette)
     : TZVStoredPosForm(parent, QStringLiteral("ReportDesigner")), m_document(new DesignerDocument(layout, this)),
       m_page(new DesignerPage(*m_document)), m_properties(new DesignerPropertyTable), m_xml(new DesignerXmlTab),
       m_tabs(new QTabWidget), m_mainSplitter(new QSplitter(Qt::Horizontal)), m_sideSplitter(new QSplitter(Qt::Vertical)),
@@ -84,7 +84,7 @@ ReportDesignerWindow::ReportDesignerWindow(const Layout& layout, const std::vect
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(NewToolBars());
+    main->addWidget(NewToolBars(palette));
     main->addWidget(m_mainSplitter, 1);
     main->addWidget(buttons);
 
@@ -107,7 +107,7 @@ const Layout& ReportDesignerWindow::EditedLayout() const
     return m_document->GetLayout();
 }
 
-QWidget* ReportDesignerWindow::NewToolBars()
+QWidget* ReportDesignerWindow::NewToolBars(DesignerPalette kinds)
 {
     auto* tools = new QToolBar;
     tools->setObjectName(QStringLiteral("tbDesigner"));
@@ -131,7 +131,7 @@ QWidget* ReportDesignerWindow::NewToolBars()
 
     auto* palette = new QToolBar;
     palette->setObjectName(QStringLiteral("tbPalette"));
-    AddPaletteActions(palette);
+    AddPaletteActions(palette, kinds);
 
     auto* bars = new QWidget;
     auto* layout = new QVBoxLayout(bars);
@@ -176,7 +176,7 @@ QWidget* ReportDesignerWindow::NewZoomBox()
     return m_zoom;
 }
 
-void ReportDesignerWindow::AddPaletteActions(QWidget* palette)
+void ReportDesignerWindow::AddPaletteActions(QWidget* palette, DesignerPalette kinds)
 {
     const auto addComponentAction = [this, palette](const QString& caption, const QString& name,
                                                     const std::function<void(const ItemRef&)>& add) {
@@ -189,27 +189,33 @@ void ReportDesignerWindow::AddPaletteActions(QWidget* palette)
         palette->addAction(action);
         m_componentActions.push_back(action);
     };
+    // The fill-in fields of document forms, one entry each.
+    struct InputEntry {
+        InputKind kind;
+        const char* caption;
+        const char* name;
+    };
+    static constexpr InputEntry kFillInMemo{InputKind::Memo, "Memo", "memo"};
+    static constexpr InputEntry kInputs[] = {{InputKind::Edit, "Edit", "edit"},
+                                             {InputKind::Date, "Date", "date"},
+                                             {InputKind::FixMemo, "Fixed Memo", "fixMemo"},
+                                             {InputKind::Diagnosis, "Diagnospicker", "diagnosis"}};
+    const auto addInputAction = [&](const InputEntry& entry) {
+        const InputKind input = entry.kind;
+        addComponentAction(tr(entry.caption), QStringLiteral("input_") + QLatin1String(entry.name),
+                           [this, input](const ItemRef& band) { m_document->AddInput(band, input, QPoint(0, 0)); });
+    };
+    const bool form = kinds == DesignerPalette::Form;
     for (ComponentKind kind : kComponentKinds) {
-        if (kind != ComponentKind::Input) {
+        if (form && kind == ComponentKind::Memo) {
+            addInputAction(kFillInMemo);
+        } else if (kind == ComponentKind::Input) {
+            if (form)
+                for (const InputEntry& entry : kInputs)
+                    addInputAction(entry);
+        } else {
             addComponentAction(PaletteText(KindWord(kind)), KindWord(kind),
                                [this, kind](const ItemRef& band) { m_document->AddComponent(band, kind, QPoint(0, 0)); });
-            continue;
-        }
-        // The fill-in fields of document forms, one entry each.
-        struct InputEntry {
-            InputKind kind;
-            const char* caption;
-            const char* name;
-        };
-        static constexpr InputEntry kInputs[] = {{InputKind::Edit, "Edit", "edit"},
-                                                 {InputKind::Date, "Date", "date"},
-                                                 {InputKind::FixMemo, "Fixed Memo", "fixMemo"},
-                                                 {InputKind::Memo, "Memo", "memo"},
-                                                 {InputKind::Diagnosis, "Diagnospicker", "diagnosis"}};
-        for (const InputEntry& entry : kInputs) {
-            const InputKind input = entry.kind;
-            addComponentAction(tr(entry.caption), QStringLiteral("input_") + QLatin1String(entry.name),
-                               [this, input](const ItemRef& band) { m_document->AddInput(band, input, QPoint(0, 0)); });
         }
     }
     palette->addAction(NewSeparator(this));
@@ -312,9 +318,9 @@ void ReportDesignerWindow::done(int result)
 }
 
 bool DesignLayout(Layout& layout, const std::vector<DesignerPipeline>& pipelines, const QString& caption,
-                  QWidget* parent)
+                  QWidget* parent, DesignerPalette palette)
 {
-    ReportDesignerWindow window(layout, pipelines, caption, parent);
+    ReportDesignerWindow window(layout, pipelines, caption, parent, palette);
     if (window.exec() != QDialog::Accepted)
         return false;
     layout = window.EditedLayout();

@@ -2,6 +2,7 @@
 
 #include "DesignerFieldList.h"
 #include "DesignerItems.h"
+#include "ReportDesigner.h"
 #include "ReportLayout.h"
 #include "ZVStoredPosForm.h"
 
@@ -31,7 +32,7 @@ class ReportDesignerWindow : public TZVStoredPosForm {
 
 public:
     ReportDesignerWindow(const Layout& layout, const std::vector<DesignerPipeline>& pipelines, const QString& caption,
-                         QWidget* parent = nullptr);
+                         QWidget* parent = nullptr, DesignerPalette palette = DesignerPalette::Report);
     ~ReportDesignerWindow() override;
 
     DesignerDocument& Document() { return *m_document; }
@@ -40,10 +41,10 @@ public:
     void done(int result) override;
 
 private:
-    QWidget* NewToolBars();
+    QWidget* NewToolBars(DesignerPalette kinds);
     QWidget* NewGridControls();
     QWidget* NewZoomBox();
-    void AddPaletteActions(QWidget* palette);
+    void AddPaletteActions(QWidget* palette, DesignerPalette kinds);
     bool SubReportSelected() const;
     ReportPath PaletteTargetReport() const;
     ItemRef PaletteTargetBand() const;
@@ -69,6 +70,6 @@ private:
 // Opens the designer modally on a copy of the layout. OK writes the edited layout into it and
 // gives true; Cancel leaves it as it was and gives false.
 bool DesignLayout(Layout& layout, const std::vector<DesignerPipeline>& pipelines, const QString& caption,
-                  QWidget* parent);
+                  QWidget* parent, DesignerPalette palette = DesignerPalette::Report);
 
 } // namespace qor

@@ -6,9 +6,11 @@
 
 namespace qor {
 
-bool ReportLayoutDesigner::Design(Layout& layout, const QString& caption, const DataContext& data)
+bool ReportLayoutDesigner::Design(Layout& layout, const QString& caption, const DataContext& data,
+                                  DesignerPalette palette)
 {
-    return DesignLayout(layout, DescribePipelines(data), caption, m_owner ? m_owner : QApplication::activeWindow());
+    return DesignLayout(layout, DescribePipelines(data), caption, m_owner ? m_owner : QApplication::activeWindow(),
+                        palette);
 }
 
 } // namespace qor

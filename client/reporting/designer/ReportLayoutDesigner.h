@@ -12,7 +12,7 @@ class ReportLayoutDesigner final : public ReportDesigner {
 public:
     explicit ReportLayoutDesigner(QWidget* owner = nullptr) : m_owner(owner) {}
 
-    bool Design(Layout& layout, const QString& caption, const DataContext& data) override;
+    bool Design(Layout& layout, const QString& caption, const DataContext& data, DesignerPalette palette) override;
 
 private:
     QWidget* m_owner;

@@ -30,10 +30,12 @@ public:
     bool keepChanges = true;
     QStringList captions;
     QStringList pipelines;
+    std::vector<DesignerPalette> palettes;
 
-    bool Design(Layout& layout, const QString& caption, const DataContext& data) override
+    bool Design(Layout& layout, const QString& caption, const DataContext& data, DesignerPalette palette) override
     {
         captions << caption;
+        palettes.push_back(palette);
         pipelines.clear();
         for (const auto& pipeline : data.Pipelines())
             pipelines << pipeline->Name();
@@ -228,6 +230,7 @@ TEST_F(ReportManagerFormsTest, ShowFormWithAStreamDesignsTheFormIntoIt)
         QByteArray stream;
         EXPECT_EQ(m_manager.ShowForm(m_formId, QStringLiteral("Referral"), &stream), c.expected);
         EXPECT_EQ(m_designer.captions.last(), "Referral");
+        EXPECT_EQ(m_designer.palettes.back(), DesignerPalette::Form) << "a form offers the fill-in fields";
         EXPECT_TRUE(m_designer.pipelines.contains("PatientAttentions"));
         if (c.storedMargin < 0)
             EXPECT_TRUE(stream.isEmpty());
@@ -294,6 +297,7 @@ TEST_F(ReportManagerFormsTest, RunReportDefinitionWithAStreamDesignsTheDefinitio
     QByteArray stream;
     EXPECT_TRUE(m_manager.RunReportDefinition(id, QStringLiteral("Patient card"), false, &stream));
     EXPECT_EQ(m_designer.captions, QStringList{"Patient card"});
+    EXPECT_EQ(m_designer.palettes, std::vector{DesignerPalette::Report}) << "a printout offers no fill-in fields";
     EXPECT_TRUE(m_designer.pipelines.contains("Patient"));
     EXPECT_EQ(LoadLayout(stream).page.marginLeft, RecordingDesigner::kDesignedMargin);
     EXPECT_EQ(LastReportDefId(), id);

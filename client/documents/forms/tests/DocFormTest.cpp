@@ -3,6 +3,8 @@
 #include "PrintDialogState.h"
 #include "QtPrinters.h"
 #include "RecordingPrinting.h"
+#include "ScriptedDialogs.h"
+#include "ZVFixMemo.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "FormInputWindow.h"
 #include "DemoFiles.h"
@@ -245,6 +247,26 @@ TEST_F(DocFormTest, ACheckBoxWidensWithACaptionWhileFocused)
     QApplication::processEvents();
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(box->width(), 13);
+}
+
+// A fixed memo measures its lines at the size of its component, not at a control's first size.
+TEST(DocFormFixMemoTest, AFixedMemoHoldsTheLinesItsComponentHasRoomFor)
+{
+    test::ScriptedDialogs dialogs;
+    Input notes = MemoField("Notes", 0, "one\ntwo\nthree", InputKind::FixMemo);
+    notes.geometry.height = 120;
+    Layout layout;
+    layout.report.bands.push_back(BandOf(200, {notes}));
+    FormReport data{std::move(layout)};
+    TfrZVDocForm form;
+    form.SetReport(&data.report);
+    form.LoadForm(QString());
+
+    auto* memo = form.PageControl()->findChild<TZVFixMemo*>();
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText(), "one\ntwo\nthree");
+    EXPECT_TRUE(dialogs.Calls().empty()) << "the layout's own three lines fit";
+    EXPECT_EQ(memo->LineCapacity(), (notes.geometry.height - 6) / memo->fontMetrics().lineSpacing());
 }
 
 TEST(DocFormToolsTest, TheToolPanelShowsCloseAndPrintAndHidesNameAndAddress)

@@ -8,6 +8,7 @@
 #include "ZVMonthCalendar.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -96,6 +97,13 @@ TEST_F(RepeatDialogTest, OnShowTheDefaultsSummariseOneAppointmentOnTheStartDate)
     EXPECT_EQ(Control<TZVDropDownMonthCalendar>("ZVDropDownMonthCalendar2")->GetDate(), kMonday);
     EXPECT_FALSE(Control<QPushButton>("btnOK")->isEnabled());
     EXPECT_EQ(Control<QComboBox>("cxComboBox2")->itemText(1), "Every other Day");
+}
+
+TEST_F(RepeatDialogTest, TheSummaryIsDrawnOnTheButtonFace)
+{
+    auto* summary = Control<QPlainTextEdit>("Memo1");
+    const QImage drawn = summary->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 3, drawn.height() - 3), summary->palette().color(QPalette::Button));
 }
 
 TEST_F(RepeatDialogTest, WeeklyWithoutCheckedDaysResetsTheStartAndCheckedDaysGenerate)

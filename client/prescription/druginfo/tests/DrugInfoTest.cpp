@@ -7,9 +7,11 @@
 #include "SilStandIn.h"
 #include "SilWire.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -160,6 +162,28 @@ TEST(FormFassItemTest, ListsEveryTextWithTheFirstSelectedAndNeedsASelection)
     test::Control<QPushButton>(dialog, "Button1")->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// Closing the choice without "Select" still takes the selected line: the page never keeps
+// showing another drug's text.
+TEST(FormFassItemTest, ClosingTheChoiceTakesTheSelectedLine)
+{
+    const QStringList items{QStringLiteral("A, Maker 1"), QStringLiteral("B, Maker 2")};
+    struct Case {
+        int pick;
+        int chosen;
+    };
+    for (const Case c : {Case{-1, 0}, Case{1, 1}}) {
+        SCOPED_TRACE(c.pick);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TZVFormFassItem*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (c.pick >= 0)
+                test::Control<QListWidget>(*dialog, "ListBox1")->setCurrentRow(c.pick);
+            dialog->reject();
+        });
+        EXPECT_EQ(ChooseFassItem(items, TZVFormFassItem::kHelpContext, nullptr), c.chosen);
+    }
 }
 
 TEST_F(DrugInfoTest, ShowingThePageWhileTheDrugDatabaseIsUnreachableIsToldAndEndsNothing)

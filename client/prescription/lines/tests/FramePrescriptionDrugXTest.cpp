@@ -163,19 +163,31 @@ TEST_F(SpecialDrugLineTest, EditedFormLineShowsTheDrugMarks)
     test::TWrittenFormLine saved;
     {
         auto written = NewLine("22", otPrinter);
+        written->edtStrengthStr->setText(QStringLiteral("tio milligram"));
+        written->edtAntStr->setText(QStringLiteral("tjugo tabletter"));
         saved = test::WriteAsFormLine(*written);
     }
-    TZVPrescriptionDrugX line;
-    line.DrugService = m_service.Proxy();
-    line.PrescriptionDate = kToday.startOfDay();
-    line.LineState = lsEditedFormLine;
-    line.SetDrugID(QStringLiteral("22"));
-    line.NplID = QStringLiteral("npl22");
-    line.LoadDrugLine(*m_service.Proxy()->getDrugByDrugId(QStringLiteral("22"), true, -1), *saved.drugs, *saved.articles);
-    EXPECT_EQ(line.ImageNarcotica->toolTip(), QStringLiteral("Addictive drug"));
-    EXPECT_EQ(line.ImagePrescriptionRequired->toolTip(), QStringLiteral("Prescription required"));
-    EXPECT_EQ(line.DrugClassificationCode, QStringLiteral("12"));
-    EXPECT_EQ(line.PackageRows()[0].quantity, QStringLiteral("1"));
+    for (const TPrescLineState state : {lsEditedFormLine, lsCopyOfFormLine}) {
+        SCOPED_TRACE(int(state));
+        TZVPrescriptionDrugX line;
+        line.DrugService = m_service.Proxy();
+        line.PrescriptionDate = kToday.startOfDay();
+        line.LineState = state;
+        line.SetDrugID(QStringLiteral("22"));
+        line.NplID = QStringLiteral("npl22");
+        line.SetOutputType(otPrinter);
+        line.LoadDrugLine(*m_service.Proxy()->getDrugByDrugId(QStringLiteral("22"), true, -1), *saved.drugs,
+                          *saved.articles);
+        EXPECT_EQ(line.ImageNarcotica->toolTip(), QStringLiteral("Addictive drug"));
+        EXPECT_EQ(line.ImagePrescriptionRequired->toolTip(), QStringLiteral("Prescription required"));
+        EXPECT_EQ(line.DrugClassificationCode, QStringLiteral("12"));
+        EXPECT_EQ(line.PackageRows()[0].quantity, QStringLiteral("1"));
+        EXPECT_EQ(line.edtStrengthStr->text(), QStringLiteral("tio milligram"));
+        EXPECT_EQ(line.edtAntStr->text(), QStringLiteral("tjugo tabletter"));
+        bool passed = false;
+        EXPECT_EQ(test::WarningsOfValidate(line, passed), QStringList()) << "the saved texts need no retyping";
+        EXPECT_TRUE(passed);
+    }
 }
 
 } // namespace

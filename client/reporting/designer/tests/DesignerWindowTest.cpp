@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
@@ -84,9 +85,10 @@ protected:
         Open(SampleLayout());
     }
 
-    void Open(const Layout& layout)
+    void Open(const Layout& layout, DesignerPalette palette = DesignerPalette::Report)
     {
-        window = std::make_unique<ReportDesignerWindow>(layout, SamplePipelines(), QStringLiteral("Design"));
+        window = std::make_unique<ReportDesignerWindow>(layout, SamplePipelines(), QStringLiteral("Design"), nullptr,
+                                                        palette);
         window->show();
         QCoreApplication::sendPostedEvents();
     }
@@ -228,7 +230,7 @@ TEST_F(DesignerWindowTest, ThePaletteAddsEachKindOfFillInFieldWithItsDefaults)
         {"add_input_memo", InputKind::Memo, nullptr, 200, 40},
         {"add_input_diagnosis", InputKind::Diagnosis, "Diagnos picker", 288, 20},
     };
-    Open(Layout{});
+    Open(Layout{}, DesignerPalette::Form);
     Child<QAction>("add_detail")->trigger();
     for (const Case& test : cases) {
         Child<QAction>(test.action)->trigger();
@@ -245,6 +247,25 @@ TEST_F(DesignerWindowTest, ThePaletteAddsEachKindOfFillInFieldWithItsDefaults)
     }
     window->resize(1100, 600);
     window->grab().save(QStringLiteral(QOR_TEST_OUTPUT_DIR "/designer-fill-in-fields.png"));
+}
+
+// A printout's palette has no fill-in fields; a form's has them, its memo in the plain memo's place.
+TEST_F(DesignerWindowTest, FillInFieldsAreOfferedOnlyForForms)
+{
+    const auto palette = [this] {
+        QStringList entries;
+        for (QAction* action : Child<QToolBar>("tbPalette")->actions())
+            if (action->objectName().startsWith(QStringLiteral("add_")))
+                entries << action->objectName().mid(4);
+        return entries.mid(0, entries.indexOf(QStringLiteral("title"))); // the components, before the bands
+    };
+    Open(Layout{});
+    EXPECT_EQ(palette(), (QStringList{"label", "memo", "dbText", "dbMemo", "richText", "dbRichText", "variable", "line",
+                                      "shape", "image", "subReport", "checkBox"}));
+    Open(Layout{}, DesignerPalette::Form);
+    EXPECT_EQ(palette(), (QStringList{"label", "input_memo", "dbText", "dbMemo", "richText", "dbRichText", "variable",
+                                      "line", "shape", "image", "subReport", "input_edit", "input_date",
+                                      "input_fixMemo", "input_diagnosis", "checkBox"}));
 }
 
 TEST_F(DesignerWindowTest, ComponentsNeedABandFirst)
@@ -744,8 +765,10 @@ TEST_F(DesignLayoutTest, TheInstalledDesignerOffersThePipelinesOfTheReport)
     DataContext context;
     context.AddPipeline(QStringLiteral("MainDataSet"), QStringLiteral("Warning"), data);
     QStringList offered;
+    bool fillInFields = false;
     Script(
-        [&offered](ReportDesignerWindow& window) {
+        [&offered, &fillInFields](ReportDesignerWindow& window) {
+            fillInFields = window.findChild<QAction*>(QStringLiteral("add_input_edit")) != nullptr;
             auto* fields = window.findChild<DesignerFieldList*>(QStringLiteral("tvFields"));
             for (int i = 0; i < fields->topLevelItemCount(); ++i)
                 offered << fields->topLevelItem(i)->text(0) + u'.' + fields->topLevelItem(i)->child(0)->text(0);
@@ -755,8 +778,9 @@ TEST_F(DesignLayoutTest, TheInstalledDesignerOffersThePipelinesOfTheReport)
 
     Layout layout = SampleLayout();
     ReportLayoutDesigner designer;
-    EXPECT_FALSE(designer.Design(layout, QStringLiteral("Design"), context));
+    EXPECT_FALSE(designer.Design(layout, QStringLiteral("Design"), context, DesignerPalette::Form));
     EXPECT_EQ(offered, QStringList{"Warning.Text"});
+    EXPECT_TRUE(fillInFields) << "the form's palette reached the window";
     EXPECT_EQ(layout.report.bands.size(), 1u);
 }
 

@@ -78,7 +78,7 @@ class MarginDesigner final : public ReportDesigner {
 public:
     static constexpr int kMargin = 55;
     QStringList captions;
-    bool Design(Layout& layout, const QString& caption, const DataContext&) override
+    bool Design(Layout& layout, const QString& caption, const DataContext&, DesignerPalette) override
     {
         captions << caption;
         layout.page.marginLeft = kMargin;
