@@ -104,11 +104,13 @@ void TZVRegisterViewItem::Export()
     ExportFromNode(*this, [export_ = m_view.exportRegister](TFormRegExport& form) { (form.*export_)(); });
 }
 
-// The import shows its own failures; a view that fails to reload reaches the console.
+// A view that fails to reload is shown as the import's failure.
 void TZVRegisterViewItem::Import()
 {
-    ImportRegisterFile(GetSessionTicket(), GetServerName(), 0, imNormal, QString());
-    RefreshView();
+    RunShowingFailure([this] {
+        ImportRegisterFile(GetSessionTicket(), GetServerName(), 0, imNormal, QString());
+        RefreshView();
+    });
 }
 
 void TZVRegisterViewItem::RefreshView()

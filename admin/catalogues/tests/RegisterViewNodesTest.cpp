@@ -2,6 +2,7 @@
 #include "AdminServerWorld.h"
 #include "AdminViewControl.h"
 #include "CatalogueTestNodes.h"
+#include "Error.h"
 #include "ComputerModule.h"
 #include "ModalDialogs.h"
 #include "RegImport.h"
@@ -38,9 +39,15 @@ public:
         initTicket = ticket;
         initServer = facadeServer;
     }
-    void DoRefresh() override { ++refreshes; }
+    void DoRefresh() override
+    {
+        if (!refreshFailure.isEmpty())
+            throw Exception(refreshFailure);
+        ++refreshes;
+    }
 
     int borderStyle = -1;
+    QString refreshFailure;
     QString initTicket;
     QString initServer;
     int refreshes = 0;
@@ -96,8 +103,11 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
 
         const int stored = SqlQuery(world.Db(), QLatin1String(c.countRows)).ExecScalar().toInt();
         ASSERT_GT(stored, 0);
-        const auto importFile = [&] {
+        // The import's end is confirmed; a failure shown after it is confirmed too.
+        const auto importFile = [&](bool failureShown = false) {
             dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+            if (failureShown)
+                dialogs.AnswerMessage(mrOk);
             test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
                 dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
             });
@@ -116,6 +126,10 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
         importFile();
         EXPECT_EQ(SqlQuery(world.Db(), QLatin1String(c.countRows)).ExecScalar().toInt(), stored) << "no duplicates";
         EXPECT_EQ(view.refreshes, 1);
+
+        view.refreshFailure = QStringLiteral("The view could not read the register.");
+        importFile(true);
+        EXPECT_EQ(dialogs.Texts().last(), view.refreshFailure) << "a view failing to reload is shown";
     }
 }
 
