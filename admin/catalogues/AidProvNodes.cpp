@@ -120,12 +120,13 @@ TZVAidProvRegItem::TZVAidProvRegItem(TScopeItems& collection, int aidProvRegId)
 
 TZVAidProvRegItem::~TZVAidProvRegItem() = default;
 
-void TZVAidProvRegItem::AddRow(DataSet& article)
+TResultItem& TZVAidProvRegItem::AddRow(DataSet& article)
 {
     auto& row = ResultItems().Add<TZVCatalogueItem>(article.FieldByName(QStringLiteral("AidProvRegItemID")).AsInteger());
     row.SetText(FieldText(article, "Name"));
     row.SetSubItems({FieldText(article, "ArticleNo"), FieldText(article, "Size"), FieldText(article, "Description")});
     row.SetImageIndex(kImageArticle);
+    return row;
 }
 
 void TZVAidProvRegItem::Populate()
@@ -153,7 +154,7 @@ void TZVAidProvRegItem::ItemSaved(int aidProvRegItemId)
 {
     const FacadeDataSet article = Remote(*this).Call(GetSessionTicket(), facade::GetAidProvRegItem, aidProvRegItemId);
     for (article->First(); !article->Eof(); article->Next())
-        AddRow(*article);
+        AddRow(*article).Select();
 }
 
 void TZVAidProvRegItem::DeleteItem(TResultItem& row)

@@ -45,7 +45,7 @@ public:
     QAction* ActionExport() const { return m_export; }
 
 private:
-    void AddRow(DataSet& article);
+    TResultItem& AddRow(DataSet& article);
     void RefreshRoot();
 
     int m_aidProvRegId;

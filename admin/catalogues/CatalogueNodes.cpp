@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QRegularExpression>
 
 namespace qor {
 
@@ -45,7 +46,8 @@ void RunShowingFailure(const std::function<void()>& command)
 
 QString ReplaceLineBreaks(QString text)
 {
-    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.replace(lineBreak, QStringLiteral(" "));
 }
 
 QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectName)

@@ -23,7 +23,7 @@ class TZVCatalogueRootItem;
 // Runs a menu command of a catalogue node; a failure is shown in a plain message box.
 void RunShowingFailure(const std::function<void()>& command);
 
-// A multi-line text as one line of a column: every carriage return a blank, line feeds left out.
+// A multi-line text as one line of a column: every line break (CR LF, CR or LF) one blank.
 QString ReplaceLineBreaks(QString text);
 
 // A command of a node's menu with the object name the tests and the console find it by.

@@ -138,6 +138,8 @@ void TZVCBKeywordRootItem::AddKeywordToSubset(int termId)
         CoAdminTerm::CreateRemote(GetServerName()).Call(GetSessionTicket(), AdminTermFacade::GetTerm, termId);
     Remote(GetServerName()).Call(GetSessionTicket(), facade::AddJournalTypeKeyword, JournalTypeID, termId);
     AddRows(*term);
+    if (ResultItems().Count() > 0)
+        ResultItems().At(ResultItems().Count() - 1).Select();
 }
 
 } // namespace qor

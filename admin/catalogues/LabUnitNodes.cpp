@@ -32,6 +32,7 @@ const TAdminLinkKind& LaboratoriesOfUnit()
         .columns = {{Translated("Name"), 250}, {Translated("Address 1"), 250}},
         .image = kImageLaboratory,
         .addCommand = Translated("Add laboratory"),
+        .addName = QStringLiteral("AddLabToUnit"),
         .removeQuestion = Translated("Do you want to remove lab: %1 from this unit ?"),
         .keyField = QStringLiteral("AddressID"),
         .linked = [](const TZVScopeItem& node, int unitId) {

@@ -50,17 +50,19 @@ void ChooseDrawRegister(IAdminViewControl& control)
 
 constexpr TRegisterView kZipCodes{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Zip code register"),
                                   "{358582E9-9800-4529-81A4-272CEDFD3882}", &TFormRegExport::ExportZipCodes, false,
-                                  kImageActiveRegister, nullptr};
+                                  kImageActiveRegister, nullptr, "miExport", "miImport"};
 constexpr TRegisterView kAtcCodes{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "ATC code register"),
                                   "{5FB331B9-4A52-42E0-B545-C2449A30BF96}", &TFormRegExport::ExportAtcCodes, true,
-                                  kImageActiveRegister, nullptr};
+                                  kImageActiveRegister, nullptr, "Export1", "Nydeladmodul1"};
 constexpr TRegisterView kSymbols{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Symbols"),
                                  "{3789E404-57D0-482A-9ADC-E8B6DC162AFB}", &TFormRegExport::ExportSymbols, false,
-                                 kImageSymbols, nullptr};
+                                 kImageSymbols, nullptr, "Export1", "Import1"};
 constexpr TRegisterView kDrawImages{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Backgrounds"), kDrawImageListClassId,
-                                    &TFormRegExport::ExportDrawImages, false, -1, ChooseDrawRegister<true>};
+                                    &TFormRegExport::ExportDrawImages, false, -1, ChooseDrawRegister<true>,
+                                    "ExportImage", "ImportImage"};
 constexpr TRegisterView kDrawSymbols{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Symbols"), kDrawImageListClassId,
-                                     &TFormRegExport::ExportDrawSymbols, false, -1, ChooseDrawRegister<false>};
+                                     &TFormRegExport::ExportDrawSymbols, false, -1, ChooseDrawRegister<false>,
+                                     "ExportSymbol", "ImportSymbol"};
 
 } // namespace
 
@@ -73,9 +75,9 @@ TZVRegisterViewItem::TZVRegisterViewItem(TScopeItems& collection, const TRegiste
     ViewTypeObject = QString::fromLatin1(view.classId);
     OnInitOCX = [this](IAdminViewControl& control) { StartView(control); };
     m_export = new QAction(Translated("Export"), m_menu.get());
-    m_export->setObjectName(QStringLiteral("miExport"));
+    m_export->setObjectName(QLatin1String(view.exportName));
     m_import = new QAction(Translated("Import"), m_menu.get());
-    m_import->setObjectName(QStringLiteral("miImport"));
+    m_import->setObjectName(QLatin1String(view.importName));
     m_menu->addActions(view.importFirst ? QList<QAction*>{m_import, m_export} : QList<QAction*>{m_export, m_import});
     QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] { Export(); });
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { Import(); });
@@ -104,11 +106,13 @@ void TZVRegisterViewItem::Export()
     ExportFromNode(*this, [export_ = m_view.exportRegister](TFormRegExport& form) { (form.*export_)(); });
 }
 
-// The import shows its own failures; a view that fails to reload reaches the console.
+// A view that fails to reload is shown as the import's failure.
 void TZVRegisterViewItem::Import()
 {
-    ImportRegisterFile(GetSessionTicket(), GetServerName(), 0, imNormal, QString());
-    RefreshView();
+    RunShowingFailure([this] {
+        ImportRegisterFile(GetSessionTicket(), GetServerName(), 0, imNormal, QString());
+        RefreshView();
+    });
 }
 
 void TZVRegisterViewItem::RefreshView()

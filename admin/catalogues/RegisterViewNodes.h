@@ -24,6 +24,9 @@ struct TRegisterView {
     int imageIndex;
     // Sets the view up before it is bound to the session; may be null.
     void (*prepareView)(IAdminViewControl& control);
+    // The object names of the menu items.
+    const char* exportName;
+    const char* importName;
 };
 
 // The node of such a register: no rows of its own, the view in the result pane, and "Export" and

@@ -261,6 +261,20 @@ void TSnapinConsole::SelectScopeItem(TScopeItem& item)
         m_scopeTree->setCurrentItem(treeItem);
 }
 
+void TSnapinConsole::SelectResultItem(TResultItem& row)
+{
+    if (&row.Owner() != m_shownItem)
+        return;
+    for (int i = 0; i < m_resultList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* rowItem = m_resultList->topLevelItem(i);
+        if (PointerIn<TResultItem>(rowItem, kResultItemRole) == &row) {
+            m_resultList->setCurrentItem(rowItem);
+            m_resultList->scrollToItem(rowItem);
+            return;
+        }
+    }
+}
+
 QWidget* TSnapinConsole::MainWindow() const
 {
     return const_cast<TSnapinConsole*>(this);

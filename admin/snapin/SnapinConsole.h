@@ -46,6 +46,7 @@ public:
     void ScopeItemsReset(TScopeItem* owner) override;
     void ResultItemsChanged(TScopeItem& item) override;
     void SelectScopeItem(TScopeItem& item) override;
+    void SelectResultItem(TResultItem& row) override;
     QWidget* MainWindow() const override;
 
 signals:

@@ -21,6 +21,8 @@ public:
     virtual void ScopeItemsReset(TScopeItem* owner) = 0;
     virtual void ResultItemsChanged(TScopeItem& item) = 0;
     virtual void SelectScopeItem(TScopeItem& item) = 0;
+    // Selects the row when the result pane shows its node's rows.
+    virtual void SelectResultItem(TResultItem& row) = 0;
     // The console's main window, the owner of the snap-in's dialogs.
     virtual QWidget* MainWindow() const = 0;
 };

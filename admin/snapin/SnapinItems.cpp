@@ -129,6 +129,12 @@ void TResultItem::SetImageIndex(int index)
     m_collection.Changed();
 }
 
+void TResultItem::Select()
+{
+    if (ISnapinConsole* console = Owner().Snapin().Console())
+        console->SelectResultItem(*this);
+}
+
 TScopeItem::TScopeItem(TScopeItems& collection)
     : m_collection(collection), m_scopeItems(collection.Snapin(), this), m_resultItems(*this)
 {

@@ -123,6 +123,8 @@ public:
     void SetSubItems(const QStringList& subItems);
     int ImageIndex() const { return m_imageIndex; }
     void SetImageIndex(int index);
+    // Selects the row in the console's result pane while its node is shown there.
+    void Select();
 
 private:
     TResultItems& m_collection;

@@ -20,7 +20,7 @@ int MemberOf(const TResultItem& row)
 TZVLinkModule::TZVLinkModule(const TAdminLinkKind& kind) : PopupMenuInItem(std::make_unique<QMenu>())
 {
     ActionAdd = new QAction(kind.addCommand, this);
-    ActionAdd->setObjectName(QStringLiteral("ActionAdd"));
+    ActionAdd->setObjectName(kind.addName);
     ActionAdd->setToolTip(kind.addCommand);
     PopupMenuInItem->addAction(ActionAdd);
     if (kind.removeCommand.isEmpty())

@@ -1,5 +1,6 @@
 #include "AdminAidProvRegFacade.h"
 #include "AdminFacades.h"
+#include "AdminViewLoader.h"
 #include "AdminServerWorld.h"
 #include "AidProvNodes.h"
 #include "CatalogueTestNodes.h"
@@ -10,6 +11,7 @@
 #include "ModalDialogs.h"
 #include "QorData.h"
 #include "ScriptedDialogs.h"
+#include "SnapinConsole.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -76,10 +79,13 @@ TEST_F(AidProvNodesTest, ANewRegisterStartsAsAnInactiveAidRegisterAndIsListedByN
     EXPECT_EQ(Remote().Call(Ticket(), facade::GetAidProvRegs)->RecordCount(), 2);
 }
 
-TEST_F(AidProvNodesTest, ApplyAddsTheArticleAndEmptiesTheDialogAndATakenArticleNumberIsRefused)
+TEST_F(AidProvNodesTest, ApplyAddsTheArticleSelectedAndEmptiesTheDialogAndATakenArticleNumberIsRefused)
 {
     TZVAidProvRegItem& aids = Aids();
     const int before = aids.ResultItems().Count();
+    TAdminViewLoader views{QStringLiteral("/nonexistent/libqoradminx.so")};
+    TSnapinConsole console(m_world->Snapin(), views);
+    console.SelectScopeItem(aids);
     m_dialogs.AnswerMessage(mrOk);
     test::OnNextModal<TZVEditAidProvRegItem>([](TZVEditAidProvRegItem& dialog) {
         EXPECT_FALSE(dialog.btnOK->isEnabled());
@@ -101,6 +107,8 @@ TEST_F(AidProvNodesTest, ApplyAddsTheArticleAndEmptiesTheDialogAndATakenArticleN
     EXPECT_EQ(aids.ResultItems().Count(), before + 1) << "the applied article stays after Cancel";
     EXPECT_EQ(Row(aids, "Glucose meter").SubItems().value(0), "779999");
     EXPECT_EQ(Row(aids, "Glucose meter").ImageIndex(), 38);
+    ASSERT_NE(console.ResultList()->currentItem(), nullptr);
+    EXPECT_EQ(console.ResultList()->currentItem()->text(0), "Glucose meter") << "the applied article is selected";
     const FacadeDataSet stored =
         Remote().Call(Ticket(), facade::FindAidProvRegItems, aids.AidProvRegID(), QStringLiteral("779999"));
     ASSERT_EQ(stored->RecordCount(), 1);

@@ -131,7 +131,7 @@ TEST_F(HealthIssueNodesTest, ANewIssueIsActiveOnlyWhenCheckedAndEditingMovesItBe
     Trigger(dental, dental.ActionNewIssue());
     EXPECT_EQ(m_dialogs.Texts().back(), "You must supply a name.");
     EXPECT_TRUE(RowCaptions(List("Dental")).isEmpty()) << "not checked active: listed under Inactive";
-    EXPECT_EQ(ResultRowTexts(Inactive("Dental"), "|"), QStringList{"Caries|Two or moresurfaces"});
+    EXPECT_EQ(ResultRowTexts(Inactive("Dental"), "|"), QStringList{"Caries|Two or more surfaces"});
 
     FillAndOk("Gingivitis", QString(), true);
     Trigger(List("Dental"), List("Dental").ActionNewIssue());

@@ -122,6 +122,8 @@ TEST_F(LaboratoryNodesTest, AUnitListsItsLaboratoriesInactiveOnesToo)
               QStringLiteral("Do you want to remove lab: Regionlaboratoriet from this unit ?"));
     EXPECT_EQ(RowCaptions(UnitLabs()), (QStringList{kChemistryLab, "Mikrobiologen Solna"}));
 
+    EXPECT_EQ(UnitLabs().Module().ActionAdd->text(), QStringLiteral("Add laboratory"));
+    EXPECT_EQ(UnitLabs().Module().ActionAdd->objectName(), QStringLiteral("AddLabToUnit"));
     PickNext({kRegionLab}, {kRegionLab});
     Trigger(UnitLabs(), UnitLabs().Module().ActionAdd);
     EXPECT_EQ(Row(UnitLabs(), kRegionLab).ImageIndex(), 28) << "an inactive laboratory is offered and shown";

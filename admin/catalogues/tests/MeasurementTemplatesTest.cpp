@@ -114,6 +114,21 @@ TEST_F(MeasurementTemplatesTest, TheNodeListsTheTemplatesWithTheirDescriptionOnO
     EXPECT_EQ(node.ActionImport()->text(), "Import");
 }
 
+TEST_F(MeasurementTemplatesTest, ADescriptionTypedOnTwoLinesIsListedWithOneBlankForTheBreak)
+{
+    TMesasurementTemplateRootItem& node = Templates("Primary care");
+    test::OnNextModal<TZVEditMeasurementTemplate>([](TZVEditMeasurementTemplate& dialog) {
+        dialog.MemoDescription->setPlainText("Without shoes\nin the morning");
+        dialog.accept();
+    });
+    node.OnResultProperties(test::Row(node, "Weight and height"));
+    EXPECT_EQ(ResultRowTexts(node, "|").value(1), "Weight and height|Without shoes in the morning");
+    const QVariant stored = SqlQuery(m_world.Db(), QStringLiteral("SELECT description FROM measurement_templates WHERE name = :name"))
+                                .Bind(QStringLiteral("name"), QStringLiteral("Weight and height"))
+                                .ExecScalar();
+    EXPECT_EQ(stored.toString(), "Without shoes\nin the morning") << "only the list shows it on one line";
+}
+
 TEST_F(MeasurementTemplatesTest, ARowsExportWritesThatTemplate)
 {
     TMesasurementTemplateRootItem& node = Templates("Primary care");

@@ -6,6 +6,7 @@
 #include "OccasionTemplateFacade.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
+#include "AdminViewLoader.h"
 #include "CaseBookMemoFacade.h"
 #include "ComputerModule.h"
 #include "DataSet.h"
@@ -26,6 +27,7 @@
 #include "ScriptedDialogs.h"
 #include "ServerVersion.h"
 #include "SessionFacade.h"
+#include "SnapinConsole.h"
 #include "SqlQuery.h"
 #include "ZVAddItems.h"
 
@@ -38,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -457,15 +460,20 @@ TEST_F(KeywordSubsetTest, ARemovedKeywordStaysATermAndIsOfferedAgain)
     EXPECT_EQ(RowCaptions(node).size(), 4) << "Cancel adds nothing";
 }
 
-TEST_F(KeywordSubsetTest, ANewKeywordSavedWithOkJoinsTheSubsetOnce)
+TEST_F(KeywordSubsetTest, ANewKeywordSavedWithOkJoinsTheSubsetOnceAndIsSelected)
 {
     TZVCBKeywordRootItem& node = Subset("School health");
+    TAdminViewLoader views{QStringLiteral("/nonexistent/libqoradminx.so")};
+    TSnapinConsole console(m_world.Snapin(), views);
+    console.SelectScopeItem(node);
     test::OnNextModal<TZVEditTerm>([](TZVEditTerm& editor) {
         editor.EditName->setText("Hearing");
         editor.Confirm();
     });
     node.ActionAddNewKeyword()->trigger();
     EXPECT_EQ(RowCaptions(node).filter("Hearing").size(), 1);
+    ASSERT_NE(console.ResultList()->currentItem(), nullptr);
+    EXPECT_EQ(console.ResultList()->currentItem()->text(0), "Hearing");
     node.Refresh();
     EXPECT_EQ(RowCaptions(node).last(), "Hearing");
 }

@@ -104,14 +104,14 @@ TEST_F(RadiologyNodesTest, CataloguesShowTheirStateAndTheirFoldersAndExamination
     EXPECT_EQ(ResultRowTexts(xray, "|"), QStringList{"Lungröntgen|GAC|Frontal och sidobild."});
     auto& ct = Child<TZVRadiologyFolderItem>(xray, "Datortomografi");
     EXPECT_EQ(ResultRowTexts(ct, "|"),
-              (QStringList{"DT buk med kontrast|CTB10|Intravenöst kontrastmedel.Kreatinin högst 60 dagar gammalt."
-                           "Fastande 4 timmar.Vikt behövs för kontrastdosen.",
+              (QStringList{"DT buk med kontrast|CTB10|Intravenöst kontrastmedel. Kreatinin högst 60 dagar gammalt. "
+                           "Fastande 4 timmar. Vikt behövs för kontrastdosen.",
                            "DT hjärna|CTH00|Utan kontrast."}));
     EXPECT_EQ(Row(ct, "DT hjärna").ImageIndex(), 12);
 
     NewCatalogue("MR", false);
     EXPECT_EQ(ChildTexts(Catalogues()), (QStringList{kXray, "MR", "Ultraljud"}));
-    EXPECT_EQ(Catalogue("MR").SubItems(), (QStringList{"Inactive", "Line oneline two"})) << "an inactive one stays listed";
+    EXPECT_EQ(Catalogue("MR").SubItems(), (QStringList{"Inactive", "Line one line two"})) << "an inactive one stays listed";
     EXPECT_EQ(Catalogue("MR").ImageIndex(), 14);
 
     const int saves = CountOf("AdminRadiologyCatalog.UpdateRadiologyCatalogs");

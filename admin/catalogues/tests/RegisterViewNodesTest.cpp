@@ -2,6 +2,7 @@
 #include "AdminServerWorld.h"
 #include "AdminViewControl.h"
 #include "CatalogueTestNodes.h"
+#include "Error.h"
 #include "ComputerModule.h"
 #include "ModalDialogs.h"
 #include "RegImport.h"
@@ -38,18 +39,42 @@ public:
         initTicket = ticket;
         initServer = facadeServer;
     }
-    void DoRefresh() override { ++refreshes; }
+    void DoRefresh() override
+    {
+        if (!refreshFailure.isEmpty())
+            throw Exception(refreshFailure);
+        ++refreshes;
+    }
 
     int borderStyle = -1;
+    QString refreshFailure;
     QString initTicket;
     QString initServer;
     int refreshes = 0;
 };
 
+// The captions and the object names of a menu's items.
+QStringList ActionTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << action->text();
+    return texts;
+}
+
+QStringList ActionNames(const QMenu& menu)
+{
+    QStringList names;
+    for (const QAction* action : menu.actions())
+        names << action->objectName();
+    return names;
+}
+
 struct RegisterCase {
     const char* caption;
     const char* classId;
     QStringList menu;
+    QStringList menuNames;
     const char* element;     // in the exported file
     const char* exported;    // a text the demo register puts in the file
     const char* addRow;      // a row the import is to remove again
@@ -57,12 +82,12 @@ struct RegisterCase {
 };
 
 const RegisterCase kCases[] = {
-    {"Zip code register", "{358582E9-9800-4529-81A4-272CEDFD3882}", {"Export", "Import"}, "<RegZipCode>", "<ZipCodeItem>",
+    {"Zip code register", "{358582E9-9800-4529-81A4-272CEDFD3882}", {"Export", "Import"}, {"miExport", "miImport"}, "<RegZipCode>", "<ZipCodeItem>",
      "INSERT INTO zip_codes (zip_code, city, district, state, city_code, district_code, state_code) "
      "VALUES ('99999', 'Nowhere', '', '', '', '', '')",
      "SELECT COUNT(*) FROM zip_codes"},
     {"ATC code register", "{5FB331B9-4A52-42E0-B545-C2449A30BF96}", {"Import", "Export", "Refresh from S.I.L."},
-     "<RegAtcCode>", "<AtcCodeItem>",
+     {"Nydeladmodul1", "Export1", "RefreshfromSIL1"}, "<RegAtcCode>", "<AtcCodeItem>",
      "INSERT INTO atc_codes (atc_code, description) VALUES ('Z99ZZ99', 'Made up')", "SELECT COUNT(*) FROM atc_codes"},
 };
 
@@ -79,10 +104,8 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->ViewTypeObject, c.classId);
         EXPECT_FALSE(node->HasChildren());
-        QStringList menu;
-        for (const QAction* action : node->ContextMenu->actions())
-            menu << action->text();
-        EXPECT_EQ(menu, c.menu);
+        EXPECT_EQ(ActionTexts(*node->ContextMenu), c.menu);
+        EXPECT_EQ(ActionNames(*node->ContextMenu), c.menuNames);
 
         QTemporaryDir folder;
         const QString file = folder.filePath("register.xml");
@@ -96,8 +119,11 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
 
         const int stored = SqlQuery(world.Db(), QLatin1String(c.countRows)).ExecScalar().toInt();
         ASSERT_GT(stored, 0);
-        const auto importFile = [&] {
+        // The import's end is confirmed; a failure shown after it is confirmed too.
+        const auto importFile = [&](bool failureShown = false) {
             dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+            if (failureShown)
+                dialogs.AnswerMessage(mrOk);
             test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
                 dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
             });
@@ -116,6 +142,10 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
         importFile();
         EXPECT_EQ(SqlQuery(world.Db(), QLatin1String(c.countRows)).ExecScalar().toInt(), stored) << "no duplicates";
         EXPECT_EQ(view.refreshes, 1);
+
+        view.refreshFailure = QStringLiteral("The view could not read the register.");
+        importFile(true);
+        EXPECT_EQ(dialogs.Texts().last(), view.refreshFailure) << "a view failing to reload is shown";
     }
 }
 
@@ -131,10 +161,7 @@ TEST(RegisterViewNodesTest, TheATCCodeMenuExplainsItsCommandsAndRefreshesFromSIL
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->ActionImport()->statusTip(), "Import new ATC code register");
         EXPECT_EQ(node->ActionExport()->statusTip(), "Exports ATC code register");
-        QStringList menu;
-        for (const QAction* action : node->ContextMenu->actions())
-            menu << action->text();
-        EXPECT_EQ(menu, modules == "1" ? QStringList({"Import", "Export", "Refresh from S.I.L."})
+        EXPECT_EQ(ActionTexts(*node->ContextMenu), modules == "1" ? QStringList({"Import", "Export", "Refresh from S.I.L."})
                                        : QStringList({"Import", "Export"}))
             << modules.toStdString();
     }
@@ -158,6 +185,7 @@ struct PictureRegisterCase {
     QStringList path; // below "Registers"
     const char* classId;
     int image;
+    QStringList menuNames; // of "Export" and "Import"
     const char* element;
     const char* insert; // a kept and a left-out entry, their pictures bound as :picture
     const char* kept;
@@ -166,15 +194,16 @@ struct PictureRegisterCase {
 };
 
 const PictureRegisterCase kPictureCases[] = {
-    {{"Symbols"}, "{3789E404-57D0-482A-9ADC-E8B6DC162AFB}", kImageSymbols, "<RegSymbol>",
+    {{"Symbols"}, "{3789E404-57D0-482A-9ADC-E8B6DC162AFB}", kImageSymbols, {"Export1", "Import1"}, "<RegSymbol>",
      "INSERT INTO symbol_catalogue (name, image, description) VALUES ('Pictured sign', :picture, 'with picture'), "
      "('Blank sign', NULL, '')",
      "Pictured sign", "Blank sign", -1},
-    {{"Drawing", "Backgrounds"}, "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}", -1, "<RegDrawImage>",
+    {{"Drawing", "Backgrounds"}, "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}", -1, {"ExportImage", "ImportImage"}, "<RegDrawImage>",
      "INSERT INTO draw_body_images (name, image, active, description) VALUES ('Kept body', :picture, TRUE, 'front'), "
      "('Retired body', :picture, FALSE, '')",
      "Kept body", "Retired body", 1},
-    {{"Drawing", "Symbols"}, "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}", -1, "<RegDrawSymbol>",
+    {{"Drawing", "Symbols"}, "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}", -1, {"ExportSymbol", "ImportSymbol"},
+     "<RegDrawSymbol>",
      "INSERT INTO draw_symbols (name, symbol, active, description) VALUES ('Kept arrow', :picture, TRUE, 'up'), "
      "('Retired arrow', :picture, FALSE, '')",
      "Kept arrow", "Retired arrow", 0},
@@ -197,10 +226,8 @@ TEST(RegisterViewNodesTest, APictureRegisterNodeHostsItsViewAndExportsTheEntries
         EXPECT_EQ(node.ViewTypeObject, c.classId);
         EXPECT_EQ(node.ImageIndex(), c.image);
         EXPECT_FALSE(node.HasChildren());
-        QStringList menu;
-        for (const QAction* action : node.ContextMenu->actions())
-            menu << action->text();
-        EXPECT_EQ(menu, QStringList({"Export", "Import"}));
+        EXPECT_EQ(ActionTexts(*node.ContextMenu), QStringList({"Export", "Import"}));
+        EXPECT_EQ(ActionNames(*node.ContextMenu), c.menuNames);
 
         QTemporaryDir folder;
         const QString file = folder.filePath("pictures.xml");

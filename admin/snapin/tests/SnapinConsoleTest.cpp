@@ -289,6 +289,24 @@ TEST_F(SnapinConsoleTest, TheResultPaneShowsTheSelectedNodesRowsUnderItsColumns)
     EXPECT_EQ(list->topLevelItemCount(), 2);
 }
 
+TEST_F(SnapinConsoleTest, ARowAskedToBeSelectedBecomesTheCurrentRowWhileItsNodeIsShown)
+{
+    Node& other = m_root.ScopeItems().Add<Node>("Other");
+    Row& hidden = other.ResultItems().Add<Row>("hidden", QStringList());
+    m_root.ResultItems().Add<Row>("anna", QStringList());
+    Row& mads = m_root.ResultItems().Add<Row>("mads", QStringList());
+    m_root.Select();
+    QTreeWidget* list = m_console.ResultList();
+    mads.Select();
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(0), "mads");
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    EXPECT_TRUE(list->currentItem()->isSelected());
+
+    hidden.Select();
+    EXPECT_EQ(list->currentItem()->text(0), "mads") << "a row of a node not shown changes nothing";
+}
+
 TEST_F(SnapinConsoleTest, AColumnsAlignmentHoldsForItsCaptionRowsAndListedChildren)
 {
     m_root.Columns = {{"Name", 150}, {"Fee", 100, Qt::AlignRight}};
