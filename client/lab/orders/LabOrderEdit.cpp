@@ -203,7 +203,8 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     auto* groupsLayout = new QVBoxLayout(groupsPage);
     m_twAnaGroups = Named(new QTreeWidget(groupsPage), QStringLiteral("twAnaGroups"));
     m_twAnaGroups->setHeaderHidden(true);
-    m_twAnaGroups->installEventFilter(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_twAnaGroups, m_edtFind, m_dbgAnalysis})
+        control->installEventFilter(this);
     m_slideGroups = Named(new TZVPreViewSlide(groupsPage), QStringLiteral("PreViewSlideGroups"));
     groupsLayout->addWidget(m_twAnaGroups, 1);
     groupsLayout->addWidget(m_slideGroups);
@@ -321,6 +322,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     m_cxTlOrderItem = Named(new QTableWidget(0, 4, selected), QStringLiteral("cxTlOrderItem"));
     m_cxTlOrderItem->setHorizontalHeaderLabels({QString(), tr("Analysis"), tr("Specimen"), tr("Location")});
     m_cxTlOrderItem->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxTlOrderItem->installEventFilter(this);
     m_cxCurrencyCost = Named(new QLabel(selected), QStringLiteral("cxCurrencyCost"));
     m_cxCurrencyTotal = Named(new QLabel(selected), QStringLiteral("cxCurrencyTotal"));
     selectedLayout->addWidget(m_cxTlOrderItem);
@@ -396,17 +398,28 @@ void TfrmLabOrderEdit::BuildOrderPages()
 
 bool TfrmLabOrderEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched == m_twAnaGroups && GroupsKey(static_cast<const QKeyEvent&>(*event)))
+    if (event->type() == QEvent::KeyPress && CatalogKey(watched, static_cast<const QKeyEvent&>(*event)))
         return true;
     return TLabEditFrame::eventFilter(watched, event);
 }
 
-bool TfrmLabOrderEdit::GroupsKey(const QKeyEvent& key)
+// Return in the find edit, the analysis list or the groups adds (">>" is their default button
+// while they hold something to add); Delete in the lines removes the focused one.
+bool TfrmLabOrderEdit::CatalogKey(QObject* watched, const QKeyEvent& key)
 {
+    if (key.key() == Qt::Key_Delete && watched == m_cxTlOrderItem) {
+        if (m_btnRemoveAna->isEnabled() && m_cxTlOrderItem->currentRow() >= 0)
+            RemoveLine(m_cxTlOrderItem->currentRow());
+        return true;
+    }
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
         return false;
-    AddSelected();
-    return true;
+    const bool inList = watched == m_edtFind || watched == m_dbgAnalysis;
+    if (watched == m_twAnaGroups ? m_twAnaGroups->topLevelItemCount() > 0 : inList && !m_shownAnalyses.isEmpty()) {
+        AddSelected();
+        return true;
+    }
+    return false;
 }
 
 void TfrmLabOrderEdit::LoadUserSettings(TRegItem& item)
@@ -539,13 +552,12 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
 {
     const TZVFrameBusyScope busy(*this);
     TLabEditFrame::LoadCatalog(catId);
-    m_twAnaGroups->clear();
+    const QList<TLabOrderCatalog::Group> groups = m_catalog.OrderGroups();
+    ShowGroupTree(*m_twAnaGroups, groups);
     m_groupDescriptions.clear();
-    for (const TLabOrderCatalog::Group& group : m_catalog.OrderGroups()) {
-        QTreeWidgetItem* node = AddGroupNode(*m_twAnaGroups, group);
-        node->setData(0, kGroupIndexRole, int(m_groupDescriptions.size()));
-        m_groupDescriptions << group.description;
-        node->setExpanded(true);
+    for (int index = 0; index < int(groups.size()); ++index) {
+        m_twAnaGroups->topLevelItem(index)->setData(0, kGroupIndexRole, index);
+        m_groupDescriptions << groups[index].description;
     }
     FillCatalogFilters();
     m_edtFind->clear();

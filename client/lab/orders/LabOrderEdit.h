@@ -83,7 +83,7 @@ protected:
 
 private:
     // Return in the group tree adds the selected node; true when handled.
-    bool GroupsKey(const class QKeyEvent& key);
+    bool CatalogKey(QObject* watched, const class QKeyEvent& key);
     void BuildHead();
     void BuildCatalogPages();
     void BuildOrderPages();

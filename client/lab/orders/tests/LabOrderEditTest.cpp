@@ -7,6 +7,7 @@
 #include "ZVAddressListFrame.h"
 #include "LabCasebookTest.h"
 #include "LabOrderEdit.h"
+#include "LabSettings.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PreViewSlide.h"
@@ -309,6 +310,27 @@ TEST_P(LabOrderEditTest, TheInfoPanelShowsTheRestingAnalysisOrGroupWhileItsSlide
     EXPECT_TRUE(ControlOf<TZVPreViewSlide>(*frame, "PreViewSlideList")->isAncestorOf(&info));
 }
 
+TEST_P(LabOrderEditTest, TheGroupsTreeStartsCollapsedOrExpandedAsSetWithTheFirstGroupSelected)
+{
+    Exec(QStringLiteral("INSERT INTO lab_groups (cat_id, group_id, name, description, active, order_group, result_group) "
+                        "VALUES (%1, 1, 'Diabetes', '', TRUE, TRUE, FALSE), (%1, 2, 'Lipids', '', TRUE, TRUE, FALSE)")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_group_members (cat_id, group_id, sort_no, analysis) VALUES "
+                        "(%1, 1, 1, 'P-Glukos'), (%1, 2, 1, 'P-Glukos')")
+             .arg(m_kemi));
+    TZVLabSettings settings(LabSettingsRoot(*m_session.Settings()));
+    for (const bool collapsed : {true, false}) {
+        SCOPED_TRACE(collapsed ? "collapsed" : "expanded");
+        settings.SetGroupsCollapsed(collapsed);
+        auto frame = Open(TViewState::vsNew);
+        auto* groups = ControlOf<QTreeWidget>(*frame, "twAnaGroups");
+        ASSERT_EQ(groups->topLevelItemCount(), 2);
+        for (int index = 0; index < 2; ++index)
+            EXPECT_EQ(groups->topLevelItem(index)->isExpanded(), !collapsed) << index;
+        EXPECT_EQ(groups->currentItem(), groups->topLevelItem(0));
+    }
+}
+
 TEST_P(LabOrderEditTest, CopyToReceiversAreTypedAndOnlyNamedOnesStored)
 {
     auto frame = Open(TViewState::vsNew);
@@ -416,6 +438,28 @@ TEST_P(LabOrderEditTest, DownAppendsMedicationRowsAndReceiversDeleteRemovesARece
     Press(*groups, Qt::Key_Return);
     ASSERT_EQ(frame->Lines().size(), 1);
     EXPECT_EQ(frame->Lines()[0].analysis, QStringLiteral("P-Glukos"));
+}
+
+TEST_P(LabOrderEditTest, ReturnInTheFindOrTheListAddsAndDeleteRemovesTheFocusedLine)
+{
+    auto frame = Open(TViewState::vsNew);
+    auto* find = ControlOf<QLineEdit>(*frame, "edtFind");
+    auto* analyses = ControlOf<QTableWidget>(*frame, "dbgAnalysis");
+    Press(*find, Qt::Key_Return);
+    Press(*analyses, Qt::Key_Return);
+    ASSERT_EQ(frame->Lines().size(), 2);
+    EXPECT_EQ(frame->Lines()[1].analysis, QStringLiteral("P-Glukos"));
+
+    find->setText(QStringLiteral("nothing like it"));
+    Press(*find, Qt::Key_Return);
+    EXPECT_EQ(frame->Lines().size(), 2) << "an empty list adds nothing";
+
+    auto* lines = ControlOf<QTableWidget>(*frame, "cxTlOrderItem");
+    Press(*lines, Qt::Key_Delete);
+    Press(*lines, Qt::Key_Delete);
+    EXPECT_TRUE(frame->Lines().isEmpty());
+    EXPECT_DOUBLE_EQ(frame->CostTotal(), 0);
+    EXPECT_FALSE(ControlOf<QToolButton>(*frame, "btnRemoveAna")->isEnabled());
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
