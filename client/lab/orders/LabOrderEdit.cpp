@@ -32,9 +32,12 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -54,6 +57,16 @@ const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kMaxListRows = 20;
 // The index of a group node's group; its Qt::UserRole holds -1, an analysis node's its position.
 constexpr int kGroupIndexRole = Qt::UserRole + 1;
+
+// The "!" on the colour of the additional-information marker.
+QIcon AddInfoMarker()
+{
+    QPixmap marker(10, 16);
+    marker.fill(QColor(166, 202, 240));
+    QPainter painter(&marker);
+    painter.drawText(QRect(3, 1, 7, 15), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("!"));
+    return QIcon(marker);
+}
 
 QString TextOf(const DataSet& rows, const QString& field)
 {
@@ -203,6 +216,10 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     auto* groupsLayout = new QVBoxLayout(groupsPage);
     m_twAnaGroups = Named(new QTreeWidget(groupsPage), QStringLiteral("twAnaGroups"));
     m_twAnaGroups->setHeaderHidden(true);
+    // A double-click on a label adds; expanding and collapsing select the node concerned.
+    m_twAnaGroups->setExpandsOnDoubleClick(false);
+    for (const auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
+        connect(m_twAnaGroups, signal, m_twAnaGroups, qOverload<QTreeWidgetItem*>(&QTreeWidget::setCurrentItem));
     for (QWidget* control : std::initializer_list<QWidget*>{m_twAnaGroups, m_edtFind, m_dbgAnalysis})
         control->installEventFilter(this);
     m_slideGroups = Named(new TZVPreViewSlide(groupsPage), QStringLiteral("PreViewSlideGroups"));
@@ -535,6 +552,7 @@ void TfrmLabOrderEdit::LabChanged()
         m_addInfo.Clear();
         ShowLines();
         ShowAddInfo();
+        ShowAddInfoPage(false, false);
         m_pgcAna->setCurrentIndex(0);
     }
     TakeEntry(*entry);
@@ -620,7 +638,7 @@ void TfrmLabOrderEdit::AddAnalysis(int position)
         line.cost = analyses.FieldByName(kCost).AsFloat();
         line.externalCode = TextOf(analyses, kExternalCode);
         if (m_addInfo.AddFor(line.analysis, m_catalog.AddInfoAnalyses(), m_catalog.AddInfoTypes()))
-            m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), true);
+            ShowAddInfoPage(true, true);
         m_lines << line;
         m_costTotal += line.cost;
         ShowLines();
@@ -641,6 +659,8 @@ void TfrmLabOrderEdit::RemoveLine(int row)
         m_lines.removeAt(row);
         ShowLines();
         ShowAddInfo();
+        if (m_addInfo.Count() == 0)
+            ShowAddInfoPage(false, false);
         if (!m_lines.isEmpty())
             m_cxTlOrderItem->setCurrentCell(std::max(row - 1, 0), 1);
         ShowCost();
@@ -685,8 +705,16 @@ void TfrmLabOrderEdit::ShowAddInfo()
     }
     m_tbsAddi->setEnabled(m_addInfo.Count() > 0);
     ShowAddInfoDetails();
-    if (m_addInfo.Count() == 0 && m_lines.isEmpty())
-        m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), false);
+    if (m_addInfo.Count() == 0)
+        m_pgcAna->setTabIcon(m_pgcAna->indexOf(m_tbsAddi), QIcon());
+}
+
+// Shown with the "!" image while it has items made by adding analyses.
+void TfrmLabOrderEdit::ShowAddInfoPage(bool shown, bool marked)
+{
+    const int page = m_pgcAna->indexOf(m_tbsAddi);
+    m_pgcAna->setTabVisible(page, shown);
+    m_pgcAna->setTabIcon(page, marked ? AddInfoMarker() : QIcon());
 }
 
 void TfrmLabOrderEdit::ShowAddInfoDetails()
@@ -760,7 +788,7 @@ void TfrmLabOrderEdit::LoadOrder()
     ShowLines();
     m_addInfo.Load(*addInfo, &m_catalog.AddInfoTypes());
     ShowAddInfo();
-    m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), m_addInfo.Count() > 0);
+    ShowAddInfoPage(m_addInfo.Count() > 0, false);
     m_copyTo->Load(*copyTo);
     ShowCost();
     m_btnRemoveAna->setEnabled(!m_lines.isEmpty());

@@ -105,6 +105,7 @@ private:
     void AddSelected();
     void ShowLines();
     void ShowAddInfo();
+    void ShowAddInfoPage(bool shown, bool marked);
     // Name, code, unit and range of the current item of additional information; empty outside.
     void ShowAddInfoDetails();
     void ShowCost();

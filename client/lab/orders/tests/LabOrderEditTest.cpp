@@ -328,6 +328,9 @@ TEST_P(LabOrderEditTest, TheGroupsTreeStartsCollapsedOrExpandedAsSetWithTheFirst
         for (int index = 0; index < 2; ++index)
             EXPECT_EQ(groups->topLevelItem(index)->isExpanded(), !collapsed) << index;
         EXPECT_EQ(groups->currentItem(), groups->topLevelItem(0));
+        groups->topLevelItem(1)->setExpanded(collapsed);
+        EXPECT_EQ(groups->currentItem(), groups->topLevelItem(1)) << "expanding or collapsing selects the node";
+        EXPECT_FALSE(groups->expandsOnDoubleClick()) << "a double-click on a label adds without expanding";
     }
 }
 
@@ -460,6 +463,39 @@ TEST_P(LabOrderEditTest, ReturnInTheFindOrTheListAddsAndDeleteRemovesTheFocusedL
     EXPECT_TRUE(frame->Lines().isEmpty());
     EXPECT_DOUBLE_EQ(frame->CostTotal(), 0);
     EXPECT_FALSE(ControlOf<QToolButton>(*frame, "btnRemoveAna")->isEnabled());
+}
+
+TEST_P(LabOrderEditTest, TheAdditionalInfoPageShowsWhileAnAddedLineNeedsItAndStaysAfterDelete)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* find = ControlOf<QLineEdit>(*frame, "edtFind");
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
+    const int addInfoPage = pages->indexOf(ControlOf<QTableWidget>(*frame, "StrGrAddInfo")->parentWidget());
+    const auto add = [&](const char* text) {
+        find->setText(QString::fromLatin1(text));
+        Click(*frame, "btnAddAna");
+    };
+    add("Glukos");
+    add("Kreatinin");
+    ASSERT_EQ(frame->Lines().size(), 2);
+    EXPECT_TRUE(pages->isTabVisible(addInfoPage));
+    EXPECT_FALSE(pages->tabIcon(addInfoPage).isNull()) << "the page carries the marker";
+
+    ControlOf<QTableWidget>(*frame, "cxTlOrderItem")->setCurrentCell(0, 1);
+    Click(*frame, "btnRemoveAna");
+    ASSERT_EQ(frame->Lines().size(), 1);
+    EXPECT_FALSE(pages->isTabVisible(addInfoPage)) << "no line needs information any more";
+
+    add("Glukos");
+    ASSERT_EQ(frame->AddInfo().Count(), 1);
+    ControlOf<QTableWidget>(*frame, "StrGrAddInfo")->setCurrentCell(0, 0);
+    Click(*frame, "btnDeleteAddInfo");
+    EXPECT_EQ(frame->AddInfo().Count(), 0);
+    EXPECT_TRUE(pages->isTabVisible(addInfoPage)) << "Delete leaves the page";
+    EXPECT_TRUE(pages->tabIcon(addInfoPage).isNull());
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)

@@ -583,7 +583,7 @@ TEST_P(PrescriptionDkEditTest, ANewFormStartsWithThePatientsNoteAndPharmacy)
     FacadeDataSet info = FacadeProxy::Call(Anna(), dk::GetPatientInfo, m_party.Patient().ID());
     info->Append();
     info->FieldByName(kPatientID).SetAsInteger(m_party.Patient().ID());
-    const QString note = QStringLiteral("Deliver at home, ring twice, leave at the back door");
+    const QString note = QStringLiteral("Deliver at home, ring twice, leave at the backdoor");
     ASSERT_EQ(note.size(), dk::kInformationSize);
     info->FieldByName(kInformation).SetAsString(note);
     info->FieldByName(kAddressID).SetAsInteger(pharmacy);

@@ -1,22 +1,23 @@
+#include "ClassAdminFacadeOperations.h"
+#include "ClassAdminSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FormCancelDrug.h"
+#include "FormPrComm.h"
 #include "HelpService.h"
 #include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
-#include "PrescCasebookTest.h"
-#include "ReportFacadeOperations.h"
-#include "ReportDemoData.h"
-#include "RecordingPrinting.h"
-#include "PrescPrint.h"
 #include "PdfText.h"
-#include "GetPatientFacadeOperations.h"
-#include "FormPrComm.h"
-#include "PrescFacade.h"
-#include "PrescOverviewRules.h"
-#include "PrescSettings.h"
 #include "Presc_Mini.h"
 #include "Presc_OverView.h"
+#include "PrescCasebookTest.h"
+#include "PrescFacade.h"
+#include "PrescOverviewRules.h"
+#include "PrescPrint.h"
+#include "PrescSettings.h"
+#include "RecordingPrinting.h"
+#include "ReportDemoData.h"
+#include "ReportFacadeOperations.h"
 #include "ScriptedDialogs.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
@@ -239,11 +240,12 @@ TEST_P(PrescOverViewTest, DiscontinuingAsksForTheCommentInTheInternationalDialog
 // The overview with the demo database's printouts.
 class PrescOverViewPrintTest : public PrescOverViewTest {
 protected:
+    QList<Migration> Migrations() const override { return PrescOverViewTest::Migrations() + ClassAdminMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         PrescOverViewTest::RegisterFacades(dispatcher);
         RegisterReportFacade(dispatcher);
-        RegisterGetPatientFacade(dispatcher);
+        RegisterClassAdminFacade(dispatcher);
     }
     void SetUp() override
     {
