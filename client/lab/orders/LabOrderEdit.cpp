@@ -222,6 +222,7 @@ void TfrmLabOrderEdit::BuildCatalogPages()
         connect(m_twAnaGroups, signal, m_twAnaGroups, qOverload<QTreeWidgetItem*>(&QTreeWidget::setCurrentItem));
     for (QWidget* control : std::initializer_list<QWidget*>{m_twAnaGroups, m_edtFind, m_dbgAnalysis})
         control->installEventFilter(this);
+    m_dbgAnalysis->viewport()->installEventFilter(this);
     m_slideGroups = Named(new TZVPreViewSlide(groupsPage), QStringLiteral("PreViewSlideGroups"));
     groupsLayout->addWidget(m_twAnaGroups, 1);
     groupsLayout->addWidget(m_slideGroups);
@@ -348,6 +349,10 @@ void TfrmLabOrderEdit::BuildOrderPages()
     AddLabelledRow(*costs, tr("Total:"), m_cxCurrencyTotal);
     selectedLayout->addLayout(costs);
     m_pgcAna->addTab(selected, tr("S&elected analyses"));
+    connect(m_pgcAna, &QTabWidget::currentChanged, this, [this, selected] {
+        if (m_pgcAna->currentWidget() == selected && m_cxTlOrderItem->isEnabled())
+            m_cxTlOrderItem->setFocus();
+    });
 
     auto* anamnesis = new QWidget(m_pgcAna);
     auto* anamnesisLayout = new QFormLayout(anamnesis);
@@ -417,6 +422,8 @@ bool TfrmLabOrderEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && CatalogKey(watched, static_cast<const QKeyEvent&>(*event)))
         return true;
+    if (event->type() == QEvent::Wheel && watched == m_dbgAnalysis->viewport())
+        m_dbgAnalysis->clearSelection();
     return TLabEditFrame::eventFilter(watched, event);
 }
 
@@ -667,6 +674,8 @@ void TfrmLabOrderEdit::RemoveLine(int row)
     }
     MarkModified();
     m_btnRemoveAna->setEnabled(!m_lines.isEmpty());
+    if (m_lines.isEmpty())
+        setFocus();
 }
 
 void TfrmLabOrderEdit::ShowLines()

@@ -14,6 +14,7 @@
 #include "SqlQuery.h"
 #include "ZVHyperLinkLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -496,6 +498,33 @@ TEST_P(LabOrderEditTest, TheAdditionalInfoPageShowsWhileAnAddedLineNeedsItAndSta
     EXPECT_EQ(frame->AddInfo().Count(), 0);
     EXPECT_TRUE(pages->isTabVisible(addInfoPage)) << "Delete leaves the page";
     EXPECT_TRUE(pages->tabIcon(addInfoPage).isNull());
+}
+
+TEST_P(LabOrderEditTest, TheWheelClearsTheListsSelectionAndTheSelectedPageFocusesItsLines)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    auto* analyses = ControlOf<QTableWidget>(*frame, "dbgAnalysis");
+    analyses->selectAll();
+    ASSERT_EQ(analyses->selectionModel()->selectedRows().size(), 2);
+    QWheelEvent wheel(QPointF(5, 5), analyses->viewport()->mapToGlobal(QPointF(5, 5)), {}, {0, -120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(analyses->viewport(), &wheel);
+    EXPECT_TRUE(analyses->selectionModel()->selectedRows().isEmpty());
+
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
+    auto* lines = ControlOf<QTableWidget>(*frame, "cxTlOrderItem");
+    pages->setCurrentIndex(1);
+    pages->setCurrentIndex(0);
+    EXPECT_EQ(QApplication::focusWidget(), lines) << "the selected analyses take the focus";
+    Click(*frame, "btnAddAna");
+    lines->setFocus();
+    Click(*frame, "btnRemoveAna");
+    EXPECT_EQ(QApplication::focusWidget(), frame.get()) << "without lines the frame keeps the focus";
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
