@@ -99,8 +99,7 @@ void TfrmMeasureOverView::RepeatRows()
         repeat << CellText(row, colDataRowID).toInt();
     for (TZVTreeListRow* row : CheckedDataRows(TreeList(), colDataRowID))
         row->SetChecked(false);
-    if (!repeat.isEmpty())
-        Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew);
+    Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew);
 }
 
 void TfrmMeasureOverView::Print()

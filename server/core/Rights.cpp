@@ -5,6 +5,8 @@
 #include "FacadeError.h"
 #include "SqlQuery.h"
 
+#include <QStringList>
+
 namespace qor {
 
 namespace {
@@ -94,6 +96,24 @@ void RequireJournalTypeAccess(const CallContext& context, int journalTypeId, Jou
     if (UserJournalTypeAccess(context.Db(), session.userId, session.unitId, journalTypeId) < int(need))
         throw FacadeError(MissingAccessCode(need));
     context.NoteRightsChecked();
+}
+
+void RequireModuleAccess(const CallContext& context, const QList<int>& moduleIds, JournalAccess need)
+{
+    QStringList placeholders;
+    for (qsizetype i = 0; i < moduleIds.size(); ++i)
+        placeholders << QStringLiteral(":module%1").arg(i);
+    const QString statement =
+        QStringLiteral("SELECT m.journal_type_id FROM journal_type_modules m JOIN journal_type_access a "
+                       "ON a.journal_type_id = m.journal_type_id AND a.unit_id = :unit WHERE m.module_id IN (%1) "
+                       "ORDER BY %2 DESC, m.journal_type_id")
+            .arg(placeholders.join(QLatin1Char(',')), UserJournalTypeAccessSql(QStringLiteral("a"), QStringLiteral(":user")));
+    const Session& session = context.CurrentSession();
+    SqlQuery query(context.Db(), statement);
+    query.Bind(QStringLiteral("unit"), session.unitId).Bind(QStringLiteral("user"), session.userId);
+    for (qsizetype i = 0; i < moduleIds.size(); ++i)
+        query.Bind(QStringLiteral("module%1").arg(i), moduleIds[i]);
+    RequireJournalTypeAccess(context, query.ExecScalar().toInt(), need);
 }
 
 void RequireAdminRights(const CallContext& context)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace qor {
@@ -35,6 +36,10 @@ void RequireUnitMember(const CallContext& context, int unitId);
 // 15, 242 or 243 (read, write, sign) unless the caller has that access to the journal type at
 // the session's unit (UserJournalTypeAccess).
 void RequireJournalTypeAccess(const CallContext& context, int journalTypeId, JournalAccess need);
+// 15, 242 or 243 unless the caller has that access, at the session's unit, to a journal type
+// offering one of the modules (journal_type_modules): the highest of them counts, none when no
+// type of the unit offers one.
+void RequireModuleAccess(const CallContext& context, const QList<int>& moduleIds, JournalAccess need);
 // 197 unless the session has an admin level.
 void RequireAdminRights(const CallContext& context);
 // 197 unless the caller is a system administrator.

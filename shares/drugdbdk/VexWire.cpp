@@ -204,4 +204,16 @@ QList<IndicationPattern> IndicationPatternsFromSoap(const SoapValue& value)
     return ArrayFromSoap<IndicationPattern>(value);
 }
 
+QString ArgumentName(const QString& operation)
+{
+    if (operation == op::kGetDrugsByTradeName || operation == op::kGetArticlesByTradeName)
+        return QStringLiteral("sTradeName");
+    if (operation == op::kGetDrugsByATCCode || operation == op::kGetArticlesByATCCode)
+        return QStringLiteral("sATCCode");
+    if (operation == op::kGetDrugsByDrugId || operation == op::kGetArticlesByVEXDrugID ||
+        operation == op::kGetDosagePattern || operation == op::kGetIndicationPattern)
+        return QStringLiteral("sVEXDrugID");
+    return {};
+}
+
 } // namespace qor::vex::wire

@@ -13,7 +13,7 @@ inline const QString kNamespace = QStringLiteral("http://qor.invalid/ws/vexWeb/"
 inline const QString kServicePath = QStringLiteral("/wsvex/vexweb.asmx");
 inline constexpr int kServicePort = 2000;
 
-// The operations this system calls; the argument of each is "in0".
+// The operations this system calls; ArgumentName gives the name of each one's argument.
 namespace op {
 inline const QString kGetVEXversion = QStringLiteral("getVEXversion");
 inline const QString kGetDrugsByTradeName = QStringLiteral("getDrugsByTradeName");
@@ -25,6 +25,10 @@ inline const QString kGetArticlesByATCCode = QStringLiteral("getArticlesByATCCod
 inline const QString kGetDosagePattern = QStringLiteral("getDosagePattern");
 inline const QString kGetIndicationPattern = QStringLiteral("getIndicationPattern");
 } // namespace op
+
+// The argument of the operation as the service's port type names it: "sTradeName", "sATCCode" or
+// "sVEXDrugID"; empty for getVEXversion, which takes none, and for operations not called.
+QString ArgumentName(const QString& operation);
 
 // Writing, as the service sends them. A pattern travels with the drug it belongs to.
 SoapValue ToSoap(const VEXVersion& version, const QString& elementName = QStringLiteral("return"));

@@ -111,7 +111,9 @@ inline constexpr int kFormCodeSize = 10;
 inline constexpr int kATCCodeSize = 23;
 inline constexpr int kDrugIDSize = 40;
 inline constexpr int kIndicationSize = 200;
-inline constexpr int kPrescribersCommentSize = 35;
+// A form's comment holds the patient's standing note; the send dialog takes 35 characters.
+inline constexpr int kPrescribersCommentSize = 50;
+inline constexpr int kSentCommentSize = 35;
 inline constexpr int kDeliveryLocationSize = 100;
 inline constexpr int kInformationSize = 50;
 

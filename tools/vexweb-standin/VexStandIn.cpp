@@ -27,13 +27,25 @@ Drug DrugOf(const QList<Drug>& drugs, const QString& drugId)
     return {};
 }
 
+// The operation's argument by the name the port type gives it, as a service bound by names reads it.
+QString ArgumentOf(const SoapCall& call)
+{
+    const QString name = wire::ArgumentName(call.operation);
+    if (name.isEmpty())
+        return {};
+    for (const SoapValue& parameter : call.parameters)
+        if (parameter.Name() == name)
+            return parameter.TextValue();
+    throw SoapFault(QStringLiteral("soap:Client"), QStringLiteral("%1 takes the argument %2").arg(call.operation, name));
+}
+
 } // namespace
 
 VexStandInService::VexStandInService(VexCatalogue catalogue) : m_catalogue(std::move(catalogue)) {}
 
 SoapValue VexStandInService::Answer(const SoapCall& call) const
 {
-    const QString key = call.parameters.isEmpty() ? QString() : call.parameters.first().TextValue();
+    const QString key = ArgumentOf(call);
     const QList<Drug>& drugs = m_catalogue.drugs;
     const QList<Article>& articles = m_catalogue.articles;
     if (call.operation == wire::op::kGetVEXversion)

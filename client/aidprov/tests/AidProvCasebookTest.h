@@ -6,7 +6,6 @@
 #include "AddressFacadeOperations.h"
 #include "AidRegisters.h"
 #include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
 #include "ModuleCasebook.h"
 #include "ModuleParamCommand.h"
 #include "PrescriptionWorld.h"
@@ -21,7 +20,7 @@ class AidProvCasebookTest : public PrescriptionWorld {
 protected:
     QList<Migration> Migrations() const override
     {
-        return PrescriptionWorld::Migrations() + FrameSetMigrations() + AidProvMigrations();
+        return PrescriptionWorld::Migrations() + AidProvMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

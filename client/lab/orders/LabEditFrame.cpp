@@ -81,6 +81,7 @@ void TLabEditFrame::LoadUserSettings(TRegItem& item)
     const TZVLabSettings settings(&item);
     m_rememberedAddressId = settings.GetDefaLabAddrId();
     m_rememberedCatId = settings.GetDefaLabCatId();
+    m_groupsCollapsed = settings.GetGroupsCollapsed();
 }
 
 void TLabEditFrame::SaveUserSettings(TRegItem& item)
@@ -221,6 +222,17 @@ QTreeWidgetItem* TLabEditFrame::AddGroupNode(QTreeWidget& tree, const TLabOrderC
         child->setData(0, Qt::UserRole, member);
     }
     return node;
+}
+
+void TLabEditFrame::ShowGroupTree(QTreeWidget& tree, const QList<TLabOrderCatalog::Group>& groups)
+{
+    tree.clear();
+    for (const TLabOrderCatalog::Group& group : groups)
+        AddGroupNode(tree, group)->setExpanded(!m_groupsCollapsed);
+    if (tree.topLevelItemCount() > 0) {
+        tree.setCurrentItem(tree.topLevelItem(0));
+        tree.scrollToItem(tree.topLevelItem(0));
+    }
 }
 
 QList<int> TLabEditFrame::NodePositions(const QTreeWidgetItem& node)

@@ -81,6 +81,9 @@ protected:
     // A node of the group with a child "analysis, specimen" per member; the group's data is -1, a
     // member's its position in Analyses.
     QTreeWidgetItem* AddGroupNode(QTreeWidget& tree, const TLabOrderCatalog::Group& group);
+    // The groups as the tree's nodes, collapsed when the settings say GroupsCollapsed, else
+    // expanded; the first group selected and scrolled into view.
+    void ShowGroupTree(QTreeWidget& tree, const QList<TLabOrderCatalog::Group>& groups);
     // The positions in Analyses a node of the groups tree stands for: a member's own, a group's members.
     static QList<int> NodePositions(const QTreeWidgetItem& node);
     // The catalogue grid's rows to add: the selected ones when two or more are, else the current one.
@@ -99,6 +102,7 @@ protected:
     TLabAndCatalog m_shownEntry;
     int m_rememberedAddressId = 0;
     int m_rememberedCatId = 0;
+    bool m_groupsCollapsed = false;
     bool m_signRequested = false;
 
 private:

@@ -32,9 +32,12 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -54,6 +57,16 @@ const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kMaxListRows = 20;
 // The index of a group node's group; its Qt::UserRole holds -1, an analysis node's its position.
 constexpr int kGroupIndexRole = Qt::UserRole + 1;
+
+// The "!" on the colour of the additional-information marker.
+QIcon AddInfoMarker()
+{
+    QPixmap marker(10, 16);
+    marker.fill(QColor(166, 202, 240));
+    QPainter painter(&marker);
+    painter.drawText(QRect(3, 1, 7, 15), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("!"));
+    return QIcon(marker);
+}
 
 QString TextOf(const DataSet& rows, const QString& field)
 {
@@ -203,7 +216,13 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     auto* groupsLayout = new QVBoxLayout(groupsPage);
     m_twAnaGroups = Named(new QTreeWidget(groupsPage), QStringLiteral("twAnaGroups"));
     m_twAnaGroups->setHeaderHidden(true);
-    m_twAnaGroups->installEventFilter(this);
+    // A double-click on a label adds; expanding and collapsing select the node concerned.
+    m_twAnaGroups->setExpandsOnDoubleClick(false);
+    for (const auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
+        connect(m_twAnaGroups, signal, m_twAnaGroups, qOverload<QTreeWidgetItem*>(&QTreeWidget::setCurrentItem));
+    for (QWidget* control : std::initializer_list<QWidget*>{m_twAnaGroups, m_edtFind, m_dbgAnalysis})
+        control->installEventFilter(this);
+    m_dbgAnalysis->viewport()->installEventFilter(this);
     m_slideGroups = Named(new TZVPreViewSlide(groupsPage), QStringLiteral("PreViewSlideGroups"));
     groupsLayout->addWidget(m_twAnaGroups, 1);
     groupsLayout->addWidget(m_slideGroups);
@@ -321,6 +340,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     m_cxTlOrderItem = Named(new QTableWidget(0, 4, selected), QStringLiteral("cxTlOrderItem"));
     m_cxTlOrderItem->setHorizontalHeaderLabels({QString(), tr("Analysis"), tr("Specimen"), tr("Location")});
     m_cxTlOrderItem->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxTlOrderItem->installEventFilter(this);
     m_cxCurrencyCost = Named(new QLabel(selected), QStringLiteral("cxCurrencyCost"));
     m_cxCurrencyTotal = Named(new QLabel(selected), QStringLiteral("cxCurrencyTotal"));
     selectedLayout->addWidget(m_cxTlOrderItem);
@@ -329,6 +349,10 @@ void TfrmLabOrderEdit::BuildOrderPages()
     AddLabelledRow(*costs, tr("Total:"), m_cxCurrencyTotal);
     selectedLayout->addLayout(costs);
     m_pgcAna->addTab(selected, tr("S&elected analyses"));
+    connect(m_pgcAna, &QTabWidget::currentChanged, this, [this, selected] {
+        if (m_pgcAna->currentWidget() == selected && m_cxTlOrderItem->isEnabled())
+            m_cxTlOrderItem->setFocus();
+    });
 
     auto* anamnesis = new QWidget(m_pgcAna);
     auto* anamnesisLayout = new QFormLayout(anamnesis);
@@ -396,17 +420,30 @@ void TfrmLabOrderEdit::BuildOrderPages()
 
 bool TfrmLabOrderEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched == m_twAnaGroups && GroupsKey(static_cast<const QKeyEvent&>(*event)))
+    if (event->type() == QEvent::KeyPress && CatalogKey(watched, static_cast<const QKeyEvent&>(*event)))
         return true;
+    if (event->type() == QEvent::Wheel && watched == m_dbgAnalysis->viewport())
+        m_dbgAnalysis->clearSelection();
     return TLabEditFrame::eventFilter(watched, event);
 }
 
-bool TfrmLabOrderEdit::GroupsKey(const QKeyEvent& key)
+// Return in the find edit, the analysis list or the groups adds (">>" is their default button
+// while they hold something to add); Delete in the lines removes the focused one.
+bool TfrmLabOrderEdit::CatalogKey(QObject* watched, const QKeyEvent& key)
 {
+    if (key.key() == Qt::Key_Delete && watched == m_cxTlOrderItem) {
+        if (m_btnRemoveAna->isEnabled() && m_cxTlOrderItem->currentRow() >= 0)
+            RemoveLine(m_cxTlOrderItem->currentRow());
+        return true;
+    }
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
         return false;
-    AddSelected();
-    return true;
+    const bool inList = watched == m_edtFind || watched == m_dbgAnalysis;
+    if (watched == m_twAnaGroups ? m_twAnaGroups->topLevelItemCount() > 0 : inList && !m_shownAnalyses.isEmpty()) {
+        AddSelected();
+        return true;
+    }
+    return false;
 }
 
 void TfrmLabOrderEdit::LoadUserSettings(TRegItem& item)
@@ -522,6 +559,7 @@ void TfrmLabOrderEdit::LabChanged()
         m_addInfo.Clear();
         ShowLines();
         ShowAddInfo();
+        ShowAddInfoPage(false, false);
         m_pgcAna->setCurrentIndex(0);
     }
     TakeEntry(*entry);
@@ -539,13 +577,12 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
 {
     const TZVFrameBusyScope busy(*this);
     TLabEditFrame::LoadCatalog(catId);
-    m_twAnaGroups->clear();
+    const QList<TLabOrderCatalog::Group> groups = m_catalog.OrderGroups();
+    ShowGroupTree(*m_twAnaGroups, groups);
     m_groupDescriptions.clear();
-    for (const TLabOrderCatalog::Group& group : m_catalog.OrderGroups()) {
-        QTreeWidgetItem* node = AddGroupNode(*m_twAnaGroups, group);
-        node->setData(0, kGroupIndexRole, int(m_groupDescriptions.size()));
-        m_groupDescriptions << group.description;
-        node->setExpanded(true);
+    for (int index = 0; index < int(groups.size()); ++index) {
+        m_twAnaGroups->topLevelItem(index)->setData(0, kGroupIndexRole, index);
+        m_groupDescriptions << groups[index].description;
     }
     FillCatalogFilters();
     m_edtFind->clear();
@@ -608,7 +645,7 @@ void TfrmLabOrderEdit::AddAnalysis(int position)
         line.cost = analyses.FieldByName(kCost).AsFloat();
         line.externalCode = TextOf(analyses, kExternalCode);
         if (m_addInfo.AddFor(line.analysis, m_catalog.AddInfoAnalyses(), m_catalog.AddInfoTypes()))
-            m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), true);
+            ShowAddInfoPage(true, true);
         m_lines << line;
         m_costTotal += line.cost;
         ShowLines();
@@ -629,12 +666,16 @@ void TfrmLabOrderEdit::RemoveLine(int row)
         m_lines.removeAt(row);
         ShowLines();
         ShowAddInfo();
+        if (m_addInfo.Count() == 0)
+            ShowAddInfoPage(false, false);
         if (!m_lines.isEmpty())
             m_cxTlOrderItem->setCurrentCell(std::max(row - 1, 0), 1);
         ShowCost();
     }
     MarkModified();
     m_btnRemoveAna->setEnabled(!m_lines.isEmpty());
+    if (m_lines.isEmpty())
+        setFocus();
 }
 
 void TfrmLabOrderEdit::ShowLines()
@@ -673,8 +714,16 @@ void TfrmLabOrderEdit::ShowAddInfo()
     }
     m_tbsAddi->setEnabled(m_addInfo.Count() > 0);
     ShowAddInfoDetails();
-    if (m_addInfo.Count() == 0 && m_lines.isEmpty())
-        m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), false);
+    if (m_addInfo.Count() == 0)
+        m_pgcAna->setTabIcon(m_pgcAna->indexOf(m_tbsAddi), QIcon());
+}
+
+// Shown with the "!" image while it has items made by adding analyses.
+void TfrmLabOrderEdit::ShowAddInfoPage(bool shown, bool marked)
+{
+    const int page = m_pgcAna->indexOf(m_tbsAddi);
+    m_pgcAna->setTabVisible(page, shown);
+    m_pgcAna->setTabIcon(page, marked ? AddInfoMarker() : QIcon());
 }
 
 void TfrmLabOrderEdit::ShowAddInfoDetails()
@@ -748,7 +797,7 @@ void TfrmLabOrderEdit::LoadOrder()
     ShowLines();
     m_addInfo.Load(*addInfo, &m_catalog.AddInfoTypes());
     ShowAddInfo();
-    m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), m_addInfo.Count() > 0);
+    ShowAddInfoPage(m_addInfo.Count() > 0, false);
     m_copyTo->Load(*copyTo);
     ShowCost();
     m_btnRemoveAna->setEnabled(!m_lines.isEmpty());

@@ -83,7 +83,7 @@ protected:
 
 private:
     // Return in the group tree adds the selected node; true when handled.
-    bool GroupsKey(const class QKeyEvent& key);
+    bool CatalogKey(QObject* watched, const class QKeyEvent& key);
     void BuildHead();
     void BuildCatalogPages();
     void BuildOrderPages();
@@ -105,6 +105,7 @@ private:
     void AddSelected();
     void ShowLines();
     void ShowAddInfo();
+    void ShowAddInfoPage(bool shown, bool marked);
     // Name, code, unit and range of the current item of additional information; empty outside.
     void ShowAddInfoDetails();
     void ShowCost();

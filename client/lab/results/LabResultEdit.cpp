@@ -286,7 +286,6 @@ void TfrmLabResultEdit::LoadUserSettings(TRegItem& item)
     TLabEditFrame::LoadUserSettings(item);
     const TZVLabSettings settings(&item);
     m_startInGroups = settings.GetStartInGroups();
-    m_groupsCollapsed = settings.GetGroupsCollapsed();
 }
 
 bool TfrmLabResultEdit::eventFilter(QObject* watched, QEvent* event)
@@ -353,13 +352,7 @@ void TfrmLabResultEdit::LoadCatalog(int catId)
 
 void TfrmLabResultEdit::ShowResultGroups()
 {
-    m_twAnaGroups->clear();
-    for (const TLabOrderCatalog::Group& group : m_catalog.ResultGroups())
-        AddGroupNode(*m_twAnaGroups, group)->setExpanded(!m_groupsCollapsed);
-    if (m_twAnaGroups->topLevelItemCount() > 0) {
-        m_twAnaGroups->setCurrentItem(m_twAnaGroups->topLevelItem(0));
-        m_twAnaGroups->scrollToItem(m_twAnaGroups->topLevelItem(0));
-    }
+    ShowGroupTree(*m_twAnaGroups, m_catalog.ResultGroups());
 }
 
 void TfrmLabResultEdit::AddSelected()

@@ -156,7 +156,6 @@ private:
     int m_version = -1;
     int m_orderId = -1;
     bool m_startInGroups = false;
-    bool m_groupsCollapsed = false;
 };
 
 // Installs the result editor as the lab module's full result frame; true once installed.

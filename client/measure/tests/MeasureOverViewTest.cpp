@@ -7,6 +7,7 @@
 #include "OverviewRows.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
@@ -99,6 +100,16 @@ TEST_P(MeasureOverViewTest, RepeatHandsTheCheckedRowsInListOrderToTheNewFrameAnd
     Child<QToolButton>(*overview, "btnCopy").click();
     EXPECT_EQ(m_module->RepeatRowIDs(), (QList<int>{m_second, m_third}));
     EXPECT_FALSE(RowOf(*overview, m_third)->GetChecked());
+    EXPECT_EQ(m_executed, QStringList{"miMeasure;mcNew;vsNew:-1:"});
+}
+
+TEST_P(MeasureOverViewTest, RepeatWithoutARowToCopyStillOpensTheNewFrameWithAnEmptyList)
+{
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
+    overview->TreeList().GetGrid().setCurrentIndex(QModelIndex());
+    m_module->RepeatRowIDs() = {m_first};
+    Child<QToolButton>(*overview, "btnCopy").click();
+    EXPECT_TRUE(m_module->RepeatRowIDs().isEmpty()) << "the last repeat list is not copied again";
     EXPECT_EQ(m_executed, QStringList{"miMeasure;mcNew;vsNew:-1:"});
 }
 

@@ -3,7 +3,6 @@
 #include "AdminTermFacadeOperations.h"
 #include "ClientCasebook.h"
 #include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
 #include "PrescriptionWorld.h"
 
 namespace qor::test {
@@ -12,7 +11,6 @@ namespace qor::test {
 // client side.
 class PrescriptionServerCasebookTest : public PrescriptionWorld {
 protected:
-    QList<Migration> Migrations() const override { return PrescriptionWorld::Migrations() + FrameSetMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         PrescriptionWorld::RegisterFacades(dispatcher);

@@ -116,7 +116,7 @@ SoapValue VEXObj::CallService(const QString& operation, const QString& argument)
         throw SoapTransportError(QStringLiteral("There is no connection to the VEX webservice."));
     QList<SoapValue> parameters;
     if (!argument.isNull())
-        parameters.append(SoapValue::Text(QStringLiteral("in0"), argument));
+        parameters.append(SoapValue::Text(wire::ArgumentName(operation), argument));
     return m_service->Call(operation, std::move(parameters));
 }
 

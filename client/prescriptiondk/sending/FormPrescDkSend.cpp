@@ -43,7 +43,7 @@ TZVPrescDkSend::TZVPrescDkSend(FacadeSession session, int patientId, TRegItem& s
     SetHelpContext(kHelpContext);
     m_listBox1->setObjectName(QStringLiteral("ListBox1"));
     m_editComment->setObjectName(QStringLiteral("EditComment"));
-    m_editComment->setMaxLength(PrescDkFacade::kPrescribersCommentSize);
+    m_editComment->setMaxLength(PrescDkFacade::kSentCommentSize);
     m_cmbReciver->setObjectName(QStringLiteral("cmbReciver"));
     m_cbxWantCopy->setObjectName(QStringLiteral("cbxWantCopy"));
     m_cbxWantCopy->setVisible(false);

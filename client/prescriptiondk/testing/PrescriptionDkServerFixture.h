@@ -3,7 +3,6 @@
 #include "AdminTermFacadeOperations.h"
 #include "ClientCasebook.h"
 #include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
 #include "PrescDkWorld.h"
 #include "PrescriptionDk_Data.h"
 
@@ -13,7 +12,6 @@ namespace qor::test {
 // the client side.
 class PrescriptionDkServerCasebookTest : public PrescDkWorld {
 protected:
-    QList<Migration> Migrations() const override { return PrescDkWorld::Migrations() + FrameSetMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         PrescDkWorld::RegisterFacades(dispatcher);

@@ -23,6 +23,7 @@
 #include "Presc_Data.h"
 #include "PrintDialogState.h"
 #include "ZVApplicationEvents.h"
+#include "ZVCustomSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
@@ -62,6 +63,7 @@ constexpr int kMinimumWidth = 713;
 constexpr int kMinimumHeight = 516;
 const QString kDrugReport = QStringLiteral("Presc_Drug");
 const QString kRenewParameter = QStringLiteral("Renew");
+const QString kSearchPreviewKey = QStringLiteral("SearchPreview");
 
 QPushButton* AddButton(QBoxLayout& layout, const char* name, const QString& caption)
 {
@@ -256,7 +258,11 @@ void TfrmPrescEdit::InitializeFrame()
         command.SetCaption(caption);
         ExecuteCommand(this, command.GetCommandText());
     });
+    m_search->SetButtons(m_btnSearch, m_btnPrescribe);
+    m_search->SetPreviewMinimized(m_searchPreviewMinimized);
     m_pages->addWidget(m_search);
+    connect(m_pages, &QStackedLayout::currentChanged, m_search, [this] { m_search->SetShown(SearchShown()); });
+    m_search->SetShown(SearchShown());
     m_search->FillRegisters();
     ApplySettings();
 
@@ -285,7 +291,6 @@ void TfrmPrescEdit::InitializeFrame()
     UpdateToolBar();
     bool renewed = false;
     if (params.GetParamsText() == kRenewParameter) {
-        m_btnPrescribe->setEnabled(false);
         m_dataRowId = -1;
         renewed = RenewSelected() && LineCount() > 0;
     }
@@ -797,6 +802,25 @@ void TfrmPrescEdit::SaveUserSettings(TRegItem& item)
     settings.SetSaveSend(m_cbSend->isChecked());
     if (m_search)
         m_search->StoreSettings(settings);
+}
+
+void TfrmPrescEdit::LoadLocalSettings(TRegItem& item)
+{
+    TZVToolFrame::LoadLocalSettings(item);
+    const QString value = TZVCustomSettings(&item).ReadString(kSearchPreviewKey, QString());
+    if (value.isEmpty())
+        return;
+    m_searchPreviewMinimized = value != u"0";
+    if (m_search)
+        m_search->SetPreviewMinimized(m_searchPreviewMinimized);
+}
+
+void TfrmPrescEdit::SaveLocalSettings(TRegItem& item)
+{
+    TZVToolFrame::SaveLocalSettings(item);
+    if (m_search)
+        TZVCustomSettings(&item).WriteString(kSearchPreviewKey, m_search->SearchPreviewMinimized() ? QStringLiteral("-1")
+                                                                                                  : QStringLiteral("0"));
 }
 
 void TfrmPrescEdit::DoModuleNotify(int value)

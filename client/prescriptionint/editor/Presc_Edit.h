@@ -42,6 +42,9 @@ public:
     bool TakeSameCommand(const QString& paramCommand) override;
     // The last printer, "Remember printer", the receiver and "Send" into the module's settings.
     void SaveUserSettings(TRegItem& item) override;
+    // The search summaries' slide state ("SearchPreview").
+    void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
     // The module's settings were saved: the diagnosis and iteration settings reach every line.
     void DoModuleNotify(int value) override;
 
@@ -114,6 +117,7 @@ private:
     int m_receiverId = 0;
     int m_rememberedReceiver = 0;
     bool m_useSearchFrame = true;
+    bool m_searchPreviewMinimized = true;
     bool m_remindNoDiagnosis = true;
     bool m_selTodayDiagnose = true;
     int m_maxIterations = 6;

@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "FacadeProxy.h"
+#include "FormPrComm.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
@@ -34,6 +35,7 @@ using namespace PrescFacade::Fields;
 const QString kGraphParams = QStringLiteral("graph");
 const QString kEditParams = QStringLiteral("Edit");
 const QString kDoseChangeParams = QStringLiteral("DoseCh");
+constexpr int kPrintoutCommentHelpContext = 16010;
 
 QString ParamsOf(const TZVOpenModuleCommand& command)
 {
@@ -164,13 +166,13 @@ std::unique_ptr<DataSet> TZVPrescData::LoadPrescriptionPreview(TfrmDataRowPreVie
     return row;
 }
 
-bool TZVPrescData::PrintPrescriptions(const QString& reportName, DataSet& rows, bool directPrint,
-                                      const TPrintoutCommentAsker& askComment)
+bool TZVPrescData::PrintPrescriptions(const QString& reportName, DataSet& rows, bool directPrint)
 {
     if (!Party())
         throw Exception(QStringLiteral("The prescription module prints for a party"));
-    const TPrintoutCommentAsker noComment = [] { return std::optional<QString>(); };
-    return PrintPrescRows(*Party(), reportName, rows, directPrint, askComment ? askComment : noComment);
+    return PrintPrescRows(*Party(), reportName, rows, directPrint, [] {
+        return AskPrintoutComment(nullptr, {QStringLiteral("ZVFormPrescComm"), kPrintoutCommentHelpContext});
+    });
 }
 
 QMenu* TZVPrescData::GetMainMenu()

@@ -44,10 +44,10 @@ public:
     // rows, on the row; empty when the server has none.
     std::unique_ptr<DataSet> LoadPrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
                                                      TPrescPreviewMode mode, int version) const;
-    // Prints the rows as "Presc_Card1", "Presc_List1" or "Presc_List2" (PrescPrint.h); the
-    // answer of the report choice for the card, else true.
-    bool PrintPrescriptions(const QString& reportName, DataSet& rows, bool directPrint,
-                            const TPrintoutCommentAsker& askComment = {});
+    // Prints the rows as "Presc_Card1", "Presc_List1" or "Presc_List2" (PrescPrint.h), the last
+    // under the comment of the "Printout comment" dialog; the answer of the report choice for
+    // the card, else true.
+    bool PrintPrescriptions(const QString& reportName, DataSet& rows, bool directPrint);
 
     QMenu* GetMainMenu() override;
     QString GetCommandCaption(const QString& commandText) const override;

@@ -6,8 +6,10 @@
 #include "PrescFacade.h"
 #include "PrescSettings.h"
 #include "PrescUtils.h"
+#include "PreViewSlide.h"
 #include "StrUtils.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -44,6 +46,19 @@ Widget* Named(Widget* widget, const char* name)
 QString SummaryRow(const QString& caption, const QString& text)
 {
     return QStringLiteral("<tr><td width=\"120\">%1</td><td>%2</td></tr>").arg(caption.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+// A minimised preview slide holding the panel with the summary view.
+TZVPreViewSlide* SummarySlide(QWidget* page, const char* slideName, const char* panelName, QTextBrowser* view)
+{
+    auto* slide = Named(new TZVPreViewSlide(page), slideName);
+    auto* panel = Named(new QWidget, panelName);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    slide->SetContent(panel);
+    slide->Button()->SetMiniMized(true);
+    return slide;
 }
 
 QString SummaryTable(const QString& rows)
@@ -92,8 +107,9 @@ void TZVPrescSearch::BuildSearchPage()
     m_cxTreeList = Named(new QTreeWidget(page), "cxTreeList");
     m_cxTreeList->setHeaderLabels({tr("Name"), tr("Strength"), tr("Form"), tr("Package")});
     m_cxTreeList->setRootIsDecorated(false);
-    m_richViewSearch = Named(new QTextBrowser(page), "RichViewSearch");
+    m_richViewSearch = Named(new QTextBrowser, "RichViewSearch");
     m_richViewSearch->setOpenLinks(false);
+    m_previewSlide = SummarySlide(page, "PreViewSlide", "pnlInfo", m_richViewSearch);
     auto* top = new QHBoxLayout;
     top->addWidget(text);
     top->addWidget(m_searchText);
@@ -105,7 +121,7 @@ void TZVPrescSearch::BuildSearchPage()
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(m_cxTreeList);
-    layout->addWidget(m_richViewSearch);
+    layout->addWidget(m_previewSlide);
 
     connect(m_searchText, &QLineEdit::textChanged, this,
             [this](const QString& value) { m_btnSearch->setEnabled(IsSearchText(value)); });
@@ -123,7 +139,11 @@ void TZVPrescSearch::BuildSearchPage()
         if (m_onItemChosen && FocusedRegisterItem() >= 0)
             m_onItemChosen(FocusedRegisterItem());
     });
-    connect(m_cxTreeList, &QTreeWidget::currentItemChanged, this, [this] { m_timerNodeChange->start(); });
+    connect(m_cxTreeList, &QTreeWidget::currentItemChanged, this, [this] {
+        UpdatePrescribeButton();
+        RestartSummaryTimer();
+    });
+    connect(m_previewSlide, &TZVPreViewSlide::OnChangeState, this, &TZVPrescSearch::RestartSummaryTimer);
     connect(m_richViewSearch, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
         const QString text = link.toString();
         if (m_onLinkFollowed)
@@ -142,20 +162,59 @@ void TZVPrescSearch::BuildTemplatePage()
     m_cxTreeListTemplate->setHeaderLabels(
         {tr("Name"), QString(), tr("Drug name"), tr("Strength"), tr("Form"), tr("Dosage"), tr("ATC Code")});
     m_cxTreeListTemplate->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_richViewTemplate = Named(new QTextBrowser(page), "RichViewTemplate");
+    m_richViewTemplate = Named(new QTextBrowser, "RichViewTemplate");
+    m_previewSlideTemplate = SummarySlide(page, "PreViewSlideTemplate", "pnlInfoTemplate", m_richViewTemplate);
     auto* top = new QHBoxLayout;
     top->addWidget(m_cbShowTemplateTree);
     top->addWidget(m_cmbTemplateGroupCx);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(m_cxTreeListTemplate);
-    layout->addWidget(m_richViewTemplate);
+    layout->addWidget(m_previewSlideTemplate);
     connect(m_cbShowTemplateTree, &QCheckBox::toggled, this, [this] {
         if (m_updating == 0)
             LoadTemplates();
     });
     connect(m_cxTreeListTemplate, &QTreeWidget::itemActivated, this, &TZVPrescSearch::ChooseTemplates);
-    connect(m_cxTreeListTemplate, &QTreeWidget::currentItemChanged, this, [this] { m_timerNodeChange->start(); });
+    connect(m_cxTreeListTemplate, &QTreeWidget::currentItemChanged, this, [this] {
+        UpdatePrescribeButton();
+        RestartSummaryTimer();
+    });
+    connect(m_previewSlideTemplate, &TZVPreViewSlide::OnChangeState, this, &TZVPrescSearch::RestartSummaryTimer);
+}
+
+void TZVPrescSearch::SetButtons(QAbstractButton* registerSearch, QAbstractButton* prescribe)
+{
+    m_registerSearchButton = registerSearch;
+    m_prescribeButton = prescribe;
+}
+
+void TZVPrescSearch::SetShown(bool shown)
+{
+    m_shown = shown;
+    if (m_registerSearchButton)
+        m_registerSearchButton->setEnabled(!shown);
+    if (!shown) {
+        if (m_prescribeButton)
+            m_prescribeButton->setEnabled(false);
+        return;
+    }
+    PageChanged(m_pageControl1->currentIndex());
+    if (RegisterPageShown())
+        m_searchText->setFocus();
+    else
+        m_cxTreeListTemplate->setFocus();
+}
+
+void TZVPrescSearch::SetPreviewMinimized(bool minimized)
+{
+    m_previewSlide->Button()->SetMiniMized(minimized);
+    m_previewSlideTemplate->Button()->SetMiniMized(minimized);
+}
+
+bool TZVPrescSearch::SearchPreviewMinimized() const
+{
+    return m_previewSlide->IsMiniMized();
 }
 
 void TZVPrescSearch::SetAtcChooser(TAtcCodeButton::Chooser chooser)
@@ -340,10 +399,40 @@ void TZVPrescSearch::PageChanged(int index)
 {
     if (index == TemplatePage && !m_templatesLoaded)
         LoadTemplates();
+    UpdatePrescribeButton();
+}
+
+void TZVPrescSearch::UpdatePrescribeButton()
+{
+    if (m_prescribeButton && m_shown)
+        m_prescribeButton->setEnabled(CanPrescribe());
+}
+
+bool TZVPrescSearch::CanPrescribe() const
+{
+    if (RegisterPageShown())
+        return FocusedRegisterItem() >= 0;
+    const QTreeWidgetItem* focused = m_cxTreeListTemplate->currentItem();
+    return focused && !focused->data(0, kFolderRole).toBool();
+}
+
+TZVPreViewSlide* TZVPrescSearch::ActiveSlide() const
+{
+    return RegisterPageShown() ? m_previewSlide : m_previewSlideTemplate;
+}
+
+void TZVPrescSearch::RestartSummaryTimer()
+{
+    if (ActiveSlide()->IsMiniMized())
+        m_timerNodeChange->stop();
+    else
+        m_timerNodeChange->start();
 }
 
 void TZVPrescSearch::RefreshSummary()
 {
+    if (ActiveSlide()->IsMiniMized())
+        return;
     if (m_pageControl1->currentIndex() == SearchPage)
         m_richViewSearch->setHtml(SearchSummary());
     else

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -22,12 +23,14 @@ class QTreeWidgetItem;
 namespace qor {
 
 class DataSet;
+class TZVPreViewSlide;
 class TZVPrescSettings;
 
 // The search panel of the international prescription editor: "Search" finds drugs of a drug
 // register by name or ATC code, "Drug templates" lists the templates of a template list, as a
 // tree of groups or flat. A chosen register item or template goes to the editor's handlers; each
-// page has a summary below its list, made 500 ms after the focus settles.
+// page has a summary in a preview slide below its list, made 500 ms after the focus settles
+// while the slide is open.
 class TZVPrescSearch : public QWidget {
     Q_OBJECT
 
@@ -42,6 +45,16 @@ public:
     {
         m_onLinkFollowed = std::move(handler);
     }
+
+    // The editor's "&Register-search" and "&Prescribe" buttons, which the panel enables as it is
+    // shown or hidden (SetShown) and as the focus moves in its lists.
+    void SetButtons(QAbstractButton* registerSearch, QAbstractButton* prescribe);
+    // Shown: register search off, prescribe only with a focused result or template, the active
+    // list takes the focus; hidden: register search on, prescribe off.
+    void SetShown(bool shown);
+    // Both summary slides minimised or open ("SearchPreview"); the search page's slide.
+    void SetPreviewMinimized(bool minimized);
+    bool SearchPreviewMinimized() const;
 
     // Replaces the ATC code dialog on the frame's session that "ATC..." runs.
     void SetAtcChooser(TAtcCodeButton::Chooser chooser);
@@ -77,6 +90,10 @@ private:
     void AddTemplateRows(QTreeWidgetItem* parent, const QList<TTemplateNode>& nodes);
     void RegisterChanged(int index);
     void PageChanged(int index);
+    void UpdatePrescribeButton();
+    bool CanPrescribe() const;
+    TZVPreViewSlide* ActiveSlide() const;
+    void RestartSummaryTimer();
     void RefreshSummary();
     QString SearchSummary() const;
     QString TemplateSummary() const;
@@ -88,6 +105,9 @@ private:
     int m_registerId = 0;
     bool m_templatesLoaded = false;
     int m_updating = 0;
+    bool m_shown = false;
+    QAbstractButton* m_registerSearchButton = nullptr;
+    QAbstractButton* m_prescribeButton = nullptr;
     std::function<void(int)> m_onItemChosen;
     std::function<void(int)> m_onTemplateChosen;
     std::function<void(const QString&, const QString&)> m_onLinkFollowed;
@@ -100,10 +120,12 @@ private:
     QPushButton* m_btnSameAtc;
     QTreeWidget* m_cxTreeList;
     QTextBrowser* m_richViewSearch;
+    TZVPreViewSlide* m_previewSlide;
     QCheckBox* m_cbShowTemplateTree;
     QComboBox* m_cmbTemplateGroupCx;
     QTreeWidget* m_cxTreeListTemplate;
     QTextBrowser* m_richViewTemplate;
+    TZVPreViewSlide* m_previewSlideTemplate;
     QTimer* m_timerNodeChange;
 };
 

@@ -1,6 +1,7 @@
 #include "CasebookWorld.h"
 
 #include "ServerTestData.h"
+#include "SqlQuery.h"
 
 namespace qor::test {
 
@@ -32,6 +33,14 @@ void CasebookWorldRows::AddWorldRows(Database& database, const CasebookAccess& a
     m_boUserId = rows.AddUser({"bo", "pw"});
     m_annaDataId = rows.AddUserData(m_annaUserId, "Anna Berg");
     m_boDataId = rows.AddUserData(m_boUserId, "Bo Ek");
+}
+
+void CasebookWorldRows::OfferModule(Database& database, int journalTypeId, int moduleId)
+{
+    SqlQuery(database, QStringLiteral("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, :module)"))
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("module"), moduleId)
+        .Exec();
 }
 
 } // namespace qor::test

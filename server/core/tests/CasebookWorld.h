@@ -26,6 +26,8 @@ protected:
     // The units Norrby and Söderby, the journal types "Primary care", "School health" and
     // "Child health" with the access given, and the users anna (Anna Berg) and bo (Bo Ek).
     void AddWorldRows(Database& database, const CasebookAccess& access);
+    // The journal type offers the module (journal_type_modules, a table of the frameset migrations).
+    static void OfferModule(Database& database, int journalTypeId, int moduleId);
 
     int m_norrby = 0;
     int m_soderby = 0;

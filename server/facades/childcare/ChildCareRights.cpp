@@ -53,19 +53,7 @@ void RequireOwnerOfUnit(const CallContext& context, const ChildCareRecordKind& k
 
 void RequireChildCareAccess(const CallContext& context, JournalAccess need)
 {
-    // The child health type where the caller's access is highest; 0 (no access) without one.
-    const QString statement =
-        QStringLiteral("SELECT m.journal_type_id FROM journal_type_modules m JOIN journal_type_access a "
-                       "ON a.journal_type_id = m.journal_type_id AND a.unit_id = :unit WHERE m.module_id = :module "
-                       "ORDER BY %1 DESC, m.journal_type_id")
-            .arg(UserJournalTypeAccessSql(QStringLiteral("a"), QStringLiteral(":user")));
-    const int journalTypeId = SqlQuery(context.Db(), statement)
-                                  .Bind(kUnitParameter, CallerUnit(context))
-                                  .Bind(QStringLiteral("module"), ChildDevelopmentFacade::kChildDevelopModuleID)
-                                  .Bind(QStringLiteral("user"), context.CurrentSession().userId)
-                                  .ExecScalar()
-                                  .toInt();
-    RequireJournalTypeAccess(context, journalTypeId, need);
+    RequireModuleAccess(context, {ChildDevelopmentFacade::kChildDevelopModuleID}, need);
 }
 
 QString CentreOfUnitCondition()

@@ -137,8 +137,8 @@ void RegisterPrescSV(Dispatcher& dispatcher)
     dispatcher.Register(GetPatientAttentions, FacadeCaller::UnitData, PrescriptionSettings::PatientAttentions);
     dispatcher.Register(GetDosageCodes, FacadeCaller::AnyUser, PrescriptionSettings::DosageCodes);
     dispatcher.Register(GetMessageReceivers, FacadeCaller::AnyUser, PrescriptionSettings::MessageReceivers);
-    dispatcher.Register(PrescSVFacade::GetPatientSettings, FacadeCaller::AnyUser, PrescriptionSettings::PatientSettings);
-    dispatcher.Register(SavePatientSettings, FacadeCaller::AnyUser, [](CallContext& context, const FacadeDataSet& settings) {
+    dispatcher.Register(PrescSVFacade::GetPatientSettings, FacadeCaller::UnitData, PrescriptionSettings::PatientSettings);
+    dispatcher.Register(SavePatientSettings, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& settings) {
         PrescriptionSettings::SavePatientSettings(context, *settings);
     });
     dispatcher.Register(PrescSVFacade::GetPrescriberSettings, FacadeCaller::AnyUser, PrescriptionSettings::PrescriberSettings);
@@ -166,7 +166,7 @@ void RegisterAidProv(Dispatcher& dispatcher)
 {
     namespace aid = AidProvFacade;
     dispatcher.Register(aid::GetAidProvision, FacadeCaller::UnitData, AidProvisions::Get);
-    dispatcher.Register(aid::GetPatientSettings, FacadeCaller::AnyUser, PrescriptionSettings::PatientSettings);
+    dispatcher.Register(aid::GetPatientSettings, FacadeCaller::UnitData, PrescriptionSettings::PatientSettings);
     dispatcher.Register(aid::GetPrescriberSettings, FacadeCaller::AnyUser, PrescriptionSettings::PrescriberSettings);
     dispatcher.Register(aid::GetSentVersions, FacadeCaller::UnitData, [](CallContext& context, int dataRowId) {
         static const QList<const DataRowTable*> tables = {&AidProvisionTable()};

@@ -1,5 +1,6 @@
 #include "PrescriptionSettings.h"
 
+#include "AidProvFacade.h"
 #include "CallContext.h"
 #include "CurrentWarnings.h"
 #include "DataSet.h"
@@ -64,6 +65,7 @@ FacadeDataSet ServerList(CallContext& context)
 
 FacadeDataSet PatientSettings(CallContext& context, int patientId)
 {
+    RequireModuleAccess(context, {kPrescriptionModuleID, AidProvFacade::kAidProvisionModuleID}, JournalAccess::Read);
     RequirePatient(context.Db(), patientId);
     SqlQuery query(context.Db(), kPatientSettingsSelect + QStringLiteral("WHERE patient_id = :patient"));
     query.Bind(QStringLiteral("patient"), patientId);
@@ -72,6 +74,7 @@ FacadeDataSet PatientSettings(CallContext& context, int patientId)
 
 void SavePatientSettings(CallContext& context, const DataSet& settings)
 {
+    RequireModuleAccess(context, {kPrescriptionModuleID}, JournalAccess::Write);
     const QList<FieldDef> layout = PatientSettingsFields();
     const PrescriptionRows::DeltaRowValues row = PrescriptionRows::TheOnlyRow(settings, layout, kPatientSettingsRowsCode);
     if (row.status == RowStatus::Deleted)

@@ -16,9 +16,11 @@ inline constexpr auto kDrugDatabaseURLsSetting = QLatin1StringView("DrugDatabase
 inline constexpr auto kDrugDatabaseRandomizeSetting = QLatin1StringView("DrugDatabaseRandomize");
 FacadeDataSet ServerList(CallContext& context);
 
-// None or one row; the patient must exist (kPatientNotFoundCode).
+// None or one row; the caller needs read access to a journal type offering prescriptions or aid
+// provisions (RequireModuleAccess) and the patient must exist (kPatientNotFoundCode).
 FacadeDataSet PatientSettings(CallContext& context, int patientId);
-// One New or Modified row (388 otherwise) of an existing patient: the patient's settings,
+// One New or Modified row (388 otherwise) of an existing patient, by a caller with write access
+// to a journal type offering prescriptions: the patient's settings,
 // replacing those stored. A PharmacyID of 0 or less is stored as none; another must be an
 // address of the register (FacadeProtocolError).
 void SavePatientSettings(CallContext& context, const DataSet& settings);

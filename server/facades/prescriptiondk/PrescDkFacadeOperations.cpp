@@ -104,8 +104,8 @@ void RegisterPrescDkFacade(Dispatcher& dispatcher)
     dispatcher.Register(SignDataRow, FacadeCaller::UnitData, [](CallContext& context, int dataRowId, int version) {
         EngineOf(context, dataRowId).SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(GetPatientInfo, FacadeCaller::AnyUser, PrescDkSettings::PatientInfo);
-    dispatcher.Register(SavePatientInfo, FacadeCaller::AnyUser, [](CallContext& context, const FacadeDataSet& info) {
+    dispatcher.Register(GetPatientInfo, FacadeCaller::UnitData, PrescDkSettings::PatientInfo);
+    dispatcher.Register(SavePatientInfo, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& info) {
         PrescDkSettings::SavePatientInfo(context, *info);
     });
     dispatcher.Register(GetPrescriptionSettings, FacadeCaller::AnyUser, PrescDkSettings::Prescribers);

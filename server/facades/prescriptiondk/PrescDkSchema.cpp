@@ -1,6 +1,9 @@
 #include "PrescDkSchema.h"
 
+#include "Database.h"
+#include "PrescDkFacade.h"
 #include "PrescDkRows.h"
+#include "SqlQuery.h"
 
 namespace qor {
 
@@ -31,6 +34,16 @@ const QStringList kTables = {
                    "PRIMARY KEY (user_id, unit_id))"),
 };
 
+// Forms made before kept 35 characters; SQLite keeps any length already.
+void WidenPrescribersComment(Database& database)
+{
+    if (database.Kind() != DatabaseKind::PostgreSQL)
+        return;
+    SqlQuery(database, QStringLiteral("ALTER TABLE prescdk_forms ALTER COLUMN m_prescriberscomment TYPE VARCHAR(%1)")
+                           .arg(PrescDkFacade::kPrescribersCommentSize))
+        .Exec();
+}
+
 } // namespace
 
 QList<Migration> PrescriptionDkMigrations()
@@ -39,7 +52,11 @@ QList<Migration> PrescriptionDkMigrations()
            QList<Migration>{{QString(kPrescriptionDkSchemaArea), 1,
                              QStringLiteral("Danish form drugs and packages, patient information, prescribers"),
                              kTables,
-                             {}}};
+                             {}},
+                            {QString(kPrescriptionDkSchemaArea), 2,
+                             QStringLiteral("a form's prescriber's comment holds the patient's standing note"),
+                             {},
+                             WidenPrescribersComment}};
 }
 
 } // namespace qor

@@ -39,6 +39,7 @@ QVariant PharmacyOf(Database& database, const QVariant& addressId)
 
 FacadeDataSet PatientInfo(CallContext& context, int patientId)
 {
+    RequireModuleAccess(context, {kPrescriptionDkModuleID}, JournalAccess::Read);
     RequirePatient(context.Db(), patientId);
     SqlQuery query(context.Db(), QStringLiteral("SELECT patient_id AS PatientID, information AS Information, "
                                                 "address_id AS AddressID FROM prescdk_patient_info "
@@ -49,6 +50,7 @@ FacadeDataSet PatientInfo(CallContext& context, int patientId)
 
 void SavePatientInfo(CallContext& context, const DataSet& info)
 {
+    RequireModuleAccess(context, {kPrescriptionDkModuleID}, JournalAccess::Write);
     const QList<FieldDef> layout = PatientInfoFields();
     const PrescriptionRows::DeltaRowValues row = PrescriptionRows::TheOnlyRow(info, layout, kPatientInfoRowsCode);
     if (row.status == RowStatus::Deleted)

@@ -11,9 +11,11 @@ class DataSet;
 // addresses.
 namespace PrescDkSettings {
 
-// None or one row; the patient must exist (kPatientNotFoundCode).
+// None or one row; the caller needs read access to a journal type offering the module
+// (RequireModuleAccess) and the patient must exist (kPatientNotFoundCode).
 FacadeDataSet PatientInfo(CallContext& context, int patientId);
-// One New or Modified row (514 otherwise) of an existing patient, replacing the stored one. An
+// One New or Modified row (514 otherwise) of an existing patient, by a caller with write access
+// to a journal type offering the module, replacing the stored one. An
 // AddressID of 0 or less is stored as none; another must be an address of the register
 // (FacadeProtocolError).
 void SavePatientInfo(CallContext& context, const DataSet& info);

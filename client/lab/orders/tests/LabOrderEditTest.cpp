@@ -7,12 +7,14 @@
 #include "ZVAddressListFrame.h"
 #include "LabCasebookTest.h"
 #include "LabOrderEdit.h"
+#include "LabSettings.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PreViewSlide.h"
 #include "SqlQuery.h"
 #include "ZVHyperLinkLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,6 +29,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +312,30 @@ TEST_P(LabOrderEditTest, TheInfoPanelShowsTheRestingAnalysisOrGroupWhileItsSlide
     EXPECT_TRUE(ControlOf<TZVPreViewSlide>(*frame, "PreViewSlideList")->isAncestorOf(&info));
 }
 
+TEST_P(LabOrderEditTest, TheGroupsTreeStartsCollapsedOrExpandedAsSetWithTheFirstGroupSelected)
+{
+    Exec(QStringLiteral("INSERT INTO lab_groups (cat_id, group_id, name, description, active, order_group, result_group) "
+                        "VALUES (%1, 1, 'Diabetes', '', TRUE, TRUE, FALSE), (%1, 2, 'Lipids', '', TRUE, TRUE, FALSE)")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_group_members (cat_id, group_id, sort_no, analysis) VALUES "
+                        "(%1, 1, 1, 'P-Glukos'), (%1, 2, 1, 'P-Glukos')")
+             .arg(m_kemi));
+    TZVLabSettings settings(LabSettingsRoot(*m_session.Settings()));
+    for (const bool collapsed : {true, false}) {
+        SCOPED_TRACE(collapsed ? "collapsed" : "expanded");
+        settings.SetGroupsCollapsed(collapsed);
+        auto frame = Open(TViewState::vsNew);
+        auto* groups = ControlOf<QTreeWidget>(*frame, "twAnaGroups");
+        ASSERT_EQ(groups->topLevelItemCount(), 2);
+        for (int index = 0; index < 2; ++index)
+            EXPECT_EQ(groups->topLevelItem(index)->isExpanded(), !collapsed) << index;
+        EXPECT_EQ(groups->currentItem(), groups->topLevelItem(0));
+        groups->topLevelItem(1)->setExpanded(collapsed);
+        EXPECT_EQ(groups->currentItem(), groups->topLevelItem(1)) << "expanding or collapsing selects the node";
+        EXPECT_FALSE(groups->expandsOnDoubleClick()) << "a double-click on a label adds without expanding";
+    }
+}
+
 TEST_P(LabOrderEditTest, CopyToReceiversAreTypedAndOnlyNamedOnesStored)
 {
     auto frame = Open(TViewState::vsNew);
@@ -416,6 +443,88 @@ TEST_P(LabOrderEditTest, DownAppendsMedicationRowsAndReceiversDeleteRemovesARece
     Press(*groups, Qt::Key_Return);
     ASSERT_EQ(frame->Lines().size(), 1);
     EXPECT_EQ(frame->Lines()[0].analysis, QStringLiteral("P-Glukos"));
+}
+
+TEST_P(LabOrderEditTest, ReturnInTheFindOrTheListAddsAndDeleteRemovesTheFocusedLine)
+{
+    auto frame = Open(TViewState::vsNew);
+    auto* find = ControlOf<QLineEdit>(*frame, "edtFind");
+    auto* analyses = ControlOf<QTableWidget>(*frame, "dbgAnalysis");
+    Press(*find, Qt::Key_Return);
+    Press(*analyses, Qt::Key_Return);
+    ASSERT_EQ(frame->Lines().size(), 2);
+    EXPECT_EQ(frame->Lines()[1].analysis, QStringLiteral("P-Glukos"));
+
+    find->setText(QStringLiteral("nothing like it"));
+    Press(*find, Qt::Key_Return);
+    EXPECT_EQ(frame->Lines().size(), 2) << "an empty list adds nothing";
+
+    auto* lines = ControlOf<QTableWidget>(*frame, "cxTlOrderItem");
+    Press(*lines, Qt::Key_Delete);
+    Press(*lines, Qt::Key_Delete);
+    EXPECT_TRUE(frame->Lines().isEmpty());
+    EXPECT_DOUBLE_EQ(frame->CostTotal(), 0);
+    EXPECT_FALSE(ControlOf<QToolButton>(*frame, "btnRemoveAna")->isEnabled());
+}
+
+TEST_P(LabOrderEditTest, TheAdditionalInfoPageShowsWhileAnAddedLineNeedsItAndStaysAfterDelete)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* find = ControlOf<QLineEdit>(*frame, "edtFind");
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
+    const int addInfoPage = pages->indexOf(ControlOf<QTableWidget>(*frame, "StrGrAddInfo")->parentWidget());
+    const auto add = [&](const char* text) {
+        find->setText(QString::fromLatin1(text));
+        Click(*frame, "btnAddAna");
+    };
+    add("Glukos");
+    add("Kreatinin");
+    ASSERT_EQ(frame->Lines().size(), 2);
+    EXPECT_TRUE(pages->isTabVisible(addInfoPage));
+    EXPECT_FALSE(pages->tabIcon(addInfoPage).isNull()) << "the page carries the marker";
+
+    ControlOf<QTableWidget>(*frame, "cxTlOrderItem")->setCurrentCell(0, 1);
+    Click(*frame, "btnRemoveAna");
+    ASSERT_EQ(frame->Lines().size(), 1);
+    EXPECT_FALSE(pages->isTabVisible(addInfoPage)) << "no line needs information any more";
+
+    add("Glukos");
+    ASSERT_EQ(frame->AddInfo().Count(), 1);
+    ControlOf<QTableWidget>(*frame, "StrGrAddInfo")->setCurrentCell(0, 0);
+    Click(*frame, "btnDeleteAddInfo");
+    EXPECT_EQ(frame->AddInfo().Count(), 0);
+    EXPECT_TRUE(pages->isTabVisible(addInfoPage)) << "Delete leaves the page";
+    EXPECT_TRUE(pages->tabIcon(addInfoPage).isNull());
+}
+
+TEST_P(LabOrderEditTest, TheWheelClearsTheListsSelectionAndTheSelectedPageFocusesItsLines)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    auto* analyses = ControlOf<QTableWidget>(*frame, "dbgAnalysis");
+    analyses->selectAll();
+    ASSERT_EQ(analyses->selectionModel()->selectedRows().size(), 2);
+    QWheelEvent wheel(QPointF(5, 5), analyses->viewport()->mapToGlobal(QPointF(5, 5)), {}, {0, -120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(analyses->viewport(), &wheel);
+    EXPECT_TRUE(analyses->selectionModel()->selectedRows().isEmpty());
+
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
+    auto* lines = ControlOf<QTableWidget>(*frame, "cxTlOrderItem");
+    pages->setCurrentIndex(1);
+    pages->setCurrentIndex(0);
+    EXPECT_EQ(QApplication::focusWidget(), lines) << "the selected analyses take the focus";
+    Click(*frame, "btnAddAna");
+    lines->setFocus();
+    Click(*frame, "btnRemoveAna");
+    EXPECT_EQ(QApplication::focusWidget(), frame.get()) << "without lines the frame keeps the focus";
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)

@@ -583,14 +583,21 @@ TEST_P(PrescriptionDkEditTest, ANewFormStartsWithThePatientsNoteAndPharmacy)
     FacadeDataSet info = FacadeProxy::Call(Anna(), dk::GetPatientInfo, m_party.Patient().ID());
     info->Append();
     info->FieldByName(kPatientID).SetAsInteger(m_party.Patient().ID());
-    info->FieldByName(kInformation).SetAsString(QStringLiteral("Deliver at home"));
+    const QString note = QStringLiteral("Deliver at home, ring twice, leave at the backdoor");
+    ASSERT_EQ(note.size(), dk::kInformationSize);
+    info->FieldByName(kInformation).SetAsString(note);
     info->FieldByName(kAddressID).SetAsInteger(pharmacy);
     info->Post();
     FacadeProxy::Call(Anna(), dk::SavePatientInfo, *info);
 
     auto frame = Open(TViewState::vsNew);
-    EXPECT_EQ(frame->findChild<QLineEdit*>(QStringLiteral("EditInfo"))->text(), "Deliver at home");
+    EXPECT_EQ(frame->findChild<QLineEdit*>(QStringLiteral("EditInfo"))->text(), note) << "the whole note";
     EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblPharmacy"))->text(), "Apoteket Nord");
+    SelectOutput(*frame, dkNone);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT m_prescriberscomment FROM prescdk_forms")).ExecScalar().toString(),
+              note);
 }
 
 TEST_P(PrescriptionDkEditTest, TheInteractionPageKnowsTheFormsDrugs)

@@ -5,12 +5,14 @@
 #include "OpenModuleCommand.h"
 #include "PrescCasebookTest.h"
 #include "PrescFacade.h"
+#include "PreViewSlide.h"
 #include "PrescSearch.h"
 #include "PrescSettings.h"
 #include "RegItem.h"
 #include "Presc_Edit.h"
 #include "ScriptedDialogs.h"
 #include "ZVBusDispatcher.h"
+#include "ZVCustomSettings.h"
 #include "SqlQuery.h"
 #include "frmNotatInfo.h"
 
@@ -305,6 +307,53 @@ TEST_P(PrescEditTest, ANewCommandRenewsIntoTheOpenEditor)
     EXPECT_EQ(editor->Line(0).SourceDataRowID(), id);
     EXPECT_TRUE(m_client.module.RenewList().isEmpty());
     EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(PrescEditTest, AfterARenewalTheRegisterSearchPrescribesTheFocusedResult)
+{
+    m_client.module.RenewList() = {SavedRow(QStringLiteral("Ibufen"))};
+    std::unique_ptr<TfrmPrescEdit> editor = Open(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("Renew"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->LineCount(), 1);
+    auto* registerSearch = test::Control<QPushButton>(*editor, "btnSearch");
+    auto* prescribe = test::Control<QPushButton>(*editor, "btnPrescribe");
+    EXPECT_TRUE(registerSearch->isEnabled());
+    EXPECT_FALSE(prescribe->isEnabled()) << "the renewed line is shown";
+
+    registerSearch->click();
+    ASSERT_TRUE(editor->SearchShown());
+    EXPECT_FALSE(registerSearch->isEnabled());
+    EXPECT_FALSE(prescribe->isEnabled()) << "no result yet";
+    auto* registers = test::Control<QComboBox>(*editor, "cbRegister");
+    registers->setCurrentIndex(registers->findData(m_register));
+    test::Control<QLineEdit>(*editor, "SearchText")->setText(QStringLiteral("paramol"));
+    test::Control<TZVPrescSearch>(*editor, "frmPrescSearch")->Search();
+    ASSERT_TRUE(prescribe->isEnabled());
+    prescribe->click();
+    EXPECT_EQ(editor->LineCount(), 2);
+    EXPECT_FALSE(prescribe->isEnabled()) << "the new line is shown";
+}
+
+TEST_P(PrescEditTest, TheSearchSummarySlidesKeepTheirStateInTheLocalSettings)
+{
+    std::unique_ptr<TfrmPrescEdit> first = OpenNew();
+    ASSERT_NE(first, nullptr);
+    const auto slide = [](const TfrmPrescEdit& editor, const char* name) {
+        return test::Control<TZVPreViewSlide>(editor, name);
+    };
+    EXPECT_TRUE(slide(*first, "PreViewSlide")->IsMiniMized());
+    TRegItem local(QStringLiteral("local"));
+    first->SaveLocalSettings(local);
+    EXPECT_EQ(TZVCustomSettings(&local).ReadString(QStringLiteral("SearchPreview"), QString()), QStringLiteral("-1"));
+    slide(*first, "PreViewSlide")->Button()->SetMiniMized(false);
+    first->SaveLocalSettings(local);
+    EXPECT_EQ(TZVCustomSettings(&local).ReadString(QStringLiteral("SearchPreview"), QString()), QStringLiteral("0"));
+
+    std::unique_ptr<TfrmPrescEdit> next = OpenNew();
+    ASSERT_NE(next, nullptr);
+    next->LoadLocalSettings(local);
+    EXPECT_FALSE(slide(*next, "PreViewSlide")->IsMiniMized());
+    EXPECT_FALSE(slide(*next, "PreViewSlideTemplate")->IsMiniMized()) << "both slides follow the one state";
 }
 
 TEST_P(PrescEditTest, ATemplateMissingFromTheRegisterBecomesAFreeLineOnlyWhenTheUserSaysSo)

@@ -1,15 +1,23 @@
+#include "ClassAdminFacadeOperations.h"
+#include "ClassAdminSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FormCancelDrug.h"
+#include "FormPrComm.h"
 #include "HelpService.h"
 #include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
+#include "PdfText.h"
+#include "Presc_Mini.h"
+#include "Presc_OverView.h"
 #include "PrescCasebookTest.h"
 #include "PrescFacade.h"
 #include "PrescOverviewRules.h"
+#include "PrescPrint.h"
 #include "PrescSettings.h"
-#include "Presc_Mini.h"
-#include "Presc_OverView.h"
+#include "RecordingPrinting.h"
+#include "ReportDemoData.h"
+#include "ReportFacadeOperations.h"
 #include "ScriptedDialogs.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
@@ -18,6 +26,7 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -228,6 +237,53 @@ TEST_P(PrescOverViewTest, DiscontinuingAsksForTheCommentInTheInternationalDialog
     EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("Discontinue comment: stopped"));
 }
 
+// The overview with the demo database's printouts.
+class PrescOverViewPrintTest : public PrescOverViewTest {
+protected:
+    QList<Migration> Migrations() const override { return PrescOverViewTest::Migrations() + ClassAdminMigrations(); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        PrescOverViewTest::RegisterFacades(dispatcher);
+        RegisterReportFacade(dispatcher);
+        RegisterClassAdminFacade(dispatcher);
+    }
+    void SetUp() override
+    {
+        PrescOverViewTest::SetUp();
+        if (IsSkipped())
+            return;
+        AddReportDemoData(Db());
+    }
+};
+
+TEST_P(PrescOverViewPrintTest, TheCurrentListPrintsUnderThePrintoutComment)
+{
+    Save(QStringLiteral("Paramol"));
+    Save(QStringLiteral("Ibufen"), QDate::currentDate().addDays(-3));
+    std::unique_ptr<TfrmPrescOverView> overview = Open();
+    ASSERT_NE(overview, nullptr);
+    auto* printouts = overview->findChild<QComboBox*>(QStringLiteral("cbPrintouts"));
+    ASSERT_NE(printouts, nullptr);
+    printouts->setCurrentIndex(printouts->findData(kPrescCurrentReport));
+    RecordingPrinting printing;
+    int helpContext = 0;
+    QString caption;
+    OnNextModal<TZVFormPrComm>([&](TZVFormPrComm& dialog) {
+        helpContext = HelpContextOf(&dialog);
+        caption = dialog.windowTitle();
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("memComment"))->setPlainText(QStringLiteral("Bring this list"));
+        dialog.accept();
+    });
+    overview->Print();
+    EXPECT_EQ(caption, QStringLiteral("Printout comment"));
+    EXPECT_EQ(helpContext, 16010);
+    ASSERT_EQ(printing.printer.printed.size(), 1u);
+    const QString pdf = PdfText(printing.printer.printed.front());
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Bringthislist"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Paramol")));
+    EXPECT_FALSE(pdf.contains(QStringLiteral("Ibufen"))) << "the current list leaves the ended out";
+}
+
 TEST_P(PrescOverViewTest, SavedSettingsShowTheAmountAndReimbursementColumnsAtOnce)
 {
     Save(QStringLiteral("Paramol"));
@@ -243,6 +299,7 @@ TEST_P(PrescOverViewTest, SavedSettingsShowTheAmountAndReimbursementColumnsAtOnc
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescOverViewTest, ::testing::Values(TestBackend::SQLite), BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PrescOverViewPrintTest, ::testing::Values(TestBackend::SQLite), BackendParamName);
 
 } // namespace
 } // namespace qor::test

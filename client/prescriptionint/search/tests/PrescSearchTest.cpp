@@ -3,6 +3,7 @@
 #include "PrescFacade.h"
 #include "PrescIntWorld.h"
 #include "PrescSearch.h"
+#include "PreViewSlide.h"
 #include "PrescSettings.h"
 #include "SqlQuery.h"
 
@@ -122,10 +123,44 @@ TEST_P(PrescSearchTest, ARegisterIsSearchedByNameOrAtcAndTheChosenItemGoesToTheE
     EXPECT_EQ(chosen, QList<int>{search.FocusedRegisterItem()});
 
     auto* timer = search.findChild<QTimer*>(QStringLiteral("TimerNodeChange"));
-    EXPECT_TRUE(timer->isActive()) << "the focus change starts the summary";
+    auto* slide = search.findChild<TZVPreViewSlide*>(QStringLiteral("PreViewSlide"));
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(slide->IsMiniMized()) << "the summary starts minimised";
+    EXPECT_FALSE(timer->isActive()) << "no summary for a minimised slide";
+    slide->Button()->SetMiniMized(false);
+    EXPECT_TRUE(timer->isActive()) << "opening the slide starts the summary";
     timer->start(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(search.findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"))->toPlainText().contains(QStringLiteral("N02BE01")));
+}
+
+TEST_P(PrescSearchTest, TheEditorsButtonsFollowThePanelAndItsFocusedRow)
+{
+    TZVPrescSearch search({kEmbeddedServerName, m_anna}, m_annaUserId);
+    search.FillRegisters();
+    QPushButton registerSearch;
+    QPushButton prescribe;
+    search.SetButtons(&registerSearch, &prescribe);
+    search.SetShown(true);
+    EXPECT_FALSE(registerSearch.isEnabled());
+    EXPECT_FALSE(prescribe.isEnabled()) << "no result focused";
+
+    auto* registers = search.findChild<QComboBox*>(QStringLiteral("cbRegister"));
+    registers->setCurrentIndex(registers->findData(m_register));
+    search.findChild<QLineEdit*>(QStringLiteral("SearchText"))->setText(QStringLiteral("par"));
+    search.Search();
+    EXPECT_TRUE(prescribe.isEnabled()) << "a result is focused";
+    search.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    EXPECT_FALSE(prescribe.isEnabled()) << "no template focused";
+    search.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(0);
+    EXPECT_TRUE(prescribe.isEnabled());
+
+    search.SetShown(false);
+    EXPECT_TRUE(registerSearch.isEnabled());
+    EXPECT_FALSE(prescribe.isEnabled());
+    search.findChild<QTreeWidget*>(QStringLiteral("cxTreeList"))->setCurrentItem(nullptr);
+    search.SetShown(true);
+    EXPECT_FALSE(prescribe.isEnabled()) << "shown again without a focused result";
 }
 
 TEST_P(PrescSearchTest, AtcButtonPutsThePickedCodeInTheTextWithoutSearching)

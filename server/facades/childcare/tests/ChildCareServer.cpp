@@ -49,10 +49,7 @@ void ChildCareWorld::SetUp()
 
 void ChildCareWorld::OfferChildDevelopment(int journalTypeId)
 {
-    SqlQuery(Db(), QStringLiteral("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, :module)"))
-        .Bind(QStringLiteral("type"), journalTypeId)
-        .Bind(QStringLiteral("module"), ChildDevelopmentFacade::kChildDevelopModuleID)
-        .Exec();
+    OfferModule(Db(), journalTypeId, ChildDevelopmentFacade::kChildDevelopModuleID);
 }
 
 int ChildCareWorld::AddPatient(const QString& name, const QDate& birthDate, const QString& sex)

@@ -1,5 +1,6 @@
 #include "PrescriptionWorld.h"
 
+#include "AidProvFacade.h"
 #include "DataSetField.h"
 #include "EditPatientFacadeOperations.h"
 #include "FacadeError.h"
@@ -25,9 +26,10 @@ using test::CallError;
 
 class PrescriptionSettingsTest : public test::PrescriptionWorld {
 protected:
-    void SaveSettings(int patientId, const QString& location, const QVariant& pharmacy)
+    void SaveSettings(int patientId, const QString& location, const QVariant& pharmacy, const FacadeSession* by = nullptr)
     {
-        FacadeDataSet settings = FacadeProxy::Call(Anna(), presc::GetPatientSettings, patientId);
+        const FacadeSession session = by ? *by : Anna();
+        FacadeDataSet settings = FacadeProxy::Call(session, presc::GetPatientSettings, patientId);
         if (settings->IsEmpty())
             settings->Append();
         else
@@ -38,7 +40,13 @@ protected:
         settings->FieldByName(kPharmacyID).SetValue(pharmacy);
         settings->FieldByName(kLanguage).SetAsString(QStringLiteral("sv"));
         settings->Post();
-        FacadeProxy::Call(Anna(), presc::SavePatientSettings, *settings);
+        FacadeProxy::Call(session, presc::SavePatientSettings, *settings);
+    }
+
+    void OfferOnly(int moduleId)
+    {
+        SqlQuery(Db(), QStringLiteral("DELETE FROM journal_type_modules")).Exec();
+        OfferModule(Db(), m_primary, moduleId);
     }
 
     int LoginFailures()
@@ -91,6 +99,24 @@ TEST_P(PrescriptionSettingsTest, PatientSettingsAreRefusedForWrongRows)
     EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), presc::SavePatientSettings, *two); }).ErrorCode(),
               kFacadeErrorBase + presc::kPatientSettingsRowsCode);
     EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_karl)->IsEmpty());
+}
+
+TEST_P(PrescriptionSettingsTest, PatientSettingsNeedAccessToACasebookOfferingPrescriptions)
+{
+    SaveSettings(m_marta, QStringLiteral("Ward 3"), 0);
+    const FacadeSession bo = Bo();
+    EXPECT_EQ(FacadeProxy::Call(bo, presc::GetPatientSettings, m_marta)->RecordCount(), 1) << "Söderby reads the casebook";
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveSettings(m_marta, QStringLiteral("Bo's"), 0, &bo); }), kNoWriteAccessCode);
+
+    OfferOnly(AidProvFacade::kAidProvisionModuleID);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_marta)->RecordCount(), 1)
+        << "the aid provisions read the settings";
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveSettings(m_marta, QStringLiteral("Ward 4"), 0); }), kNoWriteAccessCode);
+
+    SqlQuery(Db(), QStringLiteral("DELETE FROM journal_type_modules")).Exec();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_marta); }),
+              kNoReadAccessCode)
+        << "no casebook of Norrby offers them";
 }
 
 TEST_P(PrescriptionSettingsTest, PrescriberSettingsAreReadByMembersOfTheUnit)

@@ -10,9 +10,11 @@
 #include "DataRowLayout.h"
 #include "DataSetField.h"
 #include "DataSetValue.h"
+#include "FrameSetSchema.h"
 #include "PrescriptionRows.h"
 #include "PatientSchema.h"
 #include "PrescSVFacadeOperations.h"
+#include "PrescSVFacade.h"
 #include "PrescriptionSchema.h"
 #include "ReportSchema.h"
 #include "SqlQuery.h"
@@ -27,8 +29,8 @@ namespace presc = PrescSVFacade;
 
 QList<Migration> PrescriptionServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + WarningTables();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+           OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + WarningTables();
 }
 
 void PrescriptionServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -42,6 +44,7 @@ void PrescriptionWorld::SetUp()
     CasebookWorld::SetUp();
     if (IsSkipped())
         return;
+    OfferModule(Db(), m_primary, PrescSVFacade::kPrescriptionModuleID);
     m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
     m_karl = AddTestPatient(Db(), {.name = QStringLiteral("Ek, Karl")});
 }

@@ -174,6 +174,29 @@ TEST_P(PrescDkTest, PatientInformationIsOneCheckedRowPerPatient)
               QStringLiteral("Ring før levering"));
 }
 
+TEST_P(PrescDkTest, PatientInformationNeedsACasebookOfferingTheModule)
+{
+    const auto save = [&](const FacadeSession& session, const QString& information) {
+        FacadeDataSet info = FacadeProxy::Call(session, dk::GetPatientInfo, m_soren);
+        info->Append();
+        info->FieldByName(kPatientID).SetAsInteger(m_soren);
+        info->FieldByName(kInformation).SetAsString(information);
+        info->Post();
+        FacadeProxy::Call(session, dk::SavePatientInfo, *info);
+    };
+    save(Anna(), QStringLiteral("Ønsker billigste"));
+    EXPECT_EQ(FacadeProxy::Call(Bo(), dk::GetPatientInfo, m_soren)->FieldByName(kInformation).AsString(),
+              QStringLiteral("Ønsker billigste"))
+        << "Söderby reads the casebook";
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { save(Bo(), QStringLiteral("Bo's")); }), kNoWriteAccessCode);
+
+    SqlQuery(Db(), QStringLiteral("DELETE FROM journal_type_modules")).Exec();
+    OfferModule(Db(), m_primary, PrescSVFacade::kPrescriptionModuleID);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), dk::GetPatientInfo, m_soren); }), kNoReadAccessCode)
+        << "Norrby's casebooks offer the Swedish edition only";
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { save(Anna(), QStringLiteral("x")); }), kNoReadAccessCode);
+}
+
 TEST_P(PrescDkTest, PrescribersAreReadForOneUserOrTheWholeUnit)
 {
     for (const int user : {m_annaUserId, m_boUserId})

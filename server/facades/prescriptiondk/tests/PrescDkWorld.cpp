@@ -5,6 +5,7 @@
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "DataSetField.h"
+#include "FrameSetSchema.h"
 #include "PatientSchema.h"
 #include "PrescDkFacadeOperations.h"
 #include "PrescDkSchema.h"
@@ -23,8 +24,9 @@ using namespace PrescDkFacade::Fields;
 
 QList<Migration> PrescDkServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescriptionDkMigrations() + WarningTables();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+           OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() +
+           PrescriptionDkMigrations() + WarningTables();
 }
 
 void PrescDkServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -39,6 +41,7 @@ void PrescDkWorld::SetUp()
     CasebookWorld::SetUp();
     if (IsSkipped())
         return;
+    OfferModule(Db(), m_primary, dk::kPrescriptionDkModuleID);
     m_soren = AddTestPatient(Db(), {.name = QStringLiteral("Kjærgaard, Søren")});
     m_mette = AddTestPatient(Db(), {.name = QStringLiteral("Kjærgaard, Mette")});
 }
