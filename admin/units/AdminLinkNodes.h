@@ -23,6 +23,7 @@ struct TAdminLinkKind {
     QList<TResultColumn> columns;
     int image = 0;
     QString addCommand;     // "Add unit"
+    int addImage = -1;      // of the add command, none below 0
     QString removeQuestion; // "Do you want to remove unit %1 ?"
     // The rows' menu command that removes a row's link after the question; none when empty.
     QString removeCommand;
