@@ -86,7 +86,7 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
 
         QTemporaryDir folder;
         const QString file = folder.filePath("register.xml");
-        dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        dialogs.AnswerFiles({file});
         node->ActionExport()->trigger();
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -204,7 +204,7 @@ TEST(RegisterViewNodesTest, APictureRegisterNodeHostsItsViewAndExportsTheEntries
 
         QTemporaryDir folder;
         const QString file = folder.filePath("pictures.xml");
-        dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        dialogs.AnswerFiles({file});
         node.ActionExport()->trigger();
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));

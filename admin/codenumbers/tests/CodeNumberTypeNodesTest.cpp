@@ -91,7 +91,7 @@ TEST_F(CodeNumberTypeNodesTest, ARowsExportWritesItsTypeAndAFailedImportIsShown)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("types.xml"));
     test::ScriptedDialogs dialogs;
-    dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    dialogs.AnswerFiles({file});
     QMenu& rows = *node.ResultItemsContextMenu;
     SetMenuTag(rows, {&node, {row}});
     rows.actions().at(0)->trigger();
