@@ -4,6 +4,7 @@
 #include "ConsoleScreen.h"
 #include "AdminViewControl.h"
 #include "ComputerModule.h"
+#include "ComputerRootModule.h"
 #include "LogRootItems.h"
 #include "ScriptedDialogs.h"
 #include "ServerSettings.h"
@@ -203,15 +204,15 @@ TEST(ServerNodesTest, TheConsoleShowsEveryNodeWithAPicture)
 }
 
 // The node at the path below the server, each step expanded; "*" takes the first child.
-TScopeItem* NodeAt(test::TAdminServerWorld& world, TScopeItem& server, const QStringList& path)
+TScopeItem* NodeAt(test::TAdminServerWorld& world, TZVScopeItem& server, const QStringList& path)
 {
-    TScopeItem* node = &server;
+    TZVScopeItem* node = &server;
     for (const QString& step : path) {
         world.Snapin().Expand(*node);
         if (step == QLatin1String("*"))
-            node = node->ScopeItems().Count() > 0 ? &node->ScopeItems().At(0) : nullptr;
+            node = node->ScopeItems().Count() > 0 ? dynamic_cast<TZVScopeItem*>(&node->ScopeItems().At(0)) : nullptr;
         else
-            node = node->FindChild(step);
+            node = dynamic_cast<TZVScopeItem*>(node->FindChild(step));
         if (!node)
             return nullptr;
     }

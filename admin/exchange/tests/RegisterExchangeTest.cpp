@@ -170,7 +170,7 @@ TEST_F(RegisterExchangeTest, AnExportedModuleArrivesOnAnotherServerAndASecondImp
     EXPECT_TRUE(Import(imHidden, file));
     EXPECT_EQ(ModuleIds(QStringLiteral("Dental chart")), QList<int>{id});
     EXPECT_EQ(Stored(QStringLiteral("Dental chart")), arrived);
-    EXPECT_EQ(m_dialogs.Calls().size(), 2u) << "only the export's file choice and its end";
+    EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "only the export's file choice";
 }
 
 TEST_F(RegisterExchangeTest, AnExistingFileIsAppendedToOrOverwrittenAsTheSaveDialogDecides)
