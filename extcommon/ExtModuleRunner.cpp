@@ -206,10 +206,10 @@ void TExtModuleRunner::ExecuteProgram(std::unique_ptr<Run> run)
     TextOf(Child(Child(run->Root(), "EXECUTE"), "SHOWCMD")).trimmed().toInt(&showOk);
     if (!showOk)
         throw std::runtime_error("The module's SHOWCMD is not a whole number.");
-    if (!IsUrl(program) && !IsDocument(program) && !IsAllowedModuleProgram(program))
-        throw std::runtime_error(QStringLiteral("The program \"%1\" is not one this workstation lets external modules "
-                                                "start (HKEY_LOCAL_MACHINE%2).")
-                                     .arg(program, QString::fromLatin1(kAllowedModuleProgramsKey))
+    if (!IsUrl(program) && !IsDocument(program) && !IsAllowedModuleProgram(program, run->link->AllowedPrograms()))
+        throw std::runtime_error(QStringLiteral("The program \"%1\" is not among the allowed programs of the server "
+                                                "(the console's \"Allowed programs\").")
+                                     .arg(program)
                                      .toStdString());
     if (TextOf(Child(run->Root(), "FINALIZE")).isEmpty()) {
         m_opener(program, arguments);

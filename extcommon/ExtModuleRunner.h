@@ -38,7 +38,7 @@ public:
     // Each block's calls are copied here when set.
     void SetInspection(QTreeWidget* tree) { m_inspection = tree; }
     // Where a module's programs and documents are opened; the desktop by default. A program is
-    // opened only when the machine allows it (ModulePrograms.h), with the module's parameters
+    // opened only when the server lists it among its allowed programs, with the module's parameters
     // as its arguments, each filled in on its own.
     void SetOpener(std::function<void(const QString& target, const QStringList& arguments)> opener)
     {

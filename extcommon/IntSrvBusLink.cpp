@@ -39,6 +39,11 @@ bool TIntSrvBusLink::QorConnected()
     return Call(QStringLiteral("QorConnected"), {}).toBool();
 }
 
+QStringList TIntSrvBusLink::AllowedPrograms()
+{
+    return Call(QStringLiteral("AllowedPrograms"), {}).toStringList();
+}
+
 FacadeDataSet TIntSrvBusLink::ExecuteQuery(const QUuid& queryId, const QString& queryName, const QString& paramList)
 {
     const auto release = qScopeGuard([this] {

@@ -14,6 +14,7 @@ public:
     QString Parse(const QString& templateText) override;
     int Execute(const QString& command) override;
     bool QorConnected() override;
+    QStringList AllowedPrograms() override;
     // A report plug-in object is made for the query and released after it.
     FacadeDataSet ExecuteQuery(const QUuid& queryId, const QString& queryName, const QString& paramList) override;
 

@@ -3,6 +3,7 @@
 #include "FacadeOp.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 namespace qor {
@@ -19,6 +20,8 @@ public:
     // The rows of the report query, through a report plug-in object of its own; none when the
     // client's state names no server.
     virtual FacadeDataSet ExecuteQuery(const QUuid& queryId, const QString& queryName, const QString& paramList) = 0;
+    // The programs the client's server lets external modules start, each an absolute path.
+    virtual QStringList AllowedPrograms() = 0;
 };
 
 } // namespace qor

@@ -1,7 +1,5 @@
 #include "ModulePrograms.h"
 
-#include "Registry.h"
-
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -18,17 +16,15 @@ QString ProgramFile(const QString& program)
 
 } // namespace
 
-bool IsAllowedModuleProgram(const QString& program)
+bool IsAllowedModuleProgram(const QString& program, const QStringList& allowed)
 {
     const QString name = program.trimmed();
     if (name.isEmpty())
         return false;
     const QString file = ProgramFile(name);
-    const Registry machine(RegistryRoot::LocalMachine);
-    const QString key = QString::fromLatin1(kAllowedModuleProgramsKey);
-    for (const QString& valueName : machine.GetValueNames(key)) {
-        const QString allowed = machine.ReadString(key, valueName).value_or(QString()).trimmed();
-        if (!allowed.isEmpty() && (allowed == name || (!file.isEmpty() && ProgramFile(allowed) == file)))
+    for (const QString& entry : allowed) {
+        const QString listed = entry.trimmed();
+        if (!listed.isEmpty() && (listed == name || (!file.isEmpty() && ProgramFile(listed) == file)))
             return true;
     }
     return false;

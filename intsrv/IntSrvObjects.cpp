@@ -171,6 +171,11 @@ bool TQorServer::QorLoggedIn()
     return Form().IsQorLoggedIn();
 }
 
+QStringList TQorServer::AllowedPrograms()
+{
+    return Guarded<QStringList>([this] { return Form().AllowedPrograms(); });
+}
+
 // --- QorReportPlugin ---
 
 namespace {

@@ -81,6 +81,8 @@ public slots:
     bool QorBusyState();
     bool QorConnected();
     bool QorLoggedIn();
+    // The programs external modules may start, read from the client's server.
+    QStringList AllowedPrograms();
 };
 
 // The event objects: a program connects one sink (itself) and then receives the events as

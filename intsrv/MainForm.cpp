@@ -1,9 +1,13 @@
 #include "MainForm.h"
 
 #include "DataPars.h"
+#include "DialogService.h"
+#include "FacadeProxy.h"
+#include "FacadeSession.h"
 #include "FunctionPars.h"
 #include "IntegrationBus.h"
 #include "ModuleLaunch.h"
+#include "WebBrowserFacade.h"
 
 #include <QDBusServiceWatcher>
 #include <QDateTime>
@@ -94,10 +98,13 @@ void TMainForm::ShowNotice(const QString& text)
         m_lblError->setText(text);
 }
 
+// Posted work that failed: logged, shown in the window and in a message box, since the window
+// is usually hidden.
 void TMainForm::ReportError(const QString& text)
 {
     qCWarning(lcIntSrv).noquote() << text;
     ShowNotice(text);
+    Dialogs().ShowMessage({QString(), text, MsgDlgType::mtError, mbOK});
 }
 
 // --- the client ---
@@ -309,12 +316,18 @@ QString TMainForm::Parse(const QString& templateText, bool withVersion)
 namespace {
 
 // The ticket and facade server of the held state; EIntSrvError without an accepted state.
-TExtModuleLauncher LauncherOf(const QDBusConnection& bus, const QString& stateText)
+FacadeSession SessionOf(const QString& stateText)
 {
     TdaDataPars state;
     if (stateText.isEmpty() || !state.LoadState(stateText))
         throw EIntSrvError("Qor has sent no state: external modules cannot run.");
-    return TExtModuleLauncher(bus, state.Ticket(), state.Facade());
+    return {state.Facade(), state.Ticket()};
+}
+
+TExtModuleLauncher LauncherOf(const QDBusConnection& bus, const QString& stateText)
+{
+    const FacadeSession session = SessionOf(stateText);
+    return TExtModuleLauncher(bus, session.ticket, session.serverName);
 }
 
 } // namespace
@@ -322,6 +335,12 @@ TExtModuleLauncher LauncherOf(const QDBusConnection& bus, const QString& stateTe
 void TMainForm::ExecuteModule(int extModuleId, const QString& data)
 {
     LauncherOf(m_bus, m_state.StateText()).Execute(extModuleId, data);
+}
+
+QStringList TMainForm::AllowedPrograms()
+{
+    return FacadeProxy::Call(SessionOf(m_state.StateText()), WebBrowserFacade::GetAllowedPrograms)
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 QString TMainForm::GetMiniModuleString(int extModuleId)

@@ -74,6 +74,9 @@ public:
     // withVersion false the tag INTSRVVER gives "No version".
     QString Parse(const QString& templateText, bool withVersion = true);
     QString GetMiniModuleString(int extModuleId);
+    // The programs the client's server lets external modules start (the console's "Allowed
+    // programs"), each an absolute path; EIntSrvError without an accepted state.
+    QStringList AllowedPrograms();
 
 signals:
     // After each handled posted message, for whoever watches the server's work (tests, logs).

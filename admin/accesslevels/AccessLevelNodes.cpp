@@ -1,6 +1,7 @@
 #include "AccessLevelNodes.h"
 
 #include "AdminAccessLevelFacade.h"
+#include "AdminImages.h"
 #include "AdminJournalTypeFacade.h"
 #include "DataSetField.h"
 #include "EditAccessLevel.h"
@@ -31,6 +32,7 @@ const TAdminObjectKind& AccessLevelKind()
         .image = kImageAccessLevel,
         .newCommand = Tr("New access level"),
         .newHint = Tr("Create new access level"),
+        .newImage = kImageNew,
         .keyField = kAccessLevelID,
         .deleteQuestion = Tr("Do you want to delete access level %1 ?"),
         .inUseMessage = Tr("Access level %1 is in use and can not be deleted"),
@@ -69,6 +71,7 @@ const TAdminLinkKind& LevelsOfJournalType()
         .columns = {{Tr("Name"), 150}, {Tr("Access type"), 150}},
         .image = kImageAccessLevel,
         .addCommand = Tr("Add access level"),
+        .addImage = kImageNew,
         .removeQuestion = Tr("Do you want to remove access level %1 ?"),
         .keyField = kAccessLevelID,
         .linked = [](const TZVScopeItem& node, int journalTypeId) {
@@ -141,6 +144,7 @@ TAdminLinkKind LinkedAccessLevelsKind()
         .columns = AccessLevelKind().rootColumns,
         .image = kImageAccessLevel,
         .addCommand = Tr("Add access level"),
+        .addImage = kImageNew,
         .removeQuestion = Tr("Do you want to remove access level %1 ?"),
         .keyField = kAccessLevelID,
         .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {

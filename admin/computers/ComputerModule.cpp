@@ -49,7 +49,7 @@ QString Translated(const char* text)
 } // namespace
 
 TZVComputerModule::TZVComputerModule(QObject* owner)
-    : TZVCommandModule(QStringLiteral("PopupMenu"), owner), ActionLogin(AddCommand(QStringLiteral("ActionLogin"), tr("Log in")))
+    : TZVCommandModule(QStringLiteral("PopupMenu"), owner), ActionLogin(AddCommand(QStringLiteral("ActionLogin"), tr("Log in"), kImageLogin))
 {
 }
 

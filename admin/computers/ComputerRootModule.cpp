@@ -14,7 +14,7 @@ namespace qor {
 
 TZVComputerRootModule::TZVComputerRootModule(QObject* owner)
     : TZVCommandModule(QStringLiteral("PopupMenu"), owner),
-      ActionAddComputer(AddCommand(QStringLiteral("ActionAddComputer"), tr("New computer")))
+      ActionAddComputer(AddCommand(QStringLiteral("ActionAddComputer"), tr("New computer"), kImageNew))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "AdminImages.h"
 
+#include "Pictures.h"
 #include "SnapinImages.h"
 
 #include <QApplication>
@@ -7,10 +8,30 @@
 
 namespace qor {
 
+namespace {
+
+constexpr int kPictureSize = 16;
+
+// The pictures of the client's image resources that the console shares.
+QIcon SharedPicture(int index)
+{
+    switch (index) {
+    case kImageUser: return QIcon(RenderPicture(QStringLiteral("user"), kPictureSize));
+    case kImageInactiveUser: return QIcon(GreyedPicture(RenderPicture(QStringLiteral("user"), kPictureSize)));
+    default: return {};
+    }
+}
+
+} // namespace
+
 void FillAdminImages(TSnapinImages& images)
 {
     QStyle* style = QApplication::style();
     for (int index = 0; index < kAdminImageCount; ++index) {
+        if (const QIcon shared = SharedPicture(index); !shared.isNull()) {
+            images.Add(shared);
+            continue;
+        }
         QStyle::StandardPixmap picture = QStyle::SP_DirIcon;
         switch (index) {
         case kImageServer: picture = QStyle::SP_DriveNetIcon; break;

@@ -8,8 +8,12 @@ class TSnapinImages;
 inline constexpr int kImageServer = 0;
 inline constexpr int kImageLogin = 1;
 inline constexpr int kImageRoot = 2;
+// The picture of the "New ..." and "Add ..." commands.
+inline constexpr int kImageNew = kImageRoot;
 inline constexpr int kImageFolder = 3;
+inline constexpr int kImageUser = 4;
 inline constexpr int kImageOpenedCasebooks = 5;
+inline constexpr int kImageInactiveUser = 8;
 inline constexpr int kImageLoginSessions = 9;
 inline constexpr int kImageTerm = 12;
 inline constexpr int kImageActiveRegister = 13;

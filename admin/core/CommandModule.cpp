@@ -1,5 +1,7 @@
 #include "CommandModule.h"
 
+#include "ActionImage.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -13,11 +15,13 @@ TZVCommandModule::TZVCommandModule(const QString& menuName, QObject* owner)
 
 TZVCommandModule::~TZVCommandModule() = default;
 
-QAction* TZVCommandModule::AddCommand(const QString& name, const QString& caption)
+QAction* TZVCommandModule::AddCommand(const QString& name, const QString& caption, int image)
 {
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
     action->setToolTip(caption);
+    if (image >= 0)
+        SetActionImageIndex(*action, image);
     m_popupMenu->addAction(action);
     return action;
 }

@@ -19,8 +19,9 @@ public:
     QMenu* PopupMenu() const { return m_popupMenu.get(); }
 
 protected:
-    // A command of the menu; the caption is its hint too.
-    QAction* AddCommand(const QString& name, const QString& caption);
+    // A command of the menu; the caption is its hint too. The image indexes the console's image
+    // list (none below 0).
+    QAction* AddCommand(const QString& name, const QString& caption, int image = -1);
 
 private:
     std::unique_ptr<QMenu> m_popupMenu;

@@ -6,7 +6,8 @@ namespace qor {
 
 // The console's images of the economy nodes.
 
-inline constexpr int kImageNew = 0;
+// The "New" command of the economy applications.
+inline constexpr int kImageEcNew = 0;
 inline constexpr int kImageEcUser = 4;
 inline constexpr int kImageCashRegister = 18;
 inline constexpr int kImageEcRow = 27;

@@ -1,5 +1,6 @@
 #include "EconomyNodes.h"
 
+#include "ActionImage.h"
 #include "CashRegisterNodes.h"
 #include "CodeSystemNodes.h"
 #include "DataSet.h"
@@ -38,13 +39,15 @@ QString Translated(const char* text)
 }
 
 std::unique_ptr<QMenu> NewMenu(const QString& name, QAction*& item, const QString& itemName, QObject* owner,
-                               const char* caption = "New")
+                               const char* caption = "New", int image = -1)
 {
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(name);
     item = menu->addAction(Translated(caption));
     item->setObjectName(itemName);
     item->setToolTip(Translated(caption));
+    if (image >= 0)
+        SetActionImageIndex(*item, image);
     QObject::connect(item, &QAction::triggered, owner, [item] { TZVEconomyModule::miNewClick(item); });
     return menu;
 }
@@ -52,7 +55,7 @@ std::unique_ptr<QMenu> NewMenu(const QString& name, QAction*& item, const QStrin
 } // namespace
 
 TZVEconomyModule::TZVEconomyModule()
-    : PMEconomy(NewMenu(QStringLiteral("PMEconomy"), miNew, QStringLiteral("miNew"), this)),
+    : PMEconomy(NewMenu(QStringLiteral("PMEconomy"), miNew, QStringLiteral("miNew"), this, "New", kImageEcNew)),
       PMEcGeneral(NewMenu(QStringLiteral("PMEcGeneral"), NewGeneral, QStringLiteral("NewGeneral"), this)),
       PMNewEcUnit(NewMenu(QStringLiteral("PMNewEcUnit"), NewEcUnit, QStringLiteral("NewEcUnit"), this)),
       PMNewItemType(NewMenu(QStringLiteral("PMNewItemType"), newitemtype, QStringLiteral("newitemtype"), this,

@@ -60,10 +60,7 @@ void TFormRegExport::SaveDocument()
     if (chosen.isEmpty())
         return;
     hide();
-    const QString written = SaveQorDataToChosenFile(m_document, chosen.first());
-    if (!written.isEmpty())
-        Dialogs().ShowMessage(
-            MessageRequest{{}, QStringLiteral("Export finished: %1").arg(written), MsgDlgType::mtInformation, mbOK, 0});
+    SaveQorDataToChosenFile(m_document, chosen.first());
 }
 
 } // namespace qor

@@ -26,15 +26,24 @@ void SetIfField(DataSet& rows, const char* field, const std::function<void(Field
         set(*column);
 }
 
+// How a keyword register shows its progress: its label alone, or with the keyword's index and the
+// number of keywords.
+struct TKeywordProgress {
+    QString label;
+    bool counted = false;
+};
+
 // Each keyword of the register in file order, after its progress text when the register shows one.
 void ImportKeywords(TFormRegImport& form, TXMLRegKeywordType keywords, int keywordUsageId, int valueUsageId,
-                    const QString& progress, const std::function<void(int termId)>& afterEach = {})
+                    const TKeywordProgress& progress, const std::function<void(int termId)>& afterEach = {})
 {
     TTermImporter& terms = form.TermImporter();
     terms.LoadTermCache();
     for (int i = 0; i < keywords.Count(); ++i) {
-        if (!progress.isEmpty())
-            form.ShowProgress(progress);
+        if (progress.counted)
+            form.ShowProgress(progress.label + QStringLiteral(" %1 (%2)").arg(i).arg(keywords.Count()));
+        else if (!progress.label.isEmpty())
+            form.ShowProgress(progress.label);
         const int termId = terms.ImportKeyword(keywords.Items(i), keywordUsageId, valueUsageId);
         if (afterEach)
             afterEach(termId);
@@ -154,8 +163,8 @@ void ImportRegKeyword(TFormRegImport& form, const TRegisterItem& item)
         for (rows->First(); !rows->Eof(); rows->Next())
             offered << rows->FieldByName(QStringLiteral("TermID")).AsInteger();
     }
-    ImportKeywords(form, item.As<TXMLRegKeywordType>(), kKeywordUsage, kKeywordValueUsage, QStringLiteral("Keyword:"),
-                   [&](int termId) {
+    ImportKeywords(form, item.As<TXMLRegKeywordType>(), kKeywordUsage, kKeywordValueUsage,
+                   {QStringLiteral("Keyword:"), true}, [&](int termId) {
                        if (form.JournalTypeID() == 0 || offered.contains(termId))
                            return;
                        offers.Call(form.Session(), AdminJournalTypeKeywordFacade::AddJournalTypeKeyword,
@@ -166,27 +175,36 @@ void ImportRegKeyword(TFormRegImport& form, const TRegisterItem& item)
 
 void ImportRegMeasurement(TFormRegImport& form, const TRegisterItem& item)
 {
-    ImportKeywords(form, item.As<TXMLRegKeywordType>(), 15, 16, QStringLiteral("Measurement:"));
+    ImportKeywords(form, item.As<TXMLRegKeywordType>(), 15, 16, {QStringLiteral("Measurement:")});
 }
 
 void ImportRegUserCodeSys(TFormRegImport& form, const TRegisterItem& item)
 {
-    ImportKeywords(form, item.As<TXMLRegKeywordType>(), 11, 42, QStringLiteral("User code system"));
+    ImportKeywords(form, item.As<TXMLRegKeywordType>(), 11, 42, {QStringLiteral("User code system")});
 }
 
 void ImportRegUnitCodeSys(TFormRegImport& form, const TRegisterItem& item)
 {
-    ImportKeywords(form, item.As<TXMLRegKeywordType>(), 39, 43, QStringLiteral("Unit code system"));
+    ImportKeywords(form, item.As<TXMLRegKeywordType>(), 39, 43, {QStringLiteral("Unit code system")});
 }
 
 void ImportRegAddressCodeSys(TFormRegImport& form, const TRegisterItem& item)
 {
-    ImportKeywords(form, item.As<TXMLRegKeywordType>(), 23, 44, QStringLiteral("Address code system"));
+    ImportKeywords(form, item.As<TXMLRegKeywordType>(), 23, 44, {QStringLiteral("Address code system")});
 }
 
 void ImportRegPatientCodeSys(TFormRegImport& form, const TRegisterItem& item)
 {
-    ImportKeywords(form, item.As<TXMLRegKeywordType>(), 6, 45, QStringLiteral("Patient code system"));
+    ImportKeywords(form, item.As<TXMLRegKeywordType>(), 6, 45, {QStringLiteral("Patient code system")});
+}
+
+QString StatusCheckTemplateCaption(TFormRegImport& form, const TRegisterItem& item)
+{
+    const QString name = item.As<TXMLRegStatusCheckTemplate>().StatusSection().Term().TermName();
+    const FacadeDataSet templates = CoAdminStatusCheck::CreateRemote(form.Server())
+                                        .Call(form.Session(), AdminStatusCheckFacade::GetStatusCheckTemplates);
+    return OverwriteCaption(QStringLiteral("Status-check Template:"), name,
+                            FindIdByKey(*templates, QStringLiteral("TermName"), name, QStringLiteral("TermID")) != -1);
 }
 
 // The server keeps a template's items through AddTemplateItem and their values as settings rows.

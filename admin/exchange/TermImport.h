@@ -49,6 +49,9 @@ void ImportRegPatientCodeSys(TFormRegImport& form, const TRegisterItem& item);
 // "RegStatusCheckTemplate": the template of the section term gets exactly the file's items, in
 // file order, with their default and remark values.
 void ImportRegStatusCheckTemplate(TFormRegImport& form, const TRegisterItem& item);
+// "Status-check Template:" and the section term's name, marked when the server has a template of
+// that name.
+QString StatusCheckTemplateCaption(TFormRegImport& form, const TRegisterItem& item);
 // "RegVaccine": vaccines matched by name and updated, or added, with their administration and
 // location terms; each made active.
 void ImportRegVaccine(TFormRegImport& form, const TRegisterItem& item);

@@ -148,6 +148,12 @@ int FindTimeSerieGroup(TFormRegImport& form, const QString& name)
     return FindIdByKey(*groups, QStringLiteral("Name"), name, QStringLiteral("GroupID"));
 }
 
+QString TimeSerieCaption(TFormRegImport& form, const TRegisterItem& item)
+{
+    const QString name = item.As<TXMLRegTimeSerie>().Name();
+    return OverwriteCaption(QStringLiteral("Time serie"), name, FindTimeSerieGroup(form, name) != -1);
+}
+
 void ImportRegTimeSerie(TFormRegImport& form, const TRegisterItem& item)
 {
     const QString caption = QStringLiteral("Time serie");

@@ -18,6 +18,8 @@ private:
 
 // The GroupID of the template of that name; -1 when there is none.
 int FindTimeSerieGroup(TFormRegImport& form, const QString& name);
+// "Time serie" and the template's name, marked when the server has a template of that name.
+QString TimeSerieCaption(TFormRegImport& form, const TRegisterItem& item);
 
 // "RegTimeSerie": the template of the file's name, or a new one, gets exactly the file's rows in
 // file order; a row of the same name anywhere is reused and its items replaced by the file's.

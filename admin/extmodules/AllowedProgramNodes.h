@@ -24,8 +24,8 @@ public:
     QAction* ActionAddProgram = nullptr;
 };
 
-// "Allowed programs" below the server node: the programs the client's program container may
-// start, one absolute path a row. Only a system administrator changes them.
+// "Allowed programs" below the server node: the programs the client's program container and
+// external modules may start, one absolute path a row. Only a system administrator changes them.
 class TZVAllowedProgramRootItem : public TZVScopeItem {
 public:
     explicit TZVAllowedProgramRootItem(TScopeItems& collection);

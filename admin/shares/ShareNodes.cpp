@@ -1,6 +1,8 @@
 #include "ShareNodes.h"
 
+#include "ActionImage.h"
 #include "AdminFacades.h"
+#include "AdminImages.h"
 #include "AdminShareFacade.h"
 #include "Captions.h"
 #include "DataSet.h"
@@ -19,7 +21,6 @@ namespace qor {
 namespace {
 
 constexpr int kImageShare = 7;
-constexpr int kImageNew = 2;
 
 QString Translated(const char* text)
 {
@@ -33,7 +34,7 @@ TZVShareModule::TZVShareModule(TZVShareRootItem& node) : PopupMenu(std::make_uni
     ActionNewShare = new QAction(tr("New shared module"), this);
     ActionNewShare->setObjectName(QStringLiteral("ActionNewShare"));
     ActionNewShare->setToolTip(tr("Create new shared module"));
-    ActionNewShare->setData(kImageNew);
+    SetActionImageIndex(*ActionNewShare, kImageNew);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     PopupMenu->addAction(ActionNewShare);
     connect(ActionNewShare, &QAction::triggered, this, &TZVShareModule::ActionNewShareExecute);

@@ -1,6 +1,8 @@
 #include "SignNodes.h"
 
+#include "ActionImage.h"
 #include "AdminFacades.h"
+#include "AdminImages.h"
 #include "AdminSignFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -17,7 +19,6 @@ namespace qor {
 namespace {
 
 constexpr int kImageSignUser = 4;
-constexpr int kImageNew = 2;
 
 QString Translated(const char* text)
 {
@@ -55,7 +56,7 @@ TZVSignModule::TZVSignModule(std::function<void()> actionNewExecute) : PopupMenu
 {
     ActionNew = new QAction(tr("New"), this);
     ActionNew->setObjectName(QStringLiteral("ActionNew"));
-    ActionNew->setData(kImageNew);
+    SetActionImageIndex(*ActionNew, kImageNew);
     PopupMenuNew->setObjectName(QStringLiteral("PopupMenuNew"));
     PopupMenuNew->addAction(ActionNew);
     connect(ActionNew, &QAction::triggered, this, std::move(actionNewExecute));

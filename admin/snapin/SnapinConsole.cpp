@@ -1,5 +1,6 @@
 #include "SnapinConsole.h"
 
+#include "ActionImage.h"
 #include "AdminViewLoader.h"
 
 #include <QAction>
@@ -384,12 +385,22 @@ void TSnapinConsole::AddVerbs(QMenu& menu, TScopeItem& item)
     }
 }
 
+// The node's commands, each with the picture of the image list its image index names.
+void TSnapinConsole::AddCommands(QMenu& menu, const QMenu& commands) const
+{
+    for (QAction* command : commands.actions()) {
+        if (const int image = ActionImageIndex(*command); image >= 0)
+            command->setIcon(m_snapin.Images().Icon(image));
+        menu.addAction(command);
+    }
+}
+
 std::unique_ptr<QMenu> TSnapinConsole::ScopeItemMenu(TScopeItem& item)
 {
     auto menu = std::make_unique<QMenu>(this);
     if (item.ContextMenu) {
         SetMenuTag(*item.ContextMenu, {&item, {}});
-        menu->addActions(item.ContextMenu->actions());
+        AddCommands(*menu, *item.ContextMenu);
     }
     AddVerbs(*menu, item);
     return menu;
@@ -400,7 +411,7 @@ std::unique_ptr<QMenu> TSnapinConsole::ResultItemsMenu(TScopeItem& owner, const 
     auto menu = std::make_unique<QMenu>(this);
     if (owner.ResultItemsContextMenu) {
         SetMenuTag(*owner.ResultItemsContextMenu, {&owner, rows});
-        menu->addActions(owner.ResultItemsContextMenu->actions());
+        AddCommands(*menu, *owner.ResultItemsContextMenu);
     }
     if ((owner.OnResultProperties || owner.OnResultDelete) && rows.size() == 1 && !menu->isEmpty())
         menu->addSeparator();

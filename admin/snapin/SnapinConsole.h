@@ -70,6 +70,7 @@ private:
     void RemoveChildRow(const TScopeItem& item);
     void ExpandNode(TScopeItem& item);
     void ShowView(TScopeItem& item);
+    void AddCommands(QMenu& menu, const QMenu& commands) const;
     void AddVerbs(QMenu& menu, TScopeItem& item);
     void DeleteScopeItem(TScopeItem& item);
     QList<TResultItem*> SelectedRows() const;

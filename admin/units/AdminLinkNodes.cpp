@@ -1,5 +1,6 @@
 #include "AdminLinkNodes.h"
 
+#include "ActionImage.h"
 #include "DataSetField.h"
 #include "MessageDialogs.h"
 
@@ -22,6 +23,8 @@ TZVLinkModule::TZVLinkModule(const TAdminLinkKind& kind) : PopupMenuInItem(std::
     ActionAdd = new QAction(kind.addCommand, this);
     ActionAdd->setObjectName(kind.addName);
     ActionAdd->setToolTip(kind.addCommand);
+    if (kind.addImage >= 0)
+        SetActionImageIndex(*ActionAdd, kind.addImage);
     PopupMenuInItem->addAction(ActionAdd);
     if (kind.removeCommand.isEmpty())
         return;

@@ -24,6 +24,7 @@ struct TAdminLinkKind {
     int image = 0;
     QString addCommand;     // "Add unit"
     QString addName = QStringLiteral("ActionAdd"); // the command's object name
+    int addImage = -1;      // of the add command, none below 0
     QString removeQuestion; // "Do you want to remove unit %1 ?"
     // The rows' menu command that removes a row's link after the question; none when empty.
     QString removeCommand;

@@ -1,5 +1,6 @@
 #include "AdminObjectNodes.h"
 
+#include "ActionImage.h"
 #include "DataSetField.h"
 #include "FacadeErrors.h"
 #include "MessageDialogs.h"
@@ -14,6 +15,8 @@ TZVObjectRootModule::TZVObjectRootModule(const TAdminObjectKind& kind) : PopupMe
     ActionNew = new QAction(kind.newCommand, this);
     ActionNew->setObjectName(QStringLiteral("ActionNew"));
     ActionNew->setToolTip(kind.newHint);
+    if (kind.newImage >= 0)
+        SetActionImageIndex(*ActionNew, kind.newImage);
     PopupMenu->addAction(ActionNew);
 }
 

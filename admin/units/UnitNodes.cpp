@@ -50,6 +50,7 @@ const TAdminObjectKind& UnitKind()
         .image = kImageFolder,
         .newCommand = Tr("New unit"),
         .newHint = Tr("Create new unit"),
+        .newImage = kImageNew,
         .keyField = kUnitID,
         .deleteQuestion = Tr("Do you want to delete unit %1 ?"),
         .inUseMessage = Tr("Unit %1 is in use and can not be deleted"),
@@ -125,6 +126,7 @@ TAdminLinkKind LinkedUnitsKind()
         .columns = UnitKind().rootColumns,
         .image = kImageFolder,
         .addCommand = Tr("Add unit"),
+        .addImage = kImageNew,
         .removeQuestion = Tr("Do you want to remove unit %1 ?"),
         .keyField = kUnitID,
         .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {

@@ -2,8 +2,10 @@
 
 #include "NewUserWizard.h"
 
+#include "ActionImage.h"
 #include "AddWinUser.h"
 #include "AdminUserClasses.h"
+#include "AdminImages.h"
 #include "AdminUserFacade.h"
 #include "DataSetField.h"
 #include "EditUser.h"
@@ -24,11 +26,13 @@ constexpr int kUserImage = 4;
 constexpr int kInactiveUserImage = 8;
 constexpr int kLoggedInImage = 9;
 
-QAction* NewAction(QObject* owner, const char* name, const QString& caption, const QString& hint)
+QAction* NewAction(QObject* owner, const char* name, const QString& caption, const QString& hint, int image)
 {
     auto* action = new QAction(caption, owner);
     action->setObjectName(QLatin1String(name));
-    action->setStatusTip(hint);
+    action->setToolTip(hint);
+    if (image >= 0)
+        SetActionImageIndex(*action, image);
     return action;
 }
 
@@ -68,6 +72,7 @@ TAdminLinkKind UserLinkKind(const QString& text, bool pickerOfOwner, TUserLinks 
                     {QStringLiteral("Title"), 150}},
         .image = kUserImage,
         .addCommand = QStringLiteral("Add user"),
+        .addImage = kImageNew,
         .removeQuestion = QStringLiteral("Do you want to remove user: %1 ?"),
         .removeCommand = QStringLiteral("&Delete"),
         .keyField = kUserID,
@@ -152,8 +157,9 @@ const TAdminLinkKind& UsersOfAccessLevel()
 } // namespace
 
 TZVUserModule::TZVUserModule()
-    : ActionNewUser(NewAction(this, "ActionNewUser", QStringLiteral("New user"), QStringLiteral("Create new user-account"))),
-      NewWindowsUser(NewAction(this, "NewWindowsUser", QStringLiteral("New Windows user"), QString())),
+    : ActionNewUser(
+          NewAction(this, "ActionNewUser", QStringLiteral("New user"), QStringLiteral("Create new user-account"), kImageNew)),
+      NewWindowsUser(NewAction(this, "NewWindowsUser", QStringLiteral("New Windows user"), QString(), kUserImage)),
       PopupMenuAllUsers(NewMenu("PopupMenuAllUsers", ActionNewUser))
 {
     PopupMenuAllUsers->addAction(NewWindowsUser);
@@ -182,7 +188,7 @@ TZVUserRootItem::TZVUserRootItem(TScopeItems& collection)
     };
     QObject::connect(m_module->ActionNewUser, &QAction::triggered, [this] { ActionNewUserExecute(); });
     QObject::connect(m_module->NewWindowsUser, &QAction::triggered, [this] { NewWindowsUserExecute(); });
-    QAction* wizard = NewAction(m_module.get(), "Wizard1", QStringLiteral("New user Wizard"), QString());
+    QAction* wizard = NewAction(m_module.get(), "Wizard1", QStringLiteral("New user Wizard"), QString(), -1);
     m_module->PopupMenuAllUsers->addAction(wizard);
     QObject::connect(wizard, &QAction::triggered, [this] {
         int userId = 0;

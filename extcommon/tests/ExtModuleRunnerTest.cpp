@@ -32,9 +32,7 @@ protected:
             m_opened << target;
             m_arguments = arguments;
         });
-        Registry machine(RegistryRoot::LocalMachine);
-        machine.WriteString(QString::fromLatin1(kAllowedModuleProgramsKey), QStringLiteral("Viewer"), QStringLiteral("viewer"));
-        machine.WriteString(QString::fromLatin1(kAllowedModuleProgramsKey), QStringLiteral("Shell"), QStringLiteral("sh"));
+        m_server.allowedPrograms = {QStringLiteral("viewer"), QStringLiteral("/bin/sh")};
     }
 
     static QString ReadFile(const QString& path)
@@ -95,7 +93,7 @@ TEST_F(ExtModuleRunnerTest, AValueFilledInStaysInsideItsOneArgument)
                                         QString(), QStringLiteral("--id=42")}));
 }
 
-TEST_F(ExtModuleRunnerTest, AProgramTheMachineDoesNotAllowIsNotStarted)
+TEST_F(ExtModuleRunnerTest, AProgramTheServerDoesNotAllowIsNotStarted)
 {
     const QString out = TmpFile("never.txt");
     for (const char* program : {"/usr/bin/env", "unlisted-viewer"}) {
@@ -108,9 +106,26 @@ TEST_F(ExtModuleRunnerTest, AProgramTheMachineDoesNotAllowIsNotStarted)
     }
     EXPECT_TRUE(m_opened.isEmpty());
     EXPECT_FALSE(m_runner.HasPendingFinalization());
+    try {
+        m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>/usr/bin/env</EXECUTENAME>"
+                                          "<SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>"));
+        ADD_FAILURE() << "a program the server does not list was started";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_TRUE(QString::fromUtf8(refusal.what()).contains(QLatin1String("\"Allowed programs\""))) << refusal.what();
+    }
     m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>https://example.org/atlas</EXECUTENAME>"
                                       "<SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>"));
     EXPECT_EQ(m_opened, QStringList{QStringLiteral("https://example.org/atlas")}) << "a web page is no program";
+
+    // A name found on PATH is the program of the listed path.
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>sh</EXECUTENAME>"
+                                      "<SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>"));
+    EXPECT_EQ(m_opened.value(1), QStringLiteral("sh"));
+    m_server.allowedPrograms.clear();
+    EXPECT_THROW(m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>viewer</EXECUTENAME>"
+                                                   "<SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>")),
+                 std::runtime_error)
+        << "the server's list is read for each run";
 }
 
 TEST_F(ExtModuleRunnerTest, BadTemplatesAndForbiddenFilesAreRefusedBeforeAnythingIsWritten)

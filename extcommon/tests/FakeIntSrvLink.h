@@ -32,6 +32,7 @@ public:
             throw std::runtime_error("the query failed");
         return queryRows ? queryRows->Clone() : nullptr;
     }
+    QStringList AllowedPrograms() override { return allowedPrograms; }
 
     QString patientName = QStringLiteral("Smith, John");
     bool connected = true;
@@ -40,6 +41,7 @@ public:
     QStringList queries;
     std::unique_ptr<DataSet> queryRows;
     bool queryFails = false;
+    QStringList allowedPrograms;
 };
 
 // A link of one run that forwards to the fake server the test keeps.
@@ -53,6 +55,7 @@ public:
     {
         return m_server.ExecuteQuery(queryId, queryName, paramList);
     }
+    QStringList AllowedPrograms() override { return m_server.AllowedPrograms(); }
 
 private:
     IIntSrvLink& m_server;

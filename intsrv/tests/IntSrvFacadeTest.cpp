@@ -6,13 +6,18 @@
 #include "IntSrvDemoData.h"
 #include "IntSrvFacadeOperations.h"
 #include "IntSrvOperations.h"
+#include "MainForm.h"
 #include "PatientSchema.h"
 #include "ReportSchema.h"
 #include "QtPrinters.h"
+#include "ServerSettings.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TestPatients.h"
 #include "TermSchema.h"
+#include "WebLinks.h"
+
+#include <QDBusConnection>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +34,11 @@ protected:
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations() + IntSrvMigrations();
     }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterIntSrvFacade(dispatcher); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterIntSrvFacade(dispatcher);
+        RegisterWebBrowserFacade(dispatcher);
+    }
 
     void SetUp() override
     {
@@ -144,6 +153,18 @@ TEST_P(IntSrvFacadeTest, TheDemoModulesAreRunnerModulesWithWellFormedTemplates)
         EXPECT_NO_THROW(XmlDocument::ParseText(Text(*row, "Template")));
     }
     EXPECT_EQ(FacadeProxy::Call(session, IntSrvFacade::GetExtModule, count + 1)->RecordCount(), 0);
+}
+
+TEST_P(IntSrvFacadeTest, ExternalModulesMayStartTheProgramsTheServerAllowsForTheClientsSession)
+{
+    TMainForm form{QDBusConnection(QStringLiteral("no-bus"))};
+    EXPECT_THROW(form.AllowedPrograms(), EIntSrvError) << "no state from the client yet";
+    SetServerSetting(Db(), QString(kAllowedProgramsSetting), QStringLiteral("/opt/atlas/atlas\n/usr/bin/viewer"));
+    form.Subscribe(QStringLiteral(":1.9"));
+    form.SetState(QStringLiteral("<QorINSCOMDOC><DOCVER>1.04</DOCVER><HEAD><TICKET>%1</TICKET><FACADE>%2</FACADE></HEAD>"
+                                 "</QorINSCOMDOC>")
+                      .arg(m_ticket, QString::fromLatin1(kEmbeddedServerName)));
+    EXPECT_EQ(form.AllowedPrograms(), (QStringList{"/opt/atlas/atlas", "/usr/bin/viewer"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, IntSrvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

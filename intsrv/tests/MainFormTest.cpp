@@ -1,9 +1,12 @@
 #include "MainForm.h"
 
 #include "QtPrinters.h"
+#include "ScriptedDialogs.h"
 #include "XmlError.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -29,6 +32,26 @@ TEST_F(MainFormTest, TheCountShownIsThatOfTheListTheLastSinkJoined)
     m_form.RemoveEventSink(QStringLiteral(":1.3"), 1);
     EXPECT_EQ(m_form.ClientCountText(), QStringLiteral("1 Clients connected"));
     EXPECT_EQ(m_form.SinkCount(), 4);
+}
+
+TEST_F(MainFormTest, AModuleLaunchThatFailsIsShownInAMessageBoxAndTheNextPostedWorkStillRuns)
+{
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    QSignalSpy done(&m_form, &TMainForm::PostedWorkDone);
+    m_form.PostExecute(7, QStringLiteral("<DATA/>")); // no client has logged in: the launch fails
+    QCoreApplication::processEvents();
+    ASSERT_EQ(done.count(), 1);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_EQ(dialogs.Calls()[0].buttons, mbOK);
+    EXPECT_FALSE(dialogs.Calls()[0].text.isEmpty());
+    EXPECT_EQ(dialogs.Calls()[0].text, m_form.ErrorText()) << "the window's label shows it too";
+
+    m_form.PostDataEvent(QStringLiteral("OnNewData"), 3, 4); // no sinks: nothing to fail
+    QCoreApplication::processEvents();
+    EXPECT_EQ(done.count(), 2);
+    EXPECT_EQ(dialogs.Calls().size(), 1u);
 }
 
 TEST_F(MainFormTest, AnEventObjectTakesOneSinkOfAProgram)

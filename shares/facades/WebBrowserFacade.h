@@ -56,8 +56,8 @@ inline constexpr FacadeOp<void(FacadeDelta links)> SaveWebLinks{kCoClass, "SaveW
 // The active external modules offered at the unit, by name.
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitExtModules{kCoClass, "GetUnitExtModules", Read};
 
-// The programs the program container may start: absolute paths an administrator listed, one a
-// line, sorted.
+// The programs the program container and external modules may start: absolute paths an
+// administrator listed, one a line, sorted.
 inline constexpr FacadeOp<QString()> GetAllowedPrograms{kCoClass, "GetAllowedPrograms", Read};
 // Replaces the list (system administrators only): one absolute path a line, empty lines skipped.
 inline constexpr FacadeOp<void(QString programs)> SaveAllowedPrograms{kCoClass, "SaveAllowedPrograms", Write};

@@ -149,7 +149,7 @@ TEST_F(AidProvNodesTest, ARegisterIsExportedWithItsArticles)
     TZVAidProvRegItem& aids = Aids();
     QTemporaryDir folder;
     const QString file = folder.filePath("aids.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(aids, aids.ActionExport());
     TXMLQorData document = LoadQorData(file);
     ASSERT_EQ(document.Data().RegAidProv().Count(), 1);

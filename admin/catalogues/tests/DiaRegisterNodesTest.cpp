@@ -331,7 +331,7 @@ TEST_F(DiaRegisterNodesTest, ARegisterEditedInTheConsoleIsExportedAndImportedInt
 
     QTemporaryDir folder;
     const QString file = folder.filePath("diagnoses.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(edited, edited.ActionExport());
     ASSERT_TRUE(QFile::exists(file));
 

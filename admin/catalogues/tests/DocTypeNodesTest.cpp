@@ -145,7 +145,7 @@ TEST_F(DocTypeNodesTest, TheChosenTemplatesAreExported)
 
     QTemporaryDir folder;
     const QString file = folder.filePath("templates.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     test::OnNextModal<TZVAddItemList>([first](TZVAddItemList& picker) {
         for (QListWidgetItem* line : picker.SrcList().findItems(first, Qt::MatchExactly))
             line->setSelected(true);

@@ -152,7 +152,7 @@ TEST_F(DrugDosageNodesTest, ADeleteAsksAndTheImportReplacesTheWholeCatalogue)
     TZVDrugDosageRootItem& node = Node();
     QTemporaryDir folder;
     const QString file = folder.filePath("dosages.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(node, node.ActionExport());
     ASSERT_TRUE(QFile::exists(file));
 

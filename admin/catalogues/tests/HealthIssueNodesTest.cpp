@@ -201,7 +201,7 @@ TEST_F(HealthIssueNodesTest, TheExportHoldsEveryIssueOfTheRegisterWithItsDescrip
     Trigger(List("Dental"), List("Dental").ActionNewIssue());
     QTemporaryDir folder;
     const QString file = folder.filePath("health-issues.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(List("Dental"), List("Dental").ActionExport());
     TXMLQorData document = LoadQorData(file);
     ASSERT_EQ(document.Data().RegHealthIssuesReg().Count(), 1);

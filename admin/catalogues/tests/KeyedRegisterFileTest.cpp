@@ -90,7 +90,7 @@ TEST_F(KeyedRegisterFileTest, AnEditedDiagnosisRegisterAndAClientKeyTravelInOneF
     ASSERT_TRUE(exported.contains("I48 Atrial fibrillation, paroxysmal")) << exported.join('\n').toStdString();
 
     WriteClientFile();
-    m_dialogs.AnswerFiles({m_file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({m_file});
     test::OnNextModal<TFormRegSave>(
         [](TFormRegSave& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("ButtonAppend"))->click(); });
     Trigger(list, list.ActionExport());

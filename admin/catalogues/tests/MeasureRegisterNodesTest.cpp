@@ -287,7 +287,7 @@ TEST_F(MeasureRegisterNodesTest, ARegisterIsExportedAndImportedIntoAFreshDatabas
 
     QTemporaryDir folder;
     const QString file = folder.filePath("procedures.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(burns, burns.ActionExport()); // a folder exports its whole register
     ASSERT_TRUE(QFile::exists(file));
 

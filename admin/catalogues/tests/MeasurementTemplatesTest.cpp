@@ -134,7 +134,7 @@ TEST_F(MeasurementTemplatesTest, ARowsExportWritesThatTemplate)
     TMesasurementTemplateRootItem& node = Templates("Primary care");
     QTemporaryDir folder;
     const QString file = folder.filePath("template.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     QAction* exportRow = node.ResultItemsContextMenu->findChild<QAction*>(QStringLiteral("miExport"));
     ASSERT_NE(exportRow, nullptr);
     SetMenuTag(*node.ResultItemsContextMenu, {&node, {&test::Row(node, "Blood pressure")}});

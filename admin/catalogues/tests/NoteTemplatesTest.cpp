@@ -556,7 +556,7 @@ TEST_F(CaseTemplateTest, ARowsExportWritesThatTemplate)
     QTemporaryDir folder;
     const auto exportRow = [&](TZVScopeItem& node, const QString& caption) {
         const QString file = folder.filePath(caption + ".xml");
-        m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        m_dialogs.AnswerFiles({file});
         QAction* action = node.ResultItemsContextMenu->findChild<QAction*>(QStringLiteral("miExport"));
         EXPECT_EQ(action->text(), "Export");
         SetMenuTag(*node.ResultItemsContextMenu, {&node, {&test::Row(node, caption)}});
@@ -611,7 +611,7 @@ TEST_F(KeywordSubsetTest, TheSubsetIsExportedInItsOrderWithEachKeywordsDefinitio
     TZVCBKeywordRootItem& node = Subset("School health");
     QTemporaryDir folder;
     const QString file = folder.filePath("keywords.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     SetMenuTag(*node.ContextMenu, {&node, {}});
     node.ActionExport()->trigger();
     TZVRegisterImport().Load(file); // valid against the schema
@@ -640,7 +640,7 @@ TEST_F(KeywordSubsetTest, ImportedKeywordsJoinTheSubsetOnceAsTheSameTerms)
     const QStringList exported = RowCaptions(school);
     QTemporaryDir folder;
     const QString file = folder.filePath("keywords.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     SetMenuTag(*school.ContextMenu, {&school, {}});
     school.ActionExport()->trigger();
 

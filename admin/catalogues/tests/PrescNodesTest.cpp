@@ -159,7 +159,7 @@ TEST_F(PrescNodesTest, ARegisterIsExportedWithItsDrugsAndTheirForms)
     auto& demo = Child<TZVPrescRegItem>(DrugRegisters(), "Demo drug register");
     QTemporaryDir folder;
     const QString file = folder.filePath("drugs.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(demo, demo.ActionExport());
     TXMLQorData document = LoadQorData(file);
     ASSERT_EQ(document.Data().RegPrescReg().Count(), 1);

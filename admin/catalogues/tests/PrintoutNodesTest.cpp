@@ -77,7 +77,7 @@ TEST_F(PrintoutNodesTest, TheChosenDefinitionsAreExportedInThePickersOrderAndCan
 
     QTemporaryDir folder;
     const QString file = folder.filePath("definitions.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     test::OnNextModal<TZVAddItemList>(
         [](TZVAddItemList& picker) { ChooseAndAccept(picker, {"Patient card", "Patient card (retired)"}); });
     Trigger(definitions, definitions.ActionExport());
@@ -101,7 +101,7 @@ TEST_F(PrintoutNodesTest, FormsExportTheirLayout)
     const QString name = forms.ResultItems().At(0).Text();
     QTemporaryDir folder;
     const QString file = folder.filePath("forms.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     test::OnNextModal<TZVAddItemList>([name](TZVAddItemList& picker) {
         EXPECT_EQ(picker.windowTitle(), "Select form(s)");
         ChooseAndAccept(picker, {name});
@@ -121,7 +121,7 @@ TEST_F(PrintoutNodesTest, AnExternalPrintoutIsExportedWithItsLibraryAndRemovedAf
 
     QTemporaryDir folder;
     const QString file = folder.filePath("printouts.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& picker) { ChooseAndAccept(picker, {"School cover sheet"}); });
     Trigger(printouts, printouts.ActionExport());
     TXMLQorData document = LoadQorData(file);

@@ -326,7 +326,7 @@ TEST_F(RadiologyNodesTest, ExportFromAFolderWritesTheWholeCatalogueWithItsTree)
     auto& skeleton = Child<TZVRadiologyFolderItem>(Catalogue(kXray), "Skelett");
     QTemporaryDir folder;
     const QString file = folder.filePath("radiology.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(skeleton, skeleton.ActionExport());
     TXMLQorData document = LoadQorData(file);
     ASSERT_EQ(document.Data().RegRadiologyCatalog().Count(), 1);

@@ -109,7 +109,7 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
 
         QTemporaryDir folder;
         const QString file = folder.filePath("register.xml");
-        dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        dialogs.AnswerFiles({file});
         node->ActionExport()->trigger();
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -231,7 +231,7 @@ TEST(RegisterViewNodesTest, APictureRegisterNodeHostsItsViewAndExportsTheEntries
 
         QTemporaryDir folder;
         const QString file = folder.filePath("pictures.xml");
-        dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        dialogs.AnswerFiles({file});
         node.ActionExport()->trigger();
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));

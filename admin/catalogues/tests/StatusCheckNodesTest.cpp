@@ -226,7 +226,7 @@ TEST_F(StatusCheckNodesTest, ATemplateIsExportedWithItsItemsKeywordsAndValues)
     TZVStatusCheckTemplteItem& lung = Template("Lung status");
     QTemporaryDir folder;
     const QString file = folder.filePath("lung.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     SetMenuTag(*lung.ContextMenu, {&lung, {}});
     lung.ActionExport()->trigger();
     TZVRegisterImport().Load(file); // valid against the schema
@@ -274,7 +274,7 @@ TEST_F(StatusCheckNodesTest, AnImportedTemplateGetsExactlyTheFilesItemsAndValues
     TZVStatusCheckTemplteItem& lung = Template("Lung status");
     QTemporaryDir folder;
     const QString file = folder.filePath("lung.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     SetMenuTag(*lung.ContextMenu, {&lung, {}});
     lung.ActionExport()->trigger();
 
@@ -291,6 +291,8 @@ TEST_F(StatusCheckNodesTest, AnImportedTemplateGetsExactlyTheFilesItemsAndValues
     for (int round = 0; round < 2; ++round) {
         m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
         test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
+            EXPECT_EQ(dialog.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0)->text(),
+                      "Status-check Template: Lung status (Overwrite)");
             dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
         });
         SetMenuTag(*Root().ContextMenu, {&Root(), {}});

@@ -134,7 +134,7 @@ TEST_F(TerminologyNodesTest, AFolderExportsItsUsageWhereTheUsageTravels)
     QTemporaryDir folder;
     const auto exported = [&](TZVTermRootItem& usage) {
         const QString file = folder.filePath(usage.Text() + ".xml");
-        m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        m_dialogs.AnswerFiles({file});
         EXPECT_TRUE(exportAction(usage)->isEnabled());
         test::Trigger(usage, exportAction(usage));
         return LoadQorData(file);
@@ -176,7 +176,7 @@ TEST_F(TerminologyNodesTest, ImportTerminologyBringsInTheFilesTermsAndBuildsTheF
     TZVTermRootItem& languages = Folder("Languages");
     const QString first = RowCaptions(languages).value(0);
     ASSERT_FALSE(first.isEmpty());
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     test::Trigger(languages, languages.ContextMenu->findChild<QAction*>(QStringLiteral("ExportTerminology")));
     QFile exported(file);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));

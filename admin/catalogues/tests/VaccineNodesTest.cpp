@@ -112,7 +112,7 @@ TEST_F(VaccineNodesTest, TheExportHoldsTheActiveVaccinesWithTheirTerms)
     vaccines.OnResultProperties(Row(vaccines, "Rotavirus"));
     QTemporaryDir folder;
     const QString file = folder.filePath("vaccines.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(vaccines, vaccines.ActionExport());
     TXMLQorData document = LoadQorData(file);
     ASSERT_EQ(document.Data().RegVaccine().Count(), 1);
@@ -134,7 +134,7 @@ TEST_F(VaccineNodesTest, AnImportUpdatesVaccinesOfTheFilesNamesAndAddsTheOthers)
     TVaccineRootItem& vaccines = Vaccines();
     QTemporaryDir folder;
     const QString file = folder.filePath("vaccines.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(vaccines, vaccines.ActionExport());
     TXMLQorData document = LoadQorData(file);
     TXMLRegVaccine exported = document.Data().RegVaccine().Items(0);

@@ -91,7 +91,7 @@ TEST_F(CodeNumberTypeNodesTest, ARowsExportWritesItsTypeAndAFailedImportIsShown)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("types.xml"));
     test::ScriptedDialogs dialogs;
-    dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    dialogs.AnswerFiles({file});
     QMenu& rows = *node.ResultItemsContextMenu;
     SetMenuTag(rows, {&node, {row}});
     rows.actions().at(0)->trigger();
@@ -110,7 +110,7 @@ TEST_F(CodeNumberTypeNodesTest, ARowsExportWritesItsTypeAndAFailedImportIsShown)
     QMenu& menu = *node.ContextMenu;
     SetMenuTag(menu, {&node, {}});
     menu.actions().at(0)->trigger();
-    ASSERT_EQ(dialogs.Calls().size(), 4u) << "the export's file and its end, the import's file and its failure";
+    ASSERT_EQ(dialogs.Calls().size(), 3u) << "the export's file, the import's file and its failure";
     EXPECT_EQ(dialogs.Calls().back().type, MsgDlgType::mtError);
     EXPECT_EQ(ResultRowTexts(node, " "), before);
 }

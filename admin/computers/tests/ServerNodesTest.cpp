@@ -1,16 +1,21 @@
 #include "AdminServerWorld.h"
+#include "AdminImages.h"
 #include "AdminViewLoader.h"
 #include "ConsoleScreen.h"
 #include "AdminViewControl.h"
 #include "ComputerModule.h"
+#include "ComputerRootModule.h"
 #include "LogRootItems.h"
 #include "ScriptedDialogs.h"
 #include "ServerSettings.h"
 #include "SnapinConsole.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace qor {
 namespace {
@@ -196,6 +201,64 @@ TEST(ServerNodesTest, TheConsoleShowsEveryNodeWithAPicture)
     CollectNodesWithoutPicture(world, console, world.LoggedInServer(), QString(), 3, missing);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(dialogs.Calls().empty()) << "every node could be expanded";
+}
+
+// The node at the path below the server, each step expanded; "*" takes the first child.
+TScopeItem* NodeAt(test::TAdminServerWorld& world, TZVScopeItem& server, const QStringList& path)
+{
+    TZVScopeItem* node = &server;
+    for (const QString& step : path) {
+        world.Snapin().Expand(*node);
+        if (step == QLatin1String("*"))
+            node = node->ScopeItems().Count() > 0 ? dynamic_cast<TZVScopeItem*>(&node->ScopeItems().At(0)) : nullptr;
+        else
+            node = dynamic_cast<TZVScopeItem*>(node->FindChild(step));
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+TEST(ServerNodesTest, TheNewAndAddCommandsShowTheirPictures)
+{
+    struct CommandCase {
+        QStringList path; // below the server
+        QString command;
+        int image;
+    };
+    const CommandCase cases[] = {
+        {{}, "Log in", kImageLogin},
+        {{"Users"}, "New user", kImageNew},
+        {{"Users"}, "New Windows user", kImageUser},
+        {{"Units"}, "New unit", kImageNew},
+        {{"Units", "*", "Users"}, "Add user", kImageNew},
+        {{"Casebook types"}, "New casebook type", kImageNew},
+        {{"Casebook types", "*", "Units"}, "Add unit", kImageNew},
+        {{"Casebook types", "*", "Accesslevels"}, "Add access level", kImageNew},
+        {{"Accesslevels"}, "New access level", kImageNew},
+        {{"Accesslevels", "*", "Casebook types"}, "Add casebook-type", kImageNew},
+        {{"Shared modules"}, "New shared module", kImageNew},
+        {{"Attestation settings"}, "New", kImageNew},
+        {{"Economy applications"}, "New", 0},
+    };
+    test::TAdminServerWorld world;
+    TAdminViewLoader views{QStringLiteral("/nonexistent/libqoradminx.so")};
+    TSnapinConsole console(world.Snapin(), views);
+    TZVComputerItem& server = world.LoggedInServer();
+    const auto pictureOf = [&](TScopeItem& node, const QString& command) -> std::optional<qint64> {
+        for (const QAction* action : console.ScopeItemMenu(node)->actions()) {
+            if (action->text() == command)
+                return action->icon().isNull() ? 0 : action->icon().cacheKey();
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(pictureOf(world.Root(), "New computer"), world.Snapin().Images().Icon(kImageNew).cacheKey());
+    for (const CommandCase& expected : cases) {
+        const std::string where = (expected.path.join('/') + ": " + expected.command).toStdString();
+        TScopeItem* node = NodeAt(world, server, expected.path);
+        ASSERT_NE(node, nullptr) << where;
+        EXPECT_EQ(pictureOf(*node, expected.command), world.Snapin().Images().Icon(expected.image).cacheKey()) << where;
+    }
 }
 
 TEST(ServerNodesTest, EachLogNodeStartsItsViewWithTheServersSession)

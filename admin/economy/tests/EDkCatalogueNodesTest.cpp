@@ -393,7 +393,7 @@ TEST_F(EDkCatalogueNodesTest, ARegistersExportAndImportRunFromItsMenuAndTheImpor
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("invoice-types.xml"));
     auto& node = Register<TEDkCodeRegisterRoot>(QStringLiteral("Invoice type"));
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(node, QStringLiteral("Export"));
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

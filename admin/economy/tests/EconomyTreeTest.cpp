@@ -361,7 +361,7 @@ TEST_F(EconomyTreeTest, TheApplicationsMenuExportsItWholeAndTheRootsImportDoesNo
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("application.xml"));
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(Module(), QStringLiteral("Export complete application"));
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

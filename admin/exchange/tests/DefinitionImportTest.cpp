@@ -172,7 +172,7 @@ TEST_F(DefinitionImportTest, AnExportedDocumentTemplateImportsAsItWasStored)
 
     const int id = Scalar(QStringLiteral("SELECT doc_type_id FROM document_types WHERE name = 'Round trip'")).toInt();
     const QString exported = m_folder.filePath(QStringLiteral("templates.xml"));
-    m_dialogs.AnswerFiles({exported}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({exported});
     TFormRegExport form;
     form.SetServerName(Server().GetServerName());
     form.SetSessionTicket(Server().GetSessionTicket());
@@ -231,7 +231,7 @@ TEST_F(DefinitionImportTest, AnExternalPrintoutIsInstalledAnewWithItsSignature)
     const QStringList before = Rows(printouts);
     ASSERT_EQ(before.size(), 1);
     const QString file = m_folder.filePath(QStringLiteral("printout.xml"));
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     {
         TFormRegExport form;
         form.SetServerName(Server().GetServerName());

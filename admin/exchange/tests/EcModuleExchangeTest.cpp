@@ -290,7 +290,7 @@ protected:
 
     void ExportDemoModule(const QString& fileName)
     {
-        m_dialogs.AnswerFiles({fileName}).AnswerMessage(mrOk);
+        m_dialogs.AnswerFiles({fileName});
         TFormRegExport form;
         form.SetServerName(Server().GetServerName());
         form.SetSessionTicket(Server().GetSessionTicket());

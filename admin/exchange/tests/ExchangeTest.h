@@ -35,19 +35,19 @@ protected:
         return values;
     }
 
-    // The export run into its own file, the save dialog answered with it; the export says it is
-    // done, naming the file.
+    // The export run into its own file, the save dialog answered with it; it ends without a message.
     QString Export(const std::function<void(TFormRegExport&)>& run, const char* name)
     {
         const QString file = m_folder.filePath(QLatin1String(name));
-        m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        m_dialogs.AnswerFiles({file});
+        const std::size_t before = m_dialogs.Calls().size();
         TFormRegExport form;
         form.SetServerName(Server().GetServerName());
         form.SetSessionTicket(Server().GetSessionTicket());
         form.show();
         run(form);
         EXPECT_TRUE(QFile::exists(file)) << name;
-        EXPECT_EQ(m_dialogs.Texts().value(m_dialogs.Texts().size() - 1), QStringLiteral("Export finished: %1").arg(file));
+        EXPECT_EQ(m_dialogs.Calls().size(), before + 1) << "only the save dialog is shown";
         return file;
     }
 

@@ -14,6 +14,7 @@
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -96,7 +97,7 @@ protected:
     // Exports the module, the save dialog answered with the file.
     void Export(int extModuleId, const QString& fileName)
     {
-        m_dialogs.AnswerFiles({fileName}).AnswerMessage(mrOk);
+        m_dialogs.AnswerFiles({fileName});
         TFormRegExport form;
         form.SetServerName(Server().GetServerName());
         form.SetSessionTicket(Server().GetSessionTicket());
@@ -169,7 +170,7 @@ TEST_F(RegisterExchangeTest, AnExportedModuleArrivesOnAnotherServerAndASecondImp
     EXPECT_TRUE(Import(imHidden, file));
     EXPECT_EQ(ModuleIds(QStringLiteral("Dental chart")), QList<int>{id});
     EXPECT_EQ(Stored(QStringLiteral("Dental chart")), arrived);
-    EXPECT_EQ(m_dialogs.Calls().size(), 2u) << "only the export's file choice and its end";
+    EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "only the export's file choice";
 }
 
 TEST_F(RegisterExchangeTest, AnExistingFileIsAppendedToOrOverwrittenAsTheSaveDialogDecides)
@@ -216,7 +217,7 @@ TEST_F(RegisterExchangeTest, CancelDuringTheExportAsksForNoFileAndLeavesTheFileA
     EXPECT_TRUE(form.Cancelled());
     EXPECT_EQ(form.Document().Data().RegExtModule().Count(), 1) << "what was written stays in the document";
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text(), "Integrated software:");
-    EXPECT_EQ(m_dialogs.Calls().size(), 2u) << "the first export's save dialog and its end; no save dialog after Cancel";
+    EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "the first export's save dialog; none after Cancel";
     EXPECT_EQ(FileBytes(file), before);
 }
 
@@ -230,7 +231,7 @@ TEST_F(RegisterExchangeTest, ACodeNumberTypeTravelsWithItsDefinitionAndAnUnknown
     const QString file = FilePath("types.xml");
     const QString none = FilePath("none.xml");
     const auto exportType = [this](const QString& name, const QString& fileName) {
-        m_dialogs.AnswerFiles({fileName}).AnswerMessage(mrOk);
+        m_dialogs.AnswerFiles({fileName});
         TFormRegExport form;
         form.SetServerName(Server().GetServerName());
         form.SetSessionTicket(Server().GetSessionTicket());
@@ -277,7 +278,7 @@ TEST_F(RegisterExchangeTest, ThePlannerCodesTravelActiveAndUpdateTheCodesOfTheir
 {
     SqlQuery(m_world->Db(), QStringLiteral("UPDATE tm_codes SET active = FALSE WHERE name = 'Emergency'")).Exec();
     const QString file = FilePath("codes.xml");
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     TFormRegExport form;
     form.SetServerName(Server().GetServerName());
     form.SetSessionTicket(Server().GetSessionTicket());
@@ -438,6 +439,45 @@ TEST_F(RegisterExchangeTest, OnlyAHiddenImportLeavesTheProgressLabelAlone)
                   mode == imHidden ? QString() : QStringLiteral("Import finished"));
     }
     EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+// Each text the label shows while the dialog is on screen.
+class ShownTexts final : public QObject {
+public:
+    explicit ShownTexts(QLabel& label) : m_label(label) { label.installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && texts.value(texts.size() - 1) != m_label.text())
+            texts.append(m_label.text());
+        return false;
+    }
+
+private:
+    QLabel& m_label;
+};
+
+TEST_F(RegisterExchangeTest, TheKeywordImportCountsItsKeywords)
+{
+    const QString file = FilePath("keywords.xml");
+    WriteFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data><RegKeyword>"
+                    "<Keyword><Term><TermName>Sleep pattern</TermName></Term><InputType>S</InputType></Keyword>"
+                    "<Keyword><Term><TermName>Night waking</TermName></Term><InputType>S</InputType></Keyword>"
+                    "<Keyword><Term><TermName>Snoring</TermName></Term><InputType>S</InputType></Keyword>"
+                    "</RegKeyword></Data></QorData>\n");
+    TFormRegImport dialog;
+    dialog.SetImportMode(imAuto);
+    dialog.SetServer(Server().GetServerName());
+    dialog.SetSession(Server().GetSessionTicket());
+    dialog.LoadFile(file);
+    dialog.ListRegisters();
+    dialog.show();
+    ShownTexts shown(*dialog.findChild<QLabel*>(QStringLiteral("LabelProgress")));
+    dialog.ButtonImportClick();
+    EXPECT_EQ(shown.texts.filter(QStringLiteral("Keyword:")),
+              (QStringList{"Keyword: 0 (3)", "Keyword: 1 (3)", "Keyword: 2 (3)"}));
 }
 
 TEST_F(RegisterExchangeTest, CancellingTheFileChoiceEndsSilently)

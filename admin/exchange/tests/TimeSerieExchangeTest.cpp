@@ -100,8 +100,9 @@ TEST_F(TimeSerieExchangeTest, AnExportedTemplateComesBackWholeIntoAFreshDatabase
     FreshServer();
     ASSERT_EQ(GroupOf(QStringLiteral("Kidney")), 0);
     const int demoWeight = RowOf(QStringLiteral("Body weight"));
-    EXPECT_EQ(Listed(file), "Time serie");
+    EXPECT_EQ(Listed(file), "Time serie Kidney");
     ASSERT_TRUE(Import(file));
+    EXPECT_EQ(Listed(file), "Time serie Kidney (Overwrite)");
 
     EXPECT_EQ(Column(QStringLiteral("SELECT description FROM ts_groups WHERE name = 'Kidney' AND active")),
               QStringList{"Renal values\r\nyearly"});

@@ -145,7 +145,7 @@ TEST_F(ExtModuleNodesTest, ARowExportedFromItsMenuComesBackThroughTheNodesImport
     AddFromMenu("Dental chart");
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("modules.xml"));
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(*Register().ResultItemsContextMenu, "ActionExportExtModule", {&Register(), {Row("Dental chart")}});
     ASSERT_TRUE(QFile::exists(file));
 
@@ -159,8 +159,7 @@ TEST_F(ExtModuleNodesTest, ARowExportedFromItsMenuComesBackThroughTheNodesImport
     Trigger(*Register().ContextMenu, "ActionImportExtModule", {&Register(), {}});
     EXPECT_EQ(Stored("Dental chart"), (QVariantList{QString(), QString(), false, true, false, false}));
     EXPECT_NE(Row("Dental chart"), nullptr) << "the node is refreshed";
-    ASSERT_EQ(m_dialogs.Calls().size(), 4u);
-    EXPECT_EQ(m_dialogs.Calls().at(1).text, QStringLiteral("Export finished: %1").arg(file));
+    ASSERT_EQ(m_dialogs.Calls().size(), 3u) << "the export ends without a message";
     EXPECT_EQ(m_dialogs.Calls().back().text, "Import finished");
 }
 

@@ -115,7 +115,7 @@ TEST_F(PluginReportNodesTest, ARowExportedWithItsLibraryComesBackWholeThroughThe
     ASSERT_EQ(before, (QStringList{"Born=PatientsByBirthYear", "Default:layout bytes"}));
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("growth.xml"));
-    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    m_dialogs.AnswerFiles({file});
     Trigger(*Reports().ResultItemsContextMenu, "ExportPluginReport", {&Reports(), {Row("Growth")}});
     ASSERT_TRUE(QFile::exists(file));
 

@@ -1,3 +1,4 @@
+#include "ActionImage.h"
 #include "AdminViewLoader.h"
 #include "Error.h"
 #include "SnapinConsole.h"
@@ -7,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QMenu>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -203,6 +205,36 @@ TEST_F(SnapinConsoleTest, TheMenuHoldsTheNodesCommandsTaggedWithItAndTheVerbsItH
     EXPECT_EQ(menu->defaultAction()->text(), "P&roperties");
     menu->actions().at(2)->trigger();
     EXPECT_EQ(refreshed, 1);
+}
+
+QIcon Swatch(Qt::GlobalColor colour)
+{
+    QPixmap picture(16, 16);
+    picture.fill(colour);
+    return QIcon(picture);
+}
+
+TEST_F(SnapinConsoleTest, NodeAndRowCommandsShowThePictureTheirImageIndexNames)
+{
+    m_snapin.Images().Add(Swatch(Qt::red));
+    m_snapin.Images().Add(Swatch(Qt::blue));
+    QMenu nodeCommands;
+    QAction* login = nodeCommands.addAction("Log in");
+    SetActionImageIndex(*login, 1);
+    QAction* plain = nodeCommands.addAction("Export");
+    QMenu rowCommands;
+    QAction* add = rowCommands.addAction("Add user");
+    SetActionImageIndex(*add, 0);
+    m_root.ContextMenu = &nodeCommands;
+    m_root.ResultItemsContextMenu = &rowCommands;
+    Row& row = m_root.ResultItems().Add<Row>("anna", QStringList{});
+
+    const std::unique_ptr<QMenu> nodeMenu = m_console.ScopeItemMenu(m_root);
+    const std::unique_ptr<QMenu> rowMenu = m_console.ResultItemsMenu(m_root, {&row});
+
+    EXPECT_EQ(nodeMenu->actions().at(0)->icon().cacheKey(), m_snapin.Images().Icon(1).cacheKey());
+    EXPECT_TRUE(nodeMenu->actions().at(1)->icon().isNull()) << plain->text().toStdString() << " names no picture";
+    EXPECT_EQ(rowMenu->actions().at(0)->icon().cacheKey(), m_snapin.Images().Icon(0).cacheKey());
 }
 
 TEST_F(SnapinConsoleTest, DeleteFreesTheNodeOnlyWhenItsHandlerSaysSo)
