@@ -249,6 +249,7 @@ TEST_F(ProcessingFrameTest, ChoosingAMessageShowsTheCurrentTabForItAndTheHelpCon
     const InputFrameFor input(QStringLiteral("QorRadiologyResult"));
     const int result = InboxIdOf(QStringLiteral("QorRadiologyResult"));
     const int planner = InboxIdOf(QStringLiteral("QorWebPlanner"));
+    m_dialogs.AnswerMessage(mrOk); // its kind cannot be processed
     auto frame = OpenProcessing(TViewState::vsNew, {result, planner});
     QListWidget& list = *frame->MessageList();
     ASSERT_EQ(list.count(), 2);

@@ -1,10 +1,15 @@
 #include "AboutBox.h"
 #include "ExternalTools.h"
 #include "HelpService.h"
+#include "MacroStorage.h"
 #include "MainWindowFixture.h"
 #include "SystemInfo.h"
 #include "WebHelp.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
+#include "ZVTreeList.h"
 #include "Zlib.h"
+#include "frmSelectMacro.h"
 
 #include <QLabel>
 
@@ -97,6 +102,33 @@ TEST_F(HelpTest, MacroAsksBeforeStoppingARunningMacroAndAboutShowsTheProgram)
     EXPECT_EQ(m_dialogs.Calls()[0].text, "Macro running. Do you want the macro to stop?");
 
     EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtInformation);
+}
+
+TEST_F(HelpTest, AMacroChosenFromTheListRunsInTheShownCasebook)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    TZVFramesetContainer& casebook = *Window().ActiveContainer();
+    ASSERT_TRUE(FrameData() && FrameData()->Settings());
+    TMactoListCommand lists(*FrameData()->Settings());
+    lists.StoreMacro(true, int(ContainerType::ctCasebook), QStringLiteral("{M1}"), QStringLiteral("Morning"),
+                     QStringLiteral("Halt#") + ShellEditCommand(1));
+    lists.AddCasebookMacro(true, casebook.Party().JournalTypeID(), QStringLiteral("{M1}"));
+    bool chosen = false;
+    OnNextModal<TfrmSelectMacro>([&chosen](TfrmSelectMacro& dialog) {
+        auto* macros = dialog.findChild<TZVTreeList*>(QStringLiteral("tlMacros"));
+        if (macros && macros->GetRowCount() > 1) {
+            macros->SetSelectedIndex(1);
+            chosen = true;
+        }
+        dialog.OKBtn()->click();
+    });
+    Trigger("act01Macro");
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(Window().ActiveContainer(), &casebook);
+    ASSERT_TRUE(casebook.IsMacroRunning()) << "halted before its step";
+    EXPECT_EQ(casebook.Macro().Name(), QStringLiteral("Morning"));
+    EXPECT_EQ(casebook.Macro().MacroID(), QStringLiteral("{M1}"));
 }
 
 TEST_F(HelpTest, AboutShowsTheAboutBoxModallyWithTheProgramsVersion)
