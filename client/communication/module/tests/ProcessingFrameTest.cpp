@@ -246,11 +246,14 @@ TEST_F(ProcessingFrameTest, TheTabsShowEnvelopeXmlAndLogOfTheSelectedMessage)
 
 TEST_F(ProcessingFrameTest, ChoosingAMessageShowsTheCurrentTabForItAndTheHelpContextFollowsTheShownPart)
 {
-    const InputFrameFor input(QStringLiteral("QorRadiologyResult"));
-    const int result = InboxIdOf(QStringLiteral("QorRadiologyResult"));
-    const int planner = InboxIdOf(QStringLiteral("QorWebPlanner"));
-    m_dialogs.AnswerMessage(mrOk); // its kind cannot be processed
-    auto frame = OpenProcessing(TViewState::vsNew, {result, planner});
+    const InputFrameFor results(QStringLiteral("QorRadiologyResult"));
+    const InputFrameFor referrals(QStringLiteral("QorGeneralReferral"));
+    const QList<int> ids = {InboxIdOf(QStringLiteral("QorRadiologyResult")), InboxIdOf(QStringLiteral("QorGeneralReferral"))};
+    // A message imported already (by the demo or an earlier test) is announced while loading.
+    for (const int id : ids)
+        if (ServerStatus(id) == QLatin1String("P"))
+            m_dialogs.AnswerMessage(mrOk);
+    auto frame = OpenProcessing(TViewState::vsNew, ids);
     QListWidget& list = *frame->MessageList();
     ASSERT_EQ(list.count(), 2);
     for (TfrmCommunication_ActionBase* action : frame->ActionFrames())
