@@ -16,11 +16,15 @@ void SetHelpContext(QWidget* widget, int context)
     widget->setProperty(kHelpContextProperty, context);
 }
 
+int OwnHelpContext(const QWidget* widget)
+{
+    return widget ? widget->property(kHelpContextProperty).toInt() : 0;
+}
+
 int HelpContextOf(const QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {
-        const int context = widget->property(kHelpContextProperty).toInt();
-        if (context != 0)
+        if (const int context = OwnHelpContext(widget); context != 0)
             return context;
     }
     return 0;

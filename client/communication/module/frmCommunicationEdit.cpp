@@ -10,6 +10,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "HelpContext.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PanelHead.h"
@@ -174,7 +175,10 @@ TfrmCommunicationEdit::TfrmCommunicationEdit(QWidget* owner, TZVBusDispatcher& b
     connect(m_btnReject, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Reject(); }); });
     connect(m_tabs, &QTabBar::currentChanged, this, [this] { ShowTab(); });
     connect(m_list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { SelectMessage(item->data(Qt::UserRole).toInt()); });
+            [this](QListWidgetItem* item) {
+                SelectMessage(item->data(Qt::UserRole).toInt());
+                ShowTab();
+            });
 }
 
 TfrmCommunicationEdit::~TfrmCommunicationEdit() = default;
@@ -388,6 +392,7 @@ void TfrmCommunicationEdit::SelectMessage(int msgInId)
     for (TfrmCommunication_ActionBase* frame : m_actions)
         frame->hide();
     m_selected = FrameOf(msgInId);
+    SetHelpContext(this, OwnHelpContext(m_selected));
     if (m_selected && CurrentTab() == kProcessTab)
         m_selected->show();
     m_head->SetImageIndex(kIncomingImageIndex);
@@ -435,24 +440,37 @@ void TfrmCommunicationEdit::ShowTab()
     if (m_selected)
         m_selected->hide();
     const QString tab = CurrentTab();
+    SetHelpContext(this, OwnHelpContext(ShowTabView(tab)));
+}
+
+QWidget* TfrmCommunicationEdit::ShowTabView(const QString& tab)
+{
     if (tab == kEnvelopeTab) {
         m_envelope->show();
-    } else if (tab == kXmlTab) {
+        return m_envelope;
+    }
+    if (tab == kXmlTab) {
         SetCanPrint(true);
         m_xml->show();
         if (m_xml->IsEmpty() && m_selected) {
             TZVFrameBusyScope busy(*this);
             m_xml->ShowDocument(m_selected->MessageXML());
         }
-    } else if (tab == kLogTab) {
+        return m_xml;
+    }
+    if (tab == kLogTab) {
         m_log->show();
         m_log->ShowLog(m_selectedId);
-    } else if (tab == kProcessTab && m_selected) {
+        return m_log;
+    }
+    if (tab == kProcessTab && m_selected) {
         m_selected->show();
         if (m_selected->Status() == QLatin1String("P"))
             m_btnReject->setEnabled(false);
         m_selected->setFocus();
+        return m_selected;
     }
+    return nullptr;
 }
 
 bool TfrmCommunicationEdit::Save()

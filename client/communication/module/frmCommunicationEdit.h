@@ -73,7 +73,10 @@ private:
     TfrmCommunication_ActionBase* CreateActionFrame(int msgInId, const QString& type, const QString& xml);
     void ShowUnreadable(const QString& text, const QString& created);
     void ShowStatus();
+    // Shows the current tab's view; the frame's help context follows it.
     void ShowTab();
+    // The view or action frame shown for the tab; nullptr for none.
+    QWidget* ShowTabView(const QString& tab);
     void UpdateItem(QListWidgetItem& item);
     void CanAcceptChanged(TfrmCommunication_ActionBase* frame);
     QListWidgetItem* ItemOf(int msgInId) const;

@@ -27,6 +27,7 @@
 #include "RegItem.h"
 #include "Registry.h"
 #include "TZVADOBlobStream.h"
+#include "ZVActionManager.h"
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
@@ -154,11 +155,23 @@ TzvDictationClient& DictationClient()
 
 TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_newDictate(AddModuleAction(QStringLiteral("act07NewDicate"), Tr("Dictate"), kDictateImageIndex,
+      m_casebookActions(AddActionList(QStringLiteral("actmgrCaseBook"))),
+      m_userActions(AddActionList(QStringLiteral("actmgrUser"))),
+      m_commonActions(AddActionList(QStringLiteral("CommonActions"))),
+      m_casebookPlayer(AddModuleAction(m_casebookActions, QStringLiteral("act36MediaPLayer"), QString(), kDictateImageIndex,
+                                       TActionCategory::None, [this] { TakeCasebookHostControl(); })),
+      m_newDictate(AddModuleAction(m_casebookActions, QStringLiteral("act07NewDicate"), Tr("Dictate"), kDictateImageIndex,
                                    TActionCategory::New, [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_viewDictations(AddModuleAction(QStringLiteral("act0FDictationsOverView"), Tr("Dictations"), kDictateImageIndex,
-                                       TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+      m_userPlayer(AddModuleAction(m_userActions, QStringLiteral("act3AMediaPLayer"), QString(), kDictateImageIndex,
+                                   TActionCategory::None, [this] { TakeHostControl(*m_userPlayer, QStringLiteral("User")); })),
+      m_viewDictations(AddModuleAction(m_commonActions, QStringLiteral("act0FDictationsOverView"), Tr("Dictations"),
+                                       kDictateImageIndex, TActionCategory::OverView,
+                                       [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
+    for (TZVActionManager* list : {&m_casebookActions, &m_userActions})
+        list->LinkActionList(m_commonActions);
+    SetContainerActions(ContainerType::ctCasebook, m_casebookActions);
+    SetContainerActions(ContainerType::ctUser, m_userActions);
     SetCaption(Tr("Dictation"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newDictate, orgImageIndex, ModuleID());
@@ -175,13 +188,6 @@ TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     SetMenuCategories({{.number = kMenuCategoryTracking, .containers = {ContainerType::ctUser}, .menu = &m_userMenu},
                        {.containers = {ContainerType::ctCasebook}},
                        {.withoutMenu = true}});
-    m_casebookPlayer = AddModuleAction(QStringLiteral("act36MediaPLayer"), QString(), kDictateImageIndex, [this] {
-        const TZVParty* party = Party();
-        TakeHostControl(*m_casebookPlayer, party ? QStringLiteral("Party_%1_%2").arg(party->JournalTypeID()).arg(party->Patient().ID())
-                                                 : QStringLiteral("Party"));
-    });
-    m_userPlayer = AddModuleAction(QStringLiteral("act3AMediaPLayer"), QString(), kDictateImageIndex,
-                                   [this] { TakeHostControl(*m_userPlayer, QStringLiteral("User")); });
     for (QAction* player : {m_casebookPlayer, m_userPlayer})
         SetActionCategory(*player, QStringLiteral("Diktering"));
     m_facade.SetModule(DictateFacade::DictateModule());
@@ -430,6 +436,13 @@ void TZVDictateData::GetMiniVariants(ContainerType framesetKind, QString& captio
     items.removeIf([casebook](const QString& item) {
         return item.startsWith(TfrmDictateMini::kCasebookVariant + u';') != casebook;
     });
+}
+
+void TZVDictateData::TakeCasebookHostControl()
+{
+    const TZVParty* party = Party();
+    TakeHostControl(*m_casebookPlayer, party ? QStringLiteral("Party_%1_%2").arg(party->JournalTypeID()).arg(party->Patient().ID())
+                                             : QStringLiteral("Party"));
 }
 
 void TZVDictateData::TakeHostControl(QAction& action, const QString& name)

@@ -48,8 +48,9 @@ inline const QString kDictateCardCasebookReport = QStringLiteral("Dictate_Card_C
 
 // The dictation module: clinicians record dictations in a casebook through the dictation
 // plug-in, transcribers find them in "My work", play and transcribe them. A dictation is a
-// data row of the Dictate facade with its recording on the server. Actions act07NewDicate
-// (new dictation) and act0FDictationsOverView (the overview); menus: in "My work" the overview
+// data row of the Dictate facade with its recording on the server. Actions: in a casebook
+// act07NewDicate (new dictation) and the panel's act36MediaPLayer, in "My work" the panel's
+// act3AMediaPLayer, in both act0FDictationsOverView (the overview); menus: in "My work" the overview
 // under "Tracking", in a casebook New and Overview, else none; navigator items in the casebook
 // and tracking groups; the rich preview of a row and its journal lines.
 class TZVDictateData : public TZVdaModuleOf<TZVDictateData> {
@@ -139,12 +140,18 @@ private:
     // Builds the host control under that name in the host the action runs with, hidden, with the
     // plug-in panel in it.
     void TakeHostControl(QAction& action, const QString& name);
+    // The casebook's host control, named after the party's casebook and patient.
+    void TakeCasebookHostControl();
     void MovePanelIntoHost();
 
+    // The casebook's and My work's actions, each with the common ones linked.
+    TZVActionManager& m_casebookActions;
+    TZVActionManager& m_userActions;
+    TZVActionManager& m_commonActions;
+    QAction* m_casebookPlayer;
     QAction* m_newDictate;
+    QAction* m_userPlayer;
     QAction* m_viewDictations;
-    QAction* m_casebookPlayer = nullptr;
-    QAction* m_userPlayer = nullptr;
     TZVDRFacade m_facade;
     TzvDictationTape* m_activeTape = nullptr;
     TzvDictationClient* m_client = nullptr;

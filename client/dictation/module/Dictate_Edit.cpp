@@ -14,6 +14,7 @@
 #include "NoteToolBar.h"
 #include "RegItem.h"
 #include "TZVADOBlobStream.h"
+#include "ZVAutoCorrection.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVPerson.h"
@@ -133,6 +134,8 @@ void TfrmDictateEdit::InitializeFrame()
     m_strip->SetParty(Party());
     FillTemplates();
     LoadCommand(Params());
+    for (QPlainTextEdit* memo : {m_memo1, m_memo2})
+        AutoCorrection().Attach(memo);
 }
 
 bool TfrmDictateEdit::IsSameCommand(const QString& paramCommand) const

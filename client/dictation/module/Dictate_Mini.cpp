@@ -120,12 +120,22 @@ void TfrmDictateMini::FillLatest()
         m_grid->SetCells(0, row, rows->FieldByName(QStringLiteral("UseTime")).AsBoolean()
                                      ? locale.toString(date, QLocale::ShortFormat)
                                      : locale.toString(date.date(), QLocale::ShortFormat));
-        m_grid->SetCells(1, row, rows->FieldByName(kName).AsString());
+        const QString name = rows->FieldByName(kName).AsString();
+        m_grid->SetCells(1, row, name);
+        FitNameColumn(name);
         m_grid->SetCells(2, row, DictateCodes::DurationText(rows->FieldByName(kDuration).AsInteger()));
         const int owner = rows->FieldByName(QStringLiteral("OwnedBy")).AsInteger();
         m_grid->SetCells(3, row, frameData ? frameData->GetUserByDataID(owner).Initial() : QString());
         m_grid->SetCells(4, row, DictateCodes::StatusText(rows->FieldByName(kStatus).AsString()));
     }
+}
+
+// A name wider than its column widens the column to show it.
+void TfrmDictateMini::FitNameColumn(const QString& name)
+{
+    const int wanted = m_grid->fontMetrics().horizontalAdvance(name) + kNameMargin;
+    if (m_grid->columnWidth(1) < wanted)
+        m_grid->SetColWidth(1, wanted);
 }
 
 } // namespace qor

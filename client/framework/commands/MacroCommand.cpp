@@ -7,6 +7,7 @@ namespace {
 
 const QChar kStepSeparator = u'#';
 const QLatin1String kClose("Close");
+const QLatin1String kMacroNameField("MacroName=");
 
 } // namespace
 
@@ -23,6 +24,12 @@ void TZVMacroCommand::Parse(const QString& text)
         m_module.Clear();
     else
         m_module.Parse(moduleText);
+    m_macroText = moduleText.startsWith(kMacroNameField) ? moduleText : QString();
+}
+
+QString TZVMacroCommand::StepsText() const
+{
+    return m_module.HasModule() ? m_module.ToString() : m_macroText;
 }
 
 QString TZVMacroCommand::ToString() const

@@ -24,6 +24,9 @@ public:
     void Parse(const QString& text);
     // The module part's text.
     QString GetModuleText() const { return m_module.ToString(); }
+    // What follows the journal part as steps: the module part, or a stored macro's text
+    // ("MacroName=" ...) as given; empty for anything else.
+    QString StepsText() const;
     // Parts not assigned are left out.
     QString ToString() const;
 
@@ -31,6 +34,7 @@ private:
     bool m_close = false;
     TZVOpenJournalCommand m_journal;
     TZVOpenModuleCommand m_module;
+    QString m_macroText;
 };
 
 // "Close#" and the module's editor for the data row in its place (mcEdit, vsEdit, the parameters

@@ -175,7 +175,13 @@ QAction* TZVdaModule::AddModuleAction(const QString& name, const QString& captio
 QAction* TZVdaModule::AddModuleAction(const QString& name, const QString& caption, int imageIndex,
                                       TActionCategory category, std::function<void()> onTrigger)
 {
-    QAction* action = ModuleActions().AddAction(name, caption);
+    return AddModuleAction(ModuleActions(), name, caption, imageIndex, category, std::move(onTrigger));
+}
+
+QAction* TZVdaModule::AddModuleAction(TZVActionManager& list, const QString& name, const QString& caption,
+                                      int imageIndex, TActionCategory category, std::function<void()> onTrigger)
+{
+    QAction* action = list.AddAction(name, caption);
     action->setToolTip(caption);
     SetActionCategory(*action, category);
     if (imageIndex >= 0) {
@@ -216,8 +222,17 @@ void TZVdaModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModu
     m_frames.CreateFrame(owner, frame, command, PartyContainerType(), m_events->Bus());
 }
 
+TZVActionManager& TZVdaModule::AddActionList(const QString& name)
+{
+    auto& list = m_actionLists.emplace_back(std::make_unique<TZVActionManager>(this));
+    list->setObjectName(name);
+    return *list;
+}
+
 TZVActionManager* TZVdaModule::GetActionManager(ContainerType kind)
 {
+    if (!m_containerActions.isEmpty())
+        return m_containerActions.value(kind, nullptr);
     return m_actions.get();
 }
 

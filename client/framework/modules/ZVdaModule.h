@@ -12,6 +12,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPixmap>
 #include <QSize>
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -186,7 +188,8 @@ public:
     // Binds the endpoint's subscriptions; called once, by the first StartMessages, before the
     // endpoint is enabled. Nothing in the base.
     virtual void CreateEvents();
-    // ModuleActions() once the module added one, else nullptr, in the base.
+    // The list SetContainerActions gave for the kind (nullptr for a kind given none) once any was
+    // given; else ModuleActions() once the module added one, else nullptr, in the base.
     virtual TZVActionManager* GetActionManager(ContainerType kind);
     // Items: one line per mini panel, its parameter, ";" and its caption: the mini panels of
     // Frames() in the base.
@@ -251,6 +254,14 @@ protected:
     // The same action filed under the category in the short-cut lists.
     QAction* AddModuleAction(const QString& name, const QString& caption, int imageIndex, TActionCategory category,
                              std::function<void()> onTrigger);
+    // The same action in one of the module's further lists.
+    QAction* AddModuleAction(TZVActionManager& list, const QString& name, const QString& caption, int imageIndex,
+                             TActionCategory category, std::function<void()> onTrigger);
+    // A further action list of the module's own under that object name, for modules that offer
+    // other actions in each container kind; the module owns it.
+    TZVActionManager& AddActionList(const QString& name);
+    // The list the base's GetActionManager gives in the container kind; kept, not owned.
+    void SetContainerActions(ContainerType kind, TZVActionManager& list) { m_containerActions[kind] = &list; }
     // The node the base's AddNavigatorItems adds.
     void SetNavigatorNode(TNavigatorNode node) { m_navigatorNode = std::move(node); }
     // The category the base's GetMainMenu moves the items of AddCategoryMenuItem into.
@@ -285,6 +296,8 @@ private:
     TStateChangeHandler m_onStateChange;
     TModuleFrameTable m_frames;
     std::unique_ptr<TZVActionManager> m_actions;
+    std::vector<std::unique_ptr<TZVActionManager>> m_actionLists;
+    QMap<ContainerType, TZVActionManager*> m_containerActions;
 };
 
 // The base of a module class: ModuleID and ModuleContexts answer the class's kModuleID and

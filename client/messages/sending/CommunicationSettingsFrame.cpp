@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DocumentFacade.h"
 #include "FacadeProxy.h"
+#include "HelpContext.h"
 #include "ZVFrameData.h"
 
 #include <QCheckBox>
@@ -14,6 +15,8 @@
 namespace qor {
 
 namespace {
+
+constexpr int kSettingsHelpContext = 112004;
 
 TZVCommunicationSettings ModuleSettings()
 {
@@ -28,6 +31,7 @@ TZVCommunicationSettingsFrame::TZVCommunicationSettingsFrame(QWidget* owner, TZV
 {
     SetModuleId(TModuleID::miCommunication);
     SetCaption(tr("Communication"));
+    SetHelpContext(this, kSettingsHelpContext);
 
     auto* layout = new QVBoxLayout(this);
     AddHeadingChoice(layout, QStringLiteral("cmbHeading"), tr("Default document headline"),

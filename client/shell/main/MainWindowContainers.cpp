@@ -185,8 +185,8 @@ void TfrmMain::ExecuteCommand(const QString& commandText)
     }
     TZVMacroCommand command;
     command.Parse(commandText);
-    if (command.Module().HasModule())
-        m_pendingSteps = StepsOf(command.GetModuleText());
+    if (const QString steps = command.StepsText(); !steps.isEmpty())
+        m_pendingSteps = StepsOf(steps);
 
     const TZVOpenJournalCommand& journal = command.Journal();
     const int index = journal.Assigned() ? FindContainer(journal.PatientID(), journal.JournalTypeID()) : -1;

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AboutBox.h"
 #include "DataSet.h"
 #include "DialogService.h"
 #include "ExternalTools.h"
@@ -9,6 +10,7 @@
 #include "MacroContext.h"
 #include "MenuEntry.h"
 #include "ModuleRegistry.h"
+#include "SystemInfo.h"
 #include "SystemSettingFrameset.h"
 #include "UserRights.h"
 #include "WebHelp.h"
@@ -19,7 +21,6 @@
 #include "frmSelectMacro.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,7 +63,7 @@ void TfrmMain::ShowHelpContext(int helpContext)
         if (m_userRights)
             m_userRights->GetCustomerInfo(QStringLiteral("CustomerID"), customerId);
         OpenDesktopAddress(WebHelpUrl(baseUrl, helpContext, WebHelpLanguage(QLocale::system()), customerId,
-                                      MajorMinorVersion(QCoreApplication::applicationVersion())));
+                                      MajorMinorVersion(GetExeVersion())));
         return;
     }
     Help().ShowHelpTopic(helpContext);
@@ -129,10 +130,8 @@ QString TfrmMain::GetJournalCommandPrefix() const
 
 void TfrmMain::act00AboutExecute()
 {
-    MessageRequest about;
-    about.caption = QStringLiteral("About Qor");
-    about.text = QStringLiteral("Qor %1").arg(QCoreApplication::applicationVersion());
-    Dialogs().ShowMessage(about);
+    TAboutBox about(this);
+    about.exec();
 }
 
 } // namespace qor

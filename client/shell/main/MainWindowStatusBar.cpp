@@ -128,7 +128,7 @@ void TfrmMain::ShowMacroView()
     m_macroPopUp->ShowAt(QPoint(panelLeft, 0) + kMacroViewPlace, 0);
 }
 
-// Goes on from the chosen step, or drops the macro.
+// Goes on from the chosen step through the shown casebook's command, or drops the macro.
 void TfrmMain::MacroViewDone(TMacroRunDone done)
 {
     m_macroPopUp->HidePopUp();
@@ -140,7 +140,8 @@ void TfrmMain::MacroViewDone(TMacroRunDone done)
         return;
     }
     const QString restart = m_macroView->GetRestartCommand();
-    ReportingFailures([&active, restart] { active.StartMacro(restart.split(QLatin1Char('#'))); });
+    active.StopMacro();
+    ReportingFailures([this, restart] { ExecuteCommand(GetJournalCommandPrefix() + restart); });
 }
 
 // "Open casebook/Find patient...", then one entry per patient of the open casebooks, with a

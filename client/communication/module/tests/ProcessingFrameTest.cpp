@@ -5,6 +5,7 @@
 #include "Communication_ActionBase.h"
 #include "Communication_Envelope.h"
 #include "Communication_XML.h"
+#include "HelpContext.h"
 #include "InputMessageFrames.h"
 #include "ModalDialogs.h"
 #include "ZVMessageFrame.h"
@@ -241,6 +242,44 @@ TEST_F(ProcessingFrameTest, TheTabsShowEnvelopeXmlAndLogOfTheSelectedMessage)
     EXPECT_TRUE(xml.contains(QStringLiteral("\n  <Envelope>"))) << "indented";
     tabs.setCurrentIndex(2);
     EXPECT_TRUE(frame->findChild<QWidget*>(QStringLiteral("frmCommunicationLogg"))->isVisibleTo(frame.get()));
+}
+
+TEST_F(ProcessingFrameTest, ChoosingAMessageShowsTheCurrentTabForItAndTheHelpContextFollowsTheShownPart)
+{
+    const InputFrameFor results(QStringLiteral("QorRadiologyResult"));
+    const InputFrameFor referrals(QStringLiteral("QorGeneralReferral"));
+    const QList<int> ids = {InboxIdOf(QStringLiteral("QorRadiologyResult")), InboxIdOf(QStringLiteral("QorGeneralReferral"))};
+    // A message imported already (by the demo or an earlier test) is announced while loading.
+    for (const int id : ids)
+        if (ServerStatus(id) == QLatin1String("P"))
+            m_dialogs.AnswerMessage(mrOk);
+    auto frame = OpenProcessing(TViewState::vsNew, ids);
+    QListWidget& list = *frame->MessageList();
+    ASSERT_EQ(list.count(), 2);
+    for (TfrmCommunication_ActionBase* action : frame->ActionFrames())
+        SetHelpContext(action, 1000 + action->MsgInID());
+    SetHelpContext(frame->EnvelopeView(), 77);
+    const auto choose = [&](int row) {
+        QListWidgetItem* item = list.item(row);
+        list.setCurrentItem(item);
+        emit list.itemClicked(item);
+        return item->data(Qt::UserRole).toInt();
+    };
+
+    const int second = choose(1);
+    EXPECT_EQ(OwnHelpContext(frame.get()), 1000 + second) << "the Process tab shows the chosen action frame";
+    QTabBar& tabs = *frame->Tabs();
+    tabs.setCurrentIndex(0);
+    EXPECT_EQ(OwnHelpContext(frame.get()), 77) << "the envelope view";
+    tabs.setCurrentIndex(1);
+    EXPECT_EQ(OwnHelpContext(frame.get()), 0) << "the XML view has none";
+    const QString secondXml = frame->XmlView()->Text();
+    const int first = choose(0);
+    ASSERT_NE(first, second);
+    EXPECT_FALSE(frame->XmlView()->Text().isEmpty()) << "the XML tab shows the newly chosen message at once";
+    EXPECT_NE(frame->XmlView()->Text(), secondXml);
+    tabs.setCurrentIndex(tabs.count() - 1);
+    EXPECT_EQ(OwnHelpContext(frame.get()), 1000 + first);
 }
 
 } // namespace

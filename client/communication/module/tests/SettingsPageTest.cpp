@@ -2,6 +2,7 @@
 
 #include "CommunicationSettings.h"
 #include "CommunicationSettingsFrame.h"
+#include "RecordedHelp.h"
 #include "SqlQuery.h"
 
 #include <QComboBox>
@@ -42,6 +43,14 @@ TEST_F(SettingsPageTest, TheHeadingListsOfferTheActiveHeadingsAndKeepAStoredOneT
     page.SavePage();
     EXPECT_EQ(settings.GetDefaDocHeader(), documents->itemData(1).toInt());
     EXPECT_EQ(settings.GetDefaRadResHeader(), 999999) << "a list without a selection leaves its setting";
+}
+
+TEST_F(SettingsPageTest, HelpOpensTheCommunicationSettingsTopicNotTheDefaultOne)
+{
+    test::RecordedHelp help;
+    TZVCommunicationSettingsFrame page;
+    page.ShowHelp();
+    EXPECT_EQ(help.contexts, QList<int>{112004});
 }
 
 } // namespace

@@ -133,14 +133,33 @@ TEST_P(DictateDataTest, ChangingCasebookIsRefusedWhileATapeRecords)
     EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtWarning);
 }
 
-TEST_P(DictateDataTest, TheActionsCarryTheirCategoriesAndTheNewOneTheModuleOverlay)
+TEST_P(DictateDataTest, EachContainerOffersItsOwnActionsWithTheCommonOverview)
 {
-    EXPECT_EQ(test::ActionSummaries(m_module.ModuleActions()),
-              QStringList({"act07NewDicate catNew New dictate", "act0FDictationsOverView catOverView Dictations overview",
-                           "act36MediaPLayer Diktering ", "act3AMediaPLayer Diktering "}));
+    struct Case {
+        ContainerType container;
+        QStringList actions; // the container's list, then the linked common list; empty: no manager
+    };
+    const Case cases[] = {
+        {ContainerType::ctCasebook,
+         {"act36MediaPLayer Diktering ", "act07NewDicate catNew New dictate",
+          "act0FDictationsOverView catOverView Dictations overview"}},
+        {ContainerType::ctUser, {"act3AMediaPLayer Diktering ", "act0FDictationsOverView catOverView Dictations overview"}},
+        {ContainerType::ctPatientAdm, {}},
+    };
+    for (const Case& test : cases) {
+        const TZVActionManager* manager = m_module.GetActionManager(test.container);
+        ASSERT_EQ(manager == nullptr, test.actions.isEmpty()) << int(test.container);
+        if (!manager)
+            continue;
+        QStringList summaries;
+        for (const TZVActionManager* list : manager->ActionLists())
+            summaries += test::ActionSummaries(*list);
+        EXPECT_EQ(summaries, test.actions) << int(test.container);
+    }
     EXPECT_EQ(m_module.OrgImageIndex(), 20) << "the new-dictation action's image before the overlay";
-    EXPECT_NE(ActionImageIndex(*m_module.ModuleActions().FindAction(QStringLiteral("act07NewDicate"))), 20)
-        << "the new action shows the overlaid image";
+    const QAction* newDictate = m_module.findChild<QAction*>(QStringLiteral("act07NewDicate"));
+    ASSERT_NE(newDictate, nullptr);
+    EXPECT_NE(ActionImageIndex(*newDictate), 20) << "the new action shows the overlaid image";
 }
 
 TEST_P(DictateDataTest, TheMainWindowsControlHostsThePanelAndShowsItForTheActiveTapeWhenFramesGo)

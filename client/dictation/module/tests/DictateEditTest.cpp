@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -332,6 +333,20 @@ TEST_P(DictateEditTest, TheNoteStripShowsWhileEditingAndADateChangedThereIsSaved
     EXPECT_TRUE(frame->IsModified()) << "a change in the strip marks the frame";
     ASSERT_TRUE(frame->Save());
     EXPECT_EQ(Row(id)->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), changed);
+}
+
+TEST_P(DictateEditTest, CommentAndGuidelinesTakeTheUsersAutoCorrections)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) "
+                                  "SELECT user_id, 'bp', 'blood pressure' FROM users WHERE login_name = 'anna'"))
+        .Exec();
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    for (const char* name : {"Memo1", "Memo2"}) {
+        auto* memo = Control<QPlainTextEdit>(*frame, name);
+        QTest::keyClicks(memo, QStringLiteral("check bp "));
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("check blood pressure ")) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DictateEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -109,14 +109,15 @@ protected:
     }
 
     // A new dictation in that status, by Anna or the session given, with or without audio.
-    int Save(const QString& status, const QByteArray& audio = {}, const FacadeSession* by = nullptr)
+    int Save(const QString& status, const QByteArray& audio = {}, const FacadeSession* by = nullptr,
+             const QString& name = QStringLiteral("Visit note"))
     {
         const FacadeSession session = by ? *by : m_module.Session();
         auto row = FacadeProxy::Call(session, DataRowOperations(DictateFacade::kCoClass).NewRecordset);
         row->Append();
         row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(kPatientId);
         row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_journalType);
-        row->FieldByName(kName).SetAsString(QStringLiteral("Visit note"));
+        row->FieldByName(kName).SetAsString(name);
         row->FieldByName(kStatus).SetAsString(status);
         row->FieldByName(kDuration).SetAsInteger(125);
         row->FieldByName(kComment).SetAsString(QStringLiteral("Blood pressure"));

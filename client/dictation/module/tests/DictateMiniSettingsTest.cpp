@@ -74,6 +74,12 @@ TEST_P(DictateMiniSettingsTest, TheCasebookMiniListsTheNewestAndRefreshesOnlyFor
     EXPECT_TRUE(rows[0].endsWith(QStringLiteral("|Visit note|02:05|") + m_session.LoginUser().Initial() +
                                  QStringLiteral("|Dictation completed")))
         << rows[0].toStdString();
+
+    const QString longName = QStringLiteral("Follow-up after the knee operation in March");
+    Save(QStringLiteral("D"), {}, nullptr, longName);
+    mini->DoBusMessage(WM_DATAROW_ADDED, TModuleID::miDictate, 0);
+    EXPECT_GT(mini->Grid()->columnWidth(1), mini->Grid()->fontMetrics().horizontalAdvance(longName))
+        << "the name column widens to show the whole name";
 }
 
 TEST_P(DictateMiniSettingsTest, WithoutPluginsThePageHidesTheServersAndStoresNoHardwareWithTheTemplateChoice)

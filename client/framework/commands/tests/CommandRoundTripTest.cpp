@@ -131,5 +131,24 @@ const RoundTripCase kRoundTripCases[] = {
 INSTANTIATE_TEST_SUITE_P(Forms, CommandRoundTrip, testing::ValuesIn(kRoundTripCases),
                          test::ParamName{});
 
+TEST(MacroCommandSteps, AfterTheJournalPartAModulePartOrAStoredMacroTextAreSteps)
+{
+    const struct {
+        const char* text;
+        const char* steps;
+    } cases[] = {
+        {"Journal:3:4711#NoMacro#miLab;mcOverView;-1:", "miLab;mcOverView;-1:"},
+        {"Journal:3:4711#NoMacro#MacroName=Morning#MacroID=M7#MacroStartIndex=1#Halt#miLab;mcOverView;-1:",
+         "MacroName=Morning#MacroID=M7#MacroStartIndex=1#Halt#miLab;mcOverView;-1:"},
+        {"Journal:3:4711#NoMacro#", ""},
+        {"Journal:3:4711#NoMacro#Halt#miLab;mcOverView;-1:", ""},
+    };
+    for (const auto& test : cases) {
+        TZVMacroCommand command;
+        command.Parse(QString::fromUtf8(test.text));
+        EXPECT_EQ(command.StepsText(), QString::fromUtf8(test.steps)) << test.text;
+    }
+}
+
 } // namespace
 } // namespace qor

@@ -1,7 +1,9 @@
+#include "ActionCategory.h"
 #include "Error.h"
 #include "ModuleFrameTable.h"
 #include "OpenModuleCommand.h"
 #include "TestModules.h"
+#include "ZVActionManager.h"
 #include "ZVBusDispatcher.h"
 #include "ZVTreeNavigator.h"
 #include "ZVdaModule.h"
@@ -203,6 +205,36 @@ TEST(DataModuleDefaultsTest, TheNavigatorNodeAndModuleImageAreTheOnesTheModuleSe
     }
     TDefaultsModule bare(nullptr);
     EXPECT_TRUE(bare.GetModuleImage(QString()).Icon().isNull());
+}
+
+class TPerContainerModule : public TZVdaModuleOf<TPerContainerModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miToDo;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork | kContextCasebook;
+
+    explicit TPerContainerModule(QObject* owner) : TZVdaModuleOf(owner)
+    {
+        AddModuleAction(QStringLiteral("act01Shared"), QStringLiteral("Shared"), -1, [] {});
+        TZVActionManager& casebook = AddActionList(QStringLiteral("actmgrCaseBook"));
+        AddModuleAction(casebook, QStringLiteral("act07Casebook"), QStringLiteral("Casebook"), -1,
+                        TActionCategory::New, [] {});
+        casebook.LinkActionList(ModuleActions());
+        SetContainerActions(ContainerType::ctCasebook, casebook);
+    }
+};
+
+TEST(DataModuleDefaultsTest, ListsGivenPerContainerReplaceTheModulesOwnInEveryKind)
+{
+    TPerContainerModule module(nullptr);
+    const TZVActionManager* casebook = module.GetActionManager(ContainerType::ctCasebook);
+    ASSERT_NE(casebook, nullptr);
+    EXPECT_EQ(casebook->objectName(), QStringLiteral("actmgrCaseBook"));
+    QStringList names;
+    for (const QAction* action : casebook->ActionsWithLinked())
+        names << action->objectName();
+    EXPECT_EQ(names, QStringList({"act07Casebook", "act01Shared"}));
+    EXPECT_EQ(ActionCategory(*casebook->Actions().front()), QStringLiteral("catNew"));
+    EXPECT_EQ(module.GetActionManager(ContainerType::ctUser), nullptr) << "a kind given no list offers none";
 }
 
 TEST(DataModuleDefaultsTest, AModuleWithoutActionsHasNoActionManager)

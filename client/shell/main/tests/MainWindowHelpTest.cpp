@@ -1,7 +1,17 @@
+#include "AboutBox.h"
 #include "ExternalTools.h"
 #include "HelpService.h"
+#include "MacroStorage.h"
 #include "MainWindowFixture.h"
+#include "SystemInfo.h"
+#include "WebHelp.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
+#include "ZVTreeList.h"
 #include "Zlib.h"
+#include "frmSelectMacro.h"
+
+#include <QLabel>
 
 namespace qor::test {
 namespace {
@@ -75,7 +85,8 @@ TEST_F(HelpTest, HelpGoesToTheWebHelpWhenTheSystemSettingNamesAWebAddress)
         << "no web help, no address other than http or https, none the fields cannot follow";
     ASSERT_EQ(m_help.addresses.size(), 1);
     EXPECT_TRUE(m_help.addresses[0].startsWith("https://help.example.org/q?hc=33&la=")) << m_help.addresses[0].toStdString();
-    EXPECT_TRUE(m_help.addresses[0].contains("&ap=QorClient&ve="));
+    EXPECT_TRUE(m_help.addresses[0].endsWith("&ap=QorClient&ve=" + MajorMinorVersion(GetExeVersion())))
+        << "the program's own version";
 }
 
 TEST_F(HelpTest, MacroAsksBeforeStoppingARunningMacroAndAboutShowsTheProgram)
@@ -90,10 +101,51 @@ TEST_F(HelpTest, MacroAsksBeforeStoppingARunningMacroAndAboutShowsTheProgram)
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, "Macro running. Do you want the macro to stop?");
 
-    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtInformation);
+}
+
+TEST_F(HelpTest, AMacroChosenFromTheListRunsInTheShownCasebook)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    TZVFramesetContainer& casebook = *Window().ActiveContainer();
+    ASSERT_TRUE(FrameData() && FrameData()->Settings());
+    TMactoListCommand lists(*FrameData()->Settings());
+    lists.StoreMacro(true, int(ContainerType::ctCasebook), QStringLiteral("{M1}"), QStringLiteral("Morning"),
+                     QStringLiteral("Halt#") + ShellEditCommand(1));
+    lists.AddCasebookMacro(true, casebook.Party().JournalTypeID(), QStringLiteral("{M1}"));
+    bool chosen = false;
+    OnNextModal<TfrmSelectMacro>([&chosen](TfrmSelectMacro& dialog) {
+        auto* macros = dialog.findChild<TZVTreeList*>(QStringLiteral("tlMacros"));
+        if (macros && macros->GetRowCount() > 1) {
+            macros->SetSelectedIndex(1);
+            chosen = true;
+        }
+        dialog.OKBtn()->click();
+    });
+    Trigger("act01Macro");
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(Window().ActiveContainer(), &casebook);
+    ASSERT_TRUE(casebook.IsMacroRunning()) << "halted before its step";
+    EXPECT_EQ(casebook.Macro().Name(), QStringLiteral("Morning"));
+    EXPECT_EQ(casebook.Macro().MacroID(), QStringLiteral("{M1}"));
+}
+
+TEST_F(HelpTest, AboutShowsTheAboutBoxModallyWithTheProgramsVersion)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    QString version;
+    bool shown = false;
+    OnNextModal<TAboutBox>([&](TAboutBox& box) {
+        shown = true;
+        if (const auto* label = box.findChild<QLabel*>(QStringLiteral("Version")))
+            version = label->text();
+        box.accept();
+    });
     Trigger("act00About");
-    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
-    EXPECT_EQ(m_dialogs.Calls()[1].caption, "About Qor");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(version, QStringLiteral("Version %1").arg(GetExeVersion()));
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no message box besides";
 }
 
 } // namespace

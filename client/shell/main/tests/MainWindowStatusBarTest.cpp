@@ -150,8 +150,8 @@ protected:
     void StartHaltedMacro()
     {
         Window().ActiveContainer()->StartMacro(
-            {QStringLiteral("MacroName=Morning"), QStringLiteral("Halt"), ShellEditCommand(1), QStringLiteral("Halt"),
-             ShellEditCommand(1)});
+            {QStringLiteral("MacroName=Morning"), QStringLiteral("MacroID=M7"), QStringLiteral("Halt"), ShellEditCommand(1),
+             QStringLiteral("Halt"), ShellEditCommand(1)});
     }
 };
 
@@ -189,6 +189,9 @@ TEST_F(MacroViewTest, AChosenStepRunsTheMacroOnFromThere)
     ASSERT_TRUE(casebook.IsMacroRunning()) << "halted again before the last step";
     EXPECT_EQ(casebook.Macro().CurrentStep(), casebook.Macro().Steps().size() - 1);
     EXPECT_EQ(casebook.Macro().Steps().last(), ShellEditCommand(1));
+    EXPECT_EQ(casebook.Macro().Name(), QStringLiteral("Morning"));
+    EXPECT_EQ(casebook.Macro().MacroID(), QStringLiteral("M7")) << "the restarted macro keeps its name and id";
+    EXPECT_EQ(Window().ActiveContainer(), &casebook) << "still in the shown casebook";
 }
 
 // The colour at the middle of a panel's arrow as drawn, or the background without an arrow.
