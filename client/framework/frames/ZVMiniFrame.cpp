@@ -47,7 +47,8 @@ void TZVMiniFrame::ClearMessageQueue()
 bool TZVMiniFrame::IsModuleAllowed() const
 {
     TZVUserRights* rights = SessionUserRights();
-    return m_enabledMark && rights && Party() && rights->IsModuleAllowed(Party()->JournalTypeID(), ModuleId());
+    return (m_enabledMark || m_offersNew) && rights && Party() &&
+           rights->IsModuleAllowed(Party()->JournalTypeID(), ModuleId());
 }
 
 void TZVMiniFrame::AddNewOffer(QMenu& popup)

@@ -16,8 +16,8 @@ namespace qor {
 class TZVApplicationEvents;
 
 // The compact view of a module in a mini panel of an overview page: its own bus endpoint, the
-// mini variant's parameter text, an enabled mark that the module's rights test needs and the
-// New offer (off by default) for the panel's popup.
+// mini variant's parameter text, an enabled mark and the New offer for the panel's popup (both
+// off by default); either of them puts the module's rights test to work.
 class TZVMiniFrame : public TZVModuleFrame, public TZVBusClient, public IModuleFrameBinding {
     Q_OBJECT
 
@@ -42,8 +42,8 @@ public:
     void SetEnabledMark(bool value) { m_enabledMark = value; }
     bool OffersNew() const { return m_offersNew; }
     void SetOffersNew(bool value) { m_offersNew = value; }
-    // The enabled mark is set and the session's rights allow the module for the party's journal
-    // type; false without rights or party.
+    // The mini frame takes part in the rights test (its enabled mark or its New offer) and the
+    // session's rights allow the module for the party's journal type; false without rights or party.
     bool IsModuleAllowed() const;
     // With the New offer: "New " + GetNewCaption(), enabled when the module is allowed, running
     // NewItem.

@@ -79,28 +79,48 @@ TEST_F(MiniFrameTest, EmptyCommandsAndBusyMiniFramesRunNothing)
     EXPECT_TRUE(m_commands.isEmpty());
 }
 
+TEST_F(MiniFrameTest, EitherMarkOfTheMiniFramePutsTheRightsTestToWork)
+{
+    TZVUserRights rights({}, QString());
+    const struct {
+        bool enabledMark;
+        bool offersNew;
+        bool rightsInstalled;
+        bool allowed;
+    } cases[] = {{false, false, true, false}, {true, false, true, true}, {false, true, true, true},
+                 {true, true, true, true}, {true, true, false, false}};
+    for (const auto& c : cases) {
+        m_mini.SetEnabledMark(c.enabledMark);
+        m_mini.SetOffersNew(c.offersNew);
+        InstallSessionUserRights(c.rightsInstalled ? &rights : nullptr);
+
+        EXPECT_EQ(m_mini.IsModuleAllowed(), c.allowed)
+            << "mark " << c.enabledMark << " offer " << c.offersNew << " rights " << c.rightsInstalled;
+    }
+}
+
 TEST_F(MiniFrameTest, TheNewOfferNeedsTheSwitchAndIsEnabledByTheRights)
 {
     TZVUserRights rights({}, QString());
+    m_mini.SetEnabledMark(true);
+    InstallSessionUserRights(&rights);
     EXPECT_EQ(NewOffer(), nullptr);
 
+    m_mini.SetEnabledMark(false);
     m_mini.SetOffersNew(true);
     const struct {
-        bool enabledMark;
         bool rightsInstalled;
         bool enabled;
-    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    } cases[] = {{true, true}, {false, false}};
     for (const auto& c : cases) {
-        m_mini.SetEnabledMark(c.enabledMark);
         InstallSessionUserRights(c.rightsInstalled ? &rights : nullptr);
 
         QAction* offer = NewOffer();
 
         ASSERT_NE(offer, nullptr);
         EXPECT_EQ(offer->text(), QStringLiteral("New Lab"));
-        EXPECT_EQ(offer->isEnabled(), c.enabled) << "mark " << c.enabledMark << " rights " << c.rightsInstalled;
+        EXPECT_EQ(offer->isEnabled(), c.enabled) << "rights " << c.rightsInstalled;
     }
-    m_mini.SetEnabledMark(true);
     InstallSessionUserRights(&rights);
     NewOffer()->trigger();
     EXPECT_EQ(m_commands, QStringList{QStringLiteral("miLab;mcNew;vsNew:-1:")});

@@ -141,6 +141,20 @@ TEST_F(FramePopupTest, AMiniFrameOffersItsModulesNewItemFirst)
     EXPECT_EQ(mini.newItems, 1);
 }
 
+TEST_F(FramePopupTest, AMiniFrameThatOffersNewWithoutTheEnabledMarkEnablesIt)
+{
+    CountingMiniFrame& mini = MiniFrame(false);
+    mini.SetOffersNew(true);
+
+    RightClick(mini);
+
+    QAction& makeNew = Action("act00MakeNew");
+    ASSERT_TRUE(makeNew.isEnabled());
+    EXPECT_EQ(makeNew.text(), "New lab result");
+    makeNew.trigger();
+    EXPECT_EQ(mini.newItems, 1);
+}
+
 TEST_F(FramePopupTest, AMiniFrameOfAModuleNotToBeUsedShowsNewDisabled)
 {
     CountingMiniFrame& mini = MiniFrame(false);
