@@ -490,6 +490,46 @@ TEST_P(PlannerOverViewTest, ACutAppointmentIsMovedByTheFirstPasteAndCopiedByTheS
     EXPECT_EQ(pasted, QStringList({id + " 10:00 " + QString::number(m_anna), " 10:00 " + QString::number(m_anna)}));
 }
 
+TEST_P(PlannerOverViewTest, ARefusedPasteOfACutWithTwoOwnersSaysWhyAndTheCutStillMoves)
+{
+    const QString id = QStringLiteral("{44444444-4444-4444-4444-444444444444}");
+    ModuleDataExchange::TXMLQorModuleDataExchange cut = ModuleDataExchange::NewQorModuleDataExchange();
+    cut.SetSourceModuleID(int(TModuleID::miPlanner));
+    cut.SetType(QStringLiteral("ClipBoardCut"));
+    cut.Appointment().SetPrimaryAppointmentID(id);
+    ModuleDataExchange::TXMLQorAppointmentDetailType detail = cut.Appointment().AppointmentDetail().Add();
+    detail.User().Add().SetID(m_berit);
+    detail.Resource().Add().SetID(7);
+    detail.SetID(id);
+    detail.SetStartTime(DateTimeToXMLDateTime(QDateTime(kWednesday, QTime(8, 0))));
+    detail.SetEndTime(DateTimeToXMLDateTime(QDateTime(kWednesday, QTime(8, 30))));
+    TZVFrameData::CopyExchangeDataToClipboard(cut);
+    QStringList pasted;
+    m_host->onPaste = [&](ModuleDataExchange::TXMLQorModuleDataExchange& document) {
+        pasted << document.Appointment().AppointmentDetail().Items(0).ID();
+    };
+    ShowBoth();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    m_frame->DayPlanner()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_frame->DayPlanner()->hasFocus());
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    m_frame->DayPlanner()->SetSelection(0, 30, 0, 30); // Anna, no owner of the appointment
+    m_frame->PasteRows();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("You can't Paste or Move an appointment with multiple resources "
+                                                      "between units or resources. Use Edit to change the appointment"));
+    EXPECT_TRUE(pasted.isEmpty());
+
+    m_frame->DayPlanner()->SetSelection(1, 30, 1, 30); // Berit, one of its owners
+    m_frame->PasteRows();
+    m_frame->PasteRows();
+    EXPECT_EQ(pasted, QStringList({id, QString()})) << "the cut moves first, then copies";
+}
+
 TEST_P(PlannerOverViewTest, ACancelledDragPutsTheItemBack)
 {
     const QString id = Book(m_anna, 9, 10);
