@@ -159,6 +159,45 @@ TEST_P(CaseSettingsTest, TemplatesAreBuiltOccasionByOccasionAndStoredAtOnce)
     EXPECT_EQ(Names(page->TemplateList()), QStringList({"Asthma"})) << "each save replaces the stored template";
 }
 
+TEST_P(CaseSettingsTest, MovedItemsAreStoredInTheirNewPlaceAndKeepTheFocus)
+{
+    StartAsAdministrator();
+    auto page = OpenPage(QString::number(m_primary));
+    Answer<TfrmTemplates>(QStringLiteral("Flu"));
+    page->btnNewTemplateClick();
+    for (const char* occasion : {"A", "B"}) {
+        Answer<TfrmOccasionTemplate>(QString::fromLatin1(occasion));
+        page->btnNewOccasionClick();
+    }
+    page->FocusOccasion(0);
+    for (const char* activity : {"a1", "a2"}) {
+        Answer<TfrmActivityTemplate>(QString::fromLatin1(activity));
+        page->btnNewActivityClick();
+    }
+    const auto focused = [](const QTreeWidget& list) {
+        return list.currentItem() ? list.currentItem()->text(0) : QString();
+    };
+    const auto enabled = [&page](const char* name) { return page->Button(QString::fromLatin1(name)).isEnabled(); };
+    ASSERT_EQ(focused(page->ActivityList()), QStringLiteral("a2")) << "a new activity is focused";
+    EXPECT_TRUE(enabled("btnActivityUp"));
+    EXPECT_FALSE(enabled("btnActivityDown")) << "the last activity";
+
+    page->MoveActivity(-1);
+    EXPECT_EQ(StoredItems(QStringLiteral("Flu")), QStringList({"A@0", "B@1", "a2@0.0=", "a1@0.1="}));
+    EXPECT_EQ(focused(page->OccasionList()), QStringLiteral("A"));
+    EXPECT_EQ(focused(page->ActivityList()), QStringLiteral("a2")) << "the moved activity stays focused";
+
+    EXPECT_FALSE(enabled("btnOccasionUp")) << "the first occasion";
+    EXPECT_TRUE(enabled("btnOccasionDown"));
+    page->MoveOccasion(1);
+    EXPECT_EQ(StoredItems(QStringLiteral("Flu")), QStringList({"B@0", "A@1", "a2@1.0=", "a1@1.1="}))
+        << "the activities follow their occasion";
+    EXPECT_EQ(focused(page->OccasionList()), QStringLiteral("A"));
+    EXPECT_EQ(focused(page->ActivityList()), QStringLiteral("a2")) << "the activity position is kept";
+    EXPECT_TRUE(enabled("btnOccasionUp"));
+    EXPECT_FALSE(enabled("btnOccasionDown")) << "now the last occasion";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CaseSettingsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

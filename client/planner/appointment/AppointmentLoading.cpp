@@ -173,13 +173,13 @@ void TAppointmentLoader::ReadDetailTimes(TXMLQorAppointmentDetailType& detail, T
         item.SetAllDay(false);
         const TDateTime start = startText ? OleOf(*startText) : CurrentSlotStart(now, m_plannerData.OverviewResolution());
         item.SetStartTime(start);
-        if (const auto duration = Present(detail, "PreferredDuration", [&] { return detail.PreferredDuration(); })) {
-            bool ok = false;
-            const int minutes = duration->trimmed().toInt(&ok);
-            if (ok && minutes > 0) {
-                item.SetEndTime(EndOfPreferredDuration(start, minutes));
-                preferred = true;
-            }
+        const QString duration =
+            Present(detail, "PreferredDuration", [&] { return detail.PreferredDuration(); }).value_or(QString());
+        bool ok = false;
+        const int minutes = duration.trimmed().toInt(&ok);
+        if (ok && minutes > 0) {
+            item.SetEndTime(EndOfPreferredDuration(start, minutes));
+            preferred = true;
         } else if (const auto end = Present(detail, "EndTime", [&] { return detail.EndTime(); })) {
             item.SetEndTime(OleOf(*end));
         } else {

@@ -424,10 +424,12 @@ void TfrmplannerEdit::OpenDocumentAppointment(TXMLQorModuleDataExchange& documen
             itemId = id;
     }
     QString linkId;
-    if (IsPlannerIdentifier(primary) && details.Count() > 0) {
-        TXMLQorAppointmentDetailType first = details.Items(0);
-        if (TextOf(first, "ID", [&] { return first.ID(); }) == primary)
-            linkId = TextOf(first, "LinkID", [&] { return first.LinkID(); });
+    if (IsPlannerIdentifier(primary)) {
+        for (int i = 0; linkId.isEmpty() && i < details.Count(); ++i) {
+            TXMLQorAppointmentDetailType detail = details.Items(i);
+            if (TextOf(detail, "ID", [&] { return detail.ID(); }) == primary)
+                linkId = TextOf(detail, "LinkID", [&] { return detail.LinkID(); });
+        }
         for (int i = 0; !IsPlannerIdentifier(linkId) && i < details.Count(); ++i) {
             TXMLQorAppointmentDetailType detail = details.Items(i);
             linkId = TextOf(detail, "LinkID", [&] { return detail.LinkID(); });
@@ -475,7 +477,8 @@ QString TfrmplannerEdit::AvailabilityWarning(TXMLQorModuleDataExchange& document
                 warning = Tr("This patient is not set up to be called/booked until %1.").arg(DateToShortStr(false, due)) +
                           QStringLiteral("\r\n") +
                           Tr("Perhaps you should consider making the appointment at a later time or schedule it for a later date?");
-        } else if (!before.isEmpty()) {
+        }
+        if (!before.isEmpty()) {
             const QDateTime due = XMLDateTimeToDateTime(before);
             if (start > due)
                 warning = Tr("This patient is set up to have an appointment before %1.").arg(DateToShortStr(false, due)) +

@@ -1923,18 +1923,22 @@ void TfrmplannerOverView::PasteRows()
     QString message;
     const bool own = document->HasChild(QStringLiteral("SourceModuleID")) &&
                      document->SourceModuleID() == int(TModuleID::miPlanner);
-    if (own) {
-        if (PrepareExchangeForCell(*document, message)) {
-            RenewCopiedIDs(*document);
-            m_host.SavePastedAppointments(*document);
-            Events().PostNewWithData(GetNodeXML(document->Node()));
-        } else {
-            QApplication::beep();
-        }
-    } else {
+    if (!own) {
         PrepareExchangeForCell(*document, message);
         OpenInEditFrame(*document);
+        return;
     }
+    if (!PrepareExchangeForCell(*document, message)) {
+        if (message.isEmpty())
+            QApplication::beep();
+        else
+            ShowMessageDlg(message, MsgDlgType::mtError, mbOK);
+        return;
+    }
+    RenewCopiedIDs(*document);
+    m_host.SavePastedAppointments(*document);
+    Events().PostNewWithData(GetNodeXML(document->Node()));
+    // Only a cut that was pasted turns into a copy; a refused one still moves.
     if (TurnCutIntoCopy(*document))
         TZVFrameData::CopyExchangeDataToClipboard(*document);
 }

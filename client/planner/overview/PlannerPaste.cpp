@@ -72,7 +72,7 @@ void MoveDetailTo(TXMLQorAppointmentDetailType& detail, const TPlannerPasteCell&
     TDateTime end = cell.Start + duration;
     bool minutesOk = false;
     const int preferred = detail.PreferredDuration().toInt(&minutesOk);
-    if (minutesOk)
+    if (minutesOk && preferred > 0)
         end = std::min(cell.Start + preferred * kOneMinute, std::floor(cell.Start) + 1);
     detail.SetStartTime(XmlText(cell.Start));
     detail.SetEndTime(XmlText(end));

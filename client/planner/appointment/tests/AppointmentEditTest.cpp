@@ -78,16 +78,48 @@ TEST_P(AppointmentEditTest, AWantedAllDayAppointmentAndItsFlagsAreRead)
     EXPECT_TRUE(Child<QCheckBox>("cboxNotified")->isChecked());
 }
 
-TEST_P(AppointmentEditTest, ABookingBeforeThePatientIsDueWarnsAndOKKeepsTheFrame)
+TEST_P(AppointmentEditTest, ABookingOutsideThePatientsDueDatesWarnsAndOKKeepsTheFrame)
 {
-    TXMLQorModuleDataExchange wanted = Wanted(QDateTime(kMonday, QTime(9, 0)));
-    wanted.Appointment().AppointmentDetail().Items(0).SetDueAfterTime(DateTimeToXMLDateTime(QDateTime(kMonday.addDays(7), QTime(0, 0))));
-    m_dialogs.AnswerMessage(ModalResult::mrOk);
-    Open(NewAppointmentParams(wanted));
-    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
-    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith("This patient is not set up to be called/booked until "));
-    EXPECT_TRUE(m_dialogs.Calls()[0].text.contains("Perhaps you should consider making the appointment at a later time"));
-    EXPECT_FALSE(m_closed);
+    struct Case {
+        int afterDays;  // from Monday; 0 for none
+        int beforeDays; // from Monday; 0 for none
+        const char* warning;
+    };
+    const Case cases[] = {
+        {7, 0, "This patient is not set up to be called/booked until "},
+        {-7, -1, "This patient is set up to have an appointment before "},
+        {-7, 7, nullptr},
+    };
+    for (const Case& c : cases) {
+        TXMLQorModuleDataExchange wanted = Wanted(QDateTime(kMonday, QTime(9, 0)));
+        TXMLQorAppointmentDetailType detail = wanted.Appointment().AppointmentDetail().Items(0);
+        if (c.afterDays)
+            detail.SetDueAfterTime(DateTimeToXMLDateTime(QDateTime(kMonday.addDays(c.afterDays), QTime(0, 0))));
+        if (c.beforeDays)
+            detail.SetDueBeforeTime(DateTimeToXMLDateTime(QDateTime(kMonday.addDays(c.beforeDays), QTime(0, 0))));
+        const std::size_t asked = m_dialogs.Calls().size();
+        if (c.warning)
+            m_dialogs.AnswerMessage(ModalResult::mrOk);
+        Open(NewAppointmentParams(wanted));
+        SCOPED_TRACE(testing::Message() << "due after " << c.afterDays << ", before " << c.beforeDays);
+        if (!c.warning) {
+            EXPECT_EQ(m_dialogs.Calls().size(), asked);
+            continue;
+        }
+        ASSERT_EQ(m_dialogs.Calls().size(), asked + 1);
+        const QString& text = m_dialogs.Calls().back().text;
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.warning))) << text.toStdString();
+        EXPECT_TRUE(text.contains("Perhaps you should consider making the")) << text.toStdString();
+        EXPECT_FALSE(m_closed);
+    }
+}
+
+TEST_P(AppointmentEditTest, ADurationThatIsNoPositiveNumberLeavesTheEndTimeInCharge)
+{
+    for (const char* minutes : {"0", "-15", "soon"}) {
+        Open(NewAppointmentParams(Wanted(QDateTime(kMonday, QTime(9, 0)), QString::fromLatin1(minutes))));
+        EXPECT_EQ(End(), QDateTime(kMonday, QTime(9, 30))) << minutes;
+    }
 }
 
 TEST_P(AppointmentEditTest, TheParticipantDialogReplacesTheParticipants)
@@ -273,6 +305,33 @@ TEST_P(AppointmentEditTest, AnotherParticipantsWeekLeavesOutTheEditedBookingsOwn
     EXPECT_FALSE(shown.contains(edited == annas ? berits : annas)) << listed;
     for (const QString& other : unlinked)
         EXPECT_TRUE(shown.contains(other)) << listed;
+}
+
+TEST_P(AppointmentEditTest, TheLinkOfThePrimaryAppointmentsOwnDetailIsOpened)
+{
+    const QDateTime start(kMonday.addDays(1), QTime(10, 0));
+    const QString firstLink = NewGUIDText();
+    const QString first = Store(start, 30, {}, m_anna, firstLink);
+    Store(start, 30, {}, m_berit, firstLink);
+    const QString primaryLink = NewGUIDText();
+    const QString primary = Store(start.addSecs(3600), 30, {}, m_anna, primaryLink);
+    const QString partner = Store(start.addSecs(3600), 30, {}, m_berit, primaryLink);
+    TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
+    document.Appointment().SetPrimaryAppointmentID(primary);
+    for (const auto& [id, link] : {std::pair{first, firstLink}, std::pair{primary, primaryLink}}) {
+        TXMLQorAppointmentDetailType detail = document.Appointment().AppointmentDetail().Add();
+        detail.SetID(id);
+        detail.SetLinkID(link);
+    }
+    TZVModuleParamCmdExchange params;
+    params.SetViewState(TViewState::vsEdit);
+    params.ParamList().AddParam("EditType", "ePlannerItem");
+    params.SetExchangeDocument(document);
+    TfrmplannerEdit& frame = Open(params.ToString());
+    ASSERT_NE(frame.Appointments().Current(), nullptr);
+    const QString opened = frame.Appointments().Current()->ItemID;
+    EXPECT_TRUE(opened == primary || opened == partner) << opened.toStdString();
+    EXPECT_EQ(frame.Details().ParticipantCount(), 2);
 }
 
 TEST_P(AppointmentEditTest, ParticipantsOfAnotherUnitAreRefused)

@@ -191,6 +191,31 @@ protected:
         return test::Control<Control>(*m_frame, name);
     }
     QToolButton* Button(const char* name) const { return Find<QToolButton>(name); }
+    // Berit's appointment of Wednesday 08:00-08:30 cut to the clipboard; with a second owner, the resource.
+    void CutBeritsAppointment(const QString& id, int resource = 0)
+    {
+        ModuleDataExchange::TXMLQorModuleDataExchange cut = ModuleDataExchange::NewQorModuleDataExchange();
+        cut.SetSourceModuleID(int(TModuleID::miPlanner));
+        cut.SetType(QStringLiteral("ClipBoardCut"));
+        cut.Appointment().SetPrimaryAppointmentID(id);
+        ModuleDataExchange::TXMLQorAppointmentDetailType detail = cut.Appointment().AppointmentDetail().Add();
+        detail.User().Add().SetID(m_berit);
+        if (resource)
+            detail.Resource().Add().SetID(resource);
+        detail.SetID(id);
+        detail.SetStartTime(DateTimeToXMLDateTime(QDateTime(kWednesday, QTime(8, 0))));
+        detail.SetEndTime(DateTimeToXMLDateTime(QDateTime(kWednesday, QTime(8, 30))));
+        TZVFrameData::CopyExchangeDataToClipboard(cut);
+    }
+    // The frame shown with the day planner focused, as a paste needs it.
+    bool FocusDayPlanner()
+    {
+        m_frame->show();
+        QApplication::setActiveWindow(m_frame.get());
+        m_frame->DayPlanner()->setFocus();
+        QApplication::processEvents();
+        return m_frame->DayPlanner()->hasFocus();
+    }
     void ShowBoth()
     {
         TzvStoredPlannerView both = m_host->OwnPlannerView();
@@ -460,27 +485,14 @@ TEST_P(PlannerOverViewTest, TheFreeSlotsViewShowsTheMonthsFreeTemplateSlots)
 TEST_P(PlannerOverViewTest, ACutAppointmentIsMovedByTheFirstPasteAndCopiedByTheSecond)
 {
     const QString id = QStringLiteral("{33333333-3333-3333-3333-333333333333}");
-    ModuleDataExchange::TXMLQorModuleDataExchange cut = ModuleDataExchange::NewQorModuleDataExchange();
-    cut.SetSourceModuleID(int(TModuleID::miPlanner));
-    cut.SetType(QStringLiteral("ClipBoardCut"));
-    cut.Appointment().SetPrimaryAppointmentID(id);
-    ModuleDataExchange::TXMLQorAppointmentDetailType detail = cut.Appointment().AppointmentDetail().Add();
-    detail.User().Add().SetID(m_berit);
-    detail.SetID(id);
-    detail.SetStartTime(DateTimeToXMLDateTime(QDateTime(kWednesday, QTime(8, 0))));
-    detail.SetEndTime(DateTimeToXMLDateTime(QDateTime(kWednesday, QTime(8, 30))));
-    TZVFrameData::CopyExchangeDataToClipboard(cut);
+    CutBeritsAppointment(id);
     QStringList pasted;
     m_host->onPaste = [&](ModuleDataExchange::TXMLQorModuleDataExchange& document) {
         ModuleDataExchange::TXMLQorAppointmentDetailType stored = document.Appointment().AppointmentDetail().Items(0);
         pasted << stored.ID() + QLatin1Char(' ') + XMLDateTimeToDateTime(stored.StartTime()).toString("HH:mm") +
                       QLatin1Char(' ') + QString::number(stored.User().Items(0).ID());
     };
-    m_frame->show();
-    QApplication::setActiveWindow(m_frame.get());
-    m_frame->DayPlanner()->setFocus();
-    QApplication::processEvents();
-    ASSERT_TRUE(m_frame->DayPlanner()->hasFocus());
+    ASSERT_TRUE(FocusDayPlanner());
     m_frame->DayPlanner()->SetSelection(0, 30, 0, 30); // 10:00 at 20-minute rows
     bool decided = false;
     EXPECT_TRUE(m_frame->CanPaste(decided));
@@ -488,6 +500,32 @@ TEST_P(PlannerOverViewTest, ACutAppointmentIsMovedByTheFirstPasteAndCopiedByTheS
     m_frame->PasteRows();
     m_frame->PasteRows();
     EXPECT_EQ(pasted, QStringList({id + " 10:00 " + QString::number(m_anna), " 10:00 " + QString::number(m_anna)}));
+}
+
+TEST_P(PlannerOverViewTest, ARefusedPasteOfACutWithTwoOwnersSaysWhyAndTheCutStillMoves)
+{
+    const QString id = QStringLiteral("{44444444-4444-4444-4444-444444444444}");
+    CutBeritsAppointment(id, 7);
+    QStringList pasted;
+    m_host->onPaste = [&](ModuleDataExchange::TXMLQorModuleDataExchange& document) {
+        pasted << document.Appointment().AppointmentDetail().Items(0).ID();
+    };
+    ShowBoth();
+    ASSERT_TRUE(FocusDayPlanner());
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    m_frame->DayPlanner()->SetSelection(0, 30, 0, 30); // Anna, no owner of the appointment
+    m_frame->PasteRows();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("You can't Paste or Move an appointment with multiple resources "
+                                                      "between units or resources. Use Edit to change the appointment"));
+    EXPECT_TRUE(pasted.isEmpty());
+
+    m_frame->DayPlanner()->SetSelection(1, 30, 1, 30); // Berit, one of its owners
+    m_frame->PasteRows();
+    m_frame->PasteRows();
+    EXPECT_EQ(pasted, QStringList({id, QString()})) << "the cut moves first, then copies";
 }
 
 TEST_P(PlannerOverViewTest, ACancelledDragPutsTheItemBack)
