@@ -106,6 +106,18 @@ Qt::BrushStyle HatchStyle(int pattern)
     }
 }
 
+// The dash pattern of a pen style above 0 (dotted, circles, squares).
+QList<qreal> PenDashPattern(int penStyle)
+{
+    // A mark a pen width long every 1.2 pen widths. Round and square caps reach half a pen width
+    // beyond each dash, so their dash is a point that the cap makes a circle or square of.
+    constexpr qreal kPeriod = 1.2;
+    constexpr qreal kPoint = 0.01;
+    if (penStyle == 1)
+        return {1.0, kPeriod - 1.0};
+    return {kPoint, kPeriod - kPoint};
+}
+
 } // namespace
 
 QString DrawKindCaption(GraphicType type)
@@ -347,7 +359,7 @@ void TDrawPen::Paint(QPainter& painter) const
     pen.setCapStyle(round ? Qt::RoundCap : Qt::FlatCap);
     if (m_penStyle > 0) {
         pen.setCapStyle(m_penStyle == 1 ? Qt::FlatCap : m_penStyle == 2 ? Qt::RoundCap : Qt::SquareCap);
-        pen.setDashPattern({1.0, m_penStyle == 1 ? 1.0 : 0.2});
+        pen.setDashPattern(PenDashPattern(m_penStyle));
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
