@@ -123,7 +123,7 @@ void FillAgreementFields(DataSet& data, const TAgreements& agreements)
     SetText(data, "AgreementName", agreements.Get(TAgreements::Name));
     SetText(data, "AgreementShortName", agreements.DisplayName());
     SetText(data, "AgreementNr", agreements.Get(TAgreements::AgreementNr));
-    const TZVUnit& unit = SessionFrameData().GetUnit(agreements.Get(TAgreements::UnitID));
+    const TZVUnit unit = FrameData() ? FrameData()->GetUnit(agreements.Get(TAgreements::UnitID)) : TZVUnit{};
     SetText(data, "AgreementAddress1", unit.address1);
     SetText(data, "AgreementAddress2", unit.address2);
     SetText(data, "AgreementZipCode", unit.zipCode);
