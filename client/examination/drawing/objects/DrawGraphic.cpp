@@ -106,15 +106,15 @@ Qt::BrushStyle HatchStyle(int pattern)
     }
 }
 
-// The dash pattern of a pen style above 0 (dotted, circles, squares).
+// The dash pattern of a pen style above 0: dotted flat dashes a pen width long and apart; circles
+// and squares a mark a pen width across every 1.2 pen widths. Round and square caps reach half a
+// pen width beyond each dash, so their dash is a point that the cap makes the mark of.
 QList<qreal> PenDashPattern(int penStyle)
 {
-    // A mark a pen width long every 1.2 pen widths. Round and square caps reach half a pen width
-    // beyond each dash, so their dash is a point that the cap makes a circle or square of.
+    if (penStyle == 1)
+        return {1.0, 1.0};
     constexpr qreal kPeriod = 1.2;
     constexpr qreal kPoint = 0.01;
-    if (penStyle == 1)
-        return {1.0, kPeriod - 1.0};
     return {kPoint, kPeriod - kPoint};
 }
 
