@@ -5,7 +5,9 @@
 #include "EconomyDk.h"
 #include "EDkTexts.h"
 #include "FieldDefBuilders.h"
+#include "ZVFrameData.h"
 #include "ZVPatient.h"
+#include "ZVUnit.h"
 
 #include <cmath>
 #include <optional>
@@ -121,6 +123,12 @@ void FillAgreementFields(DataSet& data, const TAgreements& agreements)
     SetText(data, "AgreementName", agreements.Get(TAgreements::Name));
     SetText(data, "AgreementShortName", agreements.DisplayName());
     SetText(data, "AgreementNr", agreements.Get(TAgreements::AgreementNr));
+    const TZVUnit unit = FrameData() ? FrameData()->GetUnit(agreements.Get(TAgreements::UnitID)) : TZVUnit{};
+    SetText(data, "AgreementAddress1", unit.address1);
+    SetText(data, "AgreementAddress2", unit.address2);
+    SetText(data, "AgreementZipCode", unit.zipCode);
+    SetText(data, "AgreementCity", unit.city);
+    SetText(data, "AgreementPhoneNumber", unit.phoneNumber);
     SetText(data, "AgreementAccountNumber", agreements.Get(TAgreements::AccountNr));
     SetText(data, "AgreementPaymentNumber", agreements.Get(TAgreements::PaymentNr));
     SetInteger(data, "AgreementCreditorNumber", agreements.Get(TAgreements::CreditorNumber));

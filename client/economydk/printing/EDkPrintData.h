@@ -29,7 +29,8 @@ qint64 AmountTimes(qint64 amount, double quantity);
 
 // The agreement fields every printout carries.
 void AddAgreementFieldDefs(DataSet& data);
-// Writes them into the current record from the current agreement row.
+// Writes them into the current record from the current agreement row; the address and phone
+// number are those of the agreement's unit, from the session's unit cache (empty without a session).
 void FillAgreementFields(DataSet& data, const TAgreements& agreements);
 
 // "Bills": one record per bill from the first; the patient's name and code number only for

@@ -216,6 +216,36 @@ TEST_P(EDkBillPrintingTest, TheAgreementNumberPrintsAsLongAsItIsStored)
     EXPECT_EQ(printedNr, "RH-1084-2026");
 }
 
+TEST_P(EDkBillPrintingTest, TheAgreementFieldsCarryTheAddressAndPhoneOfTheAgreementsUnit)
+{
+    SqlQuery(Db(), QStringLiteral("DELETE FROM unit_addresses WHERE unit_id = :unit"))
+        .Bind(QStringLiteral("unit"), m_norrby)
+        .Exec();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, address1, address2, zip_code, city, phone_number) "
+                                  "VALUES (:unit, 'Havnegade 4', '2. sal', '8000', 'Aarhus', '86 12 34 56')"))
+        .Bind(QStringLiteral("unit"), m_norrby)
+        .Exec();
+    // The session looks the unit up at login.
+    m_casebook.End();
+    OpenCasebook(m_marta, m_primary);
+    const int billId = SaveBill(1, {{101, "Consultation", 100'0000, 1}});
+    QMap<QString, QString> printed;
+    const TEconomyDk economy = Anna();
+    ASSERT_TRUE(PrintBill(Printing(economy, [&](TZVReportManager& report, bool) {
+                              const DataSet& bill = *report.RelatedDataSet().data;
+                              for (const char* name : {"AgreementAddress1", "AgreementAddress2", "AgreementZipCode",
+                                                       "AgreementCity", "AgreementPhoneNumber"})
+                                  printed[QString::fromLatin1(name)] = bill.FieldByName(QString::fromLatin1(name)).AsString();
+                              return true;
+                          }),
+                          billId, false));
+    EXPECT_EQ(printed, (QMap<QString, QString>{{"AgreementAddress1", "Havnegade 4"},
+                                               {"AgreementAddress2", "2. sal"},
+                                               {"AgreementZipCode", "8000"},
+                                               {"AgreementCity", "Aarhus"},
+                                               {"AgreementPhoneNumber", "86 12 34 56"}}));
+}
+
 TEST_P(EDkBillPrintingTest, ABillListPrintsTheBillsAsMainAndTheLinesOnlyWhenGiven)
 {
     const int billId = SaveBill(3, {{101, "Consultation", 100'0000, 1}, {102, "Blood test", 25'5000, 1}});

@@ -106,6 +106,18 @@ Qt::BrushStyle HatchStyle(int pattern)
     }
 }
 
+// The dash pattern of a pen style above 0: dotted flat dashes a pen width long and apart; circles
+// and squares a mark a pen width across every 1.2 pen widths. Round and square caps reach half a
+// pen width beyond each dash, so their dash is a point that the cap makes the mark of.
+QList<qreal> PenDashPattern(int penStyle)
+{
+    if (penStyle == 1)
+        return {1.0, 1.0};
+    constexpr qreal kPeriod = 1.2;
+    constexpr qreal kPoint = 0.01;
+    return {kPoint, kPeriod - kPoint};
+}
+
 } // namespace
 
 QString DrawKindCaption(GraphicType type)
@@ -347,7 +359,7 @@ void TDrawPen::Paint(QPainter& painter) const
     pen.setCapStyle(round ? Qt::RoundCap : Qt::FlatCap);
     if (m_penStyle > 0) {
         pen.setCapStyle(m_penStyle == 1 ? Qt::FlatCap : m_penStyle == 2 ? Qt::RoundCap : Qt::SquareCap);
-        pen.setDashPattern({1.0, m_penStyle == 1 ? 1.0 : 0.2});
+        pen.setDashPattern(PenDashPattern(m_penStyle));
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

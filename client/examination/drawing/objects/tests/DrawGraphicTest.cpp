@@ -127,6 +127,25 @@ TEST_F(DrawGraphicTest, PensAndAreasHitOnTheirStrokeOrInsideAndPaintTheirColour)
     EXPECT_EQ(painted.pixel(90, 40), 0xFFFFFFFFu);
 }
 
+TEST_F(DrawGraphicTest, PenStylesOtherThanSolidLeaveGapsAlongTheLine)
+{
+    // A 12 pixel wide horizontal line, sampled 4 pixels off its middle where dots and dashes
+    // leave the paper showing between them.
+    const struct {
+        int penStyle;
+        bool gaps;
+    } cases[] = {{0, false}, {1, true}, {2, true}, {3, true}};
+    for (const auto& c : cases) {
+        m_world.tools.PenWidth = 12;
+        m_world.tools.PenStyle = c.penStyle;
+        const QImage canvas = Painted(*Drawn(3, {{20, 100}, {180, 100}}, Context()));
+        int paper = 0;
+        for (int x = 40; x < 160; ++x)
+            paper += canvas.pixelColor(x, 104).red() > 200 ? 1 : 0;
+        EXPECT_EQ(paper > 10, c.gaps) << "style " << c.penStyle << ", paper pixels " << paper;
+    }
+}
+
 TEST_F(DrawGraphicTest, ArrowHeadsFollowThePenWidth)
 {
     EXPECT_EQ(TDrawPen::CustomArrowInset(4), 10);
