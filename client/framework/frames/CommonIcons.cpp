@@ -1,6 +1,7 @@
 #include "CommonIcons.h"
 
 #include "ImageModules.h"
+#include "ZVSlidePanel.h"
 
 namespace qor {
 
@@ -12,6 +13,15 @@ QList<QIcon> CommonImageIcons()
     for (int index = 0; index < list.Count(); ++index)
         icons.append(list.GetIcon(index));
     return icons;
+}
+
+void UseCommonSlideImages(TZVCustomSlidePanel& panel)
+{
+    panel.SetImageList(CommonImageIcons());
+    panel.SetFixedIndex(49);
+    panel.SetSlideIndex(50);
+    panel.SetArrowLeft(47);
+    panel.SetArrowRight(48);
 }
 
 } // namespace qor

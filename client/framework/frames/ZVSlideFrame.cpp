@@ -40,7 +40,8 @@ void TZVSlideFrame::LoadLocalSettings(TRegItem& item)
 {
     TZVToolFrame::LoadLocalSettings(item);
     const TZVCustomSettings settings(&item);
-    m_slidePanel->SetPanelState(StrToPanelState(settings.ReadString(SlideKey(), PanelStateToStr(TPanelState::spSlide))));
+    // Without a stored state the panel keeps the one the frame started it in.
+    m_slidePanel->SetPanelState(StrToPanelState(settings.ReadString(SlideKey(), PanelStateToStr(m_slidePanel->PanelState()))));
     if (!m_previewStateName.isEmpty())
         LoadPreviewState(item);
 }

@@ -50,11 +50,6 @@ using namespace LabPreviewTexts;
 enum TNodeColumn { cxTLName = 0, cxTLIsOrder, cxTLDataRowId, cxTLVer, cxTLOrderId, kNodeColumns };
 constexpr int kViewIndexRole = Qt::UserRole;
 constexpr int kOrderImageIndex = 30;
-// The common images of the tree panel's pin, slide and arrow buttons.
-constexpr int kSlideFixedImage = 49;
-constexpr int kSlideSlidingImage = 50;
-constexpr int kSlideArrowLeft = 47;
-constexpr int kSlideArrowRight = 48;
 
 int NodeInt(const QTreeWidgetItem* node, TNodeColumn column)
 {
@@ -86,11 +81,7 @@ QString TimeSerieFromLabCommand(const QStringList& analyses)
 QWidget* TfrmLabView::BuildTreePanel()
 {
     auto* slide = Named(new TZVSlidePanel(this), QStringLiteral("ZVSlidePanel1"));
-    slide->SetImageList(CommonImageIcons());
-    slide->SetFixedIndex(kSlideFixedImage);
-    slide->SetSlideIndex(kSlideSlidingImage);
-    slide->SetArrowLeft(kSlideArrowLeft);
-    slide->SetArrowRight(kSlideArrowRight);
+    UseCommonSlideImages(*slide);
     auto* layout = new QVBoxLayout(slide->Client());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(tr("Order and results"), slide->Client()));

@@ -229,9 +229,8 @@ void TSPDayPlanner::ResourcesChanged()
 {
     if (m_building)
         return;
-    const int resources = ResourceCount();
-    const int columns = Grouped() ? m_dayCount * resources : m_dayCount;
-    const int bands = Grouped() ? resources : 1;
+    const int columns = ViewColumnCount();
+    const int bands = ViewBandCount();
     m_columnLists = std::vector<TSPDisplayItems>(static_cast<size_t>(columns));
     m_templateLists = std::vector<TSPDisplayItems>(static_cast<size_t>(columns));
     m_allDayLists = std::vector<TSPDisplayItems>(static_cast<size_t>(bands));
@@ -272,6 +271,21 @@ void TSPDayPlanner::ResourcesChanged()
     }
     UpdateHeader();
     TSPBasePlanner::ResourcesChanged();
+}
+
+int TSPDayPlanner::ViewColumnCount() const
+{
+    return Grouped() ? m_dayCount * ResourceCount() : m_dayCount;
+}
+
+int TSPDayPlanner::ViewBandCount() const
+{
+    return Grouped() ? ResourceCount() : 1;
+}
+
+bool TSPDayPlanner::ListsFitView() const
+{
+    return ColumnListCount() == ViewColumnCount() && static_cast<int>(m_allDayLists.size()) == ViewBandCount();
 }
 
 void TSPDayPlanner::UpdateHeader()
@@ -392,6 +406,10 @@ void TSPDayPlanner::PlaceDraggedItems(TDateTime rangeStart, TDateTime rangeEnd)
 
 void TSPDayPlanner::RebuildItems()
 {
+    // A source that loads while a new view is requested changes before the view's lists exist;
+    // the lists are built and filled right after.
+    if (!ListsFitView())
+        return;
     m_firstEndRow = RowCount() + 1;
     m_lastStartRow = -1;
     for (auto& list : m_columnLists) { list.BeginUpdate(); list.Clear(); }

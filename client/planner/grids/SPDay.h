@@ -98,6 +98,10 @@ protected:
     int DayOfColumn(int col) const;
     int ResourceOfColumn(int col) const;
     int AllDayListOf(int resource) const { return Grouped() ? resource : 0; }
+    // Column and all-day lists the shown days and resources need.
+    int ViewColumnCount() const;
+    int ViewBandCount() const;
+    bool ListsFitView() const;
     TSPTemplateSource* TemplateSource() const;
     void RebuildItems();
     void RebuildTemplates();

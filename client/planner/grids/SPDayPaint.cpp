@@ -30,6 +30,16 @@ QString FitText(const QString& text, const QFontMetrics& metrics, int width)
     return space > 0 ? kept.left(space) + QStringLiteral("…") : elided;
 }
 
+// Lines between the slots of a template slot drawn in a rectangle.
+void DrawSlotLines(QPainter& painter, const QRect& rect, int slotCount)
+{
+    painter.setPen(Qt::black);
+    for (int s = 1; s < slotCount; ++s) {
+        const int y = rect.top() + (rect.bottom() - rect.top()) * s / slotCount;
+        painter.drawLine(rect.left(), y, rect.right(), y);
+    }
+}
+
 } // namespace
 
 QString TSPDayPlanner::DayCaption(int day, int width) const
@@ -311,11 +321,7 @@ void TSPDayPlanner::PaintTemplateBar(QPainter& painter, int col, const QRect& ce
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(bar.adjusted(0, 0, -1, -1));
-        const int count = slot.Item->SlotCount();
-        for (int s = 1; s < count; ++s) {
-            const int y = top + (bottom - top) * s / count;
-            painter.drawLine(bar.left(), y, bar.right(), y);
-        }
+        DrawSlotLines(painter, bar, slot.Item->SlotCount());
     }
 }
 
@@ -378,6 +384,7 @@ void TSPDayPlanner::PaintTimedItem(QPainter& painter, int col, const TSPDisplayI
         painter.setPen(Qt::black);
         const QString text = item->Caption() + u' ' + QString::number(item->SlotCount()) + u'X' + QString::number(item->SlotMinutes());
         painter.drawText(body.adjusted(2, 1, -2, -1), Qt::TextWordWrap, text);
+        DrawSlotLines(painter, body, item->SlotCount());
         return;
     }
     if (m_showMode == TZVDayShowMode::smNormal || m_showMode == TZVDayShowMode::smAppointment)

@@ -1,6 +1,7 @@
 #include "Status_Table.h"
 
 #include "Clock.h"
+#include "CommonIcons.h"
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
@@ -189,6 +190,7 @@ TfrmStatusTable::TfrmStatusTable(QWidget* owner, TZVBusDispatcher& bus)
     KeepPreviewState(QStringLiteral("TablePreView"));
     BuildToolBar();
     SlidePanel()->setFixedWidth(kSlidePanelWidth);
+    UseCommonSlideImages(*SlidePanel());
     SlidePanel()->SetPanelState(TPanelState::spFixed);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();

@@ -61,10 +61,6 @@ const TKindList kKindLists[] = {
     {GraphicType::Ultra, QStringLiteral("Ultrasound")},
 };
 
-constexpr int kCommonFixedImage = 49;
-constexpr int kCommonSlideImage = 50;
-constexpr int kCommonArrowLeft = 47;
-constexpr int kCommonArrowRight = 48;
 constexpr int kPropertiesEnabled = 3;
 constexpr int kPropertiesDisabled = 4;
 
@@ -150,11 +146,7 @@ TfrmDrawView::TfrmDrawView(QWidget* owner, TZVBusDispatcher& bus)
 
     auto* slide = new TZVSlidePanel(this);
     slide->setObjectName(QStringLiteral("ZVSlidePanel1"));
-    slide->SetImageList(CommonImageIcons());
-    slide->SetFixedIndex(kCommonFixedImage);
-    slide->SetSlideIndex(kCommonSlideImage);
-    slide->SetArrowLeft(kCommonArrowLeft);
-    slide->SetArrowRight(kCommonArrowRight);
+    UseCommonSlideImages(*slide);
     auto* slideLayout = new QVBoxLayout(slide->Client());
     slideLayout->addWidget(new QLabel(tr("Drawing and images"), slide->Client()));
     slideLayout->addWidget(m_tree);

@@ -111,6 +111,20 @@ TEST_F(FrameSettingsTest, TheSlidePanelStateComesBackFromTheLocalItem)
     EXPECT_EQ(second->SlidePanel()->PanelState(), TPanelState::spFixed);
 }
 
+TEST_F(FrameSettingsTest, WithoutAStoredStateTheSlidePanelKeepsTheStateTheFrameGaveIt)
+{
+    for (const TPanelState start : {TPanelState::spFixed, TPanelState::spSlide}) {
+        Settings().DeletePath(kLocalPath);
+        TTestFrame* frame = NewFrame();
+        frame->SlidePanel()->SetPanelState(start);
+
+        frame->InitializeFrame();
+
+        EXPECT_EQ(frame->SlidePanel()->PanelState(), start) << PanelStateToStr(start).toStdString();
+        delete frame;
+    }
+}
+
 TEST_F(FrameSettingsTest, ThePreviewStateIsReadAsBooleanTextAndLeftAloneWhenEmpty)
 {
     const struct {

@@ -116,6 +116,28 @@ TEST(DayPlannerTest, ShowingDaysAsksTheSourceOncePerResource)
     EXPECT_TRUE(f.source.requests.empty());
 }
 
+// A source that loads its items while it is asked for them, as the planner data source does.
+TEST(DayPlannerTest, ASourceLoadingWhileANewViewIsAskedForFillsTheNewView)
+{
+    PlannerFixture f(QSize(1200, 700));
+    f.planner.SetResources({kAnna, kMads});
+    f.planner.SetDate(kMonday + 2);
+    TSPPlanItem* loaded = nullptr;
+    f.source.OnRequestItems = [&](TSPCustomSource*, int resourceID, int, TDateTime, TDateTime) {
+        if (!loaded && resourceID == kMads.ResourceID)
+            loaded = f.source.Add(At(kMonday + 4, 9), At(kMonday + 4, 10), kMads);
+    };
+    for (const TSPDayViewMode mode : {TSPDayViewMode::vmWeek, TSPDayViewMode::vmOneDay, TSPDayViewMode::vmWorkWeek}) {
+        f.planner.SetViewMode(mode);
+        f.planner.grab();
+        ASSERT_NE(loaded, nullptr);
+        const int madsFriday = f.planner.DayCount() + 4;
+        EXPECT_EQ(f.planner.CellItem(18, mode == TSPDayViewMode::vmOneDay ? 1 : madsFriday),
+                  mode == TSPDayViewMode::vmOneDay ? nullptr : loaded)
+            << static_cast<int>(mode);
+    }
+}
+
 TEST(DayPlannerTest, ItemsGoToTheirResourceAndDayAndAllDayItemsToTheBand)
 {
     PlannerFixture f;

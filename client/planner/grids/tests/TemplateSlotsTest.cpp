@@ -5,6 +5,7 @@
 #include "PlannerTestSupport.h"
 
 #include <QApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -52,6 +53,37 @@ TEST_F(TemplateFixture, SlotsSitInTheBarAndBecomeItemsInTemplateMode)
     planner.SetShowMode(TZVDayShowMode::smTemplate);
     EXPECT_EQ(planner.CellItem(18, madsTuesday), slot);
     EXPECT_EQ(planner.CellItem(18, 1), nullptr) << "Anna's Tuesday";
+}
+
+// Rows of an item's rectangle crossed by a black line over most of its width.
+int FullWidthBlackRows(const QImage& image, const QRect& rect)
+{
+    int rows = 0;
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        int black = 0;
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            black += image.pixelColor(x, y) == QColor(Qt::black);
+        rows += black > rect.width() * 4 / 5;
+    }
+    return rows;
+}
+
+TEST_F(TemplateFixture, ATemplateItemShowsItsSlotBoundaries)
+{
+    planner.resize(1200, 700);
+    QApplication::processEvents();
+    TSPPlanItem* slot = source.AddSlot(At(kMonday, 14), At(kMonday, 15, 30), kAnna, 30);
+    planner.SetShowMode(TZVDayShowMode::smTemplate);
+    planner.ScrollTo(26);
+    const TSPDisplayItem* shown = planner.FindDisplayItem(slot, 0, 28);
+    ASSERT_NE(shown, nullptr);
+    bool before = false;
+    bool after = false;
+    QRect rect;
+    planner.GetDisplayItemRect(*shown, 0, before, after, rect, 28);
+    rect.setLeft(rect.left() + 10); // past the bar
+    const QImage image = planner.grab().toImage();
+    EXPECT_EQ(FullWidthBlackRows(image, rect.translated(planner.viewport()->pos())), 2) << "three slots";
 }
 
 TEST_F(TemplateFixture, AnOverriddenDayShowsItsMark)
