@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
+#include "FormPlacement.h"
 #include "ImageModules.h"
 #include "PanelHead.h"
 #include "PreviewColors.h"
@@ -153,6 +154,9 @@ TfrmWarningPopUp::TfrmWarningPopUp(DataSet& rows, int imageIndex, const QString&
     m_timer->SetInterval(kBlinkInterval);
     connect(m_timer, &Timer::timeout, this, &TfrmWarningPopUp::Timer1Timer);
     FillWarnings(rows);
+    CentreOnMainWindow(this);
+    AfterConstruction();
+    EnsureFormOnScreen(this);
 }
 
 // Newest at the top.

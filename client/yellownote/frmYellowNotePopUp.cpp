@@ -9,9 +9,7 @@
 #include "NoteFacade.h"
 #include "YellowNote_Data.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QMainWindow>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -38,17 +36,6 @@ QLabel* BoldLabel(QWidget* owner, const QString& name, const QString& text)
     font.setBold(true);
     label->setFont(font);
     return label;
-}
-
-// Over the middle of the program's main window, when there is one.
-void CentreOnMainWindow(QWidget& form)
-{
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<const QMainWindow*>(window) && window->isVisible()) {
-            form.move(window->frameGeometry().center() - form.rect().center());
-            return;
-        }
-    }
 }
 
 void PaintWindowColour(QWidget& widget)
@@ -123,7 +110,7 @@ TfrmYellowNotePopUp::TfrmYellowNotePopUp(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_scrollBox);
     layout->addLayout(buttons);
-    CentreOnMainWindow(*this);
+    CentreOnMainWindow(this);
     AfterConstruction();
     EnsureFormOnScreen(this);
 }

@@ -4,7 +4,9 @@
 #include "ZVCustomSettings.h"
 #include "ZVFrameData.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -74,6 +76,16 @@ void SaveFormPlacement(const QWidget* form)
     std::optional<TZVCustomSettings> settings = FormSettings(form);
     if (settings)
         settings->WriteString(FormSettingsPath(form->objectName()), PlacementText(form));
+}
+
+void CentreOnMainWindow(QWidget* form)
+{
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<const QMainWindow*>(window) && window->isVisible()) {
+            form->move(window->frameGeometry().center() - form->rect().center());
+            return;
+        }
+    }
 }
 
 void EnsureFormOnScreen(QWidget* form)

@@ -16,6 +16,9 @@ bool RestoreFormPlacement(QWidget* form, bool keepSize);
 // Stores the window's placement; nothing without frame data, settings tree or name.
 void SaveFormPlacement(const QWidget* form);
 
+// Moves the window over the middle of the program's visible main window, when there is one.
+void CentreOnMainWindow(QWidget* form);
+
 // A window that does not fit into the available area of its screen is centred on that screen.
 void EnsureFormOnScreen(QWidget* form);
 

@@ -7,9 +7,7 @@
 #include "ZVApplicationEvents.h"
 #include "ZVParty.h"
 
-#include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 
 namespace qor {
@@ -49,16 +47,6 @@ bool TZVMiniFrame::IsModuleAllowed() const
     TZVUserRights* rights = SessionUserRights();
     return (m_enabledMark || m_offersNew) && rights && Party() &&
            rights->IsModuleAllowed(Party()->JournalTypeID(), ModuleId());
-}
-
-void TZVMiniFrame::AddNewOffer(QMenu& popup)
-{
-    if (!m_offersNew)
-        return;
-    QAction* action = popup.addAction(QStringLiteral("New ") + GetNewCaption());
-    action->setObjectName(QStringLiteral("actMiniNew"));
-    action->setEnabled(IsModuleAllowed());
-    connect(action, &QAction::triggered, this, &TZVMiniFrame::NewItem);
 }
 
 void TZVMiniFrame::ExecuteCommand(QObject* sender, const QString& commandText)

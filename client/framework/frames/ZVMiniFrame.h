@@ -9,8 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QMenu;
-
 namespace qor {
 
 class TZVApplicationEvents;
@@ -45,9 +43,6 @@ public:
     // The mini frame takes part in the rights test (its enabled mark or its New offer) and the
     // session's rights allow the module for the party's journal type; false without rights or party.
     bool IsModuleAllowed() const;
-    // With the New offer: "New " + GetNewCaption(), enabled when the module is allowed, running
-    // NewItem.
-    void AddNewOffer(QMenu& popup);
 
     // The mini panel host's handler; nothing without one.
     void SetOnExecuteCommand(TExecuteCommandHandler handler) { m_onExecuteCommand = std::move(handler); }

@@ -17,9 +17,6 @@
 #include <memory>
 
 namespace qor {
-namespace {
-
-} // namespace
 
 TfrmMacroCommand::TfrmMacroCommand(const ModuleRegistry& modules, QWidget* parent)
     : TOKBottomDlg(parent, QStringLiteral("frmMacroCommand"))

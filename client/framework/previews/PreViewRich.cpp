@@ -81,6 +81,7 @@ void TfrmPreViewRich::Clear()
     ClearRows();
     m_view->hide();
     m_head->ClearColumns();
+    SetDeleted(false);
     UpdateHeight();
 }
 

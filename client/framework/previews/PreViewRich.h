@@ -44,7 +44,8 @@ public:
     QTextBrowser* RichView() const { return m_view; }
     QTextTable* LayoutTable() const { return m_table; }
 
-    // Removes the rows, hides the view, empties the header's columns and sizes the frame.
+    // Removes the rows, hides the view, empties the header's columns, drops the deleted mark and
+    // sizes the frame.
     void Clear();
     // An empty table; the next row written fills row 0.
     void ClearRows();

@@ -89,11 +89,7 @@ TEST_P(MeasureViewMiniTest, TheMiniShowsTheNewestProceduresAndOneRowMoreThanFits
     EXPECT_EQ(mini.Grid().Cells(4, 0), QStringLiteral("first second"));
     EXPECT_EQ(mini.Grid().Cells(2, 1), QStringLiteral("Step 2"));
 
-    QMenu popup;
-    mini.SetOffersNew(true);
-    mini.AddNewOffer(popup);
-    ASSERT_EQ(popup.actions().size(), 1);
-    EXPECT_EQ(popup.actions().first()->text(), QStringLiteral("New procedure"));
+    EXPECT_EQ(mini.GetNewCaption(), QStringLiteral("procedure"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasureViewMiniTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -5,15 +5,20 @@
 #include "ManualTimers.h"
 #include "ModalDialogs.h"
 #include "PanelHead.h"
+#include "RegItem.h"
+#include "SettingsPaths.h"
 #include "SqlQuery.h"
 #include "WarningCasebookTest.h"
 #include "WarningFacade.h"
 #include "WarningPopUp.h"
 #include "ZVActionManager.h"
+#include "ZVCustomSettings.h"
 #include "ZVImageViewList.h"
 #include "ZVTreeNavigator.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -152,6 +157,24 @@ TEST_P(WarningDataTest, ThePopUpPicturesBlinkThreeTimesAndStayVisible)
     });
     m_module->ShowPopUp();
     EXPECT_EQ(visible, (QList<bool>{false, true, false, true, false, true}));
+}
+
+TEST_P(WarningDataTest, ThePopUpComesBackOntoTheScreenFromAStoredPlaceOutsideIt)
+{
+    AddWarningId({.text = QStringLiteral("current")});
+    if (!m_session.Settings())
+        m_session.SetSettings(std::make_unique<TRegItem>());
+    TZVCustomSettings(m_session.Settings())
+        .WriteString(FormSettingsPath(QStringLiteral("frmWarningPopUp")), QStringLiteral("20000;20000;400;300"));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect placed;
+    test::OnNextModal<TfrmWarningPopUp>([&](TfrmWarningPopUp& popUp) {
+        placed = popUp.frameGeometry();
+        popUp.accept();
+    });
+    m_module->ShowPopUp();
+    ASSERT_TRUE(placed.isValid());
+    EXPECT_TRUE(available.contains(placed)) << placed.x() << ";" << placed.y();
 }
 
 TEST_P(WarningDataTest, AFailedReadIsReportedInsteadOfThePopUp)

@@ -5,6 +5,7 @@
 #include "ZVStoredPosForm.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -177,6 +178,25 @@ TEST(EnsureFormOnScreenTest, AWindowOutsideTheScreenIsCentred)
         if (c.moved)
             expected.moveCenter(available.center());
         EXPECT_EQ(form.geometry(), expected) << c.name;
+    }
+}
+
+TEST(CentreOnMainWindowTest, OnlyAVisibleMainWindowMovesTheForm)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint start = available.topLeft() + QPoint(5, 5);
+    for (const bool mainShown : {false, true}) {
+        QMainWindow main;
+        main.setGeometry(QRect(available.topLeft() + QPoint(100, 80), QSize(600, 400)));
+        if (mainShown)
+            main.show();
+        QWidget form;
+        form.setGeometry(QRect(start, QSize(200, 100)));
+        CentreOnMainWindow(&form);
+        if (mainShown)
+            EXPECT_EQ(form.frameGeometry().center(), main.frameGeometry().center());
+        else
+            EXPECT_EQ(form.pos(), start);
     }
 }
 

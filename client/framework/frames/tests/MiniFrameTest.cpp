@@ -5,8 +5,6 @@
 #include "ZVMiniFrame.h"
 #include "ZVParty.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,17 +36,9 @@ protected:
     }
     ~MiniFrameTest() override { InstallSessionUserRights(nullptr); }
 
-    QAction* NewOffer()
-    {
-        m_popup.clear();
-        m_mini.AddNewOffer(m_popup);
-        return m_popup.findChild<QAction*>(QStringLiteral("actMiniNew"));
-    }
-
     TZVBusDispatcher m_bus;
     TZVParty m_party;
     TCountingMini m_mini{nullptr, m_bus};
-    QMenu m_popup;
     QList<QObject*> m_senders;
     QStringList m_commands;
 };
@@ -97,33 +87,6 @@ TEST_F(MiniFrameTest, EitherMarkOfTheMiniFramePutsTheRightsTestToWork)
         EXPECT_EQ(m_mini.IsModuleAllowed(), c.allowed)
             << "mark " << c.enabledMark << " offer " << c.offersNew << " rights " << c.rightsInstalled;
     }
-}
-
-TEST_F(MiniFrameTest, TheNewOfferNeedsTheSwitchAndIsEnabledByTheRights)
-{
-    TZVUserRights rights({}, QString());
-    m_mini.SetEnabledMark(true);
-    InstallSessionUserRights(&rights);
-    EXPECT_EQ(NewOffer(), nullptr);
-
-    m_mini.SetEnabledMark(false);
-    m_mini.SetOffersNew(true);
-    const struct {
-        bool rightsInstalled;
-        bool enabled;
-    } cases[] = {{true, true}, {false, false}};
-    for (const auto& c : cases) {
-        InstallSessionUserRights(c.rightsInstalled ? &rights : nullptr);
-
-        QAction* offer = NewOffer();
-
-        ASSERT_NE(offer, nullptr);
-        EXPECT_EQ(offer->text(), QStringLiteral("New Lab"));
-        EXPECT_EQ(offer->isEnabled(), c.enabled) << "rights " << c.rightsInstalled;
-    }
-    InstallSessionUserRights(&rights);
-    NewOffer()->trigger();
-    EXPECT_EQ(m_commands, QStringList{QStringLiteral("miLab;mcNew;vsNew:-1:")});
 }
 
 TEST_F(MiniFrameTest, AClickOrEnterOpensTheOverview)

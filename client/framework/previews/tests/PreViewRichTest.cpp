@@ -262,6 +262,12 @@ TEST_F(PreViewRichTest, TheDeletedMarkCrossesOutTheHeader)
         EXPECT_TRUE(m_preview->Head()->GetColumn(i)->IsStrikeOut()) << i;
     m_preview->SetDeleted(false);
     EXPECT_FALSE(m_preview->Head()->GetColumn(0)->IsStrikeOut());
+
+    m_preview->SetDeleted(true);
+    m_preview->Clear();
+    EXPECT_FALSE(m_preview->IsDeleted()) << "a cleared preview shows no row";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(m_preview->Head()->GetColumn(i)->IsStrikeOut()) << i;
 }
 
 TEST_F(PreViewRichTest, AStyleChangeRendersTheRowsAgain)
