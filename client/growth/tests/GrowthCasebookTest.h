@@ -13,6 +13,9 @@ namespace qor::test {
 // locale so that every decimal separator shows.
 class GrowthCasebookTest : public CasebookModuleTest<GrowthWorld, TZVGrowthData> {
 protected:
+    // The growth world has the terms, patients and casebooks' modules already.
+    QList<Migration> Migrations() const override { return GrowthWorld::Migrations(); }
+
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
