@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CasebookModuleTest.h"
-#include "FrameSetSchema.h"
 #include "GrowthServer.h"
 #include "Growth_Data.h"
 
@@ -14,8 +13,8 @@ namespace qor::test {
 // locale so that every decimal separator shows.
 class GrowthCasebookTest : public CasebookModuleTest<GrowthWorld, TZVGrowthData> {
 protected:
-    // The growth world has the terms and patients already.
-    QList<Migration> Migrations() const override { return GrowthWorld::Migrations() + FrameSetMigrations(); }
+    // The growth world has the terms, patients and casebooks' modules already.
+    QList<Migration> Migrations() const override { return GrowthWorld::Migrations(); }
 
     void SetUp() override
     {

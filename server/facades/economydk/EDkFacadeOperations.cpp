@@ -212,7 +212,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
                                                     "ORDER BY healthinsurancegroup"));
         return ExecToDataSet(query, HealthInsuranceGroupFields());
     });
-    dispatcher.Register(GetPatientData, FacadeCaller::AnyUser, EDkPatientData::Get);
+    dispatcher.Register(GetPatientData, FacadeCaller::UnitData, EDkPatientData::Get);
     dispatcher.Register(GetInconvenienceCodes, FacadeCaller::AnyUser, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT inconveniencecode AS InconvenienceCode, inconveniencetext "
                                                     "AS InconvenienceText FROM edk_inconvenience_codes "
@@ -249,7 +249,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(SaveArticleCodes, FacadeCaller::UnitData, [](CallContext& context, const FacadeDataSet& rows) {
         EDkArticles::SaveArticleCodes(context, *rows);
     });
-    dispatcher.Register(SavePatientData, FacadeCaller::AnyUser,
+    dispatcher.Register(SavePatientData, FacadeCaller::UnitData,
                         [](CallContext& context, const FacadeDataSet& data) { EDkPatientData::Save(context, *data); });
 }
 

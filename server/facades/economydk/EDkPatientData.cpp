@@ -46,6 +46,20 @@ void RequireGroups(CallContext& context, const QVariant& patientGroup, const QVa
         throw FacadeError(kPatientGroupNotFoundCode);
 }
 
+// The caller must belong to the unit of the agreement the patient's stored data names; data
+// naming none is bound to no unit.
+void RequireStoredAgreementMember(CallContext& context, const QVariant& patientId)
+{
+    const QVariant agreement =
+        SqlQuery(context.Db(), QStringLiteral("SELECT agreementid FROM edk_patient_data WHERE patientid = :patient"))
+            .Bind(QStringLiteral("patient"), patientId)
+            .ExecScalar();
+    if (agreement.isNull())
+        context.NoteRightsChecked();
+    else
+        RequireAgreementMember(context, agreement.toInt());
+}
+
 QVariant Value(const DataSet& delta, const DeltaRow& row, const char* field)
 {
     return row.values.value(delta.FieldByName(QString::fromLatin1(field)).Index());
@@ -56,6 +70,7 @@ QVariant Value(const DataSet& delta, const DeltaRow& row, const char* field)
 FacadeDataSet EDkPatientData::Get(CallContext& context, int patientId)
 {
     RequirePatient(context, patientId);
+    RequireStoredAgreementMember(context, patientId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT p.patient_id AS PatientID, d.agreementid AS AgreementID, a.shortname AS "
                                   "ShortName, a.name AS Name, d.billstatisticvalue AS BillStatisticValue, "
@@ -87,6 +102,7 @@ void EDkPatientData::Save(CallContext& context, DataSet& patientData)
     if (!statistic.isNull() && statistic.toString().size() != kStatisticValueSize)
         throw FacadeError(kStatisticValueSizeCode);
     RequireGroups(context, patientGroup, insuranceGroup);
+    RequireStoredAgreementMember(context, patientId);
     if (!agreementId.isNull())
         RequireAgreementMember(context, agreementId.toInt());
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM edk_patient_data WHERE patientid = :patient"))

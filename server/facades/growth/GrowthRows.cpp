@@ -18,8 +18,8 @@ const DataRowEngine& GrowthEngine()
 void RegisterGrowthFacade(Dispatcher& dispatcher)
 {
     // The parents' data goes with the patient, as his register card does, in no journal type.
-    dispatcher.Register(GetParentData, FacadeCaller::AnyUser, ReadParentData);
-    dispatcher.Register(SaveParentData, FacadeCaller::AnyUser,
+    dispatcher.Register(GetParentData, FacadeCaller::UnitData, ReadParentData);
+    dispatcher.Register(SaveParentData, FacadeCaller::UnitData,
                         [](CallContext& context, const std::unique_ptr<DataSet>& rows) { StoreParentData(context, *rows); });
     dispatcher.Register(GetDayBookings, FacadeCaller::UnitData, DayBookings);
     dispatcher.Register(GetDayContacts, FacadeCaller::UnitData, DayContacts);

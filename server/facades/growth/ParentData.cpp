@@ -5,6 +5,7 @@
 #include "FacadeError.h"
 #include "GrowthFacade.h"
 #include "QueryToDataSet.h"
+#include "Rights.h"
 #include "SqlQuery.h"
 
 #include <limits>
@@ -79,6 +80,7 @@ QString SelectList()
 std::unique_ptr<DataSet> ReadParentData(CallContext& context, int patientId)
 {
     RequirePatient(context.Db(), patientId);
+    RequireModuleAccess(context, {kGrowthModuleID}, JournalAccess::Read);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1 FROM growth_parents WHERE patient_id = :patient").arg(SelectList()));
     query.Bind(QStringLiteral("patient"), patientId);
@@ -95,6 +97,7 @@ void StoreParentData(CallContext& context, DataSet& rows)
         throw FacadeError(kPatientMissingCode);
     const int patientId = patient.AsInteger();
     RequirePatient(context.Db(), patientId);
+    RequireModuleAccess(context, {kGrowthModuleID}, JournalAccess::Write);
     RequireValuesInRange(rows);
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM growth_parents WHERE patient_id = :patient"))
         .Bind(QStringLiteral("patient"), patientId)

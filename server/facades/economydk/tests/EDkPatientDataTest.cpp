@@ -102,6 +102,23 @@ TEST_P(EDkPatientDataTest, ASaveIsRefusedForBadValuesAndForeignAgreementsAndStor
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().GetPatientData(m_marta + 100); }), kPatientDataWithoutPatientCode);
 }
 
+TEST_P(EDkPatientDataTest, DataUnderAnAgreementIsReadAndReplacedOnlyByUsersOfTheAgreementsUnit)
+{
+    // Data under no agreement is bound to no unit.
+    Anna().SavePatientData(*Edited(Anna(), {0, "", "C", "1"}));
+    EXPECT_EQ(Bo().GetPatientData(m_marta)->Get(TPatientData::PatientGroup), u'C');
+
+    Anna().SavePatientData(*Edited(Anna(), {m_region, "ABC123", "A", "2"}));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetPatientData(m_marta); }), 244);
+    // Bo may not replace it, not even with an agreement of his own unit.
+    auto replacement = Edited(Anna(), {m_south, "", "C", "1"});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().SavePatientData(*replacement); }), 244);
+
+    auto kept = Anna().GetPatientData(m_marta);
+    EXPECT_EQ(kept->Get(TPatientData::AgreementID), m_region);
+    EXPECT_EQ(kept->Get(TPatientData::BillStatisticValue), "ABC123");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EDkPatientDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "ContactRows.h"
 #include "CoreSchema.h"
 #include "DataRowTable.h"
+#include "FrameSetSchema.h"
+#include "GrowthFacade.h"
 #include "GrowthRows.h"
 #include "PatientSchema.h"
 #include "PlannerSchema.h"
@@ -17,7 +19,8 @@ namespace qor::test {
 QList<Migration> GrowthServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + PlannerMigrations() + DataRowHeadMigrations() +
-           ContactEngine().TableMigrations() + ContactMigrations() + GrowthEngine().TableMigrations() + GrowthMigrations();
+           ContactEngine().TableMigrations() + ContactMigrations() + GrowthEngine().TableMigrations() + GrowthMigrations() +
+           FrameSetMigrations();
 }
 
 void GrowthServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -33,6 +36,8 @@ void GrowthWorld::SetUp()
     if (IsSkipped())
         return;
     AddPatient(kPatient, QStringLiteral("Lindqvist, Björn"), kBirthDate, QStringLiteral("M"));
+    OfferModule(Db(), m_primary, GrowthFacade::kGrowthModuleID);
+    OfferModule(Db(), m_child, GrowthFacade::kGrowthModuleID);
 }
 
 int GrowthWorld::AddPatient(int patientId, const QString& name, const QDate& birthDate, const QString& sex)

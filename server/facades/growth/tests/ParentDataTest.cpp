@@ -1,8 +1,10 @@
 #include "DataSetField.h"
+#include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "GrowthFacade.h"
 #include "GrowthServer.h"
+#include "SqlQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,22 @@ TEST_P(ParentDataTest, AnUnknownPatientOrAnyOtherThanOneRecordIsRefused)
     two->Post();
     EXPECT_EQ(FacadeErrorCodeOf([&] { Save(*two); }), kParentRecordsCode);
     EXPECT_EQ(Read(m_patient)->RecordCount(), 0);
+}
+
+TEST_P(ParentDataTest, OnlyAUnitWhoseCasebookOffersGrowthChartsReadsOrReplacesTheRecord)
+{
+    FacadeDataSet record = Filled(m_patient, {{kGAWeeks, 39}});
+    Save(*record);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetParentData, m_patient); }), kNoReadAccessCode)
+        << "Söderby has no casebook";
+    FacadeDataSet replacement = Filled(m_patient, {{kGAWeeks, 30}});
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), SaveParentData, *replacement); }), kNoWriteAccessCode);
+    FacadeDataSet kept = Read(m_patient);
+    kept->First();
+    EXPECT_EQ(kept->FieldByName(kGAWeeks).AsInteger(), 39);
+
+    SqlQuery(Db(), QStringLiteral("DELETE FROM journal_type_modules")).Exec();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Read(m_patient); }), kNoReadAccessCode) << "no casebook of Norrby offers them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ParentDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
