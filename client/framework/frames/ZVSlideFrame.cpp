@@ -1,5 +1,6 @@
 #include "ZVSlideFrame.h"
 
+#include "CommonIcons.h"
 #include "ControlHelpers.h"
 #include "PreViewSlide.h"
 #include "ZVCustomSettings.h"
@@ -23,6 +24,7 @@ TZVSlideFrame::TZVSlideFrame(QWidget* owner, TZVBusDispatcher& bus)
 {
     m_slidePanel->setObjectName(QStringLiteral("ZVSlidePanel"));
     m_slidePanel->SetPanelState(TPanelState::spSlide);
+    UseCommonSlideImages(*m_slidePanel);
     m_preview->setObjectName(QStringLiteral("PreViewSlide"));
     // The panels' own buttons are for the mouse; Tab goes to the frame's controls.
     for (QToolButton* button : findChildren<QToolButton*>())

@@ -1,7 +1,6 @@
 #include "Status_Table.h"
 
 #include "Clock.h"
-#include "CommonIcons.h"
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
@@ -190,7 +189,6 @@ TfrmStatusTable::TfrmStatusTable(QWidget* owner, TZVBusDispatcher& bus)
     KeepPreviewState(QStringLiteral("TablePreView"));
     BuildToolBar();
     SlidePanel()->setFixedWidth(kSlidePanelWidth);
-    UseCommonSlideImages(*SlidePanel());
     SlidePanel()->SetPanelState(TPanelState::spFixed);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();

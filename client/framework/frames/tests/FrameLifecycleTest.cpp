@@ -1,3 +1,4 @@
+#include "CommonIcons.h"
 #include "FrameTestSupport.h"
 #include "PreViewSlide.h"
 #include "ModuleContexts.h"
@@ -11,6 +12,7 @@
 
 #include <QScrollArea>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,23 @@ TEST_F(FrameSettingsTest, WithoutAStoredStateTheSlidePanelKeepsTheStateTheFrameG
         EXPECT_EQ(frame->SlidePanel()->PanelState(), start) << PanelStateToStr(start).toStdString();
         delete frame;
     }
+}
+
+// The pin and the folded strip's arrow show the common pictures in every slide frame.
+TEST_F(FrameSettingsTest, TheSlidePanelsButtonsShowTheCommonPinAndArrowPictures)
+{
+    TTestFrame* frame = NewFrame();
+    auto* pin = frame->SlidePanel()->findChild<QToolButton*>(QStringLiteral("btnPin"));
+    auto* arrow = frame->SlidePanel()->findChild<QToolButton*>(QStringLiteral("btnArrow"));
+    ASSERT_NE(pin, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    const QList<QIcon> common = CommonImageIcons();
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+
+    EXPECT_EQ(picture(pin->icon()), picture(common.at(50))) << "sliding";
+    EXPECT_EQ(picture(arrow->icon()), picture(common.at(47)));
+    frame->SlidePanel()->SetPanelState(TPanelState::spFixed);
+    EXPECT_EQ(picture(pin->icon()), picture(common.at(49))) << "fixed";
 }
 
 TEST_F(FrameSettingsTest, ThePreviewStateIsReadAsBooleanTextAndLeftAloneWhenEmpty)
