@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
+#include "DateUtils.h"
 #include "FrameDataWaitScope.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
@@ -200,7 +201,7 @@ void TZVToDoData::RenderPreview(TfrmPreViewRich& preview, int toDoId)
     head.SetImageIndex(OrgImageIndex());
     if (!item->IsEmpty()) {
         head.GetColumn(0)->SetText(tr("To do"));
-        head.GetColumn(1)->SetText(item->FieldByName(kCreatedDate).AsString());
+        head.GetColumn(1)->SetText(DateTimeToStr(item->FieldByName(kCreatedDate).AsDateTime()));
         head.GetColumn(2)->SetText(SessionFrameData().GetUserByUserID(IntOrZero(item->FieldByName(kOwner))).Initial());
         preview.AddTextRow(tr("Subject:"), item->FieldByName(kSubject).AsString());
         preview.AddTextRow(tr("Description:"), item->FieldByName(kDescription).AsString());
@@ -208,7 +209,7 @@ void TZVToDoData::RenderPreview(TfrmPreViewRich& preview, int toDoId)
         if (patientId > 0 && PartyContainer() == ContainerType::ctUser)
             AddPatientToPreview(preview, patientId, true);
         if (!item->FieldByName(kDoneDate).IsNull())
-            preview.AddTextRow(tr("Completed:"), item->FieldByName(kDoneDate).AsString());
+            preview.AddTextRow(tr("Completed:"), DateTimeToStr(item->FieldByName(kDoneDate).AsDateTime()));
         AddAttachmentsToPreview(&preview, ImageModule2().Common_Images16().Icons().value(kPaperClipImage).pixmap(16, 16).toImage(), *links, *item,
                                 true, Party() ? Party()->GetModules() : QList<TZVdaModule*>());
     }

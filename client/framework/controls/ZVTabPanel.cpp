@@ -178,10 +178,15 @@ void TZVTabPanel::TabVisibilityChanged(TZVTab* tab, bool visible)
     emit TabChanged(m_tabIndex);
 }
 
+// A plain panel's edge is a dark line, which would mark a tab more than the raised one: only
+// the current tab has an edge, unless the panel is flat, where every tab has the plain one.
 void TZVTabPanel::MarkCurrent()
 {
-    for (int i = 0; i < m_tabs.size(); ++i)
-        m_tabs.at(i)->setFrameShadow(i == m_tabIndex && !m_flat ? QFrame::Raised : QFrame::Plain);
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        const bool current = i == m_tabIndex;
+        m_tabs.at(i)->setFrameShadow(current && !m_flat ? QFrame::Raised : QFrame::Plain);
+        m_tabs.at(i)->setLineWidth(current || m_flat ? 1 : 0);
+    }
 }
 
 void TZVTabPanel::SetBackColor(const QColor& color)

@@ -50,6 +50,8 @@ TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
                     m_grid->header()->resizeSection(section, column->GetWidth());
             });
     connect(m_grid, &QTreeView::expanded, this, &TZVCustomTreeList::RowExpanded);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) { SpanCaptionGroups(first, last); });
     ApplyColumnLayout(0);
     ApplyColors();
 }
@@ -152,6 +154,33 @@ void TZVCustomTreeList::SpanGroupRows()
             continue;
         const QModelIndex node = m_model->IndexOf(*row);
         m_grid->setFirstColumnSpanned(node.row(), node.parent(), true);
+    }
+}
+
+namespace {
+
+// A group row that holds nothing beyond its first cell: a heading.
+bool IsCaptionGroup(const TZVTreeListRow& row, int columns)
+{
+    if (!row.GetIsGroup())
+        return false;
+    for (int column = 1; column < columns; ++column) {
+        const TZVTreeListCell* cell = row.GetCell(column);
+        if (cell && (!cell->GetText().isEmpty() || cell->GetImageIndex() >= 0))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A heading's caption runs across the columns; a group row with cells of its own keeps them.
+void TZVCustomTreeList::SpanCaptionGroups(const QModelIndex& first, const QModelIndex& last)
+{
+    for (int position = first.row(); position <= last.row(); ++position) {
+        const QModelIndex node = m_model->index(position, 0, first.parent());
+        if (const TZVTreeListRow* row = m_model->RowOf(node))
+            m_grid->setFirstColumnSpanned(position, first.parent(), IsCaptionGroup(*row, m_model->GetColCount()));
     }
 }
 

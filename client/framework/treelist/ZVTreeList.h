@@ -141,6 +141,7 @@ private:
     bool HandleKey(QEvent* event);
     bool HandleMouse(QEvent* event);
     void RowExpanded(const QModelIndex& index);
+    void SpanCaptionGroups(const QModelIndex& first, const QModelIndex& last);
     bool HasAutoWidthColumn() const;
 
     TreeListModel* m_model;

@@ -1,3 +1,4 @@
+#include "DateUtils.h"
 #include "PanelHead.h"
 #include "ModuleMenuPlaces.h"
 #include "PreViewRich.h"
@@ -111,6 +112,12 @@ TEST_P(ToDoModuleTest, ThePreviewShowsTheItemAndItsPatientOnlyInMyWork)
         EXPECT_TRUE(shown.contains(QStringLiteral("Completed:")));
         EXPECT_EQ(shown.contains(QStringLiteral("Patient:")), container == ContainerType::ctUser) << shown.toStdString();
         EXPECT_EQ(preview.Head()->GetColumn(2)->Text(), QStringLiteral("AB"));
+        auto [item, links] = m_module->GetToDo(id);
+        item->First();
+        EXPECT_EQ(preview.Head()->GetColumn(1)->Text(), DateTimeToStr(item->FieldByName(kCreatedDate).AsDateTime()))
+            << "the creation as the locale writes it";
+        EXPECT_TRUE(shown.contains(DateTimeToStr(item->FieldByName(kDoneDate).AsDateTime())))
+            << shown.toStdString();
     }
 }
 

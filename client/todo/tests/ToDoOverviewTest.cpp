@@ -3,7 +3,9 @@
 #include "ToDoCasebookTest.h"
 #include "ToDoSelection.h"
 #include "ToDo_OverView.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
@@ -107,6 +109,24 @@ TEST_P(ToDoOverviewTest, DaysLeftAreNegativeAndMarkedOncePassed)
     EXPECT_EQ(due->GetText(), QStringLiteral("0"));
     EXPECT_EQ(late->GetFontColor(), m_session.FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor());
     EXPECT_NE(due->GetFontColor(), late->GetFontColor());
+}
+
+TEST_P(ToDoOverviewTest, TheSubjectTakesTheWidthTheOtherColumnsLeave)
+{
+    AddItem(Anna(), {.subject = QStringLiteral("Call"), .patientId = m_marta});
+    auto overview = OpenOverview();
+    overview->resize(900, 400);
+    overview->show();
+    TZVTreeList& list = overview->TreeList();
+    list.FitColumns();
+
+    int others = 0;
+    for (int column = 0; column < list.GetColCount(); ++column) {
+        if (column != Column::colSubject && list.GetColumn(column)->GetVisible())
+            others += list.GetColumn(column)->GetWidth();
+    }
+    EXPECT_GT(list.GetColumn(Column::colSubject)->GetWidth(), 100);
+    EXPECT_EQ(others + list.GetColumn(Column::colSubject)->GetWidth(), list.GetGrid().viewport()->width());
 }
 
 TEST_P(ToDoOverviewTest, InMyWorkEveryItemShowsWithItsPatient)

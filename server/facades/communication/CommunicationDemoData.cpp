@@ -70,7 +70,7 @@ QByteArray DemoDocument(const DemoMessage& message, int number, const QDateTime&
     return QStringLiteral("<QorMessage><Envelope><Message ID=\"%1\" Type=\"%2\" TypeVersion=\"1.0\" Created=\"%3\"/>"
                           "<FromSystem ID=\"%4\"><Name>%5</Name></FromSystem><ToSystem ID=\"%6\"/></Envelope>"
                           "<Header><Patient><Name>Öberg, Märta Åsa</Name><CodeNumber>194803122383</CodeNumber></Patient>"
-                          "<Receiver><Name>Anna Berg</Name></Receiver></Header><Body><%2>%7</%2></Body></QorMessage>")
+                          "<Receiver><Name>Anna Lindqvist</Name></Receiver></Header><Body><%2>%7</%2></Body></QorMessage>")
         .arg(QString::number(9000 + number), type, sent.toString(Qt::ISODate), QString::fromLatin1(message.sender.eid),
              QString::fromUtf8(message.sender.name), QString::fromLatin1(kDemoUnitEid), QString::fromUtf8(message.body))
         .toUtf8();

@@ -107,7 +107,7 @@ const DemoDocument kDocuments[] = {
      "Referral", "Medicinkliniken, Centralsjukhuset",
      {{"Referral", "txt",
        "Dear colleague,\r\n\r\nPlease assess this 78-year-old woman with raised blood pressure despite treatment "
-       "and an irregular pulse at the last visit.\r\n\r\nKind regards\r\nAnna Berg"}}},
+       "and an irregular pulse at the last visit.\r\n\r\nKind regards\r\nAnna Lindqvist"}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 12, true, "Reply from cardiology", "I",
      "Letter", "Medicinkliniken, Centralsjukhuset",
      {{"Letter", "txt", "Thank you for the referral. ECG shows atrial fibrillation; anticoagulation started."},

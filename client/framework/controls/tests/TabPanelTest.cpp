@@ -44,6 +44,27 @@ TEST_F(TabPanelTest, FirstTabIsCurrentAndIndexMovesOnRequest)
     EXPECT_EQ(Tab(0)->frameShadow(), QFrame::Plain);
 }
 
+// The edge pixel at the middle of a tab's left side.
+QColor EdgeColour(TZVTab& tab)
+{
+    return tab.grab().toImage().pixelColor(0, tab.height() / 2);
+}
+
+TEST_F(TabPanelTest, OnlyTheCurrentTabHasAnEdgeUnlessTheStripIsFlat)
+{
+    for (int i = 0; i < 3; ++i)
+        Tab(i)->SetColor(QColor(200, 220, 240));
+    panel.SetTabIndex(1);
+
+    EXPECT_EQ(EdgeColour(*Tab(0)), QColor(200, 220, 240));
+    EXPECT_EQ(EdgeColour(*Tab(2)), QColor(200, 220, 240));
+    EXPECT_NE(EdgeColour(*Tab(1)), QColor(200, 220, 240));
+
+    panel.SetFlat(true);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(EdgeColour(*Tab(i)), QColor(200, 220, 240)) << "tab " << i;
+}
+
 TEST_F(TabPanelTest, RefusesIndexesOutOfRangeAndHiddenTabs)
 {
     EXPECT_THROW(panel.SetTabIndex(3), Exception);

@@ -143,6 +143,31 @@ TEST_F(TreeListViewTest, FitColumnToContentCountsCollapsedRowsAndTheCaptionButNo
     EXPECT_GE(HeaderWidth(1), metrics.horizontalAdvance(caption));
 }
 
+TEST_F(TreeListViewTest, AHeadingGroupRowRunsAcrossTheColumnsAndAGroupWithCellsKeepsThem)
+{
+    TZVCustomcxTreeList& grid = tree.GetGrid();
+    const QModelIndex underA = grid.model()->index(0, 0);
+    TZVTreeListRow& heading = *tree.GetRow(0);
+    TZVTreeListRow& withCells = *tree.GetRow(1);
+    TZVTreeListRow& later = *tree.GetRow(2);
+
+    heading.SetIsGroup(true);
+    withCells.GetCell(2)->SetText(QStringLiteral("12"));
+    withCells.SetIsGroup(true);
+    later.GetCell(3)->SetImageIndex(0);
+
+    EXPECT_TRUE(grid.isFirstColumnSpanned(0, {})) << "heading";
+    EXPECT_FALSE(grid.isFirstColumnSpanned(0, underA)) << "group with a cell of its own";
+    EXPECT_FALSE(grid.isFirstColumnSpanned(1, {})) << "plain row";
+
+    later.SetIsGroup(true);
+    EXPECT_FALSE(grid.isFirstColumnSpanned(1, {})) << "group with a picture";
+    later.GetCell(3)->SetImageIndex(-1);
+    EXPECT_TRUE(grid.isFirstColumnSpanned(1, {})) << "picture removed";
+    later.GetCell(1)->SetText(QStringLiteral("3"));
+    EXPECT_FALSE(grid.isFirstColumnSpanned(1, {})) << "text filled in later";
+}
+
 TEST_F(TreeListViewTest, TheContextMenuOfTheRowsOrTheKeyboardRunsTheHandler)
 {
     int popups = 0;

@@ -200,19 +200,39 @@ protected:
     int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
 };
 
-TEST_P(ToDoDemoDataTest, AnnaHasItemsWithCategoriesOnce)
+TEST_P(ToDoDemoDataTest, EachClinicianHasItemsWithCategoriesOnce)
 {
     InitDemo(Db(), DemoOptions{"pw"});
     AddFoundationDemoData(Db());
     ASSERT_GT(AddToDoDemoData(Db()), 0);
     EXPECT_EQ(AddToDoDemoData(Db()), 0);
 
-    const int anna = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
-    const int norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
-    const FacadeSession session{kEmbeddedServerName, OpenSession(anna, norrby), norrby};
-    EXPECT_EQ(FacadeProxy::Call(session, GetToDos, anna)->RecordCount(), 4);
-    EXPECT_EQ(FacadeProxy::Call(session, GetCategories)->RecordCount(), 2);
-    EXPECT_EQ(FacadeProxy::Call(session, GetOpenToDos, anna, 0)->RecordCount(), 3);
+    const struct {
+        const char* user;
+        const char* unit;
+        int items;
+        int categories;
+        int open;
+        const char* patientName; // of the item with a patient that links the casebook
+    } cases[] = {
+        {"anna", "Vårdcentralen Norrby", 4, 2, 3, "Öberg, Märta Åsa"},
+        {"mads", "Lægehuset Østerby", 3, 1, 3, "Kjærgaard, Søren"},
+    };
+    for (const auto& c : cases) {
+        const int user = IdOf(QStringLiteral("SELECT user_id FROM users WHERE login_name = '%1'").arg(c.user).toUtf8());
+        const int unit = IdOf(QStringLiteral("SELECT unit_id FROM units WHERE name = '%1'").arg(QString::fromUtf8(c.unit)).toUtf8());
+        const FacadeSession session{kEmbeddedServerName, OpenSession(user, unit), unit};
+        EXPECT_EQ(FacadeProxy::Call(session, GetToDos, user)->RecordCount(), c.items) << c.user;
+        EXPECT_EQ(FacadeProxy::Call(session, GetCategories)->RecordCount(), c.categories) << c.user;
+        EXPECT_EQ(FacadeProxy::Call(session, GetOpenToDos, user, 0)->RecordCount(), c.open) << c.user;
+        EXPECT_EQ(IdOf(QStringLiteral("SELECT COUNT(*) FROM todo_items i JOIN todo_links l ON l.todo_id = i.todo_id "
+                                      "JOIN patients p ON p.patient_id = i.patient_id WHERE i.owner = %1 AND p.name = '%2'")
+                           .arg(user)
+                           .arg(QString::fromUtf8(c.patientName))
+                           .toUtf8()),
+                  1)
+            << c.user;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ToDoDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
