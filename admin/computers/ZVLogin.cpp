@@ -3,6 +3,7 @@
 #include "AdminRegistry.h"
 #include "DialogButtons.h"
 #include "OsUser.h"
+#include "Pictures.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -15,6 +16,13 @@
 #include <QVBoxLayout>
 
 namespace qor {
+
+namespace {
+
+// The picture on the panel beside the fields.
+constexpr int kPictureSize = 64;
+
+} // namespace
 
 TZVLogin::TZVLogin(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("ZVLogin"))
 {
@@ -35,7 +43,7 @@ void TZVLogin::BuildControls()
     auto* panelLayout = new QVBoxLayout(panel);
     m_image = new QLabel(panel);
     m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setPixmap(QPixmap(QStringLiteral(":/admin/QorLogin2.png")));
+    m_image->setPixmap(RenderPicture(QStringLiteral("lock"), kPictureSize));
     panelLayout->addWidget(m_image);
     layout->addWidget(panel);
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -132,6 +133,7 @@ TEST_F(ComputerLoginTest, TheNewPasswordDialogInsistsOnTwoEqualEntriesAndCancelL
 TEST_F(ComputerLoginTest, TheLoginDialogKeepsItselfOpenUntilItHasWhatItNeeds)
 {
     TZVLogin dialog;
+    EXPECT_FALSE(Control<QLabel>(dialog, "Image1")->pixmap().isNull()) << "the panel shows its picture";
     FillLogin(dialog, "", "pw");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     FillLogin(dialog, "admin", "");

@@ -5,6 +5,7 @@
 #include "StatusSettings.h"
 #include "Status_Table.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVSlidePanel.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -182,6 +183,8 @@ TEST_P(StatusTableTest, TheFirstRowAndColumnStayInPlaceWhileTheGridScrolls)
         AddLung(QDate(2026, 5, day), QStringLiteral("Normal"), QString::number(10 + day));
     Prechoose({m_lung, m_heart}, 0);
     auto table = OpenTable();
+    // Folded, the selection panel leaves the frame its small height.
+    table->SlidePanel()->SetPanelState(TPanelState::spSlide);
     table->resize(420, 150);
     table->show();
     QCoreApplication::processEvents();
