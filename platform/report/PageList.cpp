@@ -38,7 +38,9 @@ QString DumpLine(const PageItem& item)
     return std::visit(
         Overloaded{
             [](const TextRun& t) {
-                return QStringLiteral("text %1 [%2] %3 %4").arg(Point(t.baseline), t.font.ToText(), Colour(t.color), t.text);
+                const QString clip = t.clip ? QStringLiteral(" clip ") + Box(*t.clip) : QString();
+                return QStringLiteral("text %1 [%2] %3%4 %5")
+                    .arg(Point(t.baseline), t.font.ToText(), Colour(t.color), clip, t.text);
             },
             [](const LineItem& l) {
                 return QStringLiteral("line %1 %2 w%3 %4").arg(Point(l.from), Point(l.to), Num(l.penWidth), Colour(l.color));
@@ -70,6 +72,8 @@ PageItem Translated(const PageItem& item, const QPointF& offset)
         Overloaded{
             [&](TextRun t) -> PageItem {
                 t.baseline += offset;
+                if (t.clip)
+                    t.clip->translate(offset);
                 return t;
             },
             [&](LineItem l) -> PageItem {
@@ -127,7 +131,14 @@ void PageList::Paint(QPainter& painter, int page, double scale) const
                            font.setPointSizeF(t.font.pointSize * fontScale);
                            painter.setFont(font);
                            painter.setPen(t.color);
+                           if (!t.clip) {
+                               painter.drawText(t.baseline, t.text);
+                               return;
+                           }
+                           painter.save();
+                           painter.setClipRect(*t.clip, Qt::IntersectClip);
                            painter.drawText(t.baseline, t.text);
+                           painter.restore();
                        },
                        [&](const LineItem& l) {
                            painter.setPen(PenOf(l.color, l.penWidth));

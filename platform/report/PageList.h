@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct TextRun {
     FontSpec font;
     QColor color;
     QString text;
+    std::optional<QRectF> clip; // set: only what lies inside is drawn
     bool operator==(const TextRun&) const = default;
 };
 

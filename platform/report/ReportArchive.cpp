@@ -16,8 +16,9 @@ namespace qor {
 namespace {
 
 const QByteArray kMagic("QRAF");
-// Version 2 added underlined and struck-out fonts; version 1 archives are still read.
-constexpr quint16 kVersion = 2;
+// Version 2 added underlined and struck-out fonts, version 3 the clip box a text may end with;
+// earlier archives are still read.
+constexpr quint16 kVersion = 3;
 constexpr int kHeaderSize = 8;
 
 constexpr qint64 kMaxPayload = qint64(256) * 1024 * 1024;
@@ -159,6 +160,8 @@ void WriteItem(Writer& out, const PageItem& item)
                                                    (t.font.strikeOut ? FontStrikeOut : 0)));
                                        w.Colour(t.color);
                                        w.Text(t.text);
+                                       if (t.clip)
+                                           w.Rect(*t.clip);
                                        return TagText;
                                    },
                                    [&](const LineItem& l) {
@@ -209,15 +212,20 @@ double ReadPenWidth(Reader& in)
     return width;
 }
 
-PageItem ReadItem(Tag tag, Reader& in, std::size_t imageCount, quint8 fontFlags)
+PageItem ReadItem(Tag tag, Reader& in, std::size_t imageCount, quint16 version)
 {
     switch (tag) {
     case TagText: {
         TextRun t;
         t.baseline = in.Point();
-        t.font = ReadFont(in, fontFlags);
+        t.font = ReadFont(in, FontFlagsOf(version));
         t.color = in.Colour();
         t.text = in.Text();
+        if (version >= 3 && !in.AtEnd()) {
+            t.clip = in.Rect();
+            if (t.clip->width() < 0 || t.clip->height() < 0)
+                Damaged();
+        }
         return t;
     }
     case TagLine: {
@@ -302,7 +310,7 @@ QByteArray WriteArchive(const PageList& pages)
 
 PageList ReadArchive(const QByteArray& archive)
 {
-    const quint8 fontFlags = FontFlagsOf(Version(archive));
+    const quint16 version = Version(archive);
     const QByteArray payload = Payload(archive);
     Reader in(payload);
     PageList pages;
@@ -325,7 +333,7 @@ PageList ReadArchive(const QByteArray& archive)
         } else {
             if (pages.Pages().empty() || pages.Pages().back().items.size() >= kMaxItemsPerPage)
                 Damaged();
-            pages.Pages().back().items.push_back(ReadItem(tag, record, pages.Images().size(), fontFlags));
+            pages.Pages().back().items.push_back(ReadItem(tag, record, pages.Images().size(), version));
         }
         record.ExpectEnd();
     }

@@ -383,6 +383,17 @@ private:
         return output;
     }
 
+    // A one-line text wider than its box is cut at the box's sides; a line taller than the box
+    // keeps its whole height.
+    static QRectF SideClip(const Geometry& g, double lineTop, double lineHeight)
+    {
+        const double top = qMin(double(g.top), lineTop);
+        const double bottom = qMax(double(g.Bottom()), lineTop + lineHeight);
+        return QRectF(g.left, top, g.width, bottom - top);
+    }
+
+    // Without word wrap a text is one line per line break, cut at the box's sides unless the
+    // component sizes itself to its text.
     static BandOutput RenderText(const ComponentBase& c, const QString& text, bool wrap, bool stretch)
     {
         const Geometry& g = c.geometry;
@@ -392,8 +403,12 @@ private:
         const std::size_t shown = stretch ? lines.size() : std::min(lines.size(), fitting);
 
         auto runOf = [&](std::size_t i) -> PageItem {
-            const QPointF baseline(g.left + AlignedX(c, lines[i].width), g.top + i * metrics.lineHeight + metrics.ascent);
-            return TextRun{baseline, c.font, c.color, lines[i].text};
+            const double lineTop = g.top + i * metrics.lineHeight;
+            const QPointF baseline(g.left + AlignedX(c, lines[i].width), lineTop + metrics.ascent);
+            TextRun run{baseline, c.font, c.color, lines[i].text};
+            if (!wrap && !c.autoSize && lines[i].width > g.width)
+                run.clip = SideClip(g, lineTop, metrics.lineHeight);
+            return run;
         };
         if (!stretch) {
             std::vector<PageItem> items;

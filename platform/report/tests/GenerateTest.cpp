@@ -4,7 +4,10 @@
 #include "ReportError.h"
 #include "ReportTestSupport.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -234,6 +237,117 @@ TEST(GenerateTest, AnImageWithAPipelinePrintsEachRecordsPictureAndNothingForAnEm
     for (const auto& item : pages.Pages().at(0).items)
         printed << pages.Images().at(std::get<ImageItem>(item).image);
     EXPECT_EQ(printed, (QList<QByteArray>{first, second}));
+}
+
+// The columns of a page painted at 96 dpi that hold ink, as [first, last].
+std::pair<int, int> InkColumns(const PageList& pages)
+{
+    const QSizeF size = pages.Pages().at(0).size;
+    QImage image(qCeil(size.width()), qCeil(size.height()), QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        pages.Paint(painter, 0, 1);
+    }
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+const QString kLongLine = QStringLiteral("A line of text far wider than the box it is printed in");
+
+struct OneLineCase {
+    const char* name;
+    Component component;
+};
+
+void PrintTo(const OneLineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+template <typename T>
+Component OneLine(T component, TextAlign align = TextAlign::Left)
+{
+    component.geometry = {40, 0, 80, 20};
+    component.align = align;
+    return component;
+}
+
+class OneLineTextTest : public ::testing::TestWithParam<OneLineCase> {};
+
+TEST_P(OneLineTextTest, ATextWiderThanItsBoxIsCutAtTheBoxsSides)
+{
+    test::ReportData data;
+    const PageList pages = GenerateOnce(OneComponentLayout(GetParam().component, 20), data.context);
+    Shape box;
+    box.geometry = Common(GetParam().component).geometry;
+    const auto [boxFirst, boxLast] = InkColumns(GenerateOnce(OneComponentLayout(box, 20), data.context));
+
+    ASSERT_EQ(AllTexts(pages), QStringList({kLongLine}));
+    const auto [first, last] = InkColumns(pages);
+    EXPECT_GE(first, boxFirst);
+    EXPECT_LE(last, boxLast);
+    EXPECT_GT(last - first, 60); // the box is filled, not emptied
+}
+
+Label LongLabel()
+{
+    Label label;
+    label.text = kLongLine;
+    return label;
+}
+
+Variable LongVariable()
+{
+    Variable variable;
+    variable.expression = QStringLiteral("'%1'").arg(kLongLine);
+    return variable;
+}
+
+Input LongEdit()
+{
+    Input edit;
+    edit.text = kLongLine;
+    return edit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Components, OneLineTextTest,
+                         ::testing::Values(OneLineCase{"LeftLabel", OneLine(LongLabel())},
+                                           OneLineCase{"RightLabel", OneLine(LongLabel(), TextAlign::Right)},
+                                           OneLineCase{"CentredVariable", OneLine(LongVariable(), TextAlign::Center)},
+                                           OneLineCase{"Edit", OneLine(LongEdit())}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OneLineTextTest, AnAutoSizedTextAndAWrappedMemoAreNotCut)
+{
+    test::ReportData data;
+    Label grown = LongLabel();
+    grown.geometry = {40, 0, 80, 20};
+    grown.autoSize = true;
+    const PageList grownPages = GenerateOnce(OneComponentLayout(grown, 20), data.context);
+    const auto [grownFirst, grownLast] = InkColumns(grownPages);
+    EXPECT_GT(grownLast - grownFirst, 160);
+
+    Memo memo;
+    memo.text = kLongLine;
+    memo.geometry = {40, 0, 80, 200};
+    const PageList memoPages = GenerateOnce(OneComponentLayout(memo, 200), data.context);
+    const QStringList lines = AllTexts(memoPages);
+    EXPECT_GT(lines.size(), 3);
+    EXPECT_EQ(lines.join(' '), kLongLine);
+    for (const PageItem& item : memoPages.Pages().at(0).items)
+        EXPECT_FALSE(std::get<TextRun>(item).clip);
 }
 
 struct FaultCase {

@@ -28,7 +28,7 @@ QString WithoutBlanks(QString text)
 
 class OutputTest : public ::testing::Test {
 protected:
-    // Two pages of text, a line, a shape and the same image twice.
+    // Two pages of text, a line, a shape, a clipped text and the same image twice.
     static PageList SamplePages()
     {
         test::ReportData data(false);
@@ -38,6 +38,8 @@ protected:
         pages.Pages().push_back(images.Pages().front());
         pages.AddImage(images.Images().front());
         pages.Pages().back().items.push_back(RectItem{QRectF(1, 2, 3, 4), ReportShapeKind::Ellipse, 2, Qt::red, Qt::transparent});
+        pages.Pages().front().items.push_back(
+            TextRun{QPointF(20, 400), FontSpec{}, Qt::blue, "clipped at its box", QRectF(20, 390, 30, 15)});
         return pages;
     }
 };
@@ -221,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Corruption{"Empty", [](const QByteArray&) { return QByteArray(); }},
         Corruption{"WrongMagic", [](QByteArray a) { return a.replace(0, 4, "QRAX"); }},
-        Corruption{"LaterVersion", [](QByteArray a) { return a.replace(5, 1, "\x03"); }},
+        Corruption{"LaterVersion", [](QByteArray a) { return a.replace(5, 1, "\x04"); }},
         Corruption{"VersionZero", [](QByteArray a) { return a.replace(5, 1, "\x00"); }},
         Corruption{"UnknownFlags", [](QByteArray a) { return a.replace(7, 1, "\x01"); }},
         Corruption{"Truncated", [](const QByteArray& a) { return a.left(a.size() - 3); }},
