@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,6 +90,13 @@ TZVPrescSearch::TZVPrescSearch(FacadeSession session, int userId, QWidget* paren
 
 TZVPrescSearch::~TZVPrescSearch() = default;
 
+bool TZVPrescSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_searchText && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_btnSearch->setDefault(event->type() == QEvent::FocusIn);
+    return QWidget::eventFilter(watched, event);
+}
+
 void TZVPrescSearch::BuildSearchPage()
 {
     auto* page = Named(new QWidget(m_pageControl1), "TabSearch");
@@ -126,6 +134,7 @@ void TZVPrescSearch::BuildSearchPage()
     connect(m_searchText, &QLineEdit::textChanged, this,
             [this](const QString& value) { m_btnSearch->setEnabled(IsSearchText(value)); });
     connect(m_searchText, &QLineEdit::returnPressed, this, &TZVPrescSearch::Search);
+    m_searchText->installEventFilter(this);
     connect(m_btnSearch, &QPushButton::clicked, this, &TZVPrescSearch::Search);
     connect(m_btnSameAtc, &QPushButton::clicked, this, [this] {
         QTreeWidgetItem* focused = m_cxTreeList->currentItem();

@@ -83,6 +83,8 @@ public:
     void RefreshTemplate(int itemId);
 
 private:
+    // "Search" is the default button while the search text has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void BuildSearchPage();
     void BuildTemplatePage();
     void FillTemplateLists();

@@ -7,12 +7,14 @@
 #include "PrescSettings.h"
 #include "SqlQuery.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -161,6 +163,32 @@ TEST_P(PrescSearchTest, TheEditorsButtonsFollowThePanelAndItsFocusedRow)
     search.findChild<QTreeWidget*>(QStringLiteral("cxTreeList"))->setCurrentItem(nullptr);
     search.SetShown(true);
     EXPECT_FALSE(prescribe.isEnabled()) << "shown again without a focused result";
+}
+
+TEST_P(PrescSearchTest, SearchIsTheDefaultButtonWhileTheSearchTextHasTheFocus)
+{
+    TZVPrescSearch search({kEmbeddedServerName, m_anna}, m_annaUserId);
+    search.FillRegisters();
+    search.show();
+    QApplication::setActiveWindow(&search);
+    auto* text = search.findChild<QLineEdit*>(QStringLiteral("SearchText"));
+    auto* button = search.findChild<QPushButton*>(QStringLiteral("btnSearch"));
+    auto* registers = search.findChild<QComboBox*>(QStringLiteral("cbRegister"));
+    auto* results = search.findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
+    EXPECT_FALSE(button->isDefault());
+
+    registers->setCurrentIndex(registers->findData(m_register));
+    ASSERT_TRUE(text->hasFocus()) << "choosing a register focuses the text";
+    EXPECT_TRUE(button->isDefault());
+    QTest::keyClicks(text, QStringLiteral("par"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(results->topLevelItemCount(), 3) << "Enter searches";
+    EXPECT_FALSE(button->isDefault()) << "the results took the focus";
+
+    text->setFocus();
+    EXPECT_TRUE(button->isDefault());
+    registers->setFocus();
+    EXPECT_FALSE(button->isDefault());
 }
 
 TEST_P(PrescSearchTest, AtcButtonPutsThePickedCodeInTheTextWithoutSearching)
