@@ -248,6 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
                            p = OneRecord(2, Doubles({10, 10})) + OneRecord(6, Doubles({0, 0, 1, 1}) + QByteArray(4, '\0'));
                        });
                    }},
+        Corruption{"ClipOfNegativeWidth",
+                   [](const QByteArray& a) {
+                       // The page record takes 21 bytes, the text record's tag and length 5 more.
+                       return Repacked(a, [](QByteArray& p) { p = p.left(21) + OneRecord(3, p.mid(26) + Doubles({0, 0, -5, 10})); });
+                   }},
         Corruption{"ImageThatIsNoImage",
                    [](const QByteArray& a) {
                        return Repacked(a, [](QByteArray& p) { p = OneRecord(1, QByteArray("\0\0\0\4abcd", 8)) + p; });
