@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace qor {
 
 namespace {
@@ -31,6 +33,38 @@ namespace {
 using namespace PrescSVFacade::Fields;
 
 const QList<int> kHelpContexts{1006, 1007, 1008};
+
+// A whole-number edit on which a number above the maximum can be typed: finishing the input
+// then goes back to the value before, and the refusal is told once.
+class TMaxValueSpinBox final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    // Whether the input last finished was above the maximum; asking clears it.
+    bool TakeRefused() { return std::exchange(m_refused, false); }
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        return AboveMaximum(input) ? QValidator::Intermediate : QSpinBox::validate(input, pos);
+    }
+    void fixup(QString& input) const override
+    {
+        if (AboveMaximum(input))
+            m_refused = true;
+        QSpinBox::fixup(input);
+    }
+
+private:
+    bool AboveMaximum(const QString& input) const
+    {
+        bool number = false;
+        const int value = locale().toInt(input.trimmed(), &number);
+        return number && value > maximum();
+    }
+
+    mutable bool m_refused = false;
+};
 
 struct PrescriberTypeEntry {
     const char* name;
@@ -128,8 +162,15 @@ QWidget* TZVPrescriptionSettingsFrame::BuildPrescriptionPage()
         m_prescriberType->addItem(QString::fromUtf8(type.name), QString::fromLatin1(type.code));
     for (size_t index = 0; index < m_codes.size(); ++index)
         m_codes[index] = Named(new QLabel(page), QStringLiteral("lblCode%1").arg(index));
-    m_fee = Named(new QSpinBox(page), QStringLiteral("edFee"));
-    m_fee->setRange(0, kMaxFee);
+    auto* fee = Named(new TMaxValueSpinBox(page), QStringLiteral("edFee"));
+    fee->setRange(0, kMaxFee);
+    // The value changes when the input is finished, so that a refused one goes back to the last.
+    fee->setKeyboardTracking(false);
+    connect(fee, &QAbstractSpinBox::editingFinished, this, [fee] {
+        if (fee->TakeRefused())
+            ShowMessageDlg(tr("Max value 999"), MsgDlgType::mtWarning, mbOK);
+    });
+    m_fee = fee;
     layout->addRow(tr("Prescriber type:"), m_prescriberType);
     layout->addRow(tr("Prescribers code:"), m_codes[0]);
     layout->addRow(tr("Work place code:"), m_codes[1]);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,29 @@ TEST_P(PrescriptionSettingsPageTest, SubPagesShowOneAtATimeAndTheFeeStopsAt999)
     EXPECT_EQ(page->Fee().value(), Page::kMaxFee);
     EXPECT_EQ(page->PrescriberType().count(), 11);
     EXPECT_TRUE(page->PrescriberType().itemText(10).isEmpty());
+}
+
+TEST_P(PrescriptionSettingsPageTest, AFeeTypedAbove999IsRefusedWithMaxValue999AndTheFeeStaysAsItWas)
+{
+    auto page = OpenPage();
+    QSpinBox& fee = page->Fee();
+    fee.setValue(45);
+    fee.selectAll();
+    QTest::keyClicks(&fee, QStringLiteral("1500"));
+    m_dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(&fee, Qt::Key_Return);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Max value 999"));
+    EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtWarning);
+    EXPECT_EQ(m_dialogs.Calls().back().buttons, mbOK);
+    EXPECT_EQ(fee.value(), 45);
+
+    fee.selectAll();
+    QTest::keyClicks(&fee, QStringLiteral("999"));
+    QTest::keyClick(&fee, Qt::Key_Return);
+    EXPECT_EQ(fee.value(), 999) << "the maximum itself is taken without a word";
+    EXPECT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(page->IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionSettingsPageTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
