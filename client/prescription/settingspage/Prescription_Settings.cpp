@@ -12,6 +12,8 @@
 #include "PrescriptionSettings.h"
 #include "PrescriptionSvCommon.h"
 #include "RegItem.h"
+#include "SilConnection.h"
+#include "SilDB2.h"
 #include "ZVFrameData.h"
 
 #include <QButtonGroup>
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QLoggingCategory>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -29,6 +32,8 @@
 namespace qor {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPrescriptionSettings, "qor.prescription.settings")
 
 using namespace PrescSVFacade::Fields;
 
@@ -91,6 +96,22 @@ TPrescriptionRegionSource& RegionSource()
 }
 
 } // namespace
+
+std::optional<QList<TPrescriptionRegion>> ValidRegionsOf(TZVSilService& service)
+{
+    const std::shared_ptr<SilDB2> proxy = service.ConnectSilService(false);
+    if (!proxy)
+        return std::nullopt;
+    try {
+        QList<TPrescriptionRegion> regions;
+        for (const sil::Region& region : proxy->getValidRegions())
+            regions.append({region.regionId, region.regionName});
+        return regions;
+    } catch (const SoapError& error) {
+        qCWarning(lcPrescriptionSettings).noquote() << "The drug database gave no regions:" << error.what();
+        return std::nullopt;
+    }
+}
 
 void SetPrescriptionRegionSource(TPrescriptionRegionSource source)
 {
@@ -221,7 +242,8 @@ void TZVPrescriptionSettingsFrame::Load()
     m_region->clear();
     m_region->addItem(QString(), -1);
     FillOutputTypeCombo(*m_output, 1);
-    const std::optional<QList<TPrescriptionRegion>> regions = RegionSource() ? RegionSource()() : std::nullopt;
+    const std::optional<QList<TPrescriptionRegion>> regions =
+        RegionSource() ? RegionSource()() : ValidRegionsOf(PrescriptionSvCommon());
     m_serviceAnswered = regions.has_value();
     const QString type = settings.GetPrescriberType();
     m_prescriberType->setCurrentIndex(-1);

@@ -4,6 +4,8 @@
 #include "PrescriptionSettings.h"
 #include "Prescription_Settings.h"
 #include "RegItem.h"
+#include "SilConnection.h"
+#include "SilStandIn.h"
 #include "ZVBusDispatcher.h"
 
 #include <QCheckBox>
@@ -23,6 +25,12 @@ using Page = TZVPrescriptionSettingsFrame;
 
 class PrescriptionSettingsPageTest : public PrescriptionCasebookTest {
 protected:
+    void SetUp() override
+    {
+        PrescriptionCasebookTest::SetUp();
+        // No drug database unless a test brings one.
+        SetPrescriptionRegionSource([] { return std::optional<QList<TPrescriptionRegion>>(); });
+    }
     void TearDown() override
     {
         SetPrescriptionRegionSource({});
@@ -100,6 +108,29 @@ TEST_P(PrescriptionSettingsPageTest, WithoutTheDrugDatabaseTheRegionIsSavedAsNon
     page->Fee().setValue(10);
     page->SavePage();
     EXPECT_EQ(Settings().GetRegionID(), -1);
+}
+
+TEST_P(PrescriptionSettingsPageTest, TheRegionsAreTheValidRegionsOfTheDrugDatabase)
+{
+    const sil::SilStandInServer drugDatabase;
+    TZVSilService service([url = drugDatabase.EndpointUrl()] { return SilServerListAnswer{url, false}; }, QString());
+    SetPrescriptionRegionSource([&service] { return ValidRegionsOf(service); });
+    Settings().SetRegionID(4);
+    auto page = OpenPage();
+    QComboBox& region = page->Region();
+    ASSERT_EQ(region.count(), 6) << "the empty entry, then the service's regions";
+    EXPECT_TRUE(region.itemText(0).isEmpty());
+    EXPECT_EQ(region.currentText(), QStringLiteral("Skåne"));
+    region.setCurrentIndex(region.findText(QStringLiteral("Gotland")));
+    emit region.activated(region.currentIndex());
+    page->SavePage();
+    EXPECT_EQ(Settings().GetRegionID(), 5);
+
+    sil::SilStandInServer stopped;
+    const QString gone = stopped.EndpointUrl();
+    stopped.Stop();
+    TZVSilService unreachable([gone] { return SilServerListAnswer{gone, false}; }, QString());
+    EXPECT_FALSE(ValidRegionsOf(unreachable).has_value()) << "a service that does not answer gives no regions";
 }
 
 TEST_P(PrescriptionSettingsPageTest, TheGiroAccountsFollowThePrescribersCodes)
