@@ -34,5 +34,6 @@ inline const QString kGetInteractionsByDrugIdAgainstList = QStringLiteral("getIn
 inline const QString kGetLactationGroupInfos = QStringLiteral("getLactationGroupInfos");
 inline const QString kGetPregnancyCategoryInfos = QStringLiteral("getPregnancyCategoryInfos");
 inline const QString kGetShortInteractionsByInteractionIdList = QStringLiteral("getShortInteractionsByInteractionIdList");
+inline const QString kGetValidRegions = QStringLiteral("getValidRegions");
 
 } // namespace qor::sil::op

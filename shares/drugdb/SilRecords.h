@@ -180,6 +180,12 @@ struct PregnancyCategoryInfo {
     QString text;
 };
 
+// A region of the service, by which drug selections and recommendations differ.
+struct Region {
+    int regionId = 0;
+    QString regionName;
+};
+
 // The service's fault record.
 struct SilExceptionRecord {
     int errorCode = 0;

@@ -92,6 +92,7 @@ QOR_SIL_LAYOUT(LactationGroupInfo, {"lactGroup", &R::lactGroup}, {"seriousnessLe
                {"text", &R::text})
 QOR_SIL_LAYOUT(PregnancyCategoryInfo, {"category", &R::category}, {"seriousnessLevel", &R::seriousnessLevel},
                {"text", &R::text})
+QOR_SIL_LAYOUT(Region, {"regionId", &R::regionId}, {"regionName", &R::regionName})
 QOR_SIL_LAYOUT(SilExceptionRecord, {"errorCode", &R::errorCode}, {"errorMsg", &R::errorMsg})
 
 #undef QOR_SIL_LAYOUT
@@ -242,6 +243,7 @@ QOR_SIL_RECORD(InteractionSection)
 QOR_SIL_RECORD(ShortInteraction)
 QOR_SIL_RECORD(LactationGroupInfo)
 QOR_SIL_RECORD(PregnancyCategoryInfo)
+QOR_SIL_RECORD(Region)
 QOR_SIL_RECORD(SilExceptionRecord)
 template SoapValue ToSoapArray<FassTextHead>(const QList<FassTextHead>&, const QString&);
 

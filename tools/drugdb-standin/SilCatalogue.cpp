@@ -50,6 +50,7 @@ void SilCatalogue::AddDrugForm(const DrugForm& form) { m_forms.append(form); }
 void SilCatalogue::AddLactationGroupInfo(const LactationGroupInfo& info) { m_lactationGroups.append(info); }
 
 void SilCatalogue::AddPregnancyCategoryInfo(const PregnancyCategoryInfo& info) { m_pregnancyCategories.append(info); }
+void SilCatalogue::AddRegion(const Region& region) { m_regions.append(region); }
 
 QList<Drug> SilCatalogue::DrugsByTradeName(const QString& pattern) const
 {

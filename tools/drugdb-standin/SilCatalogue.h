@@ -30,6 +30,7 @@ public:
     void AddDrugForm(const DrugForm& form);
     void AddLactationGroupInfo(const LactationGroupInfo& info);
     void AddPregnancyCategoryInfo(const PregnancyCategoryInfo& info);
+    void AddRegion(const Region& region);
     // An aid or provision article, with its complement when it has a control code.
     void AddNoneDrugArticle(const NoneDrugArticle& article, const QString& controlCode = QString());
 
@@ -64,6 +65,7 @@ public:
     QList<NoneDrugArticleComplement> ComplementsByNumbers(const QStringList& articleNos) const;
     const QList<LactationGroupInfo>& LactationGroupInfos() const { return m_lactationGroups; }
     const QList<PregnancyCategoryInfo>& PregnancyCategoryInfos() const { return m_pregnancyCategories; }
+    const QList<Region>& Regions() const { return m_regions; }
 
 private:
     QList<Drug> m_drugs;
@@ -76,6 +78,7 @@ private:
     QList<DrugForm> m_forms;
     QList<LactationGroupInfo> m_lactationGroups;
     QList<PregnancyCategoryInfo> m_pregnancyCategories;
+    QList<Region> m_regions;
     QList<NoneDrugArticle> m_noneDrugArticles;
     QList<NoneDrugArticleComplement> m_complements;
 };

@@ -68,6 +68,9 @@ const DemoClassText kPregnancyCategories[] = {
     {"D", 3, "Har gett ökad risk för fosterskador hos människa."},
 };
 
+// Regions by made-up ids.
+const char* const kRegions[] = {"Stockholm", "Uppsala", "Västra Götaland", "Skåne", "Gotland"};
+
 template <typename Info, std::size_t Count>
 void AddClassTexts(SilCatalogue& catalogue, const DemoClassText (&texts)[Count], void (SilCatalogue::*add)(const Info&))
 {
@@ -291,6 +294,9 @@ SilCatalogue SilCatalogue::Demo()
                                QString::fromUtf8(form.text)});
     AddClassTexts(catalogue, kLactationGroups, &SilCatalogue::AddLactationGroupInfo);
     AddClassTexts(catalogue, kPregnancyCategories, &SilCatalogue::AddPregnancyCategoryInfo);
+    int regionId = 0;
+    for (const char* region : kRegions)
+        catalogue.AddRegion({++regionId, QString::fromUtf8(region)});
     for (const DemoNoneDrugArticle& demo : kNoneDrugArticles)
         catalogue.AddNoneDrugArticle({QLatin1String(demo.groupCode), QString::fromUtf8(demo.name),
                                       QLatin1String(demo.articleNo), QLatin1String(demo.assortmentCode),

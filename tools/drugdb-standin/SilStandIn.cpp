@@ -95,6 +95,7 @@ const QHash<QString, Answerer>& Answerers()
          [](C c, A a) { return ToSoapArray(c.InteractionsAgainstList(TextArg(a, 0), TextsArg(a, 1))); }},
         {op::kGetLactationGroupInfos, [](C c, A) { return ToSoapArray(c.LactationGroupInfos()); }},
         {op::kGetPregnancyCategoryInfos, [](C c, A) { return ToSoapArray(c.PregnancyCategoryInfos()); }},
+        {op::kGetValidRegions, [](C c, A) { return ToSoapArray(c.Regions()); }},
         {op::kGetShortInteractionsByInteractionIdList,
          [](C c, A a) { return ToSoapArray(c.ShortInteractions(IntsArg(a, 0))); }},
     };

@@ -178,6 +178,7 @@ void TfrmEconomyDkEditArticle::BuildCodeGrid(QWidget& parent)
     sgArticleCodes->setItemDelegate(m_codeDelegate);
     m_codeEditLink = std::make_unique<TZVEditLink>(*sgArticleCodes, *m_codeDelegate);
     m_codeEditLink->SetAdvanceOnEnter(true);
+    EnterGridOnEntry(*sgArticleCodes);
     m_codeDelegate->SetOnGetEditLink([this](const QModelIndex& index) -> qor::TZVEditLink* {
         m_codeEditLink->SetMaxLength(index.column() == kCodeColumn ? kCodeLength : kTextLength);
         return m_codeEditLink.get();

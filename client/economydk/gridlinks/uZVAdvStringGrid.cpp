@@ -4,6 +4,7 @@
 #include "uZVTimePicker.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QTimer>
@@ -202,6 +203,17 @@ void EnterGrid(QAbstractItemView& grid, bool shiftHeld)
         if (grid.currentIndex() == index)
             return;
     }
+}
+
+void EnterGridOnEntry(QAbstractItemView& grid)
+{
+    const auto inside = [&grid](const QWidget* widget) {
+        return widget && (widget == &grid || grid.isAncestorOf(widget));
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, &grid, [&grid, inside](QWidget* old, QWidget* now) {
+        if (inside(now) && old && !inside(old) && old->window() == grid.window())
+            EnterGrid(grid, QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+    });
 }
 
 } // namespace qor::economydk

@@ -104,5 +104,9 @@ private:
 // What a grid does when it takes the focus: with Shift held (shiftHeld), the last row and the
 // last column the grid accepts; otherwise the first cell.
 void EnterGrid(QAbstractItemView& grid, bool shiftHeld);
+// Runs EnterGrid each time the focus comes into the grid from another control of its window,
+// with Shift as the keyboard held it then; focus coming back from the grid's own cell editor
+// does not count.
+void EnterGridOnEntry(QAbstractItemView& grid);
 
 } // namespace qor::economydk

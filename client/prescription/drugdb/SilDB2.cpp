@@ -189,4 +189,9 @@ QList<PregnancyCategoryInfo> SilDB2::getPregnancyCategoryInfos()
     return FromSoapArray<PregnancyCategoryInfo>(Call(op::kGetPregnancyCategoryInfos, {}));
 }
 
+QList<Region> SilDB2::getValidRegions()
+{
+    return FromSoapArray<Region>(Call(op::kGetValidRegions, {}));
+}
+
 } // namespace qor

@@ -60,6 +60,7 @@ public:
     QList<sil::ShortInteraction> getShortInteractionsByInteractionIdList(const QList<int>& interactionIds);
     QList<sil::LactationGroupInfo> getLactationGroupInfos();
     QList<sil::PregnancyCategoryInfo> getPregnancyCategoryInfos();
+    QList<sil::Region> getValidRegions();
 
 private:
     SoapValue Call(const QString& operation, QList<SoapValue> parameters);

@@ -12,6 +12,8 @@
 #include "PrescriptionSettings.h"
 #include "PrescriptionSvCommon.h"
 #include "RegItem.h"
+#include "SilConnection.h"
+#include "SilDB2.h"
 #include "ZVFrameData.h"
 
 #include <QButtonGroup>
@@ -22,15 +24,52 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QLoggingCategory>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace qor {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcPrescriptionSettings, "qor.prescription.settings")
+
 using namespace PrescSVFacade::Fields;
 
 const QList<int> kHelpContexts{1006, 1007, 1008};
+
+// A whole-number edit on which a number above the maximum can be typed: finishing the input
+// then goes back to the value before, and the refusal is told once.
+class TMaxValueSpinBox final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    // Whether the input last finished was above the maximum; asking clears it.
+    bool TakeRefused() { return std::exchange(m_refused, false); }
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        return AboveMaximum(input) ? QValidator::Intermediate : QSpinBox::validate(input, pos);
+    }
+    void fixup(QString& input) const override
+    {
+        if (AboveMaximum(input))
+            m_refused = true;
+        QSpinBox::fixup(input);
+    }
+
+private:
+    bool AboveMaximum(const QString& input) const
+    {
+        bool number = false;
+        const int value = locale().toInt(input.trimmed(), &number);
+        return number && value > maximum();
+    }
+
+    mutable bool m_refused = false;
+};
 
 struct PrescriberTypeEntry {
     const char* name;
@@ -57,6 +96,22 @@ TPrescriptionRegionSource& RegionSource()
 }
 
 } // namespace
+
+std::optional<QList<TPrescriptionRegion>> ValidRegionsOf(TZVSilService& service)
+{
+    const std::shared_ptr<SilDB2> proxy = service.ConnectSilService(false);
+    if (!proxy)
+        return std::nullopt;
+    try {
+        QList<TPrescriptionRegion> regions;
+        for (const sil::Region& region : proxy->getValidRegions())
+            regions.append({region.regionId, region.regionName});
+        return regions;
+    } catch (const SoapError& error) {
+        qCWarning(lcPrescriptionSettings).noquote() << "The drug database gave no regions:" << error.what();
+        return std::nullopt;
+    }
+}
 
 void SetPrescriptionRegionSource(TPrescriptionRegionSource source)
 {
@@ -128,8 +183,15 @@ QWidget* TZVPrescriptionSettingsFrame::BuildPrescriptionPage()
         m_prescriberType->addItem(QString::fromUtf8(type.name), QString::fromLatin1(type.code));
     for (size_t index = 0; index < m_codes.size(); ++index)
         m_codes[index] = Named(new QLabel(page), QStringLiteral("lblCode%1").arg(index));
-    m_fee = Named(new QSpinBox(page), QStringLiteral("edFee"));
-    m_fee->setRange(0, kMaxFee);
+    auto* fee = Named(new TMaxValueSpinBox(page), QStringLiteral("edFee"));
+    fee->setRange(0, kMaxFee);
+    // The value changes when the input is finished, so that a refused one goes back to the last.
+    fee->setKeyboardTracking(false);
+    connect(fee, &QAbstractSpinBox::editingFinished, this, [fee] {
+        if (fee->TakeRefused())
+            ShowMessageDlg(tr("Max value 999"), MsgDlgType::mtWarning, mbOK);
+    });
+    m_fee = fee;
     layout->addRow(tr("Prescriber type:"), m_prescriberType);
     layout->addRow(tr("Prescribers code:"), m_codes[0]);
     layout->addRow(tr("Work place code:"), m_codes[1]);
@@ -180,7 +242,8 @@ void TZVPrescriptionSettingsFrame::Load()
     m_region->clear();
     m_region->addItem(QString(), -1);
     FillOutputTypeCombo(*m_output, 1);
-    const std::optional<QList<TPrescriptionRegion>> regions = RegionSource() ? RegionSource()() : std::nullopt;
+    const std::optional<QList<TPrescriptionRegion>> regions =
+        RegionSource() ? RegionSource()() : ValidRegionsOf(PrescriptionSvCommon());
     m_serviceAnswered = regions.has_value();
     const QString type = settings.GetPrescriberType();
     m_prescriberType->setCurrentIndex(-1);

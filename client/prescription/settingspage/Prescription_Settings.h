@@ -19,6 +19,7 @@ class QSpinBox;
 namespace qor {
 
 class TRegItem;
+class TZVSilService;
 
 // A region of the drug-database service.
 struct TPrescriptionRegion {
@@ -27,7 +28,11 @@ struct TPrescriptionRegion {
 };
 // The valid regions of the drug-database service; none when no service answered.
 using TPrescriptionRegionSource = std::function<std::optional<QList<TPrescriptionRegion>>()>;
-// Installs where the settings page reads the regions from; an empty source means no service.
+// The valid regions of the service that the connection reaches; none when no service answers or
+// it gives no regions.
+std::optional<QList<TPrescriptionRegion>> ValidRegionsOf(TZVSilService& service);
+// Installs where the settings page reads the regions from; an empty source means the session's
+// drug-database service (ValidRegionsOf the common service connection).
 void SetPrescriptionRegionSource(TPrescriptionRegionSource source);
 
 // "Prescription (SV)" in the settings dialog: "Prescribe" (interactions, default output, articles,

@@ -7,10 +7,12 @@
 #include "EconomyDk_Data.h"
 #include "SqlQuery.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -228,6 +230,40 @@ TEST_P(EDkArticleEditTest, ATypedCodeIsRefusedWhenEmptyOrTakenAndKeepsAnEmptyRow
     EXPECT_TRUE(editor->CodeCellValidate(1, fresh));
     EXPECT_EQ(fresh, "N1");
     EXPECT_EQ(editor->CodeGrid().rowCount(), 3) << "an empty row after the new code";
+}
+
+TEST_P(EDkArticleEditTest, EnteringTheCodeGridStartsOnItsFirstCellOrWithShiftOnItsLast)
+{
+    auto editor = Open(TViewState::vsEdit, 102);
+    QLineEdit outside(editor.get());
+    outside.show();
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    QTableWidget& grid = editor->CodeGrid();
+    ASSERT_EQ(grid.rowCount(), 2);
+
+    outside.setFocus();
+    grid.setCurrentCell(1, 1);
+    grid.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(grid.currentRow(), 0);
+    EXPECT_EQ(grid.currentColumn(), 0);
+
+    grid.setCurrentCell(0, 0);
+    outside.setFocus();
+    QTest::keyPress(&outside, Qt::Key_Shift, Qt::ShiftModifier);
+    grid.setFocus(Qt::BacktabFocusReason);
+    QTest::keyRelease(&grid, Qt::Key_Shift);
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.currentColumn(), 1);
+
+    grid.setCurrentCell(0, 1);
+    grid.edit(grid.currentIndex());
+    QWidget* cellEditor = QApplication::focusWidget();
+    ASSERT_TRUE(cellEditor && grid.isAncestorOf(cellEditor));
+    QTest::keyClick(cellEditor, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+    EXPECT_EQ(grid.currentRow(), 0) << "coming back from the cell editor keeps the cell";
+    EXPECT_EQ(grid.currentColumn(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkArticleEditTest, ::testing::ValuesIn(test::AllBackends()),

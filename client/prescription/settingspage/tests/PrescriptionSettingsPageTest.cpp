@@ -4,6 +4,8 @@
 #include "PrescriptionSettings.h"
 #include "Prescription_Settings.h"
 #include "RegItem.h"
+#include "SilConnection.h"
+#include "SilStandIn.h"
 #include "ZVBusDispatcher.h"
 
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,12 @@ using Page = TZVPrescriptionSettingsFrame;
 
 class PrescriptionSettingsPageTest : public PrescriptionCasebookTest {
 protected:
+    void SetUp() override
+    {
+        PrescriptionCasebookTest::SetUp();
+        // No drug database unless a test brings one.
+        SetPrescriptionRegionSource([] { return std::optional<QList<TPrescriptionRegion>>(); });
+    }
     void TearDown() override
     {
         SetPrescriptionRegionSource({});
@@ -101,6 +110,29 @@ TEST_P(PrescriptionSettingsPageTest, WithoutTheDrugDatabaseTheRegionIsSavedAsNon
     EXPECT_EQ(Settings().GetRegionID(), -1);
 }
 
+TEST_P(PrescriptionSettingsPageTest, TheRegionsAreTheValidRegionsOfTheDrugDatabase)
+{
+    const sil::SilStandInServer drugDatabase;
+    TZVSilService service([url = drugDatabase.EndpointUrl()] { return SilServerListAnswer{url, false}; }, QString());
+    SetPrescriptionRegionSource([&service] { return ValidRegionsOf(service); });
+    Settings().SetRegionID(4);
+    auto page = OpenPage();
+    QComboBox& region = page->Region();
+    ASSERT_EQ(region.count(), 6) << "the empty entry, then the service's regions";
+    EXPECT_TRUE(region.itemText(0).isEmpty());
+    EXPECT_EQ(region.currentText(), QStringLiteral("Skåne"));
+    region.setCurrentIndex(region.findText(QStringLiteral("Gotland")));
+    emit region.activated(region.currentIndex());
+    page->SavePage();
+    EXPECT_EQ(Settings().GetRegionID(), 5);
+
+    sil::SilStandInServer stopped;
+    const QString gone = stopped.EndpointUrl();
+    stopped.Stop();
+    TZVSilService unreachable([gone] { return SilServerListAnswer{gone, false}; }, QString());
+    EXPECT_FALSE(ValidRegionsOf(unreachable).has_value()) << "a service that does not answer gives no regions";
+}
+
 TEST_P(PrescriptionSettingsPageTest, TheGiroAccountsFollowThePrescribersCodes)
 {
     struct Case {
@@ -148,6 +180,29 @@ TEST_P(PrescriptionSettingsPageTest, SubPagesShowOneAtATimeAndTheFeeStopsAt999)
     EXPECT_EQ(page->Fee().value(), Page::kMaxFee);
     EXPECT_EQ(page->PrescriberType().count(), 11);
     EXPECT_TRUE(page->PrescriberType().itemText(10).isEmpty());
+}
+
+TEST_P(PrescriptionSettingsPageTest, AFeeTypedAbove999IsRefusedWithMaxValue999AndTheFeeStaysAsItWas)
+{
+    auto page = OpenPage();
+    QSpinBox& fee = page->Fee();
+    fee.setValue(45);
+    fee.selectAll();
+    QTest::keyClicks(&fee, QStringLiteral("1500"));
+    m_dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(&fee, Qt::Key_Return);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Max value 999"));
+    EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtWarning);
+    EXPECT_EQ(m_dialogs.Calls().back().buttons, mbOK);
+    EXPECT_EQ(fee.value(), 45);
+
+    fee.selectAll();
+    QTest::keyClicks(&fee, QStringLiteral("999"));
+    QTest::keyClick(&fee, Qt::Key_Return);
+    EXPECT_EQ(fee.value(), 999) << "the maximum itself is taken without a word";
+    EXPECT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(page->IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionSettingsPageTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
