@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,10 @@ QString SpannedRows(const TZVTreeList& tree)
 
 TZVTreeListRow& Find(const TZVTreeList& tree, const QString& caption)
 {
-    const int index = tree.FindRow(0, caption);
-    EXPECT_GE(index, 0) << caption.toStdString();
-    return *tree.GetRow(index);
+    TZVTreeListRow* row = tree.GetRow(tree.FindRow(0, caption));
+    if (!row)
+        throw std::runtime_error("no row " + caption.toStdString());
+    return *row;
 }
 
 // Groups the way the overviews fill them: a heading with a sub-heading, a group keyed in a hidden
