@@ -174,7 +174,6 @@ void TfrmChildCareOverView::FillList()
     for (TZVTreeListRow* row : currentKinds)
         row->SetExpanded(true);
     m_treeList->ExpandMarkedRows();
-    m_treeList->SpanGroupRows();
 
     const int found = selectedGuid.isEmpty() ? -1 : m_treeList->FindRow(colGuid, selectedGuid);
     if (found >= 0)

@@ -297,7 +297,6 @@ bool TfrmChildCareOverViewUser::LoadList()
         SetCellText(*row, colPatientID, rows->FieldByName(kPatientID).AsString());
     }
     m_treeList->ExpandMarkedRows();
-    m_treeList->SpanGroupRows();
     const int found = m_treeList->FindRow(colItemID, focusedKey);
     if (found >= 0)
         m_treeList->SetSelectedIndex(found);

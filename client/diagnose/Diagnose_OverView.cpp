@@ -301,7 +301,6 @@ bool TfrmDiagnoseOverView::LoadList()
     };
     for (const TPass& pass : kPasses)
         AddPass(pass, *diagnoses, *complements);
-    m_list->SpanGroupRows();
     m_list->FitColumnToContent(colDate);
     m_list->ExpandMarkedRows();
     const int found = selectedID >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedID)) : -1;

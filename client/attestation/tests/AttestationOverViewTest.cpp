@@ -9,6 +9,7 @@
 #include "ZVActionManager.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
+#include "TreeListSpans.h"
 #include "WorklistFixture.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -98,6 +99,7 @@ TEST_F(AttestationOverViewTest, OwnEntriesStandUnderTheirPatientsAndOnlyAvailabl
     int entries = 0;
     for (int index = 0; index < list.GetRowCount(); ++index) {
         const TZVTreeListRow& row = *list.GetRow(index);
+        EXPECT_EQ(test::RunsAcross(list, row), row.GetIsGroup()) << "a patient's caption runs across the row " << index;
         if (row.GetIsGroup()) {
             EXPECT_EQ(row.GetLevel(), 0);
             continue;
@@ -265,6 +267,7 @@ TEST_F(AttestationOverViewTest, AGroupRowPreviewsItsPatientAndTheByDateLayoutGro
     for (int index = 0; index < list.GetRowCount(); ++index) {
         const TZVTreeListRow& row = *list.GetRow(index);
         EXPECT_EQ(row.GetIsGroup(), row.GetLevel() < 2) << index;
+        EXPECT_EQ(test::RunsAcross(list, row), row.GetIsGroup()) << index;
         if (row.GetLevel() == 0)
             date = &row;
         if (row.GetLevel() != 2)

@@ -322,7 +322,6 @@ void TfrmEconomyCompanyInvoice::FillInvoiceTree()
     if (m_list->GetRowCount() > 0)
         m_list->GetRow(0)->SetExpanded(true);
     m_list->ExpandMarkedRows();
-    m_list->SpanGroupRows();
 }
 
 void TfrmEconomyCompanyInvoice::AddPendingRows(DataSet& articles, bool removed)

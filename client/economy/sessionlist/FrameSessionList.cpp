@@ -142,10 +142,8 @@ void PutRows(TZVTreeList& grid, const QList<TListedRow>& rows, int groupColumn, 
             }
         }
     }
-    if (groupColumn >= 0) {
-        grid.SpanGroupRows();
+    if (groupColumn >= 0)
         grid.ExpandMarkedRows();
-    }
     if (last)
         grid.SetSelectedIndex(last->GetAbsoluteIndex());
 }

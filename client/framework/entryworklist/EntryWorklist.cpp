@@ -250,7 +250,6 @@ void TEntryWorklistFrame::LoadList()
         RebuildDone();
     }
     m_list->ExpandAll();
-    m_list->SpanGroupRows();
     m_list->FitColumnToContent(colDate);
 }
 

@@ -50,8 +50,13 @@ TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
                     m_grid->header()->resizeSection(section, column->GetWidth());
             });
     connect(m_grid, &QTreeView::expanded, this, &TZVCustomTreeList::RowExpanded);
-    connect(m_model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& first, const QModelIndex& last) { SpanCaptionGroups(first, last); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+        SpanHeadings(first.parent(), first.row(), last.row(), false);
+    });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int first, int last) { SpanHeadings(parent, first, last, true); });
+    // The view drops every span on a reset; this runs after it.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TZVCustomTreeList::SpanAllHeadings);
     ApplyColumnLayout(0);
     ApplyColors();
 }
@@ -146,27 +151,17 @@ TZVTreeListRow* TZVCustomTreeList::GetRow(int index) const
     return m_model->GetRow(index);
 }
 
-void TZVCustomTreeList::SpanGroupRows()
-{
-    for (int index = 0; index < GetRowCount(); ++index) {
-        const TZVTreeListRow* row = GetRow(index);
-        if (!row->GetIsGroup())
-            continue;
-        const QModelIndex node = m_model->IndexOf(*row);
-        m_grid->setFirstColumnSpanned(node.row(), node.parent(), true);
-    }
-}
-
 namespace {
 
-// A group row that holds nothing beyond its first cell: a heading.
-bool IsCaptionGroup(const TZVTreeListRow& row, int columns)
+// A group row that shows nothing beyond its first cell; hidden columns may hold its keys.
+bool IsHeading(const TZVTreeListRow& row, const TreeListModel& model)
 {
     if (!row.GetIsGroup())
         return false;
-    for (int column = 1; column < columns; ++column) {
+    for (int column = 1; column < model.GetColCount(); ++column) {
         const TZVTreeListCell* cell = row.GetCell(column);
-        if (cell && (!cell->GetText().isEmpty() || cell->GetImageIndex() >= 0))
+        const bool shown = model.GetColumn(column)->GetVisible();
+        if (shown && cell && (!cell->GetText().isEmpty() || cell->GetImageIndex() >= 0))
             return false;
     }
     return true;
@@ -174,14 +169,25 @@ bool IsCaptionGroup(const TZVTreeListRow& row, int columns)
 
 } // namespace
 
-// A heading's caption runs across the columns; a group row with cells of its own keeps them.
-void TZVCustomTreeList::SpanCaptionGroups(const QModelIndex& first, const QModelIndex& last)
+void TZVCustomTreeList::SpanHeadings(const QModelIndex& parent, int first, int last, bool withChildren)
 {
-    for (int position = first.row(); position <= last.row(); ++position) {
-        const QModelIndex node = m_model->index(position, 0, first.parent());
-        if (const TZVTreeListRow* row = m_model->RowOf(node))
-            m_grid->setFirstColumnSpanned(position, first.parent(), IsCaptionGroup(*row, m_model->GetColCount()));
+    for (int position = first; position <= last; ++position) {
+        const QModelIndex node = m_model->index(position, 0, parent);
+        const TZVTreeListRow* row = m_model->RowOf(node);
+        if (!row)
+            continue;
+        // Only a change is passed on: setting a span lays the view out.
+        const bool heading = IsHeading(*row, *m_model);
+        if (m_grid->isFirstColumnSpanned(position, parent) != heading)
+            m_grid->setFirstColumnSpanned(position, parent, heading);
+        if (withChildren)
+            SpanHeadings(node, 0, m_model->rowCount(node) - 1, true);
     }
+}
+
+void TZVCustomTreeList::SpanAllHeadings()
+{
+    SpanHeadings({}, 0, m_model->rowCount() - 1, true);
 }
 
 TZVTreeListCell* TZVCustomTreeList::GetCell(int col, int row) const
@@ -402,7 +408,10 @@ void TZVCustomTreeList::ApplyColumnLayout(int column)
     if (!found)
         return;
     m_grid->header()->resizeSection(column, found->GetWidth());
+    const bool shownChanged = m_grid->header()->isSectionHidden(column) == found->GetVisible();
     m_grid->header()->setSectionHidden(column, !found->GetVisible());
+    if (shownChanged)
+        SpanAllHeadings();
 }
 
 void TZVCustomTreeList::ApplyColors()

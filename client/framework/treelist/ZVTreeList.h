@@ -26,7 +26,9 @@ enum TZVTreeListOption : unsigned {
 };
 
 // The tree list of the overviews: rows addressed by absolute index in display order over all
-// levels (collapsed ones included), columns, check marks, group rows and the row events.
+// levels (collapsed ones included), columns, check marks, group rows and the row events. A group
+// row whose shown cells beyond the first hold no text and no picture is a heading: its caption
+// runs across the row, whenever rows are added, reset or changed and columns shown or hidden.
 class TZVCustomTreeList : public QFrame {
     Q_OBJECT
 
@@ -83,8 +85,6 @@ public:
     int GetRowCount() const;
     // Null outside the rows.
     TZVTreeListRow* GetRow(int index) const;
-    // Lets the first cell of every group row run across all columns (call after filling).
-    void SpanGroupRows();
     // Null for negative indexes and outside the rows and columns.
     TZVTreeListCell* GetCell(int col, int row) const;
     int GetCheckedCount() const;
@@ -141,7 +141,9 @@ private:
     bool HandleKey(QEvent* event);
     bool HandleMouse(QEvent* event);
     void RowExpanded(const QModelIndex& index);
-    void SpanCaptionGroups(const QModelIndex& first, const QModelIndex& last);
+    // Spans the headings among the rows first .. last under parent, with their children when asked.
+    void SpanHeadings(const QModelIndex& parent, int first, int last, bool withChildren);
+    void SpanAllHeadings();
     bool HasAutoWidthColumn() const;
 
     TreeListModel* m_model;

@@ -246,7 +246,6 @@ void TLabWatchFrame::Fill()
         AddRows(*m_rows);
         m_rows->SetFiltered(false);
         m_list->ExpandAll();
-        m_list->SpanGroupRows();
     }
     m_list->FitColumnToContent(0);
     Reselect(selectedId, selectedIndex);

@@ -234,7 +234,6 @@ bool TPlannerPatientOverViewFrame::Load()
     if (OnAfterLoad)
         OnAfterLoad(this);
     m_tree->EndUpdate();
-    m_tree->SpanGroupRows();
     m_tree->ExpandMarkedRows();
     m_tree->SelectFirstRow();
     m_tree->FitColumns();

@@ -290,7 +290,6 @@ void TfrmMedicationFormsOverView::FillList()
         formsGroup.SetExpanded(true);
     }
     m_list->ExpandMarkedRows();
-    m_list->SpanGroupRows();
     ReselectRow(selectedId, selectedIndex);
     FitDateColumn(m_columns.date);
     m_list->EndUpdate();

@@ -195,7 +195,6 @@ void TfrmPrescOverView::FillList()
         AddPrescription(*(place.expired ? ended : current)[int(place.period)], *rows);
     }
     m_list->ExpandMarkedRows();
-    m_list->SpanGroupRows();
     ReselectRow(focusedId, focusedIndex);
     FitDateColumn(colDate);
     m_list->EndUpdate();

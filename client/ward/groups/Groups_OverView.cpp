@@ -317,7 +317,6 @@ void TfrmGroupsOverView::LoadList()
         else
             LoadUserGroups();
     }
-    m_list->SpanGroupRows();
     m_list->ExpandMarkedRows();
     // While updating, so that the rows the clearing selected are not taken for a selection.
     RestoreSelection(selectedGroup);

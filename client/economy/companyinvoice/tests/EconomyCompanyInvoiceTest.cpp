@@ -11,6 +11,7 @@
 #include "OverviewRows.h"
 #include "ScriptedDialogs.h"
 #include "ServerTestData.h"
+#include "TreeListSpans.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
@@ -175,6 +176,8 @@ TEST_P(EconomyCompanyInvoiceTest, TheCompanysPendingArticlesAndInvoicesWithTheir
     EXPECT_TRUE(GroupRows(view->List(), QStringLiteral("Deleted invoice articles")).isEmpty()) << "until the next reload";
     view->findChild<QPushButton*>(QStringLiteral("ButtonUpdate"))->click();
     EXPECT_EQ(GroupRows(view->List(), QStringLiteral("Deleted invoice articles")), QStringList({"Intyg|0"}));
+    for (const TZVTreeListRow* group : TopRows(view->List()))
+        EXPECT_TRUE(test::RunsAcross(view->List(), *group)) << CellText(group, 0).toStdString() << " keyed in a hidden column";
     const TZVTreeListRow* removed = view->List().GetRow(IndexOf(view->List(), View::colTrArticleID, QString::number(m_removed)));
     EXPECT_EQ(CellText(removed, View::colDeletedBy), QString::number(m_annaDataId));
     EXPECT_TRUE(CellText(removed, View::colStatus).startsWith(QStringLiteral("Deleted by ")));

@@ -133,7 +133,6 @@ TEST_F(TreeListViewTest, FitColumnToContentCountsCollapsedRowsAndTheCaptionButNo
     group.SetIsGroup(true);
     group.GetCell(0)->SetText(QString(120, u'W'));
     tree.GetColumn(1)->SetCaption(caption);
-    tree.SpanGroupRows();
     tree.GetGrid().collapseAll();
     tree.FitColumnToContent(0);
     tree.FitColumnToContent(1);

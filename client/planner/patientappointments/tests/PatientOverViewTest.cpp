@@ -6,6 +6,7 @@
 #include "ScriptedDialogs.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "TreeListSpans.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVPlanners.h"
@@ -156,12 +157,9 @@ TEST_P(PatientOverViewTest, GroupCaptionsSpanAllColumnsAlsoAfterAReload)
     m_frame.SetShowHistory(true);
     for (bool reload : {false, true}) {
         reload ? m_frame.Reload() : m_frame.Load();
-        const auto& grid = m_frame.TreeList()->GetGrid();
-        const auto& model = m_frame.TreeList()->GetModel();
         for (int top = 0; top < 3; ++top) {
             for (int child : {-1, 0, 1}) {
-                const QModelIndex index = model.IndexOf(*Group(top, child));
-                EXPECT_TRUE(grid.isFirstColumnSpanned(index.row(), index.parent()))
+                EXPECT_TRUE(test::RunsAcross(*m_frame.TreeList(), *Group(top, child)))
                     << "group " << top << "/" << child << (reload ? " after a reload" : "");
             }
         }

@@ -12,6 +12,7 @@
 #include "OverviewFixture.h"
 #include "OverviewRows.h"
 #include "Prescription_OverView.h"
+#include "TreeListSpans.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -126,8 +127,7 @@ TEST_P(PrescriptionOverViewTest, GroupRowsTakeTheirBandOfTheColourSchemaAndSpanA
         ASSERT_TRUE(row.GetIsGroup());
         EXPECT_EQ(row.GetFontColor(), schema.GetGroupRowTextColor());
         EXPECT_TRUE(row.GetFont().bold());
-        const QModelIndex node = list.GetModel().IndexOf(row);
-        EXPECT_TRUE(list.GetGrid().isFirstColumnSpanned(node.row(), node.parent())) << row.GetCell(0)->GetText().toStdString();
+        EXPECT_TRUE(test::RunsAcross(list, row)) << row.GetCell(0)->GetText().toStdString();
         bands << row.GetColor();
     }
     QList<QColor> expected;

@@ -8,7 +8,7 @@
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
-#include "TreeListModel.h"
+#include "TreeListSpans.h"
 #include "ZVCustomSettings.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -332,6 +332,29 @@ TEST_P(GroupsOverViewTest, InACasebookThePatientsGroupsStandByState)
     overview->findChild<QRadioButton*>(QStringLiteral("rbCategory"))->setChecked(true);
     EXPECT_EQ(TextsAt(overview->List(), 0).filter(QStringLiteral("Maternity")), QStringList{})
         << "no category headings for a patient";
+}
+
+// The bands carry their kind and group in hidden columns; their captions still run across the row.
+TEST_P(GroupsOverViewTest, EveryBandRunsAcrossTheRowAndNoOtherRowDoesAlsoAfterUnfoldingAndARefresh)
+{
+    m_container.kind = ContainerType::ctUser;
+    const int group = AddGroup(QStringLiteral("Back school"), {m_patients[0]}, {m_annaUserId});
+    AddAppointment(group, At(10), 45, {m_annaUserId}, {}, {m_patients[0]});
+    Finish(AddGroup(QStringLiteral("Aqua")));
+    const std::unique_ptr<Overview> overview = Open();
+    TZVTreeList& list = overview->List();
+    const auto expectBandsSpanned = [&list](const char* when) {
+        for (int index = 0; index < list.GetRowCount(); ++index) {
+            const TZVTreeListRow& row = *list.GetRow(index);
+            EXPECT_EQ(test::RunsAcross(list, row), row.GetIsGroup())
+                << Cell(row, Overview::colText).toStdString() << Cell(row, Overview::colName).toStdString() << ' ' << when;
+        }
+    };
+    expectBandsSpanned("opened");
+    OpenAppointment(*overview, QStringLiteral("Back school"));
+    expectBandsSpanned("unfolded");
+    overview->RefreshData();
+    expectBandsSpanned("refreshed");
 }
 
 TEST_P(GroupsOverViewTest, TheOverviewAsTheUserSeesIt)
