@@ -8,10 +8,10 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "Migrations.h"
 #include "ServerSettings.h"
 #include "ServerTestData.h"
 #include "Session.h"
-#include "Migrations.h"
 #include "SqlQuery.h"
 #include "StoreError.h"
 
