@@ -10,6 +10,9 @@ class Database;
 
 // The text the client shows as the installation's customer.
 inline constexpr auto kCustomerInfoSetting = QLatin1StringView("CustomerInfo");
+// The address lists, one a line, of the drug-database service and of the Danish drug sources.
+inline constexpr auto kDrugDatabaseURLsSetting = QLatin1StringView("DrugDatabaseURLs");
+inline constexpr auto kDkDrugSourceURLsSetting = QLatin1StringView("DkDrugSourceURLs");
 
 // Settings of the whole installation, shared by every server process on the database.
 // The value of a setting; empty when it is not set.

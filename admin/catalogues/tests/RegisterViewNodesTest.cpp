@@ -294,10 +294,7 @@ protected:
 
     void StoreAddresses(const QStringList& addresses)
     {
-        SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM drug_db_server_urls WHERE type_id = 1")).Exec();
-        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO drug_db_server_urls (type_id, url_list) VALUES (1, :list)"))
-            .Bind(QStringLiteral("list"), addresses.join(QStringLiteral("\r\n")))
-            .Exec();
+        SetServerSetting(m_world.Db(), QString(kDrugDatabaseURLsSetting), addresses.join(u'\n'));
     }
 
     QStringList Codes()

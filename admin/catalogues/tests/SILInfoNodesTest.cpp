@@ -29,7 +29,8 @@ using test::Child;
 using test::ListCaptions;
 using test::ResultRowTexts;
 
-// The console on the embedded demo server, which keeps no drug-database server list.
+// The console on the embedded demo server, whose Swedish drug-database list is empty and whose
+// Danish list names the demo's spreadsheet.
 class SILInfoNodesTest : public ::testing::Test {
 protected:
     TSILInfoRootItem& Sil()
@@ -88,7 +89,7 @@ TEST_F(SILInfoNodesTest, TheEditorAddsReplacesMovesAndDeletesEntriesAndTheRowsCo
     EXPECT_EQ(Stored(facade::kSILType), "https://a.example.org/\r\nhttps://d.example.org/\r\nhttps://b.example.org/");
     EXPECT_EQ(ResultRowTexts(node, "|"),
               (QStringList{"0. https://a.example.org/", "1. https://d.example.org/", "2. https://b.example.org/"}));
-    EXPECT_EQ(Stored(facade::kVEXType), "none") << "the other type keeps its own list";
+    EXPECT_EQ(Stored(facade::kVEXType), "VEX.xls") << "the other type keeps its own list";
 
     Edit(node, [](TZVEditSilInfo& editor) {
         EXPECT_EQ(editor.ListBox1->count(), 3);

@@ -8,7 +8,6 @@
 #include "EditableTable.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
-#include "QueryToDataSet.h"
 #include "Rights.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"
@@ -22,14 +21,9 @@ namespace facade = AdminSILFacade;
 
 const QString kTypeID = QStringLiteral("TypeID");
 const QString kURLList = QStringLiteral("URLList");
-
-FacadeDataSet GetServerUrls(CallContext& context, int typeId)
-{
-    SqlQuery query(context.Db(), QStringLiteral("SELECT url_list AS URLList, type_id AS TypeID FROM drug_db_server_urls "
-                                                "WHERE type_id = :type"));
-    query.Bind(QStringLiteral("type"), typeId);
-    return ExecToDataSet(query, {MemoField(kURLList), IntegerField(kTypeID)});
-}
+const auto kConsoleLineBreak = QStringLiteral("\r\n");
+// The client's source name of the Danish drug spreadsheet, alone or followed by "//" and a path.
+const auto kSpreadsheetSource = QStringLiteral("VEX.xls");
 
 int CheckedType(const QVariant& value)
 {
@@ -39,13 +33,56 @@ int CheckedType(const QVariant& value)
     return type;
 }
 
-// Every line an address the clients may reach.
-void RequireUsableLines(Database& database, const QString& list)
+// The server setting the clients read the type's list from.
+QString ListSetting(int type)
+{
+    return QString(type == facade::kSILType ? kDrugDatabaseURLsSetting : kDkDrugSourceURLsSetting);
+}
+
+// The list's lines, whichever line breaks it has.
+QStringList ListLines(const QString& list)
+{
+    QStringList lines = list.split(u'\n');
+    for (QString& line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    return lines;
+}
+
+FacadeDataSet GetServerUrls(CallContext& context, int typeId)
+{
+    auto rows = std::make_unique<DataSet>();
+    rows->AddFieldDef(MemoField(kURLList));
+    rows->AddFieldDef(IntegerField(kTypeID));
+    const bool known = typeId == facade::kSILType || typeId == facade::kVEXType;
+    const QString list = known ? ServerSetting(context.Db(), ListSetting(typeId)) : QString();
+    if (!list.isEmpty()) {
+        rows->Append();
+        rows->FieldByName(kURLList).SetAsString(ListLines(list).join(kConsoleLineBreak));
+        rows->FieldByName(kTypeID).SetAsInteger(typeId);
+        rows->Post();
+        rows->AcceptChanges();
+        rows->First();
+    }
+    return rows;
+}
+
+bool IsSpreadsheetSource(const QString& line)
+{
+    return line.startsWith(kSpreadsheetSource, Qt::CaseInsensitive)
+        && (line.size() == kSpreadsheetSource.size() || line.mid(kSpreadsheetSource.size(), 2) == QLatin1String("//"));
+}
+
+// Every line an address the clients may reach; a Danish list may name the drug spreadsheet too.
+void RequireUsableLines(Database& database, int type, const QStringList& lines)
 {
     const bool plainHttp = ServerSetting(database, QString(kDrugDatabasePlainHttpSetting)).trimmed() == QLatin1String("True");
-    for (const QString& line : list.split(QStringLiteral("\r\n")))
+    for (const QString& line : lines) {
+        if (type == facade::kVEXType && IsSpreadsheetSource(line.trimmed()))
+            continue;
         if (UsableServiceUrl(line, plainHttp).isEmpty())
             throw FacadeError(facade::kServerUrlNotUsableCode);
+    }
 }
 
 void UpdateServerUrls(CallContext& context, const FacadeDataSet& delta)
@@ -54,19 +91,31 @@ void UpdateServerUrls(CallContext& context, const FacadeDataSet& delta)
         const int type = CheckedType(DeltaCell(*delta, row, kTypeID, row.status == RowStatus::Deleted));
         if (row.status == RowStatus::Modified && DeltaCell(*delta, row, kTypeID, true).toInt() != type)
             throw FacadeError(facade::kUnknownDrugDatabaseTypeCode);
-        SqlQuery(context.Db(), QStringLiteral("DELETE FROM drug_db_server_urls WHERE type_id = :type"))
-            .Bind(QStringLiteral("type"), type)
-            .Exec();
-        if (row.status == RowStatus::Deleted)
+        if (row.status == RowStatus::Deleted) {
+            SetServerSetting(context.Db(), ListSetting(type), QString());
             continue;
+        }
         const QString list = DeltaCell(*delta, row, kURLList).toString();
         RequireStoredWithinLimits({list});
-        RequireUsableLines(context.Db(), list);
-        SqlQuery(context.Db(), QStringLiteral("INSERT INTO drug_db_server_urls (type_id, url_list) VALUES (:type, :list)"))
-            .Bind(QStringLiteral("type"), type)
-            .Bind(QStringLiteral("list"), list)
-            .Exec();
+        const QStringList lines = ListLines(list);
+        RequireUsableLines(context.Db(), type, lines);
+        SetServerSetting(context.Db(), ListSetting(type), lines.join(u'\n'));
     }
+}
+
+// The lists the console kept apart from the clients' settings become those settings where the
+// installation has set none.
+void MoveListsIntoSettings(Database& database)
+{
+    SqlQuery lists(database, QStringLiteral("SELECT type_id, url_list FROM drug_db_server_urls WHERE type_id IN (1, 2)"));
+    lists.Exec();
+    QList<std::pair<int, QString>> kept;
+    while (lists.Next())
+        kept.append({lists.Value(0).toInt(), lists.Value(1).toString()});
+    for (const auto& [type, list] : kept)
+        if (ServerSetting(database, ListSetting(type)).trimmed().isEmpty())
+            SetServerSetting(database, ListSetting(type), ListLines(list).join(u'\n'));
+    SqlQuery(database, QStringLiteral("DROP TABLE drug_db_server_urls")).Exec();
 }
 
 } // namespace
@@ -75,7 +124,10 @@ QList<Migration> AdminSILMigrations()
 {
     return {{QStringLiteral("adminsil"), 1, QStringLiteral("the drug-database services' server address lists"),
              {QStringLiteral("CREATE TABLE drug_db_server_urls (type_id INTEGER PRIMARY KEY, url_list TEXT NOT NULL)")},
-             {}}};
+             {}},
+            {QStringLiteral("adminsil"), 2, QStringLiteral("the address lists kept in the settings the clients read"),
+             {},
+             MoveListsIntoSettings}};
 }
 
 void RegisterAdminSILFacade(Dispatcher& dispatcher)

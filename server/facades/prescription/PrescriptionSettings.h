@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrescSVFacade.h"
+#include "ServerSettings.h"
 
 namespace qor {
 
@@ -12,7 +13,7 @@ namespace PrescriptionSettings {
 
 // The server settings that list the drug-database service addresses (one per line) and whether
 // the client tries them in random order ("1"); the list is empty until configured.
-inline constexpr auto kDrugDatabaseURLsSetting = QLatin1StringView("DrugDatabaseURLs");
+inline constexpr auto kDrugDatabaseURLsSetting = qor::kDrugDatabaseURLsSetting;
 inline constexpr auto kDrugDatabaseRandomizeSetting = QLatin1StringView("DrugDatabaseRandomize");
 FacadeDataSet ServerList(CallContext& context);
 

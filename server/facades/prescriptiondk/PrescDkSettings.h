@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrescDkFacade.h"
+#include "ServerSettings.h"
 
 namespace qor {
 
@@ -25,7 +26,7 @@ FacadeDataSet Prescribers(CallContext& context, int userId, int unitId);
 
 // The server settings that list the drug-source addresses (one per line) and whether the client
 // tries them in random order ("1"); the list is empty until configured.
-inline constexpr auto kDrugSourceURLsSetting = QLatin1StringView("DkDrugSourceURLs");
+inline constexpr auto kDrugSourceURLsSetting = qor::kDkDrugSourceURLsSetting;
 inline constexpr auto kDrugSourceRandomizeSetting = QLatin1StringView("DkDrugSourceRandomize");
 FacadeDataSet DrugSources(CallContext& context);
 

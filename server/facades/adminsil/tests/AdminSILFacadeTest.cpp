@@ -8,9 +8,12 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "Migrations.h"
 #include "ServerSettings.h"
 #include "ServerTestData.h"
 #include "Session.h"
+#include "SqlQuery.h"
+#include "StoreError.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +86,35 @@ TEST_P(AdminSILFacadeTest, EachTypeKeepsItsOwnListWhichASystemAdministratorChang
     EXPECT_THROW(FacadeProxy::Call({kEmbeddedServerName, m_anna}, AdminATCCodeFacade::GetSILSettings, facade::kSILType),
                  EOleException);
 
+    EXPECT_EQ(ServerSetting(Db(), QString(kDrugDatabaseURLsSetting)), "https://sil2.example.org/\nhttps://sil1.example.org/")
+        << "the clients read the list from the setting";
+    EXPECT_EQ(ServerSetting(Db(), QString(kDkDrugSourceURLsSetting)), "https://vex.example.org/");
+
     EXPECT_EQ(Save(m_admin, facade::kSILType, QVariant()), -1);
     EXPECT_EQ(Stored(facade::kSILType), "none");
+    EXPECT_EQ(ServerSetting(Db(), QString(kDrugDatabaseURLsSetting)), "");
     EXPECT_EQ(Stored(facade::kVEXType), "https://vex.example.org/");
+}
+
+TEST_P(AdminSILFacadeTest, TheConsoleShowsAndKeepsTheListsTheInstallationSetOtherwise)
+{
+    SetServerSetting(Db(), QString(kDkDrugSourceURLsSetting), "https://vex.example.org/\nVEX.xls");
+    EXPECT_EQ(Stored(facade::kVEXType), "https://vex.example.org/\r\nVEX.xls");
+
+    const struct {
+        int type;
+        const char* list;
+        int code;
+    } cases[] = {
+        {facade::kVEXType, "VEX.xls\r\nvex.xls//srv/drugs/VEX.xls\r\nhttps://vex.example.org/", -1},
+        {facade::kVEXType, "VEX.xlsx", facade::kServerUrlNotUsableCode},
+        {facade::kSILType, "VEX.xls", facade::kServerUrlNotUsableCode},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Save(m_admin, c.type, QString::fromLatin1(c.list)), c.code) << c.list;
+    EXPECT_EQ(ServerSetting(Db(), QString(kDkDrugSourceURLsSetting)),
+              "VEX.xls\nvex.xls//srv/drugs/VEX.xls\nhttps://vex.example.org/");
+    EXPECT_EQ(Stored(facade::kSILType), "none");
 }
 
 TEST_P(AdminSILFacadeTest, AListOfUnreachableAddressesOrAnUnknownTypeIsRefused)
@@ -112,6 +141,42 @@ TEST_P(AdminSILFacadeTest, AListOfUnreachableAddressesOrAnUnknownTypeIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminSILFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+// A database whose console kept its lists in a table of their own, brought up to date: the
+// Swedish list had been set by the installation as well.
+class AdminSILListTableTest : public AdminSILFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        QList<Migration> first = AdminSILFacadeTest::Migrations();
+        first.removeIf([](const Migration& step) { return step.area == QLatin1String("adminsil") && step.version > 1; });
+        return first;
+    }
+
+    void SetUp() override
+    {
+        AdminSILFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        SqlQuery(Db(), QStringLiteral("INSERT INTO drug_db_server_urls (type_id, url_list) VALUES "
+                                      "(1, 'https://console-sil.example.org/'), "
+                                      "(2, 'https://vex1.example.org/\r\nhttps://vex2.example.org/')"))
+            .Exec();
+        SetServerSetting(Db(), QString(kDrugDatabaseURLsSetting), QStringLiteral("http://127.0.0.1:8080/sil"));
+        RunMigrations(Db(), AdminSILFacadeTest::Migrations());
+    }
+};
+
+TEST_P(AdminSILListTableTest, TheKeptListsBecomeTheSettingsTheInstallationLeftEmpty)
+{
+    EXPECT_EQ(ServerSetting(Db(), QString(kDrugDatabaseURLsSetting)), "http://127.0.0.1:8080/sil");
+    EXPECT_EQ(ServerSetting(Db(), QString(kDkDrugSourceURLsSetting)), "https://vex1.example.org/\nhttps://vex2.example.org/");
+    EXPECT_EQ(Stored(facade::kVEXType), "https://vex1.example.org/\r\nhttps://vex2.example.org/");
+    EXPECT_THROW(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM drug_db_server_urls")).Exec(), StoreError)
+        << "the table is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminSILListTableTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor
