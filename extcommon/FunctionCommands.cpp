@@ -318,8 +318,10 @@ void TZVFunctionCommands::AddIntegerToVariable(TZVVirtualTree&, int, TZVVirtualF
     const int current = m_variables.Value(name).toInt(&currentOk);
     const int add = ArgumentField(call.CallArgs, 2).toInt(&addOk);
     call.Condition = m_variables.Exists(name) && currentOk && addOk;
-    if (call.Condition)
-        m_variables.Set(name, QString::number(qint64(current) + add > INT_MAX ? current : current + add));
+    // A sum outside the 32-bit range leaves the value as it was.
+    const qint64 sum = qint64(current) + add;
+    if (call.Condition && sum >= INT_MIN && sum <= INT_MAX)
+        m_variables.Set(name, QString::number(sum));
 }
 
 void TZVFunctionCommands::GetVariable(TZVVirtualTree&, int, TZVVirtualFunctionItem& call)
@@ -395,17 +397,21 @@ void TZVFunctionCommands::ReportQuery(TZVVirtualTree&, int, TZVVirtualFunctionIt
 }
 
 // The fields named in argument 3 of the first record into the variables of their names; a
-// failing query or field stops the copying and is answered as every failing command is.
+// failing query or field only stops the copying.
 void TZVFunctionCommands::ReportQueryAddToVariable(TZVVirtualTree&, int, TZVVirtualFunctionItem& call)
 {
     call.Condition = true;
-    const FacadeDataSet rows = RunReportQuery(call);
-    if (!rows || rows->IsEmpty())
-        return;
-    for (const QString& name : DelimitedItems(ArgumentField(call.CallArgs, 3))) {
-        const QString value = rows->FieldByName(name).AsString();
-        if (!m_variables.Declare(name, value))
-            m_variables.Set(name, value);
+    try {
+        const FacadeDataSet rows = RunReportQuery(call);
+        if (!rows || rows->IsEmpty())
+            return;
+        for (const QString& name : DelimitedItems(ArgumentField(call.CallArgs, 3))) {
+            const QString value = rows->FieldByName(name).AsString();
+            if (!m_variables.Declare(name, value))
+                m_variables.Set(name, value);
+        }
+    } catch (const std::exception&) {
+        // The copying stops; the call's value stays empty.
     }
 }
 

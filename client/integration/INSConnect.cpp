@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 namespace qor {
@@ -44,8 +46,8 @@ public:
 
 } // namespace
 
-TZVINSConnect::TZVINSConnect(QDBusConnection bus, ILinkHost& host, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus)), m_host(host)
+TZVINSConnect::TZVINSConnect(QDBusConnection bus, ILinkHost& host, QObject* parent, const QString& serverProgram)
+    : QObject(parent), m_bus(std::move(bus)), m_host(host), m_serverProgram(serverProgram)
 {
 }
 
@@ -92,9 +94,12 @@ void TZVINSConnect::Start()
 
 bool TZVINSConnect::Connect()
 {
-    if (!EnsureServiceRunning(m_bus, QLatin1String(intbus::kIntSrvService), QLatin1String(intbus::kIntSrvProgram),
-                              {QLatin1String(intbus::kExitWhenUnusedOption)}))
+    if (!EnsureServiceRunning(m_bus, QLatin1String(intbus::kIntSrvService), m_serverProgram,
+                              {QLatin1String(intbus::kExitWhenUnusedOption)})) {
+        if (QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(m_serverProgram)))
+            Dialogs().ShowMessage({QString(), QString::fromLatin1(kIntSrvNotStartedMessage), MsgDlgType::mtError, mbOK});
         return false;
+    }
     if (CallServer(QStringLiteral("IntSrvVersion")).arguments().value(0).toString() != IntegrationVersion()) {
         Dialogs().ShowMessage({QString(), QString::fromLatin1(kWrongIntSrvVersionMessage), MsgDlgType::mtInformation, mbOK});
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExternalCommand.h"
+#include "IntegrationBus.h"
 #include "LinkSession.h"
 
 #include <QDBusConnection>
@@ -26,6 +27,7 @@ public:
 };
 
 inline constexpr auto kWrongIntSrvVersionMessage = "Wrong version of QorIntSrv.exe";
+inline constexpr auto kIntSrvNotStartedMessage = "Could not install the remote server";
 
 // The client's link to the integration server on the session bus: subscribes the client's
 // callback object, keeps the server told of the client's state and data events, runs external
@@ -37,11 +39,14 @@ public:
     enum class TLinkState : quint8 { Idle = 0, Close = 1 };
     enum class TLinkAction : quint8 { Idle = 0, Close = 1, New = 2 };
 
-    TZVINSConnect(QDBusConnection bus, ILinkHost& host, QObject* parent = nullptr);
+    // serverProgram: the integration server's program, a name beside the client or a path.
+    TZVINSConnect(QDBusConnection bus, ILinkHost& host, QObject* parent = nullptr,
+                  const QString& serverProgram = QLatin1String(intbus::kIntSrvProgram));
     ~TZVINSConnect() override;
 
     // Cuts a main-server link left from an earlier run, then connects (starting the integration
-    // server beside the client when it does not run). Without the program nothing happens.
+    // server beside the client when it does not run). Without the program nothing happens; a
+    // program that does not come up on the bus is reported.
     void Start();
     bool IsConnected() const { return m_connected; }
 
@@ -79,6 +84,7 @@ private:
 
     QDBusConnection m_bus;
     ILinkHost& m_host;
+    QString m_serverProgram;
     const TZVParty* m_party = nullptr;
     TZVLinkSession m_linkSession;
     bool m_connected = false;

@@ -88,6 +88,21 @@ TEST_F(FunctionLanguageTest, VariablesFollowTheirRules)
     EXPECT_FALSE(m_variables.Exists(QStringLiteral("c")));
 }
 
+TEST_F(FunctionLanguageTest, AnIntegerSumOutsideTheThirtyTwoBitRangeLeavesTheVariable)
+{
+    const struct {
+        const char* start;
+        const char* added;
+    } cases[] = {{"2147483647", "1"}, {"-2147483648", "-1"}, {"-2147483647", "-2147483647"}};
+    for (const auto& [start, added] : cases) {
+        m_variables.Declare(QStringLiteral("n"), QStringLiteral(" "));
+        Run(QStringLiteral("/*Qor_SET_VARIABLE(n|%1)Qor_ADDINTEGERTO_VARIABLE(n|%2)*/").arg(QLatin1String(start), QLatin1String(added)));
+        EXPECT_EQ(m_variables.Value(QStringLiteral("n")), QLatin1String(start)) << start << " + " << added;
+    }
+    Run(QStringLiteral("/*Qor_SET_VARIABLE(n|-2147483647)Qor_ADDINTEGERTO_VARIABLE(n|-1)*/"));
+    EXPECT_EQ(m_variables.Value(QStringLiteral("n")), QStringLiteral("-2147483648")) << "the lowest value is reached";
+}
+
 TEST_F(FunctionLanguageTest, LogicAndEncodingCommands)
 {
     EXPECT_EQ(Run(QStringLiteral("/*Qor_AND(Qor_STRINGREPLACE(a|a|b)|Qor_STRINGREPLACE(c|c|d))*/")), QStringLiteral("bd"));
@@ -176,16 +191,16 @@ TEST_F(FunctionLanguageTest, AReportQueryCopiesNamedFieldsIntoVariablesUntilOneF
     EXPECT_EQ(Run(QStringLiteral("/*Qor_REPORTQUERY_ADDTOVARIABLE({5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|"
                                  "City Phone Name|)*/"),
                   "<FUNCTIONS/>", &link),
-              QStringLiteral("Err:_REPORTQUERY_ADDTOVARIABLE"))
-        << "the unknown field Phone is reported";
+              QString())
+        << "the unknown field Phone only stops the copying";
     EXPECT_EQ(m_variables.Entries(), (QStringList{QString::fromUtf8("City=Umeå"), QStringLiteral("Name=Smith, John")}))
         << "the fields after Phone are not copied";
 
     link.queryFails = true;
     EXPECT_EQ(Run(QStringLiteral("/*Qor_REPORTQUERY_ADDTOVARIABLE({5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|Name|)*/"),
                   "<FUNCTIONS/>", &link),
-              QStringLiteral("Err:_REPORTQUERY_ADDTOVARIABLE"))
-        << "a failing query is reported";
+              QString())
+        << "a failing query copies nothing and gives no value";
     EXPECT_EQ(m_variables.Value(QStringLiteral("Name")), QStringLiteral("Smith, John"));
 }
 

@@ -5,6 +5,8 @@
 #include "SettingsPaths.h"
 #include "UserModuleSettings.h"
 
+#include <QDir>
+
 namespace qor {
 
 QString TalonSettingsPath()
@@ -25,6 +27,11 @@ TRegItem& TalonSettingsItem(TRegItem& settings)
 std::unique_ptr<TRegItem> GetTalonSettingsItem(TZVFrameData& frameData, int userDataId, int unitId)
 {
     return LoadUserModuleSettings(frameData, userDataId, unitId, TalonSettingsPath());
+}
+
+QString TZVTalonSettings::InitFolder() const
+{
+    return ReadString(QStringLiteral("InitFolder"), QDir::homePath() + u'/');
 }
 
 } // namespace qor

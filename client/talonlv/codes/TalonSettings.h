@@ -38,8 +38,8 @@ public:
     // The address id of the last outbox receiver of a talon report.
     int InitAddrID() const { return ReadInteger(QStringLiteral("InitAddrID"), 0); }
     void SetInitAddrID(int addressId) { WriteInteger(QStringLiteral("InitAddrID"), addressId); }
-    // The folder or path of the last talon export file.
-    QString InitFolder() const { return ReadString(QStringLiteral("InitFolder"), QStringLiteral("c:\\")); }
+    // The folder or path of the last talon export file; the user's home folder at first.
+    QString InitFolder() const;
     void SetInitFolder(const QString& path) { WriteString(QStringLiteral("InitFolder"), path); }
     // Report talons to the outbox rather than to a file.
     bool SendByOrvex() const { return ReadBool(QStringLiteral("SendByOrvex"), false); }

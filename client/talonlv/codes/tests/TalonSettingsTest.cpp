@@ -1,5 +1,7 @@
 #include "TalonSettings.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace qor::test {
@@ -13,7 +15,7 @@ TEST(TalonSettingsTest, AnEmptyItemReadsTheDefaults)
     EXPECT_FALSE(settings.SendByOrvex());
     EXPECT_EQ(settings.SpecCode(), 15);
     EXPECT_EQ(settings.UserSerie(), QStringLiteral("01"));
-    EXPECT_EQ(settings.InitFolder(), QStringLiteral("c:\\"));
+    EXPECT_EQ(settings.InitFolder(), QDir::homePath() + u'/') << "the export folder starts in the home folder";
     EXPECT_EQ(settings.ContactType(), 0);
     EXPECT_EQ(settings.CareType(), 0);
     EXPECT_EQ(settings.CareReason(), 0);

@@ -8,6 +8,7 @@
 #include "SqlQuery.h"
 #include "TalonCasebookTest.h"
 #include "TalonReportForm.h"
+#include "TalonSettings.h"
 #include "Talon_OverViewUser.h"
 #include "TreeListModel.h"
 #include "XmlDocument.h"
@@ -19,6 +20,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QLineEdit>
@@ -309,6 +311,14 @@ TEST_P(TalonWorklistTest, DeleteAsksForTheMarkedTalonsAndCancelKeepsThem)
                                               QStringLiteral("Do you want to delete 2 registrations?")}));
     EXPECT_EQ(Rows(*view), QStringList({QStringLiteral("Open"), QStringLiteral("Passed 30 days"), QStringLiteral("Closed"), kept}));
     EXPECT_NE(Column(second, "deleted"), Column(kept, "deleted"));
+}
+
+TEST_P(TalonWorklistTest, WithoutAStoredFolderTheReportFileIsProposedInTheHomeFolder)
+{
+    TRegItem fresh(QStringLiteral("miTalon"));
+    TFormReportOptions form;
+    form.SetInitialPath(TZVTalonSettings(&fresh).InitFolder());
+    EXPECT_EQ(form.Path(), QDir::home().filePath(QStringLiteral("apans_05032026_090000.xml")));
 }
 
 TEST_P(TalonWorklistTest, TheReportDialogAsksBeforeOverwritingAndEnablesTheChosenTarget)

@@ -1,0 +1,89 @@
+#include "INSConnect.h"
+
+#include "ScriptedDialogs.h"
+
+#include <QDBusConnection>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace qor::test {
+namespace {
+
+constexpr auto kLinkConnection = "ins-connect-test";
+
+class NoHost final : public ILinkHost {
+public:
+    int ExecuteLinkCommand(const QString&) override { return 0; }
+    int TryJournal(const QString&) override { return 0; }
+    int BusyState() override { return 0; }
+    void FirstClient() override {}
+    TExternalCommandLookups Lookups() override { return {}; }
+};
+
+// The link on a session bus of the suite's own, where no integration server runs.
+class INSConnectTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_bus.emplace();
+        s_bus->start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (s_bus->waitForStarted() && s_bus->waitForReadyRead())
+            s_address = QString::fromUtf8(s_bus->readLine()).trimmed();
+    }
+    static void TearDownTestSuite()
+    {
+        QDBusConnection::disconnectFromBus(QLatin1String(kLinkConnection));
+        s_bus->terminate();
+        s_bus->waitForFinished();
+        s_bus.reset();
+    }
+    void SetUp() override
+    {
+        if (s_address.isEmpty())
+            GTEST_SKIP() << "dbus-daemon could not be started";
+        ASSERT_TRUE(m_folder.isValid());
+    }
+
+    // Starts a link whose integration server program is the given path.
+    bool StartLink(const QString& program)
+    {
+        TZVINSConnect link(QDBusConnection::connectToBus(s_address, QLatin1String(kLinkConnection)), m_host, nullptr, program);
+        link.Start();
+        return link.IsConnected();
+    }
+
+    static inline std::optional<QProcess> s_bus;
+    static inline QString s_address;
+    QTemporaryDir m_folder;
+    NoHost m_host;
+    ScriptedDialogs m_dialogs;
+};
+
+TEST_F(INSConnectTest, WithoutTheProgramNothingIsShownAndTheLinkStaysDown)
+{
+    EXPECT_FALSE(StartLink(m_folder.filePath(QStringLiteral("qor-intsrv"))));
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(INSConnectTest, AProgramThatDoesNotComeUpIsReportedAsAnError)
+{
+    const QString program = m_folder.filePath(QStringLiteral("qor-intsrv"));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a program");
+    file.close();
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(StartLink(program));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Could not install the remote server"));
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+}
+
+} // namespace
+} // namespace qor::test
