@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "DialogButtons.h"
 #include "EcClientFacade.h"
+#include "EcMarkingColor.h"
 #include "EcStoredCodeFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
@@ -103,6 +104,7 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     m_original = new QLabel(payment);
     m_original->setObjectName(QStringLiteral("LabelOriginal"));
     m_original->setCursor(Qt::PointingHandCursor);
+    ShowLinksInMarkingColor(*m_original);
     m_original->hide();
     connect(m_original, &QLabel::linkActivated, this, [this] {
         const auto* refund = dynamic_cast<const TTrRefund*>(m_receipt.get());
