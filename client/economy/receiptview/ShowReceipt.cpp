@@ -135,9 +135,9 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     m_showArticleCode->setObjectName(QStringLiteral("ButtonShowArticleCode"));
     m_showItemCode = buttons->addButton(tr("Show &item code"), QDialogButtonBox::ActionRole);
     m_showItemCode->setObjectName(QStringLiteral("ButtonShowItemCode"));
-    auto* close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
-    close->setObjectName(QStringLiteral("ButtonClose"));
-    close->setDefault(true);
+    m_close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
+    m_close->setObjectName(QStringLiteral("ButtonClose"));
+    m_close->setDefault(true);
     auto* help = buttons->addButton(QDialogButtonBox::Help);
     // The button box shows every button it lays out; the code buttons open with "More".
     m_showArticleCode->hide();
@@ -210,6 +210,13 @@ QLabel* TFormShowReceipt::AddValue(QFormLayout& rows, const QString& prompt, con
     value->setObjectName(name);
     rows.addRow(prompt, value);
     return value;
+}
+
+void TFormShowReceipt::showEvent(QShowEvent* event)
+{
+    TZVStoredPosForm::showEvent(event);
+    if (m_close->isEnabled())
+        m_close->setFocus();
 }
 
 bool TFormShowReceipt::ShowReceipt(int trMainId)

@@ -9,11 +9,13 @@
 #include "UndoPayment.h"
 #include "ViewCancellation.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace qor {
@@ -127,6 +129,10 @@ TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesD
     EXPECT_EQ(Text(*dialog, "LabelVisitDate"), QLocale().toString(QDate(2026, 11, 5), QLocale::ShortFormat));
     EXPECT_EQ(Text(*dialog, "LabelQorUnit"), QString()) << "a line registered without a unit";
     EXPECT_EQ(items->topLevelItem(0)->text(1), EcAmountText(100'0000));
+
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(*dialog, "ButtonClose")) << "Close takes the focus";
 
     dialog->ToggleMore();
     EXPECT_FALSE(Child<QWidget>(*dialog, "PanelMore")->isHidden());
