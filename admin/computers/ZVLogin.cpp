@@ -2,8 +2,8 @@
 
 #include "AdminRegistry.h"
 #include "DialogButtons.h"
-#include "OsUser.h"
 #include "Pictures.h"
+#include "WinUsers.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -99,7 +99,7 @@ void TZVLogin::SingleSignOnClicked()
 {
     const bool singleSignOn = SingleSignOn();
     if (singleSignOn) {
-        m_userName->setText(OsUserName());
+        m_userName->setText(GetDomainUserName());
         m_password->clear();
     }
     m_userName->setEnabled(!singleSignOn);

@@ -1,6 +1,7 @@
 #include "WinUsers.h"
 
 #include "Error.h"
+#include "OsUser.h"
 
 #include <QFile>
 #include <QSysInfo>
@@ -89,6 +90,11 @@ QString GetDomainName()
 QString AccountLoginName(const QString& domainName, const QString& accountName)
 {
     return domainName + QLatin1Char('\\') + accountName;
+}
+
+QString GetDomainUserName()
+{
+    return AccountLoginName(GetDomainName(), OsUserName());
 }
 
 QString InitialsOf(const QString& fullName)

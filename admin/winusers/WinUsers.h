@@ -39,6 +39,8 @@ const AccountSource* InstallAccountSource(const AccountSource* source);
 QString GetDomainName();
 // The login name of an account: the domain name, "\", the account name.
 QString AccountLoginName(const QString& domainName, const QString& accountName);
+// The login name of the account running this process, in the same form.
+QString GetDomainUserName();
 // The first character of the full name, then the one after its first blank when it has one.
 QString InitialsOf(const QString& fullName);
 

@@ -9,6 +9,7 @@
 #include "Registry.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
+#include "WinUsers.h"
 #include "ZVLogin.h"
 #include "ZVNewPassword.h"
 
@@ -165,6 +166,20 @@ TEST_F(ComputerLoginTest, SingleSignOnAsksTheServerForTheProcessAccount)
     EXPECT_EQ(server.LogInWith(QString(), QString(), true), TLoginOutcome::Refused);
     EXPECT_EQ(m_world.Calls().last(), "SessionFacade.LoginAsProcessAccount");
     EXPECT_EQ(m_dialogs.Calls().back().text, "Wrong Username/Password");
+}
+
+TEST_F(ComputerLoginTest, SingleSignOnShowsAndLogsInTheAccountAsTheAccountLookupNamesIt)
+{
+    TZVLogin dialog;
+    Control<QCheckBox>(dialog, "cbSSO")->click();
+    const QString shown = dialog.UserName();
+    EXPECT_TRUE(shown.startsWith(GetDomainName() + QLatin1Char('\\'))) << shown.toStdString();
+    // The user "Windows users" adds for the account running the tests.
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE users SET login_name = :name WHERE login_name = 'admin'"))
+        .Bind(QStringLiteral("name"), shown)
+        .Exec();
+    EXPECT_EQ(m_world.Server().LogInWith(QString(), QString(), true), TLoginOutcome::LoggedIn);
+    EXPECT_TRUE(m_world.Calls().contains("SessionFacade.LoginAsProcessAccount"));
 }
 
 TEST_F(ComputerLoginTest, ANewLoginEndsTheOldSessionAndOtherFailuresArePassedOn)

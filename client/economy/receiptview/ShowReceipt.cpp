@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "DialogButtons.h"
 #include "EcClientFacade.h"
+#include "EcMarkingColor.h"
 #include "EcStoredCodeFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
@@ -103,6 +104,7 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     m_original = new QLabel(payment);
     m_original->setObjectName(QStringLiteral("LabelOriginal"));
     m_original->setCursor(Qt::PointingHandCursor);
+    ShowLinksInMarkingColor(*m_original);
     m_original->hide();
     connect(m_original, &QLabel::linkActivated, this, [this] {
         const auto* refund = dynamic_cast<const TTrRefund*>(m_receipt.get());
@@ -133,9 +135,9 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     m_showArticleCode->setObjectName(QStringLiteral("ButtonShowArticleCode"));
     m_showItemCode = buttons->addButton(tr("Show &item code"), QDialogButtonBox::ActionRole);
     m_showItemCode->setObjectName(QStringLiteral("ButtonShowItemCode"));
-    auto* close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
-    close->setObjectName(QStringLiteral("ButtonClose"));
-    close->setDefault(true);
+    m_close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
+    m_close->setObjectName(QStringLiteral("ButtonClose"));
+    m_close->setDefault(true);
     auto* help = buttons->addButton(QDialogButtonBox::Help);
     // The button box shows every button it lays out; the code buttons open with "More".
     m_showArticleCode->hide();
@@ -208,6 +210,13 @@ QLabel* TFormShowReceipt::AddValue(QFormLayout& rows, const QString& prompt, con
     value->setObjectName(name);
     rows.addRow(prompt, value);
     return value;
+}
+
+void TFormShowReceipt::showEvent(QShowEvent* event)
+{
+    TZVStoredPosForm::showEvent(event);
+    if (m_close->isEnabled())
+        m_close->setFocus();
 }
 
 bool TFormShowReceipt::ShowReceipt(int trMainId)

@@ -42,6 +42,10 @@ public:
     void SelectLine(int row);
     void ToggleMore();
 
+protected:
+    // "Close" takes the focus.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* AddValue(QFormLayout& rows, const QString& prompt, const QString& name);
     void ShowState();
@@ -74,6 +78,7 @@ private:
     QLabel* m_original = nullptr;
     QTreeWidget* m_articles = nullptr;
     QTreeWidget* m_items = nullptr;
+    QPushButton* m_close = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_refund = nullptr;
     QPushButton* m_more = nullptr;

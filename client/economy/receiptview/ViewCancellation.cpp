@@ -1,6 +1,7 @@
 #include "ViewCancellation.h"
 
 #include "DialogButtons.h"
+#include "EcMarkingColor.h"
 #include "PartyServices.h"
 #include "ShowTransaction.h"
 #include "UserCache.h"
@@ -41,6 +42,7 @@ TFormViewCancellation::TFormViewCancellation(IFrameDataServices& frameData, cons
     m_original = AddValue(*rows, tr("Original number:"), QStringLiteral("LabelOriginalNumber"));
     m_original->setTextFormat(Qt::RichText);
     m_original->setCursor(Qt::PointingHandCursor);
+    ShowLinksInMarkingColor(*m_original);
     connect(m_original, &QLabel::linkActivated, this, [this] {
         ShowTransaction(m_frameData, m_cancellation.OrgTrMainID, m_party, m_cancellation.EcCashRegName, nullptr);
     });

@@ -195,11 +195,7 @@ void TfrmPlanerWaitEdit::BuildControls()
     connect(m_chkBooked, &QCheckBox::clicked, this, [this] { MarkModified(); });
     for (QDateEdit* date : {m_dtBookFrom, m_dtBookBefore})
         connect(date, &QDateEdit::dateChanged, this, [this] { MarkModified(); });
-    connect(m_edtWaitedSince, &QLineEdit::editingFinished, this, [this] {
-        if (!m_edtWaitedSince->text().isEmpty() && !StrToDateFlexible(m_edtWaitedSince->text()).isValid())
-            m_edtWaitedSince->setText(ShortDateText(QDate::currentDate()));
-        MarkModified();
-    });
+    connect(m_edtWaitedSince, &QLineEdit::editingFinished, this, &TfrmPlanerWaitEdit::WaitedSinceEdited);
     connect(m_chkDuration, &QCheckBox::clicked, this, [this](bool checked) {
         SetDuration(checked ? std::optional<int>(kDefaultDuration) : std::nullopt);
         MarkModified();
@@ -242,6 +238,24 @@ void TfrmPlanerWaitEdit::SetDuration(std::optional<int> minutes)
     if (minutes)
         m_udDuration->setValue(*minutes);
     m_edtDuration->setText(minutes ? QString::number(*minutes) : QString());
+}
+
+void TfrmPlanerWaitEdit::SetWaitedSince(const QDate& day)
+{
+    m_waitedSince = day;
+    m_edtWaitedSince->setText(day.isValid() ? ShortDateText(day) : QString());
+}
+
+// A text that is no date gives way to the last date the edit held.
+void TfrmPlanerWaitEdit::WaitedSinceEdited()
+{
+    const QString text = m_edtWaitedSince->text();
+    const QDate typed = StrToDateFlexible(text);
+    if (text.isEmpty() || typed.isValid())
+        m_waitedSince = typed;
+    else
+        SetWaitedSince(m_waitedSince);
+    MarkModified();
 }
 
 void TfrmPlanerWaitEdit::SetCalled(const QDate& day)
@@ -292,7 +306,7 @@ void TfrmPlanerWaitEdit::InitializeFrame()
         CaptionLabel()->setText(Caption());
     } else {
         m_dtBookBefore->setDate(QDate::currentDate().addDays(kBookBeforeDays));
-        m_edtWaitedSince->setText(ShortDateText(QDate::currentDate()));
+        SetWaitedSince(QDate::currentDate());
         NewEntry();
         m_chkBooked->setVisible(false);
         m_lnkViewAppointment->setVisible(false);
@@ -375,7 +389,7 @@ void TfrmPlanerWaitEdit::LoadEntry(const QString& entryId)
     m_memCause->setPlainText(entry.FieldByName(QStringLiteral("Why")).AsString());
     m_cmbCategory->setCurrentIndex(m_cmbCategory->findData(entry.FieldByName(QStringLiteral("CategoryID")).AsInteger()));
     const QDateTime waited = entry.FieldByName(QStringLiteral("WaitedSince")).AsDateTime();
-    m_edtWaitedSince->setText(waited.isValid() ? ShortDateText(waited.date()) : QString());
+    SetWaitedSince(waited.date());
     m_dtBookFrom->setDate(entry.FieldByName(QStringLiteral("BookFrom")).AsDateTime().date());
     m_dtBookBefore->setDate(entry.FieldByName(QStringLiteral("BookBefore")).AsDateTime().date());
     SetCalled(entry.FieldByName(QStringLiteral("Called")).AsDateTime().date());
@@ -454,6 +468,7 @@ bool TfrmPlanerWaitEdit::ValidateEntry()
 {
     if (m_patients->PatientCount() == 0) {
         ShowMessageDlg(tr("Patient is Missing"), MsgDlgType::mtInformation, mbOK);
+        m_patients->FocusAddButton();
         return false;
     }
     if (ChosenListId() <= 0) {

@@ -3,6 +3,8 @@
 #include "Planner_ResourcesAndFunctions.h"
 #include "ZVToolFrame.h"
 
+#include <QDate>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -80,6 +82,9 @@ private:
     void PostSavedStrings();
     void SetDuration(std::optional<int> minutes);
     void SetCalled(const QDate& day);
+    // The date shown under "Waited since:"; a null date leaves the edit empty.
+    void SetWaitedSince(const QDate& day);
+    void WaitedSinceEdited();
     int ChosenListId() const;
 
     IWaitingListHost& m_host;
@@ -89,6 +94,7 @@ private:
     int m_commandListId = 0;
     int m_currentListId = 0;
     bool m_loading = false;
+    QDate m_waitedSince;
 
     QToolButton* m_btnSave = nullptr;
     TfrmPatientCards* m_patients = nullptr;

@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QSysInfo>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -201,9 +202,12 @@ QCborArray LoginAsProcessAccount(CallContext& context, const QString& clientType
     const ClientType clientType = CheckedClientType(clientTypeName, 0);
     if (trust != ProcessAccountLogin::Trusted)
         throw FacadeError(kWrongUserOrPasswordCode);
-    const QString accountName = ProcessAccountName();
-    const std::optional<UserAccount> account =
-        accountName.isEmpty() ? std::nullopt : FindAccount(context.Db(), accountName);
+    // The login name of the account as the account lookup stores it, else the bare account name.
+    std::optional<UserAccount> account;
+    for (const QString& name : {QualifiedProcessAccountName(), ProcessAccountName()}) {
+        if (!account && !name.isEmpty())
+            account = FindAccount(context.Db(), name);
+    }
     if (!account || !account->active)
         throw FacadeError(kWrongUserOrPasswordCode);
     return OpenLoginSession(context, *account, clientType, version, 0);
@@ -286,6 +290,13 @@ QString ProcessAccountName()
     if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
         return {};
     return QString::fromLocal8Bit(found->pw_name);
+}
+
+QString QualifiedProcessAccountName()
+{
+    const QString account = ProcessAccountName();
+    const QString computer = QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0);
+    return account.isEmpty() || computer.isEmpty() ? QString() : computer + QLatin1Char('\\') + account;
 }
 
 void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAccountLogin, const LoginMarks& marks)

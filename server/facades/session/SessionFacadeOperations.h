@@ -24,6 +24,9 @@ enum class ProcessAccountLogin { Refused, Trusted };
 
 // The name of the operating-system account this process runs as; empty when it has none.
 QString ProcessAccountName();
+// The login name the console's account lookup gives that account: the computer's name, "\",
+// the account name; empty when the account or the computer has no name.
+QString QualifiedProcessAccountName();
 
 // Whether loginName and password are the login of the caller's own user, for an operation that
 // asks a signed-in user for the password again. Any other name is false after the same work. A

@@ -1,3 +1,4 @@
+#include "EcMarkingColor.h"
 #include "EconomyFunctions.h"
 #include "ModalDialogs.h"
 #include "ReceiptFixture.h"
@@ -8,11 +9,13 @@
 #include "UndoPayment.h"
 #include "ViewCancellation.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace qor {
@@ -127,6 +130,10 @@ TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesD
     EXPECT_EQ(Text(*dialog, "LabelQorUnit"), QString()) << "a line registered without a unit";
     EXPECT_EQ(items->topLevelItem(0)->text(1), EcAmountText(100'0000));
 
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(*dialog, "ButtonClose")) << "Close takes the focus";
+
     dialog->ToggleMore();
     EXPECT_FALSE(Child<QWidget>(*dialog, "PanelMore")->isHidden());
     EXPECT_EQ(Child<QPushButton>(*dialog, "ButtonMore")->text(), QStringLiteral("Less <<"));
@@ -142,6 +149,8 @@ TEST_P(ShowTransactionTest, ARefundOpensRefundingWithItsOriginalAndTheRefundedRe
     const auto shownRefund = Shown(refund, std::make_unique<TTrRefund>(m_frameData, &m_party), hooks);
     EXPECT_EQ(shownRefund->StateText(), QStringLiteral("Refunding"));
     EXPECT_TRUE(Text(*shownRefund, "LabelOriginal").contains(QStringLiteral("Original # 1")));
+    ASSERT_NE(QLabel().palette().color(QPalette::Link), EcMarkingColor());
+    EXPECT_EQ(Child(*shownRefund, "LabelOriginal")->palette().color(QPalette::Link), EcMarkingColor());
     EXPECT_FALSE(Child<QWidget>(*shownRefund, "PanelMore")->isHidden());
     EXPECT_EQ(Child<QPlainTextEdit>(*shownRefund, "MemoComment")->toPlainText(), QStringLiteral("Paid twice"));
     EXPECT_FALSE(Child<QPushButton>(*shownRefund, "ButtonRefund")->isEnabled());
@@ -277,6 +286,7 @@ TEST_P(ShowTransactionTest, TheCancellationViewShowsTheCancellationLinksTheRecei
         EXPECT_EQ(Text(view, "LabelSessionID"), QString::number(m_trSession));
         EXPECT_EQ(Text(view, "LabelCashier"), QStringLiteral("Anna Berg"));
         EXPECT_TRUE(Text(view, "LabelOriginalNumber").contains(QStringLiteral(">1<")));
+        EXPECT_EQ(Child(view, "LabelOriginalNumber")->palette().color(QPalette::Link), EcMarkingColor());
         EXPECT_EQ(Child<QPlainTextEdit>(view, "MemoComment")->toPlainText(), QStringLiteral("By mistake"));
         view.resize(360, view.sizeHint().height());
         ASSERT_TRUE(view.grab().toImage().save(

@@ -198,6 +198,35 @@ TEST_F(WaitEditFrameTest, AWaitedSinceDateTypedInTheLocalesFieldOrderIsStored)
     }
 }
 
+TEST_F(WaitEditFrameTest, AWaitedSinceTextThatIsNoDateGivesWayToTheLastDate)
+{
+    const test::ScopedDefaultLocale locale("C");
+    const int list = WaitingListId("Minor surgery");
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString typedDay = QLocale().toString(QDate(2024, 4, 15), QLocale::ShortFormat);
+    const struct {
+        const char* before; // typed and accepted first; nullptr: the new entry's today
+        QString shownAfterNonsense;
+    } cases[] = {
+        {nullptr, today},
+        {"15042024", typedDay},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before ? c.before : "today");
+        auto frame = OpenNew({{"PatID", QString::number(Ids().obergPatientId)}, {"WLstID", QString::number(list)}});
+        ASSERT_NE(frame, nullptr);
+        auto* waitedSince = frame->findChild<QLineEdit*>("edtWaitedSince");
+        if (c.before) {
+            waitedSince->setText(QString::fromLatin1(c.before));
+            emit waitedSince->editingFinished();
+        }
+        waitedSince->setText(QStringLiteral("no date"));
+        emit waitedSince->editingFinished();
+        EXPECT_EQ(waitedSince->text(), c.shownAfterNonsense);
+    }
+}
+
 TEST_F(WaitEditFrameTest, ValidationStopsTheSaveWithItsMessage)
 {
     const int list = WaitingListId("Minor surgery");
@@ -206,11 +235,12 @@ TEST_F(WaitEditFrameTest, ValidationStopsTheSaveWithItsMessage)
         bool chooseList;
         int bookBeforeDays; // from the call/book day
         QString message;    // empty: saved
+        const char* focused; // the control the message sends the user to, if any
     } cases[] = {
-        {false, true, 5, "Patient is Missing"},
-        {true, false, 5, "Waitinglist is missing"},
-        {true, true, -1, "Book before has to be larger then call/reserve from."},
-        {true, true, 0, ""},
+        {false, true, 5, "Patient is Missing", "btnAddPatient"},
+        {true, false, 5, "Waitinglist is missing", "cmbWaitList"},
+        {true, true, -1, "Book before has to be larger then call/reserve from.", nullptr},
+        {true, true, 0, "", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -223,6 +253,9 @@ TEST_F(WaitEditFrameTest, ValidationStopsTheSaveWithItsMessage)
         ASSERT_NE(frame, nullptr);
         auto* from = frame->findChild<QDateEdit*>("dtBookFrom");
         frame->findChild<QDateEdit*>("dtBookBefore")->setDate(from->date().addDays(c.bookBeforeDays));
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        from->setFocus();
         test::ScriptedDialogs dialogs;
         if (!c.message.isEmpty()) {
             dialogs.AnswerMessage(mrOk);
@@ -230,6 +263,8 @@ TEST_F(WaitEditFrameTest, ValidationStopsTheSaveWithItsMessage)
             ASSERT_EQ(dialogs.Calls().size(), 1u);
             EXPECT_EQ(dialogs.Calls().front().text, c.message);
             EXPECT_TRUE(frame->EntryID().isEmpty());
+            if (c.focused)
+                EXPECT_EQ(QApplication::focusWidget(), frame->findChild<QWidget*>(c.focused));
         } else {
             SaveFrame(*frame);
             EXPECT_TRUE(dialogs.Calls().empty());

@@ -602,17 +602,19 @@ protected:
 
     void FreeTheProcessAccountName()
     {
-        SqlQuery(*m_database->Get(), "UPDATE users SET login_name = login_name || '-' || user_id WHERE login_name = :name")
-            .Bind("name", ProcessAccountName())
-            .Exec();
+        for (const QString& name : {ProcessAccountName(), QualifiedProcessAccountName()})
+            SqlQuery(*m_database->Get(), "UPDATE users SET login_name = login_name || '-' || user_id WHERE login_name = :name")
+                .Bind("name", name)
+                .Exec();
     }
 
-    // Gives the user, and no other, the login name of the account running the tests.
-    void NameAfterTheProcessAccount(int userId)
+    // Gives the user, and no other, a login name of the account running the tests: by default the
+    // bare account name.
+    void NameAfterTheProcessAccount(int userId, const QString& loginName = ProcessAccountName())
     {
         FreeTheProcessAccountName();
         SqlQuery(*m_database->Get(), "UPDATE users SET login_name = :name WHERE user_id = :user")
-            .Bind("name", ProcessAccountName())
+            .Bind("name", loginName)
             .Bind("user", userId)
             .Exec();
     }
@@ -622,16 +624,21 @@ protected:
 
 TEST_P(ProcessAccountLoginTest, ATrustingServerLogsInTheUserNamedAfterTheAccount)
 {
-    NameAfterTheProcessAccount(m_berit);
     Serve(ProcessAccountLogin::Trusted);
-
-    const QCborArray login = Call(kCoClass, "LoginAsProcessAccount", ProcessLoginArgs());
-    ASSERT_EQ(login.size(), 7);
-    EXPECT_EQ(login.at(1), m_berit);
-    EXPECT_EQ(login.at(3), m_norrby);
-    EXPECT_EQ(login.at(5), ProcessAccountName());
-    EXPECT_EQ(login.at(6), kUnitAdminLevel);
-    EXPECT_EQ(Call("Probe", "WhoAmI", {login.at(0)}).at(0), m_berit);
+    ASSERT_TRUE(QualifiedProcessAccountName().endsWith(QLatin1Char('\\') + ProcessAccountName()));
+    // The bare account name, and the computer's name before it as the console's account lookup
+    // stores it.
+    for (const QString& loginName : {ProcessAccountName(), QualifiedProcessAccountName()}) {
+        SCOPED_TRACE(loginName.toStdString());
+        NameAfterTheProcessAccount(m_berit, loginName);
+        const QCborArray login = Call(kCoClass, "LoginAsProcessAccount", ProcessLoginArgs());
+        ASSERT_EQ(login.size(), 7);
+        EXPECT_EQ(login.at(1), m_berit);
+        EXPECT_EQ(login.at(3), m_norrby);
+        EXPECT_EQ(login.at(5), loginName);
+        EXPECT_EQ(login.at(6), kUnitAdminLevel);
+        EXPECT_EQ(Call("Probe", "WhoAmI", {login.at(0)}).at(0), m_berit);
+    }
 
     const EOleException oldVersion = ErrorOf(kCoClass, "LoginAsProcessAccount", {"QorClient", "0.0"});
     EXPECT_EQ(oldVersion.ErrorCode(), kFacadeErrorBase + kClientVersionMismatchCode);
