@@ -1,5 +1,7 @@
 #include "EditTmCode.h"
 
+#include "DialogButtons.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -14,9 +16,8 @@
 
 namespace qor {
 
-TfrmTmCode::TfrmTmCode(QWidget* owner) : QDialog(owner)
+TfrmTmCode::TfrmTmCode(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("frmTmCode"))
 {
-    setObjectName(QStringLiteral("frmTmCode"));
     setWindowTitle(tr("Time code"));
     EditName = new QLineEdit(this);
     EditName->setObjectName(QStringLiteral("EditName"));
@@ -54,12 +55,11 @@ TfrmTmCode::TfrmTmCode(QWidget* owner) : QDialog(owner)
     fields->addRow(tr("Default length:"), SpinDefLength);
     fields->addRow(CheckActive);
     fields->addRow(CheckShared);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetCodeColor(m_color);
 }

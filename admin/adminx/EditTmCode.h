@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ZVStoredPosForm.h"
+
 #include <QColor>
-#include <QDialog>
 
 class QCheckBox;
 class QFrame;
@@ -13,7 +14,7 @@ namespace qor {
 
 // "Time code": the name, description, colour, default length and flags of one planner code.
 // The caller fills it, shows it and reads it back after OK; it checks nothing.
-class TfrmTmCode : public QDialog {
+class TfrmTmCode : public TZVStoredPosForm {
     Q_OBJECT
 public:
     explicit TfrmTmCode(QWidget* owner = nullptr);

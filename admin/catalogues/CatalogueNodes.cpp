@@ -4,6 +4,7 @@
 #include "AdminImages.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
@@ -25,6 +26,8 @@ QString ColumnText(const Field& field)
     if (field.DataType() == FieldType::Boolean)
         return field.AsBoolean() ? QCoreApplication::translate("TZVCatalogue", "Yes")
                                  : QCoreApplication::translate("TZVCatalogue", "No");
+    if (field.DataType() == FieldType::DateTime && !field.IsNull())
+        return DateTimeToStr(field.AsDateTime());
     return ReplaceLineBreaks(field.AsString());
 }
 

@@ -38,6 +38,9 @@ TZVAddAddress::TZVAddAddress(QWidget* owner) : TZVStoredPosForm(owner, QStringLi
     cxTreeAddress->setRootIsDecorated(false);
     cxTreeAddress->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxTreeAddress->setTextElideMode(Qt::ElideRight);
+    // Names and first lines shown whole as far as the dialog allows; the second line takes the rest.
+    cxTreeAddress->setColumnWidth(colName, 250);
+    cxTreeAddress->setColumnWidth(ColAddress1, 140);
     auto* filter = new QFormLayout();
     filter->addRow(tr("Filter:"), EditFilter);
     auto* layout = new QVBoxLayout(this);

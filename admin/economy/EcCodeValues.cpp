@@ -249,6 +249,12 @@ bool CheckMandatoryEcCodes(DataSet& shown)
     return true;
 }
 
+void FitCodeSystemColumns(QTableWidget& grid)
+{
+    grid.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid.horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+}
+
 TEcCodeValuePanel::TEcCodeValuePanel(DataSet& shown, const QString& valueCaption, QWidget* parent)
     : QWidget(parent), m_shown(shown)
 {
@@ -260,8 +266,7 @@ TEcCodeValuePanel::TEcCodeValuePanel(DataSet& shown, const QString& valueCaption
     GridCodeSys->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridCodeSys->setSelectionMode(QAbstractItemView::SingleSelection);
     GridCodeSys->verticalHeader()->hide();
-    GridCodeSys->horizontalHeader()->setStretchLastSection(true);
-    GridCodeSys->setColumnWidth(0, 200);
+    FitCodeSystemColumns(*GridCodeSys);
     LabelDescription = new QLabel(this);
     LabelDescription->setObjectName(QStringLiteral("LabelDescription"));
     LabelDescription->setWordWrap(true);

@@ -68,6 +68,9 @@ bool CheckMandatoryEcCodes(DataSet& shown);
 
 // The code-value panel of the economy dialogs: "Codesystem:" over the shown list ("Name", "Mand."),
 // the current code system's description and its value in the memo under valueCaption.
+// A code-system grid's name column takes the width its flag column leaves, so both stay in view.
+void FitCodeSystemColumns(QTableWidget& grid);
+
 class TEcCodeValuePanel : public QWidget {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include "DialogButtons.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcCodeValues.h"
 #include "EcCodeSystemFacade.h"
 #include "EcRecordCommands.h"
 #include "QorAdminUtils.h"
@@ -69,8 +70,7 @@ TZVEditItemType::TZVEditItemType(bool submenuOnly, QWidget* owner)
     GridCodeSys->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridCodeSys->setSelectionMode(QAbstractItemView::SingleSelection);
     GridCodeSys->verticalHeader()->hide();
-    GridCodeSys->horizontalHeader()->setStretchLastSection(true);
-    GridCodeSys->setColumnWidth(0, 220);
+    FitCodeSystemColumns(*GridCodeSys);
     ButtonAddCodeSys = new QPushButton(tr("&Add"), this);
     ButtonAddCodeSys->setObjectName(QStringLiteral("ButtonAddCodeSys"));
     ButtonDeleteCodeSys = new QPushButton(tr("&Delete"), this);

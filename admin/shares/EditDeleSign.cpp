@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +44,14 @@ QHBoxLayout* UserRow(QLineEdit* edit, QPushButton* button)
     row->addWidget(edit, 1);
     row->addWidget(button);
     return row;
+}
+
+// A label whose mnemonic moves the focus to the field.
+QLabel* BuddyLabel(const QString& text, QWidget* field)
+{
+    auto* label = new QLabel(text, field->parentWidget());
+    label->setBuddy(field);
+    return label;
 }
 
 // The check box enables its date picker, which starts at today and disabled.
@@ -106,8 +115,8 @@ TZVEditDeleSign::TZVEditDeleSign(const QString& serverName, const QString& ticke
     DateTo = Named(new QDateEdit(this), "DateTo");
 
     auto* fields = new QFormLayout();
-    fields->addRow(tr("&User:"), UserRow(EditUser, ButtonUser));
-    fields->addRow(tr("&Sign for:"), UserRow(EditSignFor, ButtonSignFor));
+    fields->addRow(BuddyLabel(tr("&User:"), EditUser), UserRow(EditUser, ButtonUser));
+    fields->addRow(BuddyLabel(tr("&Sign for:"), EditSignFor), UserRow(EditSignFor, ButtonSignFor));
     auto* types = new QGroupBox(tr("Type of attestation:"), this);
     auto* typeLayout = new QVBoxLayout(types);
     typeLayout->addWidget(RadioContrasign);

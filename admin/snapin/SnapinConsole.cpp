@@ -315,7 +315,10 @@ void TSnapinConsole::ShowRows(TScopeItem& item)
     QStringList captions;
     for (const TResultColumn& column : item.Columns)
         captions.append(column.Caption);
-    m_resultList->setColumnCount(std::max<qsizetype>(1, captions.size()));
+    // A node without columns lists its children under the console's own column.
+    if (captions.isEmpty())
+        captions.append(tr("Name"));
+    m_resultList->setColumnCount(captions.size());
     m_resultList->setHeaderLabels(captions);
     for (int i = 0; i < item.Columns.size(); ++i) {
         m_resultList->setColumnWidth(i, item.Columns.at(i).Width);

@@ -11,9 +11,11 @@
 #include "SessionFacade.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace qor {
 namespace {
@@ -115,6 +117,11 @@ TEST_F(PlannerCodeListTest, ANewCodeStartsSilverActiveAndFifteenMinutesLong)
     IAdminViewCommands& view = m_view;
     view.InitForm(m_ticket, "embedded", QVariantList{false});
     test::OnNextModal<TfrmTmCode>([](TfrmTmCode& dialog) {
+        for (const auto& [name, caption] : {std::pair{"btnOK", "OK"}, {"btnCancel", "Cancel"}, {"btnHelp", "Help"}}) {
+            const auto* button = dialog.findChild<QPushButton*>(QLatin1String(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->text(), QLatin1String(caption));
+        }
         EXPECT_TRUE(dialog.CodeName().isEmpty());
         EXPECT_EQ(dialog.CodeColor(), QColor(0xC0, 0xC0, 0xC0));
         EXPECT_TRUE(dialog.CodeActive());
@@ -132,7 +139,8 @@ TEST_F(PlannerCodeListTest, ANewCodeStartsSilverActiveAndFifteenMinutesLong)
     EXPECT_EQ(all->FieldByName("DefLength").AsInteger(), 15);
     EXPECT_TRUE(all->FieldByName("CPSShared").AsBoolean());
 
-    test::OnNextModal<TfrmTmCode>([](TfrmTmCode& dialog) { dialog.reject(); });
+    test::OnNextModal<TfrmTmCode>(
+        [](TfrmTmCode& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); });
     EXPECT_TRUE(view.Invoke("NewCode"));
     EXPECT_FALSE(view.Invoke("DeleteCode")) << "no command of that name";
     EXPECT_EQ(FacadeProxy::Call(Admin(), codes::GetTmCodes)->RecordCount(), all->RecordCount());

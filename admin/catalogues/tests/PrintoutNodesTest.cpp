@@ -1,10 +1,12 @@
 #include "AddItemsPicks.h"
 #include "AdminFacades.h"
+#include "AdminReportFacade.h"
 #include "AdminServerWorld.h"
 #include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "ExternalPrintoutFacade.h"
 #include "ModalDialogs.h"
 #include "PrintoutNodes.h"
@@ -51,7 +53,11 @@ TEST_F(PrintoutNodesTest, DefinitionsAndFormsAreListedWithTheirStateInactiveOnes
     EXPECT_EQ(Row(definitions, "Patient card").SubItems().value(1), "Yes");
     EXPECT_EQ(Row(definitions, "Patient card (retired)").SubItems().value(1), "No");
     EXPECT_EQ(Row(definitions, "Patient card").ImageIndex(), definitions.ImageIndex());
-    EXPECT_FALSE(Row(definitions, "Patient card").SubItems().value(0).isEmpty()) << "the modification time";
+    FacadeDataSet stored = CoAdminReport::CreateRemote("embedded").Call(Ticket(), AdminReportFacade::GetReportDefs);
+    ASSERT_TRUE(stored->Locate(QStringLiteral("Name"), QStringLiteral("Patient card")));
+    EXPECT_EQ(Row(definitions, "Patient card").SubItems().value(0),
+              DateTimeToStr(stored->FieldByName(QStringLiteral("Modified")).AsDateTime()))
+        << "the modification time in the user's format";
 
     auto& forms = Node<TZVDocFormRootItem>("Forms");
     ASSERT_GT(forms.ResultItems().Count(), 0);

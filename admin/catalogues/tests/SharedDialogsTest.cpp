@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -103,6 +104,11 @@ TEST(RegisterDialogsTest, TheAddressListFiltersByAnyPartOfTheNameAndNeedsAFocuse
     EXPECT_EQ(dialog.cxTreeAddress->topLevelItemCount(), all);
 
     dialog.show();
+    const QFontMetrics metrics(dialog.cxTreeAddress->font());
+    for (int i = 0; i < all; ++i) {
+        const QString name = dialog.cxTreeAddress->topLevelItem(i)->text(0);
+        EXPECT_LT(metrics.horizontalAdvance(name), dialog.cxTreeAddress->columnWidth(0) - 8) << name.toStdString() << " is cut";
+    }
     dialog.cxTreeAddress->setCurrentItem(nullptr);
     dialog.btnOKClick();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);

@@ -20,10 +20,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -478,6 +481,20 @@ TEST_F(EconomyCodeSystemTest, MainItemsFollowTheUnitsFilterValueAndGetTheirOneIt
     });
     listed.OnResultProperties(listed.ResultItems().At(1));
     EXPECT_EQ(Stored(articleOf, "New main").toString(), "M77/0");
+}
+
+TEST(EconomyCodeSystemGridTest, TheMandatoryColumnStaysInViewOfANarrowGrid)
+{
+    QTableWidget grid(1, 2);
+    grid.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Mand.")});
+    grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Kombika")));
+    FitCodeSystemColumns(grid);
+    grid.resize(255, 150);
+    grid.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << "both columns in view without scrolling";
+    EXPECT_GE(grid.columnWidth(1), grid.horizontalHeader()->sectionSizeHint(1)) << "the caption is whole";
+    EXPECT_GT(grid.columnWidth(0), grid.columnWidth(1)) << "the name takes the rest";
 }
 
 TEST_F(EconomyCodeSystemTest, ThePaymentItemAndItemDialogsRefuseAMissingMandatoryCode)

@@ -10,12 +10,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace qor {
 namespace {
@@ -117,6 +121,13 @@ TEST_F(SignNodesTest, NewOnAUserNodeFixesTheUserAndNeedsTheSignedForUserAndAType
     m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
     const TChosenUser other = m_users[1];
     test::OnNextModal<TZVEditDeleSign>([&](TZVEditDeleSign& dialog) {
+        for (const auto& [caption, field] : {std::pair{"&User:", dialog.EditUser}, {"&Sign for:", dialog.EditSignFor}}) {
+            const auto labels = dialog.findChildren<QLabel*>();
+            const auto label = std::find_if(labels.begin(), labels.end(),
+                                            [&](const QLabel* l) { return l->text() == QLatin1String(caption); });
+            ASSERT_NE(label, labels.end()) << caption;
+            EXPECT_EQ((*label)->buddy(), field) << caption << " is shown with its ampersand unless it has a buddy";
+        }
         EXPECT_EQ(dialog.EditUser->text(), m_users[0].name);
         EXPECT_FALSE(dialog.ButtonUser->isEnabled());
         EXPECT_TRUE(dialog.ButtonSignFor->isEnabled());

@@ -321,6 +321,22 @@ TEST_F(SnapinConsoleTest, TheResultPaneShowsTheSelectedNodesRowsUnderItsColumns)
     EXPECT_EQ(list->topLevelItemCount(), 2);
 }
 
+TEST_F(SnapinConsoleTest, ANodeWithoutColumnsListsItsChildrenUnderNameNotUnderTheColumnsShownBefore)
+{
+    m_root.Columns = {{"Sort order", 100}, {"Title", 90}};
+    m_root.ResultItems().Add<Row>("001", QStringList{"Doctor"});
+    Node& folder = m_root.ScopeItems().Add<Node>("Time Series");
+    folder.ScopeItems().Add<Node>("Templates");
+    QTreeWidget* list = m_console.ResultList();
+    m_root.Select();
+    ASSERT_EQ(list->headerItem()->text(0), "Sort order");
+    folder.Select();
+    EXPECT_EQ(list->columnCount(), 1);
+    EXPECT_EQ(list->headerItem()->text(0), "Name");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Templates");
+}
+
 TEST_F(SnapinConsoleTest, ARowAskedToBeSelectedBecomesTheCurrentRowWhileItsNodeIsShown)
 {
     Node& other = m_root.ScopeItems().Add<Node>("Other");
