@@ -34,10 +34,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace qor::test {
 namespace {
@@ -373,6 +376,29 @@ TEST_P(PrescriptionDkEditTest, TheHeaderStripShowsTheEditedRowOnly)
     const auto [head, drugs, packages] = FacadeProxy::Call(Anna(), dk::GetPrescriptionForm, form);
     head->First();
     EXPECT_EQ(head->FieldByName(kDataDate).AsDateTime().date(), changed);
+}
+
+TEST_P(PrescriptionDkEditTest, OnlyANewFormOffersSeekAndPrescribeOnItsToolBar)
+{
+    // Whether the tool bar shows the button's entry: it lays out by entries, not by the buttons.
+    const auto offered = [](const TfrmPrescriptionDkEdit& frame, const char* name) {
+        auto* button = frame.findChild<QToolButton*>(QString::fromLatin1(name));
+        auto* toolBar = button ? qobject_cast<QToolBar*>(button->parentWidget()) : nullptr;
+        if (!toolBar)
+            throw std::runtime_error(name);
+        for (QAction* entry : toolBar->actions())
+            if (toolBar->widgetForAction(entry) == button)
+                return entry->isVisible();
+        throw std::runtime_error(name);
+    };
+    auto created = Open(TViewState::vsNew);
+    const int form = SaveForm({{QStringLiteral("Zinksalve"), 1}});
+    auto edited = Open(TViewState::vsEdit, form);
+    for (const char* name : {"btnSearch", "btnPrescribe", "btnFree"}) {
+        EXPECT_TRUE(offered(*created, name)) << name;
+        EXPECT_FALSE(offered(*edited, name)) << name;
+    }
+    EXPECT_TRUE(offered(*edited, "btnSave"));
 }
 
 TEST_P(PrescriptionDkEditTest, OpeningASentFormWarnsThatItWasSent)
