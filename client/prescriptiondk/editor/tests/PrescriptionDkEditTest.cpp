@@ -19,6 +19,7 @@
 #include "frmATC.h"
 #include "frmNotatInfo.h"
 #include "ModalDialogs.h"
+#include "ModuleFrameTesting.h"
 #include "PrescriptionDkCommon.h"
 #include "PrescriptionDkSettings.h"
 #include "PrescriptionDkServerFixture.h"
@@ -39,8 +40,6 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace qor::test {
 namespace {
@@ -380,25 +379,16 @@ TEST_P(PrescriptionDkEditTest, TheHeaderStripShowsTheEditedRowOnly)
 
 TEST_P(PrescriptionDkEditTest, OnlyANewFormOffersSeekAndPrescribeOnItsToolBar)
 {
-    // Whether the tool bar shows the button's entry: it lays out by entries, not by the buttons.
-    const auto offered = [](const TfrmPrescriptionDkEdit& frame, const char* name) {
-        auto* button = frame.findChild<QToolButton*>(QString::fromLatin1(name));
-        auto* toolBar = button ? qobject_cast<QToolBar*>(button->parentWidget()) : nullptr;
-        if (!toolBar)
-            throw std::runtime_error(name);
-        for (QAction* entry : toolBar->actions())
-            if (toolBar->widgetForAction(entry) == button)
-                return entry->isVisible();
-        throw std::runtime_error(name);
-    };
     auto created = Open(TViewState::vsNew);
     const int form = SaveForm({{QStringLiteral("Zinksalve"), 1}});
     auto edited = Open(TViewState::vsEdit, form);
-    for (const char* name : {"btnSearch", "btnPrescribe", "btnFree"}) {
-        EXPECT_TRUE(offered(*created, name)) << name;
-        EXPECT_FALSE(offered(*edited, name)) << name;
+    const QStringList shownNew = ShownToolButtonNames(*created->findChild<QToolBar*>());
+    const QStringList shownEdited = ShownToolButtonNames(*edited->findChild<QToolBar*>());
+    for (const QString name : {"btnSearch", "btnPrescribe", "btnFree"}) {
+        EXPECT_TRUE(shownNew.contains(name)) << name.toStdString();
+        EXPECT_FALSE(shownEdited.contains(name)) << name.toStdString();
     }
-    EXPECT_TRUE(offered(*edited, "btnSave"));
+    EXPECT_TRUE(shownEdited.contains(QStringLiteral("btnSave")));
 }
 
 TEST_P(PrescriptionDkEditTest, OpeningASentFormWarnsThatItWasSent)
