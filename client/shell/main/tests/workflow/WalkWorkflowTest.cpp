@@ -176,10 +176,24 @@ private:
     QStringList m_recorded;
 };
 
-bool IsExpectedError(const QString& text)
+// Errors one entry shows on purpose outside the units whose casebooks offer its module.
+struct ExpectedEntryError {
+    QString entry;
+    QString message;
+};
+const ExpectedEntryError kExpectedEntryErrors[] = {
+    // A new talon reads the patient's talon attributes, which only units offering talons may read.
+    {QStringLiteral("mnuNew: muNewTalon"), QStringLiteral("You dont have read access")},
+};
+
+bool IsExpectedError(const QString& step, const QString& text)
 {
     return std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(),
-                       [&](const QString& expected) { return text.startsWith(expected); });
+                       [&](const QString& expected) { return text.startsWith(expected); }) ||
+           std::any_of(std::begin(kExpectedEntryErrors), std::end(kExpectedEntryErrors),
+                       [&](const ExpectedEntryError& expected) {
+                           return step.endsWith(expected.entry) && text == expected.message;
+                       });
 }
 
 bool TellsOfAnException(const QString& text)
@@ -454,7 +468,7 @@ protected:
             const MessageRequest& message = m_dialogs.Asked().at(index).request;
             EXPECT_FALSE(TellsOfAnException(message.text)) << step << ": " << message.text.toStdString();
             if (message.type == MsgDlgType::mtError) {
-                EXPECT_TRUE(IsExpectedError(message.text)) << step << ": " << message.text.toStdString();
+                EXPECT_TRUE(IsExpectedError(m_step, message.text)) << step << ": " << message.text.toStdString();
             }
         }
         const QList<ErrorLogEntry> logged = ErrorLogFile::ForCurrentUser().Entries();
