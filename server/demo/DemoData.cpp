@@ -53,7 +53,7 @@ const char* const kJournalTypes[] = {kSwedishGeneralCasebook, "Child health", "S
 const DemoAccess kAccess[] = {
     {kNorrby, kSwedishGeneralCasebook, 3}, {kNorrby, "Child health", 3}, {kNorrby, "School health", 1},
     {kOesterby, kDanishGeneralCasebook, 3}, {kOesterby, "Child health", 3},
-    {kRiga, kLatvianGeneralCasebook, 3},   {kRiga, "School health", 2},
+    {kRiga, kLatvianGeneralCasebook, 3},   {kRiga, "Child health", 3},    {kRiga, "School health", 2},
 };
 
 const QList<DemoUser> kUsers = {

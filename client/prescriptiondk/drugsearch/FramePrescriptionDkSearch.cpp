@@ -59,7 +59,8 @@ TZVPrescriptionDkSearch::TZVPrescriptionDkSearch(QWidget* parent)
     BuildTop();
     m_tree = Named(new QTreeWidget(this), "cxTreeList");
     m_tree->setColumnCount(ColumnCount);
-    m_tree->setHeaderLabels({tr("Name"), QString(), tr("Strength"), tr("Form"), tr("Manufacturer"), tr("Price")});
+    m_tree->setHeaderLabels(
+        {tr("Name"), QString(), tr("Strength"), tr("Form"), tr("Manufacturer"), tr("Price"), QString()});
     for (int column = ColDrugID; column < ColumnCount; ++column)
         m_tree->setColumnHidden(column, true);
     m_tree->setSortingEnabled(true);

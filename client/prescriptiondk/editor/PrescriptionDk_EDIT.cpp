@@ -328,7 +328,7 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
         SetCaption(tr("Edit Prescription (DK)"));
         CaptionLabel()->setText(Caption());
         for (QToolButton* button : {btnSearch, btnPrescribe, btnFree})
-            button->hide();
+            ShowOnToolBar(button, false);
         btnDelete->setEnabled(false);
     } else if (command.GetParamsText().trimmed() != kNewFormCopy || !TakeCopyList()) {
         ShowPanel(Panel::Search);

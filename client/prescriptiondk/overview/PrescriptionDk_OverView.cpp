@@ -191,7 +191,7 @@ void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const Da
 {
     TZVTreeListRow& row = *group.AddChildRow(QString());
     const int owner = data.FieldByName(kOwnedBy).AsInteger();
-    SetCellText(row, colFrom, data.FieldByName(kStartDate).AsString());
+    SetCellText(row, colFrom, ShortDateOf(data, kStartDate));
     SetCellText(row, colTo, ShortDateOf(data, kEndDate));
     SetCellText(row, colName, data.FieldByName(kName).AsString() + u' ' + data.FieldByName(kStrength).AsString());
     SetCellText(row, colDosage, data.FieldByName(kDosage).AsString());

@@ -36,7 +36,7 @@ TfrmPrescriptionDkView::TfrmPrescriptionDkView(QWidget* owner, TZVBusDispatcher&
     : TfrmPrescriptionRowView(owner, bus, TModuleID::miPrescriptionDk, kHelpContext, QStringLiteral("frmNotatInfo1"))
 {
     QToolButton* btnPatInfo = AddTextToolButton(*ToolBar(), QStringLiteral("btnPatInfo"), tr("Patient info..."));
-    btnPatInfo->setVisible(false);
+    ShowOnToolBar(btnPatInfo, false);
     connect(btnPatInfo, &QToolButton::clicked, this,
             [this, btnPatInfo] { ReportingFailures([this, btnPatInfo] { Module().ShowPatientInfoDialog(btnPatInfo); }); });
 }

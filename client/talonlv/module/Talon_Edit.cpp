@@ -28,6 +28,7 @@
 #include "frmVersionInfo.h"
 
 #include <QComboBox>
+#include <QStyledItemDelegate>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -90,6 +91,14 @@ QVariant TextOrNull(const QString& text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
+
+// The check boxes of a column are its only input: the column opens no text editor, whose
+// closing would write an empty text into the cell and report the row changed.
+class CheckColumnDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+};
 
 QTreeWidget* NewList(QWidget* owner, const QString& name, const QStringList& headers)
 {
@@ -203,6 +212,9 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
 
     auto* diagnosisGroup = Named(new QGroupBox(tr("Diagnosis"), page), QStringLiteral("GroupDiagnosis"));
     m_diagnoses = NewList(diagnosisGroup, QStringLiteral("cxTLDia"), {tr("Main"), tr("Complication"), tr("Code"), tr("Name")});
+    auto* checkColumns = new CheckColumnDelegate(m_diagnoses);
+    for (int column : {colMain, colComplication})
+        m_diagnoses->setItemDelegateForColumn(column, checkColumns);
     connect(m_diagnoses, &QTreeWidget::itemChanged, this, [this] { SomethingChanged(); });
     auto* diagnosisBar = new QToolBar(diagnosisGroup);
     m_buttonNewDiagnose = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonNewDiagnose"), tr("New"));

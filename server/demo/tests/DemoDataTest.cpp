@@ -26,7 +26,7 @@ struct TableCount {
     int rows;
 };
 // What one run on an empty database creates.
-const TableCount kDemoCounts[] = {{"units", 3},         {"journal_types", 5},          {"journal_type_access", 7},
+const TableCount kDemoCounts[] = {{"units", 3},         {"journal_types", 5},          {"journal_type_access", 8},
                                   {"users", 3},         {"user_data", 3},              {"user_units", 6},
                                   {"access_levels", 1}, {"access_level_journal_types", 2}, {"access_level_users", 1}};
 
@@ -75,7 +75,7 @@ TEST_P(DemoDataTest, AFirstRunCreatesUnitsJournalTypesAccessAndUsers)
         EXPECT_EQ(account.password, "demo-pw");
     }
     EXPECT_EQ(logins, kDemoLogins);
-    EXPECT_EQ(result.createdRows, 31);
+    EXPECT_EQ(result.createdRows, 32);
     ExpectDemoCounts();
     EXPECT_EQ(ServerSetting(Db(), QString(kCustomerInfoSetting)), "Qor demo installation");
 
@@ -97,9 +97,10 @@ TEST_P(DemoDataTest, AFirstRunCreatesUnitsJournalTypesAccessAndUsers)
         EXPECT_EQ(JournalTypeAccessLevel(Db(), access.unit, JournalTypeId(QString::fromUtf8(access.journalType))),
                   access.level)
             << access.unit << " " << access.journalType;
-    // Østerby has Child health with full access; mads's level gives him delegated write there.
+    // Østerby and Rīga have Child health with full access; mads's level gives him delegated write there.
     const int childHealth = JournalTypeId("Child health");
     EXPECT_EQ(JournalTypeAccessLevel(Db(), osterby, childHealth), 3);
+    EXPECT_EQ(JournalTypeAccessLevel(Db(), riga, childHealth), 3) << "the child care module needs it";
     EXPECT_EQ(UserJournalTypeAccess(Db(), UserId("mads"), osterby, childHealth), 2);
     EXPECT_EQ(UserJournalTypeAccess(Db(), UserId("mads"), osterby, JournalTypeId(kDanishGeneralCasebook)), 3);
     EXPECT_EQ(UserJournalTypeAccess(Db(), UserId("admin"), osterby, childHealth), 3) << "in no level: the unit's";
@@ -151,7 +152,7 @@ TEST_P(DemoDataTest, WhatExistsAlreadyIsLeftAsItIs)
     EXPECT_EQ(rows.Count("units"), 3);
     EXPECT_EQ(rows.Count("users"), 3);
     EXPECT_EQ(rows.Count("journal_types"), 5);
-    EXPECT_EQ(rows.Count("journal_type_access"), 7);
+    EXPECT_EQ(rows.Count("journal_type_access"), 8);
     EXPECT_EQ(UnitId(QString::fromUtf8("Vårdcentralen Norrby")), norrby);
     EXPECT_EQ(JournalTypeAccessLevel(Db(), norrby, primaryCare), 1);
     EXPECT_EQ(LoginAdminLevel("anna", "own-pw"), 0);

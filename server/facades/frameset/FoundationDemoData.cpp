@@ -92,11 +92,11 @@ const QList<int> kGeneralCareModules = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 
 
 // Each unit's general casebook offers its edition's modules: the Swedish prescriptions, sick-leave
 // certificates and aids with the international prescriptions, the Danish prescriptions, the
-// Latvian sick-leave certificates.
+// Latvian sick-leave certificates and talons.
 const DemoJournalTypeModules kJournalTypeModules[] = {
     {kSwedishGeneralCasebook, kGeneralCareModules + QList<int>{1, 14, 16, 28}},
     {kDanishGeneralCasebook, kGeneralCareModules + QList<int>{27}},
-    {kLatvianGeneralCasebook, kGeneralCareModules + QList<int>{29}},
+    {kLatvianGeneralCasebook, kGeneralCareModules + QList<int>{29, 130}},
     {"Child health", {2, 3, 5, 6, 8, 9, 11, 13, 15, 18, 22, 24, 25, 26, 30, kDemoNoteModuleID}},
     {"School health", {2, 3, 5, 6, 8, 9, 13, 15, 18, 19, 23, 30, kDemoNoteModuleID}},
 };

@@ -290,6 +290,8 @@ void AddPlannerDemoData(Database& database)
                                  QString::fromUtf8("Vårdcentralen Norrby"));
     const QVariant oesterby = IdOf(database, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
                                    QString::fromUtf8("Lægehuset Østerby"));
+    const QVariant riga = IdOf(database, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
+                               QString::fromUtf8("Rīgas ģimenes ārstu prakse"));
     const QVariant anna = IdOf(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"),
                                QStringLiteral("anna"));
     const QVariant mads = IdOf(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"),
@@ -297,7 +299,7 @@ void AddPlannerDemoData(Database& database)
     if (norrby.isNull() || anna.isNull())
         return;
     const QList<int> codes = AddCodes(database);
-    for (const QVariant& unit : {norrby, oesterby})
+    for (const QVariant& unit : {norrby, oesterby, riga})
         if (!unit.isNull())
             SqlQuery(database, QStringLiteral("INSERT INTO tm_planner_units (unit_id, sms_reminders) VALUES (:unit, TRUE)"))
                 .Bind(QStringLiteral("unit"), unit)
@@ -317,6 +319,8 @@ void AddPlannerDemoData(Database& database)
     AddWeekTemplate(database, norrby, QVariant(), room, monday, {{codes.at(3), 9 * 60, 30, 6}});
     if (!mads.isNull() && !oesterby.isNull())
         AddWeekTemplate(database, oesterby, mads, QVariant(), monday, {{codes.at(0), 8 * 60 + 30, 15, 12}});
+    if (!riga.isNull())
+        AddWeekTemplate(database, riga, anna, QVariant(), monday, {{codes.at(0), 9 * 60, 20, 6}});
 
     const QList<int> patients = FirstPatients(database, 4);
     for (const DemoAppointment& appointment : kWeek)

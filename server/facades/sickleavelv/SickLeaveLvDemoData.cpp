@@ -19,15 +19,18 @@ struct DemoPeriod {
 };
 
 const DemoPeriod kChain[] = {{20, 7, 2}, {13, 7, 2}, {6, 5, 1}};
+// A certificate of its own, still open ("Cannot decide").
+const DemoPeriod kOpen = {1, 5, 3};
 
 const auto kDemoUnit = QStringLiteral("Rīgas ģimenes ārstu prakse");
 const auto kDemoPatient = QStringLiteral("11089012757");
 
-QList<QVariant> OwnFields(const QDate& firstDay, const DemoPeriod& period, int sequence, const QVariant& origin)
+QList<QVariant> OwnFields(const QDate& firstDay, const DemoPeriod& period, int sequence, const QVariant& origin,
+                          bool extension)
 {
     const QDate start = Now().date().addDays(-period.startDaysAgo);
     return {QStringLiteral("A"),
-            sequence > 1,
+            extension,
             origin,
             sequence,
             start.year(),
@@ -63,16 +66,25 @@ void AddSickLeaveLvDemoData(Database& database)
         return;
     if (HasRows(database, table))
         return;
-    const QDate firstDay = Now().date().addDays(-kChain[0].startDaysAgo);
-    QVariant origin;
     int sequence = 0;
-    for (const DemoPeriod& period : kChain) {
+    // Adds the certificate of the period, continuing the one of origin when extension is set; its id.
+    const auto add = [&](const QDate& firstDay, const DemoPeriod& period, QVariant origin, bool extension) {
         const QDateTime written(Now().date().addDays(-period.startDaysAgo), QTime(9, 30));
         DataRowValues values = DemoFirstVersion(database, table, author, patient.toInt(), written);
+        const QVariant id = values[int(DataRowColumn::DataRowID)];
         if (origin.isNull())
-            origin = values[int(DataRowColumn::DataRowID)];
-        table.InsertVersion(database, WithOwnFields(values, OwnFields(firstDay, period, ++sequence, origin)));
+            origin = id;
+        table.InsertVersion(database, WithOwnFields(values, OwnFields(firstDay, period, ++sequence, origin, extension)));
+        return id;
+    };
+    const QDate chainStart = Now().date().addDays(-kChain[0].startDaysAgo);
+    QVariant origin;
+    for (const DemoPeriod& period : kChain) {
+        const QVariant id = add(chainStart, period, origin, !origin.isNull());
+        if (origin.isNull())
+            origin = id;
     }
+    add(Now().date().addDays(-kOpen.startDaysAgo), kOpen, QVariant(), false);
     SqlQuery(database, QStringLiteral("INSERT INTO sickleavelv_sequences (user_data_id, next_number) VALUES (:user, :next)"))
         .Bind(QStringLiteral("user"), author.userDataId)
         .Bind(QStringLiteral("next"), sequence + 1)

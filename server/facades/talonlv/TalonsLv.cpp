@@ -426,6 +426,7 @@ void RequireTalonPatient(Database& database, const QVariant& patientId)
 FacadeDataSet ReadPatientTalonInfo(CallContext& context, int patientId)
 {
     RequireTalonPatient(context.Db(), patientId);
+    RequireModuleAccess(context, {kTalonModuleID}, JournalAccess::Read);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT patient_id AS PatientID, atvk_code AS AtvkCode, payer_code AS PayerCode, "
                                   "insurer_code AS InsurerCode, district_code AS DistrictCode, patient_group AS "
@@ -442,6 +443,7 @@ void StorePatientTalonInfo(CallContext& context, const FacadeDataSet& info)
     const RowChange change(*info, rows.first());
     const QVariant patientId = change.Value(kPatientID);
     RequireTalonPatient(context.Db(), patientId);
+    RequireModuleAccess(context, {kTalonModuleID}, JournalAccess::Write);
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM talon_patient_info WHERE patient_id = :patient"))
         .Bind(QStringLiteral("patient"), patientId)
         .Exec();

@@ -39,4 +39,15 @@ inline QStringList ToolButtonNames(const QToolBar& toolBar)
     return names;
 }
 
+// The names of those the tool bar shows: it lays out by its entries, whatever the widgets' own
+// visibility says.
+inline QStringList ShownToolButtonNames(const QToolBar& toolBar)
+{
+    QStringList names;
+    for (QAction* entry : toolBar.actions())
+        if (QWidget* widget = toolBar.widgetForAction(entry); widget && entry->isVisible() && !widget->objectName().isEmpty())
+            names << widget->objectName();
+    return names;
+}
+
 } // namespace qor::test

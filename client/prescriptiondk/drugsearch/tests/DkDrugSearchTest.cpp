@@ -108,6 +108,9 @@ TEST_F(DkDrugSearchTest, NameSearchListsDrugsSortedAndFocusesTheFirst)
     EXPECT_EQ(Names(), QStringList({"Pamol", "Panodil"}));
     EXPECT_EQ(Names(nullptr, Frame::ColStrength), QStringList({"500 mg", "500 mg"}));
     EXPECT_EQ(Tree()->headerItem()->text(Frame::ColSubstance), "Manufacturer");
+    for (int column : {Frame::ColRecommended, Frame::ColInterchangeable})
+        EXPECT_EQ(Tree()->model()->headerData(column, Qt::Horizontal).toString(), QString())
+            << "the picture column " << column << " has no caption";
     EXPECT_EQ(frame.FocusedDrugID(), "2");
     EXPECT_TRUE(prescribe.isEnabled());
     EXPECT_TRUE(test::Control<QPushButton>(frame, "btnSameAtcDrug")->isEnabled());

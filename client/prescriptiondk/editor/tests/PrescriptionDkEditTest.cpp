@@ -19,6 +19,7 @@
 #include "frmATC.h"
 #include "frmNotatInfo.h"
 #include "ModalDialogs.h"
+#include "ModuleFrameTesting.h"
 #include "PrescriptionDkCommon.h"
 #include "PrescriptionDkSettings.h"
 #include "PrescriptionDkServerFixture.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -373,6 +375,20 @@ TEST_P(PrescriptionDkEditTest, TheHeaderStripShowsTheEditedRowOnly)
     const auto [head, drugs, packages] = FacadeProxy::Call(Anna(), dk::GetPrescriptionForm, form);
     head->First();
     EXPECT_EQ(head->FieldByName(kDataDate).AsDateTime().date(), changed);
+}
+
+TEST_P(PrescriptionDkEditTest, OnlyANewFormOffersSeekAndPrescribeOnItsToolBar)
+{
+    auto created = Open(TViewState::vsNew);
+    const int form = SaveForm({{QStringLiteral("Zinksalve"), 1}});
+    auto edited = Open(TViewState::vsEdit, form);
+    const QStringList shownNew = ShownToolButtonNames(*created->findChild<QToolBar*>());
+    const QStringList shownEdited = ShownToolButtonNames(*edited->findChild<QToolBar*>());
+    for (const QString name : {"btnSearch", "btnPrescribe", "btnFree"}) {
+        EXPECT_TRUE(shownNew.contains(name)) << name.toStdString();
+        EXPECT_FALSE(shownEdited.contains(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(shownEdited.contains(QStringLiteral("btnSave")));
 }
 
 TEST_P(PrescriptionDkEditTest, OpeningASentFormWarnsThatItWasSent)

@@ -97,6 +97,9 @@ TEST_P(PrescriptionDkOverViewTest, RowsGoUnderTheirKindAndStateAndTheFormsLoadOn
     EXPECT_TRUE(Text(Row(*overview, ended), Overview::colComment).endsWith(QStringLiteral("/ Bivirkning")));
     EXPECT_EQ(Text(Row(*overview, continuous), Overview::colConsumed),
               QLocale().toString(QDate(2026, 1, 20), QLocale::ShortFormat));
+    EXPECT_EQ(Text(Row(*overview, continuous), Overview::colFrom),
+              QLocale().toString(QDate(2026, 1, 10), QLocale::ShortFormat))
+        << "the start date reads as the other dates, without the time of day";
     EXPECT_EQ(Row(*overview, form), nullptr) << "forms load when their group opens";
 
     overview->OpenForms();

@@ -2,6 +2,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "MacroCommand.h"
+#include "ModuleFrameTesting.h"
 #include "ModuleParamCommand.h"
 #include "PreviewRecording.h"
 #include "PrescriptionDkFrames.h"
@@ -11,6 +12,7 @@
 #include "frmNotatInfo.h"
 
 #include <QLocale>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -132,6 +134,9 @@ TEST_P(PrescriptionDkViewTest, OnlyAViewStateOfViewLoadsAndEditReplacesTheView)
     auto view = Open(id);
     EXPECT_FALSE(view->NoteStrip().isHidden());
     EXPECT_EQ(view->Version(), 1);
+    const QStringList shown = ShownToolButtonNames(*view->findChild<QToolBar*>());
+    EXPECT_TRUE(shown.contains(QStringLiteral("btnEdit")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("btnPatInfo"))) << "Patient info... stays hidden";
     view->findChild<QToolButton*>(QStringLiteral("btnEdit"))->click();
     ASSERT_FALSE(m_client.executed.isEmpty());
     TZVMacroCommand command;

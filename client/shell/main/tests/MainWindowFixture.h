@@ -81,6 +81,29 @@ inline int LogInAs(TfrmLogin& dialog, const QString& userName)
     return dialog.result();
 }
 
+// Types into the login dialog as LogInAs does and chooses the unit of that name before OK.
+inline int LogInAt(TfrmLogin& dialog, const QString& userName, const QString& unit)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* user = Control<QLineEdit>(dialog, "edtUserName");
+    user->clear();
+    QTest::keyClicks(user, userName);
+    auto* password = Control<QLineEdit>(dialog, "edtPassword");
+    password->setFocus();
+    QTest::keyClicks(password, QString::fromLatin1(kPassword));
+    QTest::keyClick(password, Qt::Key_Tab);
+    auto* units = Control<QComboBox>(dialog, "cbUnit");
+    const int index = units->findText(unit);
+    if (index < 0) {
+        ADD_FAILURE() << userName.toStdString() << " has no unit " << unit.toStdString();
+        return QDialog::Rejected;
+    }
+    units->setCurrentIndex(index);
+    QTest::mouseClick(Control<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+    return dialog.result();
+}
+
 inline int Cancel(TfrmLogin& dialog)
 {
     QTest::mouseClick(Control<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);

@@ -90,11 +90,16 @@ TEST_P(SickLeaveLvDemoOverViewTest, TheDemoChainIsListedWithItsNumbersAndClosedB
         const TZVTreeListRow* row = frame.TreeList().GetRow(index);
         lines << CellText(row, Col::colRecno) + " " + CellText(row, Col::colCount) + " " + CellText(row, Col::colWorkstatus);
     }
-    ASSERT_EQ(lines, (QStringList{"3 5 Go to work", "2 7 Disability continues", "1 7 Disability continues"}));
-    const QString origin = CellText(frame.TreeList().GetRow(2), Col::colDataRowID);
-    for (int index = 0; index < 3; ++index)
+    ASSERT_EQ(lines, (QStringList{"4 5 Cannot decide", "3 5 Go to work", "2 7 Disability continues",
+                                  "1 7 Disability continues"}));
+    const QString origin = CellText(frame.TreeList().GetRow(3), Col::colDataRowID);
+    for (int index = 1; index < 4; ++index)
         EXPECT_EQ(CellText(frame.TreeList().GetRow(index), Col::colOriginDataRowID), origin) << "one chain";
-    EXPECT_EQ(frame.TreeList().GetRow(0)->GetCell(Col::colExtension)->GetImageIndex(), 48);
+    EXPECT_EQ(CellText(frame.TreeList().GetRow(0), Col::colOriginDataRowID),
+              CellText(frame.TreeList().GetRow(0), Col::colDataRowID))
+        << "the open certificate starts a chain of its own";
+    EXPECT_EQ(frame.TreeList().GetRow(1)->GetCell(Col::colExtension)->GetImageIndex(), 48);
+    frame.TreeList().SetSelectedIndex(1);
     EXPECT_FALSE(frame.CanExtendSelected()) << "the chain is full and closed";
 }
 

@@ -3,7 +3,6 @@
 #include "AdminTermFacadeOperations.h"
 #include "CasebookPartySession.h"
 #include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
 #include "ManualClock.h"
 #include "ScriptedDialogs.h"
 #include "TalonCodes.h"
@@ -18,7 +17,6 @@ namespace qor::test {
 // Anna in Märta's "Primary care" casebook at Norrby with the talon module on the party.
 class TalonCasebookTest : public TalonLvWorld {
 protected:
-    QList<Migration> Migrations() const override { return TalonLvWorld::Migrations() + FrameSetMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         TalonLvWorld::RegisterFacades(dispatcher);

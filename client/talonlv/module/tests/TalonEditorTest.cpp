@@ -184,6 +184,35 @@ TEST_P(TalonEditorTest, AStoredTalonShowsItsSeriesNumberAndVersionAndItsSaveAnno
     EXPECT_TRUE(fresh->VersionInfo().isHidden());
 }
 
+TEST_P(TalonEditorTest, TheCheckBoxColumnsOfTheDiagnosesOpenNoTextEditorThatWouldMarkTheTalonChanged)
+{
+    const QString talonId = AddMartaTalon(QDate(2026, 3, 1));
+    TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(
+        *m_module, m_owner, TModuleCommand::mcEdit, TViewState::vsEdit, -1,
+        {{QStringLiteral("TALONGUID"), talonId}, {QStringLiteral("ContactType"), QStringLiteral("0")},
+         {QStringLiteral("Emergency"), QStringLiteral("0")}});
+    ASSERT_NE(editor, nullptr);
+    editor->InitializeFrame();
+    m_owner.show();
+    QTreeWidget& list = editor->Diagnoses();
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    // What the list's current-cell trigger does when it gets the focus, and what leaving it does.
+    const auto openAndLeave = [&list](int column) {
+        const QModelIndex cell = list.model()->index(0, column);
+        list.edit(cell);
+        QWidget* cellEditor = list.indexWidget(cell);
+        if (cellEditor)
+            emit list.itemDelegateForIndex(cell)->commitData(cellEditor);
+        return cellEditor != nullptr;
+    };
+    EXPECT_FALSE(openAndLeave(0)) << "Main";
+    EXPECT_FALSE(openAndLeave(1)) << "Complication";
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(list.topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_TRUE(openAndLeave(2)) << "the code is typed";
+    EXPECT_FALSE(editor->IsModified()) << "the code left as it was";
+}
+
 TEST_P(TalonEditorTest, OnlyTheInsurerPayerEnablesTheInsurerChoice)
 {
     TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qor {
 namespace {
 
@@ -71,6 +73,21 @@ TEST(PlannerDemoDataTest, TheDemoUserMeetsAPlannerWithAWeekOfAppointmentsAndFree
     }
     EXPECT_GT(ready, passed) << "some entries to call, fewer of them overdue";
     EXPECT_GT(passed, 0);
+
+    // At her Latvian unit Anna has a planner of her own with free slots.
+    const QList<LoginUnit> annasUnits =
+        FacadeProxy::Call({server, {}}, SessionFacade::GetLoginUnits, "anna", "demo-pw");
+    const auto latvian = std::find_if(annasUnits.begin(), annasUnits.end(), [](const LoginUnit& unit) {
+        return unit.Name == QString::fromUtf8("Rīgas ģimenes ārstu prakse");
+    });
+    ASSERT_NE(latvian, annasUnits.end());
+    const LoginResult atRiga = FacadeProxy::Call({server, {}}, SessionFacade::Login, "anna", "demo-pw", "QorClient",
+                                                 ServerVersion().section('.', 0, 1), latvian->UnitID);
+    const FacadeSession annaAtRiga{server, atRiga.Ticket, atRiga.UnitID};
+    EXPECT_GT(FacadeProxy::Call(annaAtRiga, TmClientFacade::GetEmptySlots, atRiga.UnitID, 0, atRiga.UserID,
+                                monday.startOfDay(), monday.addDays(4).startOfDay())
+                  ->RecordCount(),
+              0);
     SetEmbeddedEndpointFactory(nullptr);
 }
 

@@ -61,13 +61,19 @@ protected:
     int m_patient = 0;
 };
 
-TEST_P(SickLeaveLvDemoDataTest, AnnaFindsOneChainOfThreeAndHerSequenceGoesOn)
+TEST_P(SickLeaveLvDemoDataTest, AnnaFindsAClosedChainOfThreeAnOpenCertificateAndHerSequenceGoesOn)
 {
     FacadeDataSet rows = FacadeProxy::Call(m_session, GetPatientSickLeaves, m_patient, m_primary);
-    ASSERT_EQ(rows->RecordCount(), 3) << "a second run adds nothing";
+    ASSERT_EQ(rows->RecordCount(), 4) << "a second run adds nothing";
     rows->First();
     const int origin = rows->FieldByName(kOriginDataRowID).AsInteger();
     EXPECT_EQ(rows->FieldByName(QStringLiteral("DataRowID")).AsInteger(), origin);
+    rows->Last();
+    const int open = rows->FieldByName(QStringLiteral("DataRowID")).AsInteger();
+    EXPECT_EQ(rows->FieldByName(kOriginDataRowID).AsInteger(), open) << "a chain of its own";
+    EXPECT_EQ(rows->FieldByName(kWorkStatus).AsInteger(), 3) << "open";
+    EXPECT_FALSE(rows->FieldByName(kExtension).AsBoolean());
+    EXPECT_EQ(rows->FieldByName(kSequence).AsInteger(), 4);
 
     FacadeDataSet chain = FacadeProxy::Call(m_session, GetSickLeaveChain, m_patient, m_primary, origin);
     EXPECT_EQ(test::ColumnTexts(*chain, kSequence), (QStringList{"1", "2", "3"}));
@@ -92,7 +98,7 @@ TEST_P(SickLeaveLvDemoDataTest, AnnaFindsOneChainOfThreeAndHerSequenceGoesOn)
     row->FieldByName(kFormType).SetAsString(QStringLiteral("B"));
     row->Post();
     const int saved = FacadeProxy::Call(m_session, SaveSickLeave, *row, 0);
-    EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(m_session, GetSickLeave, saved), kSequence), QStringList{"4"});
+    EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(m_session, GetSickLeave, saved), kSequence), QStringList{"5"});
 }
 
 TEST_P(SickLeaveLvDemoDataTest, TheLatvianCasebookOffersTheModuleOnce)

@@ -1,5 +1,4 @@
 #include "DataSetField.h"
-#include "FrameSetSchema.h"
 #include "DiagnoseServer.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
@@ -336,6 +335,29 @@ TEST_P(TalonLvFacadeTest, APatientsTalonAttributesAreOneRowThatASaveReplaces)
               kTalonPatientNotFoundCode);
 }
 
+TEST_P(TalonLvFacadeTest, OnlyAUnitWhoseCasebookOffersTalonsReadsOrStoresTalonAttributes)
+{
+    SaveMartaInfo(QStringLiteral("0"), QString(), QStringLiteral("12"), QStringLiteral("11, "));
+    FacadeDataSet read = FacadeProxy::Call(Bo(), GetPatientTalonInfo, m_marta);
+    ASSERT_EQ(read->RecordCount(), 1) << "Söderby reads Primary care";
+    read->First();
+    read->Edit();
+    read->FieldByName(kPayerCode).SetAsString(QStringLiteral("3"));
+    read->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), SavePatientTalonInfo, *read); }), kWriteDenied);
+    FacadeDataSet kept = FacadeProxy::Call(Anna(), GetPatientTalonInfo, m_marta);
+    kept->First();
+    EXPECT_EQ(kept->FieldByName(kPayerCode).AsString(), QStringLiteral("0"));
+
+    SqlQuery(Db(), QStringLiteral("DELETE FROM journal_type_modules")).Exec();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPatientTalonInfo, m_marta); }), kReadDenied)
+        << "no casebook of Norrby offers talons";
+    kept->Edit();
+    kept->FieldByName(kPayerCode).SetAsString(QStringLiteral("3"));
+    kept->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientTalonInfo, *kept); }), kWriteDenied);
+}
+
 TEST_P(TalonLvFacadeTest, OnlyASystemAdministratorStoresTheReportCodeSystems)
 {
     const FacadeSession eva{kEmbeddedServerName,
@@ -484,7 +506,6 @@ INSTANTIATE_TEST_SUITE_P(Backends, TalonLvFacadeTest, ::testing::ValuesIn(test::
 // The health agency in the address register, taking talon reports, and Norrby with its EID.
 class TalonReportSendingTest : public test::TalonLvWorld {
 protected:
-    QList<Migration> Migrations() const override { return TalonLvWorld::Migrations() + FrameSetMigrations(); }
     void SetUp() override
     {
         TalonLvWorld::SetUp();

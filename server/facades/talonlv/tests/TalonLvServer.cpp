@@ -8,6 +8,7 @@
 #include "DiagnoseServer.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "FrameSetSchema.h"
 #include "PatientSchema.h"
 #include "TalonsLv.h"
 #include "TermSchema.h"
@@ -21,7 +22,7 @@ using namespace TalonLvFacade::Fields;
 QList<Migration> TalonLvServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + DiagnoseTables() +
-           TalonLvMigrations() + OutboxMigrations() + AddressMigrations();
+           TalonLvMigrations() + OutboxMigrations() + AddressMigrations() + FrameSetMigrations();
 }
 
 void TalonLvServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -36,6 +37,7 @@ void TalonLvWorld::SetUp()
     if (IsSkipped())
         return;
     m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
+    OfferModule(Db(), m_primary, kTalonModuleID);
 }
 
 Talon TalonLvWorld::NewMartaTalon(const QDate& start)

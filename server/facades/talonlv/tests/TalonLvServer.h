@@ -16,7 +16,8 @@ protected:
     void RegisterFacades(Dispatcher& dispatcher) const override;
 };
 
-// Anna writes in "Primary care" at Norrby; Bo at Söderby only reads it. Märta is a patient.
+// Anna writes in "Primary care" at Norrby; Bo at Söderby only reads it. "Primary care" offers the
+// talon module. Märta is a patient.
 class TalonLvWorld : public CasebookWorld<TalonLvServer> {
 protected:
     TalonLvWorld() : CasebookWorld({.norrby = {.primary = 3}, .soderby = {.primary = 1}}) {}

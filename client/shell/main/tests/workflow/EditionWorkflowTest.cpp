@@ -536,8 +536,8 @@ TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumbe
     EXPECT_TRUE(reminded);
 
     EXPECT_EQ(Scalar(rows, liga).toInt(), before + 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(m_sequence) FROM sickleavelv_rows WHERE patient_id = :value"), liga).toInt(), 4)
-        << "the demo chain took 1 to 3";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(m_sequence) FROM sickleavelv_rows WHERE patient_id = :value"), liga).toInt(), 5)
+        << "the demo took 1 to 4";
     EXPECT_EQ(printouts.size(), 1) << printouts.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(m_printDialog.shown, 0) << "a direct print";
     ASSERT_EQ(PrintedPages(), 1);

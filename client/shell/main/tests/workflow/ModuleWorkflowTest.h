@@ -22,29 +22,6 @@
 
 namespace qor::test {
 
-// Types into the login dialog as LogInAs does and chooses the unit of that name before OK.
-inline int LogInAt(TfrmLogin& dialog, const QString& userName, const QString& unit)
-{
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    auto* user = Control<QLineEdit>(dialog, "edtUserName");
-    user->clear();
-    QTest::keyClicks(user, userName);
-    auto* password = Control<QLineEdit>(dialog, "edtPassword");
-    password->setFocus();
-    QTest::keyClicks(password, QString::fromLatin1(kPassword));
-    QTest::keyClick(password, Qt::Key_Tab);
-    auto* units = Control<QComboBox>(dialog, "cbUnit");
-    const int index = units->findText(unit);
-    if (index < 0) {
-        ADD_FAILURE() << userName.toStdString() << " has no unit " << unit.toStdString();
-        return QDialog::Rejected;
-    }
-    units->setCurrentIndex(index);
-    QTest::mouseClick(Control<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
-    return dialog.result();
-}
-
 // The entry of the menu, or of one of its sub-menus, that runs the action of that name (the
 // navigator's entries are named after their actions).
 inline QAction* FindEntry(const QMenu& menu, const QString& actionName)

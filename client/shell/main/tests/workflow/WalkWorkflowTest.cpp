@@ -176,10 +176,24 @@ private:
     QStringList m_recorded;
 };
 
-bool IsExpectedError(const QString& text)
+// Errors one entry shows on purpose outside the units whose casebooks offer its module.
+struct ExpectedEntryError {
+    QString entry;
+    QString message;
+};
+const ExpectedEntryError kExpectedEntryErrors[] = {
+    // A new talon reads the patient's talon attributes, which only units offering talons may read.
+    {QStringLiteral("mnuNew: muNewTalon"), QStringLiteral("You dont have read access")},
+};
+
+bool IsExpectedError(const QString& step, const QString& text)
 {
     return std::any_of(kExpectedErrors.begin(), kExpectedErrors.end(),
-                       [&](const QString& expected) { return text.startsWith(expected); });
+                       [&](const QString& expected) { return text.startsWith(expected); }) ||
+           std::any_of(std::begin(kExpectedEntryErrors), std::end(kExpectedEntryErrors),
+                       [&](const ExpectedEntryError& expected) {
+                           return step.endsWith(expected.entry) && text == expected.message;
+                       });
 }
 
 bool TellsOfAnException(const QString& text)
@@ -237,13 +251,16 @@ const SavedEditor* SavedEditorOf(const QString& entry)
     return nullptr;
 }
 
-// A demo user and the demo patient whose casebooks the walk opens.
+// A demo user, the demo patient whose casebooks the walk opens, and the unit the user chooses
+// at login (none: the unit the login dialog offers first).
 struct DemoWalker {
     const char* user;
     const char* patientCode;
+    const char* unit = nullptr;
+    const char* name = user;
 };
 
-void PrintTo(const DemoWalker& walker, std::ostream* out) { *out << walker.user; }
+void PrintTo(const DemoWalker& walker, std::ostream* out) { *out << walker.name; }
 
 // The leaf entries of the menu and its submenus, filled as for showing.
 void CollectEntries(QMenu& menu, QList<QAction*>& entries)
@@ -330,10 +347,13 @@ protected:
         DemoWorkflowTest::TearDown();
     }
 
-    bool LogIn(const char* user)
+    bool LogIn(const DemoWalker& walker)
     {
-        m_window = std::make_unique<TfrmMain>(
-            [user](TfrmLogin& dialog) { return LogInAs(dialog, QString::fromLatin1(user)); });
+        const char* user = walker.user;
+        m_window = std::make_unique<TfrmMain>([walker](TfrmLogin& dialog) {
+            return walker.unit ? LogInAt(dialog, QString::fromLatin1(walker.user), QString::fromUtf8(walker.unit))
+                               : LogInAs(dialog, QString::fromLatin1(walker.user));
+        });
         m_alive = m_window.get();
         m_window->resize(1200, 850);
         m_window->show();
@@ -448,7 +468,7 @@ protected:
             const MessageRequest& message = m_dialogs.Asked().at(index).request;
             EXPECT_FALSE(TellsOfAnException(message.text)) << step << ": " << message.text.toStdString();
             if (message.type == MsgDlgType::mtError) {
-                EXPECT_TRUE(IsExpectedError(message.text)) << step << ": " << message.text.toStdString();
+                EXPECT_TRUE(IsExpectedError(m_step, message.text)) << step << ": " << message.text.toStdString();
             }
         }
         const QList<ErrorLogEntry> logged = ErrorLogFile::ForCurrentUser().Entries();
@@ -463,7 +483,7 @@ protected:
 
     QString StepName(const QString& container, const QString& entry) const
     {
-        return QStringLiteral("%1 / %2 / %3").arg(QString::fromLatin1(Walker().user), container, entry);
+        return QStringLiteral("%1 / %2 / %3").arg(QString::fromLatin1(Walker().name), container, entry);
     }
 
     // A step of the walk through the shown container: an entry that shows another container is
@@ -625,7 +645,7 @@ protected:
     {
         QString fileName = QStringLiteral("walk-%1-%2-%3.png")
                                .arg(QString::fromStdString(BackendName(std::get<TestBackend>(GetParam()))),
-                                    QString::fromLatin1(Walker().user), container);
+                                    QString::fromLatin1(Walker().name), container);
         fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("_"));
         EXPECT_TRUE(Window().grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(fileName), "PNG"));
     }
@@ -646,7 +666,7 @@ protected:
 
 TEST_P(WalkWorkflowTest, EveryEntryOfEveryContainerOpensAndCancels)
 {
-    ASSERT_TRUE(LogIn(Walker().user)) << Walker().user << " is not logged in";
+    ASSERT_TRUE(LogIn(Walker())) << Walker().name << " is not logged in";
     const int patient = PatientByCode(Walker().patientCode);
     ASSERT_NE(patient, 0);
     m_patient = patient;
@@ -677,10 +697,12 @@ INSTANTIATE_TEST_SUITE_P(DemoUsers, WalkWorkflowTest,
                          ::testing::Combine(::testing::ValuesIn(AllBackends()),
                                             ::testing::Values(DemoWalker{"anna", "194803122383"},
                                                               DemoWalker{"mads", "0503721961"},
-                                                              DemoWalker{"admin", "194803122383"})),
+                                                              DemoWalker{"admin", "194803122383"},
+                                                              DemoWalker{"anna", "11089012757",
+                                                                         "Rīgas ģimenes ārstu prakse", "anna_riga"})),
                          [](const ::testing::TestParamInfo<WalkParam>& info) {
                              return BackendName(std::get<TestBackend>(info.param)) + "_" +
-                                    std::get<DemoWalker>(info.param).user;
+                                    std::get<DemoWalker>(info.param).name;
                          });
 
 } // namespace
