@@ -76,6 +76,8 @@ TfrmAttestationMini::TfrmAttestationMini(QWidget* owner, TZVBusDispatcher& bus) 
         grid->setObjectName(QString::fromLatin1(section.grid));
         grid->SetDefaultRowHeight(kRowHeight);
         grid->SetMoreText(QStringLiteral("more..."));
+        // The layout gives an ignored height none at all, below the fixed height of its rows.
+        grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         layout->addWidget(header);
         layout->addWidget(grid);
         m_headers << header;

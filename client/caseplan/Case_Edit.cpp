@@ -65,7 +65,6 @@ constexpr int kDataRowRole = Qt::UserRole + 1;
 constexpr int kSortOrderRole = Qt::UserRole;
 constexpr int kMaxDiagnoses = 100;
 constexpr int kMaxDropDownRows = 16;
-const char* const kCardLines[] = {"Codenumber", "Name", "Address1", "ZipCity", "Phone", "Mobile"};
 
 int IntOf(const DataSet& rows, const QString& field)
 {
@@ -684,8 +683,6 @@ void TfrmCaseEdit::SetPatient(int patientId)
 void TfrmCaseEdit::ClearPatientCard()
 {
     m_patientCard->ClearLines();
-    for (const char* line : kCardLines)
-        m_patientCard->AddLine(QString::fromLatin1(line), TZVCustomAddressCard::kBlank, -1);
 }
 
 void TfrmCaseEdit::btnAddPatientClick()

@@ -44,7 +44,6 @@ constexpr int kLinkClipboard = 1;
 const QSize kPaperSize(560, 520);
 // What the paper leaves free below itself.
 constexpr int kPaperBottomGap = 40;
-const char* const kCardLines[] = {"Codenumber", "Name", "Address1", "ZipCity", "Phone", "Mobile"};
 
 QDateEdit* DateBox(QWidget* owner, const QString& name)
 {
@@ -97,8 +96,6 @@ void TfrmToDoEdit::BuildControls()
     m_edtDoneDate->setEnabled(false);
     m_patientCard = Named(new TZVPatientAddressCard(paper), QStringLiteral("ZVPatientAddressCard1"));
     InitPatientAddressCard(*m_patientCard);
-    for (const char* line : kCardLines)
-        m_patientCard->AddLine(QString::fromLatin1(line), TZVCustomAddressCard::kBlank, -1);
     m_btnAddPatient = Named(new QPushButton(tr("Add..."), paper), QStringLiteral("btnAddPatient"));
     m_btnAddPatient->setEnabled(false);
     m_btnRemove = Named(new QPushButton(tr("Remove"), paper), QStringLiteral("btnRemove"));
@@ -341,8 +338,6 @@ void TfrmToDoEdit::RemovePatient()
     m_patientId = -1;
     m_links->Clear();
     m_patientCard->ClearLines();
-    for (const char* line : kCardLines)
-        m_patientCard->AddLine(QString::fromLatin1(line), TZVCustomAddressCard::kBlank, -1);
     MarkModified();
     UpdateButtons();
 }

@@ -3,6 +3,9 @@
 #include "WorklistFixture.h"
 #include "ZVMiniStringGrid.h"
 
+#include <QCoreApplication>
+#include <QLayout>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -49,6 +52,28 @@ TEST_F(AttestationMiniTest, TheCountsOfAnnasDemoEntriesFillTheSections)
         EXPECT_TRUE(users.Cells(0, 0).startsWith(QStringLiteral("Mads"))) << section;
         EXPECT_EQ(users.Cells(3, 0), QStringLiteral("-"));
     }
+}
+
+TEST_F(AttestationMiniTest, EachSectionLiesBelowTheGridBeforeIt)
+{
+    StartAs(QStringLiteral("anna"));
+    TfrmAttestationMini mini;
+    mini.SetParty(&m_party);
+    mini.resize(380, 265);
+    mini.show();
+    mini.LoadData();
+    QCoreApplication::sendPostedEvents();
+    mini.layout()->activate();
+    int bottom = 0;
+    for (int section = 0; section < 3; ++section) {
+        const TZVMiniStringGrid& grid = *mini.Grid(section);
+        ASSERT_FALSE(grid.isHidden()) << section;
+        const int rows = section == 0 ? grid.RowCount() : 1;
+        EXPECT_GE(grid.y(), bottom) << section;
+        EXPECT_EQ(grid.height(), rows * TfrmAttestationMini::kRowHeight) << section;
+        bottom = grid.geometry().bottom() + 1;
+    }
+    EXPECT_LE(bottom, mini.height());
 }
 
 TEST_F(AttestationMiniTest, ASectionWithoutRowsIsHidden)

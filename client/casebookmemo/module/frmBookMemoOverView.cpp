@@ -116,7 +116,7 @@ void TfrmBookMemoOverView::SetUpColumns()
     m_treeList->SetColumns({{tr("Date"), 110}, {tr("Headline"), 200}, {tr("Init"), 30}, {tr("Sign"), 50},
                             {QString(), 50, false}, {QString(), 50, false}, {QString(), 50, false},
                             {QString(), 50, false}});
-    m_treeList->GetColumn(colHeadline)->SetTag(1);
+    m_treeList->GetColumn(colHeadline)->SetAutoWidth(true);
     m_treeList->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_treeList->SetOptions(tgoChecked);
 }

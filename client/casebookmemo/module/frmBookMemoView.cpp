@@ -69,6 +69,7 @@ TfrmBookMemoView::TfrmBookMemoView(QWidget* owner, TZVBusDispatcher& bus)
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
     back->addWidget(m_preview);
+    back->addStretch();
     connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, &TfrmBookMemoView::Sign);
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmBookMemoView::Edit);

@@ -6,6 +6,7 @@
 #include "OptionalDateEdit.h"
 #include "ServerTestData.h"
 #include "USelectUsers.h"
+#include "UZVAddressCard.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -226,6 +227,9 @@ TEST_P(CaseEditTest, ATemplateReplacesThePlanAndAnotherCasebookInMyWorkEmptiesIt
     m_container.kind = ContainerType::ctUser;
     auto myWork = OpenNew();
     EXPECT_TRUE(myWork->Button(QStringLiteral("btnAddPatient")).isVisibleTo(myWork.get()));
+    const auto* card = myWork->findChild<TZVPatientAddressCard*>(QStringLiteral("PatientCard1"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->LineCount(), 6) << "the card's own lines, not doubled";
     const int primary = myWork->CaseBooks().findData(m_primary);
     myWork->CaseBooks().setCurrentIndex(primary);
     emit myWork->CaseBooks().activated(primary);

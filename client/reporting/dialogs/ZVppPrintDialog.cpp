@@ -443,12 +443,13 @@ void TZVppPrintDialog::ShowPreview()
     const QList<QPushButton*> buttons{m_ok, m_preview, m_design, m_help, m_cancel, m_properties};
     for (QPushButton* button : buttons)
         button->setEnabled(false);
-    {
+    const bool generated = ReportingFailures([&] {
         WaitCursor wait;
         wait.Begin();
         container.Preview()->SetPages(m_job.preview());
-    }
-    container.exec();
+    });
+    if (generated)
+        container.exec();
     for (QPushButton* button : buttons)
         button->setEnabled(true);
 }

@@ -5,6 +5,7 @@
 #include "ToDoCasebookTest.h"
 #include "ToDo_Edit.h"
 #include "ZVAttatchmentTree.h"
+#include "UZVAddressCard.h"
 #include "ZVShadowPanel.h"
 #include "uframeAttatchment.h"
 
@@ -100,13 +101,22 @@ TEST_P(ToDoEditTest, InMyWorkAPatientIsAddedAndRemoved)
     ASSERT_TRUE(frame->AddPatientButton().isVisibleTo(frame.get()));
     EXPECT_TRUE(frame->AddPatientButton().isEnabled());
 
+    // The card keeps its six lines, filled with the patient and emptied again.
+    const auto* card = frame->findChild<TZVPatientAddressCard*>(QStringLiteral("ZVPatientAddressCard1"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->LineCount(), 6);
+
     ChoosingPatientFinder finder({m_karl, m_marta});
     frame->AddPatient();
     EXPECT_EQ(frame->PatientID(), m_karl) << "the first chosen patient";
+    EXPECT_EQ(card->LineCount(), 6);
+    EXPECT_FALSE(card->GetPatientName().trimmed().isEmpty());
     EXPECT_FALSE(frame->AddPatientButton().isEnabled());
     EXPECT_TRUE(frame->RemovePatientButton().isEnabled());
     frame->RemovePatient();
     EXPECT_EQ(frame->PatientID(), -1);
+    EXPECT_EQ(card->LineCount(), 6);
+    EXPECT_TRUE(card->GetPatientName().trimmed().isEmpty());
     EXPECT_TRUE(frame->IsModified());
 }
 

@@ -7,7 +7,9 @@
 #include "ScriptedDialogs.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVReportManager.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 #include "frmBookMemoMini.h"
@@ -15,6 +17,7 @@
 #include "frmBookMemoView.h"
 #include "frmNotatInfo.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -73,6 +76,24 @@ TEST_P(BookMemoFramesTest, TheOverviewGroupsDraftsBeforeCompletedNotesNewestFirs
     EXPECT_EQ(Lines(*frame), (QStringList{"[Draft]", "Newer draft", "Older draft", "[Completed]", "Signed visit"}));
     frame->findChild<QRadioButton*>("rdTimeInc")->setChecked(true);
     EXPECT_EQ(Lines(*frame), (QStringList{"[Draft]", "Older draft", "Newer draft", "[Completed]", "Signed visit"}));
+}
+
+TEST_P(BookMemoFramesTest, TheHeadlineTakesTheWidthTheOtherColumnsLeave)
+{
+    AddNote("Visit", "Well.", false);
+    const std::unique_ptr<TfrmBookMemoOverView> frame = OpenOverview();
+    m_owner.show();
+    frame->resize(900, 400);
+    frame->show();
+    TZVTreeList& list = frame->TreeList();
+    list.FitColumns();
+    int others = 0;
+    for (int column = 0; column < list.GetColCount(); ++column) {
+        if (column != TfrmBookMemoOverView::colHeadline && list.GetColumn(column)->GetVisible())
+            others += list.GetColumn(column)->GetWidth();
+    }
+    EXPECT_GT(list.GetColumn(TfrmBookMemoOverView::colHeadline)->GetWidth(), 200);
+    EXPECT_EQ(others + list.GetColumn(TfrmBookMemoOverView::colHeadline)->GetWidth(), list.GetGrid().viewport()->width());
 }
 
 TEST_P(BookMemoFramesTest, DeletingCheckedNotesAsksOnceWithTheirNumberAndCancelKeepsThem)
@@ -149,6 +170,20 @@ TEST_P(BookMemoFramesTest, TheViewShowsTheNewestVersionSignsItAndOpensTheEditorI
     TCaseBookNote note;
     note.Load(m_session, row);
     EXPECT_EQ(note.Rows().FieldByName("SignedBy").AsInteger(), m_annaDataId);
+}
+
+TEST_P(BookMemoFramesTest, TheViewShowsTheNoteAtTheTopOfItsPanel)
+{
+    const int row = AddNote("Visit", "Well.", true);
+    std::unique_ptr<TfrmBookMemoView> view(OpenFrame<TfrmBookMemoView>(TModuleCommand::mcView, TViewState::vsView, row));
+    view->InitializeFrame();
+    m_owner.show();
+    view->resize(900, 700);
+    view->show();
+    QCoreApplication::sendPostedEvents();
+    const QWidget& preview = view->Preview();
+    ASSERT_LT(preview.height(), preview.parentWidget()->height() / 2) << "a short note";
+    EXPECT_EQ(preview.y(), 0);
 }
 
 TEST_P(BookMemoFramesTest, PrintingTheViewSendsTheVersionShownToTheNoteCardAsRtf)

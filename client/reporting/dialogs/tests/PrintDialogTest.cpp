@@ -427,6 +427,18 @@ TEST_F(PrintDialogTest, PreviewShowsTheReportWhileTheButtonsRest)
     EXPECT_TRUE(Child<QPushButton>("btnOK")->isEnabled());
 }
 
+TEST_F(PrintDialogTest, APreviewThatFailsIsReportedAndTheButtonsComeBack)
+{
+    job.preview = []() -> PageList { throw Exception(QStringLiteral("Unknown pipeline \"Rows\".")); };
+    Open();
+    dialogs.AnswerMessage(mrOk);
+    Child<QPushButton>("btnPrev")->click();
+    EXPECT_EQ(Messages(), QStringList{"Unknown pipeline \"Rows\"."});
+    for (const char* name : {"btnOK", "btnPrev", "btnCancel", "btnHelp"})
+        EXPECT_TRUE(Child<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_FALSE(Closed());
+}
+
 class CountingFactory final : public PrintDialogFactory {
 public:
     bool Execute(PrintJob&, QWidget*) override { return false; }
