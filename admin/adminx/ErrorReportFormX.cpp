@@ -5,7 +5,7 @@
 #include "DataSet.h"
 #include "DialogService.h"
 #include "Error.h"
-#include "ErrorLogFile.h"
+#include "ErrorLogFileEntry.h"
 #include "ErrorViewForm.h"
 #include "LogFilters.h"
 #include "LogPageModel.h"

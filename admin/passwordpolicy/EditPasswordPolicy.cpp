@@ -1,7 +1,7 @@
 #include "EditPasswordPolicy.h"
 
 #include "DialogButtons.h"
-#include "PasswordPolicy.h"
+#include "PasswordPolicyDocument.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

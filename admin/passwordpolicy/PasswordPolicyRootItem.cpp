@@ -4,7 +4,7 @@
 #include "AdminUserClasses.h"
 #include "DataSetField.h"
 #include "EditPasswordPolicy.h"
-#include "PasswordPolicy.h"
+#include "PasswordPolicyDocument.h"
 #include "TZVADOBlobCompressionStream.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "MessageDialogs.h"
-#include "PasswordPolicy.h"
+#include "PasswordPolicyDocument.h"
 #include "QorAdminUtils.h"
 
 #include <QCheckBox>

@@ -62,7 +62,7 @@ void FillPrintRows(DataSet& print, DataSet& rows)
 } // namespace
 
 TZVAttentionData::TZVAttentionData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
+    : TZVIndicatedModuleOf(owner, bus),
       m_newAttention(AddModuleAction(QStringLiteral("act07Newattention"), tr("Attention"), kImageIndex,
                                      TActionCategory::New,
                                      [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
@@ -221,7 +221,7 @@ void TZVAttentionData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModule::AttachModuleList(list);
     if (list && Party() && Party()->GetContainerType() == ContainerType::ctCasebook)
-        m_moduleButton.Attach(*list, *m_overview);
+        ModuleButton().Attach(*list, *m_overview);
 }
 
 void TZVAttentionData::RenderDataRowPreview(IDataRow& target)
@@ -244,26 +244,6 @@ void TZVAttentionData::RenderDataRowPreview(IDataRow& target)
         target.AddTextItem(QString(), kDataRowSubKeywordLevel, Text(*row, kComment));
     if (!AttentionRows::IsCurrent(*row))
         target.AddTextItem(tr("Discontinued"), kDataRowSubKeywordLevel, AttentionRows::DiscontinuedText(*row));
-}
-
-void TZVAttentionData::DoDataRowChanged(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVAttentionData::DoDataRowAdded(TModuleID, int)
-{
-    m_moduleButton.Show();
-}
-
-void TZVAttentionData::DoDataRowDeleted(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVAttentionData::DoPartyFilterChanged()
-{
-    m_moduleButton.Update();
 }
 
 TZVAttentionData& AttentionModuleOf(const TZVModuleFrame& frame)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "FacadeSession.h"
-#include "ModuleIndicator.h"
+#include "IndicatedModule.h"
 #include "ReportRunner.h"
 #include "ZVDRFacade.h"
-#include "ZVdaModule.h"
 
 #include <QSize>
 
@@ -25,7 +24,7 @@ inline const QString kAttentionListReport = QStringLiteral("Attention_List1");
 // The attention module: the casebook's attention signals (the Attention facade: data rows and its
 // own operations), their frames by command, the preview and print of signals, the kinds offered
 // for the patient's sex, and the indicator button shown while the patient has current signals.
-class TZVAttentionData : public TZVdaModuleOf<TZVAttentionData> {
+class TZVAttentionData : public TZVIndicatedModuleOf<TZVAttentionData> {
     Q_OBJECT
 
 public:
@@ -70,10 +69,9 @@ public:
     QMenu* GetMainMenu() override { return &MainMenu(); }
     void AttachModuleList(TZVImageViewList* list) override;
     void RenderDataRowPreview(IDataRow& target) override;
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
-    void DoPartyFilterChanged() override;
+
+protected:
+    bool HasIndicatedRows() const override { return HasAttentions(); }
 
 private:
     void AddFrames();
@@ -82,7 +80,6 @@ private:
 
     QAction* m_newAttention;
     QAction* m_overview;
-    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasAttentions(); }};
     TZVDRFacade m_facade;
     TReportRunner m_reportRunner;
 };

@@ -48,7 +48,7 @@ QString Text(const DataSet& row, const QString& field)
 } // namespace
 
 TZVWarningData::TZVWarningData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
+    : TZVIndicatedModuleOf(owner, bus),
       m_newWarning(AddModuleAction(QStringLiteral("act07NewWarning"), tr("Warning"), kImageIndex, TActionCategory::New,
                                    [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_overview(AddModuleAction(QStringLiteral("act07ViewWarning"), tr("Warnings"), kImageIndex,
@@ -198,7 +198,7 @@ void TZVWarningData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModule::AttachModuleList(list);
     if (list && InCasebook())
-        m_moduleButton.Attach(*list, *m_indicator);
+        ModuleButton().Attach(*list, *m_indicator);
 }
 
 bool TZVWarningData::InCasebook() const
@@ -229,26 +229,6 @@ void TZVWarningData::RenderDataRowPreview(IDataRow& target)
         target.AddTextItem(QString(), kDataRowSubKeywordLevel, Text(*row, kComment));
     if (!WarningRows::IsCurrent(*row))
         target.AddTextItem(tr("Discontinued"), kDataRowSubKeywordLevel, WarningRows::DiscontinuedText(*row));
-}
-
-void TZVWarningData::DoDataRowChanged(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVWarningData::DoDataRowAdded(TModuleID, int)
-{
-    m_moduleButton.Show();
-}
-
-void TZVWarningData::DoDataRowDeleted(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVWarningData::DoPartyFilterChanged()
-{
-    m_moduleButton.Update();
 }
 
 TZVWarningData& WarningModuleOf(const TZVModuleFrame& frame)

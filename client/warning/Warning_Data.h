@@ -1,9 +1,8 @@
 #pragma once
 
 #include "FacadeSession.h"
-#include "ModuleIndicator.h"
+#include "IndicatedModule.h"
 #include "ZVDRFacade.h"
-#include "ZVdaModule.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +25,7 @@ using TWarningReportRunner = std::function<bool(TZVReportManager& report, bool d
 // operations), their frames by command, the preview and print of warnings, the indicator button
 // shown while the patient has current warnings, and the pop-up of the current warnings when the
 // casebook of a living patient opens.
-class TZVWarningData : public TZVdaModuleOf<TZVWarningData> {
+class TZVWarningData : public TZVIndicatedModuleOf<TZVWarningData> {
     Q_OBJECT
 
 public:
@@ -69,10 +68,9 @@ public:
     void AttachModuleList(TZVImageViewList* list) override;
     void FramesetOpened(bool showPopUps) override;
     void RenderDataRowPreview(IDataRow& target) override;
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
-    void DoPartyFilterChanged() override;
+
+protected:
+    bool HasIndicatedRows() const override { return HasWarnings(); }
 
 private:
     void AddFrames();
@@ -83,8 +81,6 @@ private:
     QAction* m_newWarning;
     QAction* m_overview;
     QAction* m_indicator;
-    // In casebooks only.
-    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasWarnings(); }};
     TZVDRFacade m_facade;
     TWarningReportRunner m_reportRunner;
 };

@@ -2,7 +2,7 @@
 // period summation runs it with its TrSummationID as the run parameter, which the host passes as
 // the form's index.
 
-#include "IntSrvLink.h"
+#include "IntSrvBusCalls.h"
 #include "ReportPluginAbi.h"
 #include "SummationExportForm.h"
 #include "TextBuffer.h"

@@ -2,7 +2,7 @@
 #include "ChildControls.h"
 #include "Clock.h"
 #include "ComputerModule.h"
-#include "ErrorLogFile.h"
+#include "ErrorLogFileEntry.h"
 #include "ErrorReportFormX.h"
 #include "ErrorViewForm.h"
 #include "FacadeErrors.h"

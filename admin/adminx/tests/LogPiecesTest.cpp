@@ -1,6 +1,6 @@
 #include "AdminXControls.h"
 #include "DataSet.h"
-#include "ErrorLogFile.h"
+#include "ErrorLogFileEntry.h"
 #include "LogFilters.h"
 #include "LogPageModel.h"
 #include "ScriptedDialogs.h"

@@ -2,7 +2,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EditPasswordPolicy.h"
-#include "PasswordPolicy.h"
+#include "PasswordPolicyDocument.h"
 #include "Zlib.h"
 
 #include <QBuffer>

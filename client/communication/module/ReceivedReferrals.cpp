@@ -1,8 +1,8 @@
 #include "ReceivedReferrals.h"
 
 #include "DateUtils.h"
-#include "QorGeneralReferral.h"
-#include "QorGeneralReferralAnswer.h"
+#include "QorMessageGeneralReferral.h"
+#include "QorMessageGeneralReferralAnswer.h"
 #include "QorMessageBody.h"
 #include "RadiologyResultXML.h"
 #include "ReferralXml.h"

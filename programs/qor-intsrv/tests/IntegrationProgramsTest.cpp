@@ -1,6 +1,6 @@
 #include "AppFolders.h"
 #include "Database.h"
-#include "IntSrvLink.h"
+#include "IntSrvBusCalls.h"
 #include "IntegrationBus.h"
 #include "QtPrinters.h"
 #include "ScopedEnv.h"

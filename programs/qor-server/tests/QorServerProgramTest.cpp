@@ -4,6 +4,7 @@
 #include "FacadeWire.h"
 #include "HttpFacadeChannel.h"
 #include "FileMode.h"
+#include "PostgresTests.h"
 #include "QtPrinters.h"
 #include "MessageClients.h"
 #include "RunningServer.h"
@@ -246,7 +247,7 @@ QByteArray PasswordFileLine(const QUrl& url)
 TEST_F(QorServerProgramTest, ThePostgreSqlPasswordComesFromLibpqsPasswordFileNotTheCommandLine)
 {
     if (const auto reason = test::UnavailableReason(test::TestBackend::PostgreSQL))
-        GTEST_SKIP() << *reason;
+        QOR_SKIP_WITHOUT_POSTGRES(*reason);
     const test::TestDatabase database(test::TestBackend::PostgreSQL, ServerMigrations());
     const Finished inUrl = Run({"--db", database.Url(), "--migrate"});
     EXPECT_EQ(inUrl.exitCode, 0) << inUrl.err.toStdString();

@@ -6,6 +6,7 @@
 #include "HttpFacadeChannel.h"
 #include "LoopbackPorts.h"
 #include "Migrations.h"
+#include "PostgresTests.h"
 #include "PrivatePostgres.h"
 #include "QtPrinters.h"
 #include "RunningServer.h"
@@ -144,7 +145,7 @@ protected:
     void SetUp() override
     {
         if (const auto reason = test::UnavailableReason(test::TestBackend::PostgreSQL))
-            GTEST_SKIP() << *reason;
+            QOR_SKIP_WITHOUT_POSTGRES(*reason);
         m_database = std::make_unique<test::TestDatabase>(test::TestBackend::PostgreSQL, ServerMigrations());
         InitServerDemo(*m_database->Get(), DemoOptions{kPassword});
     }
@@ -313,7 +314,7 @@ TEST(ServersOnARestartedDatabaseTest, CallsBegunAfterARestartUnderLoadSucceed)
 {
     const QString binaries = test::PrivatePostgres::FindBinaries();
     if (binaries.isEmpty())
-        GTEST_SKIP() << "PostgreSQL server binaries (initdb, pg_ctl) not found: the restart is not tested";
+        QOR_SKIP_WITHOUT_POSTGRES("PostgreSQL server binaries (initdb, pg_ctl) not found: the restart is not tested");
     test::PrivatePostgres postgres(binaries);
     {
         Database database(postgres.Url());

@@ -2,6 +2,7 @@
 
 #include "CoreSchema.h"
 #include "Database.h"
+#include "PostgresTests.h"
 #include "SqlQuery.h"
 
 #include <QRandomGenerator>
@@ -9,11 +10,6 @@
 namespace qor::test {
 
 namespace {
-
-QString PostgresUrl()
-{
-    return qEnvironmentVariable("QOR_TEST_PG_URL");
-}
 
 QString RandomSchemaName()
 {
@@ -41,7 +37,7 @@ std::string BackendName(TestBackend backend)
 
 std::optional<std::string> UnavailableReason(TestBackend backend)
 {
-    if (backend == TestBackend::PostgreSQL && PostgresUrl().isEmpty())
+    if (backend == TestBackend::PostgreSQL && PostgresTestUrl().isEmpty())
         return "QOR_TEST_PG_URL is not set, so the PostgreSQL run is skipped";
     return std::nullopt;
 }
@@ -51,10 +47,10 @@ TestDatabase::TestDatabase(TestBackend backend, const QList<Migration>& migratio
     if (backend == TestBackend::SQLite) {
         m_url = QStringLiteral("sqlite::memory:");
     } else {
-        m_admin = std::make_unique<Database>(PostgresUrl());
+        m_admin = std::make_unique<Database>(PostgresTestUrl());
         m_schema = RandomSchemaName();
         SqlQuery(*m_admin, QStringLiteral("CREATE SCHEMA %1").arg(m_schema)).Exec();
-        m_url = UrlInSchema(PostgresUrl(), m_schema);
+        m_url = UrlInSchema(PostgresTestUrl(), m_schema);
     }
     m_database = std::make_shared<Database>(m_url);
     RunMigrations(*m_database, migrations);
@@ -85,7 +81,7 @@ ConcurrentDatabase::ConcurrentDatabase(const std::shared_ptr<Database>& testData
 void BackendTest::SetUp()
 {
     if (const std::optional<std::string> reason = UnavailableReason(GetParam()))
-        GTEST_SKIP() << *reason;
+        QOR_SKIP_WITHOUT_POSTGRES(*reason);
     m_database = std::make_unique<TestDatabase>(GetParam(), Migrations());
 }
 

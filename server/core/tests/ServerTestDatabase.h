@@ -19,7 +19,8 @@ class Database;
 namespace qor::test {
 
 // The databases the server tests run on. PostgreSQL needs QOR_TEST_PG_URL (a postgresql:// URL
-// of a database the tests may create schemas in); without it those tests are skipped.
+// of a database the tests may create schemas in); without it those tests are skipped, or fail
+// with QOR_TEST_REQUIRE_PG=1 (QOR_SKIP_WITHOUT_POSTGRES).
 enum class TestBackend { SQLite, PostgreSQL };
 
 std::vector<TestBackend> AllBackends();

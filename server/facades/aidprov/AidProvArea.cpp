@@ -11,7 +11,7 @@
 #include "DemoWriter.h"
 #include "Dispatcher.h"
 #include "PrescriptionRows.h"
-#include "PrescriptionSettings.h"
+#include "PrescriptionSettingsLookups.h"
 #include "SqlQuery.h"
 
 namespace qor {

@@ -1,7 +1,7 @@
 #include "AttentionDemoData.h"
 
 #include "AttentionFacade.h"
-#include "AttentionRows.h"
+#include "AttentionEngines.h"
 #include "Clock.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"

@@ -1,7 +1,7 @@
 #include "AttentionFacadeOperations.h"
 
 #include "AttentionFacade.h"
-#include "AttentionRows.h"
+#include "AttentionEngines.h"
 #include "CallContext.h"
 #include "DataRowDiscontinuation.h"
 #include "DataSet.h"

@@ -1,7 +1,7 @@
 #include "CurrentAttentions.h"
 
 #include "AttentionFacade.h"
-#include "AttentionRows.h"
+#include "AttentionEngines.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 

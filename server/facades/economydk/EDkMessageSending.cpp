@@ -6,7 +6,7 @@
 #include "Dispatcher.h"
 #include "EDkStore.h"
 #include "FacadeError.h"
-#include "PrescriptionSettings.h"
+#include "PrescriptionSettingsLookups.h"
 #include "QueryToDataSet.h"
 #include "ServerSettings.h"
 #include "ServicePost.h"

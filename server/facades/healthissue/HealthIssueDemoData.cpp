@@ -4,7 +4,7 @@
 #include "DataSetValue.h"
 #include "DemoDataRows.h"
 #include "DemoWriter.h"
-#include "HealthIssueRows.h"
+#include "HealthIssueEngines.h"
 #include "SqlQuery.h"
 
 #include <QDate>

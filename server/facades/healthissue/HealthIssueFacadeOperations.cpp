@@ -5,7 +5,7 @@
 #include "DataRowDiscontinuation.h"
 #include "Dispatcher.h"
 #include "HealthIssueFacade.h"
-#include "HealthIssueRows.h"
+#include "HealthIssueEngines.h"
 #include "HealthIssueQueries.h"
 #include "HealthIssueTracking.h"
 

@@ -1,7 +1,7 @@
 #include "HealthIssueSchema.h"
 
 #include "Database.h"
-#include "HealthIssueRows.h"
+#include "HealthIssueEngines.h"
 #include "SqlDialect.h"
 #include "SqlQuery.h"
 

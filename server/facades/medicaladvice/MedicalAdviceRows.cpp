@@ -5,7 +5,7 @@
 #include "DataSetField.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
-#include "HealthIssueRows.h"
+#include "HealthIssueEngines.h"
 #include "LayoutRows.h"
 #include "MedicalAdviceFacade.h"
 #include "QueryToDataSet.h"

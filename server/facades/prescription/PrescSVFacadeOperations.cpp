@@ -12,7 +12,7 @@
 #include "Medications.h"
 #include "PrescSVWatchFacade.h"
 #include "PrescriptionRows.h"
-#include "PrescriptionSettings.h"
+#include "PrescriptionSettingsLookups.h"
 #include "PrescriptionWatch.h"
 #include "Prescriptions.h"
 #include "SessionFacadeOperations.h"

@@ -14,7 +14,7 @@
 #include "PrescSVFacadeOperations.h"
 #include "PrescDkRows.h"
 #include "PrescriptionRows.h"
-#include "PrescriptionSettings.h"
+#include "PrescriptionSettingsLookups.h"
 
 #include <memory>
 

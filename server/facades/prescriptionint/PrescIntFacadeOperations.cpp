@@ -12,7 +12,7 @@
 #include "PrescIntSchema.h"
 #include "PrescTemplateStore.h"
 #include "PrescriptionRows.h"
-#include "PrescriptionSettings.h"
+#include "PrescriptionSettingsLookups.h"
 
 #include <memory>
 

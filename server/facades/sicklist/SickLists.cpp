@@ -5,7 +5,7 @@
 #include "DataSet.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
-#include "PrescriptionSettings.h"
+#include "PrescriptionSettingsLookups.h"
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
 

@@ -4,7 +4,7 @@
 #include "DataSetField.h"
 #include "FacadeError.h"
 #include "WarningFacade.h"
-#include "WarningRows.h"
+#include "WarningEngines.h"
 
 namespace qor {
 

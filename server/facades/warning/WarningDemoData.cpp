@@ -6,7 +6,7 @@
 #include "SqlQuery.h"
 #include "DataSetValue.h"
 #include "WarningFacade.h"
-#include "WarningRows.h"
+#include "WarningEngines.h"
 
 namespace qor {
 

@@ -7,7 +7,7 @@
 #include "DataSet.h"
 #include "Dispatcher.h"
 #include "WarningFacade.h"
-#include "WarningRows.h"
+#include "WarningEngines.h"
 
 namespace qor {
 

@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "PostgresTests.h"
 #include "PrivatePostgres.h"
 #include "SqlQuery.h"
 #include "StoreError.h"
@@ -43,7 +44,7 @@ protected:
     {
         const QString binaries = PrivatePostgres::FindBinaries();
         if (binaries.isEmpty())
-            GTEST_SKIP() << "PostgreSQL server binaries (initdb, pg_ctl) not found: the restart is not tested";
+            QOR_SKIP_WITHOUT_POSTGRES("PostgreSQL server binaries (initdb, pg_ctl) not found: the restart is not tested");
         m_server = std::make_unique<PrivatePostgres>(binaries);
     }
 

@@ -1,6 +1,7 @@
 #include "StoreTestBackend.h"
 
 #include "SqlDialect.h"
+#include "PostgresTests.h"
 #include "SqlQuery.h"
 
 #include <QRandomGenerator>
@@ -18,11 +19,6 @@ std::string BackendName(const ::testing::TestParamInfo<Backend>& info)
     case Backend::PostgreSQL: return "PostgreSQL";
     }
     return "Unknown";
-}
-
-QString PostgresServerUrl()
-{
-    return qEnvironmentVariable("QOR_TEST_PG_URL");
 }
 
 void OnAnotherThread(const std::function<void()>& work)
@@ -62,9 +58,9 @@ void StoreBackendTest::SetUp()
         m_url = QStringLiteral("sqlite:") + m_folder.filePath(QStringLiteral("store.db"));
         break;
     case Backend::PostgreSQL: {
-        const QString server = PostgresServerUrl();
+        const QString server = PostgresTestUrl();
         if (server.isEmpty())
-            GTEST_SKIP() << "QOR_TEST_PG_URL is not set: run the tests through scripts/pg-test-server to include PostgreSQL";
+            QOR_SKIP_WITHOUT_POSTGRES("QOR_TEST_PG_URL is not set: run the tests through scripts/pg-test-server to include PostgreSQL");
         m_schema = QStringLiteral("qor_test_%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
         m_server = std::make_unique<Database>(server);
         SqlQuery(*m_server, QStringLiteral("CREATE SCHEMA ") + m_schema).Exec();

@@ -27,7 +27,7 @@ std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
 
 // A fresh, empty database for every test: SQLite in memory or in a file of a temporary folder,
 // or PostgreSQL in a schema of its own on the server QOR_TEST_PG_URL names. Without that
-// variable the PostgreSQL cases are skipped.
+// variable the PostgreSQL cases are skipped (failed with QOR_TEST_REQUIRE_PG=1).
 class StoreBackendTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override;
@@ -50,9 +50,6 @@ private:
     std::unique_ptr<Database> m_server; // PostgreSQL: where the schema is made and dropped
     std::unique_ptr<Database> m_database;
 };
-
-// The URL of the PostgreSQL server for the tests; empty when QOR_TEST_PG_URL is not set.
-QString PostgresServerUrl();
 
 // Runs the work on a thread of its own (so on connections of its own) and waits for it; an
 // exception it throws becomes a test failure.

@@ -1,6 +1,6 @@
 #include "PrescriptionWorld.h"
 
-#include "PrescriptionSettings.h"
+#include "PrescriptionSettingsLookups.h"
 #include "ServerSettings.h"
 #include "SilConnection.h"
 #include "SilStandIn.h"

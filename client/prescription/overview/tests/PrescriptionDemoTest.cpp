@@ -14,7 +14,7 @@
 #include "ModalDialogs.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
-#include "OverviewRows.h"
+#include "PrescriptionOverviewRows.h"
 #include "PatientCardView.h"
 #include "PatientSchema.h"
 #include "PdfText.h"

@@ -10,7 +10,7 @@
 #include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
 #include "OverviewFixture.h"
-#include "OverviewRows.h"
+#include "PrescriptionOverviewRows.h"
 #include "Prescription_OverView.h"
 #include "TreeListSpans.h"
 #include "TreeListModel.h"

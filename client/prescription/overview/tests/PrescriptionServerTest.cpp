@@ -3,7 +3,7 @@
 #include "FormCancelDrug.h"
 #include "IDataRow.h"
 #include "ModalDialogs.h"
-#include "OverviewRows.h"
+#include "PrescriptionOverviewRows.h"
 #include "PrescriptionServerFixture.h"
 #include "PrescriptionSvCommon.h"
 #include "Prescription_OverView.h"

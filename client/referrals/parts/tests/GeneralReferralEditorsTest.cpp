@@ -2,7 +2,7 @@
 #include "EdifactCodes.h"
 #include "QorGeneralReferral.h"
 #include "QorGeneralReferralAnswer.h"
-#include "ReferralTestSupport.h"
+#include "ReferralPartsTestSupport.h"
 #include "frGenRefAnswer.h"
 #include "frGenRefOrder.h"
 

@@ -2,7 +2,7 @@
 #include "DateUtils.h"
 #include "ManualClock.h"
 #include "RadiologyOrderXML.h"
-#include "ReferralTestSupport.h"
+#include "ReferralPartsTestSupport.h"
 #include "ScriptedDialogs.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVHyperLinkLabel.h"

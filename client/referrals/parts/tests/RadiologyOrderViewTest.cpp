@@ -1,4 +1,4 @@
-#include "ReferralTestSupport.h"
+#include "ReferralPartsTestSupport.h"
 #include "XmlError.h"
 #include "frRadOrderView.h"
 

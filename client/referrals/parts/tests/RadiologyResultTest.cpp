@@ -1,7 +1,7 @@
 #include "ChildControls.h"
 #include "EdifactCodes.h"
 #include "RadiologyResultXML.h"
-#include "ReferralTestSupport.h"
+#include "ReferralPartsTestSupport.h"
 #include "ScriptedDialogs.h"
 #include "frRadResult.h"
 

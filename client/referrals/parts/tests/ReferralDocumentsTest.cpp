@@ -26,7 +26,7 @@
 #include "RadiologyOrderXML.h"
 #include "RadiologyResultXML.h"
 #include "RadiologySchema.h"
-#include "ReferralTestSupport.h"
+#include "ReferralPartsTestSupport.h"
 #include "SqlQuery.h"
 #include "frGenRefAnswer.h"
 #include "frGenRefOrder.h"

@@ -1,5 +1,5 @@
 #include "DataSet.h"
-#include "ReferralTestSupport.h"
+#include "ReferralPartsTestSupport.h"
 #include "XmlError.h"
 #include "frGenRefView.h"
 #include "frRadResultView1.h"

@@ -17,7 +17,7 @@
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
-#include "HealthIssueRows.h"
+#include "HealthIssueEngines.h"
 #include "HealthIssueSchema.h"
 #include "MeasureRows.h"
 #include "PatientSchema.h"

@@ -1,7 +1,7 @@
 #include "AttentionDemoData.h"
 #include "AttentionFacade.h"
 #include "AttentionFacadeOperations.h"
-#include "AttentionRows.h"
+#include "AttentionEngines.h"
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "DataSet.h"

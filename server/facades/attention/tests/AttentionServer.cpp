@@ -2,7 +2,7 @@
 
 #include "AttentionFacade.h"
 #include "AttentionFacadeOperations.h"
-#include "AttentionRows.h"
+#include "AttentionEngines.h"
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "DataSetField.h"

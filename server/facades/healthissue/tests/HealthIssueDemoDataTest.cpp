@@ -13,7 +13,7 @@
 #include "HealthIssueDemoData.h"
 #include "HealthIssueFacade.h"
 #include "HealthIssueFacadeOperations.h"
-#include "HealthIssueRows.h"
+#include "HealthIssueEngines.h"
 #include "HealthIssueSchema.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"

@@ -8,7 +8,7 @@
 #include "FacadeProxy.h"
 #include "HealthIssueFacade.h"
 #include "HealthIssueFacadeOperations.h"
-#include "HealthIssueRows.h"
+#include "HealthIssueEngines.h"
 #include "HealthIssueSchema.h"
 #include "PatientSchema.h"
 #include "ReportSchema.h"

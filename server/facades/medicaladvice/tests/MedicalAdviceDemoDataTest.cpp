@@ -11,7 +11,7 @@
 #include "FrameSetSchema.h"
 #include "HealthIssueDemoData.h"
 #include "HealthIssueFacade.h"
-#include "HealthIssueRows.h"
+#include "HealthIssueEngines.h"
 #include "HealthIssueSchema.h"
 #include "MedicalAdviceFacade.h"
 #include "MedicalAdviceRows.h"

@@ -5,7 +5,7 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "HealthIssueFacade.h"
-#include "HealthIssueRows.h"
+#include "HealthIssueEngines.h"
 #include "MedicalAdviceFacade.h"
 #include "MedicalAdviceRows.h"
 #include "SqlQuery.h"

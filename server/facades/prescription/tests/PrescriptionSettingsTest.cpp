@@ -8,7 +8,7 @@
 #include "LoginThrottle.h"
 #include "ManualClock.h"
 #include "PrescSVFacade.h"
-#include "PrescriptionSettings.h"
+#include "PrescriptionSettingsLookups.h"
 #include "QtPrinters.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"

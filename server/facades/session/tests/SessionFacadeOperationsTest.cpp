@@ -9,6 +9,7 @@
 #include "LoginThrottle.h"
 #include "ManualClock.h"
 #include "PasswordPolicy.h"
+#include "PostgresTests.h"
 #include "QtPrinters.h"
 #include "ServerEndpoint.h"
 #include "ServerSettings.h"
@@ -52,7 +53,7 @@ protected:
     void SetUp() override
     {
         if (const auto reason = test::UnavailableReason(std::get<0>(GetParam())))
-            GTEST_SKIP() << *reason;
+            QOR_SKIP_WITHOUT_POSTGRES(*reason);
         m_database = std::make_unique<test::TestDatabase>(std::get<0>(GetParam()), CoreMigrations());
         Seed();
         Serve(ProcessAccountLogin::Refused);

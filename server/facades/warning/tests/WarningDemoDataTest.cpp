@@ -13,7 +13,7 @@
 #include "WarningDemoData.h"
 #include "WarningFacade.h"
 #include "WarningFacadeOperations.h"
-#include "WarningRows.h"
+#include "WarningEngines.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "FacadeProxy.h"
 #include "WarningFacade.h"
 #include "WarningFacadeOperations.h"
-#include "WarningRows.h"
+#include "WarningEngines.h"
 
 namespace qor::test {
 

@@ -21,7 +21,7 @@
 #include "Measurement_NewEdit.h"
 #include "ModuleWorkflowTest.h"
 #include "PlannerOverView.h"
-#include "PrescriptionSettings.h"
+#include "PrescriptionSettingsLookups.h"
 #include "PrescriptionSvCommon.h"
 #include "Prescription_Edit.h"
 #include "ServerSettings.h"

@@ -10,6 +10,7 @@
 #include "DemoWorkflowTest.h"
 #include "ErrorLogFile.h"
 #include "FramesetPage.h"
+#include "PostgresTests.h"
 #include "ServerTestDatabase.h"
 #include "ZVFrame.h"
 #include "Pictures.h"
@@ -322,7 +323,7 @@ protected:
     {
         const TestBackend backend = std::get<TestBackend>(GetParam());
         if (const std::optional<std::string> reason = UnavailableReason(backend))
-            GTEST_SKIP() << *reason;
+            QOR_SKIP_WITHOUT_POSTGRES(*reason);
         std::unique_ptr<WalkDemo>& demo = s_demos[backend];
         if (!demo)
             demo = std::make_unique<WalkDemo>(backend);

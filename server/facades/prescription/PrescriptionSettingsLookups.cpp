@@ -1,4 +1,4 @@
-#include "PrescriptionSettings.h"
+#include "PrescriptionSettingsLookups.h"
 
 #include "AidProvFacade.h"
 #include "CallContext.h"

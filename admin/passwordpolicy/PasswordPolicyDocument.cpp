@@ -1,4 +1,4 @@
-#include "PasswordPolicy.h"
+#include "PasswordPolicyDocument.h"
 
 #include "AdminUserFacade.h"
 #include "DataSet.h"

@@ -1,4 +1,4 @@
-#include "IntSrvLink.h"
+#include "IntSrvBusCalls.h"
 
 #include "IntegrationBus.h"
 

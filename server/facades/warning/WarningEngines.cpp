@@ -1,4 +1,4 @@
-#include "WarningRows.h"
+#include "WarningEngines.h"
 
 #include "FieldDefBuilders.h"
 #include "WarningFacade.h"

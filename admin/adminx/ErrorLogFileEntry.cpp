@@ -1,4 +1,4 @@
-#include "ErrorLogFile.h"
+#include "ErrorLogFileEntry.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "HealthIssueRows.h"
+#include "HealthIssueEngines.h"
 
 #include "FieldDefBuilders.h"
 #include "HealthIssueFacade.h"

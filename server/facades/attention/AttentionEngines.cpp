@@ -1,4 +1,4 @@
-#include "AttentionRows.h"
+#include "AttentionEngines.h"
 
 #include "AttentionFacade.h"
 #include "FieldDefBuilders.h"
