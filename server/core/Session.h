@@ -15,7 +15,7 @@ QString ClientTypeName(ClientType type); // "QorClient", "QorAdmin", "QorIntSrvL
 // The co-class an IntegrationLink session may read.
 inline constexpr auto kIntegrationLinkCoClass = QLatin1StringView("IntSrv");
 // What an IntegrationLink session may call besides those reads: the calls the integration
-// server makes for report plug-ins.
+// server makes for report plug-ins, and the allowed programs it gives the external modules.
 struct IntegrationLinkOperation {
     QLatin1StringView coClass;
     QLatin1StringView operation;
@@ -24,6 +24,7 @@ inline constexpr IntegrationLinkOperation kIntegrationLinkOperations[] = {
     {QLatin1StringView("IntSrv"), QLatin1StringView("SendMessage")},
     {QLatin1StringView("ReportPlugin"), QLatin1StringView("RunPluginQuery")},
     {QLatin1StringView("ReportPlugin"), QLatin1StringView("SaveCustomSetting")},
+    {QLatin1StringView("WebBrowser"), QLatin1StringView("GetAllowedPrograms")},
 };
 std::optional<ClientType> ClientTypeFromName(const QString& name);
 

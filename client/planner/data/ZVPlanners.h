@@ -113,6 +113,8 @@ public:
     ~TZVPlannerSource() override;
 
     const FacadeSession& Session() const { return m_session; }
+    // The same user's session after a new login: later calls carry its ticket.
+    void RenewSession(const FacadeSession& session) { m_session = session; }
 
     // Forgets every appointment item and request: the next request of any range reads again.
     void ClearAll();

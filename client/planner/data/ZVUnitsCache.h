@@ -102,6 +102,8 @@ public:
     TzvUnitsCache& operator=(const TzvUnitsCache&) = delete;
 
     const FacadeSession& Session() const { return m_session; }
+    // The same user's session after a new login: later reads carry its ticket, what was read stays.
+    void RenewSession(const FacadeSession& session) { m_session = session; }
 
     int UnitCount();
     // Nullptr out of range.

@@ -339,6 +339,7 @@ TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
             FillPlanItemText(item, row, SessionPlanItemTextSettings(), Today());
         };
     }
+    source->RenewSession(session);
     return *source;
 }
 
@@ -347,6 +348,7 @@ TzvUnitsCache& TZVplannerData::SharedUnitsCache(const FacadeSession& session)
     auto& units = Shared().units;
     if (!units)
         units = std::make_unique<TzvUnitsCache>(session);
+    units->RenewSession(session);
     return *units;
 }
 

@@ -147,6 +147,22 @@ TEST_F(PlannerModuleServerTest, CasebookOverviewShowsThePatientsAppointments)
     EXPECT_EQ(appointments->Appointments().PatientID(), Ids().obergPatientId);
 }
 
+// A new login after the session ended (a re-login on an expired ticket) keeps the shared objects,
+// which call with the new ticket from then on.
+TEST_F(PlannerModuleServerTest, TheSharedPlannerObjectsCallWithTheTicketOfANewLogin)
+{
+    TzvUnitsCache& units = m_module.UnitsCache();
+    TZVPlannerSource& source = m_module.Source();
+    EndServerSession();
+    StartSessionAs(QStringLiteral("anna"));
+
+    EXPECT_EQ(&m_module.UnitsCache(), &units);
+    EXPECT_EQ(&m_module.Source(), &source);
+    EXPECT_EQ(units.Session().ticket, m_frameData.Facade().ticket);
+    EXPECT_EQ(source.Session().ticket, m_frameData.Facade().ticket);
+    EXPECT_NE(units.FindUnit(m_frameData.UnitID()), nullptr) << "the units read with the new ticket";
+}
+
 TEST_F(PlannerModuleServerTest, LookupsOfTheDemoPlanner)
 {
     EXPECT_TRUE(m_module.HasPlannerAccess());

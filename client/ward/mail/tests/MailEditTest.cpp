@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,21 @@ protected:
         for (const auto& [name, userId] : frame.ReceiverEntries())
             names << name;
         return names;
+    }
+
+    // Whether the button's tool-bar entry is shown: the tool bar lays out by its entries.
+    static bool ShownOnToolBar(const QToolButton& button)
+    {
+        const auto* toolBar = qobject_cast<const QToolBar*>(button.parentWidget());
+        if (!toolBar) {
+            ADD_FAILURE() << "not on a tool bar";
+            return false;
+        }
+        for (QAction* entry : toolBar->actions())
+            if (toolBar->widgetForAction(entry) == &button)
+                return entry->isVisible();
+        ADD_FAILURE() << "no tool-bar entry";
+        return false;
     }
 
     int Newest(const char* location)
@@ -161,6 +177,35 @@ TEST_P(MailEditTest, RepliesQuoteTheMessageAndChooseTheirReceivers)
     editing->SaveAsDraftClicked();
     EXPECT_EQ(Newest("D"), draft) << "an opened draft is updated";
     EXPECT_EQ(std::get<0>(m_module->GetMail(draft))->FieldByName(kSubject).AsString(), QStringLiteral("Re-edited"));
+}
+
+TEST_P(MailEditTest, TheReplyButtonsStandOnTheToolBarOnlyInTheViewOfASentMessage)
+{
+    Send(Bo(), {.subject = QStringLiteral("Meeting"), .receivers = {m_annaUserId}});
+    const int received = InboxCopy(m_annaUserId, QStringLiteral("Meeting"));
+    auto draft = Open(TViewState::vsNew);
+    draft->Subject().setText(QStringLiteral("Unfinished"));
+    draft->SaveAsDraftClicked();
+    const int draftId = Newest("D");
+
+    const struct {
+        const char* name;
+        TViewState viewState;
+        int mailId;
+        const char* params;
+        bool shown;
+    } cases[] = {
+        {"view of a received message", TViewState::vsView, received, "", true},
+        {"new message", TViewState::vsNew, -1, "", false},
+        {"reply", TViewState::vsEdit, received, "reSender", false},
+        {"view of a draft", TViewState::vsView, draftId, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = Open(c.viewState, c.mailId, QString::fromLatin1(c.params));
+        for (const char* mode : {"reSender", "reAll", "reForward"})
+            EXPECT_EQ(ShownOnToolBar(frame->ReplyButton(QString::fromLatin1(mode))), c.shown) << mode;
+    }
 }
 
 TEST_P(MailEditTest, TheReceiverDialogAddressesTheMessage)

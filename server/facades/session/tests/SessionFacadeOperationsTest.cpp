@@ -74,11 +74,14 @@ protected:
         // The integration facade's read and write, for the integration link's sessions.
         dispatcher.Register(QString(kIntegrationLinkCoClass), "WhoAmI", whoAmI, TicketCheck::Required, FacadeAccess::Read);
         dispatcher.Register(QString(kIntegrationLinkCoClass), "Write", whoAmI);
-        // The report plug-ins' calls a link session makes; another operation of their co-class.
+        // The report plug-ins' calls and the allowed programs a link session reads; another
+        // operation of their co-classes.
         dispatcher.Register(QString(kIntegrationLinkCoClass), "SendMessage", whoAmI);
         dispatcher.Register("ReportPlugin", "RunPluginQuery", whoAmI, TicketCheck::Required, FacadeAccess::Read);
         dispatcher.Register("ReportPlugin", "SaveCustomSetting", whoAmI);
         dispatcher.Register("ReportPlugin", "AddTestPatient", whoAmI);
+        dispatcher.Register("WebBrowser", "GetAllowedPrograms", whoAmI, TicketCheck::Required, FacadeAccess::Read);
+        dispatcher.Register("WebBrowser", "GetWebLinks", whoAmI, TicketCheck::Required, FacadeAccess::Read);
         auto endpoint = std::make_shared<ServerEndpoint>(m_database->Get(), std::move(dispatcher));
         m_endpoint = endpoint;
         if (std::get<1>(GetParam()) == Transport::InProcess) {
@@ -285,9 +288,11 @@ TEST_P(SessionFacadeTest, ALinkSessionReadsTheIntegrationFacadeOnly)
     EXPECT_EQ(ErrorOf(kCoClass, "OpenLinkSession", {link}).ErrorCode(), refused) << "no link from a link";
     for (const auto& [coClass, operation] : {std::pair{QString(kIntegrationLinkCoClass), "SendMessage"},
                                              std::pair{QStringLiteral("ReportPlugin"), "RunPluginQuery"},
-                                             std::pair{QStringLiteral("ReportPlugin"), "SaveCustomSetting"}})
+                                             std::pair{QStringLiteral("ReportPlugin"), "SaveCustomSetting"},
+                                             std::pair{QStringLiteral("WebBrowser"), "GetAllowedPrograms"}})
         EXPECT_EQ(Call(coClass, operation, {link}).at(0), m_anna) << operation;
     EXPECT_EQ(ErrorOf("ReportPlugin", "AddTestPatient", {link}).ErrorCode(), refused);
+    EXPECT_EQ(ErrorOf("WebBrowser", "GetWebLinks", {link}).ErrorCode(), refused);
     EXPECT_EQ(LoginError("anna", "pw-anna", "QorIntSrvLink").ErrorCode(), kFacadeProtocolViolation)
         << "Login does not open link sessions";
 
