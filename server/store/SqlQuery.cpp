@@ -1,6 +1,7 @@
 #include "SqlQuery.h"
 
 #include "Database.h"
+#include "PgStatement.h"
 #include "SqlValues.h"
 #include "StoreError.h"
 
@@ -30,7 +31,7 @@ SqlQuery::~SqlQuery()
     if (!m_prepared || m_failed)
         return;
     try {
-        m_database.KeepPreparedStatement(m_statement, std::move(*m_query));
+        m_database.KeepPreparedStatement(m_statement, {std::move(*m_query), m_serverName, m_parameters});
     } catch (...) {
         // Without a connection there is nothing to keep.
     }
@@ -68,8 +69,12 @@ QSqlQuery& SqlQuery::Query()
 {
     if (!m_query && Prepared()) {
         m_database.Connection(); // reopened, and its statements forgotten, if it was dropped
-        m_query = m_database.TakePreparedStatement(m_statement);
-        m_prepared = m_query.has_value();
+        if (std::optional<PreparedStatement> kept = m_database.TakePreparedStatement(m_statement)) {
+            m_query.emplace(std::move(kept->query));
+            m_serverName = std::move(kept->serverName);
+            m_parameters = std::move(kept->parameters);
+            m_prepared = true;
+        }
     }
     if (!m_query) {
         m_query.emplace(m_database.Connection());
@@ -88,13 +93,16 @@ SqlQuery& SqlQuery::Exec()
         throw StoreError(*failure, QStringLiteral("Cannot execute \"%1\": an earlier operation failed, the transaction can only roll back")
                                        .arg(Shown(m_statement)));
     }
-    const bool onItsOwn = m_database.OutsideTransaction();
+    const QString begin = m_database.PendingBegin();
+    const bool onItsOwn = m_database.OutsideTransaction() || !begin.isEmpty();
     std::optional<QString> failedAction = TryExec();
     if (failedAction && onItsOwn && EndedSessionError(m_database.Kind(), m_query->lastError())) {
-        // The server ended the session before: the statement changed nothing.
+        // The server ended the session before: the statement (and its transaction's BEGIN)
+        // changed nothing.
         m_query.reset();
         m_prepared = false;
         m_database.DropConnection();
+        m_database.SetPendingBegin(begin);
         failedAction = TryExec();
     }
     if (failedAction)
@@ -107,10 +115,12 @@ std::optional<QString> SqlQuery::TryExec()
     QSqlQuery& query = Query();
     m_columns.reset();
     if (!Prepared()) {
-        if (!query.exec(m_statement))
+        if (!Send(query, m_statement))
             return QStringLiteral("Cannot execute");
         return std::nullopt;
     }
+    if (m_database.Kind() == DatabaseKind::PostgreSQL)
+        return TryExecOnPostgres(query);
     if (!m_prepared) {
         if (!query.prepare(m_statement))
             return QStringLiteral("Cannot prepare");
@@ -125,6 +135,44 @@ std::optional<QString> SqlQuery::TryExec()
     if (!query.exec())
         return QStringLiteral("Cannot execute");
     return std::nullopt;
+}
+
+// Qt's driver would prepare and execute the statement in commands of its own: here they are the
+// store's, so that the transaction's BEGIN can go with the first of them.
+std::optional<QString> SqlQuery::TryExecOnPostgres(QSqlQuery& query)
+{
+    if (!m_prepared) {
+        PgStatement statement = ToPgStatement(m_statement);
+        const QString name = m_database.NewStatementName();
+        if (!Send(query, QStringLiteral("PREPARE %1 AS %2").arg(name, statement.text)))
+            return QStringLiteral("Cannot prepare");
+        m_serverName = name;
+        m_parameters = std::move(statement.parameters);
+        m_prepared = true;
+    }
+    QList<QVariant> values(m_parameters.size());
+    for (const Binding& binding : std::as_const(m_bindings)) {
+        for (qsizetype i = 0; i < m_parameters.size(); ++i) {
+            if (binding.position >= 0 ? i == binding.position : m_parameters[i] == binding.name)
+                values[i] = binding.value;
+        }
+    }
+    if (!Send(query, PgExecuteCommand(m_serverName, values, *query.driver())))
+        return QStringLiteral("Cannot execute");
+    return std::nullopt;
+}
+
+bool SqlQuery::Send(QSqlQuery& query, const QString& command)
+{
+    const QString begin = m_database.PendingBegin();
+    if (begin.isEmpty())
+        return query.exec(command);
+    // The driver reads the results of both at once and shows the first until asked for the next.
+    const bool done = query.exec(begin + QStringLiteral("; ") + command) && query.nextResult();
+    // Unless the server had ended the session, the BEGIN ran, whatever became of the command.
+    if (done || !EndedSessionError(m_database.Kind(), query.lastError()))
+        m_database.SetPendingBegin({});
+    return done;
 }
 
 QVariant SqlQuery::ExecScalar()
@@ -175,7 +223,9 @@ void SqlQuery::Fail(const QString& action, const QSqlQuery& query)
     StoreError failure = SqlStoreError(m_database.Kind(), query.lastError(), context);
     if (!query.driver() || !query.driver()->isOpen()) // the server dropped the connection
         failure = StoreError(StoreErrorKind::Connection, failure.Message());
-    m_failed = true;
+    // On PostgreSQL a statement stays prepared through a failed execution, while the connection
+    // lasts (a rollback does not undo a PREPARE either).
+    m_failed = m_database.Kind() == DatabaseKind::SQLite || failure.Kind() == StoreErrorKind::Connection;
     m_database.NoteFailure(failure.Kind());
     throw failure;
 }

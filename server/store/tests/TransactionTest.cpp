@@ -218,6 +218,35 @@ TEST_P(TransactionTest, AWriteGroupThatDoesNotCommitKeepsNothing)
     }
 }
 
+TEST_P(TransactionTest, AStatementAfterATransactionWithoutStatementsRunsOnItsOwn)
+{
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        {
+            Transaction empty(Db(), commit ? TransactionMode::Write : TransactionMode::Read);
+            if (commit)
+                empty.Commit();
+        }
+        AddNote(commit ? 1 : 2);
+        EXPECT_FALSE(Db().InTransaction());
+        EXPECT_EQ(NotesSeenByAnotherThread(), commit ? 1 : 2);
+    }
+}
+
+TEST_P(TransactionTest, AReadingTransactionReadsOneSnapshotFromItsFirstStatement)
+{
+    if (GetParam() == test::Backend::SQLiteMemory)
+        GTEST_SKIP() << "without a write-ahead log a writer waits for the reader";
+    AddNote(1);
+    Transaction reading(Db(), TransactionMode::Read);
+    EXPECT_EQ(Count("FROM notes"), 1);
+    test::OnAnotherThread([&] { AddNote(2); });
+    EXPECT_EQ(Count("FROM notes"), 1);
+    EXPECT_EQ(Scalar("SELECT MAX(id) FROM notes").toInt(), 1);
+    reading.Commit();
+    EXPECT_EQ(Count("FROM notes"), 2);
+}
+
 TEST_P(TransactionTest, AnExclusiveTransactionCommitsLikeAnother)
 {
     Transaction transaction(Db(), TransactionMode::Exclusive);
