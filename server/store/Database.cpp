@@ -203,10 +203,11 @@ void Database::CheckpointInBackground()
 
 QSqlDatabase Database::Connection()
 {
-    const ThreadState& state = State();
+    ThreadState& state = State();
     QSqlDatabase connection = QSqlDatabase::database(state.connectionName, false);
     if (!connection.isOpen() && (!state.inTransaction || !state.pendingBegin.isEmpty())) {
         m_registry->ForgetStatements(state.connectionName);
+        state.commitDeferred = false;
         Open(connection);
     }
     return connection;
@@ -247,9 +248,49 @@ bool Database::OutsideTransaction() const
 
 void Database::DropConnection()
 {
-    const ThreadState& state = State();
+    ThreadState& state = State();
     m_registry->ForgetStatements(state.connectionName);
+    state.commitDeferred = false;
     QSqlDatabase::database(state.connectionName, false).close();
+}
+
+void Database::DeferReadCommits()
+{
+    if (Kind() == DatabaseKind::PostgreSQL)
+        State().defersReadCommits = true;
+}
+
+void Database::EndDeferredCommit()
+{
+    ThreadState* state = FindState();
+    if (!state || !state->commitDeferred)
+        return;
+    state->commitDeferred = false;
+    QSqlQuery commit(QSqlDatabase::database(state->connectionName, false));
+    if (!commit.exec(QStringLiteral("COMMIT")))
+        DropConnection();
+}
+
+bool Database::DefersReadCommits() const
+{
+    const ThreadState* state = FindState();
+    return state && state->defersReadCommits;
+}
+
+void Database::DeferCommit()
+{
+    State().commitDeferred = true;
+}
+
+QString Database::DeferredCommit() const
+{
+    const ThreadState* state = FindState();
+    return state && state->commitDeferred ? QStringLiteral("COMMIT") : QString();
+}
+
+void Database::ClearDeferredCommit()
+{
+    State().commitDeferred = false;
 }
 
 bool Database::InTransaction() const

@@ -63,6 +63,14 @@ public:
     // This thread's connection, opened if need be; StoreError (Connection) when it does not open.
     QSqlDatabase Connection();
 
+    // PostgreSQL: from now on a reading transaction of this thread sends no COMMIT of its own;
+    // the COMMIT goes with the thread's next statement, or with EndDeferredCommit, which such a
+    // thread calls before it waits for work (a reading transaction changed nothing, so its
+    // reply need not wait for the end). Nothing on SQLite.
+    void DeferReadCommits();
+    // Sends this thread's deferred COMMIT, if one is due; a failure only drops the connection.
+    void EndDeferredCommit();
+
     // Whether this thread has a Transaction open on this database.
     bool InTransaction() const;
     // The kind of the first failure in this thread's open transaction, if one failed.
@@ -90,6 +98,13 @@ private:
     // sent yet; it goes to the server with the first one. Empty otherwise.
     QString PendingBegin() const;
     void SetPendingBegin(QString begin);
+    // Whether this thread's reading transactions leave their COMMIT to DeferCommit.
+    bool DefersReadCommits() const;
+    // The reading transaction just committed ends with the thread's next statement.
+    void DeferCommit();
+    // "COMMIT" while the last reading transaction has not been ended yet; empty otherwise.
+    QString DeferredCommit() const;
+    void ClearDeferredCommit();
     // Closes this thread's connection and forgets its statements; the next use opens a new one.
     void DropConnection();
 
@@ -97,6 +112,8 @@ private:
         QString connectionName;
         bool inTransaction = false;
         QString pendingBegin;                  // PostgreSQL: sent with the transaction's first statement
+        bool defersReadCommits = false;
+        bool commitDeferred = false; // PostgreSQL: a reading transaction is still to be ended
         std::optional<StoreErrorKind> failure; // the first failure inside the open transaction
         bool inWriteGroup = false;             // a WriteGroup is open: Transactions are savepoints
         bool writeGroupSpoilt = false;         // its transaction can only roll back

@@ -164,14 +164,24 @@ std::optional<QString> SqlQuery::TryExecOnPostgres(QSqlQuery& query)
 
 bool SqlQuery::Send(QSqlQuery& query, const QString& command)
 {
-    const QString begin = m_database.PendingBegin();
-    if (begin.isEmpty())
+    QStringList commands;
+    for (const QString& ahead : {m_database.DeferredCommit(), m_database.PendingBegin()}) {
+        if (!ahead.isEmpty())
+            commands.append(ahead);
+    }
+    if (commands.isEmpty())
         return query.exec(command);
-    // The driver reads the results of both at once and shows the first until asked for the next.
-    const bool done = query.exec(begin + QStringLiteral("; ") + command) && query.nextResult();
-    // Unless the server had ended the session, the BEGIN ran, whatever became of the command.
-    if (done || !EndedSessionError(m_database.Kind(), query.lastError()))
+    const qsizetype ahead = commands.size();
+    commands.append(command);
+    // The driver reads all the results at once and shows the first until asked for the next.
+    bool done = query.exec(commands.join(QStringLiteral("; ")));
+    for (qsizetype i = 0; done && i < ahead; ++i)
+        done = query.nextResult();
+    // Unless the server had ended the session, what went ahead ran, whatever became of the command.
+    if (done || !EndedSessionError(m_database.Kind(), query.lastError())) {
+        m_database.ClearDeferredCommit();
         m_database.SetPendingBegin({});
+    }
     return done;
 }
 

@@ -58,7 +58,8 @@ private:
     // Prepares when need be and executes; on failure the action that failed.
     std::optional<QString> TryExec();
     std::optional<QString> TryExecOnPostgres(QSqlQuery& query);
-    // Runs the command, with the open transaction's BEGIN before it if that is still to be sent.
+    // Runs the command, after the last reading transaction's deferred COMMIT and the open
+    // transaction's BEGIN if those are still to be sent.
     bool Send(QSqlQuery& query, const QString& command);
     [[noreturn]] void Fail(const QString& action, const QSqlQuery& query);
     QSqlQuery& Query();

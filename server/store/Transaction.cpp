@@ -35,7 +35,7 @@ void ExecQuietly(Database& database, const QString& statement)
 
 } // namespace
 
-Transaction::Transaction(Database& database, TransactionMode mode) : m_database(database)
+Transaction::Transaction(Database& database, TransactionMode mode) : m_database(database), m_mode(mode)
 {
     if (m_database.InTransaction())
         throw StoreError(StoreErrorKind::Other, QStringLiteral("A transaction is open on this thread already"));
@@ -107,7 +107,10 @@ void Transaction::Commit()
     if (const auto failure = m_database.TransactionFailure())
         throw StoreError(*failure, QStringLiteral("The transaction cannot commit: an operation in it failed"));
     try {
-        if (m_database.PendingBegin().isEmpty())
+        const bool begun = m_database.PendingBegin().isEmpty(); // one that sent nothing has nothing to end
+        if (begun && m_mode == TransactionMode::Read && !m_savepoint && m_database.DefersReadCommits())
+            m_database.DeferCommit();
+        else if (begun)
             SqlQuery(m_database, m_savepoint ? QStringLiteral("RELEASE ") + kSavepoint : QStringLiteral("COMMIT")).Exec();
     } catch (const StoreError&) {
         m_commitFailed = true;
