@@ -115,7 +115,7 @@ std::optional<QString> SqlQuery::TryExec()
     QSqlQuery& query = Query();
     m_columns.reset();
     if (!Prepared()) {
-        if (!Send(query, m_statement))
+        if (Send(query, {m_statement}) == 0)
             return QStringLiteral("Cannot execute");
         return std::nullopt;
     }
@@ -141,48 +141,54 @@ std::optional<QString> SqlQuery::TryExec()
 // store's, so that the transaction's BEGIN can go with the first of them.
 std::optional<QString> SqlQuery::TryExecOnPostgres(QSqlQuery& query)
 {
+    // A statement new to the connection is prepared in the same round trip as its execution.
+    QStringList commands;
+    PgStatement statement;
+    const QString name = m_prepared ? m_serverName : m_database.NewStatementName();
     if (!m_prepared) {
-        PgStatement statement = ToPgStatement(m_statement);
-        const QString name = m_database.NewStatementName();
-        if (!Send(query, QStringLiteral("PREPARE %1 AS %2").arg(name, statement.text)))
-            return QStringLiteral("Cannot prepare");
+        statement = ToPgStatement(m_statement);
+        commands.append(QStringLiteral("PREPARE %1 AS %2").arg(name, statement.text));
+    }
+    const QStringList& parameters = m_prepared ? m_parameters : statement.parameters;
+    QList<QVariant> values(parameters.size());
+    for (const Binding& binding : std::as_const(m_bindings)) {
+        for (qsizetype i = 0; i < parameters.size(); ++i) {
+            if (binding.position >= 0 ? i == binding.position : parameters[i] == binding.name)
+                values[i] = binding.value;
+        }
+    }
+    commands.append(PgExecuteCommand(name, values, *query.driver()));
+    const qsizetype succeeded = Send(query, commands);
+    if (!m_prepared && succeeded > 0) {
         m_serverName = name;
         m_parameters = std::move(statement.parameters);
         m_prepared = true;
     }
-    QList<QVariant> values(m_parameters.size());
-    for (const Binding& binding : std::as_const(m_bindings)) {
-        for (qsizetype i = 0; i < m_parameters.size(); ++i) {
-            if (binding.position >= 0 ? i == binding.position : m_parameters[i] == binding.name)
-                values[i] = binding.value;
-        }
-    }
-    if (!Send(query, PgExecuteCommand(m_serverName, values, *query.driver())))
-        return QStringLiteral("Cannot execute");
+    if (succeeded < commands.size())
+        return m_prepared ? QStringLiteral("Cannot execute") : QStringLiteral("Cannot prepare");
     return std::nullopt;
 }
 
-bool SqlQuery::Send(QSqlQuery& query, const QString& command)
+qsizetype SqlQuery::Send(QSqlQuery& query, const QStringList& own)
 {
     QStringList commands;
     for (const QString& ahead : {m_database.DeferredCommit(), m_database.PendingBegin()}) {
         if (!ahead.isEmpty())
             commands.append(ahead);
     }
-    if (commands.isEmpty())
-        return query.exec(command);
     const qsizetype ahead = commands.size();
-    commands.append(command);
-    // The driver reads all the results at once and shows the first until asked for the next.
-    bool done = query.exec(commands.join(QStringLiteral("; ")));
-    for (qsizetype i = 0; done && i < ahead; ++i)
-        done = query.nextResult();
-    // Unless the server had ended the session, what went ahead ran, whatever became of the command.
-    if (done || !EndedSessionError(m_database.Kind(), query.lastError())) {
+    commands.append(own);
+    // The driver reads all the results at once and shows the first until asked for the next;
+    // the server stops at the first command that fails.
+    qsizetype succeeded = query.exec(commands.join(QStringLiteral("; "))) ? 1 : 0;
+    while (succeeded > 0 && succeeded < commands.size() && query.nextResult())
+        ++succeeded;
+    // Unless the server had ended the session, what went ahead ran, whatever became of the rest.
+    if (ahead > 0 && (succeeded > 0 || !EndedSessionError(m_database.Kind(), query.lastError()))) {
         m_database.ClearDeferredCommit();
         m_database.SetPendingBegin({});
     }
-    return done;
+    return std::max<qsizetype>(0, succeeded - ahead);
 }
 
 QVariant SqlQuery::ExecScalar()

@@ -58,9 +58,10 @@ private:
     // Prepares when need be and executes; on failure the action that failed.
     std::optional<QString> TryExec();
     std::optional<QString> TryExecOnPostgres(QSqlQuery& query);
-    // Runs the command, after the last reading transaction's deferred COMMIT and the open
-    // transaction's BEGIN if those are still to be sent.
-    bool Send(QSqlQuery& query, const QString& command);
+    // Runs the commands in one round trip, after the last reading transaction's deferred COMMIT
+    // and the open transaction's BEGIN if those are still to be sent; how many of them succeeded
+    // (the server stops at the first that fails, whose error the query then holds).
+    qsizetype Send(QSqlQuery& query, const QStringList& own);
     [[noreturn]] void Fail(const QString& action, const QSqlQuery& query);
     QSqlQuery& Query();
     // Whether the statement is prepared (and kept for reuse): one with bound values, and on
