@@ -17,13 +17,16 @@ namespace qor {
 // those that running tasks post, then joins the threads.
 // A thread that finds the queue empty watches it for a short while before it sleeps (one thread
 // at a time): a task posted meanwhile is taken without waking a sleeping thread, which would
-// cost the poster a system call and the task the scheduler's wake-up.
+// cost the poster a system call and the task the scheduler's wake-up. A thread that then goes to
+// sleep runs `idle` first (also once when it starts).
 template <typename Task>
 class BatchWorkerPool {
 public:
     using Run = std::function<void(std::vector<Task>& batch)>; // must not throw
+    using Idle = std::function<void()>;                        // must not throw
 
-    BatchWorkerPool(int threads, size_t maxBatch, Run run) : m_maxBatch(std::max<size_t>(1, maxBatch)), m_run(std::move(run))
+    BatchWorkerPool(int threads, size_t maxBatch, Run run, Idle idle = {})
+        : m_maxBatch(std::max<size_t>(1, maxBatch)), m_run(std::move(run)), m_idle(std::move(idle))
     {
         const int count = std::max(1, threads);
         m_threads.reserve(size_t(count));
@@ -76,6 +79,11 @@ private:
         std::unique_lock lock(m_mutex);
         if (m_tasks.empty() && !m_closing && !m_watching)
             Watch(lock);
+        if (m_idle && m_tasks.empty() && !m_closing) {
+            lock.unlock();
+            m_idle();
+            lock.lock();
+        }
         m_ready.wait(lock, [this] { return m_closing || !m_tasks.empty(); });
         std::vector<Task> batch;
         while (!m_tasks.empty() && batch.size() < m_maxBatch) {
@@ -103,6 +111,7 @@ private:
 
     const size_t m_maxBatch;
     const Run m_run;
+    const Idle m_idle;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::deque<Task> m_tasks;
@@ -115,8 +124,8 @@ private:
 // Threads running posted tasks one at a time, in the order posted. A task must not throw.
 class WorkerPool : public BatchWorkerPool<std::function<void()>> {
 public:
-    explicit WorkerPool(int threads)
-        : BatchWorkerPool(threads, 1, [](std::vector<std::function<void()>>& batch) { batch.front()(); })
+    explicit WorkerPool(int threads, Idle idle = {})
+        : BatchWorkerPool(threads, 1, [](std::vector<std::function<void()>>& batch) { batch.front()(); }, std::move(idle))
     {
     }
 };

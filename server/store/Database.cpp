@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <list>
+#include <unordered_map>
 #include <mutex>
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,37 +36,37 @@ struct ConnectionRegistry {
     QSet<QString> names;
     // Prepared statements not in use, by connection and text. Here rather than with the thread,
     // so that they go before their connection, whichever ends first.
-    QHash<QString, QHash<QString, QSqlQuery>> idleStatements;
+    // Standard maps: a QHash would copy its statements when it detaches.
+    std::unordered_map<QString, std::unordered_map<QString, PreparedStatement>> idleStatements;
     std::atomic<int> nextConnection{1};
+    std::atomic<quint64> nextStatement{1};
 
-    std::optional<QSqlQuery> TakeStatement(const QString& connection, const QString& statement)
+    std::optional<PreparedStatement> TakeStatement(const QString& connection, const QString& statement)
     {
         std::lock_guard lock(mutex);
         const auto statements = idleStatements.find(connection);
         if (statements == idleStatements.end())
             return std::nullopt;
-        const auto found = statements->find(statement);
-        if (found == statements->end())
+        const auto found = statements->second.find(statement);
+        if (found == statements->second.end())
             return std::nullopt;
-        std::optional<QSqlQuery> query(std::move(found.value()));
-        statements->erase(found);
-        return query;
+        std::optional<PreparedStatement> prepared(std::move(found->second));
+        statements->second.erase(found);
+        return prepared;
     }
 
-    void KeepStatement(const QString& connection, const QString& statement, QSqlQuery query)
+    void KeepStatement(const QString& connection, const QString& statement, PreparedStatement prepared)
     {
         std::lock_guard lock(mutex);
         if (!names.contains(connection))
             return;
-        QHash<QString, QSqlQuery>& statements = idleStatements[connection];
-        if (!statements.contains(statement))
-            statements.emplace(statement, std::move(query));
+        idleStatements[connection].try_emplace(statement, std::move(prepared));
     }
 
     void ForgetStatements(const QString& connection)
     {
         std::lock_guard lock(mutex);
-        idleStatements.remove(connection);
+        idleStatements.erase(connection);
     }
 
     void Add(const QString& name)
@@ -77,7 +78,7 @@ struct ConnectionRegistry {
     void Remove(const QString& name)
     {
         std::lock_guard lock(mutex);
-        idleStatements.remove(name);
+        idleStatements.erase(name);
         if (names.remove(name))
             QSqlDatabase::removeDatabase(name);
     }
@@ -202,24 +203,41 @@ void Database::CheckpointInBackground()
 
 QSqlDatabase Database::Connection()
 {
-    const ThreadState& state = State();
+    ThreadState& state = State();
     QSqlDatabase connection = QSqlDatabase::database(state.connectionName, false);
-    if (!connection.isOpen() && !state.inTransaction) {
+    if (!connection.isOpen() && (!state.inTransaction || !state.pendingBegin.isEmpty())) {
         m_registry->ForgetStatements(state.connectionName);
+        state.commitDeferred = false;
         Open(connection);
     }
     return connection;
 }
 
-std::optional<QSqlQuery> Database::TakePreparedStatement(const QString& statement)
+std::optional<PreparedStatement> Database::TakePreparedStatement(const QString& statement)
 {
     return m_registry->TakeStatement(State().connectionName, statement);
 }
 
-void Database::KeepPreparedStatement(const QString& statement, QSqlQuery query)
+void Database::KeepPreparedStatement(const QString& statement, PreparedStatement prepared)
 {
-    query.finish();
-    m_registry->KeepStatement(State().connectionName, statement, std::move(query));
+    prepared.query.finish();
+    m_registry->KeepStatement(State().connectionName, statement, std::move(prepared));
+}
+
+QString Database::NewStatementName()
+{
+    return QStringLiteral("qor_%1").arg(m_registry->nextStatement++);
+}
+
+QString Database::PendingBegin() const
+{
+    const ThreadState* state = FindState();
+    return state ? state->pendingBegin : QString();
+}
+
+void Database::SetPendingBegin(QString begin)
+{
+    State().pendingBegin = std::move(begin);
 }
 
 bool Database::OutsideTransaction() const
@@ -230,9 +248,49 @@ bool Database::OutsideTransaction() const
 
 void Database::DropConnection()
 {
-    const ThreadState& state = State();
+    ThreadState& state = State();
     m_registry->ForgetStatements(state.connectionName);
+    state.commitDeferred = false;
     QSqlDatabase::database(state.connectionName, false).close();
+}
+
+void Database::DeferReadCommits()
+{
+    if (Kind() == DatabaseKind::PostgreSQL)
+        State().defersReadCommits = true;
+}
+
+void Database::EndDeferredCommit()
+{
+    ThreadState* state = FindState();
+    if (!state || !state->commitDeferred)
+        return;
+    state->commitDeferred = false;
+    QSqlQuery commit(QSqlDatabase::database(state->connectionName, false));
+    if (!commit.exec(QStringLiteral("COMMIT")))
+        DropConnection();
+}
+
+bool Database::DefersReadCommits() const
+{
+    const ThreadState* state = FindState();
+    return state && state->defersReadCommits;
+}
+
+void Database::DeferCommit()
+{
+    State().commitDeferred = true;
+}
+
+QString Database::DeferredCommit() const
+{
+    const ThreadState* state = FindState();
+    return state && state->commitDeferred ? QStringLiteral("COMMIT") : QString();
+}
+
+void Database::ClearDeferredCommit()
+{
+    State().commitDeferred = false;
 }
 
 bool Database::InTransaction() const

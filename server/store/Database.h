@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -18,13 +19,20 @@ namespace qor {
 class ThreadConnections;
 struct ConnectionRegistry;
 
+// A statement prepared on a thread's connection; on PostgreSQL under a name of the store's own.
+struct PreparedStatement {
+    QSqlQuery query;
+    QString serverName;     // PostgreSQL
+    QStringList parameters; // PostgreSQL: what $1, $2, ... stand for (PgStatement.h)
+};
+
 // One database, reached through one connection per thread (a Qt SQL connection belongs to the
 // thread that opened it). A thread's connection opens on its first use and closes when the
 // thread ends or the Database goes, whichever comes first; a connection the server dropped
-// reopens on the next use outside a transaction. A statement outside a transaction (a
-// transaction's BEGIN among them) that PostgreSQL refuses because it ended the connection's
-// session (restarted, shut down, SQLSTATE 57P0x or class 08) changed nothing: SqlQuery runs it
-// once more on a new connection.
+// reopens on the next use outside a transaction. A statement outside a transaction (or the first
+// of a transaction, which carries its BEGIN on PostgreSQL) that PostgreSQL refuses because it
+// ended the connection's session (restarted, shut down, SQLSTATE 57P0x or class 08) changed
+// nothing: SqlQuery runs it once more on a new connection.
 //
 // SQLite connections run with foreign keys on, a 10 s busy timeout and synchronous=FULL; a
 // file uses write-ahead logging, so a committed transaction survives a crash of the process and
@@ -55,6 +63,14 @@ public:
     // This thread's connection, opened if need be; StoreError (Connection) when it does not open.
     QSqlDatabase Connection();
 
+    // PostgreSQL: from now on a reading transaction of this thread sends no COMMIT of its own;
+    // the COMMIT goes with the thread's next statement, or with EndDeferredCommit, which such a
+    // thread calls before it waits for work (a reading transaction changed nothing, so its
+    // reply need not wait for the end). Nothing on SQLite.
+    void DeferReadCommits();
+    // Sends this thread's deferred COMMIT, if one is due; a failure only drops the connection.
+    void EndDeferredCommit();
+
     // Whether this thread has a Transaction open on this database.
     bool InTransaction() const;
     // The kind of the first failure in this thread's open transaction, if one failed.
@@ -71,17 +87,33 @@ private:
     friend class SqlQuery;
 
     // A statement of this thread's connection prepared before and not in use now, if any.
-    std::optional<QSqlQuery> TakePreparedStatement(const QString& statement);
+    std::optional<PreparedStatement> TakePreparedStatement(const QString& statement);
     // Keeps a prepared statement for the next SqlQuery of the same text on this thread.
-    void KeepPreparedStatement(const QString& statement, QSqlQuery query);
+    void KeepPreparedStatement(const QString& statement, PreparedStatement prepared);
+    // A name for a statement to prepare on PostgreSQL, used by no other statement of this Database.
+    QString NewStatementName();
     // Whether a statement now would run on its own: no transaction or write group is open.
     bool OutsideTransaction() const;
+    // PostgreSQL: the BEGIN of this thread's open transaction while no statement of it has been
+    // sent yet; it goes to the server with the first one. Empty otherwise.
+    QString PendingBegin() const;
+    void SetPendingBegin(QString begin);
+    // Whether this thread's reading transactions leave their COMMIT to DeferCommit.
+    bool DefersReadCommits() const;
+    // The reading transaction just committed ends with the thread's next statement.
+    void DeferCommit();
+    // "COMMIT" while the last reading transaction has not been ended yet; empty otherwise.
+    QString DeferredCommit() const;
+    void ClearDeferredCommit();
     // Closes this thread's connection and forgets its statements; the next use opens a new one.
     void DropConnection();
 
     struct ThreadState {
         QString connectionName;
         bool inTransaction = false;
+        QString pendingBegin;                  // PostgreSQL: sent with the transaction's first statement
+        bool defersReadCommits = false;
+        bool commitDeferred = false; // PostgreSQL: a reading transaction is still to be ended
         std::optional<StoreErrorKind> failure; // the first failure inside the open transaction
         bool inWriteGroup = false;             // a WriteGroup is open: Transactions are savepoints
         bool writeGroupSpoilt = false;         // its transaction can only roll back

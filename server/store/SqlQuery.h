@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -56,6 +57,11 @@ private:
     void SetBinding(Binding binding); // replaces an earlier value for the same placeholder
     // Prepares when need be and executes; on failure the action that failed.
     std::optional<QString> TryExec();
+    std::optional<QString> TryExecOnPostgres(QSqlQuery& query);
+    // Runs the commands in one round trip, after the last reading transaction's deferred COMMIT
+    // and the open transaction's BEGIN if those are still to be sent; how many of them succeeded
+    // (the server stops at the first that fails, whose error the query then holds).
+    qsizetype Send(QSqlQuery& query, const QStringList& own);
     [[noreturn]] void Fail(const QString& action, const QSqlQuery& query);
     QSqlQuery& Query();
     // Whether the statement is prepared (and kept for reuse): one with bound values, and on
@@ -70,7 +76,9 @@ private:
     QList<Binding> m_bindings;
     std::optional<QSqlQuery> m_query;
     bool m_prepared = false;
-    bool m_failed = false; // a failed statement is not kept for reuse
+    QString m_serverName;     // PostgreSQL: the name the statement is prepared under
+    QStringList m_parameters; // PostgreSQL: what its $1, $2, ... stand for
+    bool m_failed = false; // not kept for reuse after its failure
 };
 
 } // namespace qor

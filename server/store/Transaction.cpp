@@ -35,7 +35,7 @@ void ExecQuietly(Database& database, const QString& statement)
 
 } // namespace
 
-Transaction::Transaction(Database& database, TransactionMode mode) : m_database(database)
+Transaction::Transaction(Database& database, TransactionMode mode) : m_database(database), m_mode(mode)
 {
     if (m_database.InTransaction())
         throw StoreError(StoreErrorKind::Other, QStringLiteral("A transaction is open on this thread already"));
@@ -43,11 +43,15 @@ Transaction::Transaction(Database& database, TransactionMode mode) : m_database(
         BeginSavepoint();
         return;
     }
-    if (m_database.Kind() == DatabaseKind::SQLite && mode != TransactionMode::Read)
+    const bool postgres = m_database.Kind() == DatabaseKind::PostgreSQL;
+    if (!postgres && mode != TransactionMode::Read)
         m_writer = std::unique_lock(m_database.m_sqliteWriters);
-    SqlQuery(m_database, BeginStatement(m_database.Kind(), mode)).Exec();
+    // PostgreSQL: the BEGIN goes with the first statement, one round trip fewer.
+    if (!postgres)
+        SqlQuery(m_database, BeginStatement(m_database.Kind(), mode)).Exec();
     Database::ThreadState& state = m_database.State();
     state.inTransaction = true;
+    state.pendingBegin = postgres ? BeginStatement(m_database.Kind(), mode) : QString();
     state.failure.reset();
 }
 
@@ -84,8 +88,9 @@ Transaction::~Transaction()
         End();
         return;
     }
-    // A failed COMMIT ends a PostgreSQL transaction; SQLite keeps it open.
-    if (!m_commitFailed || m_database.Kind() == DatabaseKind::SQLite) {
+    // A failed COMMIT ends a PostgreSQL transaction; SQLite keeps it open. One that sent no
+    // statement has not begun.
+    if ((!m_commitFailed || m_database.Kind() == DatabaseKind::SQLite) && m_database.PendingBegin().isEmpty()) {
         try {
             QSqlQuery(m_database.Connection()).exec(QStringLiteral("ROLLBACK"));
         } catch (...) {
@@ -102,7 +107,11 @@ void Transaction::Commit()
     if (const auto failure = m_database.TransactionFailure())
         throw StoreError(*failure, QStringLiteral("The transaction cannot commit: an operation in it failed"));
     try {
-        SqlQuery(m_database, m_savepoint ? QStringLiteral("RELEASE ") + kSavepoint : QStringLiteral("COMMIT")).Exec();
+        const bool begun = m_database.PendingBegin().isEmpty(); // one that sent nothing has nothing to end
+        if (begun && m_mode == TransactionMode::Read && !m_savepoint && m_database.DefersReadCommits())
+            m_database.DeferCommit();
+        else if (begun)
+            SqlQuery(m_database, m_savepoint ? QStringLiteral("RELEASE ") + kSavepoint : QStringLiteral("COMMIT")).Exec();
     } catch (const StoreError&) {
         m_commitFailed = true;
         throw;
@@ -117,6 +126,7 @@ void Transaction::End() noexcept
         m_writer.unlock();
     if (Database::ThreadState* state = m_database.FindState()) {
         state->inTransaction = false;
+        state->pendingBegin.clear();
         state->failure.reset();
     }
 }

@@ -41,6 +41,7 @@ private:
     void End() noexcept;
 
     Database& m_database;
+    const TransactionMode m_mode;
     bool m_savepoint = false;
     std::unique_lock<std::mutex> m_writer; // SQLite: this process's writers take turns here
     bool m_committed = false;

@@ -23,7 +23,7 @@ ServerFacadeService::ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoin
     : m_endpoint(std::move(endpoint)),
       m_workers(SizedFor(*m_endpoint, options)),
       m_outsideWorkers(m_workers.outsideWorkers),
-      m_databaseWorkers(m_workers.databaseWorkers),
+      m_databaseWorkers(m_workers.databaseWorkers, [this] { EndReads(); }),
       m_loginWorkers(m_workers.loginWorkers)
 {
     if (m_endpoint->Db().Kind() == DatabaseKind::SQLite)
@@ -73,6 +73,19 @@ bool ServerFacadeService::CheckSession(QByteArrayView head, std::function<void(Q
         done(m_endpoint->SessionRefusal(head, ticket));
     });
     return true;
+}
+
+// The reading workers' transactions end with their next statement, so that a read costs no
+// round trip for its COMMIT; a worker going to sleep ends its last one.
+void ServerFacadeService::EndReads()
+{
+    try {
+        Database& database = m_endpoint->Db();
+        database.DeferReadCommits();
+        database.EndDeferredCommit();
+    } catch (...) {
+        // A connection that cannot end its read is dropped; the next call opens a new one.
+    }
 }
 
 void ServerFacadeService::PostWrite(Stage stage, ReplyHandler reply)

@@ -50,6 +50,7 @@ private:
     enum class CallKind { Login, Read, Write };
 
     CallKind KindOf(const QByteArray& request) const;
+    void EndReads(); // a reading worker's, before it sleeps
     void PostWrite(Stage stage, ReplyHandler reply);
     // Replies, or hands the later stage on to the workers it belongs to.
     void Finish(StagedReply staged, ReplyHandler reply);

@@ -52,6 +52,27 @@ TEST(WorkerPoolTest, ATaskQueuedBehindAnotherGetsAWorkerOfItsOwn)
     }
 }
 
+// The idle work runs on the worker's thread once its tasks are done, before it sleeps.
+TEST(WorkerPoolTest, AWorkerWithNothingLeftToDoRunsTheIdleWorkOnItsThread)
+{
+    std::atomic<int> ran{0};
+    std::thread::id taskThread;
+    std::promise<std::thread::id> idleAfterTasks;
+    bool signalled = false;
+    WorkerPool pool(1, [&] {
+        if (ran == 2 && !signalled) {
+            signalled = true;
+            idleAfterTasks.set_value(std::this_thread::get_id());
+        }
+    });
+    for (int task = 0; task < 2; ++task)
+        pool.Post([&] {
+            taskThread = std::this_thread::get_id();
+            ++ran;
+        });
+    EXPECT_EQ(idleAfterTasks.get_future().get(), taskThread);
+}
+
 TEST(WorkerPoolTest, ClosingRunsTheQueuedTasksAndThoseTheyPost)
 {
     std::atomic<int> ran{0};

@@ -181,6 +181,18 @@ TEST_P(PostgresSessionTest, AStatementOnItsOwnOrABeginMeetingADroppedConnectionR
     EXPECT_NE(Scalar("SELECT pg_backend_pid()").toLongLong(), dropped);
 }
 
+TEST_P(PostgresSessionTest, ATransactionWhoseFirstStatementMetADroppedConnectionGoesOnInANewOne)
+{
+    Exec("CREATE TABLE notes (id INTEGER PRIMARY KEY)");
+    const qint64 dropped = TerminateSession(Db(), Url());
+    {
+        Transaction transaction(Db());
+        SqlQuery(Db(), "INSERT INTO notes (id) VALUES (:id)").Bind("id", 1).Exec();
+        EXPECT_NE(Scalar("SELECT pg_backend_pid()").toLongLong(), dropped);
+    }
+    EXPECT_EQ(Count("FROM notes"), 0);
+}
+
 TEST_P(PostgresSessionTest, ADroppedConnectionInsideATransactionFailsItOnceAndThenReopens)
 {
     qint64 session = 0;

@@ -1,6 +1,7 @@
 #include "DataSetValue.h"
 #include "SqlQuery.h"
 #include "StoreTestBackend.h"
+#include "Transaction.h"
 
 #include <QDateTime>
 #include <QUuid>
@@ -62,6 +63,31 @@ TEST_P(SqlQueryTest, ANameUsedTwiceTakesOneValue)
 {
     SqlQuery query(Db(), "SELECT COUNT(*) FROM people WHERE name = :place OR city = :place");
     EXPECT_EQ(query.Bind("place", "Oslo").ExecScalar().toInt(), 1);
+}
+
+TEST_P(SqlQueryTest, ColonsAndQuestionMarksInQuotesOrCastsAreNoPlaceholders)
+{
+    SqlQuery query(Db(), "SELECT COUNT(*) AS \":x?\" FROM people WHERE city = :city AND name <> 'a:name?' "
+                         "AND age >= :age");
+    EXPECT_EQ(query.Bind("city", "Oslo").Bind("age", 40).ExecScalar().toInt(), 1);
+    if (IsPostgres()) {
+        SqlQuery cast(Db(), "SELECT COUNT(*) FROM people WHERE age::text = :age");
+        EXPECT_EQ(cast.Bind("age", "30").ExecScalar().toInt(), 1);
+    }
+}
+
+TEST_P(SqlQueryTest, AStatementRunsAgainAfterItFailed)
+{
+    const auto insert = [this](int id, const char* name) {
+        SqlQuery(Db(), "INSERT INTO people (id, name, city) VALUES (:id, :name, 'Oslo')").Bind("id", id).Bind("name", name).Exec();
+    };
+    EXPECT_THROW(insert(1, "Cleo"), StoreError);
+    {
+        Transaction failed(Db());
+        EXPECT_THROW(insert(2, "Dora"), StoreError);
+    }
+    insert(3, "Cleo");
+    EXPECT_EQ(Count("FROM people WHERE name = 'Cleo'"), 1);
 }
 
 TEST_P(SqlQueryTest, RunsAgainWithNewValues)

@@ -218,6 +218,73 @@ TEST_P(TransactionTest, AWriteGroupThatDoesNotCommitKeepsNothing)
     }
 }
 
+TEST_P(TransactionTest, AStatementAfterATransactionWithoutStatementsRunsOnItsOwn)
+{
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        {
+            Transaction empty(Db(), commit ? TransactionMode::Write : TransactionMode::Read);
+            if (commit)
+                empty.Commit();
+        }
+        AddNote(commit ? 1 : 2);
+        EXPECT_FALSE(Db().InTransaction());
+        EXPECT_EQ(NotesSeenByAnotherThread(), commit ? 1 : 2);
+    }
+}
+
+TEST_P(TransactionTest, AReadingTransactionReadsOneSnapshotFromItsFirstStatement)
+{
+    if (GetParam() == test::Backend::SQLiteMemory)
+        GTEST_SKIP() << "without a write-ahead log a writer waits for the reader";
+    AddNote(1);
+    Transaction reading(Db(), TransactionMode::Read);
+    EXPECT_EQ(Count("FROM notes"), 1);
+    test::OnAnotherThread([&] { AddNote(2); });
+    EXPECT_EQ(Count("FROM notes"), 1);
+    EXPECT_EQ(Scalar("SELECT MAX(id) FROM notes").toInt(), 1);
+    reading.Commit();
+    EXPECT_EQ(Count("FROM notes"), 2);
+}
+
+// A thread that defers its reading transactions' COMMIT: each later statement and transaction
+// reads what was committed meanwhile, and the last read ends when the thread says so.
+TEST_P(TransactionTest, ADeferredReadCommitEndsBeforeTheNextStatement)
+{
+    if (GetParam() == test::Backend::SQLiteMemory)
+        GTEST_SKIP() << "without a write-ahead log a writer waits for the reader";
+    Db().DeferReadCommits();
+    const auto readNotes = [this] {
+        Transaction reading(Db(), TransactionMode::Read);
+        const qint64 notes = Count("FROM notes");
+        reading.Commit();
+        EXPECT_FALSE(Db().InTransaction());
+        return notes;
+    };
+    EXPECT_EQ(readNotes(), 0);
+    test::OnAnotherThread([&] { AddNote(1); });
+    EXPECT_EQ(readNotes(), 1);
+    test::OnAnotherThread([&] { AddNote(2); });
+    EXPECT_EQ(Count("FROM notes"), 2);
+    AddNote(3);
+    EXPECT_EQ(NotesSeenByAnotherThread(), 3);
+
+    const qint64 backend = IsPostgres() ? Scalar("SELECT pg_backend_pid()").toLongLong() : 0;
+    const auto backendState = [&] {
+        QString state;
+        test::OnAnotherThread([&] {
+            state = SqlQuery(Db(), "SELECT state FROM pg_stat_activity WHERE pid = :pid").Bind("pid", backend).ExecScalar().toString();
+        });
+        return state;
+    };
+    EXPECT_EQ(readNotes(), 3);
+    if (IsPostgres()) {
+        EXPECT_EQ(backendState(), "idle in transaction");
+        Db().EndDeferredCommit();
+        EXPECT_EQ(backendState(), "idle");
+    }
+}
+
 TEST_P(TransactionTest, AnExclusiveTransactionCommitsLikeAnother)
 {
     Transaction transaction(Db(), TransactionMode::Exclusive);
