@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace qor {
 
 namespace {
@@ -97,6 +99,7 @@ TZVLincOrderFrame::TZVLincOrderFrame(QWidget* owner)
 {
     m_list->setObjectName(QStringLiteral("TreeList"));
     m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_slide->setObjectName(QStringLiteral("ZVPreViewSlide1"));
     m_slide->SetContent(m_preview);
     m_previewTimer.setSingleShot(true);
@@ -113,7 +116,8 @@ TZVLincOrderFrame::TZVLincOrderFrame(QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_slide);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
+    // Enter on a row and a double click both activate it.
+    connect(m_list, &QTreeWidget::itemActivated, this, [this] {
         if (OnOpen)
             OnOpen();
     });
@@ -132,6 +136,10 @@ void TZVLincOrderFrame::SetupColumns()
                              tr("Comment"), QString(), QString(), QString()});
     for (int column : {kVersionColumn, kDataRowIDColumn, kJournalTypeIDColumn, kOwnedByColumn})
         m_list->setColumnHidden(column, true);
+    // The comment, the last column shown, takes the width left.
+    const int widths[] = {80, 30, 170, 30, 30, 30};
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        m_list->setColumnWidth(column, widths[column]);
 }
 
 void TZVLincOrderFrame::FillRow(QTreeWidgetItem& row, DataSet& orders) const

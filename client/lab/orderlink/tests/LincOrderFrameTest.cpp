@@ -6,6 +6,7 @@
 #include "SqlQuery.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -68,6 +69,33 @@ TEST_P(LincOrderFrameTest, NewestFirstOrOldestFirstAndTheFocusSurvivesAReload)
     EXPECT_EQ(ListedIds(), QStringList({Id(0), Id(1), Id(2)}));
     EXPECT_EQ(m_frame.GetSelectedDataRowID(), m_orders[1]);
     EXPECT_TRUE(m_frame.IsSelectedEnabled());
+}
+
+TEST_P(LincOrderFrameTest, EnterOrADoubleClickOnARowOpensItAndTheColumnsHaveTheirWidths)
+{
+    int opened = 0;
+    m_frame.OnOpen = [&] { ++opened; };
+    m_frame.resize(700, 400);
+    m_frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
+    QTreeWidget& list = m_frame.List();
+    const QRect cell = list.visualItemRect(list.topLevelItem(0));
+    // A double click: the first click, then the second one.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(opened, 0) << "one click does not open";
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(opened, 1);
+    list.setCurrentItem(list.topLevelItem(1));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(&list, key);
+    EXPECT_EQ(opened, 3);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(opened, 3) << "other keys do not open";
+    QList<int> widths;
+    for (int column = 0; column < 6; ++column)
+        widths << list.columnWidth(column);
+    EXPECT_EQ(widths, QList<int>({80, 30, 170, 30, 30, 30}));
+    EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 TEST_P(LincOrderFrameTest, TickedRowsAreSignedAndTheFocusedOneIsLeftAlone)
