@@ -479,7 +479,7 @@ void TfrmMailEdit::UpdateControls()
     const TViewState state = ViewState();
     const bool viewing = state == TViewState::vsView;
     for (QToolButton* reply : {m_btnReplySender, m_btnReplyAll, m_btnForward})
-        reply->setVisible(viewing && !m_isDraft && m_mail && !m_mail->IsEmpty());
+        ShowOnToolBar(reply, viewing && !m_isDraft && m_mail && !m_mail->IsEmpty());
     m_edtSubject->setReadOnly(viewing);
     m_memText->setReadOnly(viewing);
     for (QWidget* control : std::initializer_list<QWidget*>{m_rdoHigh, m_rdoLow, m_rdoNormal, m_chkReceipt, m_btnReceiver})
