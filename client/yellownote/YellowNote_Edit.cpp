@@ -82,7 +82,7 @@ void TfrmYellowNoteEdit::BuildControls()
     m_btnSave->setEnabled(false);
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("Edit"));
     m_btnEdit->setProperty("tag", kEditButtonTag);
-    m_btnEdit->setVisible(false);
+    ShowOnToolBar(m_btnEdit, false);
     connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmYellowNoteEdit::SaveClicked);
     connect(m_btnEdit, &QToolButton::clicked, this, [this] {
@@ -185,7 +185,7 @@ void TfrmYellowNoteEdit::LoadPreview()
     m_preview = Named(new TfrmPreViewRich(BackPanel()), QStringLiteral("frmPreview"));
     BackPanel()->layout()->addWidget(m_preview);
     m_pnlEdit->setVisible(false);
-    m_btnEdit->setVisible(true);
+    ShowOnToolBar(m_btnEdit, true);
     m_btnAvbryt->setText(tr("Close"));
     SetCaption(tr("View yellow note"));
     CaptionLabel()->setText(Caption());
@@ -198,7 +198,7 @@ void TfrmYellowNoteEdit::UpdateToolBar()
     const FrameToolBarState states = EditFrameToolBarButtons(Party(), IsModified(), ViewState(), ModuleId());
     if (const std::optional<bool> enabled = states.Enabled(kSaveButtonTag))
         m_btnSave->setEnabled(*enabled);
-    m_btnSave->setVisible(ViewState() != TViewState::vsView);
+    ShowOnToolBar(m_btnSave, ViewState() != TViewState::vsView);
 }
 
 bool TfrmYellowNoteEdit::MarkModified()

@@ -211,7 +211,7 @@ void TfrmCommunicationEdit::InitializeFrame()
     case TViewState::vsView:
         RemoveTab(kProcessTab);
         m_slide->hide();
-        m_btnSave->hide();
+        ShowOnToolBar(m_btnSave, false);
         m_btnClose->setText(tr("Close"));
         SetCaption(tr("View inbox message"));
         CaptionLabel()->setText(u' ' + Caption());
@@ -222,7 +222,7 @@ void TfrmCommunicationEdit::InitializeFrame()
     case TViewState::vsNew:
         SetCaption(tr("Process inbox message"));
         CaptionLabel()->setText(u' ' + Caption());
-        m_btnProcess->hide();
+        ShowOnToolBar(m_btnProcess, false);
         for (int i = 0; i < m_tabs->count(); ++i)
             if (m_tabs->tabText(i) == kProcessTab)
                 m_tabs->setCurrentIndex(i);
@@ -331,7 +331,7 @@ void TfrmCommunicationEdit::ShowUnreadable(const QString& text, const QString& c
     for (QWidget* view : {static_cast<QWidget*>(m_envelope), static_cast<QWidget*>(m_xml), static_cast<QWidget*>(m_log)})
         view->hide();
     for (QToolButton* button : {m_btnReject, m_btnSave, m_btnProcess})
-        button->hide();
+        ShowOnToolBar(button, false);
     m_head->SetImageIndex(kIncomingImageIndex);
     m_head->GetColumn(0)->SetText(tr("Incoming message "));
     m_head->GetColumn(1)->SetText(created);

@@ -215,7 +215,7 @@ void TfrmLabResultOverView::InitializeFrame()
     if (TZVFrameData* frameData = FrameData())
         for (TZVdaModule* module : frameData->GetMainContainerModules())
             timeSerie = timeSerie || module->ModuleID() == TModuleID::miTimeSerie;
-    m_btnTimeSerie->setVisible(timeSerie);
+    ShowOnToolBar(m_btnTimeSerie, timeSerie);
     m_list->ApplyWorkspaceColors();
     {
         TZVFrameBusyScope busy(*this);

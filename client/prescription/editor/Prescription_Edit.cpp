@@ -131,8 +131,8 @@ void TfrmPrescriptionEdit::BuildToolBar()
     m_btnSilVersion = add("btnSilVersion", tr("SIL Version"));
     m_apoDos = Named(new QLabel(this), QStringLiteral("PanelApoDosImage"));
     m_apoDos->setToolTip(tr("Apodos"));
-    m_apoDos->hide();
     toolBar.addWidget(m_apoDos);
+    ShowOnToolBar(m_apoDos, false);
     m_btnPatInfo = add("btnPatInfo", tr("Patient info..."));
     m_btnTemplates = add("btnTemplates", tr("Drug templates..."));
     m_btnSave->setEnabled(false);
@@ -332,7 +332,7 @@ bool TfrmPrescriptionEdit::OpenCommand(const QString& params)
         SetCaption(tr("Edit Prescription"));
         CaptionLabel()->setText(Caption());
         for (QToolButton* button : {m_btnSearch, m_btnPrescribe, m_btnFree})
-            button->setVisible(false);
+            ShowOnToolBar(button, false);
         m_btnDelete->setEnabled(false);
         m_noteStrip->show();
         {

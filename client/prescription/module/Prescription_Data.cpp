@@ -1,5 +1,6 @@
 #include "Prescription_Data.h"
 
+#include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DefinedMacroCommands.h"
@@ -147,7 +148,7 @@ void TZVPrescriptionData::UpdateApoDosIndicator(QWidget& panel)
         m_patientSettings->First();
         m_apoDos = m_patientSettings->FieldByName(kApoDos).AsBoolean();
     }
-    panel.setVisible(m_apoDos);
+    ShowOnToolBar(&panel, m_apoDos);
 }
 
 void TZVPrescriptionData::EditPatientInfo()

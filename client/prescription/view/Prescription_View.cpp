@@ -32,8 +32,8 @@ TfrmPrescriptionView::TfrmPrescriptionView(QWidget* owner, TZVBusDispatcher& bus
     QToolBar& toolBar = *ToolBar();
     m_apoDos->setToolTip(tr("Apodos"));
     m_apoDos->setPixmap(ImageModule2().Prescription_EditImages12().Icons().value(kApoDosImage).pixmap(12, 12));
-    m_apoDos->hide();
     toolBar.addWidget(m_apoDos);
+    ShowOnToolBar(m_apoDos, false);
     QToolButton* btnPatientInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatientInfo"), tr("Patient info..."));
     connect(btnPatientInfo, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Module().EditPatientInfo(); }); });
 }

@@ -1,4 +1,5 @@
 #include "DateUtils.h"
+#include "ModuleFrameTesting.h"
 #include "ModuleParamCommand.h"
 #include "PreViewRich.h"
 #include "YellowNoteCasebookTest.h"
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -175,6 +177,22 @@ TEST_P(YellowNoteFramesTest, TheViewShowsThePreviewAndPrintsTheStoredNote)
     EXPECT_EQ(m_printed[0].name, QStringLiteral("YellowNote_Card1"));
     EXPECT_EQ(m_printed[0].rows.value(0).value(kText), QStringLiteral("stored text"));
     EXPECT_EQ(m_executed, QStringList{QStringLiteral("Close#miYellowNote;mcEdit;vsEdit:%1:").arg(noteId)});
+}
+
+TEST_P(YellowNoteFramesTest, TheToolBarOffersEditWhenViewingAndSaveOtherwise)
+{
+    const int noteId = AddAnnaNote({.unitId = m_norrby}, QStringLiteral("stored text"));
+    const struct {
+        TViewState state;
+        int noteId;
+        bool viewing;
+    } cases[] = {{TViewState::vsNew, -1, false}, {TViewState::vsEdit, noteId, false}, {TViewState::vsView, noteId, true}};
+    for (const auto& c : cases) {
+        auto editor = OpenEditor(c.state, c.noteId);
+        const QStringList shown = test::ShownToolButtonNames(*editor->findChild<QToolBar*>());
+        EXPECT_EQ(shown.contains(QStringLiteral("btnEdit")), c.viewing) << shown.join(u',').toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("btnSave")), !c.viewing) << shown.join(u',').toStdString();
+    }
 }
 
 TEST_P(YellowNoteFramesTest, TheOverviewListsTheNewestFirstOnOneLine)

@@ -8,6 +8,7 @@
 #include "HelpContext.h"
 #include "InputMessageFrames.h"
 #include "ModalDialogs.h"
+#include "ModuleFrameTesting.h"
 #include "ZVMessageFrame.h"
 #include "frmComments.h"
 #include "frmCommunicationEdit.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -123,6 +125,34 @@ TEST_F(ProcessingFrameTest, AnUnreadableMessageIsSkippedWhenProcessingAndShownRa
     m_dialogs.AnswerMessage(mrOk);
     auto nothing = OpenProcessing(TViewState::vsNew, {unreadable});
     EXPECT_TRUE(m_closed) << "no message could be listed";
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+}
+
+TEST_F(ProcessingFrameTest, TheToolBarOffersImportWhenProcessingProcessWhenViewingAndNeitherForAnUnreadableMessage)
+{
+    const InputFrameFor input(QStringLiteral("QorRadiologyResult"));
+    const int readable = InboxIdOf(QStringLiteral("QorRadiologyResult"));
+    const int unreadable = UnreadableInboxId();
+    const struct {
+        TViewState state;
+        int id;
+        QStringList offered;
+        QStringList withheld;
+    } cases[] = {
+        {TViewState::vsNew, readable, {"btnClose", "btnSave", "btnReject"}, {"btnProcess"}},
+        {TViewState::vsView, readable, {"btnClose", "btnProcess", "btnReject"}, {"btnSave"}},
+        {TViewState::vsView, unreadable, {"btnClose"}, {"btnSave", "btnProcess", "btnReject"}},
+    };
+    for (const auto& c : cases) {
+        if (c.id == unreadable)
+            m_dialogs.AnswerMessage(mrOk);
+        auto frame = OpenProcessing(c.state, {c.id});
+        const QStringList shown = test::ShownToolButtonNames(*frame->findChild<QToolBar*>());
+        for (const QString& name : c.offered)
+            EXPECT_TRUE(shown.contains(name)) << name.toStdString() << " in " << shown.join(u',').toStdString();
+        for (const QString& name : c.withheld)
+            EXPECT_FALSE(shown.contains(name)) << name.toStdString() << " in " << shown.join(u',').toStdString();
+    }
     EXPECT_TRUE(m_dialogs.AllAnswersUsed());
 }
 

@@ -2,6 +2,7 @@
 #include "DataRowPreViewRich.h"
 #include "LabCasebookTest.h"
 #include "Lab_ResultOverView.h"
+#include "ModuleFrameTesting.h"
 #include "OpenModuleCommand.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -14,6 +15,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -187,6 +189,14 @@ TEST_P(LabResultOverviewTest, TheTimeSerieTakesEachCheckedAnalysisNameOnceWithou
     const auto command = LastCommand();
     EXPECT_EQ(command->GetModuleID(), 120);
     EXPECT_EQ(command->ParamCommand().ParamList().GetParam(QStringLiteral("FromLab")), QStringLiteral("<a>P-Glukos</a>\n"));
+}
+
+TEST_P(LabResultOverviewTest, WithoutATimeSerieModuleOpenTheToolBarOffersNoTimeSerie)
+{
+    auto overview = Open();
+    const QStringList shown = ShownToolButtonNames(*overview->findChild<QToolBar*>());
+    EXPECT_TRUE(shown.contains(QStringLiteral("btnDelete")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("btnTimeSerie")));
 }
 
 TEST_P(LabResultOverviewTest, LinkingALinkedResultAsksAndNoKeepsTheLink)

@@ -8,6 +8,7 @@
 #include "FramePrescriptionDrug.h"
 #include "ManualTimers.h"
 #include "ModalDialogs.h"
+#include "ModuleFrameTesting.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PreViewSlide.h"
@@ -38,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -500,6 +502,27 @@ TEST_P(PrescriptionEditTest, EditingAPrescriptionRewritesItsLinesAndStoresAnEmpt
     EXPECT_TRUE(prescription->FieldByName(kPrescribersComment).IsNull());
     EXPECT_EQ(Column(*drugs, kShortDosage), (QStringList{QStringLiteral("1x3"), QStringLiteral("1x2")}));
     EXPECT_TRUE(m_printed.size() == 2) << "only the first save printed";
+}
+
+TEST_P(PrescriptionEditTest, TheToolBarOffersSeekAndPrescribeForANewFormAndMarksOnlyAnApodosPatient)
+{
+    const int form = SavePrescription({.lines = {{QStringLiteral("Alvedon"), 1, 0, {QStringLiteral("1x3")}}}});
+    auto created = Open(TViewState::vsNew);
+    auto edited = Open(TViewState::vsEdit, form, QStringLiteral("Edit"));
+    const QStringList shownNew = ShownToolButtonNames(*created->findChild<QToolBar*>());
+    const QStringList shownEdited = ShownToolButtonNames(*edited->findChild<QToolBar*>());
+    for (const QString name : {"btnSearch", "btnPrescribe", "btnFree"}) {
+        EXPECT_TRUE(shownNew.contains(name)) << name.toStdString();
+        EXPECT_FALSE(shownEdited.contains(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(shownEdited.contains(QStringLiteral("btnSave")));
+    for (const QStringList& shown : {shownNew, shownEdited})
+        EXPECT_FALSE(shown.contains(QStringLiteral("PanelApoDosImage"))) << "the patient is no Apodos patient";
+
+    SqlQuery(Db(), "INSERT INTO presc_patient_settings (patient_id, apodos) VALUES (:patient, TRUE)").Bind("patient", m_marta).Exec();
+    m_module.LoadPatientSettings(true);
+    auto apodos = Open(TViewState::vsEdit, form, QStringLiteral("Edit"));
+    EXPECT_TRUE(ShownToolButtonNames(*apodos->findChild<QToolBar*>()).contains(QStringLiteral("PanelApoDosImage")));
 }
 
 TEST_P(PrescriptionEditTest, EditingAMedicationRowHidesTheFormFieldsAndSigningAnUnchangedRowSignsItsVersion)

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "Error.h"
 #include "MacroCommand.h"
+#include "ModuleFrameTesting.h"
 #include "ModuleParamCommand.h"
 #include "PrescriptionFrames.h"
 #include "PrescriptionServerFixture.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QTextCursor>
 #include <QTextTable>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,19 @@ TEST_P(PrescriptionViewTest, APrescriptionShowsEachPackageOnItsLineAndThePeriodA
         EXPECT_EQ(RowText(rows, QStringLiteral("Dispenses:")), c.dispenses);
         EXPECT_EQ(RowText(rows, QStringLiteral("Not interchangeable")), QStringLiteral("No"));
     }
+}
+
+TEST_P(PrescriptionViewTest, TheToolBarMarksOnlyAnApodosPatient)
+{
+    const int medication = SaveWithDosage(QStringLiteral("1 daily"));
+    const auto shown = [this, medication] { return ShownToolButtonNames(*Open(medication)->findChild<QToolBar*>()); };
+    const QStringList before = shown();
+    EXPECT_TRUE(before.contains(QStringLiteral("btnPatientInfo")));
+    EXPECT_FALSE(before.contains(QStringLiteral("pnlApoDos")));
+
+    SqlQuery(Db(), "INSERT INTO presc_patient_settings (patient_id, apodos) VALUES (:patient, TRUE)").Bind("patient", m_marta).Exec();
+    m_module.LoadPatientSettings(true);
+    EXPECT_TRUE(shown().contains(QStringLiteral("pnlApoDos")));
 }
 
 TEST_P(PrescriptionViewTest, AnOlderVersionPickedInTheStripIsShownWithoutCopyLinkAndSigningItIsRefused)

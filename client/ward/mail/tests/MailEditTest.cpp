@@ -1,6 +1,7 @@
 #include "MailCasebookTest.h"
 #include "Mail_Edit.h"
 #include "ModalDialogs.h"
+#include "ModuleFrameTesting.h"
 #include "ModuleParamCommand.h"
 #include "USelectUsers.h"
 #include "ZVAttatchmentTree.h"
@@ -137,6 +138,22 @@ TEST_P(MailEditTest, OpeningAnUnreadMessageMarksItReadOnceAndShowsTheRepliesInVi
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#")));
     EXPECT_TRUE(m_executed[0].contains(QStringLiteral("vsEdit:%1:reAll").arg(received)));
+}
+
+TEST_P(MailEditTest, OnlyAReceivedMessageInViewOffersTheRepliesOnItsToolBar)
+{
+    const int received = MailFromBo({.subject = QStringLiteral("Hello")});
+    const struct {
+        TViewState state;
+        int mailId;
+        bool replies;
+    } cases[] = {{TViewState::vsNew, -1, false}, {TViewState::vsEdit, received, false}, {TViewState::vsView, received, true}};
+    for (const auto& c : cases) {
+        auto frame = Open(c.state, c.mailId);
+        const QStringList shown = test::ShownToolButtonNames(*frame->findChild<QToolBar*>());
+        for (const QString name : {"btnReplySender", "btnReplyAll", "btnForward"})
+            EXPECT_EQ(shown.contains(name), c.replies) << name.toStdString() << " in " << shown.join(u',').toStdString();
+    }
 }
 
 TEST_P(MailEditTest, RepliesQuoteTheMessageAndChooseTheirReceivers)
