@@ -1,7 +1,6 @@
 #include "MailCasebookTest.h"
 #include "Mail_Edit.h"
 #include "ModalDialogs.h"
-#include "ModuleFrameTesting.h"
 #include "ModuleParamCommand.h"
 #include "USelectUsers.h"
 #include "ZVAttatchmentTree.h"
@@ -140,22 +139,6 @@ TEST_P(MailEditTest, OpeningAnUnreadMessageMarksItReadOnceAndShowsTheRepliesInVi
     EXPECT_TRUE(m_executed[0].contains(QStringLiteral("vsEdit:%1:reAll").arg(received)));
 }
 
-TEST_P(MailEditTest, OnlyAReceivedMessageInViewOffersTheRepliesOnItsToolBar)
-{
-    const int received = MailFromBo({.subject = QStringLiteral("Hello")});
-    const struct {
-        TViewState state;
-        int mailId;
-        bool replies;
-    } cases[] = {{TViewState::vsNew, -1, false}, {TViewState::vsEdit, received, false}, {TViewState::vsView, received, true}};
-    for (const auto& c : cases) {
-        auto frame = Open(c.state, c.mailId);
-        const QStringList shown = test::ShownToolButtonNames(*frame->findChild<QToolBar*>());
-        for (const QString name : {"btnReplySender", "btnReplyAll", "btnForward"})
-            EXPECT_EQ(shown.contains(name), c.replies) << name.toStdString() << " in " << shown.join(u',').toStdString();
-    }
-}
-
 TEST_P(MailEditTest, RepliesQuoteTheMessageAndChooseTheirReceivers)
 {
     Send(Bo(), {.subject = QStringLiteral("Meeting"), .receivers = {m_annaUserId, m_boUserId}});
@@ -214,6 +197,7 @@ TEST_P(MailEditTest, TheReplyButtonsStandOnTheToolBarOnlyInTheViewOfASentMessage
     } cases[] = {
         {"view of a received message", TViewState::vsView, received, "", true},
         {"new message", TViewState::vsNew, -1, "", false},
+        {"edit of a received message", TViewState::vsEdit, received, "", false},
         {"reply", TViewState::vsEdit, received, "reSender", false},
         {"view of a draft", TViewState::vsView, draftId, "", false},
     };
