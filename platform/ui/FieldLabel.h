@@ -1,6 +1,7 @@
 #pragma once
 
-class QLabel;
+#include <QLabel>
+
 class QLayout;
 class QString;
 class QWidget;
