@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include <QKeySequence>
 #include <QLabel>
 #include <QStringList>
