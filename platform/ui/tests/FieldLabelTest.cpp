@@ -2,12 +2,14 @@
 
 #include "MnemonicLabels.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qor;
@@ -36,6 +38,13 @@ TEST_F(FieldLabelTest, TheMnemonicOfALayoutRowGoesToItsFirstWidgetThatTakesTheFo
 
     EXPECT_EQ(test::BuddyOfLabel(m_form, QStringLiteral("&Without glasses:")), m_first);
     EXPECT_TRUE(test::MnemonicLabelsWithoutFocus(m_form).isEmpty());
+
+    m_second->setFocus();
+    m_form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    ASSERT_EQ(QApplication::focusWidget(), m_second);
+    QTest::keyClick(&m_form, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), m_first);
 }
 
 TEST_F(FieldLabelTest, TheMnemonicOfAContainerRowGoesToTheFirstWidgetInsideIt)
