@@ -86,8 +86,9 @@ TfrmOptometryEdit::TfrmOptometryEdit(QWidget* owner, TZVBusDispatcher& bus)
     method->addWidget(m_chkDefaultMethod);
     auto* form = new QFormLayout(BackPanel());
     form->addRow(tr("Method:"), method);
-    for (const auto& [caption, row] : {std::pair{tr("&Without glasses:"), eyes(m_txtRightEyeWOGlass, m_txtLeftEyeWOGlass, m_chkDefault)},
-                                       {tr("W&ith glasses:"), eyes(m_txtRightEyeWGlass, m_txtLeftEyeWGlass, nullptr)}})
+    for (const auto& [caption, row] :
+         {std::pair{tr("&Without glasses:"), eyes(m_txtRightEyeWOGlass, m_txtLeftEyeWOGlass, m_chkDefault)},
+          {tr("W&ith glasses:"), eyes(m_txtRightEyeWGlass, m_txtLeftEyeWGlass, nullptr)}})
         form->addRow(NewFieldLabel(caption, *row), row);
     form->addRow(tr("&Binocular:"), m_txtBinocular);
     form->addRow(colour);
