@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
+#include "FieldLabel.h"
 #include "MessageDialogs.h"
 
 #include <QCheckBox>
@@ -13,11 +14,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace qor {
 
@@ -44,14 +46,6 @@ QHBoxLayout* UserRow(QLineEdit* edit, QPushButton* button)
     row->addWidget(edit, 1);
     row->addWidget(button);
     return row;
-}
-
-// A label whose mnemonic moves the focus to the field.
-QLabel* BuddyLabel(const QString& text, QWidget* field)
-{
-    auto* label = new QLabel(text, field->parentWidget());
-    label->setBuddy(field);
-    return label;
 }
 
 // The check box enables its date picker, which starts at today and disabled.
@@ -115,8 +109,9 @@ TZVEditDeleSign::TZVEditDeleSign(const QString& serverName, const QString& ticke
     DateTo = Named(new QDateEdit(this), "DateTo");
 
     auto* fields = new QFormLayout();
-    fields->addRow(BuddyLabel(tr("&User:"), EditUser), UserRow(EditUser, ButtonUser));
-    fields->addRow(BuddyLabel(tr("&Sign for:"), EditSignFor), UserRow(EditSignFor, ButtonSignFor));
+    for (const auto& [caption, row] : {std::pair{tr("&User:"), UserRow(EditUser, ButtonUser)},
+                                       {tr("&Sign for:"), UserRow(EditSignFor, ButtonSignFor)}})
+        fields->addRow(NewFieldLabel(caption, *row), row);
     auto* types = new QGroupBox(tr("Type of attestation:"), this);
     auto* typeLayout = new QVBoxLayout(types);
     typeLayout->addWidget(RadioContrasign);

@@ -2,6 +2,7 @@
 #include "Clock.h"
 #include "ComputerModule.h"
 #include "EditDeleSign.h"
+#include "MnemonicLabels.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "SignNodes.h"
@@ -128,6 +129,7 @@ TEST_F(SignNodesTest, NewOnAUserNodeFixesTheUserAndNeedsTheSignedForUserAndAType
             ASSERT_NE(label, labels.end()) << caption;
             EXPECT_EQ((*label)->buddy(), field) << caption << " is shown with its ampersand unless it has a buddy";
         }
+        EXPECT_EQ(test::MnemonicLabelsWithoutFocus(dialog), QStringList());
         EXPECT_EQ(dialog.EditUser->text(), m_users[0].name);
         EXPECT_FALSE(dialog.ButtonUser->isEnabled());
         EXPECT_TRUE(dialog.ButtonSignFor->isEnabled());

@@ -8,6 +8,7 @@
 #include "EcStoredCodeFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "MessageDialogs.h"
 #include "PartyServices.h"
 #include "Receipt.h"
@@ -114,11 +115,11 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     rows->addRow(m_original);
     main->addWidget(payment);
 
-    main->addWidget(new QLabel(tr("&Article:"), this));
     m_articles = NewGrid(this, QStringLiteral("GridArticles"), {tr("Article no"), tr("Article"), tr("Fee")});
+    main->addWidget(NewFieldLabel(tr("&Article:"), *m_articles));
     main->addWidget(m_articles);
-    main->addWidget(new QLabel(tr("Article &items:"), this));
     m_items = NewGrid(this, QStringLiteral("GridItems"), {tr("Item"), tr("Fee"), tr("Reimb.")});
+    main->addWidget(NewFieldLabel(tr("Article &items:"), *m_items));
     main->addWidget(m_items);
     connect(m_articles, &QTreeWidget::currentItemChanged, this, &TFormShowReceipt::ShowArticleDetails);
 

@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "OptometryFacade.h"
@@ -25,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace qor {
 
@@ -83,8 +86,10 @@ TfrmOptometryEdit::TfrmOptometryEdit(QWidget* owner, TZVBusDispatcher& bus)
     method->addWidget(m_chkDefaultMethod);
     auto* form = new QFormLayout(BackPanel());
     form->addRow(tr("Method:"), method);
-    form->addRow(tr("&Without glasses:"), eyes(m_txtRightEyeWOGlass, m_txtLeftEyeWOGlass, m_chkDefault));
-    form->addRow(tr("W&ith glasses:"), eyes(m_txtRightEyeWGlass, m_txtLeftEyeWGlass, nullptr));
+    for (const auto& [caption, row] :
+         {std::pair{tr("&Without glasses:"), eyes(m_txtRightEyeWOGlass, m_txtLeftEyeWOGlass, m_chkDefault)},
+          {tr("W&ith glasses:"), eyes(m_txtRightEyeWGlass, m_txtLeftEyeWGlass, nullptr)}})
+        form->addRow(NewFieldLabel(caption, *row), row);
     form->addRow(tr("&Binocular:"), m_txtBinocular);
     form->addRow(colour);
     form->addRow(tr("C&omment:"), m_memComment);

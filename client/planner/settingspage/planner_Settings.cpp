@@ -1,6 +1,7 @@
 #include "planner_Settings.h"
 
 #include "ControlHelpers.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "PlannerSettings.h"
 
@@ -137,7 +138,7 @@ QWidget* TZVplannerSettingsFrame::BuildAppearancePage()
     scale->addWidget(m_timeScale);
     form->addRow(tr("Workday &start:"), m_workDayStart);
     form->addRow(tr("Workday &end:"), m_workDayEnd);
-    form->addRow(tr("Default &timescale:"), scale);
+    form->addRow(NewFieldLabel(tr("Default &timescale:"), *scale), scale);
     layout->addWidget(planner);
     layout->addWidget(RadioGroup(page, QStringLiteral("prefCodeDisplay"), tr("Preferred CodeNumber display "),
                                  {tr("Code Number"), tr("Birth Date"), tr("Phone Number"), tr("Show nothing")},

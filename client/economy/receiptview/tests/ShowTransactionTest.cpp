@@ -1,5 +1,6 @@
 #include "EcMarkingColor.h"
 #include "EconomyFunctions.h"
+#include "MnemonicLabels.h"
 #include "ModalDialogs.h"
 #include "ReceiptFixture.h"
 #include "Refund.h"
@@ -139,6 +140,15 @@ TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesD
     EXPECT_EQ(Child<QPushButton>(*dialog, "ButtonMore")->text(), QStringLiteral("Less <<"));
     dialog->ToggleMore();
     EXPECT_TRUE(Child<QWidget>(*dialog, "PanelMore")->isHidden());
+}
+
+TEST_P(ShowTransactionTest, EveryMnemonicOfTheReceiptMovesTheFocusToItsGrid)
+{
+    const auto dialog = ShownReceipt(m_paid);
+    dialog->ToggleMore();
+    EXPECT_EQ(test::MnemonicLabelsWithoutFocus(*dialog), QStringList());
+    EXPECT_EQ(test::BuddyOfLabel(*dialog, QStringLiteral("&Article:")), Child<QTreeWidget>(*dialog, "GridArticles"));
+    EXPECT_EQ(test::BuddyOfLabel(*dialog, QStringLiteral("Article &items:")), Child<QTreeWidget>(*dialog, "GridItems"));
 }
 
 TEST_P(ShowTransactionTest, ARefundOpensRefundingWithItsOriginalAndTheRefundedReceiptDisablesItsButtons)

@@ -4,6 +4,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "MnemonicLabels.h"
 #include "OptometryFacade.h"
 #include "OptometryServer.h"
 #include "OptometrySettings.h"
@@ -190,6 +191,16 @@ TEST_P(OptometryTest, TheEditorNeedsAMethodAColourFindingOrAComment)
     EXPECT_FALSE(rows->FieldByName(kColorDefect).IsNull());
     EXPECT_FALSE(rows->FieldByName(kColorDefect).AsBoolean());
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_ADDED});
+}
+
+TEST_P(OptometryTest, EveryMnemonicOfTheEditorMovesTheFocusToItsRow)
+{
+    auto frame = Open<TfrmOptometryEdit>(TViewState::vsNew);
+    EXPECT_EQ(test::MnemonicLabelsWithoutFocus(*frame), QStringList());
+    EXPECT_EQ(test::BuddyOfLabel(*frame, QStringLiteral("&Without glasses:")),
+              test::Control<QLineEdit>(*frame, "txtRightEyeWOGlass"));
+    EXPECT_EQ(test::BuddyOfLabel(*frame, QStringLiteral("W&ith glasses:")),
+              test::Control<QLineEdit>(*frame, "txtRightEyeWGlass"));
 }
 
 TEST_P(OptometryTest, AStoredMethodOffTheListIsStillShownAndKeptWhenTheBoxIsEmptied)

@@ -1,4 +1,5 @@
 #include "ChildControls.h"
+#include "MnemonicLabels.h"
 #include "planner_Settings.h"
 
 #include "PlannerSettings.h"
@@ -102,6 +103,13 @@ TEST_F(PlannerSettingsPageTest, TheTimeScaleShowsItsStepAndStaysInRange)
     EXPECT_EQ(Find<QLineEdit>("cxteTimeScale")->text(), "60 min");
     spin->setValue(-1);
     EXPECT_EQ(Find<QLineEdit>("cxteTimeScale")->text(), "5 min");
+}
+
+TEST_F(PlannerSettingsPageTest, EveryMnemonicOfEachSubPageMovesTheFocusToItsField)
+{
+    for (const char* page : {"TabSheetPlanner", "TabSheetAppearance", "TabSheetViews"})
+        EXPECT_EQ(test::MnemonicLabelsWithoutFocus(*Find<QWidget>(page)), QStringList()) << page;
+    EXPECT_EQ(test::BuddyOfLabel(m_page, QStringLiteral("Default &timescale:")), Find<QLineEdit>("cxteTimeScale"));
 }
 
 TEST_F(PlannerSettingsPageTest, SavingWritesEveryControlsSetting)
