@@ -22,6 +22,7 @@
 #include "ZVSlidePanel.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
@@ -113,6 +114,7 @@ void TfrmChildCareOverView::BuildControls()
 
     m_treeList->SetColumns({{tr("From"), 130}, {tr("To"), 80}, {tr("Child care centre"), 150}, {tr("City"), 100, false},
                             {tr("Comment"), 100}, {QString(), 30, false}, {QString(), 30, false}, {tr("Ver"), 30, false}});
+    m_treeList->GetColumn(colComment)->SetAutoWidth(true);
     m_treeList->SetOptions(0);
 }
 

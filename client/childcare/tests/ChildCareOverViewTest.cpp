@@ -2,10 +2,13 @@
 #include "DateUtils.h"
 #include "ChildCare_OverView.h"
 #include "OverviewRows.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -51,6 +54,23 @@ TEST_P(ChildCareOverViewTest, APatientWithoutRecordsShowsTheEmptyGroupsAndOffers
     for (QToolButton* button : {&overview->EditButton(), &overview->ViewButton(), &overview->DeleteButton(),
                                 &overview->ExportButton()})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+}
+
+TEST_P(ChildCareOverViewTest, TheCommentColumnTakesTheFreeWidth)
+{
+    auto overview = OpenCommand<TfrmChildCareOverView>(TModuleCommand::mcOverView, TViewState::vsNone);
+    ASSERT_TRUE(overview);
+    overview->resize(1000, 500);
+    overview->show();
+    QCoreApplication::sendPostedEvents();
+    auto& list = overview->TreeList();
+    ASSERT_GT(list.GetGrid().viewport()->width(), 600);
+    int visible = 0;
+    for (int column = 0; column < Col::kColumnCount; ++column)
+        if (list.GetColumn(column)->GetVisible())
+            visible += list.GetColumn(column)->GetWidth();
+    EXPECT_GT(list.GetColumn(Col::colComment)->GetWidth(), 100);
+    EXPECT_EQ(visible, list.GetGrid().viewport()->width());
 }
 
 TEST_P(ChildCareOverViewTest, RecordsAreCurrentWhileTodayLiesInTheirDays)

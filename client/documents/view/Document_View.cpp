@@ -28,6 +28,7 @@
 #include "JournalRowFields.h"
 #include "ZVReportManager.h"
 #include "frDocText.h"
+#include "frViewheader.h"
 #include "frmDocWatch.h"
 #include "frmNotatInfo.h"
 
@@ -201,7 +202,7 @@ void TfrmDocumentView::LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, in
     node.setText(colAttachmentID, QStringLiteral("0"));
     node.setText(colDataSetIndex, QString::number(index));
 
-    auto* header = new TfrmDataRowPreViewRich(BackPanel());
+    auto* header = new TfrViewheader(BackPanel());
     header->hide();
     TDocumentPreviewData data{loaded.document.get(), loaded.attachments.get(), loaded.address.get(), loaded.person.get(),
                               current ? loaded.watch.get() : nullptr};
@@ -209,8 +210,8 @@ void TfrmDocumentView::LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, in
         CompleteDocumentPreviewData(data, Session());
     TDocumentPreviewOptions options;
     options.attachments = false;
-    ShowDocumentPreview(*header, data, tr("Document view"), options);
-    header->resize(kHeaderWidth, std::max(header->height(), kHeaderMinHeight));
+    ShowDocumentPreview(header->Preview(), data, tr("Document view"), options);
+    header->resize(kHeaderWidth, std::max(header->Preview().height(), kHeaderMinHeight));
     m_parts.insert(&node, header);
 
     loaded.info = std::make_unique<DataSet>();
@@ -493,8 +494,8 @@ void TfrmDocumentView::SaveUserSettings(TRegItem& item)
         TZVDocumentSettings(&item).SetViewSlide(slide->PanelState() == TPanelState::spFixed);
 }
 
-// A part that prints itself does; another prints through the report manager with its print
-// record and its document's "DocumentInfo". The document's own preview does not print.
+// A part that prints itself does; another, the document's header too, prints through the report
+// manager with its print record and its document's "DocumentInfo".
 void TfrmDocumentView::Print()
 {
     QTreeWidgetItem* node = m_tree->currentItem();
@@ -515,7 +516,7 @@ void TfrmDocumentView::Print()
     const int addressId = info.FieldByName(QStringLiteral("AddressId")).AsInteger();
     manager.SetAddressID(addressId > 0 ? addressId : 0);
     manager.AddXDataset(info, QStringLiteral("DocumentInfo"));
-    manager.SelectAndPrint();
+    RunReport(m_reportRunner, manager, false);
 }
 
 } // namespace qor

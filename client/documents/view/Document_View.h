@@ -2,6 +2,7 @@
 
 #include "AttachmentParts.h"
 #include "FacadeSession.h"
+#include "ReportRunner.h"
 #include "ZVToolFrame.h"
 
 #include <QHash>
@@ -54,6 +55,8 @@ public:
     TfrmNotatInfo* Strip() const { return m_strip; }
     // The part shown in the work area.
     QWidget* ShownPart() const { return m_shownPart; }
+    // Tests record the printouts instead of printing them.
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
 protected:
     void DoModuleNotify(int value) override;
@@ -110,6 +113,7 @@ private:
     TInkSettings m_inkSettings;
     bool m_newStarts = true;
     QString m_replyData;
+    TReportRunner m_reportRunner;
 };
 
 } // namespace qor

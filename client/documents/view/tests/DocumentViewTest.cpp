@@ -7,7 +7,9 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "frDocFile.h"
+#include "ZVReportManager.h"
 #include "frDocText.h"
+#include "frViewheader.h"
 #include "frmNotatInfo.h"
 
 #include <QPlainTextEdit>
@@ -67,9 +69,9 @@ TEST_P(DocumentViewTest, ALinkedDocumentIsShownAfterItsParentAndFocused)
     EXPECT_EQ(tree.topLevelItem(0)->text(TfrmDocumentView::colName), QStringLiteral("Referral"));
     EXPECT_EQ(tree.topLevelItem(1)->text(TfrmDocumentView::colName), QStringLiteral("Answer"));
     EXPECT_EQ(tree.currentItem(), tree.topLevelItem(1));
-    auto* header = qobject_cast<TfrmDataRowPreViewRich*>(view->ShownPart());
+    auto* header = qobject_cast<TfrViewheader*>(view->ShownPart());
     ASSERT_NE(header, nullptr);
-    EXPECT_TRUE(header->RichView()->toPlainText().contains(QStringLiteral("Answer")));
+    EXPECT_TRUE(header->Preview().RichView()->toPlainText().contains(QStringLiteral("Answer")));
 }
 
 TEST_P(DocumentViewTest, TheAttachmentOfTheCommandIsShownReadOnlyAndTrackingIsOffOnIt)
@@ -82,7 +84,27 @@ TEST_P(DocumentViewTest, TheAttachmentOfTheCommandIsShownReadOnlyAndTrackingIsOf
     EXPECT_TRUE(text->Memo().isReadOnly());
     EXPECT_FALSE(Control<QToolButton>(*view, "btnWatch")->isEnabled());
     view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0));
-    EXPECT_TRUE(qobject_cast<TfrmDataRowPreViewRich*>(view->ShownPart()));
+    EXPECT_TRUE(qobject_cast<TfrViewheader*>(view->ShownPart()));
+}
+
+TEST_P(DocumentViewTest, PrintingTheFocusedDocumentPrintsItsHeaderWithItsDocumentInfo)
+{
+    const int parent = AddDocument(QStringLiteral("Referral"), {{QStringLiteral("Question"), "Why?"}});
+    const int answer = AddDocument(QStringLiteral("Answer"), {{QStringLiteral("Reply"), "Because."}}, parent);
+    auto view = Open(answer);
+    QStringList printed;
+    view->SetReportRunner([&printed](TZVReportManager& report, bool directPrint) {
+        EXPECT_FALSE(directPrint);
+        EXPECT_EQ(report.MainDataSet().data, nullptr) << "the header has no print record of its own";
+        for (const TZVReportManager::NamedDataSet& extra : report.XDatasets())
+            if (extra.name == QStringLiteral("DocumentInfo"))
+                printed << report.ReportName + u':' + extra.data->FieldByName(QStringLiteral("DocName")).AsString();
+        return true;
+    });
+    view->Print();
+    view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0));
+    view->Print();
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("Document_Head:Answer"), QStringLiteral("Document_Head:Referral")}));
 }
 
 TEST_P(DocumentViewTest, EveryRegisteredKindIsShownAndOnlyKindsWithoutAPartAreLeftOut)

@@ -61,13 +61,15 @@ private:
     const TDrawTracker& m_tracker;
 };
 
-// A move or resize of one object: its outline before and after.
+// A move or resize of one object: its outline before and after; of two electrodes the one moved.
 class TDrawReshapeCommand final : public QUndoCommand {
 public:
     TDrawReshapeCommand(TFrameDrawImage& canvas, TDrawGraphic& object, QPainterPath before, QPainterPath after)
         : QUndoCommand(QObject::tr("Move")), m_canvas(canvas), m_object(object), m_before(std::move(before)),
           m_after(std::move(after))
     {
+        if (auto* tens = dynamic_cast<TDrawTens*>(&m_object))
+            m_part = tens->HitPart();
     }
     void undo() override { Apply(m_before); }
     void redo() override { Apply(m_after); }
@@ -75,6 +77,8 @@ public:
 private:
     void Apply(const QPainterPath& path)
     {
+        if (auto* tens = dynamic_cast<TDrawTens*>(&m_object))
+            tens->SetHitPart(m_part);
         m_object.ApplyPath(path);
         m_canvas.ObjectChanged(m_object);
     }
@@ -83,6 +87,7 @@ private:
     TDrawGraphic& m_object;
     QPainterPath m_before;
     QPainterPath m_after;
+    int m_part = 0;
 };
 
 // An object added to or removed from the list, or moved within it.
@@ -400,7 +405,7 @@ void TFrameDrawImage::PressAt(const QPointF& point, bool ctrl)
             SelectAt(point);
         if (m_current && !m_readOnly) {
             m_tracker.Attach(*m_current, point, ctrl);
-            m_dragStartPath = m_current->Path();
+            m_dragStartPath = m_tracker.Outline();
             m_dragging = m_tracker.Mode() != TDrawTracker::DragMode::None;
         }
         return;
@@ -523,7 +528,9 @@ void TFrameDrawImage::ReleaseAt(const QPointF& point)
     } else if (current && m_tracker.Changed()) {
         if (auto* needle = dynamic_cast<TDrawNeedle*>(current))
             needle->FindNearestPoint(needle->StartPoint(), true);
-        m_undo.push(new TDrawReshapeCommand(*this, *current, m_dragStartPath, current->Path()));
+        // An electrode's outline is the tracker's; any other object's its own after the release.
+        const QPainterPath after = dynamic_cast<TDrawTens*>(current) ? m_tracker.Outline() : current->Path();
+        m_undo.push(new TDrawReshapeCommand(*this, *current, m_dragStartPath, after));
     }
     if (m_change)
         m_change();

@@ -315,6 +315,8 @@ public:
     QPointF SecondPoint() const { return m_secondPoint; }
     // 0 none, 1 the first electrode, 2 the second; set by the last hit test.
     int HitPart() const { return m_hitPart; }
+    // The electrode the next ApplyPath moves: 2 the second, any other the first.
+    void SetHitPart(int part) { m_hitPart = part; }
     const QPainterPath& SecondPath() const { return m_secondPath; }
     int Frequency() const { return m_frequency; }
     int Pulse() const { return m_pulse; }

@@ -19,6 +19,15 @@ QRectF HandleSquare(const QPointF& centre)
     return QRectF(centre.x() - kHandleSize / 2, centre.y() - kHandleSize / 2, kHandleSize, kHandleSize);
 }
 
+// The outline the pointer grabs: of two electrodes the one under the point.
+QPainterPath GrabbedOutline(TDrawGraphic& object, const QPointF& point)
+{
+    auto* tens = dynamic_cast<TDrawTens*>(&object);
+    if (tens && tens->HitTest(point) && tens->HitPart() == 2)
+        return tens->SecondPath();
+    return object.Path();
+}
+
 } // namespace
 
 QPointF TDrawTracker::HandlePoint(const QRectF& b, int handle)
@@ -32,7 +41,7 @@ QPointF TDrawTracker::HandlePoint(const QRectF& b, int handle)
 void TDrawTracker::Attach(TDrawGraphic& object, const QPointF& point, bool ctrl)
 {
     m_target = &object;
-    m_outline = object.Path();
+    m_outline = GrabbedOutline(object, point);
     m_attachOutline = m_outline;
     m_changed = false;
     m_visible = true;

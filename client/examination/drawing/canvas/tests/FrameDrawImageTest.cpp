@@ -138,6 +138,25 @@ TEST_F(FrameDrawImageTest, TheSelectionToolPicksTheTopObjectAndMovesItWithUndo)
     EXPECT_NEAR(box.Path().boundingRect().width(), 63, 0.01) << "Ctrl and an arrow widen the object";
 }
 
+TEST_F(FrameDrawImageTest, EachTensElectrodeIsDraggedOnItsOwnWithUndo)
+{
+    Draw(30, {{100, 200}});
+    auto& tens = dynamic_cast<TDrawTens&>(m_canvas->Item(0));
+    ASSERT_EQ(tens.SecondPoint(), QPointF(130, 230));
+    Drag({142, 242}, {162, 242});
+    EXPECT_EQ(tens.SecondPoint(), QPointF(150, 230));
+    EXPECT_EQ(tens.StartPoint(), QPointF(100, 200));
+    m_canvas->MoveTo({112, 212}); // hovering over the first electrode
+    m_canvas->UndoStack().undo();
+    EXPECT_EQ(tens.SecondPoint(), QPointF(130, 230));
+    EXPECT_EQ(tens.StartPoint(), QPointF(100, 200));
+    m_canvas->UndoStack().redo();
+    EXPECT_EQ(tens.SecondPoint(), QPointF(150, 230));
+    Drag({112, 212}, {112, 232});
+    EXPECT_EQ(tens.StartPoint(), QPointF(100, 220));
+    EXPECT_EQ(tens.SecondPoint(), QPointF(150, 230));
+}
+
 TEST_F(FrameDrawImageTest, TheSelectionToolsCursorShowsWhatAPressWouldDo)
 {
     Draw(6, {{100, 200}, {160, 260}});
