@@ -237,48 +237,42 @@ void TZVPlannerSource::EnsureTemplatePeriods(const TSPPlannerResource& resource,
 
 void TZVPlannerSource::LoadTemplatePeriods(const TSPPlannerResource& resource)
 {
-    BeginUpdate();
-    try {
-        TemplatePeriods stored = GetPlannerResourceTemplatePeriods(m_session, resource.UnitID, resource.ResourceID);
-        for (stored.periods->First(); !stored.periods->Eof(); stored.periods->Next()) {
-            const DataSet& row = *stored.periods;
-            TzvTemplatePeriod* period = AddTemplatePeriod(resource);
-            period->SetName(row.FieldByName("Name").AsString());
-            period->SetFromDate(DateTimeToOleDate(row.FieldByName("FromDate").AsDateTime()));
-            period->SetToDate(DateTimeToOleDate(row.FieldByName("ToDate").AsDateTime()));
-            period->SetNumDays(row.FieldByName("NumDays").AsInteger());
-            period->SetSortOrder(row.FieldByName("SortOrder").AsInteger());
-            period->TmPeriodID = row.FieldByName("TmPeriodID").AsInteger();
-            period->SetOneDayOverride(row.FieldByName("OneDayOverride").AsBoolean());
-            period->Announced = true;
-            DataSet& slotRows = *stored.slotRows;
-            for (slotRows.First(); !slotRows.Eof(); slotRows.Next()) {
-                if (slotRows.FieldByName("TmPeriodID").AsInteger() != period->TmPeriodID)
-                    continue;
-                const int codeId = slotRows.FieldByName("TmCodeID").AsInteger();
-                const TzvSlotCode* code = FindCode(codeId);
-                TSPPlanItem* slot = period->NewSlot();
-                slot->SetUnitID(resource.UnitID);
-                slot->SetResourceID(resource.ResourceID);
-                slot->GroupAppointmentID = codeId;
-                slot->CodeID = codeId;
-                slot->SetCaption(CodeName(codeId));
-                if (code)
-                    slot->SetColor(ColorFromTColor(code->Color));
-                slot->SetKind(code && code->Active ? TSPPlanItem::kKindTemplateSlot : TSPPlanItem::kKindTemplateSlotAlt);
-                slot->SetStartTime(DayOf(period->FromDate()) + slotRows.FieldByName("DayOfPeriod").AsInteger() +
-                                   slotRows.FieldByName("StartTime").AsInteger() * kOneMinute);
-                slot->SetSlotCount(slotRows.FieldByName("NumSlots").AsInteger());
-                slot->SetSlotMinutes(quint16(slotRows.FieldByName("Length").AsInteger()));
-                slot->SetResourceName(resource.Name());
-                slot->SaveState();
-            }
+    const TSPSourceUpdate update(*this);
+    TemplatePeriods stored = GetPlannerResourceTemplatePeriods(m_session, resource.UnitID, resource.ResourceID);
+    for (stored.periods->First(); !stored.periods->Eof(); stored.periods->Next()) {
+        const DataSet& row = *stored.periods;
+        TzvTemplatePeriod* period = AddTemplatePeriod(resource);
+        period->SetName(row.FieldByName("Name").AsString());
+        period->SetFromDate(DateTimeToOleDate(row.FieldByName("FromDate").AsDateTime()));
+        period->SetToDate(DateTimeToOleDate(row.FieldByName("ToDate").AsDateTime()));
+        period->SetNumDays(row.FieldByName("NumDays").AsInteger());
+        period->SetSortOrder(row.FieldByName("SortOrder").AsInteger());
+        period->TmPeriodID = row.FieldByName("TmPeriodID").AsInteger();
+        period->SetOneDayOverride(row.FieldByName("OneDayOverride").AsBoolean());
+        period->Announced = true;
+        DataSet& slotRows = *stored.slotRows;
+        for (slotRows.First(); !slotRows.Eof(); slotRows.Next()) {
+            if (slotRows.FieldByName("TmPeriodID").AsInteger() != period->TmPeriodID)
+                continue;
+            const int codeId = slotRows.FieldByName("TmCodeID").AsInteger();
+            const TzvSlotCode* code = FindCode(codeId);
+            TSPPlanItem* slot = period->NewSlot();
+            slot->SetUnitID(resource.UnitID);
+            slot->SetResourceID(resource.ResourceID);
+            slot->GroupAppointmentID = codeId;
+            slot->CodeID = codeId;
+            slot->SetCaption(CodeName(codeId));
+            if (code)
+                slot->SetColor(ColorFromTColor(code->Color));
+            slot->SetKind(code && code->Active ? TSPPlanItem::kKindTemplateSlot : TSPPlanItem::kKindTemplateSlotAlt);
+            slot->SetStartTime(DayOf(period->FromDate()) + slotRows.FieldByName("DayOfPeriod").AsInteger() +
+                               slotRows.FieldByName("StartTime").AsInteger() * kOneMinute);
+            slot->SetSlotCount(slotRows.FieldByName("NumSlots").AsInteger());
+            slot->SetSlotMinutes(quint16(slotRows.FieldByName("Length").AsInteger()));
+            slot->SetResourceName(resource.Name());
+            slot->SaveState();
         }
-    } catch (...) {
-        EndUpdate(true);
-        throw;
     }
-    EndUpdate(true);
 }
 
 void TZVPlannerSource::RequestTemplateRange(const TSPPlannerResource& resource, bool regenerate, TDateTime fromDate,

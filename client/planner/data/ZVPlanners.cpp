@@ -153,17 +153,11 @@ TSPPlanItem* TZVPlannerSource::GetVisibleSlot(int index) const
 
 void TZVPlannerSource::FillItems(int resourceId, TDateTime fromDate, TDateTime toDate)
 {
-    BeginUpdate();
-    try {
-        std::unique_ptr<DataSet> rows =
-            GetPlannerResourceItems(m_session, resourceId, OleDateToDateTime(fromDate), OleDateToDateTime(toDate));
-        for (rows->First(); !rows->Eof(); rows->Next())
-            AddItemOfRow(*rows, resourceId);
-    } catch (...) {
-        EndUpdate(true);
-        throw;
-    }
-    EndUpdate(true);
+    const TSPSourceUpdate update(*this);
+    std::unique_ptr<DataSet> rows =
+        GetPlannerResourceItems(m_session, resourceId, OleDateToDateTime(fromDate), OleDateToDateTime(toDate));
+    for (rows->First(); !rows->Eof(); rows->Next())
+        AddItemOfRow(*rows, resourceId);
 }
 
 void TZVPlannerSource::AddItemOfRow(const DataSet& row, int resourceId)

@@ -397,9 +397,8 @@ void TSPBasePlanner::RequestRange(const TSPPlannerResource& resource, TDateTime 
 {
     if (!m_source)
         return;
-    m_source->BeginUpdate();
+    const TSPSourceUpdate update(*m_source);
     m_source->RequestResourceItems(resource, fromDate, toDate);
-    m_source->EndUpdate(true);
 }
 
 // Base answers; the descendants override most.

@@ -220,9 +220,8 @@ void TSPDayPlanner::RequestTemplates(const TSPPlannerResource& resource, TDateTi
     TSPTemplateSource* templates = TemplateSource();
     if (!templates)
         return;
-    Source()->BeginUpdate();
+    const TSPSourceUpdate update(*Source());
     templates->RequestTemplateRange(resource, false, fromDate, toDate);
-    Source()->EndUpdate(true);
 }
 
 void TSPDayPlanner::ResourcesChanged()

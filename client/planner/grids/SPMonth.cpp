@@ -87,7 +87,7 @@ void TSPMonthPlanner::RequestShown(TDateTime fromDate, TDateTime toDate)
     if (!Source())
         return;
     TSPTemplateSource* templates = TemplateSource();
-    Source()->BeginUpdate();
+    const TSPSourceUpdate update(*Source(), false);
     for (int i = 0; i < ResourceCount(); ++i) {
         if (m_showMode == kShowTemplates && templates)
             templates->RequestTemplateRange(Resource(i), true, fromDate, toDate);
@@ -96,7 +96,6 @@ void TSPMonthPlanner::RequestShown(TDateTime fromDate, TDateTime toDate)
         else if (m_showMode == kShowFreeSlots && m_freeSlots)
             m_freeSlots->RequestEmptySlots(Resource(i), fromDate, toDate);
     }
-    Source()->EndUpdate(false);
 }
 
 void TSPMonthPlanner::BuildDisplay()

@@ -391,10 +391,8 @@ void TSPBasePlanner::AnnounceItemChange(TSPBasePlanner* owner, TSPPlanItem* item
     }
     if (!item->Source())
         return;
-    TSPCustomSource* source = item->Source();
-    source->BeginUpdate();
+    const TSPSourceUpdate update(*item->Source());
     item->Post();
-    source->EndUpdate(true);
 }
 
 void TSPBasePlanner::dragEnterEvent(QDragEnterEvent* event)

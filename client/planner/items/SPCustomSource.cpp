@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace qor {
 
@@ -42,6 +43,25 @@ void TSPCustomSource::EndUpdate(bool notify)
     --m_updateCount;
     if (notify && m_changePending)
         Change();
+}
+
+TSPSourceUpdate::TSPSourceUpdate(TSPCustomSource& source, bool notify)
+    : m_source(source), m_notify(notify), m_exceptionsAtStart(std::uncaught_exceptions())
+{
+    m_source.BeginUpdate();
+}
+
+TSPSourceUpdate::~TSPSourceUpdate() noexcept(false)
+{
+    if (std::uncaught_exceptions() == m_exceptionsAtStart) {
+        m_source.EndUpdate(m_notify);
+        return;
+    }
+    // The first failure travels on; a second one from a planner's repaint is dropped.
+    try {
+        m_source.EndUpdate(true);
+    } catch (...) {
+    }
 }
 
 TSPPlanItem* TSPCustomSource::NewItem()

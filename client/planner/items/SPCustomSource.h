@@ -126,4 +126,19 @@ private:
     std::vector<TSPRequest> m_requests;
 };
 
+// Holds a source's update lock for a scope. Leaving the scope ends the update, notifying as asked;
+// left by a throw, it always notifies, so that the planners show what the source holds.
+class TSPSourceUpdate {
+public:
+    explicit TSPSourceUpdate(TSPCustomSource& source, bool notify = true);
+    ~TSPSourceUpdate() noexcept(false);
+    TSPSourceUpdate(const TSPSourceUpdate&) = delete;
+    TSPSourceUpdate& operator=(const TSPSourceUpdate&) = delete;
+
+private:
+    TSPCustomSource& m_source;
+    bool m_notify;
+    int m_exceptionsAtStart;
+};
+
 } // namespace qor

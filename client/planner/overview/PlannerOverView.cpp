@@ -1127,16 +1127,17 @@ void TfrmplannerOverView::RefreshData()
     TDateTime to = 0;
     ShownRange(from, to);
     TZVPlannerSource& source = m_host.Source();
-    source.BeginUpdate();
-    for (int i = 0; i < grid.ResourceCount(); ++i) {
-        const TSPPlannerResource& column = grid.Resource(i);
-        source.RefreshRange(column.ResourceID, from, to);
-        if (month) {
-            source.EmptySlots().Invalidate(column.UnitID, column.ResourceID, DateOfDay(from), DateOfDay(to));
-            source.RequestEmptySlots(column, from, to);
+    {
+        const TSPSourceUpdate update(source);
+        for (int i = 0; i < grid.ResourceCount(); ++i) {
+            const TSPPlannerResource& column = grid.Resource(i);
+            source.RefreshRange(column.ResourceID, from, to);
+            if (month) {
+                source.EmptySlots().Invalidate(column.UnitID, column.ResourceID, DateOfDay(from), DateOfDay(to));
+                source.RequestEmptySlots(column, from, to);
+            }
         }
     }
-    source.EndUpdate(true);
     if (IsPlannerIdentifier(m_selectedItemID))
         grid.SelectItemByID(m_selectedItemID);
     if (TSPBasePlanner* active = ActivePlanner())
@@ -2071,22 +2072,23 @@ void TfrmplannerOverView::MoveItem(TSPPlanItem& item, bool confirm)
         return;
     }
     TZVPlannerSource& source = m_host.Source();
-    source.BeginUpdate();
-    copy->SetSource(&source);
-    copy->Post();
-    if (!item.ItemID.isEmpty()) {
-        QString changed = QStringLiteral("Update;APPOINTMENT_GUID;");
-        if (copy->SerialID.isEmpty()) {
-            changed += copy->ItemID;
-        } else {
-            for (const TSPPlanItem* other : source.Items())
-                if (other->SerialID == copy->SerialID)
-                    changed += other->ItemID;
+    {
+        const TSPSourceUpdate update(source);
+        copy->SetSource(&source);
+        copy->Post();
+        if (!item.ItemID.isEmpty()) {
+            QString changed = QStringLiteral("Update;APPOINTMENT_GUID;");
+            if (copy->SerialID.isEmpty()) {
+                changed += copy->ItemID;
+            } else {
+                for (const TSPPlanItem* other : source.Items())
+                    if (other->SerialID == copy->SerialID)
+                        changed += other->ItemID;
+            }
+            Events().PostString(changed);
         }
-        Events().PostString(changed);
+        copy.reset();
     }
-    copy.reset();
-    source.EndUpdate(true);
     RefreshData();
     UpdatePreview();
 }

@@ -464,7 +464,7 @@ void TframeTemplateEditor::ResourceChosen(const TzvPlannerResource* chosen)
     if (!chosen || !m_units.FindResource(chosen->GetUnitID(), chosen->GetID()))
         return;
     Busy busy(*this);
-    m_source->BeginUpdate();
+    const TSPSourceUpdate update(*m_source);
     m_cycleList->clearSelection();
     if (m_cycle)
         m_cycle->SetVisible(false);
@@ -485,7 +485,6 @@ void TframeTemplateEditor::ResourceChosen(const TzvPlannerResource* chosen)
     FillCycleList();
     m_cycleGroup->setEnabled(m_pages->currentIndex() == 0);
     AttachGrids();
-    m_source->EndUpdate(true);
 }
 
 TSPPlannerResource TframeTemplateEditor::GridResource() const

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,41 @@ TEST(CustomSourceTest, LockedChangesAreAnnouncedOnceAtEndUpdate)
     EXPECT_FALSE(s.source.IsUpdating());
     item->SetCaption(QStringLiteral("b"));
     EXPECT_EQ(s.linkChanges, 2);
+}
+
+TEST(CustomSourceTest, AnUpdateScopeUnlocksOnEveryPathAndAnnouncesAfterAThrow)
+{
+    struct Case {
+        const char* name;
+        bool notify;
+        bool throws;
+        int expectedChanges;
+    };
+    const Case cases[] = {
+        {"kept quiet", false, false, 0},
+        {"announced", true, false, 1},
+        {"kept quiet, then a throw", false, true, 1},
+        {"announced, then a throw", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSource s;
+        TSPPlanItem* item = s.source.NewItem();
+        const auto change = [&] {
+            const TSPSourceUpdate update(s.source, c.notify);
+            item->SetCaption(QStringLiteral("changed"));
+            EXPECT_TRUE(s.source.IsUpdating());
+            if (c.throws)
+                throw std::runtime_error("read failed");
+        };
+        if (c.throws)
+            EXPECT_THROW(change(), std::runtime_error);
+        else
+            change();
+        EXPECT_FALSE(s.source.IsUpdating());
+        EXPECT_EQ(s.linkChanges, c.expectedChanges);
+        EXPECT_EQ(s.source.ChangePending(), c.expectedChanges == 0);
+    }
 }
 
 TEST(CustomSourceTest, RequestCacheAsksOnlyForUncoveredDaysAndMerges)

@@ -587,6 +587,35 @@ TEST_P(PlannerOverViewTest, TabMovesBetweenTheDrawnAppointmentsAndWraps)
     EXPECT_TRUE(m_frame->DayPlanner()->hasFocus()) << "the focus stays in the grid";
 }
 
+// A refresh whose server read fails (the ticket ran out) must not leave the grid unpainted: after
+// a new login the next refresh draws what the server holds.
+TEST_P(PlannerOverViewTest, AFailedRefreshLeavesTheGridPaintingOnceTheSessionIsBack)
+{
+    const QString first = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    TSPDayPlanner& planner = *m_frame->DayPlanner();
+    QStringList painted;
+    planner.OnDrawItem = [&](TSPBasePlanner*, TSPPlanItem* item, QPainter&, const QRect&, bool, bool, bool, bool,
+                             const QRect&, bool&) { painted << item->ItemID; };
+    const auto paintedNow = [&] {
+        painted.clear();
+        planner.grab();
+        return painted;
+    };
+    ASSERT_EQ(paintedNow(), QStringList{first});
+
+    TZVPlannerSource& source = m_host->Source();
+    source.RenewSession({kEmbeddedServerName, QStringLiteral("expired-ticket"), m_norrby});
+    const QString second = Book(m_anna, 11, 12);
+    EXPECT_ANY_THROW(m_frame->RefreshData());
+    EXPECT_FALSE(source.IsUpdating());
+    EXPECT_TRUE(paintedNow().isEmpty()) << "the refresh dropped the shown day before the failed read";
+
+    source.RenewSession(Anna());
+    m_frame->RefreshData();
+    EXPECT_EQ(paintedNow(), (QStringList{first, second}));
+}
+
 TEST_P(PlannerOverViewTest, ThePreviewPanesStateIsKeptInTheLocalSettings)
 {
     TRegItem local(QStringLiteral("local"));
