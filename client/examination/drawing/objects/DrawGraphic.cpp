@@ -604,23 +604,29 @@ void TDrawText::EditKey(int key, const QString& typed)
     Measure();
 }
 
-void TDrawText::Paint(QPainter& painter) const
+void TDrawText::PaintText(QPainter& painter, const QPointF& at, const QColor& color) const
 {
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(ColorOf(Color()));
+    painter.setPen(color);
     painter.setFont(Font());
     const QFontMetricsF metrics(Font());
-    qreal y = StartPoint().y() + metrics.ascent();
+    qreal y = at.y() + metrics.ascent();
     for (const QString& line : m_text.split(u'\n')) {
-        painter.drawText(QPointF(StartPoint().x(), y), line);
+        painter.drawText(QPointF(at.x(), y), line);
         y += metrics.height();
     }
+    painter.restore();
+}
+
+void TDrawText::Paint(QPainter& painter) const
+{
+    PaintText(painter, StartPoint(), ColorOf(Color()));
     if (m_editing && !ReadOnly()) {
+        const QFontMetricsF metrics(Font());
         const qreal caretX = StartPoint().x() + metrics.horizontalAdvance(m_text.left(m_caret));
         painter.fillRect(QRectF(caretX, StartPoint().y(), 3, metrics.height()), ColorOf(Color()));
     }
-    painter.restore();
 }
 
 bool TDrawText::Deselect()

@@ -232,6 +232,8 @@ public:
     void EditKey(int key, const QString& typed = {});
 
     void Paint(QPainter& painter) const override;
+    // The text's lines from at in color, without the caret.
+    void PaintText(QPainter& painter, const QPointF& at, const QColor& color) const;
     bool Deselect() override;
     void ApplyPath(const QPainterPath& path) override;
 

@@ -28,6 +28,21 @@ QPainterPath GrabbedOutline(TDrawGraphic& object, const QPointF& point)
     return object.Path();
 }
 
+QPen FramePen()
+{
+    QPen frame(Qt::black, 1, Qt::DotLine, Qt::RoundCap);
+    frame.setCosmetic(true);
+    return frame;
+}
+
+void SetHandleStyle(QPainter& painter)
+{
+    QPen handlePen(Qt::black, 1);
+    handlePen.setCosmetic(true);
+    painter.setPen(handlePen);
+    painter.setBrush(Qt::white);
+}
+
 } // namespace
 
 QPointF TDrawTracker::HandlePoint(const QRectF& b, int handle)
@@ -47,8 +62,10 @@ void TDrawTracker::Attach(TDrawGraphic& object, const QPointF& point, bool ctrl)
     m_visible = true;
     TestHit(point);
     m_dragReference = point;
-    const ShapeKind kind = object.Shape();
-    if (ctrl && m_mode == DragMode::Resize && (kind == ShapeKind::Polyline || kind == ShapeKind::Segment))
+    m_startPoint = object.StartPoint();
+    const auto* text = dynamic_cast<const TDrawText*>(&object);
+    m_textTyping = text && text->Editing();
+    if (ctrl && m_mode == DragMode::Resize)
         m_mode = DragMode::Rotate;
 }
 
@@ -183,7 +200,10 @@ void TDrawTracker::Nudge(int key, bool ctrl, const QRectF& picture)
 QRectF TDrawTracker::Bounds() const
 {
     const qreal margin = kHandleSize + kHitMargin + 1;
-    return m_outline.boundingRect().adjusted(-margin, -margin, margin, margin);
+    QRectF covered = m_outline.boundingRect();
+    if (m_target && m_target->Shape() == ShapeKind::TextBox)
+        covered |= QRectF(m_startPoint, covered.size());
+    return covered.adjusted(-margin, -margin, margin, margin);
 }
 
 void TDrawTracker::Paint(QPainter& painter) const
@@ -191,18 +211,19 @@ void TDrawTracker::Paint(QPainter& painter) const
     if (!m_visible || !m_target)
         return;
     painter.save();
-    QPen frame(Qt::black, 1, Qt::DotLine, Qt::RoundCap);
-    frame.setCosmetic(true);
-    painter.setPen(frame);
+    painter.setPen(FramePen());
     painter.setBrush(Qt::NoBrush);
     const QRectF bounds = m_outline.boundingRect();
-    painter.drawRect(bounds);
-    painter.drawPath(m_outline);
+    const auto* text = dynamic_cast<const TDrawText*>(m_target);
+    if (text) {
+        if (!m_readOnly)
+            PaintTextMarks(painter, *text);
+    } else {
+        painter.drawRect(bounds);
+        painter.drawPath(m_outline);
+    }
     if (HasHandles()) {
-        QPen handlePen(Qt::black, 1);
-        handlePen.setCosmetic(true);
-        painter.setPen(handlePen);
-        painter.setBrush(Qt::white);
+        SetHandleStyle(painter);
         if (m_target->Shape() == ShapeKind::Segment && m_outline.elementCount() >= 2) {
             painter.drawRect(HandleSquare(m_outline.elementAt(0)));
             painter.drawRect(HandleSquare(m_outline.elementAt(1)));
@@ -212,6 +233,18 @@ void TDrawTracker::Paint(QPainter& painter) const
         }
     }
     painter.restore();
+}
+
+void TDrawTracker::PaintTextMarks(QPainter& painter, const TDrawText& text) const
+{
+    const QRectF bounds = m_outline.boundingRect();
+    if (m_textTyping)
+        painter.drawRect(bounds);
+    if (m_changed)
+        text.PaintText(painter, m_startPoint, QColor(0, 0, 0, 128));
+    SetHandleStyle(painter);
+    painter.drawLine(bounds.bottomLeft(), bounds.bottomRight());
+    painter.drawRect(HandleSquare(bounds.bottomLeft()));
 }
 
 } // namespace qor

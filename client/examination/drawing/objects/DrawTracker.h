@@ -5,9 +5,9 @@
 namespace qor {
 
 // The selection frame around the current object: a dotted box with the object's outline and,
-// for polylines, boxes, ellipses and segments, eight resize handles; with Ctrl a handle turns
-// polylines and segments about the box's centre. It works on a copy of the object's outline and
-// hands each step's outline to the object's ApplyPath.
+// for polylines, boxes and ellipses, eight resize handles, for segments two end handles, for
+// texts a baseline handle; with Ctrl a handle turns the outline about the box's centre. It works
+// on a copy of the object's outline and hands each step's outline to the object's ApplyPath.
 class TDrawTracker {
 public:
     static constexpr int kNoHit = 255;
@@ -17,8 +17,7 @@ public:
 
     explicit TDrawTracker(bool readOnly = false) : m_readOnly(readOnly) {}
 
-    // Tracks the object from the pointer at point; with ctrl a handle rotates where the shape
-    // keeps a turn (boxes and ellipses are stored by their corners and resize instead).
+    // Tracks the object from the pointer at point; with ctrl a handle rotates.
     void Attach(TDrawGraphic& object, const QPointF& point, bool ctrl = false);
     void Hide();
     bool Visible() const { return m_visible; }
@@ -44,6 +43,8 @@ public:
 
 private:
     bool HasHandles() const;
+    // The baseline handle and line, the frame while typing and the grabbed text's ghost.
+    void PaintTextMarks(QPainter& painter, const TDrawText& text) const;
     // The tracked line with the end nearer the grabbed point at point; the other end stays.
     QPainterPath ReshapedLine(const QPointF& point) const;
     // The outline turned about its box's centre as far as the pointer turned from the grab point.
@@ -56,6 +57,8 @@ private:
     QPainterPath m_outline;
     QPainterPath m_attachOutline;
     QPointF m_dragReference;
+    QPointF m_startPoint;
+    bool m_textTyping = false;
     QPointF m_anchor;
     int m_hit = kNoHit;
     DragMode m_mode = DragMode::None;

@@ -106,6 +106,27 @@ TEST_F(FrameDrawImageTest, ADragOnALineEndWithCtrlTurnsTheLineAndUndoTakesTheTur
     EXPECT_EQ(line.EndPoint(), QPointF(140, 240));
 }
 
+TEST_F(FrameDrawImageTest, AHandleOfABoxDraggedWithCtrlTurnsTheBoxAndUndoTakesTheTurnBack)
+{
+    Draw(6, {{100, 200}, {180, 240}});
+    ASSERT_EQ(m_canvas->ItemCount(), 1);
+    TDrawGraphic& box = m_canvas->Item(0);
+    m_world.tools.Tool = kSelectionTool;
+    m_canvas->SelectAt({140, 220});
+    ASSERT_EQ(m_canvas->Current(), &box);
+    // The right handle from the right of the centre (140, 220) to above it: a quarter turn.
+    m_canvas->PressAt({180, 220}, true);
+    m_canvas->MoveTo({140, 180});
+    m_canvas->ReleaseAt({140, 180});
+    const QRectF turned = box.Path().boundingRect();
+    EXPECT_NEAR(turned.left(), 120, 1e-6);
+    EXPECT_NEAR(turned.top(), 180, 1e-6);
+    EXPECT_NEAR(turned.width(), 40, 1e-6);
+    EXPECT_NEAR(turned.height(), 80, 1e-6);
+    m_canvas->UndoStack().undo();
+    EXPECT_EQ(box.Path().boundingRect(), QRectF(100, 200, 80, 40));
+}
+
 TEST_F(FrameDrawImageTest, TheSelectionToolPicksTheTopObjectAndMovesItWithUndo)
 {
     Draw(6, {{100, 200}, {160, 260}});

@@ -1,6 +1,7 @@
 #include "DrawTestContext.h"
 #include "DrawTracker.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -19,6 +20,37 @@ protected:
 
     test::TDrawTestContext m_world;
 };
+
+// The tracker alone, painted on white.
+QImage Painted(const TDrawTracker& tracker)
+{
+    QImage image(240, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    tracker.Paint(painter);
+    return image;
+}
+
+// The pixels in area that are not white, and the darkest grey among them.
+struct Marks {
+    int count = 0;
+    int darkest = 255;
+};
+
+Marks MarksIn(const QImage& image, const QRectF& area)
+{
+    Marks marks;
+    const QRect pixels = area.toAlignedRect() & image.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            if (grey < 250) {
+                ++marks.count;
+                marks.darkest = std::min(marks.darkest, grey);
+            }
+        }
+    return marks;
+}
 
 TEST_F(DrawTrackerTest, HandlesAreNumberedClockwiseAndChooseTheDragMode)
 {
@@ -115,7 +147,7 @@ TEST_F(DrawTrackerTest, ALineHandleMovesTheNearerEndToThePointer)
     }
 }
 
-TEST_F(DrawTrackerTest, CtrlOnAHandleTurnsLinesAndFreeShapesWithThePointerAndResizesBoxes)
+TEST_F(DrawTrackerTest, CtrlOnAHandleTurnsEveryShapeWithThePointer)
 {
     std::unique_ptr<TDrawGraphic> line = CreateDrawGraphicAt(int(GraphicType::PenLine), {20, 40}, m_world.context);
     line->AddPoint({100, 40});
@@ -152,11 +184,62 @@ TEST_F(DrawTrackerTest, CtrlOnAHandleTurnsLinesAndFreeShapesWithThePointerAndRes
     EXPECT_NEAR(turned.width(), 80, 1e-9);
     EXPECT_NEAR(QPointF(tracker.Outline().elementAt(0)).x(), 110, 1e-9) << "the first point went to the far corner";
 
-    std::unique_ptr<TDrawGraphic> box = Box();
-    tracker.Attach(*box, {100, 60}, true);
-    EXPECT_EQ(tracker.Mode(), TDrawTracker::DragMode::Resize) << "a box is kept by its corners and resizes";
-    tracker.Attach(*box, {50, 30}, true);
-    EXPECT_EQ(tracker.Mode(), TDrawTracker::DragMode::Move);
+    // A pen box and an area ellipse over (20, 20) to (100, 60) a quarter turn about (60, 40).
+    for (const GraphicType type : {GraphicType::PenRectangle, GraphicType::AreaEllipse}) {
+        std::unique_ptr<TDrawGraphic> shape = CreateDrawGraphicAt(int(type), {20, 20}, m_world.context);
+        shape->AddPoint({100, 60});
+        shape->SetFinished(true);
+        shape->Select(true);
+        tracker.Attach(*shape, {100, 40}, true);
+        ASSERT_EQ(tracker.Mode(), TDrawTracker::DragMode::Rotate) << int(type);
+        tracker.DragTo({60, 0});
+        const QRectF upright = tracker.Outline().boundingRect();
+        EXPECT_NEAR(upright.left(), 40, 1e-6) << int(type);
+        EXPECT_NEAR(upright.top(), 0, 1e-6) << int(type);
+        EXPECT_NEAR(upright.width(), 40, 1e-6) << int(type);
+        EXPECT_NEAR(upright.height(), 80, 1e-6) << int(type);
+        tracker.Attach(*shape, {50, 30}, true);
+        EXPECT_EQ(tracker.Mode(), TDrawTracker::DragMode::Move) << "inside, Ctrl still moves";
+    }
+}
+
+TEST_F(DrawTrackerTest, ATextGetsABaselineHandleAFrameWhileTypedAndAGhostWhileDragged)
+{
+    std::unique_ptr<TDrawGraphic> object = CreateDrawGraphicAt(int(GraphicType::Text), {40, 30}, m_world.context);
+    auto& text = dynamic_cast<TDrawText&>(*object);
+    text.SetText(QStringLiteral("Hello"));
+    const QRectF box = text.Path().boundingRect();
+    ASSERT_GT(box.width(), 12);
+    ASSERT_GT(box.height(), 8);
+    // Everything above the handle, which reaches 3 pixels above the baseline.
+    const QRectF above(box.left() - 2, box.top() - 2, box.width() + 4, box.height() - 4);
+    const QRectF topEdge(box.left() + 2, box.top() - 1, box.width() - 4, 2);
+    const QRectF handleOnly(box.left() - 3.5, box.bottom() - 1, 2, 2);
+    const QRectF lineEnd(box.right() - 5, box.bottom() - 1, 3, 2);
+
+    TDrawTracker tracker;
+    tracker.Attach(text, box.center());
+    ASSERT_TRUE(text.Editing());
+    EXPECT_GT(MarksIn(Painted(tracker), topEdge).count, 0) << "a frame while the text is typed";
+
+    text.EditKey(13);
+    tracker.Attach(text, box.center());
+    QImage image = Painted(tracker);
+    EXPECT_EQ(MarksIn(image, above).count, 0) << "no box, no outline, no frame once typed";
+    EXPECT_GT(MarksIn(image, handleOnly).count, 0) << "the handle at the start of the baseline";
+    EXPECT_GT(MarksIn(image, lineEnd).count, 0) << "the line along the baseline";
+
+    tracker.DragTo(box.center() + QPointF(100, 0));
+    image = Painted(tracker);
+    const Marks ghost = MarksIn(image, above);
+    EXPECT_GT(ghost.count, 0) << "the text where it was grabbed";
+    EXPECT_GT(ghost.darkest, 100) << "half transparent";
+    EXPECT_GT(MarksIn(image, lineEnd.translated(100, 0)).count, 0) << "the baseline follows the pointer";
+    EXPECT_TRUE(tracker.Bounds().contains(box)) << "the ghost lies within what the tracker repaints";
+
+    TDrawTracker readOnly(true);
+    readOnly.Attach(text, box.center());
+    EXPECT_EQ(MarksIn(Painted(readOnly), QRectF(0, 0, 240, 120)).count, 0);
 }
 
 TEST_F(DrawTrackerTest, CtrlWithAnArrowScalesAndANudgeOutOfThePictureIsTakenBack)
