@@ -147,7 +147,7 @@ QString RegisterName(DataSet& registers, const DataSet& row)
 }
 
 TZVHealthIssuesData::TZVHealthIssuesData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus, HealthIssueFacade::HealthIssueModule())
+    : TZVIndicatedModuleOf(owner, bus, HealthIssueFacade::HealthIssueModule())
 {
     SetCaption(tr("Health issue"));
     AddRowActions({QStringLiteral("act07NewHealthIssues"), tr("Health issue"), tr("New health issue"),
@@ -341,7 +341,7 @@ void TZVHealthIssuesData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModule::AttachModuleList(list);
     if (list && PartyContainer() == ContainerType::ctCasebook)
-        m_moduleButton.Attach(*list, *OverviewAction());
+        ModuleButton().Attach(*list, *OverviewAction());
 }
 
 void TZVHealthIssuesData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
@@ -349,21 +349,6 @@ void TZVHealthIssuesData::GetModuleCommands(ContainerType kind, TZVOpenModuleCom
     list.Add(tr("Overview"), TModuleCommand::mcOverView);
     if (kind != ContainerType::ctUser)
         list.Add(tr("New"), TModuleCommand::mcNew, TViewState::vsNew);
-}
-
-void TZVHealthIssuesData::DoDataRowAdded(TModuleID, int)
-{
-    m_moduleButton.Show();
-}
-
-void TZVHealthIssuesData::DoDataRowDeleted(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVHealthIssuesData::DoPartyFilterChanged()
-{
-    m_moduleButton.Update();
 }
 
 TZVHealthIssuesData& HealthIssuesModuleOf(const TZVModuleFrame& frame)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModuleIndicator.h"
+#include "IndicatedModule.h"
 #include "ZVActionManager.h"
 #include "ZVDataRowModule.h"
 
@@ -26,8 +26,9 @@ struct TTrackingFilter;
 // list of the unit's issues in "My work". Actions, menus and navigator items of both containers,
 // the frames by command (the overview is the tracking list in "My work"), the preview of a row
 // (command kind 8, also for the modules that link to health issues), the journal lines, the
-// printouts and the indicator button shown while the casebook has health issues.
-class TZVHealthIssuesData : public TZVdaModuleOf<TZVHealthIssuesData, TZVDataRowModule> {
+// printouts and the indicator button shown while the casebook has health issues (a changed row
+// leaves it as it is).
+class TZVHealthIssuesData : public TZVIndicatedModuleOf<TZVHealthIssuesData, TZVDataRowModule, kIndicatorSkipsChanges> {
     Q_OBJECT
 
 public:
@@ -75,11 +76,9 @@ public:
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     // The head (name, debut, end), the issue type, the comment and the discontinuation.
     void RenderDataRowPreview(IDataRow& target) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
-    void DoPartyFilterChanged() override;
 
 protected:
+    bool HasIndicatedRows() const override { return HasRows(); }
     QString PreviewCaption() const override;
     // "Register", "Name", "Debut", "Ended", "Tracking", "Comment", then "Discontinued" when it was.
     void WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) override;
@@ -90,7 +89,6 @@ private:
     QAction* m_trackingAction;
     TZVActionManager m_trackingActions;
     QMenu m_trackingMenu;
-    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasRows(); }};
 };
 
 // The register's name in the registers (HealthIssuesListID compared as text; the last of several);

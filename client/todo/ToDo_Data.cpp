@@ -61,7 +61,7 @@ int DaysLeft(const QDateTime& dueDate)
 }
 
 TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
+    : TZVIndicatedModuleOf(owner, bus),
       m_new(AddModuleAction(QStringLiteral("act0FNewToDo"), tr("To do"), kActionImageIndex,
                             TActionCategory::New, [this] { OpenNew(); })),
       m_view(AddModuleAction(QStringLiteral("act0FViewToDo"), tr("To do"), kActionImageIndex,
@@ -102,14 +102,14 @@ int TZVToDoData::LoginUserID()
     return SessionFrameData().LoginUser().ID();
 }
 
-bool TZVToDoData::HasToDos()
+bool TZVToDoData::HasToDos() const
 {
     if (PartyContainer() == ContainerType::ctCasebook || PartyContainer() == ContainerType::ctPatientAdm)
         return FacadeProxy::Call(Session(), ToDoFacade::CountToDos, LoginUserID(), PartyPatientID()) > 0;
     return !GetToDos()->IsEmpty();
 }
 
-FacadeDataSet TZVToDoData::GetToDos()
+FacadeDataSet TZVToDoData::GetToDos() const
 {
     return FacadeProxy::Call(Session(), ToDoFacade::GetToDos, LoginUserID());
 }
@@ -296,27 +296,7 @@ void TZVToDoData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModuleOf::AttachModuleList(list);
     if (list)
-        m_moduleButton.Attach(*list, *m_view);
-}
-
-void TZVToDoData::DoDataRowChanged(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVToDoData::DoDataRowAdded(TModuleID, int)
-{
-    m_moduleButton.Show();
-}
-
-void TZVToDoData::DoDataRowDeleted(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVToDoData::DoPartyFilterChanged()
-{
-    m_moduleButton.Update();
+        ModuleButton().Attach(*list, *m_view);
 }
 
 TZVToDoData& ToDoModule(const TZVModuleFrame& frame)

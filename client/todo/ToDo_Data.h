@@ -1,10 +1,9 @@
 #pragma once
 
 #include "FacadeSession.h"
-#include "ModuleIndicator.h"
+#include "IndicatedModule.h"
 #include "ReportRunner.h"
 #include "ToDoFacade.h"
-#include "ZVdaModule.h"
 
 namespace qor {
 
@@ -24,7 +23,7 @@ struct TToDoCategoryEntry {
 // links to casebooks and journal rows. The only user of the "ToDo" facade, always for the
 // session's user; it keeps no items between calls. The party's indicator strip gets a button
 // shown while the user has items (in a casebook: items for its patient).
-class TZVToDoData : public TZVdaModuleOf<TZVToDoData> {
+class TZVToDoData : public TZVIndicatedModuleOf<TZVToDoData> {
     Q_OBJECT
 
 public:
@@ -53,8 +52,8 @@ public:
     static int LoginUserID();
 
     // The facade's errors pass out of every operation.
-    bool HasToDos();
-    FacadeDataSet GetToDos();
+    bool HasToDos() const;
+    FacadeDataSet GetToDos() const;
     FacadeDataSet GetOpenToDos(int patientId);
     ToDoFacade::ItemRecordsets NewToDo();
     ToDoFacade::ItemRecordsets GetToDo(int toDoId);
@@ -84,17 +83,15 @@ public:
     // TZVdaModule
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
-    void DoPartyFilterChanged() override;
+
+protected:
+    bool HasIndicatedRows() const override { return HasToDos(); }
 
 private:
     std::unique_ptr<DataSet> PrintSet(const QString& reportName, DataSet& items);
 
     QAction* m_new;
     QAction* m_view;
-    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasToDos(); }};
     QAction* m_sendTo;
     TReportRunner m_reportRunner;
 };

@@ -45,7 +45,7 @@ int IntOrZero(const Field& field)
 } // namespace
 
 TZVYellowNoteData::TZVYellowNoteData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
+    : TZVIndicatedModuleOf(owner, bus),
       m_new(AddModuleAction(QStringLiteral("act07NewYellowNote"), tr("Yellow note"), kActionImageIndex,
                             TActionCategory::New,
                             [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
@@ -130,7 +130,7 @@ void TZVYellowNoteData::DeleteNote(int noteId)
     SaveNotes(*note);
 }
 
-bool TZVYellowNoteData::HasNotes()
+bool TZVYellowNoteData::HasNotes() const
 {
     const PartyScope scope = Scope();
     return FacadeProxy::Call(Session(), NoteFacade::CountNotes, scope.patientId, scope.journalTypeId, scope.unitId) > 0;
@@ -228,22 +228,7 @@ void TZVYellowNoteData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModuleOf::AttachModuleList(list);
     if (list)
-        m_moduleButton.Attach(*list, *m_view);
-}
-
-void TZVYellowNoteData::DoDataRowAdded(TModuleID, int)
-{
-    m_moduleButton.Show();
-}
-
-void TZVYellowNoteData::DoDataRowDeleted(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVYellowNoteData::DoPartyFilterChanged()
-{
-    m_moduleButton.Update();
+        ModuleButton().Attach(*list, *m_view);
 }
 
 QString NoteWriterInitials(int userDataId)

@@ -2,9 +2,8 @@
 
 #include "FacadeOp.h"
 #include "FacadeSession.h"
-#include "ModuleIndicator.h"
+#include "IndicatedModule.h"
 #include "ReportRunner.h"
-#include "ZVdaModule.h"
 
 namespace qor {
 
@@ -19,8 +18,8 @@ class TZVYellowNoteSettings;
 // calls. Frames: mcSettings the settings page, mcOverView the overview, mcNew and mcEdit the
 // editor; mcPopUp shows the pop-up ("ForcePopUp" in the command forces it). The party's
 // indicator strip gets a button shown while the patient has notes; a casebook that opens shows
-// the notes first unless the user turned that off.
-class TZVYellowNoteData : public TZVdaModuleOf<TZVYellowNoteData> {
+// the notes first unless the user turned that off. A changed note leaves the button as it is.
+class TZVYellowNoteData : public TZVIndicatedModuleOf<TZVYellowNoteData, TZVdaModule, kIndicatorSkipsChanges> {
     Q_OBJECT
 
 public:
@@ -52,7 +51,7 @@ public:
     // Stores the changed rows; a failure raises.
     bool SaveNotes(DataSet& notes);
     void DeleteNote(int noteId);
-    bool HasNotes();
+    bool HasNotes() const;
     // Shows the party's notes in the pop-up unless AutoPopUp is off (Force skips that test) or
     // there are none; whether it was shown.
     bool ShowPopUp(bool force);
@@ -69,9 +68,9 @@ public:
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     void FramesetOpened(bool showPopUps) override;
     void AttachModuleList(TZVImageViewList* list) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
-    void DoPartyFilterChanged() override;
+
+protected:
+    bool HasIndicatedRows() const override { return HasNotes(); }
 
 private:
     void AddFrames();
@@ -86,7 +85,6 @@ private:
 
     QAction* m_new;
     QAction* m_view;
-    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasNotes(); }};
     TReportRunner m_reportRunner;
 };
 

@@ -154,7 +154,7 @@ TzvDictationClient& DictationClient()
 }
 
 TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
+    : TZVIndicatedModuleOf(owner, bus),
       m_casebookActions(AddActionList(QStringLiteral("actmgrCaseBook"))),
       m_userActions(AddActionList(QStringLiteral("actmgrUser"))),
       m_commonActions(AddActionList(QStringLiteral("CommonActions"))),
@@ -397,27 +397,7 @@ void TZVDictateData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModuleOf::AttachModuleList(list);
     if (list && PartyContainer() == ContainerType::ctCasebook)
-        m_moduleButton.Attach(*list, *m_viewDictations);
-}
-
-void TZVDictateData::DoDataRowChanged(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVDictateData::DoDataRowAdded(TModuleID, int)
-{
-    m_moduleButton.Show();
-}
-
-void TZVDictateData::DoDataRowDeleted(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVDictateData::DoPartyFilterChanged()
-{
-    m_moduleButton.Update();
+        ModuleButton().Attach(*list, *m_viewDictations);
 }
 
 TZVNavigatorItem* TZVDictateData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -2,10 +2,9 @@
 
 #include "DictateCodes.h"
 #include "FacadeSession.h"
-#include "ModuleIndicator.h"
+#include "IndicatedModule.h"
 #include "ReportRunner.h"
 #include "ZVDRFacade.h"
-#include "ZVdaModule.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -53,7 +52,7 @@ inline const QString kDictateCardCasebookReport = QStringLiteral("Dictate_Card_C
 // act3AMediaPLayer, in both act0FDictationsOverView (the overview); menus: in "My work" the overview
 // under "Tracking", in a casebook New and Overview, else none; navigator items in the casebook
 // and tracking groups; the rich preview of a row and its journal lines.
-class TZVDictateData : public TZVdaModuleOf<TZVDictateData> {
+class TZVDictateData : public TZVIndicatedModuleOf<TZVDictateData> {
     Q_OBJECT
 
 public:
@@ -126,14 +125,12 @@ public:
     bool CanChangeParty() override;
     // In a casebook the module button shows while the casebook has dictations.
     void AttachModuleList(TZVImageViewList* list) override;
-    // A row came: the button shows; a row changed or went, or the filter changed: recounted.
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
-    void DoPartyFilterChanged() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // "1" and "2" in "My work", "3" in a casebook.
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
+
+protected:
+    bool HasIndicatedRows() const override { return HasDictations(); }
 
 private:
     QWidget* CreatePreview(QWidget* owner, int dataRowId);
@@ -157,7 +154,6 @@ private:
     TzvDictationClient* m_client = nullptr;
     QPointer<QWidget> m_hostControl;
     QMenu m_userMenu;
-    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasDictations(); }};
     TReportRunner m_reportRunner;
 };
 

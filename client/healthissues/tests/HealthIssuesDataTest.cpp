@@ -182,6 +182,8 @@ TEST_P(HealthIssuesDataTest, TheIndicatorShowsOnAddedRowsAndFollowsTheCasebooksR
     EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miHealthIssue)) << "no health issues yet";
     m_module->DoDataRowAdded(TModuleID::miHealthIssue, 0);
     EXPECT_TRUE(strip.IsModuleButtonVisible(TModuleID::miHealthIssue)) << "shown without asking";
+    m_module->DoDataRowChanged(TModuleID::miHealthIssue, 0);
+    EXPECT_TRUE(strip.IsModuleButtonVisible(TModuleID::miHealthIssue)) << "a changed row does not recount";
     m_module->DoPartyFilterChanged();
     EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miHealthIssue)) << "asked again";
 

@@ -85,7 +85,7 @@ QString MailReceiptText(const QString& body)
 }
 
 TZVMailData::TZVMailData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
+    : TZVIndicatedModuleOf(owner, bus),
       m_new(AddModuleAction(QStringLiteral("act0FNewMail"), tr("Message"), kActionImageIndex,
                             TActionCategory::New, [this] { OpenNewMail(); })),
       m_view(AddModuleAction(QStringLiteral("act0FViewMail"), tr("Messages"), kActionImageIndex,
@@ -204,7 +204,7 @@ void TZVMailData::MarkRead(int mailId, const QString& receiptSubject, const QStr
 {
     FacadeProxy::Call(Session(), MailFacade::MarkRead, mailId, receiptSubject, receiptText);
     if (unreadShown < 2)
-        m_moduleButton.Update();
+        ModuleButton().Update();
     Events().PostDataRowChanged(mailId);
 }
 
@@ -282,7 +282,7 @@ bool TZVMailData::DeleteFolder(int folderId)
     return SaveFolder(*folder);
 }
 
-bool TZVMailData::HasUnreadMail()
+bool TZVMailData::HasUnreadMail() const
 {
     return FacadeProxy::Call(Session(), MailFacade::GetUnreadCount, LoginUserID(), CasebookPatientID()) > 0;
 }
@@ -484,22 +484,7 @@ void TZVMailData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModuleOf::AttachModuleList(list);
     if (list)
-        m_moduleButton.Attach(*list, *m_view);
-}
-
-void TZVMailData::DoDataRowChanged(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVMailData::DoDataRowDeleted(TModuleID, int)
-{
-    m_moduleButton.Update();
-}
-
-void TZVMailData::DoPartyFilterChanged()
-{
-    m_moduleButton.Update();
+        ModuleButton().Attach(*list, *m_view);
 }
 
 void TZVMailData::DoModuleNotify(int)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "FacadeSession.h"
+#include "IndicatedModule.h"
 #include "MailFacade.h"
-#include "ModuleIndicator.h"
 #include "ReportRunner.h"
-#include "ZVdaModule.h"
 #include "uZVMailNotify.h"
 
 #include <functional>
@@ -26,8 +25,8 @@ struct TMailFolderEntry {
 // for the session's user. It polls for new mail every NInterval ticks of the main window's
 // notification timer and announces it through the notifier that "My work" owns and every
 // container's mail module subscribes to. The party's module button shows while unread mail
-// exists (in a casebook: about its patient).
-class TZVMailData : public TZVdaModuleOf<TZVMailData> {
+// exists (in a casebook: about its patient); new mail shows it itself, an added row does not.
+class TZVMailData : public TZVIndicatedModuleOf<TZVMailData, TZVdaModule, kIndicatorSkipsAdditions> {
     Q_OBJECT
 
 public:
@@ -85,7 +84,7 @@ public:
     bool SaveFolder(DataSet& folder);
     bool RenameFolder(int folderId, const QString& newName);
     bool DeleteFolder(int folderId);
-    bool HasUnreadMail();
+    bool HasUnreadMail() const;
     // Prints Source's rows with "Mail_Card1" (the print dialog's result) or another report (true).
     bool PrintMails(const QString& reportName, const DataSet& source, bool directPrint);
     void RenderMailPreview(TfrmPreViewRich& preview, int mailId, int unreadShown);
@@ -109,10 +108,10 @@ public:
     void FramesetOpened(bool showPopUps) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
-    void DoPartyFilterChanged() override;
     void DoModuleNotify(int value) override;
+
+protected:
+    bool HasIndicatedRows() const override { return HasUnreadMail(); }
 
 private:
     bool InMyWork() const;
@@ -123,7 +122,6 @@ private:
     QAction* m_new;
     QAction* m_view;
     QAction* m_sendTo;
-    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasUnreadMail(); }};
     int m_pollCounter = 0;
     bool m_pollRequested = false;
     TZVMailNotifyAction m_notifyAction;

@@ -171,9 +171,13 @@ TEST_P(YellowNoteModuleTest, TheIndicatorButtonFollowsWhetherThePatientHasNotes)
     m_module->DoPartyFilterChanged();
     EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miYellowNote));
 
-    AddAnnaNote({.unitId = m_norrby}, QStringLiteral("second"));
+    const int second = AddAnnaNote({.unitId = m_norrby}, QStringLiteral("second"));
     m_module->DoDataRowDeleted(TModuleID::miYellowNote, note);
     EXPECT_TRUE(strip.IsModuleButtonVisible(TModuleID::miYellowNote)) << "a delete recounts";
+
+    m_module->DeleteNote(second);
+    m_module->DoDataRowChanged(TModuleID::miYellowNote, second);
+    EXPECT_TRUE(strip.IsModuleButtonVisible(TModuleID::miYellowNote)) << "a changed note does not recount";
 }
 
 TEST_P(YellowNoteModuleTest, TheActionsRunTheModulesCommands)

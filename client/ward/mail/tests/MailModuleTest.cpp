@@ -44,6 +44,8 @@ TEST_P(MailModuleTest, TheModuleButtonShowsUnreadMailAboutThePatientInACasebookA
     EXPECT_TRUE(strip.IsModuleButtonVisible(TModuleID::miMail)) << "two unread rows shown: the button stays";
     m_module->MarkRead(general, QString(), QString(), 1);
     EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miMail)) << "the last unread row: the count decides";
+    m_module->DoDataRowAdded(TModuleID::miMail, 0);
+    EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miMail)) << "an added row is no unread mail";
     DrainBus();
     EXPECT_EQ(m_recorder.messages, QStringList({QStringLiteral("changed:%1").arg(martas),
                                                 QStringLiteral("changed:%1").arg(general)}));
