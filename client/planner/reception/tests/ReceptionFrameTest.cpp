@@ -11,6 +11,7 @@
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "TmClientFacade.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -389,6 +390,26 @@ TEST_F(ReceptionFrameTest, PlannerChangesReloadOnlyForTheShownDayAndAddedRowsOnc
     QCoreApplication::processEvents();
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), 1);
+}
+
+// A reload whose server read fails (the session ended) leaves the list painting; after a new
+// login the next reload shows the day again.
+TEST_F(ReceptionFrameTest, AFailedReloadLeavesTheListPaintingOnceTheSessionIsBack)
+{
+    Reception& frame = Open();
+    const int rows = frame.List()->GetRowCount();
+    ASSERT_GT(rows, 0);
+
+    EndServerSession();
+    EXPECT_ANY_THROW(frame.RefreshData());
+    EXPECT_FALSE(frame.List()->IsUpdating());
+    EXPECT_TRUE(frame.List()->GetGrid().updatesEnabled());
+
+    StartSessionAs(QStringLiteral("anna"));
+    frame.RefreshData();
+    EXPECT_EQ(frame.List()->GetRowCount(), rows);
+    EXPECT_GE(RowOf(kWound), 0);
+    EXPECT_TRUE(frame.List()->GetGrid().updatesEnabled());
 }
 
 TEST_F(ReceptionFrameTest, OpeningThePreviewShowsTheSelectedAppointment)
