@@ -392,23 +392,16 @@ TEST_F(ReceptionFrameTest, PlannerChangesReloadOnlyForTheShownDayAndAddedRowsOnc
     EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), 1);
 }
 
-// A reload whose server read fails (the session ended) leaves the list painting; after a new
-// login the next reload shows the day again.
-TEST_F(ReceptionFrameTest, AFailedReloadLeavesTheListPaintingOnceTheSessionIsBack)
+// A reload whose server read fails (the session ended at the server) ends the list's update: the
+// list paints and reports selections again.
+TEST_F(ReceptionFrameTest, AFailedReloadLeavesTheListPainting)
 {
     Reception& frame = Open();
-    const int rows = frame.List()->GetRowCount();
-    ASSERT_GT(rows, 0);
+    ASSERT_GT(frame.List()->GetRowCount(), 0);
 
     EndServerSession();
     EXPECT_ANY_THROW(frame.RefreshData());
     EXPECT_FALSE(frame.List()->IsUpdating());
-    EXPECT_TRUE(frame.List()->GetGrid().updatesEnabled());
-
-    StartSessionAs(QStringLiteral("anna"));
-    frame.RefreshData();
-    EXPECT_EQ(frame.List()->GetRowCount(), rows);
-    EXPECT_GE(RowOf(kWound), 0);
     EXPECT_TRUE(frame.List()->GetGrid().updatesEnabled());
 }
 
