@@ -126,12 +126,13 @@ void TfrmATC::FormShow()
 void TfrmATC::FillTopLevel()
 {
     const FacadeDataSet rows = FacadeProxy::Call(m_session, GetChildAtcCodes, QString());
-    m_tree->BeginUpdate();
-    m_tree->Clear();
-    for (rows->First(); !rows->Eof(); rows->Next())
-        AddTreeRow(nullptr, rows->FieldByName(Fields::kAtcCode).AsString(),
-                   rows->FieldByName(Fields::kDescription).AsString());
-    m_tree->EndUpdate();
+    {
+        const TZVTreeListUpdate update(*m_tree);
+        m_tree->Clear();
+        for (rows->First(); !rows->Eof(); rows->Next())
+            AddTreeRow(nullptr, rows->FieldByName(Fields::kAtcCode).AsString(),
+                       rows->FieldByName(Fields::kDescription).AsString());
+    }
     m_tree->setVisible(true);
 }
 

@@ -141,7 +141,7 @@ void TfrmCardReaderOverView::Reload()
     {
         const TZVFrameBusyScope busy(*this);
         const TKeyedListSelection selection = RememberSelection(*m_list, colCRID);
-        m_list->BeginUpdate();
+        const TZVTreeListUpdate update(*m_list);
         m_list->Clear();
         std::array<TZVTreeListRow*, kCardReadGroupCount> groups{};
         for (int group = 0; group < kCardReadGroupCount; ++group)
@@ -152,7 +152,6 @@ void TfrmCardReaderOverView::Reload()
             AddRead(groups, *reads);
         m_list->ExpandMarkedRows();
         RestoreSelection(*m_list, colCRID, selection);
-        m_list->EndUpdate();
     }
     UpdateToolBar();
 }

@@ -197,7 +197,7 @@ void TfrmSMSOverView::Reload()
     {
         const TZVFrameBusyScope busy(*this);
         const TKeyedListSelection selection = RememberSelection(*m_list, colID);
-        m_list->BeginUpdate();
+        const TZVTreeListUpdate update(*m_list);
         m_list->Clear();
         std::unique_ptr<DataSet> records = LoadRecords();
         if (records) {
@@ -206,7 +206,6 @@ void TfrmSMSOverView::Reload()
             m_list->ExpandMarkedRows();
             RestoreSelection(*m_list, colID, selection);
         }
-        m_list->EndUpdate();
     }
     UpdateToolBar();
 }

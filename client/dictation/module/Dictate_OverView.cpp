@@ -252,7 +252,7 @@ void TfrmDictateOverView::FillList()
     const TZVFrameBusyScope busy(*this);
     const int selectedId = SelectedRowID();
     const int selectedIndex = m_list->GetSelectedIndex();
-    m_list->BeginUpdate();
+    const TZVTreeListUpdate update(*m_list);
     m_list->Clear();
     const int groups = !InUserContainer() && m_chkbxShowAll->isChecked() ? 4 : 3;
     m_rows->SetSort(m_rdTimeDec->isChecked() ? QStringLiteral("DataDate DESC") : QStringLiteral("DataDate ASC"));
@@ -282,7 +282,6 @@ void TfrmDictateOverView::FillList()
         m_list->SetSelectedIndex(found);
     else if (selectedIndex >= 0 && m_list->GetRowCount() > 0)
         m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
-    m_list->EndUpdate();
 }
 
 void TfrmDictateOverView::AddRow(TZVTreeListRow& group)

@@ -287,7 +287,7 @@ void TfrmDocumentOverView::LoadDocuments()
         const TZVTreeListRow* selected = Selected();
         const QString selectedId = Cell(selected, colDataRowID);
         const int selectedIndex = m_list->GetSelectedIndex();
-        m_list->BeginUpdate();
+        const TZVTreeListUpdate update(*m_list);
         m_list->Clear();
         auto rows = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentList, PartyPatientID(), Party()->JournalTypeID());
         auto headingRows = FacadeProxy::Call(Session(), DocumentFacade::GetHeadings);
@@ -350,7 +350,6 @@ void TfrmDocumentOverView::LoadDocuments()
             m_list->SetSelectedIndex(found);
         else if (m_list->GetRowCount() > 0)
             m_list->SetSelectedIndex(std::clamp(selectedIndex, 0, m_list->GetRowCount() - 1));
-        m_list->EndUpdate();
     }
 }
 

@@ -176,7 +176,7 @@ std::unique_ptr<TArticleSet> TfrmEconomyDkMyWorkArticles::SelectedArticles()
 void TfrmEconomyDkMyWorkArticles::FillList()
 {
     std::unique_ptr<TArticleSet> articles = SelectedArticles();
-    List().BeginUpdate();
+    const TZVTreeListUpdate update(List());
     List().Clear();
     for (articles->Rows().First(); !articles->Rows().Eof(); articles->Rows().Next()) {
         const TArticleSet& article = *articles;
@@ -199,7 +199,6 @@ void TfrmEconomyDkMyWorkArticles::FillList()
             row.GetCell(column)->SetText(texts[column - colInconvenienceCode]);
         row.SetEnabled(article.Get(A::Local));
     }
-    List().EndUpdate();
 }
 
 TfrmEconomyDkMyWorkArticles::TRowCounts TfrmEconomyDkMyWorkArticles::CountRows() const

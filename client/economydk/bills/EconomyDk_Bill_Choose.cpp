@@ -69,39 +69,41 @@ void TfrmEconomyDk_Choose_Bill::showEvent(QShowEvent* event)
 
 void TfrmEconomyDk_Choose_Bill::FillBills()
 {
-    m_treeList->BeginUpdate();
-    m_treeList->Clear();
-    m_treeList->AddRow(0, true, QString())->GetCell(colDate)->SetText(tr("[New Bill]"));
-    std::unique_ptr<TAgreements> agreements;
-    try {
-        agreements = m_economy.GetAgreements();
-    } catch (const std::exception&) {
-        Dialogs().ShowMessage({.caption = QString(),
-                               .text = tr("Error while loading Agreements!"),
-                               .type = MsgDlgType::mtError,
-                               .buttons = mbOK,
-                               .defaultButton = mbOK});
+    {
+        const TZVTreeListUpdate update(*m_treeList);
+        m_treeList->Clear();
+        m_treeList->AddRow(0, true, QString())->GetCell(colDate)->SetText(tr("[New Bill]"));
+        std::unique_ptr<TAgreements> agreements;
+        try {
+            agreements = m_economy.GetAgreements();
+        } catch (const std::exception&) {
+            Dialogs().ShowMessage({.caption = QString(),
+                                   .text = tr("Error while loading Agreements!"),
+                                   .type = MsgDlgType::mtError,
+                                   .buttons = mbOK,
+                                   .defaultButton = mbOK});
+        }
+        m_bills.SortByBillDate(false);
+        for (m_bills.Rows().First(); !m_bills.Rows().Eof(); m_bills.Rows().Next()) {
+            TZVTreeListRow& row = *m_treeList->AddRow(0, true, QString());
+            const QDateTime date = m_bills.Get(B::BillDate);
+            const int agreementId = m_bills.Get(B::AgreementID);
+            const std::pair<int, QString> cells[] = {
+                {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
+                {colTime, QLocale().toString(date.time(), QLocale::ShortFormat)},
+                {colIncCode, m_bills.Get(B::InconvenienceCode)},
+                {colAgreement,
+                 agreements && agreements->LocateAgreement(agreementId) ? agreements->DisplayName() : QString()},
+                {colCareProvider, m_userOf ? m_userOf(m_bills.Get(B::Responsible)).Initial() : QString()},
+                {colBillID, QString::number(m_bills.BillID())},
+                {colAgreementID, QString::number(agreementId)},
+            };
+            for (const auto& [column, text] : cells)
+                row.GetCell(column)->SetText(text);
+            if (m_bills.HasReferral())
+                row.GetCell(colReferral)->SetImageIndex(kImageReferral);
+        }
     }
-    m_bills.SortByBillDate(false);
-    for (m_bills.Rows().First(); !m_bills.Rows().Eof(); m_bills.Rows().Next()) {
-        TZVTreeListRow& row = *m_treeList->AddRow(0, true, QString());
-        const QDateTime date = m_bills.Get(B::BillDate);
-        const int agreementId = m_bills.Get(B::AgreementID);
-        const std::pair<int, QString> cells[] = {
-            {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
-            {colTime, QLocale().toString(date.time(), QLocale::ShortFormat)},
-            {colIncCode, m_bills.Get(B::InconvenienceCode)},
-            {colAgreement, agreements && agreements->LocateAgreement(agreementId) ? agreements->DisplayName() : QString()},
-            {colCareProvider, m_userOf ? m_userOf(m_bills.Get(B::Responsible)).Initial() : QString()},
-            {colBillID, QString::number(m_bills.BillID())},
-            {colAgreementID, QString::number(agreementId)},
-        };
-        for (const auto& [column, text] : cells)
-            row.GetCell(column)->SetText(text);
-        if (m_bills.HasReferral())
-            row.GetCell(colReferral)->SetImageIndex(kImageReferral);
-    }
-    m_treeList->EndUpdate();
     m_treeList->FitColumns();
 }
 

@@ -105,25 +105,26 @@ void TfrmEconomyDk_Bill_Patient_Invoice::FillBills()
         m_economy.GetBillList(m_agreementId, m_patientId, QDateTime(), QDateTime::currentDateTime().addYears(kYearsAhead),
                               MakeBillStatusFlags(false, true, false, false, false));
     bills->SortByBillDate(false);
-    m_treeList->BeginUpdate();
-    m_treeList->Clear();
-    for (bills->Rows().First(); !bills->Rows().Eof(); bills->Rows().Next()) {
-        TZVTreeListRow& row = *m_treeList->AddRow(0, true, QString());
-        const QDateTime date = bills->Get(B::BillDate);
-        const std::pair<int, QString> cells[] = {
-            {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
-            {colTime, QLocale().toString(date.time(), QLocale::ShortFormat)},
-            {colIncCode, bills->Get(B::InconvenienceCode)},
-            {colCareProvider, m_userOf ? m_userOf(bills->Get(B::Responsible)).Initial() : QString()},
-            {colBillID, QString::number(bills->BillID())},
-        };
-        for (const auto& [column, text] : cells)
-            row.GetCell(column)->SetText(text);
-        if (bills->HasReferral())
-            row.GetCell(colReferral)->SetImageIndex(kImageReferral);
-        row.SetChecked(handedIn.contains(bills->BillID()));
+    {
+        const TZVTreeListUpdate update(*m_treeList);
+        m_treeList->Clear();
+        for (bills->Rows().First(); !bills->Rows().Eof(); bills->Rows().Next()) {
+            TZVTreeListRow& row = *m_treeList->AddRow(0, true, QString());
+            const QDateTime date = bills->Get(B::BillDate);
+            const std::pair<int, QString> cells[] = {
+                {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
+                {colTime, QLocale().toString(date.time(), QLocale::ShortFormat)},
+                {colIncCode, bills->Get(B::InconvenienceCode)},
+                {colCareProvider, m_userOf ? m_userOf(bills->Get(B::Responsible)).Initial() : QString()},
+                {colBillID, QString::number(bills->BillID())},
+            };
+            for (const auto& [column, text] : cells)
+                row.GetCell(column)->SetText(text);
+            if (bills->HasReferral())
+                row.GetCell(colReferral)->SetImageIndex(kImageReferral);
+            row.SetChecked(handedIn.contains(bills->BillID()));
+        }
     }
-    m_treeList->EndUpdate();
     if (m_treeList->GetRowCount() > 0)
         m_treeList->SetSelectedIndex(0);
 }

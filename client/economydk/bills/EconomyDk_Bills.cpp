@@ -358,28 +358,29 @@ void TfrmEconomyDkBills::FillList()
     m_agreements = GetEconomyDk().GetAgreements();
     const int selectedId = SelectedBillID();
     const int selectedIndex = m_list->GetSelectedIndex();
-    m_list->BeginUpdate();
-    m_list->Clear();
-    if (const QString caption = GetSelectionCaption(); !caption.isEmpty()) {
-        TZVTreeListRow* group = m_list->AddRow(0, true, caption);
-        group->SetIsGroup(true);
-        QFont bold = group->GetFont();
-        bold.setBold(true);
-        group->SetFont(bold);
-        const TZVDivWorkSpaceColor& colors = CurrentFramesetColor().GetDivWorkSpaceColor();
-        group->SetColor(colors.GetGroupRowColor());
-        group->SetFontColor(colors.GetGroupRowTextColor());
+    {
+        const TZVTreeListUpdate update(*m_list);
+        m_list->Clear();
+        if (const QString caption = GetSelectionCaption(); !caption.isEmpty()) {
+            TZVTreeListRow* group = m_list->AddRow(0, true, caption);
+            group->SetIsGroup(true);
+            QFont bold = group->GetFont();
+            bold.setBold(true);
+            group->SetFont(bold);
+            const TZVDivWorkSpaceColor& colors = CurrentFramesetColor().GetDivWorkSpaceColor();
+            group->SetColor(colors.GetGroupRowColor());
+            group->SetFontColor(colors.GetGroupRowTextColor());
+        }
+        std::unique_ptr<TBillList> bills = GetBillList();
+        bills->SortByBillDate(false);
+        for (bills->Rows().First(); !bills->Rows().Eof(); bills->Rows().Next())
+            AddBillRow(*bills);
+        const int found = selectedId < 0 ? -1 : m_list->FindRow(colBillId, QString::number(selectedId));
+        if (found >= 0)
+            m_list->SetSelectedIndex(found);
+        else if (m_list->GetRowCount() > 0)
+            m_list->SetSelectedIndex(std::min(std::max(selectedIndex, 1), m_list->GetRowCount() - 1));
     }
-    std::unique_ptr<TBillList> bills = GetBillList();
-    bills->SortByBillDate(false);
-    for (bills->Rows().First(); !bills->Rows().Eof(); bills->Rows().Next())
-        AddBillRow(*bills);
-    const int found = selectedId < 0 ? -1 : m_list->FindRow(colBillId, QString::number(selectedId));
-    if (found >= 0)
-        m_list->SetSelectedIndex(found);
-    else if (m_list->GetRowCount() > 0)
-        m_list->SetSelectedIndex(std::min(std::max(selectedIndex, 1), m_list->GetRowCount() - 1));
-    m_list->EndUpdate();
     if (SelectedBillID() < 0)
         UpdatePreview();
 }

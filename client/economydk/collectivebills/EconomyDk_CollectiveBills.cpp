@@ -72,7 +72,7 @@ void TfrmEconomyDkCollectiveBills::FillList()
     m_agreements = GetEconomyDk().GetAgreements();
     const TFocus focus = RememberFocus();
     const TUserOfDataID userOf = UsersOfFrame();
-    List().BeginUpdate();
+    const TZVTreeListUpdate update(List());
     List().Clear();
     TCollectiveBillSet& bills = *m_collectiveBills;
     bills.SortByPeriod(false);
@@ -92,7 +92,6 @@ void TfrmEconomyDkCollectiveBills::FillList()
             row.GetCell(column)->SetText(texts[column - colFromDate]);
     }
     RestoreFocus(focus);
-    List().EndUpdate();
 }
 
 void TfrmEconomyDkCollectiveBills::UpdateButtons()

@@ -365,7 +365,7 @@ void TfrmEconomyDkMyWorkInvoices::ShowInvoices(std::unique_ptr<TInvoiceList> inv
     const int focusedId = SelectedInvoiceID();
     const int focusedIndex = TreeList->GetSelectedIndex();
     const bool byNumber = !edtBillNr->text().isEmpty() || !edtInvoiceNr->text().isEmpty();
-    TreeList->BeginUpdate();
+    const TZVTreeListUpdate update(*TreeList);
     TreeList->Clear();
     invoices->SortByInvoiceDate(false);
     for (invoices->Rows().First(); !invoices->Rows().Eof(); invoices->Rows().Next())
@@ -376,7 +376,6 @@ void TfrmEconomyDkMyWorkInvoices::ShowInvoices(std::unique_ptr<TInvoiceList> inv
         TreeList->SetSelectedIndex(found);
     else if (TreeList->GetRowCount() > 0)
         TreeList->SetSelectedIndex(std::min(std::max(focusedIndex, 0), TreeList->GetRowCount() - 1));
-    TreeList->EndUpdate();
 }
 
 void TfrmEconomyDkMyWorkInvoices::AddInvoiceRow(TInvoiceList& invoices)

@@ -144,26 +144,27 @@ void TfrmEconomyDkMyWorkPayments::FillList()
     m_agreements = GetEconomyDk().GetAgreements();
     const TFocus focus = RememberFocus();
     const TUserOfDataID userOf = UsersOfFrame();
-    List().BeginUpdate();
-    List().Clear();
-    TPaymentList& payments = *m_payments;
-    for (payments.Rows().First(); !payments.Rows().Eof(); payments.Rows().Next()) {
-        TZVTreeListRow& row = *List().AddRow(0, false, ShortDateText(payments.Get(P::PaymentDate)));
-        const QString texts[] = {
-            payments.Patient().DisplayCodeID(),
-            payments.Patient().Get(TPatientSet::Name),
-            m_agreements->LocateAgreement(payments.Get(P::AgreementID)) ? m_agreements->DisplayName() : QString(),
-            payments.Get(TPaymentList::PaymentTypeDescription),
-            CurrencyText(payments.Get(P::Amount)),
-            QLocale().toString(QDateTime(payments.Get(P::Created)), QLocale::ShortFormat),
-            userOf(payments.Get(P::CreatedBy)).Initial(),
-            QString::number(payments.Get(P::PaymentID)),
-        };
-        for (int column = colPatientCodeID; column <= colPaymentId; ++column)
-            row.GetCell(column)->SetText(texts[column - colPatientCodeID]);
+    {
+        const TZVTreeListUpdate update(List());
+        List().Clear();
+        TPaymentList& payments = *m_payments;
+        for (payments.Rows().First(); !payments.Rows().Eof(); payments.Rows().Next()) {
+            TZVTreeListRow& row = *List().AddRow(0, false, ShortDateText(payments.Get(P::PaymentDate)));
+            const QString texts[] = {
+                payments.Patient().DisplayCodeID(),
+                payments.Patient().Get(TPatientSet::Name),
+                m_agreements->LocateAgreement(payments.Get(P::AgreementID)) ? m_agreements->DisplayName() : QString(),
+                payments.Get(TPaymentList::PaymentTypeDescription),
+                CurrencyText(payments.Get(P::Amount)),
+                QLocale().toString(QDateTime(payments.Get(P::Created)), QLocale::ShortFormat),
+                userOf(payments.Get(P::CreatedBy)).Initial(),
+                QString::number(payments.Get(P::PaymentID)),
+            };
+            for (int column = colPatientCodeID; column <= colPaymentId; ++column)
+                row.GetCell(column)->SetText(texts[column - colPatientCodeID]);
+        }
+        RestoreFocus(focus);
     }
-    RestoreFocus(focus);
-    List().EndUpdate();
     ShowPreview();
 }
 

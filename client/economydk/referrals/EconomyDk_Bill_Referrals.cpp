@@ -52,15 +52,16 @@ void TfrmEconomyDkBillReferrals::LoadReferrals()
     SetupReferralColumns(*m_treeList);
     for (const int column : {kReferralPatientCode, kReferralPatientName})
         m_treeList->GetColumn(column)->SetVisible(false);
-    m_treeList->BeginUpdate();
-    m_treeList->Clear();
     {
-        const TFrameDataWaitScope wait;
-        m_referrals = m_economy.GetReferralList(m_patientId, m_agreementId, QDateTime(),
-                                                QDateTime::currentDateTime().addYears(kYearsAhead));
+        const TZVTreeListUpdate update(*m_treeList);
+        m_treeList->Clear();
+        {
+            const TFrameDataWaitScope wait;
+            m_referrals = m_economy.GetReferralList(m_patientId, m_agreementId, QDateTime(),
+                                                    QDateTime::currentDateTime().addYears(kYearsAhead));
+        }
+        FillReferralRows(*m_treeList, *m_referrals);
     }
-    FillReferralRows(*m_treeList, *m_referrals);
-    m_treeList->EndUpdate();
     int focused = 0;
     for (int row = 0; row < m_treeList->GetRowCount(); ++row)
         if (m_treeList->GetRow(row)->GetData().toInt() == m_preselected)

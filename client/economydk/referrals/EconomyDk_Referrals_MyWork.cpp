@@ -101,11 +101,12 @@ void TfrmEconomyDkMyWorkReferrals::FillList()
         return;
     const TZVFrameBusyScope busy(*this);
     const TFocus focus = RememberFocus();
-    List().BeginUpdate();
-    List().Clear();
-    FillReferralRows(List(), *SelectedReferrals());
-    RestoreFocus(focus);
-    List().EndUpdate();
+    {
+        const TZVTreeListUpdate update(List());
+        List().Clear();
+        FillReferralRows(List(), *SelectedReferrals());
+        RestoreFocus(focus);
+    }
     ShowPreview();
 }
 

@@ -138,16 +138,6 @@ void SelectRowOrIndex(TZVTreeList& list, int column, const QString& text, int in
         list.SetSelectedIndex(std::min(index, list.GetRowCount() - 1));
 }
 
-TZVTreeListUpdate::TZVTreeListUpdate(TZVTreeList& list) : m_list(list)
-{
-    m_list.BeginUpdate();
-}
-
-TZVTreeListUpdate::~TZVTreeListUpdate()
-{
-    m_list.EndUpdate();
-}
-
 void PrintRowCards(const QList<TZVTreeListRow*>& rows, int idColumn,
                    const std::function<bool(int dataRowId, bool directPrint)>& print)
 {

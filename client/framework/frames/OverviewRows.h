@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZVTreeList.h"
+
 #include <QList>
 #include <QString>
 
@@ -10,7 +12,6 @@ namespace qor {
 
 class DataSet;
 class TZVDataRowLinkList;
-class TZVTreeList;
 class TZVTreeListRow;
 
 // What the list overviews write into and read from their tree lists: cells by column, the data
@@ -46,18 +47,6 @@ std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn);
 // Selects the row whose cell in that column holds the text (an empty text names no row), else
 // the row at the index limited to the last row; nothing for a negative index.
 void SelectRowOrIndex(TZVTreeList& list, int column, const QString& text, int index);
-// The list locked for updates while it lives (BeginUpdate, EndUpdate).
-class TZVTreeListUpdate {
-public:
-    explicit TZVTreeListUpdate(TZVTreeList& list);
-    ~TZVTreeListUpdate();
-    TZVTreeListUpdate(const TZVTreeListUpdate&) = delete;
-    TZVTreeListUpdate& operator=(const TZVTreeListUpdate&) = delete;
-
-private:
-    TZVTreeList& m_list;
-};
-
 // Prints the rows as cards, one call of print per row in order with the data row id of that
 // column: the print dialog for the first (directPrint false), direct printing for the following
 // ones, stopping at the first card print answers false for.

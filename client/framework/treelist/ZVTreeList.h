@@ -170,4 +170,16 @@ public:
     using TZVCustomTreeList::TZVCustomTreeList;
 };
 
+// Holds a tree list's update for a scope; the update ends on every way out, a throw included.
+class TZVTreeListUpdate {
+public:
+    explicit TZVTreeListUpdate(TZVCustomTreeList& list) : m_list(list) { m_list.BeginUpdate(); }
+    ~TZVTreeListUpdate() { m_list.EndUpdate(); }
+    TZVTreeListUpdate(const TZVTreeListUpdate&) = delete;
+    TZVTreeListUpdate& operator=(const TZVTreeListUpdate&) = delete;
+
+private:
+    TZVCustomTreeList& m_list;
+};
+
 } // namespace qor

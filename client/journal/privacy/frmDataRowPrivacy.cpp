@@ -251,24 +251,25 @@ void TfrmDataRowPrivacyOverView::Fill()
     const int selectedId = selected ? LineNumber(*selected, colDataRowID) : -1;
     const int selectedIndex = m_treeList->GetSelectedIndex();
 
-    m_treeList->BeginUpdate();
-    m_treeList->Clear();
-    const bool grouped = m_cbxGroup->isChecked();
-    std::optional<int> groupModule;
-    const TJournalIteratorPtr iterator = BuildIterator();
-    for (iterator->First(); !iterator->Eof(); iterator->Next()) {
-        for (const TDataRowPtr& row : iterator->GetEntry().Rows()) {
-            if (grouped && groupModule != row->ModuleID) {
-                AddGroupLine(row->ModuleID);
-                groupModule = row->ModuleID;
+    {
+        const TZVTreeListUpdate update(*m_treeList);
+        m_treeList->Clear();
+        const bool grouped = m_cbxGroup->isChecked();
+        std::optional<int> groupModule;
+        const TJournalIteratorPtr iterator = BuildIterator();
+        for (iterator->First(); !iterator->Eof(); iterator->Next()) {
+            for (const TDataRowPtr& row : iterator->GetEntry().Rows()) {
+                if (grouped && groupModule != row->ModuleID) {
+                    AddGroupLine(row->ModuleID);
+                    groupModule = row->ModuleID;
+                }
+                AddRowLine(*row, grouped);
             }
-            AddRowLine(*row, grouped);
         }
+        const int found = selectedId > 0 ? m_treeList->FindRow(colDataRowID, QString::number(selectedId)) : -1;
+        m_treeList->SetSelectedIndex(found >= 0 ? found : std::min(selectedIndex, m_treeList->GetRowCount() - 1));
+        m_treeList->ExpandMarkedRows();
     }
-    const int found = selectedId > 0 ? m_treeList->FindRow(colDataRowID, QString::number(selectedId)) : -1;
-    m_treeList->SetSelectedIndex(found >= 0 ? found : std::min(selectedIndex, m_treeList->GetRowCount() - 1));
-    m_treeList->ExpandMarkedRows();
-    m_treeList->EndUpdate();
     // Dates, writers and units are read whole: their columns take the widest one listed.
     m_treeList->WidenColumnsToContent({colDate, colModule, colInit, colUnit});
     ShowPreview();

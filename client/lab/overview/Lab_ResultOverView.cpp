@@ -253,25 +253,26 @@ void TfrmLabResultOverView::LoadList()
     const int selectedId = SelectedRowID();
     const int selectedIndex = m_list->GetSelectedIndex();
     TZVFrameBusyScope busy(*this);
-    m_list->BeginUpdate();
-    m_list->Clear();
-    SetupColumns();
-    const FacadeDataSet results =
-        FacadeProxy::Call(Session(), LabFacade::GetResults, PartyPatientID(), Party()->JournalTypeID());
-    const bool descending = m_rdoDateDesc->isChecked();
-    const QString order = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
-    results->SetSort((BySample() ? QStringLiteral("SampleTime") : QStringLiteral("DataDate")) + order +
-                     QStringLiteral(", DataRowID") + order);
-    int lastId = -1;
-    for (results->First(); !results->Eof(); results->Next()) {
-        if (BySample()) {
-            AddSampleRows(*results);
-        } else if (const int id = results->FieldByName(kDataRowID).AsInteger(); id != lastId) {
-            AddResultRow(*results);
-            lastId = id;
+    {
+        const TZVTreeListUpdate update(*m_list);
+        m_list->Clear();
+        SetupColumns();
+        const FacadeDataSet results =
+            FacadeProxy::Call(Session(), LabFacade::GetResults, PartyPatientID(), Party()->JournalTypeID());
+        const bool descending = m_rdoDateDesc->isChecked();
+        const QString order = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+        results->SetSort((BySample() ? QStringLiteral("SampleTime") : QStringLiteral("DataDate")) + order +
+                         QStringLiteral(", DataRowID") + order);
+        int lastId = -1;
+        for (results->First(); !results->Eof(); results->Next()) {
+            if (BySample()) {
+                AddSampleRows(*results);
+            } else if (const int id = results->FieldByName(kDataRowID).AsInteger(); id != lastId) {
+                AddResultRow(*results);
+                lastId = id;
+            }
         }
     }
-    m_list->EndUpdate();
     const int found = selectedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
     if (found >= 0)
         m_list->SetSelectedIndex(found);

@@ -215,25 +215,26 @@ bool TPlannerPatientOverViewFrame::Load()
     BuildGroupRows();
     if (OnBeforeLoad)
         OnBeforeLoad(this);
-    m_tree->BeginUpdate();
-    LoadAppointments(false, false, false);
-    LoadWaiting(false, false, false);
-    if (m_showHistory && (m_pendingHistory & kLoadPrevious)) {
-        LoadAppointments(true, false, false);
-        LoadWaiting(true, false, false);
+    {
+        const TZVTreeListUpdate update(*m_tree);
+        LoadAppointments(false, false, false);
+        LoadWaiting(false, false, false);
+        if (m_showHistory && (m_pendingHistory & kLoadPrevious)) {
+            LoadAppointments(true, false, false);
+            LoadWaiting(true, false, false);
+        }
+        if (m_showHistory && (m_pendingHistory & kLoadDeleted)) {
+            DeleteChildren(m_groups[DeletedAppointments]);
+            LoadAppointments(false, true, false);
+            LoadAppointments(true, true, true);
+            DeleteChildren(m_groups[DeletedWaiting]);
+            LoadWaiting(false, true, false);
+            LoadWaiting(true, true, true);
+        }
+        m_pendingHistory = 0;
+        if (OnAfterLoad)
+            OnAfterLoad(this);
     }
-    if (m_showHistory && (m_pendingHistory & kLoadDeleted)) {
-        DeleteChildren(m_groups[DeletedAppointments]);
-        LoadAppointments(false, true, false);
-        LoadAppointments(true, true, true);
-        DeleteChildren(m_groups[DeletedWaiting]);
-        LoadWaiting(false, true, false);
-        LoadWaiting(true, true, true);
-    }
-    m_pendingHistory = 0;
-    if (OnAfterLoad)
-        OnAfterLoad(this);
-    m_tree->EndUpdate();
     m_tree->ExpandMarkedRows();
     m_tree->SelectFirstRow();
     m_tree->FitColumns();

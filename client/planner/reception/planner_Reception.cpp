@@ -515,7 +515,7 @@ void TfrmplannerReception::ReloadList()
     const QString selectedId = GetSelectedAppointmentID();
     const int selectedIndex = m_list->GetSelectedIndex();
     const std::optional<FilterLists> filters = GetFilterLists();
-    m_list->BeginUpdate();
+    const TZVTreeListUpdate update(*m_list);
     m_list->Clear();
     const QList<TZVTreeListRow*> groups = PrepareColumnsAndGroups();
     if (filters) {
@@ -537,7 +537,6 @@ void TfrmplannerReception::ReloadList()
         m_list->SetSelectedIndex(found);
     else if (selectedIndex >= 0 && m_list->GetRowCount() > 0)
         m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
-    m_list->EndUpdate();
 }
 
 void TfrmplannerReception::RefreshList()

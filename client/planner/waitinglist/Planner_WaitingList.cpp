@@ -269,7 +269,7 @@ bool TfrmplannerWaitingList::LoadEntries()
 {
     RememberGroupStates();
     const TZVFrameBusyScope busy(*this);
-    m_list->BeginUpdate();
+    const TZVTreeListUpdate update(*m_list);
     m_list->Clear();
     TZVTreeListRow* groups[2] = {};
     const std::pair<QString, int> groupRows[] = {{tr("Current - ready to be called/booked"), kCurrentGroup},
@@ -285,10 +285,8 @@ bool TfrmplannerWaitingList::LoadEntries()
     }
     if (!m_entries && m_shownListId > 0)
         m_entries = FacadeProxy::Call(m_host.Session(), TmWaitListFacade::GetItems, m_shownListId);
-    if (!m_entries) {
-        m_list->EndUpdate();
+    if (!m_entries)
         return false;
-    }
     m_entries->SetSort(m_sortList->GetSortText());
     const std::optional<RecordFilter> filter =
         EntryFilter(m_cmbPriority->currentIndex(), m_cmbCategory->currentData().isValid() ? m_cmbCategory->currentData().toInt()
@@ -307,7 +305,6 @@ bool TfrmplannerWaitingList::LoadEntries()
     }
     m_list->ExpandMarkedRows();
     RestoreGroupStates();
-    m_list->EndUpdate();
     return true;
 }
 

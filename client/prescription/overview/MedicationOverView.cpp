@@ -279,7 +279,7 @@ void TfrmMedicationFormsOverView::FillList()
     const int selectedIndex = m_list->GetSelectedIndex();
     const TZVTreeListRow* forms = FormsGroup();
     const bool formsOpen = forms && forms->GetExpanded() && forms->GetChildCount() > 0;
-    m_list->BeginUpdate();
+    const TZVTreeListUpdate update(*m_list);
     m_previewRowId = -1;
     m_list->Clear();
     TZVTreeListRow& formsGroup = FillMedications();
@@ -292,7 +292,6 @@ void TfrmMedicationFormsOverView::FillList()
     m_list->ExpandMarkedRows();
     ReselectRow(selectedId, selectedIndex);
     FitDateColumn(m_columns.date);
-    m_list->EndUpdate();
 }
 
 void TfrmMedicationFormsOverView::Refill()

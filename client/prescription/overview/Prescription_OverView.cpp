@@ -200,7 +200,7 @@ void TfrmPrescriptionOverView::AddMedication(TZVTreeListRow& group, const DataSe
 
 void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
 {
-    m_list->BeginUpdate();
+    const TZVTreeListUpdate update(*m_list);
     auto [lines, articles] = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPrescriptionLines,
                                                PartyPatientID(), Party()->JournalTypeID(), 0);
     lines->SetSort(SortAscending() ? QStringLiteral("DataDate ASC, DataRowID DESC, SortOrder")
@@ -241,7 +241,6 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
         row.SetEnabled(line.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
     }
     FitDateColumn(colDate);
-    m_list->EndUpdate();
 }
 
 void TfrmPrescriptionOverView::UpdateButtons()

@@ -227,7 +227,7 @@ void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const Da
 
 void TfrmPrescriptionDkOverView::LoadFormLines(TZVTreeListRow& group)
 {
-    m_list->BeginUpdate();
+    const TZVTreeListUpdate update(*m_list);
     auto [lines, packages] = FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptionForms,
                                                PartyPatientID(), Party()->JournalTypeID());
     lines->SetSort(QStringLiteral("DataDate DESC, DataRowID DESC, SortOrder"));
@@ -265,7 +265,6 @@ void TfrmPrescriptionDkOverView::LoadFormLines(TZVTreeListRow& group)
         SetCellText(row, colDosage, packageTexts.join(QStringLiteral(", ")));
         row.SetEnabled(line.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
     }
-    m_list->EndUpdate();
 }
 
 void TfrmPrescriptionDkOverView::UpdateButtons()

@@ -176,7 +176,7 @@ void TfrmPrescOverView::FillList()
     const TZVFrameBusyScope busy(*this);
     const int focusedId = FocusedRowID();
     const int focusedIndex = m_list->GetSelectedIndex();
-    m_list->BeginUpdate();
+    const TZVTreeListUpdate update(*m_list);
     m_list->Clear();
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions,
                                                       PartyPatientID(), Party()->JournalTypeID());
@@ -197,7 +197,6 @@ void TfrmPrescOverView::FillList()
     m_list->ExpandMarkedRows();
     ReselectRow(focusedId, focusedIndex);
     FitDateColumn(colDate);
-    m_list->EndUpdate();
 }
 
 void TfrmPrescOverView::AddPrescription(TZVTreeListRow& group, const DataSet& data)

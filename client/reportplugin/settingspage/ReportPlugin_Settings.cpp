@@ -106,20 +106,22 @@ void TZVReportPluginSettingsFrame::ActivatePage()
 
 void TZVReportPluginSettingsFrame::FillList()
 {
-    m_list->BeginUpdate();
-    m_list->Clear();
-    const FacadeDataSet patients = FacadeProxy::Call(SessionFrameData().Facade(), ReportPluginFacade::GetTestPatients);
-    if (patients && !patients->IsEmpty()) {
-        patients->SetSort(QStringLiteral("BirthDate,Name"));
-        for (patients->First(); !patients->Eof(); patients->Next())
-            AddPatientRow(patients->FieldByName(Fields::kPatientId).AsInteger(),
-                          patients->FieldByName(Fields::kSex).AsString(),
-                          FormatCodeNumber(patients->FieldByName(Fields::kCodeNumber).AsString(),
-                                           patients->FieldByName(Fields::kCodeNumberType).AsString(),
-                                           patients->FieldByName(Fields::kBirthDate).AsDateTime()),
-                          patients->FieldByName(Fields::kName).AsString());
+    {
+        const TZVTreeListUpdate update(*m_list);
+        m_list->Clear();
+        const FacadeDataSet patients =
+            FacadeProxy::Call(SessionFrameData().Facade(), ReportPluginFacade::GetTestPatients);
+        if (patients && !patients->IsEmpty()) {
+            patients->SetSort(QStringLiteral("BirthDate,Name"));
+            for (patients->First(); !patients->Eof(); patients->Next())
+                AddPatientRow(patients->FieldByName(Fields::kPatientId).AsInteger(),
+                              patients->FieldByName(Fields::kSex).AsString(),
+                              FormatCodeNumber(patients->FieldByName(Fields::kCodeNumber).AsString(),
+                                               patients->FieldByName(Fields::kCodeNumberType).AsString(),
+                                               patients->FieldByName(Fields::kBirthDate).AsDateTime()),
+                              patients->FieldByName(Fields::kName).AsString());
+        }
     }
-    m_list->EndUpdate();
     m_list->FitColumns();
 }
 

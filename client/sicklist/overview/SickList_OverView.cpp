@@ -164,34 +164,35 @@ bool TfrmSickListOverView::LoadList()
     FacadeDataSet rows = Certificates();
     if (!rows)
         return false;
-    m_list->BeginUpdate();
-    m_list->Clear();
-    rows->SetSort(m_sortOrder->Ascending() ? QStringLiteral("DataDate ASC, DataRowID DESC")
-                                           : QStringLiteral("DataDate DESC, DataRowID DESC"));
-    const TZVDivWorkSpaceColor& colors = CurrentFramesetColor().GetDivWorkSpaceColor();
-    TZVTreeListRow* groups[2];
-    const QString captions[2] = {QStringLiteral("Aktuella"), QStringLiteral("Tidigare")};
-    for (int i = 0; i < 2; ++i) {
-        groups[i] = m_list->AddRow(0, true, captions[i]);
-        groups[i]->SetIsGroup(true);
-        QFont bold = groups[i]->GetFont();
-        bold.setBold(true);
-        groups[i]->SetFont(bold);
-        groups[i]->SetColor(colors.GetGroupRowColor());
-        groups[i]->SetFontColor(colors.GetGroupRowTextColor());
+    {
+        const TZVTreeListUpdate update(*m_list);
+        m_list->Clear();
+        rows->SetSort(m_sortOrder->Ascending() ? QStringLiteral("DataDate ASC, DataRowID DESC")
+                                               : QStringLiteral("DataDate DESC, DataRowID DESC"));
+        const TZVDivWorkSpaceColor& colors = CurrentFramesetColor().GetDivWorkSpaceColor();
+        TZVTreeListRow* groups[2];
+        const QString captions[2] = {QStringLiteral("Aktuella"), QStringLiteral("Tidigare")};
+        for (int i = 0; i < 2; ++i) {
+            groups[i] = m_list->AddRow(0, true, captions[i]);
+            groups[i]->SetIsGroup(true);
+            QFont bold = groups[i]->GetFont();
+            bold.setBold(true);
+            groups[i]->SetFont(bold);
+            groups[i]->SetColor(colors.GetGroupRowColor());
+            groups[i]->SetFontColor(colors.GetGroupRowTextColor());
+        }
+        const QDate today = Today();
+        for (rows->First(); !rows->Eof(); rows->Next())
+            AddCertificateRow(*groups[IsCurrent(*rows, today) ? 0 : 1], *rows);
+        for (int i = 0; i < groups[0]->GetChildCount(); ++i)
+            groups[0]->GetChild(i)->SetExpanded(true);
+        m_list->ExpandMarkedRows();
+        const int found = focusedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(focusedId)) : -1;
+        if (found >= 0)
+            m_list->SetSelectedIndex(found);
+        else if (focusedIndex >= 0)
+            m_list->SetSelectedIndex(std::min(focusedIndex, m_list->GetRowCount() - 1));
     }
-    const QDate today = Today();
-    for (rows->First(); !rows->Eof(); rows->Next())
-        AddCertificateRow(*groups[IsCurrent(*rows, today) ? 0 : 1], *rows);
-    for (int i = 0; i < groups[0]->GetChildCount(); ++i)
-        groups[0]->GetChild(i)->SetExpanded(true);
-    m_list->ExpandMarkedRows();
-    const int found = focusedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(focusedId)) : -1;
-    if (found >= 0)
-        m_list->SetSelectedIndex(found);
-    else if (focusedIndex >= 0)
-        m_list->SetSelectedIndex(std::min(focusedIndex, m_list->GetRowCount() - 1));
-    m_list->EndUpdate();
     return true;
 }
 

@@ -76,7 +76,7 @@ void TFormTalonPopup::SetupColumns()
 void TFormTalonPopup::LoadOpenTalons(const FacadeSession& session)
 {
     using namespace TalonLvFacade::Fields;
-    m_treeList->BeginUpdate();
+    const TZVTreeListUpdate update(*m_treeList);
     m_treeList->Clear();
     const FacadeDataSet talons = FacadeProxy::Call(session, TalonLvFacade::GetPatientTalons, session.unitId, m_patientId);
     if (talons) {
@@ -97,7 +97,6 @@ void TFormTalonPopup::LoadOpenTalons(const FacadeSession& session)
         }
     }
     m_treeList->ExpandAll();
-    m_treeList->EndUpdate();
 }
 
 int TFormTalonPopup::ContactType() const

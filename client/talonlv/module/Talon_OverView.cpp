@@ -120,7 +120,7 @@ void TfrmTalonOverView::LoadTalons()
     const TZVFrameBusyScope busy(*this);
     const QString selectedId = SelectedTalonID();
     const int selectedIndex = m_list->GetSelectedIndex();
-    m_list->BeginUpdate();
+    const TZVTreeListUpdate update(*m_list);
     m_list->Clear();
     const TZVDivWorkSpaceColor& colors = CurrentFramesetColor().GetDivWorkSpaceColor();
     TZVTreeListRow* groups[3];
@@ -154,7 +154,6 @@ void TfrmTalonOverView::LoadTalons()
         m_list->SetSelectedIndex(found);
     else if (selectedIndex >= 0)
         m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
-    m_list->EndUpdate();
 }
 
 void TfrmTalonOverView::AddTalonRow(TZVTreeListRow& group, const DataSet& rows)

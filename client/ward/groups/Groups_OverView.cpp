@@ -308,7 +308,7 @@ int TfrmGroupsOverView::SelectedAppointmentId() const
 void TfrmGroupsOverView::LoadList()
 {
     const int selectedGroup = SelectedGroupId();
-    m_list->BeginUpdate();
+    const TZVTreeListUpdate update(*m_list);
     {
         const TZVFrameBusyScope busy(*this);
         m_list->Clear();
@@ -320,7 +320,6 @@ void TfrmGroupsOverView::LoadList()
     m_list->ExpandMarkedRows();
     // While updating, so that the rows the clearing selected are not taken for a selection.
     RestoreSelection(selectedGroup);
-    m_list->EndUpdate();
 }
 
 void TfrmGroupsOverView::LoadUserGroups()

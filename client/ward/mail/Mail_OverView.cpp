@@ -246,41 +246,42 @@ bool TfrmMailOverView::LoadList()
     const auto at = [](QLatin1StringView location) {
         return [location](const DataSet& row) { return row.FieldByName(kLocation).AsString() == location; };
     };
-    m_treeList->BeginUpdate();
     {
-        const TZVFrameBusyScope busy(*this);
-        m_treeList->Clear();
-        m_draftGroup = nullptr;
-        if (m_chkShowSent->isChecked()) {
-            AddGroup(tr("Sent messages"), true);
-            rowsWhere([](const DataSet&) { return true; });
-        } else {
-            AddGroup(tr("Inbox"), true);
-            rowsWhere(at(MailFacade::kInbox));
-            m_draftGroup = AddGroup(tr("Draft"), true);
-            rowsWhere(at(MailFacade::kDraft));
-            for (const TMailFolderEntry& folder : folders) {
-                const auto inFolder = [&folder](const DataSet& row) {
-                    return row.FieldByName(kLocation).AsString() == MailFacade::kFiled &&
-                           IntOrZero(row.FieldByName(kFolderID)) == folder.id;
-                };
-                bool holds = false;
-                for (mails->First(); !mails->Eof() && !holds; mails->Next())
-                    holds = inFolder(*mails) && (!patient || IntOrZero(mails->FieldByName(kPatientID)) == *patient);
-                if (holds) {
-                    AddGroup(folder.name, false);
-                    rowsWhere(inFolder);
+        const TZVTreeListUpdate update(*m_treeList);
+        {
+            const TZVFrameBusyScope busy(*this);
+            m_treeList->Clear();
+            m_draftGroup = nullptr;
+            if (m_chkShowSent->isChecked()) {
+                AddGroup(tr("Sent messages"), true);
+                rowsWhere([](const DataSet&) { return true; });
+            } else {
+                AddGroup(tr("Inbox"), true);
+                rowsWhere(at(MailFacade::kInbox));
+                m_draftGroup = AddGroup(tr("Draft"), true);
+                rowsWhere(at(MailFacade::kDraft));
+                for (const TMailFolderEntry& folder : folders) {
+                    const auto inFolder = [&folder](const DataSet& row) {
+                        return row.FieldByName(kLocation).AsString() == MailFacade::kFiled &&
+                               IntOrZero(row.FieldByName(kFolderID)) == folder.id;
+                    };
+                    bool holds = false;
+                    for (mails->First(); !mails->Eof() && !holds; mails->Next())
+                        holds = inFolder(*mails) && (!patient || IntOrZero(mails->FieldByName(kPatientID)) == *patient);
+                    if (holds) {
+                        AddGroup(folder.name, false);
+                        rowsWhere(inFolder);
+                    }
                 }
             }
         }
+        m_treeList->ExpandMarkedRows();
+        const int found = selectedId > 0 ? m_treeList->FindRow(colMailID, QString::number(selectedId)) : -1;
+        if (found >= 0)
+            m_treeList->SetSelectedIndex(found);
+        else if (selectedIndex >= 0 && m_treeList->GetRowCount() > 0)
+            m_treeList->SetSelectedIndex(std::min(selectedIndex, m_treeList->GetRowCount() - 1));
     }
-    m_treeList->ExpandMarkedRows();
-    const int found = selectedId > 0 ? m_treeList->FindRow(colMailID, QString::number(selectedId)) : -1;
-    if (found >= 0)
-        m_treeList->SetSelectedIndex(found);
-    else if (selectedIndex >= 0 && m_treeList->GetRowCount() > 0)
-        m_treeList->SetSelectedIndex(std::min(selectedIndex, m_treeList->GetRowCount() - 1));
-    m_treeList->EndUpdate();
     m_treeList->GetColumn(colImportance)->SetAlignment(2);
     return true;
 }

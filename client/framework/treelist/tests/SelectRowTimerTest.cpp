@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace qor {
 namespace {
 
@@ -92,6 +94,30 @@ TEST_F(SelectRowTimerTest, ExtraEndUpdatesDoNotUnbalanceTheCount)
     tree.SetSelectedIndex(2);
     timers.Advance(500);
     EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(SelectRowTimerTest, AnUpdateScopeLeftByAThrowRepaintsAndReportsAgain)
+{
+    const auto failedReload = [this] {
+        TZVTreeListUpdate update(tree);
+        tree.SetSelectedIndex(2);
+        throw std::runtime_error("read failed");
+    };
+    EXPECT_THROW(failedReload(), std::runtime_error);
+    EXPECT_FALSE(tree.IsUpdating());
+    EXPECT_TRUE(tree.GetGrid().updatesEnabled());
+    timers.Advance(200);
+    EXPECT_EQ(reported, QList<int>{2});
+}
+
+TEST_F(SelectRowTimerTest, AnInnerUpdateScopeKeepsTheOuterUpdate)
+{
+    tree.BeginUpdate();
+    { TZVTreeListUpdate inner(tree); }
+    EXPECT_TRUE(tree.IsUpdating());
+    EXPECT_FALSE(tree.GetGrid().updatesEnabled());
+    tree.EndUpdate();
+    EXPECT_TRUE(tree.GetGrid().updatesEnabled());
 }
 
 TEST_F(SelectRowTimerTest, WithAKeyColumnOnlyAChangedKeyIsReported)

@@ -11,6 +11,7 @@
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "TmClientFacade.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -389,6 +390,19 @@ TEST_F(ReceptionFrameTest, PlannerChangesReloadOnlyForTheShownDayAndAddedRowsOnc
     QCoreApplication::processEvents();
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), 1);
+}
+
+// A reload whose server read fails (the session ended at the server) ends the list's update: the
+// list paints and reports selections again.
+TEST_F(ReceptionFrameTest, AFailedReloadLeavesTheListPainting)
+{
+    Reception& frame = Open();
+    ASSERT_GT(frame.List()->GetRowCount(), 0);
+
+    EndServerSession();
+    EXPECT_ANY_THROW(frame.RefreshData());
+    EXPECT_FALSE(frame.List()->IsUpdating());
+    EXPECT_TRUE(frame.List()->GetGrid().updatesEnabled());
 }
 
 TEST_F(ReceptionFrameTest, OpeningThePreviewShowsTheSelectedAppointment)
