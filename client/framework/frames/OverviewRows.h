@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ZVTreeList.h"
-
 #include <QList>
 #include <QString>
 
@@ -12,6 +10,7 @@ namespace qor {
 
 class DataSet;
 class TZVDataRowLinkList;
+class TZVTreeList;
 class TZVTreeListRow;
 
 // What the list overviews write into and read from their tree lists: cells by column, the data
