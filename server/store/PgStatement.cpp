@@ -20,6 +20,22 @@ qsizetype NameEnd(const QString& statement, qsizetype from)
     return from;
 }
 
+// The end of the comment starting at `from` ("--" to the end of the line, "/* */"), or `from`
+// where no comment starts.
+qsizetype CommentEnd(const QString& statement, qsizetype from)
+{
+    const QStringView rest = QStringView(statement).mid(from);
+    if (rest.startsWith(u"--")) {
+        const qsizetype end = statement.indexOf(u'\n', from);
+        return end < 0 ? statement.size() : end;
+    }
+    if (rest.startsWith(u"/*")) {
+        const qsizetype end = statement.indexOf(u"*/", from + 2);
+        return end < 0 ? statement.size() : end + 2;
+    }
+    return from;
+}
+
 } // namespace
 
 PgStatement ToPgStatement(const QString& statement)
@@ -33,6 +49,11 @@ PgStatement ToPgStatement(const QString& statement)
             if (ch == closingQuote)
                 closingQuote = QChar();
             result.text += ch;
+            continue;
+        }
+        if (const qsizetype end = CommentEnd(statement, i); end > i) {
+            result.text += QStringView(statement).mid(i, end - i);
+            i = end - 1;
             continue;
         }
         const bool named = ch == u':' && (i == 0 || statement.at(i - 1) != u':') && i + 1 < statement.size() &&

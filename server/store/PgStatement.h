@@ -9,9 +9,9 @@ class QSqlDriver;
 
 namespace qor {
 
-// A statement as PostgreSQL prepares it: every placeholder (":name" or "?", outside quotes)
-// numbered $1, $2, ... in the order they occur, and what each number stands for (":name", or
-// empty for "?"). A value bound by position fills the placeholder of that place.
+// A statement as PostgreSQL prepares it: every placeholder (":name" or "?", outside quotes and
+// comments) numbered $1, $2, ... in the order they occur, and what each number stands for
+// (":name", or empty for "?"). A value bound by position fills the placeholder of that place.
 struct PgStatement {
     QString text;
     QStringList parameters;

@@ -65,11 +65,14 @@ TEST_P(SqlQueryTest, ANameUsedTwiceTakesOneValue)
     EXPECT_EQ(query.Bind("place", "Oslo").ExecScalar().toInt(), 1);
 }
 
-TEST_P(SqlQueryTest, ColonsAndQuestionMarksInQuotesOrCastsAreNoPlaceholders)
+TEST_P(SqlQueryTest, ColonsAndQuestionMarksInQuotesCommentsOrCastsAreNoPlaceholders)
 {
     SqlQuery query(Db(), "SELECT COUNT(*) AS \":x?\" FROM people WHERE city = :city AND name <> 'a:name?' "
                          "AND age >= :age");
     EXPECT_EQ(query.Bind("city", "Oslo").Bind("age", 40).ExecScalar().toInt(), 1);
+    SqlQuery commented(Db(), "SELECT COUNT(*) FROM people -- by :city?\n"
+                             "WHERE /* 'the :city, or ?' */ city = ? AND age >= ?");
+    EXPECT_EQ(commented.Bind(0, "Oslo").Bind(1, 40).ExecScalar().toInt(), 1);
     if (IsPostgres()) {
         SqlQuery cast(Db(), "SELECT COUNT(*) FROM people WHERE age::text = :age");
         EXPECT_EQ(cast.Bind("age", "30").ExecScalar().toInt(), 1);
