@@ -7,6 +7,7 @@
 #include "CaseBookMemoFacade.h"
 #include "RequestCountingEndpoint.h"
 #include "CaseBookNote.h"
+#include "BenchEnd.h"
 #include "BookMemo_Data.h"
 #include "Database.h"
 #include "DataSet.h"
@@ -22,7 +23,6 @@
 #include "ZVParty.h"
 #include "frmJournalOverView.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPixmap>
@@ -228,13 +228,13 @@ enum class Backend { SQLite, PostgreSQL };
 
 std::unique_ptr<BenchJournal> journals[2];
 
-// One server per backend, made at its first bench and gone before the application is.
+// One server per backend, made at its first bench and gone at the end of the run.
 BenchJournal& Journal(Backend backend)
 {
     std::unique_ptr<BenchJournal>& journal = journals[int(backend)];
     if (!journal) {
         journals[1 - int(backend)].reset(); // one embedded server registered at a time
-        qAddPostRoutine([] {
+        bench::AtEnd([] {
             for (std::unique_ptr<BenchJournal>& made : journals)
                 made.reset();
         });

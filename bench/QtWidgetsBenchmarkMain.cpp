@@ -1,4 +1,6 @@
 // main() of benchmarks that show widgets: a QApplication, offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "BenchEnd.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    qor::bench::RunEndRoutines();
     benchmark::Shutdown();
     return 0;
 }
