@@ -30,6 +30,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -186,6 +187,7 @@ TfrmCommunicationToSend::TfrmCommunicationToSend(QWidget* owner, TZVBusDispatche
         UpdatePreview();
     });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { ViewRow(); });
+    m_list->installEventFilter(this);
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this] { UpdatePreview(); });
 }
 
@@ -590,6 +592,26 @@ void TfrmCommunicationToSend::ViewRow()
     const QTreeWidgetItem* item = m_list->currentItem();
     if (item && Number(*item, PatientIdColumn) > 0)
         ExecuteCommand(this, CommandForRow(*item, false));
+}
+
+int TfrmCommunicationToSend::RowCount() const
+{
+    int rows = 0;
+    for (QTreeWidgetItemIterator it(m_list); *it; ++it)
+        ++rows;
+    return rows;
+}
+
+bool TfrmCommunicationToSend::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && RowCount() > 1) {
+            ViewRow();
+            return true;
+        }
+    }
+    return TZVSlideFrame::eventFilter(watched, event);
 }
 
 void TfrmCommunicationToSend::OpenCasebook()

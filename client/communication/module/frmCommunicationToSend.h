@@ -61,6 +61,8 @@ protected:
     void DoWorkForChanged(const TZVParty* party) override;
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
+    // Enter in the list views the focused row while the list has more than one row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Fill();
@@ -92,6 +94,7 @@ private:
     void UpdateSendForControls();
     QString CommandForRow(const QTreeWidgetItem& item, bool openCasebookOnly) const;
     static bool IsDataRow(const QTreeWidgetItem* item);
+    int RowCount() const;
     static int Number(const QTreeWidgetItem& item, Column column);
 
     QToolButton* m_btnView;

@@ -44,8 +44,13 @@ int DistinctColor(int color, const QList<int>& taken)
 
 void FillTimeTypeColorBox(QComboBox& box, const std::vector<const TzvSlotCode*>& timeTypes)
 {
+    FillTimeTypeColors(box, timeTypes);
+    box.insertItem(0, QObject::tr("<No type>"), -1);
+}
+
+void FillTimeTypeColors(QComboBox& box, const std::vector<const TzvSlotCode*>& timeTypes)
+{
     box.clear();
-    box.addItem(QObject::tr("<No type>"), -1);
     QList<int> taken;
     for (const TzvSlotCode* timeType : timeTypes) {
         if (!timeType->Active)

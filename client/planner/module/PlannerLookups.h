@@ -21,6 +21,8 @@ int DistinctColor(int color, const QList<int>& taken);
 // "<No type>", then every active time type in the given order with its name and a colour no earlier
 // item has; the time type's id is the item data (-1 for "<No type>"), the colour the decoration.
 void FillTimeTypeColorBox(QComboBox& box, const std::vector<const TzvSlotCode*>& timeTypes);
+// The same without "<No type>": only the active time types.
+void FillTimeTypeColors(QComboBox& box, const std::vector<const TzvSlotCode*>& timeTypes);
 
 // The first time type of the name; nullptr for none.
 const TzvSlotCode* FindTimeTypeByName(const std::vector<const TzvSlotCode*>& timeTypes, const QString& name);

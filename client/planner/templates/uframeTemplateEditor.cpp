@@ -398,9 +398,9 @@ void TframeTemplateEditor::LoadEditorTimeTypes()
             m_timeTypes.push_back(code);
     std::stable_sort(m_timeTypes.begin(), m_timeTypes.end(),
                      [](const TzvSlotCode* a, const TzvSlotCode* b) { return a->Name.localeAwareCompare(b->Name) < 0; });
-    FillTimeTypeColorBox(*m_typeBox, m_timeTypes);
-    if (m_typeBox->count() > 1)
-        m_typeBox->setCurrentIndex(1);
+    FillTimeTypeColors(*m_typeBox, m_timeTypes);
+    if (m_typeBox->count() > 0)
+        m_typeBox->setCurrentIndex(0);
 }
 
 void TframeTemplateEditor::SetTimeScale(int index)

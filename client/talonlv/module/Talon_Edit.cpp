@@ -18,6 +18,7 @@
 #include "TalonSelectManipulationForm.h"
 #include "Talon_Data.h"
 #include "XmlDocument.h"
+#include "ZVAutoCorrection.h"
 #include "frDiagnosis.h"
 #include "frmGetPatDia.h"
 #include "ZVApplicationEvents.h"
@@ -338,6 +339,7 @@ QWidget* TfrmTalonEdit::BuildAdditionalPage()
     referralForm->addRow(tr("Referred to:"), kindRow);
 
     m_memoComment = Named(new QPlainTextEdit(page), QStringLiteral("MemoComment"));
+    AutoCorrection().Attach(m_memoComment);
     connect(m_memoComment, &QPlainTextEdit::textChanged, this, [this] { SomethingChanged(); });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(general);

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -309,6 +310,26 @@ TEST_F(ToSendFrameTest, ViewAndOpenCasebookNameTheRowsCasebookAndARowWithoutItsM
     EXPECT_FALSE(Button(*without, "btnOpenJournal")->isEnabled());
     without->Send();
     EXPECT_NE(RowOf(*without, row), nullptr) << "nothing can send it";
+}
+
+TEST_F(ToSendFrameTest, EnterViewsTheFocusedRowOfAListWithRows)
+{
+    auto empty = Open();
+    QTest::keyClick(empty->List(), Qt::Key_Return);
+    EXPECT_TRUE(m_commands.isEmpty()) << "an empty list views nothing";
+
+    const int row = Queue(0, "Primary care", QDate(2026, 3, 2));
+    auto frame = Open();
+    frame->List()->setCurrentItem(RowOf(*frame, row));
+    QTest::keyClick(frame->List(), Qt::Key_Return);
+    frame->List()->setCurrentItem(frame->List()->topLevelItem(0));
+    QTest::keyClick(frame->List(), Qt::Key_Enter);
+    ASSERT_EQ(m_commands.size(), 2);
+    const QString casebook = QString::number(JournalType("Primary care"));
+    const QString patient = QString::number(m_patients[0].first);
+    EXPECT_TRUE(m_commands[0].startsWith(QStringLiteral("Journal:%1:%2#NoPopUp#NoMacro#miDemoNote;mcView;").arg(casebook, patient)))
+        << m_commands[0].toStdString();
+    EXPECT_EQ(m_commands[1], QStringLiteral("Journal:-1:%1#NoPopUp#NoMacro#").arg(patient));
 }
 
 } // namespace

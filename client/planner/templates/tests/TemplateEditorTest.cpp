@@ -188,6 +188,18 @@ TEST_P(TemplateEditorTest, ANewSlotTakesTheSelectedRowsInIntervalsOfTheTimeTypes
     }
 }
 
+TEST_P(TemplateEditorTest, TheTypeListOffersTheActiveTimeTypesByNameAndChoosesTheFirst)
+{
+    AddCode(QStringLiteral("Closed"), 0x0000FF, false);
+    TframeTemplateEditor& editor = Open();
+    QStringList offered;
+    for (int index = 0; index < editor.TypeBox()->count(); ++index)
+        offered << editor.TypeBox()->itemText(index);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Phone"), QStringLiteral("Visit")}));
+    EXPECT_EQ(editor.TypeBox()->currentIndex(), 0);
+    EXPECT_EQ(editor.TypeBox()->currentData().toInt(), m_phone);
+}
+
 TEST_P(TemplateEditorTest, NewSlotIsOfferedOnlyForAFreeTimeOfOneDay)
 {
     TframeTemplateEditor& editor = OpenNewCycleOfAnna(0);

@@ -2,6 +2,7 @@
 #include "DataSetField.h"
 #include "DiagnoseServer.h"
 #include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "ModuleFrameTesting.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
@@ -26,6 +27,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -493,6 +495,23 @@ TEST_P(TalonEditorTest, AReferralPresetFillsTheReferringPhysiciansCodes)
     EXPECT_EQ(Child<QLineEdit>(*editor, "EditCodeSender").text(), QStringLiteral("23456789012"));
     EXPECT_EQ(Child<QLineEdit>(*editor, "EditUnitCodeSender").text(), QStringLiteral("234567890"));
     EXPECT_EQ(Child<QComboBox>(*editor, "ComboSpecialityCodeSender").currentText(), QStringLiteral("A157"));
+}
+
+TEST_P(TalonEditorTest, TheCommentRunsTheUsersAutoCorrections)
+{
+    std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName(QStringLiteral("UserID")).SetAsInteger(m_annaUserId);
+    corrections->FieldByName(QStringLiteral("KeySequence")).SetAsString(QStringLiteral("bt"));
+    corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(QStringLiteral("blodtryck"));
+    corrections->Post();
+    ASSERT_EQ(FacadeProxy::Call(Anna(), FrameSetFacade::SaveAutoCorrections, *corrections), 1);
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    auto& comment = Child<QPlainTextEdit>(*editor, "MemoComment");
+    QTest::keyClicks(&comment, QStringLiteral("hogt bt"));
+    QTest::keyClick(&comment, Qt::Key_Space);
+    EXPECT_EQ(comment.toPlainText(), QStringLiteral("hogt blodtryck "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonEditorTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
