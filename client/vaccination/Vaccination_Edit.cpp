@@ -37,6 +37,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -53,6 +55,9 @@ constexpr int kAttentionModule = 9;
 
 const auto kLineBreak = QStringLiteral("\r\n");
 const auto kListSeparator = QStringLiteral(", ");
+
+constexpr int kListMinimumRows = 5;
+constexpr int kCommentLines = 4;
 
 QString NoInformation()
 {
@@ -188,6 +193,9 @@ void TfrmVaccinationEdit::BuildControls()
     infoLayout->addRow(m_lblDescription, m_lblDescriptionText);
     m_infoSlide->SetContent(info);
 
+    // The list takes the height the information and the entries leave, a few rows at least.
+    m_treeList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_treeList->setMinimumHeight(kListMinimumRows * m_treeList->fontMetrics().height());
     auto* page = new QVBoxLayout(BackPanel());
     page->addWidget(m_treeList, 1);
     page->addWidget(m_infoSlide);
@@ -197,7 +205,12 @@ void TfrmVaccinationEdit::BuildControls()
 QWidget* TfrmVaccinationEdit::BuildEntries()
 {
     auto* entries = new QWidget(this);
-    auto* form = new QFormLayout(entries);
+    auto* columns = new QHBoxLayout(entries);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* form = new QFormLayout;
+    auto* notes = new QFormLayout;
+    columns->addLayout(form, 1);
+    columns->addLayout(notes, 1);
     m_edtDose->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^(|-|0|[1-9]|1[0-9])$")), m_edtDose));
     auto* upDown = new QWidget(entries);
@@ -214,6 +227,9 @@ QWidget* TfrmVaccinationEdit::BuildEntries()
     }
     m_memComment->setObjectName(QStringLiteral("memComment"));
     m_memComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int commentMargins = 2 * (m_memComment->frameWidth() + int(m_memComment->document()->documentMargin()));
+    m_memComment->setFixedHeight(std::max(kCommentLines * m_memComment->fontMetrics().lineSpacing() + commentMargins,
+                                          m_memComment->minimumSizeHint().height()));
     AutoCorrection().Attach(m_memComment);
     m_chkDoseTaken->setObjectName(QStringLiteral("chkDoseTaken"));
     m_chkCounterYes->setObjectName(QStringLiteral("chkCounterYes"));
@@ -241,10 +257,10 @@ QWidget* TfrmVaccinationEdit::BuildEntries()
     form->addRow(tr("Location:"), m_cmbLocation);
     form->addRow(tr("Manufacturer:"), m_edtManufact);
     form->addRow(tr("Lot number:"), m_edtBatch);
-    form->addRow(tr("Comment:"), m_memComment);
-    form->addRow(m_chkDoseTaken);
-    form->addRow(counter);
-    form->addRow(signalButtons);
+    notes->addRow(tr("Comment:"), m_memComment);
+    notes->addRow(m_chkDoseTaken);
+    notes->addRow(counter);
+    notes->addRow(signalButtons);
 
     for (QLineEdit* edit : {m_edtQuantity, m_edtDose, m_edtManufact})
         connect(edit, &QLineEdit::textEdited, this, &TfrmVaccinationEdit::ChangeData);

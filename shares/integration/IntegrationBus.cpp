@@ -8,7 +8,14 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
 
 namespace qor {
 
@@ -24,6 +31,37 @@ bool IsRegistered(const QDBusConnection& bus, const QString& service)
     const QDBusConnectionInterface* daemon = bus.interface();
     return daemon && daemon->isServiceRegistered(service).value();
 }
+
+// Tells when a started process ends, through a descriptor that becomes readable then.
+class ProcessEnd {
+public:
+    explicit ProcessEnd(qint64 pid)
+        : m_fd(int(::syscall(SYS_pidfd_open, pid_t(pid), 0u))), m_ended(m_fd < 0 && errno == ESRCH)
+    {
+    }
+    ~ProcessEnd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ProcessEnd(const ProcessEnd&) = delete;
+    ProcessEnd& operator=(const ProcessEnd&) = delete;
+
+    bool EndedAlready() const { return m_ended; }
+    // Quits the loop when the process ends; without a descriptor only the deadline does.
+    void QuitWhenEnded(QEventLoop& loop)
+    {
+        if (m_fd < 0)
+            return;
+        m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    }
+
+private:
+    int m_fd;
+    bool m_ended;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
 
 } // namespace
 
@@ -44,11 +82,15 @@ bool EnsureServiceRunning(const QDBusConnection& bus, const QString& service, co
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    if (!QProcess::startDetached(path, arguments))
+    qint64 pid = 0;
+    if (!QProcess::startDetached(path, arguments, QString(), &pid))
         return false;
+    // A program still starting is waited for; one that ended without coming up is not.
+    ProcessEnd end(pid);
+    end.QuitWhenEnded(loop);
     // Registered between the first look and the watcher's start.
-    if (IsRegistered(bus, service))
-        return true;
+    if (IsRegistered(bus, service) || end.EndedAlready())
+        return IsRegistered(bus, service);
     deadline.start(timeoutMSecs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     return IsRegistered(bus, service);

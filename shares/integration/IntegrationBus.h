@@ -57,6 +57,9 @@ inline constexpr qsizetype kMaxTextLength = 1024 * 1024;
 // How long a call into another integration program may take; the runner's modules ask the
 // user, so it is long.
 inline constexpr int kCallTimeoutMSecs = 10 * 60 * 1000;
+// How long a started program that still runs may take to come up on the bus; a loaded
+// workstation may need long for it.
+inline constexpr int kStartTimeoutMSecs = 60 * 1000;
 
 } // namespace intbus
 
@@ -64,9 +67,9 @@ inline constexpr int kCallTimeoutMSecs = 10 * 60 * 1000;
 QString IntegrationVersion();
 
 // Starts the program beside the running one when the service is not on the bus, and waits
-// until it is (or the time is up). True when the service is there.
+// until it is, the program has ended or the time is up. True when the service is there.
 bool EnsureServiceRunning(const QDBusConnection& bus, const QString& service, const QString& program,
-                          const QStringList& arguments = {}, int timeoutMSecs = 15000);
+                          const QStringList& arguments = {}, int timeoutMSecs = intbus::kStartTimeoutMSecs);
 
 // Sends the call and waits for its reply with the event loop running, so calls that come back
 // meanwhile are served. Every call of one integration program into another goes through here:

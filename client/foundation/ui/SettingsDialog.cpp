@@ -49,16 +49,20 @@ void TfrmSettings::AddPage(ISettingsPage* page)
 {
     m_stack->addWidget(page->PageWidget());
     QTreeWidgetItem* group = page->SettingsModuleId() == TModuleID::miNone ? m_generalGroup : m_moduleGroup;
-    QTreeWidgetItem* first = nullptr;
-    for (int index = 0; index < page->SubPageCount(); ++index) {
-        auto* item = new QTreeWidgetItem(group, QStringList(page->GetPageCaption(index)));
-        item->setData(0, kPageRole, QVariant::fromValue<void*>(page));
-        item->setData(0, kSubPageRole, index);
-        if (!first)
-            first = item;
-    }
+    QTreeWidgetItem* entry = AddEntry(group, page, 0, page->PageCaption());
+    for (int index = 1; index < page->SubPageCount(); ++index)
+        AddEntry(entry, page, index, page->GetPageCaption(index));
     group->setExpanded(true);
-    m_pages.push_back({page, first});
+    entry->setExpanded(true);
+    m_pages.push_back({page, entry});
+}
+
+QTreeWidgetItem* TfrmSettings::AddEntry(QTreeWidgetItem* parent, ISettingsPage* page, int subPage, const QString& caption)
+{
+    auto* item = new QTreeWidgetItem(parent, QStringList(caption));
+    item->setData(0, kPageRole, QVariant::fromValue<void*>(page));
+    item->setData(0, kSubPageRole, subPage);
+    return item;
 }
 
 void TfrmSettings::SelectStartPage(TModuleID startModule)

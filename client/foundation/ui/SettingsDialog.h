@@ -14,9 +14,9 @@ namespace qor {
 
 class ISettingsPage;
 
-// The modal settings dialog. It owns the pages added to it and lists their sub-pages under
-// "General" (the pages of no module) and "Module specific". OK saves every page, Cancel
-// cancels every page.
+// The modal settings dialog. It owns the pages added to it and lists them under "General" (the
+// pages of no module) and "Module specific", each page's further sub-pages below it. OK saves
+// every page, Cancel cancels every page.
 class TfrmSettings : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +42,7 @@ private:
         QTreeWidgetItem* firstItem;
     };
 
+    static QTreeWidgetItem* AddEntry(QTreeWidgetItem* parent, ISettingsPage* page, int subPage, const QString& caption);
     void ShowItem(QTreeWidgetItem* item);
 
     QTreeWidget* m_tree;

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace qor {
 
-// A page of the settings dialog, implemented by the modules' settings frames. A page may show
-// several sub-pages, each listed in the dialog under its own caption.
+// A page of the settings dialog, implemented by the modules' settings frames. The dialog lists a
+// page under its caption, standing for sub-page 0, with one entry below it per further sub-page.
 class ISettingsPage {
 public:
     virtual ~ISettingsPage() = default;
@@ -21,6 +21,8 @@ public:
     // At least 1.
     virtual int SubPageCount() const = 0;
     virtual QString GetPageCaption(int index) const = 0;
+    // The caption the page is listed under.
+    virtual QString PageCaption() const { return GetPageCaption(0); }
     virtual void SelectSubPage(int index) = 0;
     // Called whenever the page is shown; a page loads its values on the first call.
     virtual void ActivatePage() = 0;

@@ -70,6 +70,7 @@ public:
     QWidget* PageWidget() override { return this; }
     TModuleID SettingsModuleId() const override { return ModuleId(); }
     int SubPageCount() const override { return m_subPageCount; }
+    QString PageCaption() const override { return Caption(); }
 
     // --- Overridables, in slot order. ---
 

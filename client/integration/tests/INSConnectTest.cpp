@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QDBusConnection>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -83,6 +84,23 @@ TEST_F(INSConnectTest, AProgramThatDoesNotComeUpIsReportedAsAnError)
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Could not install the remote server"));
     EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+}
+
+TEST_F(INSConnectTest, AProgramThatEndsWithoutComingUpIsReportedAtOnce)
+{
+    const QString program = m_folder.filePath(QStringLiteral("qor-intsrv"));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nexit 1\n");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    m_dialogs.AnswerMessage(mrOk);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(StartLink(program));
+    EXPECT_LT(clock.elapsed(), 5000) << "only a program still starting is waited for";
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Could not install the remote server"));
 }
 
 } // namespace

@@ -121,6 +121,7 @@ void SetPrescriptionRegionSource(TPrescriptionRegionSource source)
 TZVPrescriptionSettingsFrame::TZVPrescriptionSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
     : TSubPagedSettingsFrame(owner, bus)
 {
+    SetCaption(tr("Prescription (SV)"));
     SetModuleId(TModuleID::miPrescription);
     SetSubPages({BuildPrescribePage(), BuildGraphPage(), BuildPrescriptionPage()}, kHelpContexts);
 }

@@ -129,6 +129,21 @@ TEST_P(ToDoOverviewTest, TheSubjectTakesTheWidthTheOtherColumnsLeave)
     EXPECT_EQ(others + list.GetColumn(Column::colSubject)->GetWidth(), list.GetGrid().viewport()->width());
 }
 
+TEST_P(ToDoOverviewTest, ThePriorityPictureHasRoomBesideTheIndentationAndCheckBox)
+{
+    AddItem(Anna(), {.subject = QStringLiteral("urgent"), .priority = QStringLiteral("H"), .patientId = m_marta});
+    auto overview = OpenOverview();
+    overview->resize(900, 400);
+    overview->show();
+    TZVCustomcxTreeList& grid = overview->TreeList().GetGrid();
+    const QModelIndex current = grid.model()->index(0, 0);
+    const QModelIndex urgent = grid.model()->index(0, Column::colPriority, current);
+    ASSERT_TRUE(urgent.isValid());
+    ASSERT_FALSE(urgent.data(Qt::DecorationRole).isNull()) << "the high priority picture";
+    EXPECT_GE(grid.visualRect(urgent).width(), grid.sizeHintForIndex(urgent).width())
+        << "the cell beside the indentation holds its check box and picture";
+}
+
 TEST_P(ToDoOverviewTest, InMyWorkEveryItemShowsWithItsPatient)
 {
     m_container.kind = ContainerType::ctUser;

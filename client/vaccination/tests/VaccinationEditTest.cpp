@@ -1,6 +1,7 @@
 #include "BusMessages.h"
 #include "ChildControls.h"
 #include "OpenModuleCommand.h"
+#include "PreViewSlide.h"
 #include "SqlQuery.h"
 #include "VaccinationCasebookTest.h"
 #include "Vaccination_Edit.h"
@@ -298,6 +299,37 @@ TEST_P(VaccinationEditTest, ThePaperFollowsTheWorkspaceWithinItsBounds)
         QResizeEvent resized(c.space, QSize());
         QCoreApplication::sendEvent(space, &resized);
         EXPECT_EQ(editor->BackPanel()->size(), c.paper) << c.space.width() << "x" << c.space.height();
+    }
+}
+
+TEST_P(VaccinationEditTest, TheInformationListAndEntriesShowWholeOnTheSmallestPaper)
+{
+    TfrmVaccinationEdit* editor = NewEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->window()->resize(640, 485);
+    editor->window()->show();
+    QScrollArea* space = editor->WorkSpace();
+    space->resize(640, 485);
+    QResizeEvent resized(space->size(), QSize());
+    QCoreApplication::sendEvent(space, &resized);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor->BackPanel()->height(), 465);
+
+    const auto* slide = Control<TZVPreViewSlide>(*editor, "VaccinePreViewSlide");
+    ASSERT_FALSE(slide->IsMiniMized());
+    EXPECT_GE(slide->height(), TZVPreViewSlide::kBarHeight + slide->Content()->minimumSizeHint().height())
+        << "every line of the information shows";
+    for (const char* name : {"lblPreViewVaccine", "HyperLink"}) {
+        const auto* label = Control<QLabel>(*editor, name);
+        EXPECT_GE(label->height(), label->sizeHint().height()) << name;
+    }
+    const auto* list = Control<QTreeWidget>(*editor, "TreeList");
+    EXPECT_GE(list->height(), 4 * list->fontMetrics().height()) << "the list keeps a few rows";
+    for (const char* name : {"edtQuantity", "edtBatch", "memComment", "chkCounterNo"}) {
+        const auto* control = Control<QWidget>(*editor, name);
+        EXPECT_GE(control->height(), control->minimumSizeHint().height()) << name;
+        EXPECT_LE(control->mapTo(editor->BackPanel(), QPoint(0, control->height())).y(), editor->BackPanel()->height())
+            << name << " lies on the paper";
     }
 }
 

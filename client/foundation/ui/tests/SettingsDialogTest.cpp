@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -21,8 +22,9 @@ struct PageLog {
 
 class FakePage : public QWidget, public ISettingsPage {
 public:
-    FakePage(TModuleID module, QStringList captions, PageLog& log)
-        : m_module(module), m_captions(std::move(captions)), m_log(log)
+    // Without a page caption the page is listed under its first sub-page's caption.
+    FakePage(TModuleID module, QStringList captions, PageLog& log, QString pageCaption = {})
+        : m_module(module), m_captions(std::move(captions)), m_log(log), m_pageCaption(std::move(pageCaption))
     {
     }
 
@@ -30,6 +32,10 @@ public:
     TModuleID SettingsModuleId() const override { return m_module; }
     int SubPageCount() const override { return int(m_captions.size()); }
     QString GetPageCaption(int index) const override { return m_captions.at(index); }
+    QString PageCaption() const override
+    {
+        return m_pageCaption.isEmpty() ? ISettingsPage::PageCaption() : m_pageCaption;
+    }
     void SelectSubPage(int index) override { m_log.selectedSubPage = index; }
     void ActivatePage() override { ++m_log.activations; }
     void SavePage() override { ++m_log.saves; }
@@ -39,6 +45,7 @@ private:
     TModuleID m_module;
     QStringList m_captions;
     PageLog& m_log;
+    QString m_pageCaption;
 };
 
 class SettingsDialogTest : public ::testing::Test {
@@ -97,6 +104,42 @@ TEST_F(SettingsDialogTest, StartModuleChoosesTheFirstPageShown)
 
     dialog.SelectStartPage(TModuleID::miLab);
     EXPECT_EQ(dialog.CurrentPage(), general);
+}
+
+// The captions below an entry, each followed by its own entries in brackets.
+QString Outline(const QTreeWidgetItem& item)
+{
+    QStringList children;
+    for (int index = 0; index < item.childCount(); ++index) {
+        const QTreeWidgetItem& child = *item.child(index);
+        children << child.text(0) + (child.childCount() ? u'(' + Outline(child) + u')' : QString());
+    }
+    return children.join(u", ");
+}
+
+TEST_F(SettingsDialogTest, EachPageIsListedOnceUnderItsCaptionWithItsFurtherSubPagesBelow)
+{
+    PageLog danishLog;
+    PageLog internationalLog;
+    auto* danish = new FakePage(TModuleID::miPrescriptionDk, {QStringLiteral("Prescribe"), QStringLiteral("Graph")},
+                                danishLog, QStringLiteral("Prescription (DK)"));
+    dialog.AddPage(danish);
+    dialog.AddPage(new FakePage(TModuleID::miPresc, {QStringLiteral("Prescription"), QStringLiteral("Graph")},
+                                internationalLog, QStringLiteral("Prescription")));
+    auto* tree = dialog.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(Outline(*tree->invisibleRootItem()),
+              QStringLiteral("General(General), Module specific(Planner(Views), Prescription (DK)(Graph), "
+                             "Prescription(Graph))"));
+
+    QTreeWidgetItem* danishEntry = tree->findItems(QStringLiteral("Prescription (DK)"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(danishEntry, nullptr);
+    tree->setCurrentItem(danishEntry->child(0));
+    EXPECT_EQ(dialog.CurrentPage(), danish);
+    EXPECT_EQ(danishLog.selectedSubPage, 1) << "the entry below the page shows its second sub-page";
+    tree->setCurrentItem(danishEntry);
+    EXPECT_EQ(danishLog.selectedSubPage, 0);
+    EXPECT_EQ(internationalLog.activations, 0);
 }
 
 TEST_F(SettingsDialogTest, OwnsItsPages)

@@ -172,6 +172,7 @@ TEST_P(PrescriptionSettingsPageTest, SubPagesShowOneAtATimeAndTheFeeStopsAt999)
 {
     auto page = OpenPage();
     EXPECT_EQ(page->SubPageCount(), 3);
+    EXPECT_EQ(page->PageCaption(), QStringLiteral("Prescription (SV)")) << "the entry the dialog lists it under";
     EXPECT_EQ(page->GetPageCaption(2), QStringLiteral("e-Prescription"));
     page->SelectSubPage(1);
     EXPECT_TRUE(page->SubPage(1).isVisibleTo(page.get()));
