@@ -8,6 +8,7 @@
 #include "EditPatientFacade.h"
 #include "Error.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "GetPatientFacade.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -105,13 +106,6 @@ QLineEdit* NewEdit(const QString& name, QWidget* parent)
     return edit;
 }
 
-QLabel* NewBuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 QPushButton* NewButton(const QString& name, const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -180,11 +174,11 @@ QWidget* TfrmPatientattributesGetPatient::BuildSearchPanel()
     m_btnRegNewPat->setEnabled(false);
 
     auto* grid = new QGridLayout(m_zvGroupBox1);
-    grid->addWidget(NewBuddyLabel(QStringLiteral("&Name:"), m_edtName, m_zvGroupBox1), 0, 0);
+    grid->addWidget(NewFieldLabel(QStringLiteral("&Name:"), *m_edtName), 0, 0);
     grid->addWidget(m_edtName, 0, 1);
-    grid->addWidget(NewBuddyLabel(QStringLiteral("&Date of birth:"), m_edtBirthDate, m_zvGroupBox1), 1, 0);
+    grid->addWidget(NewFieldLabel(QStringLiteral("&Date of birth:"), *m_edtBirthDate), 1, 0);
     grid->addWidget(m_edtBirthDate, 1, 1);
-    grid->addWidget(NewBuddyLabel(QStringLiteral("&Patient ID:"), m_edtIDcode, m_zvGroupBox1), 2, 0);
+    grid->addWidget(NewFieldLabel(QStringLiteral("&Patient ID:"), *m_edtIDcode), 2, 0);
     grid->addWidget(m_edtIDcode, 2, 1);
     grid->addWidget(m_imageViewer, 2, 2);
     grid->addWidget(m_btnSearch, 0, 3);
