@@ -505,37 +505,40 @@ void TfrmPatientattributesGetPatient::CheckRadio(QRadioButton* checked)
 
 void TfrmPatientattributesGetPatient::FillListFrom(const TzvPatList& list)
 {
-    m_treeList->BeginUpdate();
-    m_treeList->Clear();
-    for (const TzvPatRec& record : list.items()) {
-        AddListRow(record.ID, int(record.State), record.caption, record.Items.value(0), record.Items.value(1),
-                   record.Items.value(2));
+    {
+        const TZVTreeListUpdate update(*m_treeList);
+        m_treeList->Clear();
+        for (const TzvPatRec& record : list.items()) {
+            AddListRow(record.ID, int(record.State), record.caption, record.Items.value(0), record.Items.value(1),
+                       record.Items.value(2));
+        }
     }
-    EndListFill();
+    FitListColumns();
 }
 
 void TfrmPatientattributesGetPatient::FillListFromSearch(DataSet& rows)
 {
-    m_treeList->BeginUpdate();
-    m_treeList->Clear();
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        const int patientID = rows.FieldByName(search::kPatientID).AsInteger();
-        quint8 mark = kMarkPlain;
-        if (m_openCasebooks.FindPatIDFront(patientID))
-            mark = kMarkOpenCasebook;
-        if (rows.FieldByName(search::kDoubleReg).AsBoolean())
-            mark = kMarkDoubleRegistered;
-        const QString codeNumber = rows.FieldByName(search::kCodeNumber).AsString();
-        const QString caption =
-            codeNumber.isEmpty() ? ShortDate(rows.FieldByName(search::kBirthDate)) : DisplayCodeNumber(codeNumber);
-        AddListRow(patientID, mark, caption, rows.FieldByName(search::kName).AsString(), QString(), QString());
+    {
+        const TZVTreeListUpdate update(*m_treeList);
+        m_treeList->Clear();
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const int patientID = rows.FieldByName(search::kPatientID).AsInteger();
+            quint8 mark = kMarkPlain;
+            if (m_openCasebooks.FindPatIDFront(patientID))
+                mark = kMarkOpenCasebook;
+            if (rows.FieldByName(search::kDoubleReg).AsBoolean())
+                mark = kMarkDoubleRegistered;
+            const QString codeNumber = rows.FieldByName(search::kCodeNumber).AsString();
+            const QString caption =
+                codeNumber.isEmpty() ? ShortDate(rows.FieldByName(search::kBirthDate)) : DisplayCodeNumber(codeNumber);
+            AddListRow(patientID, mark, caption, rows.FieldByName(search::kName).AsString(), QString(), QString());
+        }
     }
-    EndListFill();
+    FitListColumns();
 }
 
-void TfrmPatientattributesGetPatient::EndListFill()
+void TfrmPatientattributesGetPatient::FitListColumns()
 {
-    m_treeList->EndUpdate();
     // The id column takes the widest id listed, the name column what is left.
     m_treeList->WidenColumnsToContent({kCodeColumn});
     m_treeList->FitColumns();
@@ -555,10 +558,12 @@ void TfrmPatientattributesGetPatient::AddListRow(int patientID, int mark, const 
 
 void TfrmPatientattributesGetPatient::ReplaceListWithRow(int patientID, const QString& caption, const QString& name)
 {
-    m_treeList->BeginUpdate();
-    m_treeList->Clear();
-    AddListRow(patientID, kMarkPlain, caption, name, QString(), QString());
-    EndListFill();
+    {
+        const TZVTreeListUpdate update(*m_treeList);
+        m_treeList->Clear();
+        AddListRow(patientID, kMarkPlain, caption, name, QString(), QString());
+    }
+    FitListColumns();
     m_treeList->SetSelectedIndex(0);
 }
 
