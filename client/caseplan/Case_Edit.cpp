@@ -616,7 +616,7 @@ void TfrmCaseEdit::LoadCareProviders(DataSet& careProviders)
 
 void TfrmCaseEdit::LoadLinks(DataSet& links)
 {
-    m_links->BeginUpdate();
+    const TAttatchmentsUpdate update(*m_links);
     for (links.First(); !links.Eof(); links.Next()) {
         TZVDataRowLink link;
         link.JournalTypeID = IntOf(links, kJournalTypeID);
@@ -626,7 +626,6 @@ void TfrmCaseEdit::LoadLinks(DataSet& links)
         link.PatientID = m_patientId;
         m_links->Tree().AddLink(link);
     }
-    m_links->EndUpdate();
 }
 
 void TfrmCaseEdit::AddCareProvider(const QString& name, int userId)
