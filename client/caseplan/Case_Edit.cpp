@@ -10,6 +10,7 @@
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "HealthIssueFacade.h"
 #include "MessageDialogs.h"
@@ -302,8 +303,7 @@ QWidget* TfrmCaseEdit::BuildCasePage()
     auto* form = new QGridLayout(page);
     int row = 0;
     const auto addRow = [&](const QString& caption, QWidget* field, QLayout* side = nullptr) {
-        auto* label = new QLabel(caption, page);
-        label->setBuddy(field);
+        auto* label = NewFieldLabel(caption, *field);
         form->addWidget(label, row, 0, Qt::AlignTop);
         form->addWidget(field, row, 1);
         if (side)
