@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -114,13 +113,6 @@ void TZVAdminFormX::PlaceRowGrid(QTableView& grid, TDataSetGridModel& model, QAb
 bool TZVAdminFormX::Confirmed(const QString& question)
 {
     return ShowMessageDlg(question, MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
-}
-
-QLabel* TZVAdminFormX::FieldLabel(const QString& caption, QWidget& field)
-{
-    auto* label = new QLabel(caption, this);
-    label->setBuddy(&field);
-    return label;
 }
 
 void TZVAdminFormX::PlaceAbovePanel(QWidget& list, QLayout& panel)

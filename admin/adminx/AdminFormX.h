@@ -7,7 +7,6 @@
 #include <functional>
 
 class QGridLayout;
-class QLabel;
 class QLayout;
 class QPushButton;
 class QTableView;
@@ -46,8 +45,6 @@ protected:
     // A button of the filter panel whose click runs the command as RunCommand does.
     QPushButton* AddCommandButton(QGridLayout& panel, int row, int column, const QString& caption, const char* name,
                                   std::function<void()> command);
-    // A label of the form whose mnemonic focuses the field.
-    QLabel* FieldLabel(const QString& caption, QWidget& field);
     // The form's layout: the list filling it above the filter panel.
     void PlaceAbovePanel(QWidget& list, QLayout& panel);
     // The form filled by a read-only grid of whole rows over the model, with "Delete" and

@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "DialogService.h"
 #include "Error.h"
+#include "FieldLabel.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 
@@ -193,10 +194,10 @@ TZVDrawImageListX::TZVDrawImageListX(QWidget* parent)
     m_delete = AddCommandButton(*panel, 0, 1, tr("&Delete"), "btnDelete", [this] { DeleteEntry(); });
     m_update = AddCommandButton(*panel, 0, 2, tr("&Update"), "btnUpdate", [this] { UpdateEntry(); });
     m_update->setEnabled(false);
-    panel->addWidget(FieldLabel(tr("N&ame:"), *m_name), 1, 0);
+    panel->addWidget(NewFieldLabel(tr("N&ame:"), *m_name), 1, 0);
     panel->addWidget(m_name, 1, 1, 1, 2);
     panel->addWidget(m_active, 1, 3);
-    panel->addWidget(FieldLabel(tr("&Description:"), *m_description), 2, 0, Qt::AlignTop);
+    panel->addWidget(NewFieldLabel(tr("&Description:"), *m_description), 2, 0, Qt::AlignTop);
     panel->addWidget(m_description, 2, 1, 1, 2);
     panel->addWidget(m_transparent, 2, 3, Qt::AlignTop);
     PlaceAbovePanel(*splitter, *panel);

@@ -1,10 +1,10 @@
 #include "LogFilters.h"
 
 #include "DataSet.h"
+#include "FieldLabel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 
 namespace qor {
 
@@ -13,9 +13,7 @@ QComboBox* AddFilterList(QWidget& owner, QGridLayout& grid, int row, int column,
 {
     auto* list = new QComboBox(&owner);
     list->setObjectName(QLatin1String(name));
-    auto* label = new QLabel(caption, &owner);
-    label->setBuddy(list);
-    grid.addWidget(label, row, column);
+    grid.addWidget(NewFieldLabel(caption, *list), row, column);
     grid.addWidget(list, row, column + 1);
     return list;
 }

@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "DialogService.h"
 #include "Error.h"
+#include "FieldLabel.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 
@@ -97,9 +98,9 @@ TZVSymbolListX::TZVSymbolListX(QWidget* parent)
     m_delete = AddCommandButton(*panel, 1, 1, tr("&Delete"), "btnDelete", [this] { DeleteSymbol(); });
     m_update = AddCommandButton(*panel, 1, 2, tr("&Update"), "btnUpdate", [this] { UpdateSymbol(); });
     panel->addWidget(m_separator, 0, 0, 1, 4, Qt::AlignHCenter);
-    panel->addWidget(FieldLabel(tr("N&ame:"), *m_name), 2, 0);
+    panel->addWidget(NewFieldLabel(tr("N&ame:"), *m_name), 2, 0);
     panel->addWidget(m_name, 2, 1, 1, 3);
-    panel->addWidget(FieldLabel(tr("&Description:"), *m_description), 3, 0, Qt::AlignTop);
+    panel->addWidget(NewFieldLabel(tr("&Description:"), *m_description), 3, 0, Qt::AlignTop);
     panel->addWidget(m_description, 3, 1, 1, 3);
     m_delete->setEnabled(false);
     m_update->setEnabled(false);

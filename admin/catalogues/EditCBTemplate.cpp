@@ -7,6 +7,7 @@
 #include "DialogButtons.h"
 #include "EditTerm.h"
 #include "Error.h"
+#include "FieldLabel.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 #include "TermModule.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -52,13 +52,6 @@ QPushButton* Button(QWidget* owner, const QString& caption, const QString& name)
     auto* button = new QPushButton(caption, owner);
     button->setObjectName(name);
     return button;
-}
-
-QLabel* Label(QWidget* owner, const QString& caption, QWidget* buddy)
-{
-    auto* label = new QLabel(caption, owner);
-    label->setBuddy(buddy);
-    return label;
 }
 
 QTreeWidgetItem* ParentOrRoot(QTreeWidget& tree, QTreeWidgetItem& entry)
@@ -170,7 +163,7 @@ QWidget* TZVEditCBTemplate::BuildTreePanel()
     commands->addStretch();
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Label(panel, tr("&Note template:"), EditName));
+    layout->addWidget(NewFieldLabel(tr("&Note template:"), *EditName));
     layout->addWidget(EditName);
     layout->addLayout(tree, 1);
     layout->addLayout(commands);
@@ -197,9 +190,9 @@ QWidget* TZVEditCBTemplate::BuildKeywordPanel()
     });
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Label(panel, tr("Key&word:"), ListKeywords));
+    layout->addWidget(NewFieldLabel(tr("Key&word:"), *ListKeywords));
     layout->addWidget(ListKeywords, 1);
-    layout->addWidget(Label(panel, tr("&Description:"), MemoDescription));
+    layout->addWidget(NewFieldLabel(tr("&Description:"), *MemoDescription));
     layout->addWidget(MemoDescription);
     layout->addWidget(ButtonNewKeyword, 0, Qt::AlignLeft);
     return panel;
@@ -226,9 +219,9 @@ QWidget* TZVEditCBTemplate::BuildEntryPanel()
     });
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Label(panel, tr("&Text:"), MemoText));
+    layout->addWidget(NewFieldLabel(tr("&Text:"), *MemoText));
     layout->addWidget(MemoText);
-    layout->addWidget(Label(panel, tr("&Value:"), ComboValue));
+    layout->addWidget(NewFieldLabel(tr("&Value:"), *ComboValue));
     layout->addWidget(ComboValue);
     return panel;
 }

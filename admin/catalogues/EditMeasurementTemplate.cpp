@@ -1,11 +1,11 @@
 #include "EditMeasurementTemplate.h"
 
 #include "DialogButtons.h"
+#include "FieldLabel.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -36,13 +36,6 @@ TNamedIds TermsOf(const QListWidget& list, bool selectedOnly)
     return terms;
 }
 
-QLabel* Label(QWidget* owner, const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, owner);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 TZVEditMeasurementTemplate::TZVEditMeasurementTemplate(QWidget* owner)
@@ -70,12 +63,12 @@ TZVEditMeasurementTemplate::TZVEditMeasurementTemplate(QWidget* owner)
     connect(ButtonDelete, &QPushButton::clicked, this, &TZVEditMeasurementTemplate::DeleteSelected);
 
     auto* grid = new QGridLayout();
-    grid->addWidget(Label(this, tr("&Name:"), EditName), 0, 0, 1, 2);
+    grid->addWidget(NewFieldLabel(tr("&Name:"), *EditName), 0, 0, 1, 2);
     grid->addWidget(EditName, 1, 0, 1, 2);
-    grid->addWidget(Label(this, tr("Description:"), MemoDescription), 2, 0, 1, 2);
+    grid->addWidget(NewFieldLabel(tr("Description:"), *MemoDescription), 2, 0, 1, 2);
     grid->addWidget(MemoDescription, 3, 0, 1, 2);
-    grid->addWidget(Label(this, tr("&Measurements:"), lbAll), 4, 0);
-    grid->addWidget(Label(this, tr("&Selected measurements:"), lbSelected), 4, 1);
+    grid->addWidget(NewFieldLabel(tr("&Measurements:"), *lbAll), 4, 0);
+    grid->addWidget(NewFieldLabel(tr("&Selected measurements:"), *lbSelected), 4, 1);
     grid->addWidget(lbAll, 5, 0);
     grid->addWidget(lbSelected, 5, 1);
     grid->addWidget(ButtonAdd, 6, 0, Qt::AlignLeft);

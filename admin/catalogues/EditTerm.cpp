@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "DialogButtons.h"
 #include "EditTermDuplicates.h"
+#include "FieldLabel.h"
 #include "InputMaskEditor.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
@@ -89,11 +90,9 @@ std::pair<QLineEdit*, QHBoxLayout*> LabelledEdit(QWidget& panel, const QString& 
     auto* edit = new QLineEdit(&panel);
     edit->setObjectName(name);
     edit->setMaxLength(maxLength);
-    auto* label = new QLabel(caption, &panel);
-    label->setBuddy(edit);
     auto* row = new QHBoxLayout();
     row->addWidget(edit);
-    layout->addWidget(label);
+    layout->addWidget(NewFieldLabel(caption, *edit));
     layout->addLayout(row);
     return {edit, row};
 }

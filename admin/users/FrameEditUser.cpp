@@ -6,6 +6,7 @@
 #include "AdminUserFacade.h"
 #include "DataSetField.h"
 #include "Error.h"
+#include "FieldLabel.h"
 #include "MessageDialogs.h"
 #include "PasswordPolicyDocument.h"
 #include "QorAdminUtils.h"
@@ -44,11 +45,10 @@ QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption
     return box;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
+QLabel* NewLabel(const char* name, const QString& caption, QWidget& field)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = NewFieldLabel(caption, field);
     label->setObjectName(QLatin1String(name));
-    label->setBuddy(buddy);
     return label;
 }
 
@@ -82,9 +82,9 @@ TZVFrameEditUser::TZVFrameEditUser(QWidget* parent)
       sbGetWinUser(new QToolButton(this))
 {
     setObjectName(QStringLiteral("ZVFrameEditUser"));
-    lblPassword1 = NewLabel(this, "lblPassword1", QStringLiteral("&Password:"), EditPassword1);
-    lblPassword2 = NewLabel(this, "lblPassword2", QStringLiteral("C&onfirm password:"), EditPassword2);
-    LabelRandomPwd1 = NewLabel(this, "LabelRandomPwd1", QStringLiteral("Random password:"), LabelRandomPwd2);
+    lblPassword1 = NewLabel("lblPassword1", QStringLiteral("&Password:"), *EditPassword1);
+    lblPassword2 = NewLabel("lblPassword2", QStringLiteral("C&onfirm password:"), *EditPassword2);
+    LabelRandomPwd1 = NewLabel("LabelRandomPwd1", QStringLiteral("Random password:"), *LabelRandomPwd2);
     for (QLineEdit* password : {EditPassword1, EditPassword2})
         password->setEchoMode(QLineEdit::Password);
     LabelRandomPwd2->setReadOnly(true);
@@ -99,14 +99,14 @@ TZVFrameEditUser::TZVFrameEditUser(QWidget* parent)
     userName->addWidget(edtUserName);
     userName->addWidget(sbGetWinUser);
     auto* fields = new QFormLayout;
-    fields->addRow(NewLabel(this, "lblName", QStringLiteral("Na&me:"), edtName), edtName);
-    fields->addRow(NewLabel(this, "lblTitle", QStringLiteral("Title:"), edtTitle), edtTitle);
-    fields->addRow(NewLabel(this, "lblInitial", QStringLiteral("Initials:"), edtInitial), edtInitial);
-    fields->addRow(NewLabel(this, "lblPhone", QStringLiteral("P&hone:"), edtPhone), edtPhone);
-    fields->addRow(NewLabel(this, "lblMobilePhone", QStringLiteral("Mobile phone:"), edtMobilePhone), edtMobilePhone);
-    fields->addRow(NewLabel(this, "lblEmail", QStringLiteral("Email:"), edtEmail), edtEmail);
-    fields->addRow(NewLabel(this, "lblPager", QStringLiteral("Pager:"), edtPager), edtPager);
-    fields->addRow(NewLabel(this, "lblUserName", QStringLiteral("&Username:"), edtUserName), userName);
+    fields->addRow(NewLabel("lblName", QStringLiteral("Na&me:"), *edtName), edtName);
+    fields->addRow(NewLabel("lblTitle", QStringLiteral("Title:"), *edtTitle), edtTitle);
+    fields->addRow(NewLabel("lblInitial", QStringLiteral("Initials:"), *edtInitial), edtInitial);
+    fields->addRow(NewLabel("lblPhone", QStringLiteral("P&hone:"), *edtPhone), edtPhone);
+    fields->addRow(NewLabel("lblMobilePhone", QStringLiteral("Mobile phone:"), *edtMobilePhone), edtMobilePhone);
+    fields->addRow(NewLabel("lblEmail", QStringLiteral("Email:"), *edtEmail), edtEmail);
+    fields->addRow(NewLabel("lblPager", QStringLiteral("Pager:"), *edtPager), edtPager);
+    fields->addRow(NewLabel("lblUserName", QStringLiteral("&Username:"), *edtUserName), userName);
     auto* passwords = new QFormLayout;
     passwords->addRow(lblPassword1, EditPassword1);
     passwords->addRow(lblPassword2, EditPassword2);

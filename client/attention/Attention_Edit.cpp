@@ -6,6 +6,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "ModuleParamCommand.h"
 #include "NoteToolBar.h"
@@ -106,8 +107,7 @@ QWidget* TfrmAttentionEdit::CreateInputPanel()
 
     auto* layout = new QGridLayout(panel);
     const auto addLabelled = [&](int row, const QString& text, QWidget* control) {
-        auto* label = new QLabel(text, panel);
-        label->setBuddy(control);
+        auto* label = NewFieldLabel(text, *control);
         layout->addWidget(label, row, 0);
         layout->addWidget(control, row, 1, 1, 2);
     };

@@ -4,6 +4,7 @@
 #include "ControlHelpers.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "MessageDialogs.h"
 #include "ZVFrameData.h"
 #include "ZVPerson.h"
@@ -67,9 +68,8 @@ void TfrmAttestationOverView::BuildOwnOptions()
     connect(m_cmbSignFor, &QComboBox::activated, this, [this] { ReportingFailures([this] { SignForChanged(); }); });
 
     const auto addList = [&](const QString& caption, const char* name, QLabel** label = nullptr) {
-        auto* text = new QLabel(caption, panel);
         auto* combo = Named(new QComboBox(panel), QString::fromLatin1(name));
-        text->setBuddy(combo);
+        auto* text = NewFieldLabel(caption, *combo);
         AddTrailingOption(text);
         AddTrailingOption(combo);
         if (label)

@@ -10,6 +10,7 @@
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "HealthIssueFacade.h"
 #include "MessageDialogs.h"
@@ -302,8 +303,7 @@ QWidget* TfrmCaseEdit::BuildCasePage()
     auto* form = new QGridLayout(page);
     int row = 0;
     const auto addRow = [&](const QString& caption, QWidget* field, QLayout* side = nullptr) {
-        auto* label = new QLabel(caption, page);
-        label->setBuddy(field);
+        auto* label = NewFieldLabel(caption, *field);
         form->addWidget(label, row, 0, Qt::AlignTop);
         form->addWidget(field, row, 1);
         if (side)
@@ -616,7 +616,7 @@ void TfrmCaseEdit::LoadCareProviders(DataSet& careProviders)
 
 void TfrmCaseEdit::LoadLinks(DataSet& links)
 {
-    m_links->BeginUpdate();
+    const TAttatchmentsUpdate update(*m_links);
     for (links.First(); !links.Eof(); links.Next()) {
         TZVDataRowLink link;
         link.JournalTypeID = IntOf(links, kJournalTypeID);
@@ -626,7 +626,6 @@ void TfrmCaseEdit::LoadLinks(DataSet& links)
         link.PatientID = m_patientId;
         m_links->Tree().AddLink(link);
     }
-    m_links->EndUpdate();
 }
 
 void TfrmCaseEdit::AddCareProvider(const QString& name, int userId)

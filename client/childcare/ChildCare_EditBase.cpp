@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -85,8 +86,7 @@ void TfrmChildCareEditBase::BuildControls()
 QLabel* TfrmChildCareEditBase::AddFormRow(const QString& caption, QWidget* control)
 {
     const int row = m_form->rowCount();
-    auto* label = new QLabel(caption, m_pnlEdit);
-    label->setBuddy(control);
+    QLabel* label = NewFieldLabel(caption, *control);
     m_form->addWidget(label, row, 0);
     m_form->addWidget(control, row, 1);
     return label;

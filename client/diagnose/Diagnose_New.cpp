@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DiagnoseSettings.h"
 #include "Diagnose_Data.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -42,13 +43,6 @@ namespace {
 constexpr int kMinimumBackHeight = 475;
 constexpr int kBackMargin = 35;
 constexpr int kListDelayMs = 500;
-
-QLabel* BuddyLabel(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
 
 } // namespace
 
@@ -113,8 +107,8 @@ QWidget* TfrmDiagnoseNew::CreateChosenHalf()
     m_cbxSecondary = Named(new QCheckBox(tr("Secondary diagnosis"), half), QStringLiteral("cbxSecondary"));
     m_cbxChronic = Named(new QCheckBox(tr("Chro&nic"), half), QStringLiteral("cbxChronic"));
     m_edtmSince = Named(new QLineEdit(half), QStringLiteral("edtmSince"));
-    m_lblSince = Named(BuddyLabel(tr("since:"), m_edtmSince), QStringLiteral("lblSince"));
-    m_lblComment = BuddyLabel(tr("C&omment:"), m_memComment);
+    m_lblSince = Named(NewFieldLabel(tr("since:"), *m_edtmSince), QStringLiteral("lblSince"));
+    m_lblComment = NewFieldLabel(tr("C&omment:"), *m_memComment);
     m_lblDiagnoseList = Named(new QLabel(half), QStringLiteral("lblDiagnoseList"));
     m_edtmSince->setMaxLength(4);
     m_edtmSince->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_edtmSince));
@@ -125,13 +119,13 @@ QWidget* TfrmDiagnoseNew::CreateChosenHalf()
     AutoCorrection().Attach(m_memComment);
 
     auto* layout = new QGridLayout(half);
-    layout->addWidget(BuddyLabel(tr("&Selected diagnoses:"), m_cxtlChoosen), 0, 0, 1, 4);
+    layout->addWidget(NewFieldLabel(tr("&Selected diagnoses:"), *m_cxtlChoosen), 0, 0, 1, 4);
     layout->addWidget(m_cxtlChoosen, 1, 0, 1, 4);
     layout->addWidget(m_lblComment, 2, 0, 1, 4);
     layout->addWidget(m_memComment, 3, 0, 1, 4);
-    layout->addWidget(BuddyLabel(tr("Code:"), m_edtCode), 4, 0);
+    layout->addWidget(NewFieldLabel(tr("Code:"), *m_edtCode), 4, 0);
     layout->addWidget(m_edtCode, 4, 1, 1, 3);
-    layout->addWidget(BuddyLabel(tr("&Diagnosis:"), m_memDiagnose), 5, 0);
+    layout->addWidget(NewFieldLabel(tr("&Diagnosis:"), *m_memDiagnose), 5, 0);
     layout->addWidget(m_memDiagnose, 5, 1, 1, 3);
     layout->addWidget(m_cbxVisit, 6, 0, 1, 2);
     layout->addWidget(m_cbxMain, 7, 0, 1, 2);

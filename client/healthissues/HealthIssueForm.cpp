@@ -1,12 +1,12 @@
 #include "HealthIssueForm.h"
 
 #include "ControlHelpers.h"
+#include "FieldLabel.h"
 #include "HealthIssueDetails.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,9 +23,7 @@ QString Text(const char* text)
 template <typename Control>
 Control* Labelled(QVBoxLayout& layout, const char* caption, Control* control, const char* name)
 {
-    auto* label = new QLabel(Text(caption), control->parentWidget());
-    label->setBuddy(control);
-    layout.addWidget(label);
+    layout.addWidget(NewFieldLabel(Text(caption), *control));
     layout.addWidget(Named(control, QString::fromLatin1(name)));
     return control;
 }

@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "HeredityFacade.h"
 #include "Heredity_Data.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -50,13 +50,6 @@ void StampNewRow(DataSet& row, const TZVParty& party)
     set("Private", party.NewRowsPrivate());
 }
 
-QLabel* BuddyLabel(const QString& caption, QWidget* control, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(control);
-    return label;
-}
-
 } // namespace
 
 TfrmHeredityEdit::TfrmHeredityEdit(QWidget* owner, TZVBusDispatcher& bus)
@@ -90,7 +83,7 @@ QWidget* TfrmHeredityEdit::CreateTermSide()
             btnAddClick();
     });
     auto* layout = new QVBoxLayout(side);
-    layout->addWidget(Named(BuddyLabel(tr("Hered&ity:"), m_terms, side), QStringLiteral("lblHeredity")));
+    layout->addWidget(Named(NewFieldLabel(tr("Hered&ity:"), *m_terms), QStringLiteral("lblHeredity")));
     layout->addWidget(m_terms);
     return side;
 }
@@ -118,10 +111,10 @@ QWidget* TfrmHeredityEdit::CreateChosenSide()
         MarkModified();
     });
     auto* layout = new QVBoxLayout(side);
-    layout->addWidget(Named(BuddyLabel(tr("Chosen heredit&y:"), m_chosen, side), QStringLiteral("lblChoosed")));
+    layout->addWidget(Named(NewFieldLabel(tr("Chosen heredit&y:"), *m_chosen), QStringLiteral("lblChoosed")));
     layout->addWidget(m_chosen);
     layout->addWidget(CreateOccurrence());
-    layout->addWidget(Named(BuddyLabel(tr("C&omment:"), m_comment, side), QStringLiteral("lblComment")));
+    layout->addWidget(Named(NewFieldLabel(tr("C&omment:"), *m_comment), QStringLiteral("lblComment")));
     layout->addWidget(m_comment);
     return side;
 }

@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FieldLabel.h"
 #include "HealthIssueFacade.h"
 #include "HelpService.h"
 #include "MedicalAdviceFacade.h"
@@ -19,7 +20,6 @@
 #include "ZvTerm.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -31,13 +31,6 @@ namespace {
 using namespace MedicalAdviceFacade::Fields;
 
 const QString kPreviewStateKey = QStringLiteral("PreViewMedicalAdviceHealthIssue");
-
-QLabel* BuddyLabel(const QString& text, QWidget* buddy, const char* name)
-{
-    auto* label = Named(new QLabel(text), QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
-}
 
 } // namespace
 
@@ -58,14 +51,15 @@ TfrmMedicalAdviceEdit::TfrmMedicalAdviceEdit(QWidget* owner, TZVBusDispatcher& b
     m_comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AutoCorrection().Attach(m_comment);
     auto* paper = new QGridLayout(BackPanel());
-    paper->addWidget(BuddyLabel(tr("Regarding health issue:"), m_healthIssues, "Label1"), 0, 0);
+    paper->addWidget(Named(NewFieldLabel(tr("Regarding health issue:"), *m_healthIssues), QStringLiteral("Label1")),
+                     0, 0);
     paper->addWidget(m_healthIssues, 1, 0);
     paper->addWidget(m_previewSlide, 2, 0);
-    paper->addWidget(BuddyLabel(tr("Given to:"), m_givenTo, "lblGivenTo"), 0, 1);
+    paper->addWidget(Named(NewFieldLabel(tr("Given to:"), *m_givenTo), QStringLiteral("lblGivenTo")), 0, 1);
     paper->addWidget(m_givenTo, 1, 1);
-    paper->addWidget(BuddyLabel(tr("Given by:"), m_givenBy, "lblGivenBy"), 0, 2);
+    paper->addWidget(Named(NewFieldLabel(tr("Given by:"), *m_givenBy), QStringLiteral("lblGivenBy")), 0, 2);
     paper->addWidget(m_givenBy, 1, 2);
-    paper->addWidget(BuddyLabel(tr("Comment:"), m_comment, "lblComment"), 3, 0);
+    paper->addWidget(Named(NewFieldLabel(tr("Comment:"), *m_comment), QStringLiteral("lblComment")), 3, 0);
     paper->addWidget(m_comment, 4, 0, 1, 3);
     connect(m_healthIssues, &QListWidget::currentRowChanged, this, [this] {
         if (!IsIdle())

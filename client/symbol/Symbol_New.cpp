@@ -4,6 +4,7 @@
 #include "DataRowFrameModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "Symbol_Data.h"
 #include "SymbolFacade.h"
@@ -94,8 +95,7 @@ QWidget* TfrmSymbolNew::CreateCatalogueSide()
     connect(m_catalogueList, &QListWidget::itemDoubleClicked, this, [this] { btnAddClick(); });
     m_catalogueList->installEventFilter(this);
     auto* layout = new QVBoxLayout(side);
-    auto* label = new QLabel(tr("S&ymbols:"), side);
-    label->setBuddy(m_catalogueList);
+    auto* label = NewFieldLabel(tr("S&ymbols:"), *m_catalogueList);
     layout->addWidget(label);
     layout->addWidget(m_catalogueList);
     layout->addWidget(new QLabel(tr("Description:"), side));
@@ -118,8 +118,7 @@ QWidget* TfrmSymbolNew::CreateChosenSide()
     AutoCorrection().Attach(m_chosenComment);
     auto* layout = new QVBoxLayout(side);
     const auto addLabelled = [side, layout](const QString& caption, QWidget* control) {
-        auto* label = new QLabel(caption, side);
-        label->setBuddy(control);
+        auto* label = NewFieldLabel(caption, *control);
         layout->addWidget(label);
         layout->addWidget(control);
     };

@@ -288,10 +288,11 @@ bool TfrmToDoEdit::LoadItem()
         SetPatient(field(kPatientID).AsInteger());
     PriorityButton(field(kPriority).AsString()).setChecked(true);
     m_cmbCategory->setCurrentIndex(field(kCategoryID).IsNull() ? 0 : m_cmbCategory->findData(field(kCategoryID).AsInteger()));
-    m_links->BeginUpdate();
-    for (m_itemLinks->First(); !m_itemLinks->Eof(); m_itemLinks->Next())
-        m_links->Tree().AddLink(LinkOfRow(*m_itemLinks, m_patientId));
-    m_links->EndUpdate();
+    {
+        const TAttatchmentsUpdate update(*m_links);
+        for (m_itemLinks->First(); !m_itemLinks->Eof(); m_itemLinks->Next())
+            m_links->Tree().AddLink(LinkOfRow(*m_itemLinks, m_patientId));
+    }
     return true;
 }
 

@@ -258,7 +258,7 @@ void TfrmWarningEdit::RefreshListRow()
 
 void TfrmWarningEdit::FillList()
 {
-    m_list->BeginUpdate();
+    const TZVTreeListUpdate update(*m_list);
     m_list->Clear();
     for (m_rows->First(); !m_rows->Eof(); m_rows->Next()) {
         TZVTreeListRow* row = m_list->AddRow(0, false, Text(*m_rows, kText));
@@ -266,7 +266,6 @@ void TfrmWarningEdit::FillList()
         row->GetCell(colAtcDesc)->SetText(Text(*m_rows, kATCCodeDesc));
         row->GetCell(colRecNo)->SetText(QString::number(m_rows->RecNo()));
     }
-    m_list->EndUpdate();
 }
 
 void TfrmWarningEdit::SelectRecord(int recNo)

@@ -8,6 +8,7 @@
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "FieldLabel.h"
 #include "FrameSetFacade.h"
 #include "ImageModules.h"
 #include "MacroCommand.h"
@@ -96,8 +97,7 @@ QComboBox* AddChoice(QFormLayout& form, const QString& name, const QString& capt
 {
     auto* box = new QComboBox(form.parentWidget());
     box->setObjectName(name);
-    auto* text = new QLabel(caption, form.parentWidget());
-    text->setBuddy(box);
+    QLabel* text = NewFieldLabel(caption, *box);
     form.addRow(text, box);
     if (label)
         *label = text;

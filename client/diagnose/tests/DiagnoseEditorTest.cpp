@@ -7,6 +7,7 @@
 #include "Diagnose_New.h"
 #include "FacadeProxy.h"
 #include "ManualTimers.h"
+#include "MnemonicLabels.h"
 #include "SqlQuery.h"
 #include "ModuleParamCommand.h"
 #include "TreeListModel.h"
@@ -530,6 +531,17 @@ TEST_P(DiagnoseEditorTest, TheFullNameShowsOnTheActivePageAndEnteringThePagesFoc
     QFocusEvent enter(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(pages->tabBar(), &enter);
     EXPECT_EQ(editor->focusWidget(), &Tree(*editor, "cxDiaLincs").GetGrid());
+}
+
+TEST_P(DiagnoseEditorTest, EveryMnemonicOfTheEditorMovesTheFocusToItsField)
+{
+    auto editor = Open(TViewState::vsNew);
+    EXPECT_EQ(test::MnemonicLabelsWithoutFocus(*editor), QStringList());
+    EXPECT_EQ(test::BuddyOfLabel(*editor, QStringLiteral("&Selected diagnoses:")),
+              &Tree(*editor, "cxtlChoosen").GetGrid())
+        << "the list inside the tree list, which takes the focus";
+    EXPECT_EQ(test::BuddyOfLabel(*editor, QStringLiteral("&Diagnosis:")),
+              test::Control<QPlainTextEdit>(*editor, "memDiagnose"));
 }
 
 TEST_P(DiagnoseEditorTest, FindIsTheDefaultButtonWhileTheSearchFieldHoldsTheFocusAndAText)

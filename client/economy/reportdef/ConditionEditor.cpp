@@ -3,6 +3,7 @@
 #include "ConditionPickers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FieldLabel.h"
 #include "IdListBox.h"
 #include "MessageDialogs.h"
 
@@ -12,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -84,8 +84,7 @@ TFrameCondition::TFrameCondition(QWidget* parent)
     auto addList = [&](int column, const QString& caption, QListWidget* list, QPushButton* button, QComboBox* op) {
         if (op)
             grid->addWidget(op, 0, column);
-        auto* label = new QLabel(caption, group);
-        label->setBuddy(list);
+        auto* label = NewFieldLabel(caption, *list);
         grid->addWidget(label, 1, column);
         grid->addWidget(list, 2, column);
         grid->addWidget(button, 3, column);

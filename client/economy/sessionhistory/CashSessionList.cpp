@@ -29,12 +29,9 @@ QString Moment(const DataSet& row, const char* name)
     return QLocale().toString(row.FieldByName(QString::fromLatin1(name)).AsDateTime(), QLocale::ShortFormat);
 }
 
-} // namespace
-
-void FillCashSessionList(TZVTreeList& list, DataSet& sessions, int expandedCashRegId,
-                         const std::function<QString(int userId)>& userName)
+void FillRows(TZVTreeList& list, DataSet& sessions, int expandedCashRegId,
+              const std::function<QString(int userId)>& userName)
 {
-    list.BeginUpdate();
     list.Clear();
     list.SetColCount(cscCount);
     for (int index = 0; index < cscCount; ++index) {
@@ -68,7 +65,17 @@ void FillCashSessionList(TZVTreeList& list, DataSet& sessions, int expandedCashR
         SetCellText(row, cscCashRegID, QString::number(cashRegister));
         SetCellText(row, cscCashRegName, name);
     }
-    list.EndUpdate();
+}
+
+} // namespace
+
+void FillCashSessionList(TZVTreeList& list, DataSet& sessions, int expandedCashRegId,
+                         const std::function<QString(int userId)>& userName)
+{
+    {
+        const TZVTreeListUpdate update(list);
+        FillRows(list, sessions, expandedCashRegId, userName);
+    }
     list.ExpandMarkedRows();
 }
 

@@ -13,6 +13,7 @@
 #include "EconomyDk_Bill_Referrals.h"
 #include "EconomyDk_Data.h"
 #include "EconomyDk_PatientData.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ExchangeCarriers.h"
@@ -35,7 +36,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
@@ -250,8 +250,7 @@ void TfrmEconomyDkEditBill::BuildHeader(QWidget& parent)
     auto* row = new QHBoxLayout(header);
     const auto labelled = [&](const QString& caption, QWidget* field) {
         auto* box = new QVBoxLayout;
-        auto* label = new QLabel(caption, header);
-        label->setBuddy(field);
+        auto* label = NewFieldLabel(caption, *field);
         box->addWidget(label);
         box->addWidget(field);
         row->addLayout(box);

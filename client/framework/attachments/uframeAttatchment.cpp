@@ -90,18 +90,6 @@ TZVdaModule* ModuleOfParty(const TZVFrame* frame, TModuleID moduleId)
     return nullptr;
 }
 
-// Brackets additions to the tree, ending the update also when an addition fails.
-class TreeUpdate {
-public:
-    explicit TreeUpdate(TfrmAttatchments& frame) : m_frame(frame) { m_frame.BeginUpdate(); }
-    ~TreeUpdate() { m_frame.EndUpdate(); }
-    TreeUpdate(const TreeUpdate&) = delete;
-    TreeUpdate& operator=(const TreeUpdate&) = delete;
-
-private:
-    TfrmAttatchments& m_frame;
-};
-
 } // namespace
 
 TfrmAttatchments::TfrmAttatchments(QWidget* owner) : QFrame(owner)
@@ -197,7 +185,7 @@ void TfrmAttatchments::AddLinks(const TZVDataRowLinkList& links)
     m_patientId = patientId;
     m_tree->SetPatientFilter(patientId);
     {
-        TreeUpdate update(*this);
+        const TAttatchmentsUpdate update(*this);
         for (int index = 0; index < links.Count(); ++index)
             if (links.GetLink(index).PatientID == m_patientId)
                 m_tree->AddLink(links.GetLink(index));

@@ -99,4 +99,16 @@ private:
     TNotifyHandler m_onDelete;
 };
 
+// Brackets additions to the frame's tree; the update ends on every way out, a throw included.
+class TAttatchmentsUpdate {
+public:
+    explicit TAttatchmentsUpdate(TfrmAttatchments& frame) : m_frame(frame) { m_frame.BeginUpdate(); }
+    ~TAttatchmentsUpdate() { m_frame.EndUpdate(); }
+    TAttatchmentsUpdate(const TAttatchmentsUpdate&) = delete;
+    TAttatchmentsUpdate& operator=(const TAttatchmentsUpdate&) = delete;
+
+private:
+    TfrmAttatchments& m_frame;
+};
+
 } // namespace qor

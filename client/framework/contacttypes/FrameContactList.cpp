@@ -66,24 +66,25 @@ void TZvFrameContacts::LoadContactTypes()
     if (!m_contactTypes || m_contactTypes->IsEmpty())
         return;
     DataSet& types = *m_contactTypes;
-    m_contacts->BeginUpdate();
-    types.SetFilter([](const Record& record) { return record[kFavorite].AsBoolean(); });
-    types.SetFiltered(true);
-    types.First();
-    const bool favorites = !types.Eof();
-    if (favorites) {
-        m_contacts->AddRow(0, true, tr("Favorites"))->SetIsGroup(true);
-        for (; !types.Eof(); types.Next())
-            AddTypeRow(1, types);
+    {
+        const TZVTreeListUpdate update(*m_contacts);
+        types.SetFilter([](const Record& record) { return record[kFavorite].AsBoolean(); });
+        types.SetFiltered(true);
+        types.First();
+        const bool favorites = !types.Eof();
+        if (favorites) {
+            m_contacts->AddRow(0, true, tr("Favorites"))->SetIsGroup(true);
+            for (; !types.Eof(); types.Next())
+                AddTypeRow(1, types);
+        }
+        types.SetFiltered(false);
+        types.SetFilter({});
+        if (favorites)
+            m_contacts->AddRow(0, true, tr("All"))->SetIsGroup(true);
+        for (types.First(); !types.Eof(); types.Next())
+            AddTypeRow(favorites ? 1 : 0, types);
+        m_contacts->GetGrid().setRootIsDecorated(favorites);
     }
-    types.SetFiltered(false);
-    types.SetFilter({});
-    if (favorites)
-        m_contacts->AddRow(0, true, tr("All"))->SetIsGroup(true);
-    for (types.First(); !types.Eof(); types.Next())
-        AddTypeRow(favorites ? 1 : 0, types);
-    m_contacts->GetGrid().setRootIsDecorated(favorites);
-    m_contacts->EndUpdate();
     m_contacts->ExpandMarkedRows();
 }
 

@@ -5,6 +5,7 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSetField.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "MacroCommand.h"
@@ -111,9 +112,8 @@ QWidget* TEntryWorklistFrame::BuildOptions()
     m_options = panel;
     m_optionsLayout = layout;
     const auto addList = [&](const QString& caption, const char* name, QLabel** label = nullptr) {
-        auto* text = new QLabel(caption, panel);
         auto* combo = Named(new QComboBox(panel), QString::fromLatin1(name));
-        text->setBuddy(combo);
+        auto* text = NewFieldLabel(caption, *combo);
         layout->addWidget(text);
         layout->addWidget(combo);
         if (label)

@@ -8,6 +8,7 @@
 #include "EditPatientFacade.h"
 #include "Error.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "GetPatientFacade.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -105,13 +106,6 @@ QLineEdit* NewEdit(const QString& name, QWidget* parent)
     return edit;
 }
 
-QLabel* NewBuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 QPushButton* NewButton(const QString& name, const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -180,11 +174,11 @@ QWidget* TfrmPatientattributesGetPatient::BuildSearchPanel()
     m_btnRegNewPat->setEnabled(false);
 
     auto* grid = new QGridLayout(m_zvGroupBox1);
-    grid->addWidget(NewBuddyLabel(QStringLiteral("&Name:"), m_edtName, m_zvGroupBox1), 0, 0);
+    grid->addWidget(NewFieldLabel(QStringLiteral("&Name:"), *m_edtName), 0, 0);
     grid->addWidget(m_edtName, 0, 1);
-    grid->addWidget(NewBuddyLabel(QStringLiteral("&Date of birth:"), m_edtBirthDate, m_zvGroupBox1), 1, 0);
+    grid->addWidget(NewFieldLabel(QStringLiteral("&Date of birth:"), *m_edtBirthDate), 1, 0);
     grid->addWidget(m_edtBirthDate, 1, 1);
-    grid->addWidget(NewBuddyLabel(QStringLiteral("&Patient ID:"), m_edtIDcode, m_zvGroupBox1), 2, 0);
+    grid->addWidget(NewFieldLabel(QStringLiteral("&Patient ID:"), *m_edtIDcode), 2, 0);
     grid->addWidget(m_edtIDcode, 2, 1);
     grid->addWidget(m_imageViewer, 2, 2);
     grid->addWidget(m_btnSearch, 0, 3);
@@ -511,37 +505,40 @@ void TfrmPatientattributesGetPatient::CheckRadio(QRadioButton* checked)
 
 void TfrmPatientattributesGetPatient::FillListFrom(const TzvPatList& list)
 {
-    m_treeList->BeginUpdate();
-    m_treeList->Clear();
-    for (const TzvPatRec& record : list.items()) {
-        AddListRow(record.ID, int(record.State), record.caption, record.Items.value(0), record.Items.value(1),
-                   record.Items.value(2));
+    {
+        const TZVTreeListUpdate update(*m_treeList);
+        m_treeList->Clear();
+        for (const TzvPatRec& record : list.items()) {
+            AddListRow(record.ID, int(record.State), record.caption, record.Items.value(0), record.Items.value(1),
+                       record.Items.value(2));
+        }
     }
-    EndListFill();
+    FitListColumns();
 }
 
 void TfrmPatientattributesGetPatient::FillListFromSearch(DataSet& rows)
 {
-    m_treeList->BeginUpdate();
-    m_treeList->Clear();
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        const int patientID = rows.FieldByName(search::kPatientID).AsInteger();
-        quint8 mark = kMarkPlain;
-        if (m_openCasebooks.FindPatIDFront(patientID))
-            mark = kMarkOpenCasebook;
-        if (rows.FieldByName(search::kDoubleReg).AsBoolean())
-            mark = kMarkDoubleRegistered;
-        const QString codeNumber = rows.FieldByName(search::kCodeNumber).AsString();
-        const QString caption =
-            codeNumber.isEmpty() ? ShortDate(rows.FieldByName(search::kBirthDate)) : DisplayCodeNumber(codeNumber);
-        AddListRow(patientID, mark, caption, rows.FieldByName(search::kName).AsString(), QString(), QString());
+    {
+        const TZVTreeListUpdate update(*m_treeList);
+        m_treeList->Clear();
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const int patientID = rows.FieldByName(search::kPatientID).AsInteger();
+            quint8 mark = kMarkPlain;
+            if (m_openCasebooks.FindPatIDFront(patientID))
+                mark = kMarkOpenCasebook;
+            if (rows.FieldByName(search::kDoubleReg).AsBoolean())
+                mark = kMarkDoubleRegistered;
+            const QString codeNumber = rows.FieldByName(search::kCodeNumber).AsString();
+            const QString caption =
+                codeNumber.isEmpty() ? ShortDate(rows.FieldByName(search::kBirthDate)) : DisplayCodeNumber(codeNumber);
+            AddListRow(patientID, mark, caption, rows.FieldByName(search::kName).AsString(), QString(), QString());
+        }
     }
-    EndListFill();
+    FitListColumns();
 }
 
-void TfrmPatientattributesGetPatient::EndListFill()
+void TfrmPatientattributesGetPatient::FitListColumns()
 {
-    m_treeList->EndUpdate();
     // The id column takes the widest id listed, the name column what is left.
     m_treeList->WidenColumnsToContent({kCodeColumn});
     m_treeList->FitColumns();
@@ -561,10 +558,12 @@ void TfrmPatientattributesGetPatient::AddListRow(int patientID, int mark, const 
 
 void TfrmPatientattributesGetPatient::ReplaceListWithRow(int patientID, const QString& caption, const QString& name)
 {
-    m_treeList->BeginUpdate();
-    m_treeList->Clear();
-    AddListRow(patientID, kMarkPlain, caption, name, QString(), QString());
-    EndListFill();
+    {
+        const TZVTreeListUpdate update(*m_treeList);
+        m_treeList->Clear();
+        AddListRow(patientID, kMarkPlain, caption, name, QString(), QString());
+    }
+    FitListColumns();
     m_treeList->SetSelectedIndex(0);
 }
 

@@ -99,7 +99,7 @@ private:
     void CheckRadio(QRadioButton* checked);
     void FillListFrom(const TzvPatList& list);
     void FillListFromSearch(DataSet& rows);
-    void EndListFill();
+    void FitListColumns();
     void AddListRow(int patientID, int mark, const QString& caption, const QString& name, const QString& third,
                     const QString& journalType);
     // The list becomes that one row, focused.

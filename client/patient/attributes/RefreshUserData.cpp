@@ -810,10 +810,9 @@ void TRefreshUserData::BuildRows(const TXMLPatientAttributes& outside)
 {
     TZVFrameData& frameData = SessionFrameData();
     AddFamilyDoctorIds(outside, frameData.Facade());
-    m_treeList->BeginUpdate();
+    const TZVTreeListUpdate update(*m_treeList);
     RowBuilder(*this, frameData, outside.Patient(), m_storedDocument.Patient()).Build();
     m_treeList->ExpandMarkedRows();
-    m_treeList->EndUpdate();
 }
 
 void TRefreshUserData::RefreshRowStates()

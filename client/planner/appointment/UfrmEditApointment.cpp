@@ -513,11 +513,12 @@ void TfrmEditApointment::SelectAppointment(const QString& itemId)
             AddPatientWithReminder(patient, appointment->GetSMSReminderForPatient(patient));
         }
     }
-    m_attachments->BeginUpdate();
-    m_attachments->Tree().Clear();
-    for (int i = 0; i < appointment->DataRowLinkCount(); ++i)
-        m_attachments->Tree().AddLink(*appointment->GetDataRowLink(i));
-    m_attachments->EndUpdate();
+    {
+        const TAttatchmentsUpdate update(*m_attachments);
+        m_attachments->Tree().Clear();
+        for (int i = 0; i < appointment->DataRowLinkCount(); ++i)
+            m_attachments->Tree().AddLink(*appointment->GetDataRowLink(i));
+    }
     m_userCard->ClearLines();
     m_participants->clear();
     for (int i = 0; i < appointment->ResourceCount(); ++i)
@@ -1113,14 +1114,15 @@ void TfrmEditApointment::AddAttachmentLink(const QString& caption, const TZVData
         m_attachments->PasteLinks();
         return;
     }
-    m_attachments->BeginUpdate();
-    TZVDataRowLink named = *link;
-    if (named.Caption.isEmpty())
-        named.Caption = caption;
-    if (m_attachments->PatientID() < 0)
-        m_attachments->SetPatientID(link->PatientID);
-    m_attachments->Tree().AddLink(named);
-    m_attachments->EndUpdate();
+    {
+        const TAttatchmentsUpdate update(*m_attachments);
+        TZVDataRowLink named = *link;
+        if (named.Caption.isEmpty())
+            named.Caption = caption;
+        if (m_attachments->PatientID() < 0)
+            m_attachments->SetPatientID(link->PatientID);
+        m_attachments->Tree().AddLink(named);
+    }
     AttachmentsPasted();
 }
 

@@ -397,17 +397,18 @@ void TfrmPlanerWaitEdit::LoadEntry(const QString& entryId)
     for (patients.First(); !patients.Eof(); patients.Next())
         AddEntryPatient(patients.FieldByName(QStringLiteral("PatientID")).AsInteger());
     DataSet& links = *m_entry.links;
-    m_attachments->BeginUpdate();
-    for (links.First(); !links.Eof(); links.Next()) {
-        TZVDataRowLink link;
-        link.JournalTypeID = links.FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
-        link.ModuleID = IntToModuleID(links.FieldByName(QStringLiteral("ModuleID")).AsInteger());
-        if (!links.FieldByName(QStringLiteral("DataRowID")).IsNull())
-            link.DataRowID = links.FieldByName(QStringLiteral("DataRowID")).AsInteger();
-        link.PatientID = m_patients->PatientCount() == 1 ? m_patients->PatientIDAt(0) : -1;
-        m_attachments->Tree().AddLink(link);
+    {
+        const TAttatchmentsUpdate update(*m_attachments);
+        for (links.First(); !links.Eof(); links.Next()) {
+            TZVDataRowLink link;
+            link.JournalTypeID = links.FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
+            link.ModuleID = IntToModuleID(links.FieldByName(QStringLiteral("ModuleID")).AsInteger());
+            if (!links.FieldByName(QStringLiteral("DataRowID")).IsNull())
+                link.DataRowID = links.FieldByName(QStringLiteral("DataRowID")).AsInteger();
+            link.PatientID = m_patients->PatientCount() == 1 ? m_patients->PatientIDAt(0) : -1;
+            m_attachments->Tree().AddLink(link);
+        }
     }
-    m_attachments->EndUpdate();
 }
 
 void TfrmPlanerWaitEdit::AddEntryPatient(int patientId)

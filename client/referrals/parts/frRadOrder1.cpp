@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "DocumentRadiologyFacade.h"
+#include "FieldLabel.h"
 #include "MessageDialogs.h"
 #include "PreViewSlide.h"
 #include "RadiologyLocation.h"
@@ -183,9 +184,7 @@ QWidget* Captioned(const QString& caption, QWidget* control, QWidget* parent)
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(caption, box);
-    label->setBuddy(control);
-    layout->addWidget(label);
+    layout->addWidget(NewFieldLabel(caption, *control));
     layout->addWidget(control);
     return box;
 }

@@ -10,6 +10,7 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -140,8 +141,7 @@ QWidget* TfrmPupilAbsenceEdit::CreateInputPanel()
     layout->addWidget(m_patientCard, 0, 0, 1, 2);
     layout->addWidget(m_btnSearch, 0, 2, Qt::AlignTop);
     const auto addLabelled = [&](int row, const char* name, const QString& text, QWidget* control) {
-        auto* label = Named(new QLabel(text, panel), QString::fromLatin1(name));
-        label->setBuddy(control);
+        auto* label = Named(NewFieldLabel(text, *control), QString::fromLatin1(name));
         layout->addWidget(label, row, 0);
         layout->addWidget(control, row, 1, 1, 2);
     };

@@ -11,6 +11,7 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
@@ -102,8 +103,7 @@ QWidget* TfrmPupilAbsenceOverView::CreateOptions()
     auto* options = new QWidget;
     auto* layout = new QVBoxLayout(options);
     const auto labelled = [&](const char* name, const QString& text, QWidget* control) {
-        auto* label = Named(new QLabel(text), QString::fromLatin1(name));
-        label->setBuddy(control);
+        auto* label = Named(NewFieldLabel(text, *control), QString::fromLatin1(name));
         layout->addWidget(label);
         layout->addWidget(control);
     };

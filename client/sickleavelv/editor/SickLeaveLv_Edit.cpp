@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -114,13 +115,6 @@ void CheckTagged(const QList<QRadioButton*>& radios, int tag)
     for (QRadioButton* radio : radios)
         if (TagOf(radio) == tag)
             radio->setChecked(true);
-}
-
-QLabel* BuddyLabel(const QString& text, QWidget* buddy, const QString& name)
-{
-    auto* label = Named(new QLabel(text), name);
-    label->setBuddy(buddy);
-    return label;
 }
 
 } // namespace
@@ -243,8 +237,9 @@ QGroupBox* TfrmSickLeaveLvEdit::BuildReasonGroup()
     m_cxMaskChildNumber->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(0[1-9]|[12][0-9]|3[01])(0[1-9]|1[012])(\\d\\d)(-)?(\\d\\d\\d\\d\\d)")),
         m_cxMaskChildNumber));
-    m_labelChildName = BuddyLabel(tr("Childs name:"), m_cxTextChildName, QStringLiteral("LabelChildName"));
-    m_labelChildNumber = BuddyLabel(tr("Childs securitynumber:"), m_cxMaskChildNumber, QStringLiteral("LabelChildNumber"));
+    m_labelChildName = Named(NewFieldLabel(tr("Childs name:"), *m_cxTextChildName), QStringLiteral("LabelChildName"));
+    m_labelChildNumber =
+        Named(NewFieldLabel(tr("Childs securitynumber:"), *m_cxMaskChildNumber), QStringLiteral("LabelChildNumber"));
     m_buttonGetChild = Named(new QPushButton(tr("Search"), group), QStringLiteral("ButtonGetChild"));
     connect(static_cast<QPushButton*>(m_buttonGetChild), &QPushButton::clicked, this,
             [this] { ReportingFailures([this] { ChooseChild(); }); });
@@ -271,7 +266,8 @@ QGroupBox* TfrmSickLeaveLvEdit::BuildPeriodGroup()
     for (const auto& [picker, name, caption] : pickers) {
         *picker = Named(new TZVDropDownMonthCalendar(group), QString::fromLatin1(name));
         (*picker)->installEventFilter(this);
-        layout->addWidget(BuddyLabel(caption, *picker, QStringLiteral("Label") + QString::fromLatin1(name)), row, 0);
+        layout->addWidget(Named(NewFieldLabel(caption, **picker), QStringLiteral("Label") + QString::fromLatin1(name)),
+                          row, 0);
         layout->addWidget(*picker, row++, 1);
     }
     return group;

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -31,9 +31,7 @@ TZVStatusSettings Settings()
 
 QWidget* Labelled(QWidget* parent, const QString& label, QWidget* control)
 {
-    auto* text = new QLabel(label, parent);
-    text->setBuddy(control);
-    parent->layout()->addWidget(text);
+    parent->layout()->addWidget(NewFieldLabel(label, *control));
     parent->layout()->addWidget(control);
     return control;
 }

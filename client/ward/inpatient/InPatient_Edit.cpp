@@ -329,10 +329,11 @@ void TfrmInPatientEdit::LoadStay()
         AddCareProvider(user.Name(), user.ID());
     }
     m_frmAttatchments->Tree().Clear();
-    m_frmAttatchments->BeginUpdate();
-    for (m_attachments->First(); !m_attachments->Eof(); m_attachments->Next())
-        m_frmAttatchments->Tree().AddLink(LinkOfRow(*m_attachments, m_patientId));
-    m_frmAttatchments->EndUpdate();
+    {
+        const TAttatchmentsUpdate update(*m_frmAttatchments);
+        for (m_attachments->First(); !m_attachments->Eof(); m_attachments->Next())
+            m_frmAttatchments->Tree().AddLink(LinkOfRow(*m_attachments, m_patientId));
+    }
     m_version = IntOf(*m_main, kVersion);
     m_chkOutPlaced->setChecked(unit != locatedAt);
     m_chkDischarge->setChecked(discharged);

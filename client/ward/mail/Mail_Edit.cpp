@@ -366,10 +366,11 @@ void TfrmMailEdit::LoadMail()
     m_lblSent->setText(field(kSendDate).IsNull() ? QString() : DateTimeToStr(field(kSendDate).AsDateTime()));
     m_rdoNormal->setChecked(true);
     PriorityButton(field(kImportance).AsString()).setChecked(true);
-    m_links->BeginUpdate();
-    for (m_attachments->First(); !m_attachments->Eof(); m_attachments->Next())
-        m_links->Tree().AddLink(LinkOfRow(*m_attachments, m_patientId));
-    m_links->EndUpdate();
+    {
+        const TAttatchmentsUpdate update(*m_links);
+        for (m_attachments->First(); !m_attachments->Eof(); m_attachments->Next())
+            m_links->Tree().AddLink(LinkOfRow(*m_attachments, m_patientId));
+    }
     const QString location = field(kLocation).AsString();
     if (field(kReadDate).IsNull() && (location == MailFacade::kInbox || location == MailFacade::kFiled)) {
         module.MarkReadWithReceipt(*m_mail, 0);

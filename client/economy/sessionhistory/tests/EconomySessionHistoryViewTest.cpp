@@ -1,9 +1,12 @@
 #include "CashSessionList.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "EconomyFrameWorld.h"
 #include "EconomySessionHistoryView.h"
 #include "ManualClock.h"
 #include "OverviewRows.h"
 #include "ZVTreeList.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeListRow.h"
 
 #include <QPushButton>
@@ -11,6 +14,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace qor {
 namespace {
@@ -120,6 +125,37 @@ TEST_P(EconomySessionHistoryViewTest, ASessionOpensItsReportAndAGroupRowNothing)
         EXPECT_EQ(ParamOf(*command, "EcCashRegID"), QString::number(m_desk1));
         EXPECT_EQ(ParamOf(*command, "EcCashRegName"), QStringLiteral("Desk 1"));
     }
+}
+
+// A user name that cannot be read (the server is gone) fails the fill, and the list paints again.
+TEST(CashSessionListTest, AFailedUserLookupLeavesTheListPainting)
+{
+    DataSet sessions;
+    for (const FieldDef& def : {FieldDef{QStringLiteral("EcCashRegID"), FieldType::Integer},
+                                FieldDef{QStringLiteral("CashRegName"), FieldType::String},
+                                FieldDef{QStringLiteral("TrSessionID"), FieldType::Integer},
+                                FieldDef{QStringLiteral("Start"), FieldType::DateTime},
+                                FieldDef{QStringLiteral("Closed"), FieldType::DateTime},
+                                FieldDef{QStringLiteral("Diff"), FieldType::Currency},
+                                FieldDef{QStringLiteral("ClosedBy"), FieldType::Integer}})
+        sessions.AddFieldDef(def);
+    sessions.Append();
+    sessions.FieldByName(QStringLiteral("EcCashRegID")).SetAsInteger(3);
+    sessions.FieldByName(QStringLiteral("CashRegName")).SetAsString(QStringLiteral("Desk 1"));
+    sessions.FieldByName(QStringLiteral("TrSessionID")).SetAsInteger(41);
+    sessions.FieldByName(QStringLiteral("ClosedBy")).SetAsInteger(7);
+    sessions.Post();
+    TZVTreeList list;
+
+    EXPECT_THROW(FillCashSessionList(list, sessions, kExpandAllCashRegisters,
+                                     [](int) -> QString { throw std::runtime_error("the server is gone"); }),
+                 std::runtime_error);
+    EXPECT_FALSE(list.IsUpdating());
+    EXPECT_TRUE(list.GetGrid().updatesEnabled());
+
+    FillCashSessionList(list, sessions, kExpandAllCashRegisters, [](int) { return QStringLiteral("Anna"); });
+    ASSERT_EQ(list.GetRowCount(), 2);
+    EXPECT_EQ(CellText(list.GetRow(1), cscClosedBy), QStringLiteral("Anna"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomySessionHistoryViewTest, ::testing::ValuesIn(test::AllBackends()),

@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DrawSettings.h"
 #include "DrawValueCombo.h"
+#include "FieldLabel.h"
 #include "HelpService.h"
 
 #include <QCheckBox>
@@ -49,8 +50,7 @@ QLabel* AddRow(QGridLayout& grid, const QString& labelName, const QString& capti
                QWidget* hint = nullptr)
 {
     const int row = grid.rowCount();
-    auto* label = Named(new QLabel(caption, grid.parentWidget()), labelName);
-    label->setBuddy(control);
+    auto* label = Named(NewFieldLabel(caption, *control), labelName);
     grid.addWidget(label, row, 0);
     grid.addWidget(control, row, 1);
     if (hint)

@@ -107,6 +107,23 @@ TEST_F(FrameContactListTest, NoTypesLeaveTheListEmpty)
     EXPECT_EQ(m_list.GetSelectedName(), QStringLiteral("Retired type"));
 }
 
+TEST_F(FrameContactListTest, TypesWithoutAColumnFailTheLoadAndTheListPaintsAgain)
+{
+    DataSet types;
+    types.AddFieldDef({QStringLiteral("TermId"), FieldType::Integer});
+    types.AddFieldDef({QStringLiteral("TermName"), FieldType::String});
+    types.AddFieldDef({QStringLiteral("Favorite"), FieldType::Boolean});
+    types.Append();
+    types.FieldByName(QStringLiteral("TermId")).SetAsInteger(11);
+    types.FieldByName(QStringLiteral("TermName")).SetAsString(QStringLiteral("Visit"));
+    types.Post();
+    m_list.SetContactTypes(&types);
+
+    EXPECT_ANY_THROW(m_list.LoadContactTypes()) << "no Description";
+    EXPECT_FALSE(m_list.Contacts().IsUpdating());
+    EXPECT_TRUE(m_list.Contacts().GetGrid().updatesEnabled());
+}
+
 TEST_F(FrameContactListTest, AChangedFocusIsReported)
 {
     Load(Types({{11, "Visit", false}, {12, "Letter", false}}));

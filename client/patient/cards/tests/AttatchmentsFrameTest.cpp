@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 namespace qor::test {
 
@@ -47,6 +48,14 @@ public:
     QString CaseBookName(int journalTypeId) override { return QStringLiteral("Casebook %1").arg(journalTypeId); }
     bool CanReadCaseBook(int journalTypeId) override { return journalTypeId != kLocked; }
     QString ModuleName(TModuleID moduleId) override { return ModuleIDToStr(moduleId); }
+};
+
+// The casebooks cannot be named: the server is gone.
+class FailingLookup final : public IAttatchmentLookup {
+public:
+    QString CaseBookName(int) override { throw std::runtime_error("the server is gone"); }
+    bool CanReadCaseBook(int) override { throw std::runtime_error("the server is gone"); }
+    QString ModuleName(TModuleID) override { throw std::runtime_error("the server is gone"); }
 };
 
 void FillLink(TZVDataRowLink& link, int journalTypeId, int dataRowId, int patientId, TModuleID moduleId = TModuleID::miLab)
@@ -567,6 +576,27 @@ TEST_F(AttatchmentsFrameTest, TheOwnersBulkAdditionsAreExpandedAtTheEnd)
     frame.EndUpdate();
 
     EXPECT_TRUE(frame.Tree().topLevelItem(0)->isExpanded());
+}
+
+TEST_F(AttatchmentsFrameTest, AnOwnersAdditionThatFailsEndsTheUpdateAndTheTreePaints)
+{
+    TZVDataRowLink link;
+    FillLink(link, kPrimaryCare, 100, kAnna);
+    FailingLookup failing;
+    frame.Tree().SetLookup(&failing);
+
+    EXPECT_THROW(
+        {
+            const TAttatchmentsUpdate update(frame);
+            frame.Tree().AddLink(link);
+        },
+        std::runtime_error);
+    EXPECT_TRUE(frame.Tree().updatesEnabled());
+
+    frame.Tree().SetLookup(&lookup);
+    frame.Tree().AddLink(link);
+    ASSERT_EQ(frame.Tree().topLevelItemCount(), 1);
+    EXPECT_TRUE(frame.Tree().topLevelItem(0)->isExpanded()) << "outside an update a new node opens at once";
 }
 
 // --- Row previews ---
