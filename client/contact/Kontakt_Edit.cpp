@@ -50,6 +50,7 @@ TfrmKontaktEdit::TfrmKontaktEdit(QWidget* owner, TZVBusDispatcher& bus)
 {
     SetModuleId(TModuleID::miContact);
     SetCaption(tr("New contact"));
+    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
@@ -112,6 +113,7 @@ void TfrmKontaktEdit::InitializeFrame()
         if (ViewState() == TViewState::vsEdit) {
             LoadRow(-1);
             SetCaption(tr("Edit contact"));
+            CaptionLabel()->setText(Caption());
             m_strip->show();
             m_strip->SetEditMode(true);
         } else {

@@ -86,6 +86,7 @@ TfrmMeasureNew::TfrmMeasureNew(QWidget* owner, TZVBusDispatcher& bus)
     m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     SetModuleId(TModuleID::miMeasure);
     SetCaption(tr("New procedure"));
+    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetNoteButtons(m_btnSave, m_btnSign);
     SaveAndCloseOn(m_btnSave);
@@ -118,6 +119,8 @@ QWidget* TfrmMeasureNew::BuildPickers()
     m_cxgMeasure->setColumnWidth(0, 260);
     m_cxgMeasure->setColumnWidth(1, 80);
     m_cxtlMeasureFolder->setHeaderLabels({tr("Name"), tr("Code")});
+    m_cxtlMeasureFolder->setColumnWidth(0, 265);
+    m_cxtlMeasureFolder->setColumnWidth(1, 78);
     m_pgcMeasure->addTab(find, tr("&Find"));
     m_pgcMeasure->addTab(m_cxtlMeasureFolder, tr("&Register"));
     column->addWidget(m_pgcMeasure);

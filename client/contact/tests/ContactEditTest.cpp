@@ -4,6 +4,8 @@
 #include "ModuleParamCommand.h"
 #include "ScriptedDialogs.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace qor {
@@ -57,6 +59,22 @@ TEST_P(ContactEditTest, ANewContactStartsWithTheDefaultTypeAndIsAnnounced)
     Deliver();
     ASSERT_EQ(m_busListener->documents.size(), 1);
     EXPECT_TRUE(m_busListener->documents.front().contains(QStringLiteral("<Comment>Sent</Comment>")));
+}
+
+// The caption bar names what the frame does.
+TEST_P(ContactEditTest, TheCaptionBarNamesANewOrAnEditedContact)
+{
+    const int dataRowId = SavedContact(m_visit, QStringLiteral("Visit"));
+    const struct {
+        TViewState state;
+        int dataRowId;
+        const char* caption;
+    } cases[] = {{TViewState::vsNew, -1, "New contact"}, {TViewState::vsEdit, dataRowId, "Edit contact"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const auto edit = Open(c.state, c.dataRowId);
+        EXPECT_EQ(edit->findChild<QLabel*>(QStringLiteral("lblCaption"))->text(), QString::fromLatin1(c.caption));
+    }
 }
 
 TEST_P(ContactEditTest, WithoutATypeNothingIsStored)

@@ -5,6 +5,7 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QCheckBox>
@@ -33,6 +34,8 @@ TZvFrameContacts::TZvFrameContacts(QWidget* owner)
     m_contacts->setObjectName(QStringLiteral("cxTLContacts"));
     m_remember->setObjectName(QStringLiteral("cbxRemember"));
     m_contacts->SetColumns({{tr("Contact type"), 226}, {tr("Descr"), 94}, {QString(), 20, false}});
+    // The description takes what the name leaves of the list's width.
+    m_contacts->GetColumn(1)->SetAutoWidth(true);
     m_contacts->GetGrid().SetSelectRowTimer(false);
     m_contacts->SetOnSelectRow([this](int) {
         if (m_onChange)

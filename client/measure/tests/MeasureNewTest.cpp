@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -66,6 +67,16 @@ TEST_P(MeasureNewTest, AProcedurePickedFromTheRegisterIsSavedWithItsListAndComme
     EXPECT_TRUE(frame->Save());
     EXPECT_EQ(Posted(WM_DATAROW_ADDED), QList<qintptr>{0});
     EXPECT_EQ(Saved(), QStringList{QStringLiteral("QB002:Dressing of wound:%1:left arm:unsigned").arg(m_wounds)});
+}
+
+// The caption bar names the frame, and the register's tree gives the names their width.
+TEST_P(MeasureNewTest, TheCaptionBarAndTheRegistersColumnsAreLaidOut)
+{
+    auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
+    EXPECT_EQ(Child<QLabel>(*frame, "lblCaption").text(), QStringLiteral("New procedure"));
+    auto& tree = Child<QTreeWidget>(*frame, "cxtlMeasureFolder");
+    EXPECT_EQ(tree.columnWidth(0), 265);
+    EXPECT_EQ(tree.columnWidth(1), 78);
 }
 
 TEST_P(MeasureNewTest, TheSearchTriesTheCodeThenTheNameAndNarrowsByTheWords)

@@ -251,7 +251,7 @@ void TfrmplannerWaitingList::ChooseWaitingList(int index)
     if (!IsIdle() || index < 0)
         return;
     ReportingFailures([this, index] {
-        SetCaption(tr("Waiting list") + QStringLiteral(", ") + m_cmbWaitinglist->itemText(index));
+        ShowCaption(tr("Waiting list") + QStringLiteral(", ") + m_cmbWaitinglist->itemText(index));
         CaptionLabel()->setText(Caption());
         m_shownListId = m_cmbWaitinglist->itemData(index).toInt();
         FillCategoryChoice(m_shownListId);

@@ -5,6 +5,7 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QCheckBox>
@@ -94,6 +95,18 @@ TEST_F(FrameContactListTest, FavouritesComeFirstAndEveryTypeAgainUnderAll)
     m_list.Contacts().SetSelectedIndex(3);
     EXPECT_EQ(m_list.GetSelectedTermID(), -1) << "a group row";
     EXPECT_EQ(m_list.GetSelectedName(), QString());
+}
+
+// In a frame wider than the form's the two visible columns fill the list; the name keeps its width.
+TEST_F(FrameContactListTest, TheColumnsShareTheListsWidth)
+{
+    Load(Types({{1, "Visit", false}}));
+    m_list.resize(800, 300);
+    m_list.show();
+    const TZVTreeList& list = m_list.Contacts();
+    const int viewport = list.GetGrid().viewport()->width();
+    EXPECT_EQ(list.GetColumn(0)->GetWidth(), 226);
+    EXPECT_EQ(list.GetColumn(0)->GetWidth() + list.GetColumn(1)->GetWidth(), viewport);
 }
 
 TEST_F(FrameContactListTest, NoTypesLeaveTheListEmpty)

@@ -170,12 +170,19 @@ TEST_F(WaitingListFrameTest, FiltersSortingAndTheListChoiceReloadTheEntries)
     frame->SortList()->SetSavedText("BOOKBEFORE=Book before,0");
     EXPECT_NE(Child(Group(*frame, 0), 0)->GetCell(TfrmplannerWaitingList::colLeft)->GetText(), first);
 
+    // The container renames the frame's tab when the frame announces its new caption.
+    QStringList announcedCaptions;
+    frame->SetOnStateChange([&](TZVFrame& sender, TFrameStates state, bool) {
+        if (state == kFrameCaption)
+            announcedCaptions << sender.Caption();
+    });
     auto* lists = frame->findChild<QComboBox*>("cmbWaitinglist");
     const int physio = lists->findText("Physiotherapy");
     lists->setCurrentIndex(physio);
     emit lists->activated(physio);
     EXPECT_EQ(frame->ShownListID(), WaitingListId("Physiotherapy"));
     EXPECT_EQ(frame->Caption(), "Waiting list, Physiotherapy");
+    EXPECT_EQ(announcedCaptions, QStringList{"Waiting list, Physiotherapy"});
     EXPECT_EQ(Group(*frame, 0).GetChildCount(), 2);
     EXPECT_NE(frame->findChild<QComboBox*>("cmbCategory")->findText("Knee"), -1);
 }

@@ -1,0 +1,56 @@
+#include "DemoLayoutFixture.h"
+#include "ReportValueFormat.h"
+#include "TextMeasure.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::DemoLayoutTest;
+
+// A field of the print set holds a date when its name says so, or is one of the printout's own dates.
+bool IsDateField(const QString& field, const QStringList& dates)
+{
+    return field.contains(QLatin1String("Date")) || dates.contains(field);
+}
+
+// The dates of the printouts (data dates, periods and the waiting entries' dates, date-times in the
+// print sets) print within their boxes.
+TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
+{
+    const QVariant longestDate = QDateTime(QDate(2026, 12, 25), QTime(10, 0));
+    const QStringList waitingDates{"WaitedSince", "BookFrom", "BookBefore"};
+    const struct {
+        const char* item;
+        QStringList dates;
+    } cases[] = {
+        {"SickList_List1", {}},   {"SickList_Card1", {}},   {"Status_List1", {}},
+        {"Nutrition_List1", {}},  {"Nutrition_Card1", {}},  {"Optometry_List1", {}},
+        {"Optometry_Card1", {}},  {"Audiometry_List1", {}}, {"Audiometry_Card1", {}},
+        {"Waiting_List1", waitingDates}, {"Waiting_Card1", waitingDates}, {"Waiting_Call1", waitingDates},
+    };
+    for (const auto& printout : cases) {
+        for (const Layout& layout : ActiveLayouts(printout.item)) {
+            int dates = 0;
+            for (const Band& band : layout.report.bands) {
+                for (const Component& component : band.components) {
+                    const auto* text = std::get_if<DbText>(&component);
+                    if (!text || !IsDateField(text->source.field, printout.dates))
+                        continue;
+                    ++dates;
+                    const QString printed = FormatReportValue(longestDate, text->format, QLocale());
+                    EXPECT_LE(TextWidth(printed, text->font), text->geometry.width)
+                        << printout.item << ": " << text->name.toStdString() << " prints " << printed.toStdString();
+                }
+            }
+            EXPECT_GT(dates, 0) << printout.item;
+        }
+    }
+}
+
+} // namespace
+} // namespace qor
