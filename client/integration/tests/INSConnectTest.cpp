@@ -59,6 +59,19 @@ protected:
         return link.IsConnected();
     }
 
+    // A file where the client looks for the integration server.
+    QString WriteProgram(const QByteArray& content, bool executable)
+    {
+        const QString program = m_folder.filePath(QStringLiteral("qor-intsrv"));
+        QFile file(program);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        if (executable)
+            EXPECT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        return program;
+    }
+
     static inline std::optional<QProcess> s_bus;
     static inline QString s_address;
     QTemporaryDir m_folder;
@@ -74,11 +87,7 @@ TEST_F(INSConnectTest, WithoutTheProgramNothingIsShownAndTheLinkStaysDown)
 
 TEST_F(INSConnectTest, AProgramThatDoesNotComeUpIsReportedAsAnError)
 {
-    const QString program = m_folder.filePath(QStringLiteral("qor-intsrv"));
-    QFile file(program);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a program");
-    file.close();
+    const QString program = WriteProgram("not a program", false);
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(StartLink(program));
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
@@ -88,12 +97,7 @@ TEST_F(INSConnectTest, AProgramThatDoesNotComeUpIsReportedAsAnError)
 
 TEST_F(INSConnectTest, AProgramThatEndsWithoutComingUpIsReportedAtOnce)
 {
-    const QString program = m_folder.filePath(QStringLiteral("qor-intsrv"));
-    QFile file(program);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nexit 1\n");
-    file.close();
-    ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    const QString program = WriteProgram("#!/bin/sh\nexit 1\n", true);
     m_dialogs.AnswerMessage(mrOk);
     QElapsedTimer clock;
     clock.start();
