@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -162,7 +163,7 @@ TEST_P(PrescriptionOverViewTest, EveryDateFitsItsColumnAtEveryLevel)
     EXPECT_EQ(dates, 4) << "two medications and the first line of each form";
 }
 
-TEST_P(PrescriptionOverViewTest, ThePeriodsDatesAreShownWhole)
+TEST_P(PrescriptionOverViewTest, TheDosageAndThePeriodsDatesAreShownWhole)
 {
     AddMedication(4, QStringLiteral("Doxyferm"), m_today.addDays(-15), m_today.addDays(-1));
     auto overview = Open();
@@ -175,6 +176,9 @@ TEST_P(PrescriptionOverViewTest, ThePeriodsDatesAreShownWhole)
         EXPECT_GE(list.GetGrid().visualRect(cell).width(), list.GetGrid().sizeHintForIndex(cell).width())
             << cell.data().toString().toStdString();
     }
+    const QHeaderView& header = *list.GetGrid().header();
+    EXPECT_GE(header.sectionSize(Overview::colDosage), header.sectionSizeHint(Overview::colDosage))
+        << "the caption \"Dosage/Amount\"";
 }
 
 TEST_P(PrescriptionOverViewTest, ADiscontinueNoteStandsBeforeTheDoseChangeNote)
