@@ -2,6 +2,7 @@
 #include "DateUtils.h"
 #include "ChildCare_OverView.h"
 #include "OverviewRows.h"
+#include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
@@ -101,6 +102,22 @@ TEST_P(ChildCareOverViewTest, RecordsAreCurrentWhileTodayLiesInTheirDays)
     const int care = overview->TreeList().GetRowCount() - 1;
     EXPECT_EQ(CellText(overview->TreeList().GetRow(care), Col::colCentre), QStringLiteral("Grandmother"))
         << "another address names the place";
+}
+
+TEST_P(ChildCareOverViewTest, ARecordsStartIsShownWholeUnderItsGroups)
+{
+    const QString registration = AddRegistration(m_childPatient, m_centre, kToday);
+    auto overview = OpenCommand<TfrmChildCareOverView>(TModuleCommand::mcOverView, TViewState::vsNone);
+    ASSERT_TRUE(overview);
+    const TZVTreeList& list = overview->TreeList();
+    const int row = IndexOf(list, registration);
+    ASSERT_GE(row, 0);
+    const QModelIndex start = list.GetModel().IndexOf(*list.GetRow(row));
+
+    const QRect cell = list.GetGrid().visualRect(start);
+    ASSERT_FALSE(cell.isEmpty());
+    EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(start).width())
+        << "the date, its check box and the two groups' indentation";
 }
 
 TEST_P(ChildCareOverViewTest, TheSortOrderReordersTheRowsAndKeepsTheSelection)

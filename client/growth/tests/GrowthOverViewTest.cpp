@@ -4,6 +4,8 @@
 #include "ChildControls.h"
 #include "Growth_OverView.h"
 #include "ModalDialogs.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
@@ -82,6 +84,22 @@ TEST_P(GrowthOverViewTest, TheRowsStandUnderGrowthDataWithDifferencesBmiAndIsoBm
     EXPECT_EQ(list.GetCell(Col::colDifference, 1)->GetFontColor(), QColor(Qt::darkGreen));
     EXPECT_NE(list.GetCell(Col::colDifference, 2)->GetFontColor(), QColor(Qt::darkGreen));
     EXPECT_EQ(list.GetSelectedIndex(), 1) << "the first row that is no group";
+}
+
+TEST_P(GrowthOverViewTest, AVisitsDateIsShownWholeUnderItsGroup)
+{
+    OpenChild(10, 1, "F");
+    AddRow({AtMonths(120), 140.0, 47.3});
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
+    const TZVTreeList& list = overview->TreeList();
+    ASSERT_FALSE(list.GetRow(1)->GetIsGroup());
+    const QModelIndex date = list.GetModel().IndexOf(*list.GetRow(1));
+    ASSERT_EQ(date.column(), int(Col::colDate));
+
+    const QRect cell = list.GetGrid().visualRect(date);
+    ASSERT_FALSE(cell.isEmpty());
+    EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(date).width())
+        << "the date, its check box and the group's indentation";
 }
 
 TEST_P(GrowthOverViewTest, AscendingOrderReversesTheRowsWithTheSameDifferences)

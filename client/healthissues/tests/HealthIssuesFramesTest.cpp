@@ -19,6 +19,8 @@
 #include "PreviewRecording.h"
 #include "RegItem.h"
 #include "ZVMiniStringGrid.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -327,6 +329,22 @@ TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarks
     overview->Ascending().setChecked(true);
     EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "tracked", "plain", "# Previous health issues",
                                              "ended", "discontinued"}));
+}
+
+TEST_P(HealthIssuesFramesTest, AnIssuesDateIsShownWholeUnderItsGroup)
+{
+    AddIssueId({.name = QStringLiteral("plain"), .dataDate = Day(4)});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    TZVTreeList& list = overview->TreeList();
+    const TZVTreeListRow* plain = list.GetRow(list.FindRow(Overview::colName, QStringLiteral("plain")));
+    ASSERT_NE(plain, nullptr);
+    const QModelIndex date = list.GetModel().IndexOf(*plain);
+
+    const QRect cell = list.GetGrid().visualRect(date);
+    ASSERT_FALSE(cell.isEmpty());
+    EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(date).width())
+        << "the date, its check box and the group's indentation";
 }
 
 // The list's "Sort order" is the list overviews' group: newest first, oldest first once "Date

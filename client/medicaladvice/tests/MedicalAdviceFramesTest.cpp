@@ -13,6 +13,8 @@
 #include "RegItem.h"
 #include "ZVCustomSettings.h"
 #include "ZVMiniStringGrid.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVShadowPanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
@@ -290,6 +292,19 @@ TEST_P(MedicalAdviceFramesTest, TheOverviewListsEachAdviceWithItsEntriesAndNewes
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, kMedicalAdviceListReport);
     EXPECT_EQ(m_printed[0].rows.size(), 2);
+}
+
+TEST_P(MedicalAdviceFramesTest, AnAdvicesDateIsShownWholeBesideItsCheckBox)
+{
+    AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}, .givenBy = {m_visit}, .dataDate = Day(1)});
+    auto overview = Open<TfrmMedicalAdviceOverView>(TViewState::vsNone);
+    TZVTreeList& list = overview->TreeList();
+    ASSERT_EQ(list.GetRowCount(), 1);
+    const QModelIndex date = list.GetModel().IndexOf(*list.GetRow(0));
+
+    const QRect cell = list.GetGrid().visualRect(date);
+    ASSERT_FALSE(cell.isEmpty());
+    EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(date).width()) << "the date and its check box";
 }
 
 TEST_P(MedicalAdviceFramesTest, CheckedRowsArePrintedAsCardsAndDeletedAfterOneQuestion)

@@ -191,6 +191,9 @@ void TZVPrescriptionDrug::BuildForm()
         TreeListArticle->setColumnHidden(column, true);
     TreeListArticle->verticalHeader()->hide();
     TreeListArticle->horizontalHeader()->setSectionsMovable(false);
+    // The package texts and their captions are shown whole.
+    for (int column : {ColSize, ColDesc})
+        TreeListArticle->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     TreeListArticle->setItemDelegate(new TPackageCellDelegate(TreeListArticle));
     formLayout->addRow(TreeListArticle);
     cbCalculatePeriod = new QCheckBox(tr("Calculate treatment period using DDD"), GroupBoxForm);

@@ -240,6 +240,7 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
         SetCellText(row, colName, name);
         row.SetEnabled(line.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
     }
+    m_list->WidenColumnsToContent({colDosage, colFrom, colTo});
     FitDateColumn(colDate);
 }
 

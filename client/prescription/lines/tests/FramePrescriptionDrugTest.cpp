@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QValidator>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -127,6 +128,27 @@ TEST_F(DrugLineTest, NewLineTakesTheDrugAndChoosesThePackageOfTheSearch)
     EXPECT_EQ(line->FocusedPackageRow(), 1);
     EXPECT_TRUE(line->Dispensing->SpinEditRepeat->isEnabled());
     EXPECT_TRUE(line->cbExchange->isEnabled());
+}
+
+TEST_F(DrugLineTest, ThePackageSizeAndDescriptionAreShownWhole)
+{
+    auto line = NewLine();
+    DrugArticle longText = Article("pack60", "100060", 60, 0, 90);
+    longText.packageText = QStringLiteral("Blister, endosförpackning med barnskyddande förslutning");
+    line->AddArticleRow(longText);
+    line->show();
+    QCoreApplication::processEvents();
+
+    QTableWidget& packages = *line->TreeListArticle;
+    const QFontMetrics metrics(packages.font());
+    for (int column : {TZVPrescriptionDrug::ColSize, TZVPrescriptionDrug::ColDesc}) {
+        const int width = packages.columnWidth(column);
+        EXPECT_GE(width, packages.horizontalHeader()->sectionSizeHint(column))
+            << packages.horizontalHeaderItem(column)->text().toStdString() << ": its caption fits";
+        for (int row = 0; row < packages.rowCount(); ++row)
+            EXPECT_GT(width, metrics.horizontalAdvance(packages.item(row, column)->text()))
+                << packages.item(row, column)->text().toStdString();
+    }
 }
 
 TEST_F(DrugLineTest, DispenseControlsWaitForAPackage)

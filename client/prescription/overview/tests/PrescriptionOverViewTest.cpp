@@ -1,6 +1,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "RegItem.h"
 #include "ZVCustomSettings.h"
 #include "ZVDivWorkSpaceColor.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -159,6 +161,24 @@ TEST_P(PrescriptionOverViewTest, EveryDateFitsItsColumnAtEveryLevel)
             << "level " << row.GetLevel() << ": " << date.toStdString();
     }
     EXPECT_EQ(dates, 4) << "two medications and the first line of each form";
+}
+
+TEST_P(PrescriptionOverViewTest, TheDosageAndThePeriodsDatesAreShownWhole)
+{
+    AddMedication(4, QStringLiteral("Doxyferm"), m_today.addDays(-15), m_today.addDays(-1));
+    auto overview = Open();
+    TZVTreeList& list = *overview->List();
+    list.ExpandAll();
+    const int row = list.FindRow(Overview::colTo, DateToShortStr(false, m_today.addDays(-1).startOfDay()));
+    ASSERT_GE(row, 0);
+    for (int column : {Overview::colFrom, Overview::colTo}) {
+        const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(row)).siblingAtColumn(column);
+        EXPECT_GE(list.GetGrid().visualRect(cell).width(), list.GetGrid().sizeHintForIndex(cell).width())
+            << cell.data().toString().toStdString();
+    }
+    const QHeaderView& header = *list.GetGrid().header();
+    EXPECT_GE(header.sectionSize(Overview::colDosage), header.sectionSizeHint(Overview::colDosage))
+        << "the caption \"Dosage/Amount\"";
 }
 
 TEST_P(PrescriptionOverViewTest, ADiscontinueNoteStandsBeforeTheDoseChangeNote)
