@@ -24,7 +24,7 @@ void AddRow(Database& database, const QString& statement, const QList<std::pair<
 }
 
 // The care provider codes a talon report carries: the Latvian unit's code (9 digits) and anna's
-// (11), in the code systems the report reads them from.
+// (11), in the code systems the report reads them from and the settings page offers.
 void AddReportCodes(DemoWriter& writer, const QVariant& unitId)
 {
     const QVariant unitTerm = writer.EnsureTerm(QStringLiteral("Care provider unit code"),
@@ -43,6 +43,16 @@ void AddReportCodes(DemoWriter& writer, const QVariant& unitId)
     const std::tuple<QString, QVariant, QVariant, QString> codes[] = {
         {QStringLiteral("unit"), unitId, unitTerm, QStringLiteral("010000117")},
         {QStringLiteral("person"), anna, personTerm, QStringLiteral("11089012345")}};
+    // The unit and the user offer the code systems the talon settings page chooses from.
+    const std::tuple<QString, QString, QVariant, QVariant> offered[] = {
+        {QStringLiteral("unit_codes"), QStringLiteral("unit_id"), unitId, unitTerm},
+        {QStringLiteral("user_codes"), QStringLiteral("user_id"), anna, personTerm}};
+    for (const auto& [table, column, owner, term] : offered) {
+        if (!owner.isNull())
+            writer.Ensure(QStringLiteral("SELECT term_id FROM %1 WHERE %2 = :owner AND term_id = :term").arg(table, column),
+                          QStringLiteral("INSERT INTO %1 (%2, term_id) VALUES (:owner, :term)").arg(table, column),
+                          {{QStringLiteral("owner"), owner}, {QStringLiteral("term"), term}});
+    }
     for (const auto& [scope, owner, term, code] : codes) {
         if (owner.isNull())
             continue;

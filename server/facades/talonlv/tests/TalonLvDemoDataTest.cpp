@@ -90,18 +90,23 @@ TEST_P(TalonLvDemoDataTest, AnnaCanReportTalonsFromTheLatvianUnitToTheHealthAgen
     };
     EXPECT_EQ(code("unit", riga, systems->FieldByName(kReportUnitCodeSys).AsInteger()).size(), 9);
     EXPECT_EQ(code("person", annaId, systems->FieldByName(kReportUserCodeSys).AsInteger()).size(), 11);
+    // The settings page offers the same code systems, so that saving it keeps them.
+    EXPECT_EQ(IdOf(qPrintable(QStringLiteral("SELECT term_id FROM unit_codes WHERE unit_id = %1").arg(riga))),
+              systems->FieldByName(kReportUnitCodeSys).AsInteger());
+    EXPECT_EQ(IdOf(qPrintable(QStringLiteral("SELECT term_id FROM user_codes WHERE user_id = %1").arg(annaId))),
+              systems->FieldByName(kReportUserCodeSys).AsInteger());
 
     const FacadeDataSet receivers = FacadeProxy::Call(anna, GetReportAddresses, QStringLiteral("QorTalonLvReport"));
     ASSERT_EQ(receivers->RecordCount(), 1);
     receivers->First();
     EXPECT_FALSE(receivers->FieldByName(QStringLiteral("EID")).AsString().isEmpty());
 
-    const int rows = IdOf("SELECT (SELECT COUNT(*) FROM report_code_values) + (SELECT COUNT(*) FROM addresses) + "
-                          "(SELECT COUNT(*) FROM talon_report_code_systems)");
+    const char* count = "SELECT (SELECT COUNT(*) FROM report_code_values) + (SELECT COUNT(*) FROM addresses) + "
+                        "(SELECT COUNT(*) FROM talon_report_code_systems) + (SELECT COUNT(*) FROM unit_codes) + "
+                        "(SELECT COUNT(*) FROM user_codes)";
+    const int rows = IdOf(count);
     AddTalonLvDemoData(Db());
-    EXPECT_EQ(IdOf("SELECT (SELECT COUNT(*) FROM report_code_values) + (SELECT COUNT(*) FROM addresses) + "
-                   "(SELECT COUNT(*) FROM talon_report_code_systems)"),
-              rows);
+    EXPECT_EQ(IdOf(count), rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonLvDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
