@@ -79,6 +79,17 @@ void AddReportReceiver(DemoWriter& writer)
                   {{QStringLiteral("address"), address}, {QStringLiteral("type"), QStringLiteral("QorTalonLvReport")}});
 }
 
+// The Latvian unit's location number, which its outgoing messages are sent from.
+void AddUnitEid(DemoWriter& writer, Database& database, const QVariant& unitId)
+{
+    writer.Ensure(QStringLiteral("SELECT unit_id FROM unit_addresses WHERE unit_id = :unit"),
+                  QStringLiteral("INSERT INTO unit_addresses (unit_id) VALUES (:unit)"), {{QStringLiteral("unit"), unitId}});
+    SqlQuery(database, QStringLiteral("UPDATE unit_addresses SET eid = :eid WHERE unit_id = :unit AND eid = ''"))
+        .Bind(QStringLiteral("eid"), QStringLiteral("40003000117"))
+        .Bind(QStringLiteral("unit"), unitId)
+        .Exec();
+}
+
 } // namespace
 
 int AddTalonLvDemoData(Database& database)
@@ -92,6 +103,8 @@ int AddTalonLvDemoData(Database& database)
         AddReportCodes(writer, casebook.unitId);
     if (writer.HasTable(QStringLiteral("address_message_types")))
         AddReportReceiver(writer);
+    if (writer.HasTable(QStringLiteral("unit_addresses")))
+        AddUnitEid(writer, database, casebook.unitId);
     if (!SqlQuery(database, QStringLiteral("SELECT talon_id FROM talons WHERE talon_id = :id"))
              .Bind(QStringLiteral("id"), kDemoTalonId)
              .ExecScalar()

@@ -100,6 +100,12 @@ TEST_P(TalonLvDemoDataTest, AnnaCanReportTalonsFromTheLatvianUnitToTheHealthAgen
     ASSERT_EQ(receivers->RecordCount(), 1);
     receivers->First();
     EXPECT_FALSE(receivers->FieldByName(QStringLiteral("EID")).AsString().isEmpty());
+    // The unit sends from its own location number.
+    EXPECT_FALSE(SqlQuery(Db(), QStringLiteral("SELECT eid FROM unit_addresses WHERE unit_id = :unit"))
+                     .Bind(QStringLiteral("unit"), riga)
+                     .ExecScalar()
+                     .toString()
+                     .isEmpty());
 
     const char* count = "SELECT (SELECT COUNT(*) FROM report_code_values) + (SELECT COUNT(*) FROM addresses) + "
                         "(SELECT COUNT(*) FROM talon_report_code_systems) + (SELECT COUNT(*) FROM unit_codes) + "
