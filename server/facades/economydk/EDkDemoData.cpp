@@ -210,10 +210,7 @@ void AddBillingReceiver(DemoWriter& writer, const QVariant& agreement)
                        "'Kongens Vænge 2', '3400', 'Hillerød', 'Danmark', '5790000000042', TRUE)"),
         {{QStringLiteral("name"), QStringLiteral("Region Hovedstaden, Regnskab")}});
     for (const QLatin1StringView type : {EDkClientFacade::kInvoiceMessageType, EDkClientFacade::kCollectiveBillMessageType})
-        writer.Ensure(QStringLiteral("SELECT msg_type FROM address_message_types WHERE address_id = :address AND "
-                                     "msg_type = :type"),
-                      QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
-                      {{QStringLiteral("address"), address}, {QStringLiteral("type"), QString(type)}});
+        writer.EnsureAddressMessageType(address, QString(type));
     writer.Ensure(QStringLiteral("SELECT agreementid FROM edk_agreements WHERE agreementid = :agreement AND "
                                  "addressid IS NOT NULL"),
                   QStringLiteral("UPDATE edk_agreements SET addressid = :address WHERE agreementid = :agreement"),

@@ -73,21 +73,7 @@ void AddReportReceiver(DemoWriter& writer)
         QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) VALUES (:name, "
                        "'Cēsu iela 31', 'LV-1012', 'Rīga', 'Latvija', '90009649337', TRUE)"),
         {{QStringLiteral("name"), QStringLiteral("Nacionālais veselības dienests")}});
-    writer.Ensure(QStringLiteral("SELECT msg_type FROM address_message_types WHERE address_id = :address AND "
-                                 "msg_type = :type"),
-                  QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
-                  {{QStringLiteral("address"), address}, {QStringLiteral("type"), QStringLiteral("QorTalonLvReport")}});
-}
-
-// The Latvian unit's location number, which its outgoing messages are sent from.
-void AddUnitEid(DemoWriter& writer, Database& database, const QVariant& unitId)
-{
-    writer.Ensure(QStringLiteral("SELECT unit_id FROM unit_addresses WHERE unit_id = :unit"),
-                  QStringLiteral("INSERT INTO unit_addresses (unit_id) VALUES (:unit)"), {{QStringLiteral("unit"), unitId}});
-    SqlQuery(database, QStringLiteral("UPDATE unit_addresses SET eid = :eid WHERE unit_id = :unit AND eid = ''"))
-        .Bind(QStringLiteral("eid"), QStringLiteral("40003000117"))
-        .Bind(QStringLiteral("unit"), unitId)
-        .Exec();
+    writer.EnsureAddressMessageType(address, QStringLiteral("QorTalonLvReport"));
 }
 
 } // namespace
@@ -104,7 +90,7 @@ int AddTalonLvDemoData(Database& database)
     if (writer.HasTable(QStringLiteral("address_message_types")))
         AddReportReceiver(writer);
     if (writer.HasTable(QStringLiteral("unit_addresses")))
-        AddUnitEid(writer, database, casebook.unitId);
+        writer.EnsureUnitEid(casebook.unitId, QStringLiteral("40003000117"));
     if (!SqlQuery(database, QStringLiteral("SELECT talon_id FROM talons WHERE talon_id = :id"))
              .Bind(QStringLiteral("id"), kDemoTalonId)
              .ExecScalar()
