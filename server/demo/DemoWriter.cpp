@@ -47,6 +47,23 @@ QVariant DemoWriter::EnsureTerm(const QString& name, const QString& description,
                    {QStringLiteral("unit"), unit}});
 }
 
+void DemoWriter::EnsureAddressMessageType(const QVariant& addressId, const QString& messageType)
+{
+    Ensure(QStringLiteral("SELECT msg_type FROM address_message_types WHERE address_id = :address AND msg_type = :type"),
+           QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
+           {{QStringLiteral("address"), addressId}, {QStringLiteral("type"), messageType}});
+}
+
+void DemoWriter::EnsureUnitEid(const QVariant& unitId, const QString& eid)
+{
+    Ensure(QStringLiteral("SELECT unit_id FROM unit_addresses WHERE unit_id = :unit"),
+           QStringLiteral("INSERT INTO unit_addresses (unit_id) VALUES (:unit)"), {{QStringLiteral("unit"), unitId}});
+    SqlQuery(m_database, QStringLiteral("UPDATE unit_addresses SET eid = :eid WHERE unit_id = :unit AND eid = ''"))
+        .Bind(QStringLiteral("eid"), eid)
+        .Bind(QStringLiteral("unit"), unitId)
+        .Exec();
+}
+
 bool DemoWriter::HasTable(const QString& table)
 {
     const QString select = m_database.Kind() == DatabaseKind::PostgreSQL

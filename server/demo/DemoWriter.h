@@ -24,6 +24,11 @@ public:
     QVariant EnsureTerm(const QString& name, const QString& description = QString(),
                         const QString& inputType = QString(), const QString& unit = QString());
 
+    // The address takes messages of the type.
+    void EnsureAddressMessageType(const QVariant& addressId, const QString& messageType);
+    // The unit's location number, kept where the unit has one.
+    void EnsureUnitEid(const QVariant& unitId, const QString& eid);
+
     // Whether the database's schema (the connection's own, on PostgreSQL) has the table, so that a
     // demo can leave out what needs an area the installation lacks.
     bool HasTable(const QString& table);

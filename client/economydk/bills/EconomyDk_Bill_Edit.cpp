@@ -398,7 +398,7 @@ void TfrmEconomyDkEditBill::InitializeFrame()
 void TfrmEconomyDkEditBill::SetModeCaption(const QString& caption, int helpContext)
 {
     SetHelpContext(this, helpContext);
-    SetCaption(caption);
+    ShowCaption(caption);
     CaptionLabel()->setText(caption);
 }
 

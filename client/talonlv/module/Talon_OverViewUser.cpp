@@ -201,8 +201,22 @@ void TfrmTalonOverViewUser::LoadUserSettings(TRegItem& item)
     m_saveToFile = !settings.SendByOrvex();
     m_initialPath = settings.InitFolder();
     m_addressId = settings.InitAddrID();
+    ReadAgencySettings(settings);
+}
+
+void TfrmTalonOverViewUser::ReadAgencySettings(const TZVTalonSettings& settings)
+{
     m_reportNamespace = settings.ReportNamespace();
     m_schemaLocation = settings.ReportSchemaLocation();
+}
+
+// The settings page saved: a report sent now takes the health agency's settings as they stand.
+void TfrmTalonOverViewUser::DoModuleNotify(int value)
+{
+    TZVSlideFrame::DoModuleNotify(value);
+    TRegItem* settings = SessionFrameData().Settings();
+    if (value == TZVTalonData::kSettingsSavedNotify && settings)
+        ReadAgencySettings(TZVTalonSettings(&TalonSettingsItem(*settings)));
 }
 
 void TfrmTalonOverViewUser::SaveUserSettings(TRegItem& item)

@@ -15,6 +15,7 @@ class DataSet;
 class TfrmPreViewRich;
 class TZVTreeList;
 class TZVTreeListRow;
+class TZVTalonSettings;
 class XmlDocument;
 
 // The day a talon started on startDate is closed: today while that is within 30 days of the
@@ -44,6 +45,7 @@ public:
     void RefreshData() override { Reload(); }
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
+    void DoModuleNotify(int value) override;
 
     TZVTreeList& List() const { return *m_list; }
     QRadioButton& SentView() const { return *m_viewSent; }
@@ -89,6 +91,7 @@ private:
                                                MsgDlgBtn defaultButton) const;
     // The accounting export of the listed talons written to the file or put into the outbox.
     void ReportTalons(const XmlDocument& talons);
+    void ReadAgencySettings(const TZVTalonSettings& settings);
 
     TZVTreeList* m_list;
     TfrmPreViewRich* m_preview;

@@ -186,10 +186,11 @@ const QString kToBeInvoiced = QStringLiteral(
     "NOT EXISTS (SELECT 1 FROM edk_invoice_bills ib WHERE ib.edkbillid = b.edkbillid) AND "
     "EXISTS (SELECT 1 FROM edk_patient_articles l WHERE l.edkbillid = b.edkbillid AND "
     "COALESCE(NULLIF(l.alternativefee, 0), l.patientfee, 0) * l.quantity > 0)");
+const QString kCollectivelyBilled =
+    QStringLiteral("EXISTS (SELECT 1 FROM edk_collective_bill_bills k WHERE k.edkbillid = b.edkbillid)");
 const QString kToBeCollectivelyBilled = QStringLiteral(
     "b.closed IS NOT NULL AND EXISTS (SELECT 1 FROM edk_patient_articles l WHERE l.edkbillid = b.edkbillid AND "
-    "COALESCE(l.reimbursement, 0) * l.quantity > 0)");
-// No bill is collectively billed before collective bills are stored.
+    "COALESCE(l.reimbursement, 0) * l.quantity > 0) AND NOT %1").arg(kCollectivelyBilled);
 const QString kNever = QStringLiteral("1 = 0");
 
 QString BillColumns()
@@ -212,7 +213,7 @@ FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientI
 {
     if (agreementId != 0)
         RequireAgreementMember(context, agreementId);
-    const QString states[] = {kToBeCompleted, kToBeInvoiced, kToBeCollectivelyBilled, kInvoiced, kNever};
+    const QString states[] = {kToBeCompleted, kToBeInvoiced, kToBeCollectivelyBilled, kInvoiced, kCollectivelyBilled};
     QStringList chosen;
     for (int flag = 0; flag < int(std::size(states)); ++flag)
         if (statusFlags.value(flag) == 1)
@@ -234,7 +235,7 @@ FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientI
                                   "ib.edkbillid = b.edkbillid) AS InvoiceID FROM edk_bills b JOIN "
                                   "edk_agreements a ON a.agreementid = b.agreementid JOIN patients p ON p.patient_id = "
                                   "b.patientid WHERE %7 ORDER BY b.billdate DESC, b.edkbillid DESC")
-                       .arg(BillColumns(), PatientListColumns(), kNever, kToBeCollectivelyBilled, kToBeCompleted,
+                       .arg(BillColumns(), PatientListColumns(), kCollectivelyBilled, kToBeCollectivelyBilled, kToBeCompleted,
                             kToBeInvoiced, conditions.join(QStringLiteral(" AND "))));
     query.Bind(QStringLiteral("caller"), context.CurrentSession().userId)
         .Bind(QStringLiteral("to"),

@@ -210,14 +210,91 @@ void AddBillingReceiver(DemoWriter& writer, const QVariant& agreement)
                        "'Kongens Vænge 2', '3400', 'Hillerød', 'Danmark', '5790000000042', TRUE)"),
         {{QStringLiteral("name"), QStringLiteral("Region Hovedstaden, Regnskab")}});
     for (const QLatin1StringView type : {EDkClientFacade::kInvoiceMessageType, EDkClientFacade::kCollectiveBillMessageType})
-        writer.Ensure(QStringLiteral("SELECT msg_type FROM address_message_types WHERE address_id = :address AND "
-                                     "msg_type = :type"),
-                      QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
-                      {{QStringLiteral("address"), address}, {QStringLiteral("type"), QString(type)}});
+        writer.EnsureAddressMessageType(address, QString(type));
     writer.Ensure(QStringLiteral("SELECT agreementid FROM edk_agreements WHERE agreementid = :agreement AND "
                                  "addressid IS NOT NULL"),
                   QStringLiteral("UPDATE edk_agreements SET addressid = :address WHERE agreementid = :agreement"),
                   {{QStringLiteral("agreement"), agreement}, {QStringLiteral("address"), address}});
+}
+
+
+// A bill of the patient on the visit with the demo lines, unless the select finds it; a closed one
+// is closed on its day.
+QVariant AddBill(DemoWriter& writer, const QString& select, const QVariantHash& billRow, bool closed)
+{
+    const QVariant bill = writer.Ensure(
+        select,
+        QStringLiteral("INSERT INTO edk_bills (agreementid, patientid, billdate, created, createdby, responsible, "
+                       "inconveniencecode, patientcardstatus, specialitytype, specialitynr%1) VALUES (:agreement, "
+                       ":patient, :visit, :visit, :user, :user, 'A', 0, 'SPC', '80'%2)")
+            .arg(closed ? QStringLiteral(", closed, closedby") : QString(),
+                 closed ? QStringLiteral(", :visit, :user") : QString()),
+        billRow);
+    const QVariant visit = billRow.value(QStringLiteral("visit"));
+    const QVariant userData = billRow.value(QStringLiteral("user"));
+    int sortOrder = 0;
+    for (const int articleNr : kDemoBillLines) {
+        const DemoArticle* article =
+            std::find_if(std::begin(kDemoArticles), std::end(kDemoArticles),
+                         [articleNr](const DemoArticle& candidate) { return candidate.articleNr == articleNr; });
+        writer.Ensure(QStringLiteral("SELECT edkpatientarticleid FROM edk_patient_articles WHERE edkbillid = :bill "
+                                     "AND sortorder = :sort"),
+                      QStringLiteral("INSERT INTO edk_patient_articles (edkbillid, articlenr, articlecode, articletext, "
+                                     "inconveniencecode, quantity, patientfee, reimbursement, taxpercentage, "
+                                     "mainarticle, datadate, created, createdby, responsible, sortorder) VALUES "
+                                     "(:bill, :nr, :code, :text, 'A', 1, :fee, :base, 0, :main, :visit, :visit, :user, "
+                                     ":user, :sort)"),
+                      {{QStringLiteral("bill"), bill},
+                       {QStringLiteral("sort"), ++sortOrder},
+                       {QStringLiteral("nr"), articleNr},
+                       {QStringLiteral("code"), QString::fromLatin1(article->code)},
+                       {QStringLiteral("text"), QString::fromLatin1(article->text)},
+                       {QStringLiteral("fee"), article->patientFee},
+                       {QStringLiteral("base"), article->reimbursementBase},
+                       {QStringLiteral("main"), qstrcmp(article->mainArticle, "J") == 0},
+                       {QStringLiteral("visit"), visit},
+                       {QStringLiteral("user"), userData}});
+    }
+    return bill;
+}
+
+// Last month's collective bill of the agreement, holding a closed bill of the patient from then.
+void AddCollectiveBill(DemoWriter& writer, QVariantHash row)
+{
+    const QVariant existing = writer.Find(
+        QStringLiteral("SELECT edkcollectivebillid FROM edk_collective_bills WHERE agreementid = :agreement"), row);
+    if (!existing.isNull())
+        return;
+    const QDate from = QDate(Today().year(), Today().month(), 1).addMonths(-1);
+    const QDate to = from.addMonths(1).addDays(-1);
+    row.insert(QStringLiteral("visit"), QDateTime(from.addDays(9), QTime(9, 30)));
+    row.insert(QStringLiteral("from"), from.startOfDay());
+    row.insert(QStringLiteral("to"), to.startOfDay());
+    row.insert(QStringLiteral("created"), to.addDays(1).startOfDay().addSecs(8 * 3600));
+    const QVariant bill = AddBill(writer,
+                                  QStringLiteral("SELECT edkbillid FROM edk_bills WHERE agreementid = :agreement AND "
+                                                 "patientid = :patient AND billdate = :visit"),
+                                  row, true);
+    row.insert(QStringLiteral("bill"), bill);
+    row.insert(QStringLiteral("collective"),
+               writer.Ensure(QStringLiteral("SELECT edkcollectivebillid FROM edk_collective_bills WHERE agreementid = "
+                                            ":agreement"),
+                             QStringLiteral("INSERT INTO edk_collective_bills (agreementid, fromdate, todate, created, "
+                                            "createdby) VALUES (:agreement, :from, :to, :created, :user)"),
+                             row));
+    writer.Ensure(QStringLiteral("SELECT edkbillid FROM edk_collective_bill_bills WHERE edkbillid = :bill"),
+                  QStringLiteral("INSERT INTO edk_collective_bill_bills (edkbillid, edkcollectivebillid) VALUES (:bill, "
+                                 ":collective)"),
+                  row);
+}
+
+// The patient's economy data: an adult of group 1 billed under the demo agreement.
+void AddPatientData(DemoWriter& writer, const QVariantHash& row)
+{
+    writer.Ensure(QStringLiteral("SELECT patientid FROM edk_patient_data WHERE patientid = :patient"),
+                  QStringLiteral("INSERT INTO edk_patient_data (patientid, agreementid, patientgroup, "
+                                 "healthinsurancegroup) VALUES (:patient, :agreement, '1', '1')"),
+                  row);
 }
 
 } // namespace
@@ -282,37 +359,14 @@ void AddEDkDemoData(Database& database)
     const QDateTime visit(Today().addDays(-3), QTime(10, 15));
     const QVariantHash billRow{{QStringLiteral("agreement"), agreement}, {QStringLiteral("patient"), patient},
                                {QStringLiteral("visit"), visit}, {QStringLiteral("user"), userData}};
-    const QVariant bill = writer.Ensure(
-        QStringLiteral("SELECT edkbillid FROM edk_bills WHERE agreementid = :agreement AND patientid = :patient"),
-        QStringLiteral("INSERT INTO edk_bills (agreementid, patientid, billdate, created, createdby, responsible, "
-                       "inconveniencecode, patientcardstatus, specialitytype, specialitynr) VALUES (:agreement, "
-                       ":patient, :visit, :visit, :user, :user, 'A', 0, 'SPC', '80')"),
-        billRow);
-    int sortOrder = 0;
-    for (const int articleNr : kDemoBillLines) {
-        const DemoArticle* article =
-            std::find_if(std::begin(kDemoArticles), std::end(kDemoArticles),
-                         [articleNr](const DemoArticle& candidate) { return candidate.articleNr == articleNr; });
-        writer.Ensure(QStringLiteral("SELECT edkpatientarticleid FROM edk_patient_articles WHERE edkbillid = :bill "
-                                     "AND sortorder = :sort"),
-                      QStringLiteral("INSERT INTO edk_patient_articles (edkbillid, articlenr, articlecode, articletext, "
-                                     "inconveniencecode, quantity, patientfee, reimbursement, taxpercentage, "
-                                     "mainarticle, datadate, created, createdby, responsible, sortorder) VALUES "
-                                     "(:bill, :nr, :code, :text, 'A', 1, :fee, :base, 0, :main, :visit, :visit, :user, "
-                                     ":user, :sort)"),
-                      {{QStringLiteral("bill"), bill},
-                       {QStringLiteral("sort"), ++sortOrder},
-                       {QStringLiteral("nr"), articleNr},
-                       {QStringLiteral("code"), QString::fromLatin1(article->code)},
-                       {QStringLiteral("text"), QString::fromLatin1(article->text)},
-                       {QStringLiteral("fee"), article->patientFee},
-                       {QStringLiteral("base"), article->reimbursementBase},
-                       {QStringLiteral("main"), qstrcmp(article->mainArticle, "J") == 0},
-                       {QStringLiteral("visit"), visit},
-                       {QStringLiteral("user"), userData}});
-    }
+    const QVariant bill = AddBill(writer,
+                                  QStringLiteral("SELECT MIN(edkbillid) FROM edk_bills WHERE agreementid = :agreement "
+                                                 "AND patientid = :patient"),
+                                  billRow, false);
     AddPayment(writer, billRow, bill);
     AddInvoice(writer, billRow, bill);
+    AddCollectiveBill(writer, billRow);
+    AddPatientData(writer, billRow);
 }
 
 } // namespace qor

@@ -145,12 +145,7 @@ public:
     // The sender's location number of the unit's messages, kept where the unit has one.
     void AddUnitEid()
     {
-        m_rows.Ensure(QStringLiteral("SELECT unit_id FROM unit_addresses WHERE unit_id = :unit"),
-                      QStringLiteral("INSERT INTO unit_addresses (unit_id) VALUES (:unit)"), {{QStringLiteral("unit"), m_unit}});
-        SqlQuery(m_database, QStringLiteral("UPDATE unit_addresses SET eid = :eid WHERE unit_id = :unit AND eid = ''"))
-            .Bind(QStringLiteral("eid"), QStringLiteral("5790000170005"))
-            .Bind(QStringLiteral("unit"), m_unit)
-            .Exec();
+        m_rows.EnsureUnitEid(m_unit, QStringLiteral("5790000170005"));
     }
 
     void AddPrescriptionsAndForm()

@@ -174,10 +174,7 @@ public:
             QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, phone_number, eid, active) "
                            "VALUES ('Harbour Pharmacy', '12 Quay Street', '1010', 'Portsby', 'GB', '555 0101', :eid, TRUE)"),
             {{QStringLiteral("eid"), QStringLiteral("5790000000029")}});
-        m_rows.Ensure(QStringLiteral("SELECT address_id FROM address_message_types WHERE address_id = :address "
-                                     "AND msg_type = :type"),
-                      QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
-                      {{QStringLiteral("address"), pharmacy}, {QStringLiteral("type"), QString(kPrescriptionMessageType)}});
+        m_rows.EnsureAddressMessageType(pharmacy, QString(kPrescriptionMessageType));
         m_pharmacy = pharmacy;
     }
 

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DemoData.h"
 #include "DemoDataRows.h"
+#include "DemoWriter.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -22,6 +23,59 @@ void AddRow(Database& database, const QString& statement, const QList<std::pair<
     query.Exec();
 }
 
+// The care provider codes a talon report carries: the Latvian unit's code (9 digits) and anna's
+// (11), in the code systems the report reads them from and the settings page offers.
+void AddReportCodes(DemoWriter& writer, const QVariant& unitId)
+{
+    const QVariant unitTerm = writer.EnsureTerm(QStringLiteral("Care provider unit code"),
+                                                QStringLiteral("Code of the unit in talon reports"));
+    const QVariant personTerm = writer.EnsureTerm(QStringLiteral("Care provider person code"),
+                                                  QStringLiteral("Code of the doctor in talon reports"));
+    for (const auto& [scope, term] : {std::pair{QStringLiteral("unit"), unitTerm}, {QStringLiteral("person"), personTerm}})
+        writer.Ensure(QStringLiteral("SELECT term_id FROM report_code_terms WHERE scope = :scope AND term_id = :term"),
+                      QStringLiteral("INSERT INTO report_code_terms (scope, term_id) VALUES (:scope, :term)"),
+                      {{QStringLiteral("scope"), scope}, {QStringLiteral("term"), term}});
+    writer.Ensure(QStringLiteral("SELECT report_unit_code_sys FROM talon_report_code_systems"),
+                  QStringLiteral("INSERT INTO talon_report_code_systems (report_unit_code_sys, report_user_code_sys) "
+                                 "VALUES (:unit, :person)"),
+                  {{QStringLiteral("unit"), unitTerm}, {QStringLiteral("person"), personTerm}});
+    const QVariant anna = writer.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'"), {});
+    const std::tuple<QString, QVariant, QVariant, QString> codes[] = {
+        {QStringLiteral("unit"), unitId, unitTerm, QStringLiteral("010000117")},
+        {QStringLiteral("person"), anna, personTerm, QStringLiteral("11089012345")}};
+    // The unit and the user offer the code systems the talon settings page chooses from.
+    const std::tuple<QString, QString, QVariant, QVariant> offered[] = {
+        {QStringLiteral("unit_codes"), QStringLiteral("unit_id"), unitId, unitTerm},
+        {QStringLiteral("user_codes"), QStringLiteral("user_id"), anna, personTerm}};
+    for (const auto& [table, column, owner, term] : offered) {
+        if (!owner.isNull())
+            writer.Ensure(QStringLiteral("SELECT term_id FROM %1 WHERE %2 = :owner AND term_id = :term").arg(table, column),
+                          QStringLiteral("INSERT INTO %1 (%2, term_id) VALUES (:owner, :term)").arg(table, column),
+                          {{QStringLiteral("owner"), owner}, {QStringLiteral("term"), term}});
+    }
+    for (const auto& [scope, owner, term, code] : codes) {
+        if (owner.isNull())
+            continue;
+        writer.Ensure(QStringLiteral("SELECT code FROM report_code_values WHERE scope = :scope AND owner_id = :owner "
+                                     "AND term_id = :term"),
+                      QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, "
+                                     ":owner, :term, :code)"),
+                      {{QStringLiteral("scope"), scope}, {QStringLiteral("owner"), owner},
+                       {QStringLiteral("term"), term}, {QStringLiteral("code"), code}});
+    }
+}
+
+// The health agency in the address register, taking talon reports electronically.
+void AddReportReceiver(DemoWriter& writer)
+{
+    const QVariant address = writer.Ensure(
+        QStringLiteral("SELECT address_id FROM addresses WHERE name = :name"),
+        QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) VALUES (:name, "
+                       "'Cēsu iela 31', 'LV-1012', 'Rīga', 'Latvija', '90009649337', TRUE)"),
+        {{QStringLiteral("name"), QStringLiteral("Nacionālais veselības dienests")}});
+    writer.EnsureAddressMessageType(address, QStringLiteral("QorTalonLvReport"));
+}
+
 } // namespace
 
 int AddTalonLvDemoData(Database& database)
@@ -30,6 +84,13 @@ int AddTalonLvDemoData(Database& database)
     const QVariant patient = DemoPatientByCode(database, kDemoPatient);
     if (!casebook.IsComplete() || patient.isNull())
         return 0;
+    DemoWriter writer(database);
+    if (writer.HasTable(QStringLiteral("report_code_values")))
+        AddReportCodes(writer, casebook.unitId);
+    if (writer.HasTable(QStringLiteral("address_message_types")))
+        AddReportReceiver(writer);
+    if (writer.HasTable(QStringLiteral("unit_addresses")))
+        writer.EnsureUnitEid(casebook.unitId, QStringLiteral("40003000117"));
     if (!SqlQuery(database, QStringLiteral("SELECT talon_id FROM talons WHERE talon_id = :id"))
              .Bind(QStringLiteral("id"), kDemoTalonId)
              .ExecScalar()

@@ -456,6 +456,16 @@ TEST_P(EDkBillEditTest, AStoredBillOpensWithItsLinesAndItsHeader)
     EXPECT_FALSE(view->AgreementCombo().isEnabled());
     EXPECT_EQ(view->PatientCardStatus(), 6);
 
+    // Edit in the view tells the host its new caption, so that its tab reads it too.
+    QStringList shownCaptions;
+    view->SetOnStateChange([&shownCaptions](TZVFrame& frame, TFrameStates state, bool) {
+        if (state == kFrameCaption)
+            shownCaptions << static_cast<TZVModuleFrame&>(frame).Caption();
+    });
+    view->findChild<QToolButton*>(QStringLiteral("btnEdit"))->click();
+    EXPECT_EQ(shownCaptions, QStringList{"Edit Bill (DK)"});
+    EXPECT_TRUE(view->AgreementCombo().isEnabled());
+
     auto edit = OpenEditor(TViewState::vsEdit, id);
     EXPECT_EQ(edit->Caption(), "Edit Bill (DK)");
     EXPECT_EQ(edit->Grid().DataRowCount(), 2) << "with its entry row";

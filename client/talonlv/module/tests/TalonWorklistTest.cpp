@@ -14,11 +14,13 @@
 #include "XmlDocument.h"
 #include "XmlNode.h"
 #include "ZVCustomSettings.h"
+#include "ZVFrameData.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -241,6 +243,34 @@ TEST_P(TalonWorklistTest, ThreeMarkedTalonsAreReportedToAFileAndThenListedAsSent
     view->DateFrom().setDate(QDate(2026, 2, 1));
     EXPECT_EQ(Rows(*view).size(), 3);
     EXPECT_EQ(view->Button("btnSend").text(), QStringLiteral("Resend selected"));
+}
+
+TEST_P(TalonWorklistTest, TheAgencySettingsSavedWhileTheWorklistIsOpenCountForTheNextReport)
+{
+    const QString talon = AddTalon(QDate(2026, 2, 20), true);
+    const std::unique_ptr<View> view(test::OpenModuleFrame<View>(*m_module, m_owner, TModuleCommand::mcOverView));
+    ASSERT_NE(view, nullptr);
+    view->InitializeFrame();
+    TRegItem unset(QStringLiteral("miTalon"));
+    view->LoadUserSettings(unset);
+    const QString target = m_folder.filePath(QStringLiteral("report.xml"));
+    // Opened without agency settings; then the settings page writes the session's talon settings
+    // and tells the module.
+    SessionFrameData().SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
+    const auto forget = qScopeGuard([] { SessionFrameData().SetSettings(nullptr); });
+    TZVCustomSettings agency(&TalonSettingsItem(*SessionFrameData().Settings()));
+    agency.WriteString(QStringLiteral("ReportNamespace"), kNamespace);
+    agency.WriteString(QStringLiteral("ReportSchemaLocation"), kNamespace + QStringLiteral("/x.xsd"));
+    view->DoModuleNotify(TZVTalonData::kSettingsSavedNotify);
+    Focus(*view, talon);
+    test::OnNextModal<TFormReportOptions>([&](TFormReportOptions& form) {
+        form.EditPath->setText(target);
+        form.ButtonOK->click();
+    });
+    m_dialogs.AnswerMessage(mrOk);
+    view->Button("btnSend").click();
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(Column(talon, "status"), QStringLiteral("R"));
 }
 
 TEST_P(TalonWorklistTest, AReportToTheOutboxGoesToTheChosenReceiverAndCancelChangesNothing)

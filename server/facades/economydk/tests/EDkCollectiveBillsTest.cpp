@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qor {
 namespace {
 
@@ -95,6 +97,29 @@ TEST_P(EDkCollectiveBillsTest, ACollectiveBillGathersTheClosedReimbursedBillsOfI
         ids << list->CollectiveBillID();
     EXPECT_EQ(ids, (QList<int>{second, first})) << "the later period first";
     EXPECT_EQ(Anna().GetCollectiveBills(m_insurer)->Rows().RecordCount(), 0);
+}
+
+TEST_P(EDkCollectiveBillsTest, TheBillListTellsTheCollectivelyBilledFromThoseStillToBeCollectivelyBilled)
+{
+    Anna().CreateCollectiveBill(m_region, m_november, QDateTime(QDate(2026, 11, 10), QTime(0, 0)));
+    const auto listed = [this](const QList<int>& flags) {
+        auto list = Anna().GetBillList(m_region, 0, {}, m_endOfNovember, flags);
+        QList<int> ids;
+        for (list->Rows().First(); !list->Rows().Eof(); list->Rows().Next())
+            ids << list->BillID();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    EXPECT_EQ(listed(MakeBillStatusFlags(false, false, true, false, false)), QList<int>{m_twentieth});
+    EXPECT_EQ(listed(MakeBillStatusFlags(false, false, false, false, true)), QList<int>{m_second});
+
+    auto all = Anna().GetBillList(m_region, 0, {}, m_endOfNovember, MakeBillStatusFlags(true, true, true, true, true));
+    ASSERT_TRUE(all->Rows().Locate(QStringLiteral("EDkBillID"), m_second));
+    EXPECT_TRUE(all->Get(TBillList::CollectivelyBilled));
+    EXPECT_FALSE(all->Get(TBillList::ToBeCollectivelyBilled));
+    ASSERT_TRUE(all->Rows().Locate(QStringLiteral("EDkBillID"), m_twentieth));
+    EXPECT_FALSE(all->Get(TBillList::CollectivelyBilled));
+    EXPECT_TRUE(all->Get(TBillList::ToBeCollectivelyBilled));
 }
 
 TEST_P(EDkCollectiveBillsTest, TheDataHoldTheBillsWithTheirPatientTheirLinesAndTheirCategoryCounts)

@@ -125,12 +125,13 @@ TEST_P(EDkDemoDataTest, ASecondRunAddsNothing)
         return Count("edk_agreements") + Count("edk_agreement_users") + Count("edk_articles") + Count("edk_bills") +
                Count("edk_patient_articles") + Count("edk_patient_groups") + Count("edk_health_insurance_groups") +
                Count("edk_referral_types") + Count("edk_referrals") + Count("edk_payment_types") +
-               Count("edk_payments") + Count("edk_invoices") + Count("edk_invoice_bills");
+               Count("edk_payments") + Count("edk_invoices") + Count("edk_invoice_bills") +
+               Count("edk_collective_bills") + Count("edk_collective_bill_bills") + Count("edk_patient_data");
     };
     const int rows = total();
     AddEDkDemoData(Db());
     EXPECT_EQ(total(), rows);
-    EXPECT_EQ(rows, 1 + 1 + 4 + 1 + 2 + 3 + 2 + 3 + 1 + 3 + 1 + 1 + 1);
+    EXPECT_EQ(rows, 1 + 1 + 4 + 2 + 4 + 3 + 2 + 3 + 1 + 3 + 1 + 1 + 1 + 1 + 1 + 1);
 }
 
 TEST_P(EDkDemoDataTest, TheDemoBillIsOnAnInvoiceToBeHandled)
@@ -193,6 +194,48 @@ TEST_P(EDkDemoDataTest, TheDemoAgreementsAddressTakesInvoicesAndCollectiveBillsE
     const int before = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM addresses")).ExecScalar().toInt();
     AddEDkDemoData(Db());
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM addresses")).ExecScalar().toInt(), before);
+}
+
+TEST_P(EDkDemoDataTest, LastMonthsCollectiveBillHoldsAClosedReimbursedBillOfThePatient)
+{
+    const TEconomyDk economy(m_session);
+    auto agreements = economy.GetAgreements();
+    auto collectiveBills = economy.GetCollectiveBills(agreements->Get(TAgreements::AgreementID));
+    ASSERT_EQ(collectiveBills->Rows().RecordCount(), 1);
+    const QDate firstOfMonth(Today().year(), Today().month(), 1);
+    EXPECT_EQ(collectiveBills->Get(TCollectiveBillSet::FromDate).date(), firstOfMonth.addMonths(-1));
+    EXPECT_EQ(collectiveBills->Get(TCollectiveBillSet::ToDate).date(), firstOfMonth.addDays(-1));
+
+    const auto data = economy.GetCollectiveBillData(collectiveBills->CollectiveBillID());
+    ASSERT_EQ(data.bills->Rows().RecordCount(), 1);
+    EXPECT_FALSE(data.bills->Rows().FieldByName(QStringLiteral("Closed")).IsNull());
+    EXPECT_EQ(data.bills->PatientCardStatus(), 1);
+    EXPECT_EQ(data.bills->Rows().FieldByName(QStringLiteral("PatientGroup")).AsString(), "1");
+    qint64 reimbursed = 0;
+    for (data.patientArticles->Rows().First(); !data.patientArticles->Rows().Eof(); data.patientArticles->Rows().Next())
+        reimbursed += data.patientArticles->Get(TPatientArticleSet::Reimbursement);
+    EXPECT_EQ(reimbursed, 145'5000 + 48'7500);
+
+    // The open demo bill stays the one paid and invoiced.
+    const int openBill = SqlQuery(Db(), QStringLiteral("SELECT edkbillid FROM edk_bills WHERE closed IS NULL"))
+                             .ExecScalar()
+                             .toInt();
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT edkbillid FROM edk_payments")).ExecScalar().toInt(), openBill);
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT edkbillid FROM edk_invoice_bills")).ExecScalar().toInt(), openBill);
+}
+
+TEST_P(EDkDemoDataTest, TheEconomyPageOfThePatientShowsHisGroupsAndAgreement)
+{
+    const TEconomyDk economy(m_session);
+    const int patientId =
+        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'"))
+            .ExecScalar()
+            .toInt();
+    auto data = economy.GetPatientData(patientId);
+    ASSERT_EQ(data->Rows().RecordCount(), 1);
+    EXPECT_EQ(data->Get(TPatientData::PatientGroupDescription), "Adult");
+    EXPECT_EQ(data->Get(TPatientData::HealthInsuranceGroupDescription), "Group 1");
+    EXPECT_EQ(data->Get(TPatientData::ShortName), "Region H");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

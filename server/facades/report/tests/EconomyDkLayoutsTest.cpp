@@ -1,4 +1,9 @@
 #include "DemoLayoutFixture.h"
+#include "ReportValueFormat.h"
+#include "TextMeasure.h"
+
+#include <QDate>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +63,38 @@ TEST_P(DemoLayoutTest, EconomyDkLayoutsBindWhatTheEconomyPrints)
     };
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
+}
+
+// The widest short date of a year in the workstation's default locale.
+double WidestShortDate(const FontSpec& font)
+{
+    double widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const QDate date(2026, month, 28);
+        widest = std::max(widest, TextWidth(FormatReportValue(date, QStringLiteral("date:short"), QLocale()), font));
+    }
+    return widest;
+}
+
+// A date printed on one line fits its box, so that it does not run into the next column.
+TEST_P(DemoLayoutTest, EconomyDkDatesFitTheirColumns)
+{
+    for (const char* item : {"EconomyDk_Bill", "EconomyDk_Bill_List_Patient", "EconomyDk_Bill_List_MyWork",
+                             "EconomyDk_Invoice", "EconomyDk_Invoice_List_MyWork", "EconomyDk_Referral_List_MyWork",
+                             "EconomyDk_CollectiveBill", "EconomyDk_CollectiveBill_List"}) {
+        for (const Layout& layout : ActiveLayouts(item)) {
+            for (const Band& band : layout.report.bands) {
+                for (const Component& component : band.components) {
+                    const auto* text = std::get_if<DbText>(&component);
+                    if (!text || !text->format.startsWith(QStringLiteral("date:short")) || text->wordWrap ||
+                        text->autoSize)
+                        continue;
+                    EXPECT_GE(text->geometry.width, WidestShortDate(text->font))
+                        << item << " " << text->name.toStdString();
+                }
+            }
+        }
+    }
 }
 
 } // namespace
