@@ -14,16 +14,17 @@ namespace qor {
 
 namespace {
 
-// Any fixed number serves, as long as nothing else on the database takes the same lock.
-constexpr qlonglong kMigrationLockKey = 0x716f72736368656d; // "qorschem"
+// Any fixed number serves, as long as nothing else on the database takes locks of that class.
+constexpr int kMigrationLockClass = 0x716f7273; // "qors"
 
-// PostgreSQL: keeps other processes' migrations out while it lives.
+// PostgreSQL: keeps other processes' migrations of the same schema out while it lives; the
+// migrations of other schemas on the same database go on beside it.
 class MigrationLock {
 public:
     explicit MigrationLock(Database& database) : m_database(database)
     {
         if (m_database.Kind() == DatabaseKind::PostgreSQL)
-            SqlQuery(m_database, QStringLiteral("SELECT pg_advisory_lock(:key)")).Bind(QStringLiteral("key"), kMigrationLockKey).Exec();
+            Run(QStringLiteral("pg_advisory_lock"));
     }
 
     ~MigrationLock()
@@ -31,7 +32,7 @@ public:
         if (m_database.Kind() != DatabaseKind::PostgreSQL)
             return;
         try {
-            SqlQuery(m_database, QStringLiteral("SELECT pg_advisory_unlock(:key)")).Bind(QStringLiteral("key"), kMigrationLockKey).Exec();
+            Run(QStringLiteral("pg_advisory_unlock"));
         } catch (...) {
             // A lost connection took its session locks with it.
         }
@@ -41,6 +42,13 @@ public:
     MigrationLock& operator=(const MigrationLock&) = delete;
 
 private:
+    void Run(const QString& function)
+    {
+        SqlQuery(m_database, QStringLiteral("SELECT %1(:class, hashtext(COALESCE(current_schema(), '')))").arg(function))
+            .Bind(QStringLiteral("class"), kMigrationLockClass)
+            .Exec();
+    }
+
     Database& m_database;
 };
 

@@ -4,9 +4,13 @@
 #include "SqlDialect.h"
 #include "SqlQuery.h"
 #include "StoreTestBackend.h"
+#include "Transaction.h"
 
+#include <QElapsedTimer>
+#include <future>
 #include <gtest/gtest.h>
 #include <latch>
+#include <optional>
 #include <thread>
 
 namespace qor {
@@ -186,6 +190,39 @@ TEST_P(MigrationsTest, TwoProgramsStartingTogetherApplyEachMigrationOnce)
 }
 
 QOR_ALL_BACKENDS(MigrationsTest);
+
+class MigrationLockTest : public MigrationsTest {};
+
+TEST_P(MigrationLockTest, AMigrationOfAnotherSchemaOnTheSameDatabaseDoesNotWait)
+{
+    // Schema "gated" migrates a step that waits for a table this test holds locked.
+    const QString schema = Scalar("SELECT current_schema()").toString();
+    const QString gated = schema + QStringLiteral("_gated");
+    Exec(QStringLiteral("CREATE SCHEMA %1").arg(gated));
+    Exec(QStringLiteral("CREATE TABLE %1.gate (id INTEGER)").arg(gated));
+    Database gatedDatabase(QString(Url()).replace(schema, gated));
+    Database ownDatabase(Url());
+    std::optional<Transaction> gateHeld(std::in_place, Db());
+    Exec(QStringLiteral("LOCK TABLE %1.gate IN ACCESS EXCLUSIVE MODE").arg(gated));
+
+    const QList<Migration> waiting = {{"gate", 1, "read the gate", {"SELECT COUNT(*) FROM gate"}, {}}};
+    std::future<int> gatedRun = std::async(std::launch::async, [&] { return RunMigrations(gatedDatabase, waiting); });
+    QElapsedTimer clock;
+    clock.start();
+    while (Count("FROM pg_locks WHERE NOT granted") == 0 && clock.elapsed() < 30000)
+        std::this_thread::yield();
+    ASSERT_GT(Count("FROM pg_locks WHERE NOT granted"), 0) << "the gated migration waits for the gate";
+
+    std::future<int> ownRun = std::async(std::launch::async, [&] { return RunMigrations(ownDatabase, Schema()); });
+    const bool ownDone = ownRun.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    gateHeld.reset();
+    EXPECT_TRUE(ownDone) << "the migration of this schema waited for the other schema's";
+    EXPECT_EQ(ownRun.get(), 4);
+    EXPECT_EQ(gatedRun.get(), 1);
+    Exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(gated));
+}
+
+QOR_POSTGRES_BACKEND(MigrationLockTest);
 
 // ---- the dialect
 
