@@ -84,12 +84,6 @@ void SetTextColour(QWidget& widget, const QColor& colour)
     widget.setPalette(palette);
 }
 
-QColor MarkingColour()
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor() : QColor(Qt::red);
-}
-
 QString StageOf(const DataSet& row, const QString& field)
 {
     const Field& stage = row.FieldByName(field);
@@ -355,7 +349,7 @@ void TfrmGrowthEdit::UpdateBMI()
     const double bmi = CalcBMI(height.toDouble(), weight.toDouble());
     m_bmi->setText(ShortestFloatText(bmi));
     const bool plain = bmi >= kLowestPlainBmi && bmi <= kHighestPlainBmi;
-    SetTextColour(*m_bmi, plain ? palette().color(QPalette::WindowText) : MarkingColour());
+    SetTextColour(*m_bmi, plain ? palette().color(QPalette::WindowText) : MarkingColor());
 }
 
 bool TfrmGrowthEdit::Save()
@@ -416,7 +410,7 @@ void TfrmGrowthEdit::AddTimeItems(const QString& heading, DataSet& entries)
     if (entries.RecordCount() == 0)
         return;
     m_timePic->addItem(heading);
-    m_timePic->setItemData(m_timePic->count() - 1, MarkingColour(), Qt::ForegroundRole);
+    m_timePic->setItemData(m_timePic->count() - 1, MarkingColor(), Qt::ForegroundRole);
     for (entries.First(); !entries.Eof(); entries.Next())
         m_timePic->addItem(TimeToShortStr(entries.FieldByName(kDataDate).AsDateTime()) + QLatin1Char(' ') +
                            entries.FieldByName(kName).AsString());
@@ -446,7 +440,7 @@ bool TfrmGrowthEdit::VerifyTime()
     if (!m_useTime->isChecked())
         return false;
     const std::optional<QTime> time = TimeOfText();
-    SetTextColour(*m_timePic, time ? palette().color(QPalette::WindowText) : MarkingColour());
+    SetTextColour(*m_timePic, time ? palette().color(QPalette::WindowText) : MarkingColor());
     if (time)
         m_timeEdit->setTime(*time);
     return time.has_value();

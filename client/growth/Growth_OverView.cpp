@@ -54,12 +54,6 @@ QString Number(const DataSet& rows, const char* field)
 }
 
 // The marking colour of the workspace colours; red without frame data.
-QColor HighlightTextColor()
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor() : QColor(Qt::red);
-}
-
 // A value read in the locale's number format; 0 for a text that is none.
 double Read(const QString& text)
 {
@@ -253,7 +247,7 @@ void TfrmGrowthOverView::AddLine(DataSet& rows)
     if (!difference.isEmpty()) {
         const bool gained = Read(difference) >= 0;
         SetCellText(line, colDifference, gained ? QStringLiteral("+ ") + difference : difference);
-        line.GetCell(colDifference)->SetFontColor(gained ? QColor(Qt::darkGreen) : HighlightTextColor());
+        line.GetCell(colDifference)->SetFontColor(gained ? QColor(Qt::darkGreen) : MarkingColor());
     }
     AddMeasures(line, rows);
     line.SetEnabled(rows.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());

@@ -5,6 +5,7 @@
 #include "DocumentFacade.h"
 #include "DocumentSession.h"
 #include "FacadeProxy.h"
+#include "ZVFrameData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +58,21 @@ protected:
         if (!m_header.MayEditRow(row))
             return false;
         return QTreeWidget::edit(index, trigger, event);
+    }
+
+    // The caption column never holds the current cell: entering the tree lands on a value.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTreeWidget::focusInEvent(event);
+        if (!currentIndex().isValid() && topLevelItemCount() > 0)
+            setCurrentIndex(model()->index(0, kValueColumn));
+    }
+
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QTreeWidget::currentChanged(current, previous);
+        if (current.isValid() && current.column() != kValueColumn)
+            setCurrentIndex(current.siblingAtColumn(kValueColumn));
     }
 
 private:
@@ -345,11 +361,10 @@ QString TDocHeader::GetPriorityCode() const
 void TDocHeader::ShowSentState(int state, const QString& text)
 {
     const bool sent = state == 2;
-    const QPalette::ColorRole role = sent ? QPalette::HighlightedText : QPalette::WindowText;
     for (QLabel* label : {m_lblSentstatus, m_lblSentDate}) {
-        label->setForegroundRole(role);
-        label->setBackgroundRole(sent ? QPalette::Highlight : QPalette::Window);
-        label->setAutoFillBackground(sent);
+        QPalette colors = label->palette();
+        colors.setColor(QPalette::WindowText, sent ? MarkingColor() : palette().color(QPalette::WindowText));
+        label->setPalette(colors);
         label->clear();
     }
     if (state == 1)

@@ -12,6 +12,7 @@
 #include "PartyServices.h"
 #include "ShowTransaction.h"
 #include "ThisEcSession.h"
+#include "ZVFrameData.h"
 #include "ZVReportManager.h"
 
 #include <QApplication>
@@ -439,7 +440,7 @@ void TEcPatientPanel::FillPreviousRegistrations()
         FacadeProxy::Call(facade, EcClientFacade::GetPatientTransactionArticles, int(m_session.EcModuleID), patientId);
     m_registrations = PreviousRegistrations(*transactions, *articles);
     m_registrationGrid->clear();
-    const QColor marking = EcMarkingColor();
+    const QColor marking = MarkingColor();
     for (const TPreviousRegistration& registration : m_registrations) {
         auto* row = new QTreeWidgetItem(m_registrationGrid,
                                         {registration.Status, QLocale().toString(registration.VisitDate, QLocale::ShortFormat),

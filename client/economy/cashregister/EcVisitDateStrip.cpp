@@ -1,6 +1,7 @@
 #include "EcVisitDateStrip.h"
 
 #include "EcMarkingColor.h"
+#include "ZVFrameData.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ void TEcVisitDateStrip::Show(const QDate& visitDate, const QDate& today)
     m_label->setText(isToday ? tr("Today") : QLocale().toString(visitDate, QLocale::ShortFormat));
     QPalette colours = m_label->palette();
     colours.setColor(QPalette::WindowText,
-                     isToday ? palette().color(QPalette::WindowText) : EcMarkingColor());
+                     isToday ? palette().color(QPalette::WindowText) : MarkingColor());
     m_label->setPalette(colours);
 }
 

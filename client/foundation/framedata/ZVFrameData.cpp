@@ -35,6 +35,11 @@ TZVFrameData& SessionFrameData()
     return *g_frameData;
 }
 
+QColor MarkingColor()
+{
+    return g_frameData ? g_frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor() : QColor(Qt::red);
+}
+
 TZVFrameData::TZVFrameData()
 {
     AfterConstruction();

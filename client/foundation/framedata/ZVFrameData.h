@@ -190,5 +190,7 @@ TZVFrameData* FrameData();
 // The frame data holding the session's server and ticket, for code that cannot run without a
 // session; qor::Exception when there is none.
 TZVFrameData& SessionFrameData();
+// The colour schema's marking colour (its highlight text colour); red while there is no frame data.
+QColor MarkingColor();
 
 } // namespace qor

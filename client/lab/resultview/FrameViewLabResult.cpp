@@ -52,12 +52,6 @@ QColor GridLineColor()
     return frameData ? frameData->FramesetColor().GetDivWorkSpaceColor().GetGridLineColor() : QColor(Qt::lightGray);
 }
 
-QColor HighlightColor()
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor() : QColor(Qt::red);
-}
-
 // One cell of the label column's width around the text.
 QTextDocumentFragment LabelContent(const QString& text)
 {
@@ -71,7 +65,7 @@ QTextDocumentFragment LabelContent(const QString& text)
 // A line table: the cells in a row, the text highlighted for a pathological line.
 QTextDocumentFragment LineContent(const QStringList& cells, int cellWidth, bool pathological)
 {
-    const QString style = pathological ? QStringLiteral(" style=\"color:%1\"").arg(HighlightColor().name()) : QString();
+    const QString style = pathological ? QStringLiteral(" style=\"color:%1\"").arg(MarkingColor().name()) : QString();
     QString row;
     for (const QString& cell : cells)
         row += QStringLiteral("<td width=\"%1\" valign=\"top\"%2>%3</td>").arg(cellWidth).arg(style, cell);

@@ -150,11 +150,6 @@ int EntryWithText(const QComboBox& combo, const QString& text)
     return -1;
 }
 
-QColor MarkingColor()
-{
-    return SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
-}
-
 QPixmap PrivateMarker()
 {
     const QPixmap image = ImageModule2().Common_Images16().GetPixmap(kPrivateImage);

@@ -13,12 +13,6 @@ namespace qor {
 
 using namespace AbsenceFacade::Fields;
 
-QColor MarkingColour()
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor() : QColor(Qt::red);
-}
-
 TAbsenceTime AbsenceTimeOf(const QDate& starts, const QDate& ends, const QDate& today)
 {
     if (starts > today)

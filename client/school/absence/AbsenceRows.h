@@ -14,9 +14,6 @@ class DataSet;
 inline constexpr TBusFlags kAbsenceEndpointFlags =
     kBusClearQueueAfterDelivery | kBusDeliverWhilePartyInactive | kBusIgnoreJournalSenders;
 
-// The workspace's marking colour; red without frame data.
-QColor MarkingColour();
-
 // When an absence lies against today, by calendar dates.
 enum class TAbsenceTime { Current, Future, Previous };
 

@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "ZVFrameData.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVParty.h"
 
@@ -34,7 +35,7 @@ TfrmAbsenceMini::TfrmAbsenceMini(QWidget* owner, TZVBusDispatcher& bus)
 void TfrmAbsenceMini::LoadData()
 {
     const QDate today = Today();
-    const QColor marking = MarkingColour();
+    const QColor marking = MarkingColor();
     LoadNewestRows(
         kStartDate,
         [this](const TZVParty& party, int) {

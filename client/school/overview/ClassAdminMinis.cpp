@@ -115,13 +115,6 @@ bool TClassAdminMiniFrame::AddRow(const QStringList& texts, const QColor& fontCo
     return true;
 }
 
-QColor TClassAdminMiniFrame::MarkingColor() const
-{
-    if (TZVFrameData* frameData = FrameData())
-        return frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
-    return palette().color(QPalette::Highlight);
-}
-
 TfrmClassAdminMiniAtt::TfrmClassAdminMiniAtt(QWidget* owner, TZVBusDispatcher& bus)
     : TClassAdminMiniFrame(tr("School attendance"), {150, 70, 150}, TGridKind::ColorGrid, owner, bus)
 {

@@ -34,7 +34,6 @@ protected:
     int StartFill();
     // Adds a row with the texts; false when the panel was full already.
     bool AddRow(const QStringList& texts, const QColor& fontColor = QColor());
-    QColor MarkingColor() const;
 
 private:
     TZVCustomMiniColorGrid* m_grdData;

@@ -55,12 +55,6 @@ QDate DayOf(const DataSet& row, const QString& field)
     return day.isValid() && day != QDate(1899, 12, 30) ? day : QDate();
 }
 
-QColor MarkingColor()
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? frameData->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor() : QColor(Qt::red);
-}
-
 QColor TextColor()
 {
     return QPalette().color(QPalette::WindowText);

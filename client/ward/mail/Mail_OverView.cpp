@@ -57,11 +57,6 @@ int IntOrZero(const Field& field)
     return field.IsNull() ? 0 : field.AsInteger();
 }
 
-QColor MarkingColor()
-{
-    return SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
-}
-
 } // namespace
 
 TfrmMailOverView::TfrmMailOverView(QWidget* owner, TZVBusDispatcher& bus) : TZVSlideFrame(owner, bus)

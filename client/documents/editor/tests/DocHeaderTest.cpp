@@ -3,6 +3,7 @@
 #include "DocumentCasebookFixture.h"
 #include "FakeDocumentEditor.h"
 #include "SqlQuery.h"
+#include "ZVFrameData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +125,34 @@ TEST_F(DocHeaderTest, TheSentStateShowsInTheStatusLabels)
     m_header->ShowSentState(0, QStringLiteral("x"));
     EXPECT_TRUE(Control<QLabel>(*m_header, "lblSentstatus")->text().isEmpty());
     EXPECT_TRUE(Control<QLabel>(*m_header, "lblSentDate")->text().isEmpty());
+}
+
+TEST_F(DocHeaderTest, TheSentMarkIsInTheMarkingColourAndThePreviousOneInTheTextColour)
+{
+    const QColor text = m_header->palette().color(QPalette::WindowText);
+    ASSERT_NE(text, MarkingColor());
+    for (const char* name : {"lblSentstatus", "lblSentDate"}) {
+        m_header->ShowSentState(2, QStringLiteral("x"));
+        EXPECT_EQ(Control<QLabel>(*m_header, name)->palette().color(QPalette::WindowText), MarkingColor()) << name;
+        m_header->ShowSentState(1, QStringLiteral("x"));
+        EXPECT_EQ(Control<QLabel>(*m_header, name)->palette().color(QPalette::WindowText), text) << name;
+    }
+}
+
+TEST_F(DocHeaderTest, EnteringTheAddressTreeLandsOnAValueCellNeverOnACaption)
+{
+    m_editor.show();
+    m_editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_editor));
+    auto* tree = Control<QTreeWidget>(*m_header, "cxTAddr");
+    tree->setFocus();
+    EXPECT_EQ(tree->currentIndex(), tree->model()->index(0, 1));
+    const QModelIndex nameCaption = tree->indexFromItem(tree->topLevelItem(1), 0);
+    tree->setCurrentIndex(nameCaption);
+    EXPECT_EQ(tree->currentIndex(), nameCaption.siblingAtColumn(1));
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1)->child(0));
+    EXPECT_EQ(tree->currentIndex().column(), 1);
 }
 
 // The header against the register: the clinic takes documents, the lab only referrals.

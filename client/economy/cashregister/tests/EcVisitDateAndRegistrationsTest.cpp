@@ -11,6 +11,7 @@
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "ThisEcSession.h"
+#include "ZVFrameData.h"
 #include "ZVMonthCalendar.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ TEST_P(EcVisitDateAndRegistrationsTest, TheVisitDateLabelSaysTodayOrShowsTheChos
     TEcVisitDateStrip& strip = view->VisitDateStrip();
     const QLabel& label = strip.Label();
     const QColor windowText = strip.palette().color(QPalette::WindowText);
-    ASSERT_NE(windowText, EcMarkingColor());
+    ASSERT_NE(windowText, MarkingColor());
     EXPECT_EQ(label.text(), QStringLiteral("Today"));
     EXPECT_EQ(label.palette().color(QPalette::WindowText), windowText);
 
@@ -100,7 +101,7 @@ TEST_P(EcVisitDateAndRegistrationsTest, TheVisitDateLabelSaysTodayOrShowsTheChos
         EXPECT_EQ(view->Session().GetWorkDate(), c.shown);
         const bool isToday = c.shown == today;
         EXPECT_EQ(label.text(), isToday ? QStringLiteral("Today") : QLocale().toString(c.shown, QLocale::ShortFormat));
-        EXPECT_EQ(label.palette().color(QPalette::WindowText), isToday ? windowText : EcMarkingColor());
+        EXPECT_EQ(label.palette().color(QPalette::WindowText), isToday ? windowText : MarkingColor());
     }
 
     // A new line is of the visit date.
@@ -175,7 +176,7 @@ TEST_P(EcVisitDateAndRegistrationsTest, APrivateModuleShowsTheReimbursementAndMa
     EXPECT_EQ(marked.text(TEcPatientPanel::rcArticle), QStringLiteral("Visit (2)"));
     EXPECT_EQ(marked.text(TEcPatientPanel::rcReimb), EcAmountText(60'0000));
     for (const int column : {TEcPatientPanel::rcDate, TEcPatientPanel::rcArticle}) {
-        EXPECT_EQ(marked.foreground(column).color(), EcMarkingColor()) << column;
+        EXPECT_EQ(marked.foreground(column).color(), MarkingColor()) << column;
         EXPECT_EQ(plain.foreground(column).style(), Qt::NoBrush) << column;
     }
 }

@@ -9,6 +9,7 @@
 #include "ShowTransaction.h"
 #include "UndoPayment.h"
 #include "ViewCancellation.h"
+#include "ZVFrameData.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,8 +160,8 @@ TEST_P(ShowTransactionTest, ARefundOpensRefundingWithItsOriginalAndTheRefundedRe
     const auto shownRefund = Shown(refund, std::make_unique<TTrRefund>(m_frameData, &m_party), hooks);
     EXPECT_EQ(shownRefund->StateText(), QStringLiteral("Refunding"));
     EXPECT_TRUE(Text(*shownRefund, "LabelOriginal").contains(QStringLiteral("Original # 1")));
-    ASSERT_NE(QLabel().palette().color(QPalette::Link), EcMarkingColor());
-    EXPECT_EQ(Child(*shownRefund, "LabelOriginal")->palette().color(QPalette::Link), EcMarkingColor());
+    ASSERT_NE(QLabel().palette().color(QPalette::Link), MarkingColor());
+    EXPECT_EQ(Child(*shownRefund, "LabelOriginal")->palette().color(QPalette::Link), MarkingColor());
     EXPECT_FALSE(Child<QWidget>(*shownRefund, "PanelMore")->isHidden());
     EXPECT_EQ(Child<QPlainTextEdit>(*shownRefund, "MemoComment")->toPlainText(), QStringLiteral("Paid twice"));
     EXPECT_FALSE(Child<QPushButton>(*shownRefund, "ButtonRefund")->isEnabled());
@@ -296,7 +297,7 @@ TEST_P(ShowTransactionTest, TheCancellationViewShowsTheCancellationLinksTheRecei
         EXPECT_EQ(Text(view, "LabelSessionID"), QString::number(m_trSession));
         EXPECT_EQ(Text(view, "LabelCashier"), QStringLiteral("Anna Berg"));
         EXPECT_TRUE(Text(view, "LabelOriginalNumber").contains(QStringLiteral(">1<")));
-        EXPECT_EQ(Child(view, "LabelOriginalNumber")->palette().color(QPalette::Link), EcMarkingColor());
+        EXPECT_EQ(Child(view, "LabelOriginalNumber")->palette().color(QPalette::Link), MarkingColor());
         EXPECT_EQ(Child<QPlainTextEdit>(view, "MemoComment")->toPlainText(), QStringLiteral("By mistake"));
         view.resize(360, view.sizeHint().height());
         ASSERT_TRUE(view.grab().toImage().save(

@@ -16,6 +16,7 @@
 #include "SqlQuery.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ZVFrameData.h"
 #include "ZVMiniStringGrid.h"
 
 #include <QAction>
@@ -148,8 +149,8 @@ TEST_P(AbsenceFramesTest, TheAllMiniStarsTheCurrentAbsencesAndTheYearMiniTotalsE
     EXPECT_EQ(Cells(all->Grid(), 0),
               (QStringList{"*" + Day(kToday) + "  -  ", " " + Day(kToday.addDays(-3)) + "  -  " + Day(kToday.addDays(-1))}));
     EXPECT_EQ(Cells(all->Grid(), 1), (QStringList{"Illness", "Dentist"}));
-    EXPECT_EQ(all->Grid().GetCell(0, 0).FontColor(), MarkingColour());
-    EXPECT_NE(all->Grid().GetCell(0, 1).FontColor(), MarkingColour());
+    EXPECT_EQ(all->Grid().GetCell(0, 0).FontColor(), MarkingColor());
+    EXPECT_NE(all->Grid().GetCell(0, 1).FontColor(), MarkingColor());
 
     AddImportedAbsence(m_bjorn, QDate(2024, 4, 2), QStringLiteral("2023/24"));
     auto* years = qobject_cast<TfrmAbsenceMiniYear*>(Mini(QStringLiteral("MMYear")));
