@@ -1,5 +1,6 @@
 #include "frmCommunication_Action.h"
 
+#include "CodeNumberHandler.h"
 #include "CommunicationCalls.h"
 #include "CommunicationSettings.h"
 #include "ControlHelpers.h"
@@ -161,8 +162,8 @@ void TfrmCommunication_Action::FillMessageInfo()
     auto header = m_input->Message().Header();
     auto patient = header.Patient();
     const QString zipCity = QStringList{patient.ZipCode(), patient.City()}.join(u' ').trimmed();
-    m_messagePatient->setText(Lines({patient.CodeNumber(), patient.BirthDate(), patient.Name(), patient.Address1(), zipCity,
-                                     patient.PhoneNumber(), patient.MobilePhone()}));
+    m_messagePatient->setText(Lines({CodeNumberDisplayForm(patient.CodeNumber()), patient.BirthDate(), patient.Name(),
+                                     patient.Address1(), zipCity, patient.PhoneNumber(), patient.MobilePhone()}));
     auto receiver = header.Receiver();
     m_messageUser->setText(Lines({receiver.Name(), receiver.Title(), receiver.PhoneNumber()}));
 }

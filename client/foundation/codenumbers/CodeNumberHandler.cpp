@@ -165,6 +165,17 @@ TCodeNumberHandler GetCodeNumberHandler()
     return TCodeNumberHandler(g_installed);
 }
 
+QString CodeNumberDisplayForm(const QString& codeNumber)
+{
+    try {
+        TCodeNumberHandler handler = GetCodeNumberHandler();
+        handler.SetCodeNumber(codeNumber);
+        return handler.DisplayCodeNumber();
+    } catch (const Exception&) {
+        return codeNumber;
+    }
+}
+
 QString FormatCodeNumber(const QString& codeNumber, const QString& codeNumberType, const QDateTime& birthDate)
 {
     if (codeNumberType != QLatin1String("C"))

@@ -96,6 +96,10 @@ void ResetCodeNumberTypes();
 // A new handler over the process-wide holder; CodeNumberError when no source is installed.
 TCodeNumberHandler GetCodeNumberHandler();
 
+// The handler's display form of a code number; the text as given when the code-number types
+// cannot be had (before log-on, or when loading them fails).
+QString CodeNumberDisplayForm(const QString& codeNumber);
+
 // Type "C": the display form of the code number; any other type: the birth date in the short
 // date format ("" for the empty date).
 QString FormatCodeNumber(const QString& codeNumber, const QString& codeNumberType, const QDateTime& birthDate);

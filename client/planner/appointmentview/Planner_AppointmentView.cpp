@@ -19,10 +19,14 @@
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace qor {
 
@@ -67,6 +71,10 @@ TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentAction
         ShowVersion(version);
         UpdateButtons();
     });
+    QWidget* viewport = WorkSpace()->viewport();
+    viewport->installEventFilter(this);
+    for (QWidget* child : viewport->findChildren<QWidget*>())
+        child->installEventFilter(this);
     connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmPlannerAppointmentView::Edit);
     connect(m_btnCard, &QToolButton::clicked, this, [this] { m_actions.PrintAppointmentCard(m_appointmentId, -1); });
@@ -75,6 +83,27 @@ TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentAction
 TfrmPlannerAppointmentView::~TfrmPlannerAppointmentView()
 {
     m_actions.ReleasePreviewLinks(*m_preview);
+}
+
+bool TfrmPlannerAppointmentView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && ScrollSheet(*static_cast<QWheelEvent*>(event)))
+        return true;
+    return TZVToolFrame::eventFilter(watched, event);
+}
+
+bool TfrmPlannerAppointmentView::ScrollSheet(const QWheelEvent& wheel)
+{
+    const QWidget* viewport = WorkSpace()->viewport();
+    if (!viewport->rect().contains(viewport->mapFromGlobal(wheel.globalPosition().toPoint())))
+        return false;
+    QScrollBar* bar = wheel.modifiers().testFlag(Qt::ShiftModifier) ? WorkSpace()->horizontalScrollBar()
+                                                                    : WorkSpace()->verticalScrollBar();
+    // Some systems turn a wheel with Shift into a sideways turn.
+    const int delta = wheel.angleDelta().y() != 0 ? wheel.angleDelta().y() : wheel.angleDelta().x();
+    const int lines = QApplication::wheelScrollLines();
+    bar->setValue(bar->value() + (delta > 0 ? -lines : lines) * bar->singleStep());
+    return true;
 }
 
 void TfrmPlannerAppointmentView::InitializeFrame()

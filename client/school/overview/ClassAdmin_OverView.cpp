@@ -68,19 +68,6 @@ void SelectById(QComboBox& list, int id)
     list.setCurrentIndex(list.findData(id));
 }
 
-// The display form of a code number from the code-number handler; the text as given when no
-// code-number definitions are loaded.
-QString DisplayCodeNumber(const QString& codeNumber)
-{
-    try {
-        TCodeNumberHandler handler = GetCodeNumberHandler();
-        handler.SetCodeNumber(codeNumber);
-        return handler.DisplayCodeNumber();
-    } catch (const Exception&) {
-        return codeNumber;
-    }
-}
-
 // The list's rows in display order, as the casebook printout selects its pupils.
 TPrintoutRows PrintoutRowsOf(const TZVTreeList& list)
 {
@@ -469,7 +456,7 @@ void TfrmClassAdminOverView::LoadPupils(TZVTreeListRow& group, int classId)
         const bool girl = sex == QLatin1String("F");
         if ((boy && gender == 1) || (girl && gender == 2) || (!boy && !girl && gender != 0))
             continue;
-        TZVTreeListRow* row = group.AddChildRow(DisplayCodeNumber(pupils->FieldByName(fields::kCodeNumber).AsString()));
+        TZVTreeListRow* row = group.AddChildRow(CodeNumberDisplayForm(pupils->FieldByName(fields::kCodeNumber).AsString()));
         if (boy || girl) {
             SetCellText(*row, colGrade, pupils->FieldByName(fields::kGrade).AsString());
             row->GetCell(colImage)->SetImageIndex(boy ? kBoyImage : kGirlImage);

@@ -84,6 +84,9 @@ TEST_F(ActionFrameTest, PatientAndReceiverAreFoundFromTheMessageAndACasebookChos
 {
     const int id = ReceiveDocument(LabResult(QStringLiteral("194803122383"), QString::number(m_annaUserId)));
     auto frame = Frame(id);
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblPat"))->text(),
+              QStringLiteral("19480312-2383\nÖberg, Märta Åsa\n"))
+        << "what the message says, its code number in the display form";
     EXPECT_TRUE(frame->PatientAuto());
     const TZVPatientAddressCard& card = *frame->findChild<TZVPatientAddressCard*>(QStringLiteral("PatientCard2"));
     EXPECT_EQ(card.GetPatientName(), QStringLiteral("Öberg, Märta Åsa"));

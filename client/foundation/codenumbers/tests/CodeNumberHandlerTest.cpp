@@ -310,5 +310,19 @@ TEST_F(FormatCodeNumberTest, InstallingASourceLoadsAgainAndResettingEndsTheHandl
     EXPECT_EQ(FormatCodeNumber(QStringLiteral("8112189876"), QStringLiteral("E"), {}), QString());
 }
 
+TEST_F(FormatCodeNumberTest, TheDisplayFormIsTheTextAsGivenWhenTheTypesCannotBeHad)
+{
+    EXPECT_EQ(CodeNumberDisplayForm(QStringLiteral("8112189876")), QStringLiteral("19811218-9876"));
+    EXPECT_EQ(CodeNumberDisplayForm(QStringLiteral("811218-9875")), QStringLiteral("811218-9875")) << "not accepted";
+    std::atomic<int> calls = 0;
+    auto failing = std::make_unique<test::ListCodeNumberTypeSource>(QList<TCodeNumberTypeRow>{}, &calls);
+    failing->beforeAnswer = [] { throw Exception(QStringLiteral("server away")); };
+    InstallCodeNumberTypeSource(std::move(failing));
+    EXPECT_EQ(CodeNumberDisplayForm(QStringLiteral("8112189876")), QStringLiteral("8112189876")) << "loading fails";
+    EXPECT_EQ(calls, 1);
+    ResetCodeNumberTypes();
+    EXPECT_EQ(CodeNumberDisplayForm(QStringLiteral("8112189876")), QStringLiteral("8112189876")) << "before log-on";
+}
+
 } // namespace
 } // namespace qor
