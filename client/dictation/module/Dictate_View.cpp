@@ -255,4 +255,15 @@ void TfrmDictateView::DoWorkForChanged(const TZVParty* party)
     UpdateButtons();
 }
 
+void TfrmDictateView::FrameEntered()
+{
+    TZVToolFrame::FrameEntered();
+    if (!m_row)
+        return;
+    ReportingFailures([this] {
+        ShowRow();
+        UpdateButtons();
+    });
+}
+
 } // namespace qor

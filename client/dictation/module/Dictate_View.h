@@ -37,6 +37,8 @@ public:
     // An edit or new command is handed to the edit frame, which replaces the view.
     bool TakeSameCommand(const QString& paramCommand) override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+    // Back in the view: its recording goes into the plug-in again, unless a tape is busy.
+    void FrameEntered() override;
 
     TzvDictationTape* Tape() const { return m_tape; }
     DataSet* Row() const { return m_row.get(); }

@@ -4,11 +4,14 @@
 #include "Dictate_View.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
+#include "RecordedSoundServer.h"
 #include "frmNotatInfo.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -123,6 +126,47 @@ TEST_P(DictateViewTest, AViewNeverTakesThePluginFromARecordingTape)
     recording->SetState(TapeState::Changed);
     auto busy = Open(Save(QStringLiteral("F"), QByteArray("RIFF....WAVEfmt y")));
     EXPECT_EQ(busy->Tape()->State(), TapeState::Empty) << "nothing is loaded while a tape is busy";
+}
+
+// The user's stored plug-in: one that plays recorded sound.
+class RecordedSoundPlugin final : public IDictationServerCategory {
+public:
+    QList<DictationServerClass> Classes() const override
+    {
+        return {[this] { return std::make_unique<RecordedSoundServer>(kName, m_calls); }};
+    }
+
+    inline static const QString kName = QStringLiteral("Recorded sound");
+
+private:
+    std::shared_ptr<QStringList> m_calls = std::make_shared<QStringList>();
+};
+
+class RecordedSoundSession final : public IDictationSession {
+public:
+    QString UserName() const override { return QStringLiteral("Anna Berg"); }
+    QString UnitName() const override { return QStringLiteral("Norrby"); }
+    QString StoredServerName() const override { return RecordedSoundPlugin::kName; }
+};
+
+TEST_P(DictateViewTest, EnteringAViewAgainTakesThePluginBackForItsRecording)
+{
+    TzvDictationClient client(std::make_unique<RecordedSoundPlugin>(), std::make_unique<RecordedSoundSession>());
+    m_module.SetClient(&client);
+    const auto views = qScopeGuard([this] { m_module.SetClient(&m_client); });
+    QFile sound(QStringLiteral(QOR_RECORDED_SOUND));
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    const QByteArray recorded = sound.readAll();
+    auto first = Open(Save(QStringLiteral("F"), recorded));
+    ASSERT_EQ(client.Tapes().Current(), first->Tape());
+    auto second = Open(Save(QStringLiteral("F"), recorded));
+    ASSERT_EQ(client.Tapes().Current(), second->Tape());
+    first->FrameEntered();
+    EXPECT_EQ(client.Tapes().Current(), first->Tape());
+    TzvDictationTape* recording = client.Tapes().Add();
+    client.Tapes().SetCurrent(recording);
+    second->FrameEntered();
+    EXPECT_EQ(client.Tapes().Current(), recording) << "a recording tape keeps the plug-in";
 }
 
 TEST_P(DictateViewTest, PrintingPrintsTheShownVersionAsTheCard)
