@@ -260,6 +260,9 @@ protected:
                     bool extendsAfter, bool selected, bool highlighted, const QRect& clipRect);
     // Whether column and row answers of the cell under the mouse are exchanged (a horizontal strip).
     virtual bool SwapsCellAxes() const { return false; }
+    // Whether an empty cell has a hint (asked of OnItemHint through a passing item of the cell's
+    // resource and day) and the header none (the month grid).
+    virtual bool HintsEmptyCells() const { return false; }
     // The start of an item drag; QDrag unless OnStartDrag takes it.
     virtual void BeginItemDrag();
 
@@ -293,6 +296,8 @@ protected:
 private:
     // The filter's kinds and privacy, without the resource match.
     bool PassesFilter(const TSPPlanItem* item) const;
+    // The hint of an empty cell, through a passing item of its resource and day.
+    QString EmptyCellHint(QPoint point) const;
     void AttachResources();
     void SetCount(int& field, int value);
     void DistributeColumns();

@@ -74,6 +74,7 @@ protected:
     void SourceChanged() override;
     void WeekStartChanged() override;
     int ColumnsInset() const override { return m_weekNumberWidth; }
+    bool HintsEmptyCells() const override { return true; }
     void PaintHeader(QPainter& painter, const QRect& rect) override;
     void PaintRowHeader(QPainter& painter, const QRect& rect) override;
     void PaintCells(QPainter& painter, const QRect& rect) override;

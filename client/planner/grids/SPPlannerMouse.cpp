@@ -432,7 +432,7 @@ QString TSPBasePlanner::HintAt(QPoint point, QRect& hintRect)
     if (m_cellsRect.contains(point) || m_subHeaderRect.contains(point)) {
         TSPPlanItem* item = ItemAt(point.x(), point.y());
         if (!item)
-            return {};
+            return HintsEmptyCells() ? EmptyCellHint(point) : QString();
         QString text;
         if (OnItemHint) {
             OnItemHint(item, text);
@@ -458,6 +458,8 @@ QString TSPBasePlanner::HintAt(QPoint point, QRect& hintRect)
         GetItemRect(item, col, before, after, hintRect, row);
         return text;
     }
+    if (HintsEmptyCells())
+        return {};
     m_hintKey = HeaderKeyAt(point);
     if (m_hintKey == -1)
         return {};
@@ -468,6 +470,21 @@ QString TSPBasePlanner::HintAt(QPoint point, QRect& hintRect)
         OnHeaderHint(resource, text, date);
     else
         text = resource.Name() + QStringLiteral("\r\n") + QLocale().toString(DateTimeOf(date).date(), QLocale::ShortFormat);
+    return text;
+}
+
+QString TSPBasePlanner::EmptyCellHint(QPoint point) const
+{
+    const TSPPlannerResource* resource = ResourceAtPoint(point);
+    const TDateTime day = DateAtPoint(point);
+    if (!OnItemHint || !resource || day == kEmptyDate)
+        return {};
+    TSPPlanItem passing;
+    passing.SetResourceID(resource->ResourceID);
+    passing.SetUnitID(resource->UnitID);
+    passing.SetStartTime(day);
+    QString text;
+    OnItemHint(&passing, text);
     return text;
 }
 

@@ -87,6 +87,36 @@ TEST_F(MonthFixture, BandsByDateStackAndByResourceSitSideBySide)
     EXPECT_EQ(planner.DateAtPoint(CellCentre(8, 1)), start);
 }
 
+TEST_F(MonthFixture, AnEmptyDayIsHintedThroughAPassingItemOfItsResourceAndTheHeaderIsNot)
+{
+    planner.SetDate(Day(2025, 6, 1));
+    planner.SetResources({kAnna, kMads});
+    planner.SetGroupBy(TSPGroupBy::grResource);
+    struct Asked {
+        int resourceID;
+        int unitID;
+        TDateTime start;
+    };
+    std::vector<Asked> asked;
+    planner.OnItemHint = [&asked](TSPPlanItem* item, QString& text) {
+        asked.push_back({item->ResourceID(), item->UnitID(), item->StartTime()});
+        text = QStringLiteral("2  Visit\r\n");
+    };
+    QRect rect;
+    const QPoint madsTuesday = CellCentre(8, 1);
+    EXPECT_EQ(planner.HintAt(madsTuesday, rect), QStringLiteral("2  Visit\r\n"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].resourceID, 11);
+    EXPECT_EQ(asked[0].unitID, 1);
+    EXPECT_EQ(asked[0].start, planner.DateAtPoint(madsTuesday));
+
+    const QPoint header(madsTuesday.x(), planner.HeaderRect().top() + 3);
+    EXPECT_TRUE(planner.HintAt(header, rect).isEmpty());
+    planner.SetGroupBy(TSPGroupBy::grNone);
+    EXPECT_TRUE(planner.HintAt(CellCentre(1, 1), rect).isEmpty()) << "no resource under the pointer";
+    EXPECT_EQ(asked.size(), 1u);
+}
+
 TEST_F(MonthFixture, ShowingAMonthAsksForItsSixWeeks)
 {
     planner.SetResources({kAnna});
