@@ -176,6 +176,8 @@ void TfrmChildCareOverView::FillList()
     for (TZVTreeListRow* row : currentKinds)
         row->SetExpanded(true);
     m_treeList->ExpandMarkedRows();
+    // The end dates are read whole.
+    m_treeList->WidenColumnsToContent({colTo});
 
     const int found = selectedGuid.isEmpty() ? -1 : m_treeList->FindRow(colGuid, selectedGuid);
     if (found >= 0)
