@@ -176,8 +176,8 @@ void TfrmChildCareOverView::FillList()
     for (TZVTreeListRow* row : currentKinds)
         row->SetExpanded(true);
     m_treeList->ExpandMarkedRows();
-    // The dates stand under two groups' indentation beside the row's check box.
-    m_treeList->WidenColumnsToContent({colFrom});
+    // The end dates are read whole.
+    m_treeList->WidenColumnsToContent({colTo});
 
     const int found = selectedGuid.isEmpty() ? -1 : m_treeList->FindRow(colGuid, selectedGuid);
     if (found >= 0)

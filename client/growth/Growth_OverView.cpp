@@ -280,8 +280,6 @@ void TfrmGrowthOverView::LinesAdded()
     if (!m_growthGroup)
         m_growthGroup = AddGroupRow(TreeList(), nullptr, tr("Growth data"), 0, true);
     AddParentRows();
-    // The dates stand under their group's indentation beside the row's check box.
-    TreeList().WidenColumnsToContent({colDate});
 }
 
 void TfrmGrowthOverView::AddParentRows()

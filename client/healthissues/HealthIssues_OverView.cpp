@@ -112,8 +112,6 @@ void TfrmHealthIssuesOverView::AddLine(DataSet& rows)
 void TfrmHealthIssuesOverView::LinesAdded()
 {
     TreeList().ExpandMarkedRows();
-    // The dates stand under their group's indentation beside the row's check box.
-    TreeList().WidenColumnsToContent({colDate});
     m_registers.reset();
 }
 

@@ -94,12 +94,6 @@ std::set<int> TfrmMedicalAdviceOverView::DeleteRows(const std::set<int>& ids, bo
     return deleted;
 }
 
-void TfrmMedicalAdviceOverView::LinesAdded()
-{
-    // The dates stand beside the rows' check boxes.
-    TreeList().WidenColumnsToContent({colDate});
-}
-
 void TfrmMedicalAdviceOverView::Print()
 {
     TZVMedicalAdviceData& module = MedicalAdviceModuleOf(*this);

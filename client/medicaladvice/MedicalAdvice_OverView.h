@@ -28,7 +28,6 @@ protected:
     // The rows, with the casebook's entries and health issues for their lines.
     std::unique_ptr<DataSet> FetchRows() override;
     void AddLine(DataSet& rows) override;
-    void LinesAdded() override;
     // Each row by the advice's own save, one after the other, so its deleted version keeps the
     // entries of the version before.
     std::set<int> DeleteRows(const std::set<int>& ids, bool checked) override;

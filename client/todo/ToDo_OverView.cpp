@@ -284,8 +284,6 @@ bool TfrmToDoOverView::LoadList()
                 AddItemRow(*items);
     }
     m_treeList->ExpandMarkedRows();
-    // The indentation and check box take part of the first column; the picture keeps its room.
-    m_treeList->WidenColumnsToContent({colPriority});
     const int found = selectedId > 0 ? m_treeList->FindRow(colToDoID, QString::number(selectedId)) : -1;
     if (found >= 0)
         m_treeList->SetSelectedIndex(found);

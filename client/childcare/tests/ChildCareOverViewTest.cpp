@@ -104,20 +104,27 @@ TEST_P(ChildCareOverViewTest, RecordsAreCurrentWhileTodayLiesInTheirDays)
         << "another address names the place";
 }
 
-TEST_P(ChildCareOverViewTest, ARecordsStartIsShownWholeUnderItsGroups)
+TEST_P(ChildCareOverViewTest, ARecordsStartAndEndAreShownWholeUnderItsGroups)
 {
-    const QString registration = AddRegistration(m_childPatient, m_centre, kToday);
+    const QString registration = AddRegistration(m_childPatient, m_centre, kToday.addDays(-30), kToday.addDays(300));
     auto overview = OpenCommand<TfrmChildCareOverView>(TModuleCommand::mcOverView, TViewState::vsNone);
     ASSERT_TRUE(overview);
-    const TZVTreeList& list = overview->TreeList();
+    TZVTreeList& list = overview->TreeList();
+    QFont large = list.font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    list.setFont(large);
+    overview->RefreshList();
     const int row = IndexOf(list, registration);
     ASSERT_GE(row, 0);
     const QModelIndex start = list.GetModel().IndexOf(*list.GetRow(row));
 
-    const QRect cell = list.GetGrid().visualRect(start);
-    ASSERT_FALSE(cell.isEmpty());
-    EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(start).width())
-        << "the date, its check box and the two groups' indentation";
+    for (const QModelIndex& date : {start, start.siblingAtColumn(Col::colTo)}) {
+        ASSERT_FALSE(date.data().toString().isEmpty());
+        const QRect cell = list.GetGrid().visualRect(date);
+        ASSERT_FALSE(cell.isEmpty());
+        EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(date).width())
+            << date.data().toString().toStdString() << ": the start beside its check box under two groups, the end";
+    }
 }
 
 TEST_P(ChildCareOverViewTest, TheSortOrderReordersTheRowsAndKeepsTheSelection)

@@ -1,7 +1,11 @@
 #include "TreeListCellDelegate.h"
 
+#include "TreeListModel.h"
+
 #include <QApplication>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace qor {
 
@@ -30,6 +34,32 @@ void TreeListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         PaintCheckMark(painter, option, index);
     if (m_lineColor.isValid())
         PaintGridLines(painter, option.rect);
+}
+
+QSize TreeListCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QSize own = QStyledItemDelegate::sizeHint(option, index);
+    return {own.width(), std::max(own.height(), TallestDecorationHeight(option, index))};
+}
+
+int TreeListCellDelegate::TallestDecorationHeight(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* model = qobject_cast<const TreeListModel*>(index.model());
+    if (!model)
+        return 0;
+    QStyleOptionViewItem cell = option;
+    cell.features = {};
+    const QSize picture = model->LargestImageSize(option.decorationSize);
+    if (picture.isValid()) {
+        cell.features |= QStyleOptionViewItem::HasDecoration;
+        cell.decorationSize = picture;
+    }
+    if (model->GetChecksShown())
+        cell.features |= QStyleOptionViewItem::HasCheckIndicator;
+    if (!cell.features)
+        return 0;
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), option.widget).height();
 }
 
 void TreeListCellDelegate::PaintCheckMark(QPainter* painter, const QStyleOptionViewItem& option,

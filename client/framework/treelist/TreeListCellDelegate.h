@@ -7,7 +7,8 @@ namespace qor {
 
 // Paints cells as usual, redraws a cell's check indicator with its mark in the check-mark colour,
 // then draws the cell's bottom and right edges in the grid-line colour. An invalid colour leaves
-// that part as the style draws it.
+// that part as the style draws it. Every cell is at least as high as one showing the list's largest
+// picture and, where the list has them, a check box, so uniform row heights fit every row.
 class TreeListCellDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -17,8 +18,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    int TallestDecorationHeight(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void PaintCheckMark(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void PaintGridLines(QPainter* painter, const QRect& cell) const;
 

@@ -42,6 +42,7 @@ void TreeListModel::SetColCount(int count)
         m_columns[size_t(column)] = std::make_unique<TZVTreeListColumn>(*this, column);
     for (TZVTreeListRow* row : Flat())
         row->ResizeCells(count);
+    m_largestImage.reset();
     endResetModel();
     for (int column = 0; column < count; ++column)
         emit columnLayoutChanged(column);
@@ -141,7 +142,24 @@ void TreeListModel::SetChecksShown(bool shown)
 void TreeListModel::SetImages(const QList<QIcon>& images)
 {
     m_images = images;
+    m_largestImage.reset();
     AllRowsChanged();
+}
+
+QSize TreeListModel::LargestImageSize(const QSize& bound) const
+{
+    if (m_largestImage && m_largestImage->bound == bound)
+        return m_largestImage->largest;
+    QSize largest;
+    const auto widen = [&](const QList<QIcon>& images) {
+        for (const QIcon& image : images)
+            largest = largest.expandedTo(image.actualSize(bound));
+    };
+    widen(m_images);
+    for (const auto& column : m_columns)
+        widen(column->GetImages());
+    m_largestImage = ImageSize{bound, largest};
+    return largest;
 }
 
 void TreeListModel::SetFont(const QFont& font)
@@ -175,6 +193,7 @@ void TreeListModel::CellChanged(const TZVTreeListRow& row, int column)
 
 void TreeListModel::ColumnChanged(int column)
 {
+    m_largestImage.reset();
     emit headerDataChanged(Qt::Horizontal, column, column);
     AllRowsChanged();
 }

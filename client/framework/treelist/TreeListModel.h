@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qor {
@@ -52,6 +53,8 @@ public:
     void SetChecksShown(bool shown);
     const QList<QIcon>& GetImages() const { return m_images; }
     void SetImages(const QList<QIcon>& images);
+    // The largest size, within bound, at which a cell shows one of the list's or its columns' images.
+    QSize LargestImageSize(const QSize& bound) const;
     QFont GetFont() const { return m_font; }
     void SetFont(const QFont& font);
     QFont GetDisabledFont() const { return m_disabledFont; }
@@ -97,6 +100,11 @@ private:
     mutable bool m_flatValid = true;
     bool m_checksShown = false;
     QList<QIcon> m_images;
+    struct ImageSize {
+        QSize bound;
+        QSize largest;
+    };
+    mutable std::optional<ImageSize> m_largestImage;
     QFont m_font;
     QFont m_disabledFont;
     TZVTreeListColors m_colors;

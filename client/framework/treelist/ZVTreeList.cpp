@@ -52,11 +52,17 @@ TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
     connect(m_grid, &QTreeView::expanded, this, &TZVCustomTreeList::RowExpanded);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
         SpanHeadings(first.parent(), first.row(), last.row(), false);
+        if (first.column() == 0)
+            FirstColumnContentChanged();
     });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex& parent, int first, int last) { SpanHeadings(parent, first, last, true); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        SpanHeadings(parent, first, last, true);
+        FirstColumnContentChanged();
+    });
     // The view drops every span on a reset; this runs after it.
     connect(m_model, &QAbstractItemModel::modelReset, this, &TZVCustomTreeList::SpanAllHeadings);
+    // Fonts, pictures and check boxes change every row's look at once.
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &TZVCustomTreeList::FirstColumnContentChanged);
     ApplyColumnLayout(0);
     ApplyColors();
 }
@@ -269,6 +275,24 @@ void TZVCustomTreeList::WidenColumnsToContent(std::initializer_list<int> columns
     }
 }
 
+void TZVCustomTreeList::FirstColumnContentChanged()
+{
+    if (m_firstColumnToWiden)
+        return;
+    m_firstColumnToWiden = true;
+    if (!IsUpdating())
+        QMetaObject::invokeMethod(this, &TZVCustomTreeList::WidenFirstColumn, Qt::QueuedConnection);
+}
+
+void TZVCustomTreeList::WidenFirstColumn()
+{
+    if (!m_firstColumnToWiden || IsUpdating())
+        return;
+    m_firstColumnToWiden = false;
+    if (!GetColumn(0)->GetAutoWidth())
+        WidenColumnsToContent({0});
+}
+
 void TZVCustomTreeList::FitColumns()
 {
     int fixedWidth = 0;
@@ -305,6 +329,7 @@ void TZVCustomTreeList::EndUpdate()
 {
     if (m_updateCount == 0 || --m_updateCount > 0)
         return;
+    WidenFirstColumn();
     m_grid->setUpdatesEnabled(true);
     m_grid->ResumeSelectionReports();
 }

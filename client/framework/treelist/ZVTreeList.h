@@ -29,6 +29,9 @@ enum TZVTreeListOption : unsigned {
 // levels (collapsed ones included), columns, check marks, group rows and the row events. A group
 // row whose shown cells beyond the first hold no text and no picture is a heading: its caption
 // runs across the row, whenever rows are added, reset or changed and columns shown or hidden.
+// The first column, which also holds the indentation and the check boxes, widens to its caption
+// and widest cell when its cells change (once at the end of an update, else once the events run);
+// an auto-width first column keeps the width it is given.
 class TZVCustomTreeList : public QFrame {
     Q_OBJECT
 
@@ -145,12 +148,15 @@ private:
     void SpanHeadings(const QModelIndex& parent, int first, int last, bool withChildren);
     void SpanAllHeadings();
     bool HasAutoWidthColumn() const;
+    void FirstColumnContentChanged();
+    void WidenFirstColumn();
 
     TreeListModel* m_model;
     TZVCustomcxTreeList* m_grid;
     TreeListCellDelegate* m_cells;
     unsigned m_options = 0;
     int m_updateCount = 0;
+    bool m_firstColumnToWiden = false;
     Handler m_onCopy;
     Handler m_onPaste;
     Handler m_onClick;

@@ -270,8 +270,8 @@ void TfrmDataRowPrivacyOverView::Fill()
         m_treeList->SetSelectedIndex(found >= 0 ? found : std::min(selectedIndex, m_treeList->GetRowCount() - 1));
         m_treeList->ExpandMarkedRows();
     }
-    // Dates, writers and units are read whole: their columns take the widest one listed.
-    m_treeList->WidenColumnsToContent({colDate, colModule, colInit, colUnit});
+    // Modules, writers and units are read whole: their columns take the widest one listed.
+    m_treeList->WidenColumnsToContent({colModule, colInit, colUnit});
     ShowPreview();
 }
 

@@ -196,6 +196,7 @@ void TfrmPrescOverView::FillList()
     }
     m_list->ExpandMarkedRows();
     ReselectRow(focusedId, focusedIndex);
+    m_list->WidenColumnsToContent({colFrom, colTo});
     FitDateColumn(colDate);
 }
 

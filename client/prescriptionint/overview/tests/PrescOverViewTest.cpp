@@ -164,6 +164,11 @@ TEST_P(PrescOverViewTest, EveryDateFitsItsColumnUnderItsGroups)
         const QRect cell = list.GetGrid().visualRect(list.GetModel().IndexOf(row).siblingAtColumn(Column::colDate));
         EXPECT_GE(cell.width(), QFontMetrics(row.GetFont()).horizontalAdvance(date) + checkBox)
             << "level " << row.GetLevel() << ": " << date.toStdString();
+        for (const int column : {Column::colFrom, Column::colTo}) {
+            const QModelIndex period = list.GetModel().IndexOf(row).siblingAtColumn(column);
+            EXPECT_GE(list.GetGrid().visualRect(period).width(), list.GetGrid().sizeHintForIndex(period).width())
+                << period.data().toString().toStdString();
+        }
     }
 }
 

@@ -1,0 +1,136 @@
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+enum class Filling { InAnUpdate, OutsideAnUpdate };
+
+class FirstColumnWidthTest : public ::testing::TestWithParam<Filling> {
+protected:
+    void SetUp() override
+    {
+        tree.SetColumns({{QStringLiteral("Date"), 40}, {QStringLiteral("Text"), 100}});
+        tree.SetOptions(tgoChecked);
+        tree.resize(600, 300);
+        tree.show();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // A heading with a long caption over a dated row one level down.
+    TZVTreeListRow& Fill()
+    {
+        if (GetParam() == Filling::InAnUpdate)
+            tree.BeginUpdate();
+        TZVTreeListRow* heading = tree.AddRowAtLevel(0, QString(60, u'W'));
+        heading->SetIsGroup(true);
+        TZVTreeListRow* dated = tree.AddRowAtLevel(1, QStringLiteral("31.12.2026 23:59"));
+        if (GetParam() == Filling::InAnUpdate)
+            tree.EndUpdate();
+        else
+            QCoreApplication::sendPostedEvents();
+        return *dated;
+    }
+
+    QModelIndex FirstCell(const TZVTreeListRow& row) const { return tree.GetModel().IndexOf(row); }
+
+    TZVTreeList tree;
+};
+
+TEST_P(FirstColumnWidthTest, TheDateBesideTheIndentationAndCheckBoxIsShownWhole)
+{
+    const TZVTreeListRow& dated = Fill();
+    TZVCustomcxTreeList& grid = tree.GetGrid();
+    grid.expandAll();
+    const QModelIndex cell = FirstCell(dated);
+    ASSERT_EQ(cell.data(Qt::CheckStateRole).toInt(), Qt::Unchecked) << "the row has a check box";
+    const int needed = grid.sizeHintForIndex(cell).width();
+    ASSERT_GT(needed, 40 - 2 * grid.indentation()) << "the given width cuts the date";
+    EXPECT_GE(grid.visualRect(cell).width(), needed) << "check box and date beside two indentations";
+    EXPECT_LT(tree.GetColumn(0)->GetWidth(), grid.fontMetrics().horizontalAdvance(QString(60, u'W')))
+        << "a heading runs across the row and leaves the width alone";
+}
+
+TEST_P(FirstColumnWidthTest, AWiderOrAnAutoWidthFirstColumnKeepsItsWidth)
+{
+    const struct {
+        const char* what;
+        int width;
+        bool autoWidth;
+    } cases[] = {{"wider than its cells", 400, false}, {"auto width", 40, true}};
+    for (const auto& each : cases) {
+        tree.Clear();
+        tree.GetColumn(0)->SetWidth(each.width);
+        tree.GetColumn(0)->SetAutoWidth(each.autoWidth);
+        const int given = tree.GetColumn(0)->GetWidth();
+        Fill();
+        EXPECT_EQ(tree.GetColumn(0)->GetWidth(), given) << each.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fillings, FirstColumnWidthTest,
+                         ::testing::Values(Filling::InAnUpdate, Filling::OutsideAnUpdate),
+                         [](const ::testing::TestParamInfo<Filling>& info) {
+                             return info.param == Filling::InAnUpdate ? "InAnUpdate" : "OutsideAnUpdate";
+                         });
+
+QIcon Picture(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::darkGreen);
+    return QIcon(pixmap);
+}
+
+int RowHeight(const TZVTreeList& tree, int row)
+{
+    return tree.GetGrid().visualRect(tree.GetModel().IndexOf(*tree.GetRow(row))).height();
+}
+
+TEST(TreeListRowHeightTest, APictureInALaterRowGivesEveryRowItsHeight)
+{
+    TZVTreeList tree;
+    tree.SetColumns({{QStringLiteral("Date"), 100}, {QStringLiteral("Order"), 60}});
+    tree.GetGrid().setIconSize(QSize(32, 32));
+    tree.GetColumn(1)->SetImages({Picture(32)});
+    tree.AddRowAtLevel(0, QStringLiteral("without a picture"));
+    tree.AddRowAtLevel(0, QStringLiteral("with one"))->GetCell(1)->SetImageIndex(0);
+    tree.resize(400, 300);
+    tree.show();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(tree.GetGrid().uniformRowHeights());
+    EXPECT_GE(RowHeight(tree, 0), 32);
+    EXPECT_EQ(RowHeight(tree, 1), RowHeight(tree, 0));
+}
+
+TEST(TreeListRowHeightTest, CheckBoxesBelowAGroupRowHaveTheirHeight)
+{
+    TZVTreeList tree;
+    QFont small = tree.font();
+    small.setPixelSize(4);
+    tree.setFont(small);
+    tree.SetOptions(tgoChecked);
+    tree.AddRowAtLevel(0, QStringLiteral("Current"))->SetIsGroup(true);
+    tree.AddRowAtLevel(1, QStringLiteral("checked"))->SetChecked(true);
+    tree.resize(400, 300);
+    tree.show();
+    tree.GetGrid().expandAll();
+    QCoreApplication::sendPostedEvents();
+    const int box = tree.GetGrid().style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &tree.GetGrid());
+    ASSERT_GT(box, QFontMetrics(small).height()) << "the box is higher than a line";
+    EXPECT_GE(RowHeight(tree, 1), box);
+    EXPECT_EQ(RowHeight(tree, 0), RowHeight(tree, 1));
+}
+
+} // namespace
+} // namespace qor
