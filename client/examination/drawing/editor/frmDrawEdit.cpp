@@ -15,7 +15,10 @@
 #include "DrawUtilities.h"
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
+#include "GifCodec.h"
 #include "HelpService.h"
+#include "ImageFile.h"
+#include "ImagingError.h"
 #include "JournalRowFields.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -43,12 +46,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QImageWriter>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QTabWidget>
@@ -69,6 +73,23 @@ constexpr int kNeedleTag = 20;
 constexpr int kTensTag = 30;
 constexpr int kUltraTag = 31;
 constexpr int kSymbolPictureSize = 64;
+constexpr int kBestJpegQuality = 100;
+
+// The file bytes of the picture for the file's extension: GIF through the GIF encoder, the other
+// types through the image files (JPEG at the best quality); ImagingError for any other extension.
+QByteArray PictureFileBytes(const QImage& picture, const QString& extension)
+{
+    const QString type = extension.toLower();
+    if (type == QLatin1String("gif"))
+        return EncodeGif(picture);
+    static const QHash<QString, int> kFormats = {{QStringLiteral("bmp"), iffBmp},  {QStringLiteral("jpg"), iffJpeg},
+                                                 {QStringLiteral("jpeg"), iffJpeg}, {QStringLiteral("png"), iffPng},
+                                                 {QStringLiteral("tif"), iffTiff},  {QStringLiteral("tiff"), iffTiff}};
+    const auto format = kFormats.constFind(type);
+    if (format == kFormats.constEnd())
+        throw ImagingError(QStringLiteral("No picture type has the extension \"%1\"").arg(extension));
+    return WriteImageFile(picture, *format, icNone, kBestJpegQuality);
+}
 
 // The colours of the colour list, black first.
 const std::pair<const char*, QRgb> kColors[] = {
@@ -897,14 +918,14 @@ bool TfrmDrawEdit::SaveImageAs(const QString& fileName)
     TFrameDrawImage* canvas = CurrentCanvas();
     if (!canvas)
         return false;
-    QString format = QFileInfo(fileName).suffix().toLower();
-    if (format == QStringLiteral("jpg"))
-        format = QStringLiteral("jpeg");
-    QImageWriter writer(fileName, format.toLatin1());
-    if (format == QStringLiteral("jpeg"))
-        writer.setQuality(100);
-    if (!writer.write(canvas->Compose(false).convertToFormat(QImage::Format_ARGB32))) {
-        ShowError(tr("Unknown imageformat [%1]").arg(writer.errorString()));
+    try {
+        const QByteArray bytes =
+            PictureFileBytes(canvas->Compose(false).convertToFormat(QImage::Format_ARGB32), QFileInfo(fileName).suffix());
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw ImagingError(file.errorString());
+    } catch (const ImagingError& failure) {
+        ShowError(tr("Unknown imageformat [%1]").arg(failure.Message()));
         return false;
     }
     return true;

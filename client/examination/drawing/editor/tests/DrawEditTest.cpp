@@ -11,6 +11,7 @@
 #include "DrawTestPictures.h"
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
+#include "ImageFile.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
 #include "ModalDialogs.h"
@@ -36,6 +37,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QTreeWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -583,11 +585,23 @@ TEST_P(DrawEditTest, PrintingAndSaveAsTakeTheCurrentImageWithItsObjects)
     EXPECT_EQ(m_printed[0].mainRows[0].value(QStringLiteral("ImageName")), QStringLiteral("Front"));
 
     QTemporaryDir folder;
-    const QString jpeg = folder.filePath(QStringLiteral("front.jpg"));
-    ASSERT_TRUE(editor->SaveImageAs(jpeg));
-    const QImage saved(jpeg);
-    ASSERT_EQ(saved.size(), QSize(300, 600));
-    EXPECT_LT(qGray(saved.pixel(150, 150)), 40) << "the black area is in the file";
+    // Every type the save dialog offers is written as that type.
+    const struct {
+        const char* fileName;
+        int format;
+    } types[] = {{"front.jpg", iffJpeg}, {"front.bmp", iffBmp}, {"front.gif", iffGif}, {"front.png", iffPng},
+                 {"front.tiff", iffTiff}};
+    for (const auto& type : types) {
+        const QString fileName = folder.filePath(QString::fromLatin1(type.fileName));
+        ASSERT_TRUE(editor->SaveImageAs(fileName)) << type.fileName;
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << type.fileName;
+        const ImageFileContent saved = ReadImageFile(file.readAll());
+        EXPECT_EQ(saved.info.format, type.format) << type.fileName;
+        ASSERT_EQ(saved.image.size(), QSize(300, 600)) << type.fileName;
+        EXPECT_LT(qGray(saved.image.pixel(150, 150)), 40) << type.fileName << ": the black area is in the file";
+    }
+    EXPECT_TRUE(m_dialogs.Calls().empty());
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(editor->SaveImageAs(folder.filePath(QStringLiteral("front.nosuchformat"))));
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
@@ -609,7 +623,8 @@ TEST(DrawSaveDialogTest, TheFileNameTakesTheExtensionOfTheChosenType)
     const struct {
         const char* filter;
         const char* suffix;
-    } cases[] = {{"PNG (*.png)", "png"}, {"Bitmap (*.bmp)", "bmp"}, {"JPEG (*.jpg *.jpeg)", "jpg"}, {"TIFF (*.tiff)", "tiff"}};
+    } cases[] = {{"PNG (*.png)", "png"},   {"Bitmap (*.bmp)", "bmp"}, {"GIF (*.gif)", "gif"},
+                 {"JPEG (*.jpg *.jpeg)", "jpg"}, {"TIFF (*.tiff)", "tiff"}};
     for (const auto& entry : cases) {
         emit dialog.filterSelected(QString::fromLatin1(entry.filter));
         EXPECT_EQ(fileName(), QStringLiteral("Front.") + QLatin1String(entry.suffix)) << entry.filter;
