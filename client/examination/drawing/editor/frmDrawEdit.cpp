@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
 #include "DrawCanvasDialogs.h"
+#include "DrawChoiceCombos.h"
 #include "DrawMagnifier.h"
 #include "DrawNeedle.h"
 #include "DrawPictures.h"
@@ -41,7 +42,6 @@
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QFileInfo>
-#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -306,8 +306,7 @@ QGroupBox* TfrmDrawEdit::BuildSettingsGroup()
     m_penWidth = Named(new QComboBox(group), QStringLiteral("cmbPenWidth"));
     m_penStyle = Named(new QComboBox(group), QStringLiteral("cmbPenStyle"));
     m_pattern = Named(new QComboBox(group), QStringLiteral("cmbPattern"));
-    m_fontName = Named(new QFontComboBox(group), QStringLiteral("cmbFontName"));
-    m_fontName->setFontFilters(QFontComboBox::ScalableFonts);
+    m_fontName = Named(new TDrawFontNameCombo(group), QStringLiteral("cmbFontName"));
     m_fontSize = Named(new QComboBox(group), QStringLiteral("cmbFontSize"));
     auto* styles = new QHBoxLayout;
     const std::pair<const char*, int> styleButtons[] = {{"B", 1}, {"I", 2}, {"U", 4}, {"ABC", 8}};
@@ -463,7 +462,7 @@ void TfrmDrawEdit::ConnectSettings()
                 area->SetPattern(m_tools.AreaPattern);
         });
     }));
-    connect(m_fontName, &QFontComboBox::currentFontChanged, this, whenIdle([this] { FontChanged(); }));
+    connect(m_fontName, &QComboBox::currentIndexChanged, this, whenIdle([this] { FontChanged(); }));
     connect(m_fontSize, &QComboBox::currentIndexChanged, this, whenIdle([this] { FontChanged(); }));
     for (QToolButton* button : m_fontStyles)
         connect(button, &QToolButton::toggled, this, whenIdle([this] { FontChanged(); }));
@@ -535,6 +534,7 @@ void TfrmDrawEdit::LoadUserSettings(TRegItem& item)
     const TZVDrawSettings settings(&item);
     m_tools = DrawSettingsFromDefaults(settings);
     m_rememberSettings = settings.GetRememberSettings();
+    m_fontName->SetRecent(settings.GetRecentFonts());
     m_magnifierZoom = settings.GetDefMagnifyZoom();
     m_magnifierSize = settings.GetDefMagnifySize();
 }
@@ -545,6 +545,7 @@ void TfrmDrawEdit::SaveUserSettings(TRegItem& item)
     settings.SetDefSymbolID(m_tools.SymbolID);
     settings.SetDefSymbolRotate(m_tools.SymbolRotate);
     settings.SetDefAcuArrowDirection(m_tools.ArrowDirection);
+    settings.SetRecentFonts(m_fontName->Recent());
     if (m_rememberSettings) {
         settings.SetDefColor32(m_tools.Color);
         settings.SetDefAlpha(m_tools.Alpha);
@@ -595,7 +596,7 @@ void TfrmDrawEdit::ShowToolSettings()
     m_penStyle->setCurrentIndex(std::clamp(m_tools.PenStyle, 0, m_penStyle->count() - 1));
     SelectChoice(*m_pattern, m_tools.AreaPattern);
     SelectChoice(*m_fontSize, m_tools.FontSize);
-    m_fontName->setCurrentFont(QFont(m_tools.FontName));
+    m_fontName->SetCurrentFamily(m_tools.FontName);
     for (QToolButton* button : m_fontStyles)
         button->setChecked(m_tools.FontStyle & button->property("Tag").toInt());
     m_objectTabs->setTabEnabled(0, m_symbols->count() > 0);
@@ -1084,7 +1085,7 @@ void TfrmDrawEdit::ColorChanged()
 
 void TfrmDrawEdit::FontChanged()
 {
-    m_tools.FontName = m_fontName->currentFont().family();
+    m_tools.FontName = m_fontName->CurrentFamily();
     m_tools.FontSize = ChoiceValue(*m_fontSize, m_tools.FontSize);
     m_tools.FontStyle = 0;
     for (const QToolButton* button : m_fontStyles)
@@ -1112,7 +1113,7 @@ void TfrmDrawEdit::ShowSelectionSettings()
     if (dynamic_cast<TDrawArea*>(object))
         SelectChoice(*m_pattern, m_tools.AreaPattern);
     if (dynamic_cast<TDrawText*>(object)) {
-        m_fontName->setCurrentFont(QFont(m_tools.FontName));
+        m_fontName->SetCurrentFamily(m_tools.FontName);
         SelectChoice(*m_fontSize, m_tools.FontSize);
         for (QToolButton* button : m_fontStyles)
             button->setChecked(m_tools.FontStyle & button->property("Tag").toInt());

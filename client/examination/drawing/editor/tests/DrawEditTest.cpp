@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DrawChoiceCombos.h"
 #include "DrawMagnifier.h"
 #include "DrawProperties.h"
 #include "DrawTemplateEdit.h"
@@ -1083,6 +1084,29 @@ TEST_P(DrawEditTest, TheToolsAreStoredAsTheUserAskedToRememberThem)
         EXPECT_EQ(item.Find(QStringLiteral("DefFontName")) != nullptr, remember);
         EXPECT_EQ(stored.GetDefFontName(), QStringLiteral("Arial")) << "an empty name is stored as Arial";
     }
+}
+
+// The font list puts the fonts chosen last on top, as the settings page does, and keeps them with
+// the drawing settings for the next editor.
+TEST_P(DrawEditTest, TheFontsChosenLastStandOnTopOfTheFontListAndAreKept)
+{
+    TRegItem item;
+    auto editor = NewEditor({m_front});
+    editor->LoadUserSettings(item);
+    auto& fonts = Child<TDrawFontNameCombo>(*editor, "cmbFontName");
+    ASSERT_GE(fonts.count(), 2);
+    const int last = fonts.count() - 1;
+    const QString chosen = fonts.itemText(last);
+    fonts.setCurrentIndex(last);
+    emit fonts.activated(last);
+    EXPECT_EQ(fonts.itemText(0), chosen);
+    EXPECT_EQ(editor->Tools().FontName, chosen);
+    editor->SaveUserSettings(item);
+    EXPECT_EQ(TZVDrawSettings(&item).GetRecentFonts(), QStringList{chosen});
+
+    auto again = NewEditor({m_front});
+    again->LoadUserSettings(item);
+    EXPECT_EQ(Child<TDrawFontNameCombo>(*again, "cmbFontName").itemText(0), chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
