@@ -8,6 +8,7 @@
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "PartyToolBars.h"
+#include "ZVCaptionBevel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -38,7 +39,9 @@ TfrmEconomyDkOverview::TfrmEconomyDkOverview(TZVEconomyDkData& module, QWidget* 
     SetCanRefresh(true);
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& link, int) { ExecuteCommand(this, link); });
-    (new QVBoxLayout(m_selection))->addLayout(m_selectionForm);
+    auto* selection = new QVBoxLayout(m_selection);
+    selection->addWidget(Named(new TZVCaptionBevel(tr("Selection"), m_selection), QStringLiteral("lblSelection")));
+    selection->addLayout(m_selectionForm);
 }
 
 TfrmEconomyDkOverview::~TfrmEconomyDkOverview() = default;

@@ -264,7 +264,9 @@ void TZVPrescriptionSearch::FillTemplateGroups()
             m_templateLists->addItem(lists->FieldByName(QStringLiteral("Name")).AsString());
             const int index = m_templateLists->count() - 1;
             m_templateLists->setItemData(index, lists->FieldByName(QStringLiteral("ListID")).AsInteger(), kListIdRole);
-            m_templateLists->setItemData(index, own ? kOwnListImage : kCommonListImage, kImageRole);
+            const int image = own ? kOwnListImage : kCommonListImage;
+            m_templateLists->setItemData(index, image, kImageRole);
+            m_templateLists->setItemIcon(index, ImageModule2().Common_Images16().GetIcon(image));
         }
 }
 

@@ -18,6 +18,7 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -292,6 +293,9 @@ TEST_P(EDkReferralFramesTest, AnEditorWithoutItsReferralCloses)
 TEST_P(EDkReferralFramesTest, TheListShowsEveryPatientsReferralsOfTheLastTwoMonths)
 {
     auto list = OpenList();
+    const auto* caption = list->findChild<QLabel*>(QStringLiteral("lblSelection"));
+    ASSERT_NE(caption, nullptr) << "the selection panel names itself";
+    EXPECT_EQ(caption->text(), QStringLiteral("Selection"));
     EXPECT_EQ(list->AgreementCombo().currentText(), "Dental") << "the first agreement without a default";
     Choose(list->AgreementCombo(), QStringLiteral("Region"));
     list->RefreshList();

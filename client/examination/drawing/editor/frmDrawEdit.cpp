@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
 #include "DrawCanvasDialogs.h"
+#include "DrawChoiceCombos.h"
 #include "DrawMagnifier.h"
 #include "DrawNeedle.h"
 #include "DrawPictures.h"
@@ -15,7 +16,10 @@
 #include "DrawUtilities.h"
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
+#include "GifCodec.h"
 #include "HelpService.h"
+#include "ImageFile.h"
+#include "ImagingError.h"
 #include "JournalRowFields.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -38,17 +42,17 @@
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QFileInfo>
-#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QImageWriter>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QTabWidget>
@@ -69,6 +73,23 @@ constexpr int kNeedleTag = 20;
 constexpr int kTensTag = 30;
 constexpr int kUltraTag = 31;
 constexpr int kSymbolPictureSize = 64;
+constexpr int kBestJpegQuality = 100;
+
+// The file bytes of the picture for the file's extension: GIF through the GIF encoder, the other
+// types through the image files (JPEG at the best quality); ImagingError for any other extension.
+QByteArray PictureFileBytes(const QImage& picture, const QString& extension)
+{
+    const QString type = extension.toLower();
+    if (type == QLatin1String("gif"))
+        return EncodeGif(picture);
+    static const QHash<QString, int> kFormats = {{QStringLiteral("bmp"), iffBmp},  {QStringLiteral("jpg"), iffJpeg},
+                                                 {QStringLiteral("jpeg"), iffJpeg}, {QStringLiteral("png"), iffPng},
+                                                 {QStringLiteral("tif"), iffTiff},  {QStringLiteral("tiff"), iffTiff}};
+    const auto format = kFormats.constFind(type);
+    if (format == kFormats.constEnd())
+        throw ImagingError(QStringLiteral("No picture type has the extension \"%1\"").arg(extension));
+    return WriteImageFile(picture, *format, icNone, kBestJpegQuality);
+}
 
 // The colours of the colour list, black first.
 const std::pair<const char*, QRgb> kColors[] = {
@@ -285,8 +306,7 @@ QGroupBox* TfrmDrawEdit::BuildSettingsGroup()
     m_penWidth = Named(new QComboBox(group), QStringLiteral("cmbPenWidth"));
     m_penStyle = Named(new QComboBox(group), QStringLiteral("cmbPenStyle"));
     m_pattern = Named(new QComboBox(group), QStringLiteral("cmbPattern"));
-    m_fontName = Named(new QFontComboBox(group), QStringLiteral("cmbFontName"));
-    m_fontName->setFontFilters(QFontComboBox::ScalableFonts);
+    m_fontName = Named(new TDrawFontNameCombo(group), QStringLiteral("cmbFontName"));
     m_fontSize = Named(new QComboBox(group), QStringLiteral("cmbFontSize"));
     auto* styles = new QHBoxLayout;
     const std::pair<const char*, int> styleButtons[] = {{"B", 1}, {"I", 2}, {"U", 4}, {"ABC", 8}};
@@ -442,7 +462,7 @@ void TfrmDrawEdit::ConnectSettings()
                 area->SetPattern(m_tools.AreaPattern);
         });
     }));
-    connect(m_fontName, &QFontComboBox::currentFontChanged, this, whenIdle([this] { FontChanged(); }));
+    connect(m_fontName, &QComboBox::currentIndexChanged, this, whenIdle([this] { FontChanged(); }));
     connect(m_fontSize, &QComboBox::currentIndexChanged, this, whenIdle([this] { FontChanged(); }));
     for (QToolButton* button : m_fontStyles)
         connect(button, &QToolButton::toggled, this, whenIdle([this] { FontChanged(); }));
@@ -514,6 +534,7 @@ void TfrmDrawEdit::LoadUserSettings(TRegItem& item)
     const TZVDrawSettings settings(&item);
     m_tools = DrawSettingsFromDefaults(settings);
     m_rememberSettings = settings.GetRememberSettings();
+    m_fontName->SetRecent(settings.GetRecentFonts());
     m_magnifierZoom = settings.GetDefMagnifyZoom();
     m_magnifierSize = settings.GetDefMagnifySize();
 }
@@ -524,6 +545,7 @@ void TfrmDrawEdit::SaveUserSettings(TRegItem& item)
     settings.SetDefSymbolID(m_tools.SymbolID);
     settings.SetDefSymbolRotate(m_tools.SymbolRotate);
     settings.SetDefAcuArrowDirection(m_tools.ArrowDirection);
+    settings.SetRecentFonts(m_fontName->Recent());
     if (m_rememberSettings) {
         settings.SetDefColor32(m_tools.Color);
         settings.SetDefAlpha(m_tools.Alpha);
@@ -574,7 +596,7 @@ void TfrmDrawEdit::ShowToolSettings()
     m_penStyle->setCurrentIndex(std::clamp(m_tools.PenStyle, 0, m_penStyle->count() - 1));
     SelectChoice(*m_pattern, m_tools.AreaPattern);
     SelectChoice(*m_fontSize, m_tools.FontSize);
-    m_fontName->setCurrentFont(QFont(m_tools.FontName));
+    m_fontName->SetCurrentFamily(m_tools.FontName);
     for (QToolButton* button : m_fontStyles)
         button->setChecked(m_tools.FontStyle & button->property("Tag").toInt());
     m_objectTabs->setTabEnabled(0, m_symbols->count() > 0);
@@ -897,14 +919,14 @@ bool TfrmDrawEdit::SaveImageAs(const QString& fileName)
     TFrameDrawImage* canvas = CurrentCanvas();
     if (!canvas)
         return false;
-    QString format = QFileInfo(fileName).suffix().toLower();
-    if (format == QStringLiteral("jpg"))
-        format = QStringLiteral("jpeg");
-    QImageWriter writer(fileName, format.toLatin1());
-    if (format == QStringLiteral("jpeg"))
-        writer.setQuality(100);
-    if (!writer.write(canvas->Compose(false).convertToFormat(QImage::Format_ARGB32))) {
-        ShowError(tr("Unknown imageformat [%1]").arg(writer.errorString()));
+    try {
+        const QByteArray bytes =
+            PictureFileBytes(canvas->Compose(false).convertToFormat(QImage::Format_ARGB32), QFileInfo(fileName).suffix());
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw ImagingError(file.errorString());
+    } catch (const ImagingError& failure) {
+        ShowError(tr("Unknown imageformat [%1]").arg(failure.Message()));
         return false;
     }
     return true;
@@ -1063,7 +1085,7 @@ void TfrmDrawEdit::ColorChanged()
 
 void TfrmDrawEdit::FontChanged()
 {
-    m_tools.FontName = m_fontName->currentFont().family();
+    m_tools.FontName = m_fontName->CurrentFamily();
     m_tools.FontSize = ChoiceValue(*m_fontSize, m_tools.FontSize);
     m_tools.FontStyle = 0;
     for (const QToolButton* button : m_fontStyles)
@@ -1091,7 +1113,7 @@ void TfrmDrawEdit::ShowSelectionSettings()
     if (dynamic_cast<TDrawArea*>(object))
         SelectChoice(*m_pattern, m_tools.AreaPattern);
     if (dynamic_cast<TDrawText*>(object)) {
-        m_fontName->setCurrentFont(QFont(m_tools.FontName));
+        m_fontName->SetCurrentFamily(m_tools.FontName);
         SelectChoice(*m_fontSize, m_tools.FontSize);
         for (QToolButton* button : m_fontStyles)
             button->setChecked(m_tools.FontStyle & button->property("Tag").toInt());

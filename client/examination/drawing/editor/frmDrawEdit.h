@@ -13,7 +13,6 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
-class QFontComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +23,7 @@ class QToolButton;
 
 namespace qor {
 
+class TDrawFontNameCombo;
 class TFrameDrawImage;
 class TFrameDrawSelectImage;
 class TZVCustomSlidePanel;
@@ -194,7 +194,7 @@ private:
     QComboBox* m_penWidth;
     QComboBox* m_penStyle;
     QComboBox* m_pattern;
-    QFontComboBox* m_fontName;
+    TDrawFontNameCombo* m_fontName;
     QComboBox* m_fontSize;
     QList<QToolButton*> m_fontStyles;
     QTabWidget* m_objectTabs;

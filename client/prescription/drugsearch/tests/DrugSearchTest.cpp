@@ -1,4 +1,5 @@
 #include "FramePrescriptionSearch.h"
+#include "ImageModules.h"
 
 #include "ChildControls.h"
 #include "TemplateRows.h"
@@ -363,6 +364,13 @@ TEST_F(TemplateTabTest, OwnListsComeFirstThenTheCommonOnes)
     EXPECT_EQ(Lists()->itemData(0, Qt::UserRole).toInt(), Frame::kOwnListImage);
     EXPECT_EQ(Lists()->itemText(1), QStringLiteral("Common"));
     EXPECT_EQ(Lists()->itemData(1, Qt::UserRole).toInt(), Frame::kCommonListImage);
+    // Each list shows the picture of its kind.
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const ImageList& images = ImageModule2().Common_Images16();
+    ASSERT_FALSE(Lists()->itemIcon(0).isNull());
+    EXPECT_EQ(picture(Lists()->itemIcon(0)), picture(images.GetIcon(Frame::kOwnListImage)));
+    EXPECT_EQ(picture(Lists()->itemIcon(1)), picture(images.GetIcon(Frame::kCommonListImage)));
+    EXPECT_NE(picture(Lists()->itemIcon(0)), picture(Lists()->itemIcon(1)));
 }
 
 TEST_F(TemplateTabTest, FirstVisitLoadsTheChosenListGroupedWithRecommendedDrugs)

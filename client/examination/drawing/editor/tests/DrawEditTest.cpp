@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DrawChoiceCombos.h"
 #include "DrawMagnifier.h"
 #include "DrawProperties.h"
 #include "DrawTemplateEdit.h"
@@ -11,6 +12,7 @@
 #include "DrawTestPictures.h"
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
+#include "ImageFile.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
 #include "ModalDialogs.h"
@@ -36,6 +38,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QTreeWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -583,11 +586,23 @@ TEST_P(DrawEditTest, PrintingAndSaveAsTakeTheCurrentImageWithItsObjects)
     EXPECT_EQ(m_printed[0].mainRows[0].value(QStringLiteral("ImageName")), QStringLiteral("Front"));
 
     QTemporaryDir folder;
-    const QString jpeg = folder.filePath(QStringLiteral("front.jpg"));
-    ASSERT_TRUE(editor->SaveImageAs(jpeg));
-    const QImage saved(jpeg);
-    ASSERT_EQ(saved.size(), QSize(300, 600));
-    EXPECT_LT(qGray(saved.pixel(150, 150)), 40) << "the black area is in the file";
+    // Every type the save dialog offers is written as that type.
+    const struct {
+        const char* fileName;
+        int format;
+    } types[] = {{"front.jpg", iffJpeg}, {"front.bmp", iffBmp}, {"front.gif", iffGif}, {"front.png", iffPng},
+                 {"front.tiff", iffTiff}};
+    for (const auto& type : types) {
+        const QString fileName = folder.filePath(QString::fromLatin1(type.fileName));
+        ASSERT_TRUE(editor->SaveImageAs(fileName)) << type.fileName;
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << type.fileName;
+        const ImageFileContent saved = ReadImageFile(file.readAll());
+        EXPECT_EQ(saved.info.format, type.format) << type.fileName;
+        ASSERT_EQ(saved.image.size(), QSize(300, 600)) << type.fileName;
+        EXPECT_LT(qGray(saved.image.pixel(150, 150)), 40) << type.fileName << ": the black area is in the file";
+    }
+    EXPECT_TRUE(m_dialogs.Calls().empty());
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(editor->SaveImageAs(folder.filePath(QStringLiteral("front.nosuchformat"))));
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
@@ -609,7 +624,8 @@ TEST(DrawSaveDialogTest, TheFileNameTakesTheExtensionOfTheChosenType)
     const struct {
         const char* filter;
         const char* suffix;
-    } cases[] = {{"PNG (*.png)", "png"}, {"Bitmap (*.bmp)", "bmp"}, {"JPEG (*.jpg *.jpeg)", "jpg"}, {"TIFF (*.tiff)", "tiff"}};
+    } cases[] = {{"PNG (*.png)", "png"},   {"Bitmap (*.bmp)", "bmp"}, {"GIF (*.gif)", "gif"},
+                 {"JPEG (*.jpg *.jpeg)", "jpg"}, {"TIFF (*.tiff)", "tiff"}};
     for (const auto& entry : cases) {
         emit dialog.filterSelected(QString::fromLatin1(entry.filter));
         EXPECT_EQ(fileName(), QStringLiteral("Front.") + QLatin1String(entry.suffix)) << entry.filter;
@@ -1068,6 +1084,29 @@ TEST_P(DrawEditTest, TheToolsAreStoredAsTheUserAskedToRememberThem)
         EXPECT_EQ(item.Find(QStringLiteral("DefFontName")) != nullptr, remember);
         EXPECT_EQ(stored.GetDefFontName(), QStringLiteral("Arial")) << "an empty name is stored as Arial";
     }
+}
+
+// The font list puts the fonts chosen last on top, as the settings page does, and keeps them with
+// the drawing settings for the next editor.
+TEST_P(DrawEditTest, TheFontsChosenLastStandOnTopOfTheFontListAndAreKept)
+{
+    TRegItem item;
+    auto editor = NewEditor({m_front});
+    editor->LoadUserSettings(item);
+    auto& fonts = Child<TDrawFontNameCombo>(*editor, "cmbFontName");
+    ASSERT_GE(fonts.count(), 2);
+    const int last = fonts.count() - 1;
+    const QString chosen = fonts.itemText(last);
+    fonts.setCurrentIndex(last);
+    emit fonts.activated(last);
+    EXPECT_EQ(fonts.itemText(0), chosen);
+    EXPECT_EQ(editor->Tools().FontName, chosen);
+    editor->SaveUserSettings(item);
+    EXPECT_EQ(TZVDrawSettings(&item).GetRecentFonts(), QStringList{chosen});
+
+    auto again = NewEditor({m_front});
+    again->LoadUserSettings(item);
+    EXPECT_EQ(Child<TDrawFontNameCombo>(*again, "cmbFontName").itemText(0), chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
