@@ -277,7 +277,7 @@ void TfrmEcClaimBasisView::SetViewMode()
     SlidePanel()->hide();
     m_create->hide();
     ShowOnToolBar(m_diagnosis, false);
-    SetCaption(tr("Claim basis") + QStringLiteral(" (") + QString::number(m_data->TrClaimBasisID) + QStringLiteral(")"));
+    ShowCaption(tr("Claim basis") + QStringLiteral(" (") + QString::number(m_data->TrClaimBasisID) + QStringLiteral(")"));
     CaptionLabel()->setText(Caption());
     m_header->setFixedHeight(kStoredHeaderHeight);
 }

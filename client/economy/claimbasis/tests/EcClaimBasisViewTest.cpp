@@ -181,6 +181,12 @@ TEST_P(EcClaimBasisViewTest, ACreatedBasisConfirmsItsClaimsAndIsShownExportedAnd
         printChoiceShown = choice.CheckBoxSummary->isChecked();
         choice.reject();
     });
+    // The frame's tab follows the caption it shows.
+    QStringList shownCaptions;
+    view->SetOnStateChange([&shownCaptions](TZVFrame& frame, TFrameStates state, bool) {
+        if (state == kFrameCaption)
+            shownCaptions << frame.Caption();
+    });
     view->findChild<QToolButton*>(QStringLiteral("btnCreateClaimBasis"))->click();
     EXPECT_TRUE(printChoiceShown);
     EXPECT_TRUE(dialogs.AllAnswersUsed());
@@ -189,6 +195,8 @@ TEST_P(EcClaimBasisViewTest, ACreatedBasisConfirmsItsClaimsAndIsShownExportedAnd
     const int basis = view->Basis().TrClaimBasisID;
     ASSERT_GT(basis, 0);
     EXPECT_EQ(view->Caption(), QStringLiteral("Claim basis (%1)").arg(basis));
+    ASSERT_FALSE(shownCaptions.isEmpty());
+    EXPECT_EQ(shownCaptions.last(), view->Caption());
     EXPECT_FALSE(view->findChild<QToolButton*>(QStringLiteral("btnCreateClaimBasis"))->isVisible());
     EXPECT_EQ(ClaimColumn(view->Grid(), View::colClaimID), QStringList{QString::number(claim)});
     EXPECT_EQ(ClaimColumn(view->Grid(), View::colPrel), QStringList{QString()});
