@@ -14,20 +14,39 @@
 #include "ZVTreeListRow.h"
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDateEdit>
 #include <QTextBrowser>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace qor {
 namespace {
 
 using View = TfrmEcClaimBasisView;
+
+// Whether the frame's tool bar shows the button once the frame is shown and the bar laid out.
+bool ShownOnToolBar(QWidget& frame, const char* name)
+{
+    auto* button = frame.findChild<QToolButton*>(QString::fromLatin1(name));
+    auto* bar = button ? qobject_cast<QToolBar*>(button->parentWidget()) : nullptr;
+    if (!bar)
+        throw std::runtime_error(std::string("no tool bar button ") + name);
+    frame.window()->resize(1200, 700);
+    frame.window()->show();
+    bar->layout()->invalidate();
+    bar->layout()->activate();
+    QCoreApplication::processEvents();
+    return button->isVisible();
+}
 
 class EcClaimBasisViewTest : public test::ClaimBasisWorld {
 protected:
@@ -197,7 +216,7 @@ TEST_P(EcClaimBasisViewTest, ACreatedBasisConfirmsItsClaimsAndIsShownExportedAnd
     EXPECT_EQ(view->Caption(), QStringLiteral("Claim basis (%1)").arg(basis));
     ASSERT_FALSE(shownCaptions.isEmpty());
     EXPECT_EQ(shownCaptions.last(), view->Caption());
-    EXPECT_FALSE(view->findChild<QToolButton*>(QStringLiteral("btnCreateClaimBasis"))->isVisible());
+    EXPECT_FALSE(ShownOnToolBar(*view, "btnCreateClaimBasis"));
     EXPECT_EQ(ClaimColumn(view->Grid(), View::colClaimID), QStringList{QString::number(claim)});
     EXPECT_EQ(ClaimColumn(view->Grid(), View::colPrel), QStringList{QString()});
 
