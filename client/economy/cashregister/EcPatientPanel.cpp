@@ -457,6 +457,10 @@ void TEcPatientPanel::FillPreviousRegistrations()
         if (registration.HighLiteArticle)
             row->setForeground(rcArticle, marking);
     }
+    // The set widths are the least; a date or payment type never reads cut.
+    for (const int column : {rcDate, rcType})
+        m_registrationGrid->setColumnWidth(column, std::max(m_registrationGrid->columnWidth(column),
+                                                            static_cast<QAbstractItemView*>(m_registrationGrid)->sizeHintForColumn(column)));
     m_registrationGrid->setCurrentItem(m_registrationGrid->topLevelItem(0));
     UpdateUndoButtons();
     m_viewPayment->setEnabled(!m_registrations.isEmpty());

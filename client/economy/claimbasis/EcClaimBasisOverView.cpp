@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QLocale>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,19 +130,23 @@ void TfrmEcClaimBasisOverView::LoadList()
 {
     BeginBusy();
     const auto end = qScopeGuard([this] { EndBusy(); });
-    m_list->BeginUpdate();
-    const auto endUpdate = qScopeGuard([this] { m_list->EndUpdate(); });
-    m_list->Clear();
-    const FacadeDataSet bases = FacadeProxy::Call(m_session->Facade(), EcClaimFacade::GetClaimBases,
-                                                  int(m_session->EcModuleID), QDateTime(m_from->date(), QTime(0, 0)));
-    for (bases->First(); !bases->Eof(); bases->Next()) {
-        TZVTreeListRow& row = *m_list->AddRow(0, false, bases->FieldByName(QStringLiteral("TrClaimBasisID")).AsString());
-        SetCellText(row, colDate, bases->FieldByName(QStringLiteral("Created")).AsString());
-        SetCellText(row, colAgreement, bases->FieldByName(QStringLiteral("Name")).AsString());
-        SetCellText(row, colCreatedBy,
-                    SessionFrameData().GetUserByDataID(bases->FieldByName(QStringLiteral("CreatedBy")).AsInteger()).Name());
-        SetCellText(row, colComment, bases->FieldByName(QStringLiteral("Comment")).AsString());
+    {
+        m_list->BeginUpdate();
+        const auto endUpdate = qScopeGuard([this] { m_list->EndUpdate(); });
+        m_list->Clear();
+        const FacadeDataSet bases = FacadeProxy::Call(m_session->Facade(), EcClaimFacade::GetClaimBases,
+                                                      int(m_session->EcModuleID), QDateTime(m_from->date(), QTime(0, 0)));
+        for (bases->First(); !bases->Eof(); bases->Next()) {
+            TZVTreeListRow& row = *m_list->AddRow(0, false, bases->FieldByName(QStringLiteral("TrClaimBasisID")).AsString());
+            SetCellText(row, colDate,
+                        QLocale().toString(bases->FieldByName(QStringLiteral("Created")).AsDateTime(), QLocale::ShortFormat));
+            SetCellText(row, colAgreement, bases->FieldByName(QStringLiteral("Name")).AsString());
+            SetCellText(row, colCreatedBy,
+                        SessionFrameData().GetUserByDataID(bases->FieldByName(QStringLiteral("CreatedBy")).AsInteger()).Name());
+            SetCellText(row, colComment, bases->FieldByName(QStringLiteral("Comment")).AsString());
+        }
     }
+    m_list->WidenColumnsToContent({colDate});
 }
 
 QString TfrmEcClaimBasisOverView::Command(TModuleCommand kind, TViewState viewState, int trClaimBasisId) const

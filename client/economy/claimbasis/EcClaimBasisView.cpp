@@ -263,7 +263,7 @@ bool TfrmEcClaimBasisView::LoadClaims()
     if (m_data->TrClaimBasisID > 0)
         SetViewMode();
     const bool loaded = m_data->LoadClaims(m_includeUpTo->date(), CurrentClock().Now(), m_session->FrameData().LoginUser().Name());
-    m_createFilesButton->setVisible(!m_pluginReports.isEmpty());
+    ShowOnToolBar(m_createFilesButton, !m_pluginReports.isEmpty());
     m_grid->GetColumn(colUnits)->SetVisible(m_data->UnitsTotal() > 0);
     m_grid->GetColumn(colNet)->SetVisible(m_data->HasNetClaim());
     FillGrid();
@@ -275,9 +275,9 @@ void TfrmEcClaimBasisView::SetViewMode()
 {
     m_settings->hide();
     SlidePanel()->hide();
-    m_create->hide();
+    ShowOnToolBar(m_create, false);
     ShowOnToolBar(m_diagnosis, false);
-    SetCaption(tr("Claim basis") + QStringLiteral(" (") + QString::number(m_data->TrClaimBasisID) + QStringLiteral(")"));
+    ShowCaption(tr("Claim basis") + QStringLiteral(" (") + QString::number(m_data->TrClaimBasisID) + QStringLiteral(")"));
     CaptionLabel()->setText(Caption());
     m_header->setFixedHeight(kStoredHeaderHeight);
 }

@@ -93,6 +93,22 @@ void SetColumnWidths(QTextTable& table, const QList<int>& widths)
     table.setFormat(format);
 }
 
+// Keeps the texts of neighbouring cells apart; the rows keep their height. A cell's format is its
+// first block's character format, so this follows the writing of the cells.
+void SpaceCells(QTextTable& table)
+{
+    constexpr qreal kCellGap = 4;
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            QTextTableCell cell = table.cellAt(row, column);
+            QTextTableCellFormat format = cell.format().toTableCellFormat();
+            format.setLeftPadding(kCellGap);
+            format.setRightPadding(kCellGap);
+            cell.setFormat(format);
+        }
+    }
+}
+
 void RemoveReportedTypes(DataSet& types)
 {
     for (types.First(); !types.Eof();) {
@@ -362,6 +378,7 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
             out.Cell(*table, index, 3).AddParagraph(m_events->FieldByName(QStringLiteral("UserName")).AsString().trimmed(),
                                                     rtLittle, rpLeft);
         }
+        SpaceCells(*table);
     }
     if (byArticle) {
         out.Section(tr("Statistics - articles"));
@@ -412,6 +429,7 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
         }
         out.Cell(*table, index, 1).AddParagraph(QString::number(total.count), rtBold, rpRight);
         out.Cell(*table, index, 2).AddParagraph(EcAmountText(total.fee), rtBold, rpRight);
+        SpaceCells(*table);
         out.Line();
     }
     m_report->moveCursor(QTextCursor::Start);

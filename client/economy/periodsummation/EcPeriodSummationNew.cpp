@@ -213,6 +213,7 @@ void TfrmEcPeriodSummationNew::ViewSummation()
     SetEconomyFrameCommand(command, TModuleCommand::mcOverView, TViewState::vsView, QStringLiteral("PeriodSummationView"));
     TZVParamList& params = command.ParamCommand().ParamList();
     params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID));
+    params.AddParam(QStringLiteral("EcModuleName"), m_session->EcModuleName);
     params.AddParam(QStringLiteral("TrSummationID"), QString::number(m_trSummationId));
     params.AddParam(QStringLiteral("EcSummationTypeName"), m_type.Name);
     ExecuteCommand(this, command.ToString());

@@ -153,8 +153,16 @@ void TfrmEcPeriodSummationOverView::LoadSummationList()
         return;
     BeginBusy();
     const auto end = qScopeGuard([this] { EndBusy(); });
-    m_list->BeginUpdate();
-    const auto endUpdate = qScopeGuard([this] { m_list->EndUpdate(); });
+    {
+        m_list->BeginUpdate();
+        const auto endUpdate = qScopeGuard([this] { m_list->EndUpdate(); });
+        FillSummationRows();
+    }
+    m_list->WidenColumnsToContent({pscDate});
+}
+
+void TfrmEcPeriodSummationOverView::FillSummationRows()
+{
     m_list->Clear();
     const FacadeDataSet summations =
         FacadeProxy::Call(m_session->Facade(), EcSummationFacade::GetPeriodSummations, int(m_session->EcModuleID),

@@ -53,6 +53,7 @@ protected:
     void DoWorkForChanged(const TZVParty*) override {}
 
 private:
+    void FillSummationRows();
     bool Open();
     QWidget* BuildPeriod();
     void SetUpColumns();

@@ -75,6 +75,7 @@ void FillCashSessionList(TZVTreeList& list, DataSet& sessions, int expandedCashR
     {
         const TZVTreeListUpdate update(list);
         FillRows(list, sessions, expandedCashRegId, userName);
+        list.WidenColumnsToContent({cscStart, cscStop});
     }
     list.ExpandMarkedRows();
 }

@@ -153,6 +153,9 @@ TEST_P(EcPatientPanelTest, ThePanelShowsTheChosenPatientAndItsPreviousRegistrati
     ASSERT_EQ(grid.topLevelItemCount(), 2);
     EXPECT_EQ(grid.topLevelItem(0)->text(2), EcAmountText(300'0000));
     EXPECT_EQ(grid.topLevelItem(1)->text(2), EcAmountText(120'0000));
+    // A registration's date and payment type read whole.
+    for (const int column : {int(TEcPatientPanel::rcDate), int(TEcPatientPanel::rcType)})
+        EXPECT_GE(grid.columnWidth(column), static_cast<QAbstractItemView&>(grid).sizeHintForColumn(column)) << grid.topLevelItem(0)->text(column).toStdString();
 
     m_session->LoadPatient(m_karl, 18, 85, 0, false);
     m_panel->ShowPatient();

@@ -5,9 +5,12 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "OverviewRows.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLocale>
 #include <QTextBrowser>
 #include <QPushButton>
 #include <QToolButton>
@@ -74,6 +77,13 @@ TEST_P(EcClaimBasisOverViewTest, BasesBeforeFromAreListedOnlyAfterUpdateWithAnEa
     EXPECT_EQ(overview->FromDate().date(), QDate(2026, 5, 29));
     EXPECT_EQ(Numbers(overview->List()), QStringList{QString::number(recent)});
     EXPECT_EQ(CellText(overview->List().GetRow(0), TfrmEcClaimBasisOverView::colAgreement), QStringLiteral("Region"));
+    // The creation reads as the other lists' moments do, and whole.
+    EXPECT_EQ(CellText(overview->List().GetRow(0), TfrmEcClaimBasisOverView::colDate),
+              QLocale().toString(QDateTime(QDate(2026, 11, 20), QTime(10, 0)), QLocale::ShortFormat));
+    overview->window()->resize(900, 500);
+    overview->window()->show();
+    const QModelIndex created = overview->List().GetModel().IndexOf(*overview->List().GetRow(0), TfrmEcClaimBasisOverView::colDate);
+    EXPECT_GE(overview->List().GetGrid().visualRect(created).width(), overview->List().GetGrid().sizeHintForIndex(created).width());
 
     overview->FromDate().setDate(QDate(2026, 3, 1));
     EXPECT_EQ(Numbers(overview->List()), QStringList{QString::number(recent)});

@@ -14,20 +14,39 @@
 #include "ZVTreeListRow.h"
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDateEdit>
 #include <QTextBrowser>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace qor {
 namespace {
 
 using View = TfrmEcClaimBasisView;
+
+// Whether the frame's tool bar shows the button once the frame is shown and the bar laid out.
+bool ShownOnToolBar(QWidget& frame, const char* name)
+{
+    auto* button = frame.findChild<QToolButton*>(QString::fromLatin1(name));
+    auto* bar = button ? qobject_cast<QToolBar*>(button->parentWidget()) : nullptr;
+    if (!bar)
+        throw std::runtime_error(std::string("no tool bar button ") + name);
+    frame.window()->resize(1200, 700);
+    frame.window()->show();
+    bar->layout()->invalidate();
+    bar->layout()->activate();
+    QCoreApplication::processEvents();
+    return button->isVisible();
+}
 
 class EcClaimBasisViewTest : public test::ClaimBasisWorld {
 protected:
@@ -181,6 +200,12 @@ TEST_P(EcClaimBasisViewTest, ACreatedBasisConfirmsItsClaimsAndIsShownExportedAnd
         printChoiceShown = choice.CheckBoxSummary->isChecked();
         choice.reject();
     });
+    // The frame's tab follows the caption it shows.
+    QStringList shownCaptions;
+    view->SetOnStateChange([&shownCaptions](TZVFrame& frame, TFrameStates state, bool) {
+        if (state == kFrameCaption)
+            shownCaptions << frame.Caption();
+    });
     view->findChild<QToolButton*>(QStringLiteral("btnCreateClaimBasis"))->click();
     EXPECT_TRUE(printChoiceShown);
     EXPECT_TRUE(dialogs.AllAnswersUsed());
@@ -189,7 +214,9 @@ TEST_P(EcClaimBasisViewTest, ACreatedBasisConfirmsItsClaimsAndIsShownExportedAnd
     const int basis = view->Basis().TrClaimBasisID;
     ASSERT_GT(basis, 0);
     EXPECT_EQ(view->Caption(), QStringLiteral("Claim basis (%1)").arg(basis));
-    EXPECT_FALSE(view->findChild<QToolButton*>(QStringLiteral("btnCreateClaimBasis"))->isVisible());
+    ASSERT_FALSE(shownCaptions.isEmpty());
+    EXPECT_EQ(shownCaptions.last(), view->Caption());
+    EXPECT_FALSE(ShownOnToolBar(*view, "btnCreateClaimBasis"));
     EXPECT_EQ(ClaimColumn(view->Grid(), View::colClaimID), QStringList{QString::number(claim)});
     EXPECT_EQ(ClaimColumn(view->Grid(), View::colPrel), QStringList{QString()});
 

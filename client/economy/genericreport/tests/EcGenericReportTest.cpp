@@ -10,10 +10,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QTextBrowser>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qor {
 namespace {
@@ -200,6 +205,75 @@ TEST_P(EcGenericReportTest, TheSessionHeadSummaryEventsAndArticleStatistics)
     EXPECT_FALSE(Text().contains(QStringLiteral("No payments registered")));
     EXPECT_EQ(LinesStarting({QStringLiteral("7 - ")}), QStringList{QStringLiteral("7 - 9")});
     EXPECT_FALSE(Text().contains(QStringLiteral("Event list")));
+}
+
+// The texts of neighbouring cells of the report's tables that stand closer than a few pixels,
+// as "left|right".
+QStringList TouchingCells(QTextDocument& document)
+{
+    constexpr qreal kGap = 4;
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    // The horizontal extent of a cell's text; empty cells have none.
+    const auto extent = [&layout](const QTextTableCell& cell) -> std::optional<std::pair<qreal, qreal>> {
+        std::optional<std::pair<qreal, qreal>> found;
+        for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+            const QTextBlock block = it.currentBlock();
+            if (!block.isValid() || block.text().trimmed().isEmpty())
+                continue;
+            const qreal left = layout.blockBoundingRect(block).left();
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QRectF text = block.layout()->lineAt(i).naturalTextRect().translated(left, 0);
+                found = found ? std::pair{std::min(found->first, text.left()), std::max(found->second, text.right())}
+                              : std::pair{text.left(), text.right()};
+            }
+        }
+        return found;
+    };
+    QStringList touching;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        for (int row = 0; row < table->rows(); ++row) {
+            std::optional<std::pair<qreal, qreal>> previous;
+            QString previousText;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                const auto current = extent(cell);
+                if (!current)
+                    continue;
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                if (previous && current->first - previous->second < kGap)
+                    touching << previousText + u'|' + cursor.selectedText();
+                previous = current;
+                previousText = cursor.selectedText();
+            }
+        }
+    }
+    return touching;
+}
+
+// The event list's and the item statistics' columns stand apart: "08:00Opened", "2200.00" are
+// never shown.
+TEST_P(EcGenericReportTest, TheEventAndItemColumnsDoNotRunTogether)
+{
+    DataSet events;
+    AddEventListFields(events);
+    events.Append();
+    events.FieldByName(QStringLiteral("EventDate")).SetAsDateTime(At(2, 8));
+    events.FieldByName(QStringLiteral("EventDescr")).SetAsString(QStringLiteral("Opening cash register "));
+    events.FieldByName(QStringLiteral("Amount")).SetAsCurrencyRaw(20 * kCrown);
+    events.FieldByName(QStringLiteral("UserName")).SetAsString(QStringLiteral("Anna Berg"));
+    events.Post();
+    TickOnNextDialog({}, false);
+    m_report->resize(700, 900);
+    m_report->show();
+    m_report->RunSessionReport(m_accounting, true, false, true, true, false, false, &events);
+    ASSERT_TRUE(Text().contains(QStringLiteral("Statistics - item")));
+    ASSERT_TRUE(Text().contains(QStringLiteral("Opening cash register")));
+    const QStringList touching = TouchingCells(*m_report->Report().document());
+    EXPECT_TRUE(touching.isEmpty()) << touching.join(u'\n').toStdString();
 }
 
 TEST_P(EcGenericReportTest, APeriodReportHeadsItsModulesArticlesOfThePeriod)

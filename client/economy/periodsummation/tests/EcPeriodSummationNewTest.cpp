@@ -193,6 +193,8 @@ TEST_P(EcPeriodSummationNewTest, TheDateNarrowsTheListWithoutClosingAndADeclined
     EXPECT_EQ(ParamOf(*command, "TrSummationID"), Id(view->TrSummationID()));
     EXPECT_EQ(ParamOf(*command, "EcSummationTypeName"), QStringLiteral("Daily"));
     EXPECT_EQ(ParamOf(*command, "EcModuleID"), Id(m_clinic));
+    // The view heads the summation with its module's name.
+    EXPECT_EQ(ParamOf(*command, "EcModuleName"), QStringLiteral("Clinic"));
     EXPECT_EQ(m_closed, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "ModalDialogs.h"
 #include "OverviewRows.h"
 #include "SummationFrameWorld.h"
+#include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
@@ -141,7 +142,11 @@ TEST_P(EcPeriodSummationViewTest, TheOverviewListsATypesSummationsOfAllRegisters
               QStringList({QLocale().toString(At(12, 9), QLocale::ShortFormat), QLocale().toString(At(10, 9), QLocale::ShortFormat)}));
     EXPECT_EQ(overview->List().GetColumn(Overview::pscCashRegisters)->GetCaption(), QStringLiteral("Included cashregisters"));
     EXPECT_FALSE(Cells(overview->List(), Overview::pscCreatedBy).first().isEmpty());
-    overview->resize(800, 300);
+    overview->window()->resize(800, 300);
+    overview->window()->show();
+    // A summation's moment is shown whole.
+    const QModelIndex created = overview->List().GetModel().IndexOf(*overview->List().GetRow(0), Overview::pscDate);
+    EXPECT_GE(overview->List().GetGrid().visualRect(created).width(), overview->List().GetGrid().sizeHintForIndex(created).width());
     ASSERT_TRUE(overview->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("periodsummationoverview.png"))));
 
     overview->FromDate().setDate(At(11).date());

@@ -5,6 +5,7 @@
 #include "EconomySessionHistoryView.h"
 #include "ManualClock.h"
 #include "OverviewRows.h"
+#include "TreeListModel.h"
 #include "ZVTreeList.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeListRow.h"
@@ -83,6 +84,24 @@ TEST_P(EconomySessionHistoryViewTest, OnlyTheCommandsCashRegisterStartsExpanded)
     View* without = OpenHistory(0);
     ASSERT_NE(without, nullptr);
     EXPECT_EQ(Groups(without->List()), QStringList({QStringLiteral("Desk 1"), QStringLiteral("Desk 2")}));
+}
+
+// A session's start and stop are shown whole, not cut to "5 Nov 2026 08:...".
+TEST_P(EconomySessionHistoryViewTest, ASessionsStartAndStopAreShownWhole)
+{
+    View* view = OpenHistory(m_desk1);
+    ASSERT_NE(view, nullptr);
+    view->resize(900, 500);
+    view->show();
+    TZVTreeList& list = view->List();
+    const int session = RowOf(list, QString::number(m_first));
+    ASSERT_GE(session, 0);
+    for (const int column : {int(cscStart), int(cscStop)}) {
+        const QModelIndex moment = list.GetModel().IndexOf(*list.GetRow(session), column);
+        const QRect cell = list.GetGrid().visualRect(moment);
+        ASSERT_FALSE(cell.isEmpty()) << column;
+        EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(moment).width()) << CellText(list.GetRow(session), column).toStdString();
+    }
 }
 
 TEST_P(EconomySessionHistoryViewTest, TheEventListFollowsTheRadioButtonsOnUpdateAndListsOnlyRegistersWithEvents)

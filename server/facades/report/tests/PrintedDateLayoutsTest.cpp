@@ -32,6 +32,7 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
         {"Nutrition_List1", {}},  {"Nutrition_Card1", {}},  {"Optometry_List1", {}},
         {"Optometry_Card1", {}},  {"Audiometry_List1", {}}, {"Audiometry_Card1", {}},
         {"Waiting_List1", waitingDates}, {"Waiting_Card1", waitingDates}, {"Waiting_Call1", waitingDates},
+        {"Economy_Report", {}},   {"Economy_TransList", {}},   {"Economy_TransListPerArticle", {}},
     };
     for (const auto& printout : cases) {
         for (const Layout& layout : ActiveLayouts(printout.item)) {
