@@ -37,16 +37,6 @@ int IntOrZero(const Field& field)
     return field.IsNull() ? 0 : field.AsInteger();
 }
 
-// Whether every item's content reads back in the current form.
-bool ContentReadable(TZVDataRow& row)
-{
-    for (int index = 0; index < row.ItemCount(); ++index) {
-        if (!TJourContent::Load(row.Item(index).GetContent()))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 FacadeSession JournalSession(const TZVParty& party)
@@ -199,20 +189,8 @@ void TZVJournalData::BuildRows(DataSet& records)
         row->UseTime = field(Fields::kUseTime).AsBoolean();
         row->Private = field(Fields::kPrivate).AsBoolean();
         if (!field(Fields::kData).IsNull())
-            ReadCachedItems(*row, field(Fields::kData).AsBytes());
+            row->SetCachedItems(field(Fields::kData).AsBytes());
         m_rows->Add(std::move(row));
-    }
-}
-
-// A cache that does not read back (corrupt, too large, of another form) counts as absent.
-void TZVJournalData::ReadCachedItems(TZVDataRow& row, const QByteArray& data) const
-{
-    try {
-        row.LoadFromStream(ZlibDecompress(data));
-        if (!ContentReadable(row))
-            row.ClearItems();
-    } catch (const Exception&) {
-        row.ClearItems();
     }
 }
 
@@ -252,7 +230,7 @@ QList<TZVDataRow*> TZVJournalData::RowsToRender(TZVDataRow& row, int most) const
     while (at < m_rows->Count() && m_rows->Item(at).get() != &row)
         ++at;
     const auto pending = [&row](const TDataRowPtr& other) {
-        return other->ModuleID == row.ModuleID && !other->ItemsLoaded();
+        return other->ModuleID == row.ModuleID && !other->HasCachedOrLoadedItems();
     };
     QList<TZVDataRow*> rows{&row};
     for (int distance = 1; rows.size() < most && (at - distance >= 0 || at + distance < m_rows->Count()); ++distance) {

@@ -88,8 +88,20 @@ TEST_P(JournalModuleTest, RowsRenderThroughTheirModuleOnceAndComeBackFromTheCach
     again.StartMessages();
     again.Load(false);
     const TDataRowPtr cached = again.Rows()->FindByID(first);
-    EXPECT_TRUE(cached->ItemsLoaded()) << "read from the cache, not rendered";
+    EXPECT_FALSE(cached->ItemsLoaded()) << "the cache is read on first use";
+    EXPECT_TRUE(cached->HasCachedOrLoadedItems());
     EXPECT_EQ(cached->Item(0).GetPlainText(), "Sore throat");
+    EXPECT_FALSE(again.Rows()->FindByID(second)->ItemsLoaded()) << "read from the cache, not rendered with the module's rows";
+    EXPECT_EQ(again.Rows()->FindByID(second)->Item(0).GetPlainText(), "Better");
+
+    const int third = AddNote("Well again", m_monday.addDays(2));
+    TZVJournalData later(nullptr);
+    later.SetParty(&m_party);
+    later.StartMessages();
+    later.Load(false);
+    EXPECT_EQ(later.Rows()->FindByID(third)->Item(0).GetPlainText(), "Well again");
+    EXPECT_FALSE(later.Rows()->FindByID(first)->ItemsLoaded()) << "a cached row does not render with a new one";
+    EXPECT_EQ(CachedRows(), 3);
 
     TZVJournalData cleared(nullptr);
     cleared.SetParty(&m_party);
