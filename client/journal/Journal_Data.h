@@ -86,6 +86,7 @@ private:
         int sortorder = 0;
     };
 
+    static QList<TModuleOrder> SessionModuleList(const FacadeSession& session, int journalTypeId);
     void BindRenderers();
     void BuildRows(DataSet& records);
     void RenderWithModuleRows(TZVDataRow& row);

@@ -13,6 +13,9 @@
 #include "DemoNoteModule.h"
 #include "DemoNote_Data.h"
 #include "JournalCasebookFixture.h"
+#include "RequestCountingEndpoint.h"
+#include "FacadeConnections.h"
+#include "ServerEndpoint.h"
 #include "FakeFrameDataServices.h"
 #include "JourEditKeywordFilter.h"
 #include "JournalFacadeOperations.h"
@@ -108,6 +111,33 @@ TEST_P(JournalModuleTest, RowsRenderThroughTheirModuleOnceAndComeBackFromTheCach
     cleared.StartMessages();
     cleared.Load(true);
     EXPECT_FALSE(cleared.Rows()->FindByID(first)->ItemsLoaded()) << "a refresh renders every row afresh";
+}
+
+TEST_P(JournalModuleTest, TheModuleListIsAskedOnceASession)
+{
+    const auto counting = std::make_shared<test::RequestCountingEndpoint>(Endpoint());
+    SetEmbeddedEndpointFactory([counting](const QString&) { return counting; });
+    const auto callsOfAnOpening = [&] {
+        const int before = counting->calls;
+        TZVJournalData journal(nullptr);
+        journal.SetParty(&m_party);
+        journal.StartMessages();
+        journal.Load(false);
+        EXPECT_FALSE(journal.ModuleFilterList().isEmpty());
+        return counting->calls - before;
+    };
+    const QString annas = m_session.ticket;
+    test::CoreRows rows(Db());
+    const int bert = rows.AddUser({"bert", "pw"});
+    rows.AddMembership(bert, m_unit);
+    m_session.ticket = OpenSession(bert, m_unit, kNoAdminLevel, rows.AddUserData(bert, "Bert Holm"));
+    EXPECT_EQ(callsOfAnOpening(), 2) << "a new session: the module list and the rows";
+    EXPECT_EQ(callsOfAnOpening(), 1) << "the rows";
+    m_party.SetJournalTypeID(m_otherType);
+    EXPECT_EQ(callsOfAnOpening(), 2) << "another casebook type";
+    m_party.SetJournalTypeID(m_journalType);
+    m_session.ticket = annas;
+    EXPECT_EQ(callsOfAnOpening(), 1) << "anna's list came with the fixture's journal";
 }
 
 TEST_P(JournalModuleTest, AModuleTheContainerCreatesAfterTheJournalStillRendersItsRows)
