@@ -384,6 +384,30 @@ TEST_P(JournalModuleTest, TheFirstEntriesShowWhileTheRestIsWritten)
     EXPECT_EQ(Text(*view).count("Visit "), 120);
 }
 
+TEST_P(JournalModuleTest, TheFirstScreenFillsTheViewAndNoMore)
+{
+    for (int day = 0; day < 120; ++day)
+        AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
+    TfrmJournalOverView* view = OpenView();
+    for (const QSize size : {QSize(900, 400), QSize(900, 200)}) {
+        view->window()->resize(size);
+        view->window()->show();
+        QTextEdit& shown = *view->JournalView();
+        qreal shownHeight = 0;
+        int viewHeight = 0;
+        int shownEntries = 0;
+        QTimer::singleShot(0, view, [&] {
+            shownHeight = shown.document()->size().height();
+            viewHeight = shown.viewport()->height();
+            shownEntries = int(Text(*view).count("Visit "));
+        });
+        view->Render();
+        EXPECT_GT(viewHeight, size.height() / 4) << "the view is laid out when the first screen shows";
+        EXPECT_GE(shownHeight, viewHeight) << size.height();
+        EXPECT_LT(shownEntries, 20) << "entries of a few rows: fewer than a long journal's most";
+    }
+}
+
 TEST_P(JournalModuleTest, EscapeWhileIdleClosesTheView)
 {
     TfrmJournalOverView* view = OpenView();
