@@ -26,9 +26,9 @@
 #include "ZVShadowPanel.h"
 
 #include <QAction>
-#include <cmath>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,12 +38,12 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTextBrowser>
-#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace qor {
 
