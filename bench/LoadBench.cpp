@@ -58,12 +58,13 @@ struct LoadOptions {
     std::chrono::milliseconds interval{100};
 };
 
-// kOpenCasebook is two calls (Journal.GetModuleList, Journal.GetJournal) timed together, as the
-// client makes them to open a casebook; kCloseCasebook follows it in the same turn.
+// kOpenCasebook is Journal.GetJournal, with Journal.GetModuleList before it at a client's first
+// opening (timed together), as the client makes them to open a casebook; kCloseCasebook follows
+// it in the same turn.
 enum Operation { kFindByCodeNumber, kSearchPatientList, kSavePatientData, kOpenCasebook, kCloseCasebook, kOperations };
 const std::array<const char*, kOperations> kOperationNames = {
     "GetPatient.FindByCodeNumber", "GetPatient.SearchPatientList", "EditPatient.SavePatientData",
-    "Journal open (module list + rows)", "Journal.CloseJournal"};
+    "Journal open (rows, the module list once)", "Journal.CloseJournal"};
 
 // Of every seven turns three look up a code number, two search by name, one saves and one opens
 // and closes a casebook.
@@ -193,9 +194,10 @@ private:
 
     void OpenCasebook(int patientId)
     {
-        const FacadeDataSet modules = CallOn(m_channel, m_ticket, JournalFacade::GetModuleList, m_casebooks.journalTypeId);
+        if (m_modules == 0)
+            m_modules = CallOn(m_channel, m_ticket, JournalFacade::GetModuleList, m_casebooks.journalTypeId)->RecordCount();
         const FacadeDataSet rows = CallOn(m_channel, m_ticket, JournalFacade::GetJournal, patientId, m_casebooks.journalTypeId);
-        if (modules->RecordCount() == 0 || rows->RecordCount() < kCasebookEntries)
+        if (m_modules == 0 || rows->RecordCount() < kCasebookEntries)
             throw EOleException(kUnexpectedServerError, QStringLiteral("The casebook of patient %1 came back short").arg(patientId));
     }
 
@@ -220,6 +222,7 @@ private:
     const Casebooks& m_casebooks;
     QString m_ticket;
     QCborArray m_newPatient;
+    int m_modules = 0; // the module list's size, asked once a session as the client does
 };
 
 // Connections that are opened and then say nothing.

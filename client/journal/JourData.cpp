@@ -2,6 +2,7 @@
 
 #include "JourBytes.h"
 #include "RichViewStyle.h"
+#include "Zlib.h"
 
 #include <algorithm>
 
@@ -106,16 +107,42 @@ const TZVDataRowItem& TZVDataRow::Item(int index)
 void TZVDataRow::ClearItems()
 {
     m_items.clear();
+    m_cachedItems.clear();
     m_itemsLoaded = false;
+}
+
+void TZVDataRow::SetCachedItems(QByteArray compressed)
+{
+    ClearItems();
+    m_cachedItems = std::move(compressed);
 }
 
 void TZVDataRow::LoadItems()
 {
-    if (m_itemsLoaded)
+    if (m_itemsLoaded || ReadCachedItems())
         return;
     if (m_onLoadItems)
         m_onLoadItems(*this);
     m_itemsLoaded = true;
+}
+
+// A cache that does not read back (corrupt, too large, of another form) leaves no items.
+bool TZVDataRow::ReadCachedItems()
+{
+    if (m_cachedItems.isEmpty())
+        return false;
+    const QByteArray compressed = std::exchange(m_cachedItems, {});
+    try {
+        LoadFromStream(ZlibDecompress(compressed));
+        const bool readable = std::all_of(m_items.cbegin(), m_items.cend(), [](const TZVDataRowItem& item) {
+            return TJourContent::Load(item.GetContent()).has_value();
+        });
+        if (readable)
+            return true;
+    } catch (const Exception&) {
+    }
+    ClearItems();
+    return false;
 }
 
 void TZVDataRow::LoadFromStream(const QByteArray& stream)

@@ -76,7 +76,12 @@ public:
     void SetDeleted(bool deleted);
 
     void SetOnLoadItems(TLoadItems handler) { m_onLoadItems = std::move(handler); }
+    // Items kept as a compressed data-row stream, read on first use; a stream that does not read
+    // back in the current form counts as absent, and the row renders instead.
+    void SetCachedItems(QByteArray compressed);
     bool ItemsLoaded() const { return m_itemsLoaded; }
+    // Loaded, or waiting in a cached stream.
+    bool HasCachedOrLoadedItems() const { return m_itemsLoaded || !m_cachedItems.isEmpty(); }
     // The items a renderer of several rows at once wrote in are the row's, as if it had loaded them.
     void MarkItemsLoaded() { m_itemsLoaded = true; }
 
@@ -103,11 +108,13 @@ public:
 
 private:
     void LoadItems();
+    bool ReadCachedItems();
     void AddLeveledItem(const QString& caption, int level, const TJourContent& content);
 
     bool m_deleted = false;
     bool m_itemsLoaded = false;
     QList<TZVDataRowItem> m_items;
+    QByteArray m_cachedItems;
     TLoadItems m_onLoadItems;
 };
 

@@ -161,7 +161,7 @@ QTextTableFormat TJournalRenderer::TableFormat()
     return format;
 }
 
-void TJournalRenderer::RenderEntry(const TZVJournalEntry& entry)
+int TJournalRenderer::RenderEntry(const TZVJournalEntry& entry)
 {
     const QList<TTableRow> rows = LayoutEntry(entry);
     RichWriter writer(m_document, m_sheet);
@@ -174,6 +174,7 @@ void TJournalRenderer::RenderEntry(const TZVJournalEntry& entry)
         WriteRow(*table, index + 1, rows[index]);
     }
     DrawColumnRules(*table);
+    return table->rows();
 }
 
 RichWriter TJournalRenderer::CellWriter(QTextTable& table, int row, int column) const

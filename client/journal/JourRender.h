@@ -54,7 +54,8 @@ class TJournalRenderer {
 public:
     TJournalRenderer(QTextDocument& document, RichStyleSheet& sheet, TJournalRenderOptions options);
 
-    void RenderEntry(const TZVJournalEntry& entry);
+    // The number of table rows written, the heading's included.
+    int RenderEntry(const TZVJournalEntry& entry);
 
 private:
     struct TTableRow;

@@ -37,16 +37,6 @@ int IntOrZero(const Field& field)
     return field.IsNull() ? 0 : field.AsInteger();
 }
 
-// Whether every item's content reads back in the current form.
-bool ContentReadable(TZVDataRow& row)
-{
-    for (int index = 0; index < row.ItemCount(); ++index) {
-        if (!TJourContent::Load(row.Item(index).GetContent()))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 FacadeSession JournalSession(const TZVParty& party)
@@ -103,14 +93,25 @@ void TZVJournalData::StartMessages()
 {
     TZVdaModuleOf::StartMessages();
     m_moduleList.clear();
-    if (Party()) {
-        std::unique_ptr<DataSet> list =
-            FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetModuleList, Party()->JournalTypeID());
-        for (list->First(); !list->Eof(); list->Next())
-            m_moduleList.append({list->FieldByName(Fields::kModuleID).AsInteger(),
-                                 list->FieldByName(Fields::kSortorder).AsInteger()});
-    }
+    if (Party())
+        m_moduleList = SessionModuleList(JournalSession(*Party()), Party()->JournalTypeID());
     m_reloadPending = false;
+}
+
+// The server's list is the same for every casebook of a session: it is asked once a session
+// and casebook type, not at every opening.
+QList<TZVJournalData::TModuleOrder> TZVJournalData::SessionModuleList(const FacadeSession& session, int journalTypeId)
+{
+    static QHash<QString, QList<TModuleOrder>> known;
+    const QString key = QStringList{session.serverName, session.ticket, QString::number(journalTypeId)}.join(u'\n');
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    std::unique_ptr<DataSet> list = FacadeProxy::Call(session, JournalFacade::GetModuleList, journalTypeId);
+    QList<TModuleOrder> orders;
+    for (list->First(); !list->Eof(); list->Next())
+        orders.append({list->FieldByName(Fields::kModuleID).AsInteger(), list->FieldByName(Fields::kSortorder).AsInteger()});
+    known.insert(key, orders);
+    return orders;
 }
 
 // The party's modules are bound when they are used: the container starts each module as it
@@ -175,7 +176,14 @@ void TZVJournalData::BuildRows(DataSet& records)
     QHash<int, int> sortorders;
     for (const TModuleOrder& order : m_moduleList)
         sortorders.insert(order.moduleId, order.sortorder);
-    const auto field = [&records](QLatin1StringView name) -> Field& { return records.FieldByName(name); };
+    // Each field looked up once, not once a record.
+    QHash<QLatin1StringView, Field*> fields;
+    const auto field = [&records, &fields](QLatin1StringView name) -> Field& {
+        Field*& found = fields[name];
+        if (!found)
+            found = &records.FieldByName(name);
+        return *found;
+    };
     for (records.First(); !records.Eof(); records.Next()) {
         TDataRowPtr row = TZVDataRow::Create();
         row->DataRowID = field(Fields::kDataRowID).AsInteger();
@@ -199,20 +207,8 @@ void TZVJournalData::BuildRows(DataSet& records)
         row->UseTime = field(Fields::kUseTime).AsBoolean();
         row->Private = field(Fields::kPrivate).AsBoolean();
         if (!field(Fields::kData).IsNull())
-            ReadCachedItems(*row, field(Fields::kData).AsBytes());
+            row->SetCachedItems(field(Fields::kData).AsBytes());
         m_rows->Add(std::move(row));
-    }
-}
-
-// A cache that does not read back (corrupt, too large, of another form) counts as absent.
-void TZVJournalData::ReadCachedItems(TZVDataRow& row, const QByteArray& data) const
-{
-    try {
-        row.LoadFromStream(ZlibDecompress(data));
-        if (!ContentReadable(row))
-            row.ClearItems();
-    } catch (const Exception&) {
-        row.ClearItems();
     }
 }
 
@@ -252,7 +248,7 @@ QList<TZVDataRow*> TZVJournalData::RowsToRender(TZVDataRow& row, int most) const
     while (at < m_rows->Count() && m_rows->Item(at).get() != &row)
         ++at;
     const auto pending = [&row](const TDataRowPtr& other) {
-        return other->ModuleID == row.ModuleID && !other->ItemsLoaded();
+        return other->ModuleID == row.ModuleID && !other->HasCachedOrLoadedItems();
     };
     QList<TZVDataRow*> rows{&row};
     for (int distance = 1; rows.size() < most && (at - distance >= 0 || at + distance < m_rows->Count()); ++distance) {

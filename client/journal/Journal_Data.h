@@ -86,9 +86,9 @@ private:
         int sortorder = 0;
     };
 
+    static QList<TModuleOrder> SessionModuleList(const FacadeSession& session, int journalTypeId);
     void BindRenderers();
     void BuildRows(DataSet& records);
-    void ReadCachedItems(TZVDataRow& row, const QByteArray& data) const;
     void RenderWithModuleRows(TZVDataRow& row);
     // The row and up to most - 1 other rows of its module still to render, the nearest first.
     QList<TZVDataRow*> RowsToRender(TZVDataRow& row, int most) const;

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace qor {
 
@@ -50,7 +52,8 @@ namespace {
 constexpr int kFilterImage = 51;
 // Entries written between yields to the event loop.
 constexpr int kChunk = 50;
-// A long journal shows its first entries, a screen and more, while the rest is written.
+// A long journal shows its first entries, a screen and more, while the rest is written: at most
+// this many, fewer when their rows fill the view.
 constexpr int kFirstScreen = 20;
 constexpr int kSlideInterval = 500;
 const QString kFilterParam = QStringLiteral("Filter");
@@ -490,22 +493,25 @@ void TfrmJournalOverView::Render()
     batch.beginEditBlock();
     int count = 0;
     int progress = -1;
+    const int screenRows = RowsFillingTheView(sheet);
+    int firstScreenRows = 0;
     for (iterator->First(); !iterator->Eof(); iterator->Next()) {
         if (m_stopRequested) {
             stopped = true;
             return;
         }
-        if (count == kFirstScreen)
+        const bool showFirstScreen = firstScreen && (count == kFirstScreen || firstScreenRows >= screenRows);
+        if (showFirstScreen)
             ShowJournalDocument(std::move(firstScreen));
-        if (count == kFirstScreen || (count > 0 && count % kChunk == 0)) {
+        if (showFirstScreen || (count > 0 && count % kChunk == 0)) {
             m_btnUpdate->setEnabled(true);
             QCoreApplication::processEvents();
             if (m_renderCount != serial)
                 return;
         }
         renderer.RenderEntry(iterator->GetEntry());
-        if (count < kFirstScreen)
-            firstScreenRenderer.RenderEntry(iterator->GetEntry());
+        if (firstScreen)
+            firstScreenRows += firstScreenRenderer.RenderEntry(iterator->GetEntry());
         ++count;
         if (const int now = iterator->Progress(); now != progress) {
             progress = now;
@@ -514,6 +520,17 @@ void TfrmJournalOverView::Render()
     }
     batch.endEditBlock();
     ShowJournalDocument(std::move(complete));
+}
+
+// A table row is at least a line of the smallest text high; the view is at most as high as its
+// window (before the view's first layout its own height says nothing yet).
+int TfrmJournalOverView::RowsFillingTheView(const RichStyleSheet& sheet) const
+{
+    qreal smallestLine = QFontMetricsF(RichCharFormat(sheet, RichViewStyles::kNormalText).font()).lineSpacing();
+    for (int style = 0; style < sheet.TextStyleCount(); ++style)
+        smallestLine = std::min(smallestLine, QFontMetricsF(RichCharFormat(sheet, style).font()).lineSpacing());
+    const int height = std::max(m_rvJournal->window()->height(), m_rvJournal->viewport()->height());
+    return int(std::ceil(height / std::max<qreal>(smallestLine, 1)));
 }
 
 std::unique_ptr<QTextDocument> TfrmJournalOverView::NewJournalDocument(RichStyleSheet& sheet)

@@ -81,6 +81,7 @@ private:
     void ApplySettings(const class TZVJourSettings& settings);
     void ApplyLinkInterval();
     void RenderWhenIdle();
+    int RowsFillingTheView(const RichStyleSheet& sheet) const;
     static std::unique_ptr<QTextDocument> NewJournalDocument(RichStyleSheet& sheet);
     void ShowJournalDocument(std::unique_ptr<QTextDocument> document);
     void RequestClose();

@@ -2,6 +2,7 @@
 #include "JourData.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
+#include "Zlib.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -202,6 +203,58 @@ TEST(JourDataRow, ItemsRenderOnceOnFirstUseAndAgainAfterDeletion)
     EXPECT_EQ(row.ItemCount(), 1);
     EXPECT_EQ(renders, 2);
     EXPECT_EQ(row.Item(0).Content().paragraphs[0].runs[0].textStyle, RichViewStyles::kStrikeOutText);
+}
+
+// A row's cached stream is read when its items are first used; one that does not read back
+// (not zlib, cut short, content of another form) counts as absent and the row renders.
+TEST(JourDataRow, CachedItemsAreReadOnFirstUseAndABadCacheRenders)
+{
+    TZVDataRow source;
+    source.AddTextItem("Cached", 0, "from the cache");
+    const QByteArray stream = source.SaveToStream();
+    const QByteArray foreignContent = StreamOf({Part(2, "", "not content")});
+    const struct {
+        const char* name;
+        QByteArray cached;
+        QString keyword;
+    } cases[] = {
+        {"readable", ZlibCompress(stream), "Cached"},
+        {"not zlib", stream, "Rendered"},
+        {"cut short", ZlibCompress(stream.left(stream.size() - 3)), "Rendered"},
+        {"content of another form", ZlibCompress(foreignContent), "Rendered"},
+    };
+    for (const auto& c : cases) {
+        TZVDataRow row;
+        int renders = 0;
+        row.SetOnLoadItems([&](IDataRow& target) {
+            ++renders;
+            target.AddTextItem("Rendered", 0, "text");
+        });
+        row.SetCachedItems(c.cached);
+        EXPECT_FALSE(row.ItemsLoaded()) << c.name;
+        EXPECT_TRUE(row.HasCachedOrLoadedItems()) << c.name;
+        ASSERT_EQ(row.ItemCount(), 1) << c.name;
+        EXPECT_EQ(row.Item(0).GetKeyword(), c.keyword) << c.name;
+        EXPECT_EQ(renders, c.keyword == "Rendered" ? 1 : 0) << c.name;
+        EXPECT_TRUE(row.ItemsLoaded()) << c.name;
+    }
+}
+
+TEST(JourDataRow, ADeletionDropsTheCachedItems)
+{
+    TZVDataRow source;
+    source.AddTextItem("Cached", 0, "from the cache");
+    TZVDataRow row;
+    int renders = 0;
+    row.SetOnLoadItems([&](IDataRow& target) {
+        ++renders;
+        target.AddTextItem("Rendered", 0, "text");
+    });
+    row.SetCachedItems(ZlibCompress(source.SaveToStream()));
+    row.SetDeleted(true);
+    EXPECT_FALSE(row.HasCachedOrLoadedItems());
+    EXPECT_EQ(row.Item(0).GetKeyword(), "Rendered");
+    EXPECT_EQ(renders, 1);
 }
 
 TEST(JourDataRow, AFailingRendererLeavesTheRowUnloaded)

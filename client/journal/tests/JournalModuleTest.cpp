@@ -13,6 +13,9 @@
 #include "DemoNoteModule.h"
 #include "DemoNote_Data.h"
 #include "JournalCasebookFixture.h"
+#include "RequestCountingEndpoint.h"
+#include "FacadeConnections.h"
+#include "ServerEndpoint.h"
 #include "FakeFrameDataServices.h"
 #include "JourEditKeywordFilter.h"
 #include "JournalFacadeOperations.h"
@@ -88,14 +91,53 @@ TEST_P(JournalModuleTest, RowsRenderThroughTheirModuleOnceAndComeBackFromTheCach
     again.StartMessages();
     again.Load(false);
     const TDataRowPtr cached = again.Rows()->FindByID(first);
-    EXPECT_TRUE(cached->ItemsLoaded()) << "read from the cache, not rendered";
+    EXPECT_FALSE(cached->ItemsLoaded()) << "the cache is read on first use";
+    EXPECT_TRUE(cached->HasCachedOrLoadedItems());
     EXPECT_EQ(cached->Item(0).GetPlainText(), "Sore throat");
+    EXPECT_FALSE(again.Rows()->FindByID(second)->ItemsLoaded()) << "read from the cache, not rendered with the module's rows";
+    EXPECT_EQ(again.Rows()->FindByID(second)->Item(0).GetPlainText(), "Better");
+
+    const int third = AddNote("Well again", m_monday.addDays(2));
+    TZVJournalData later(nullptr);
+    later.SetParty(&m_party);
+    later.StartMessages();
+    later.Load(false);
+    EXPECT_EQ(later.Rows()->FindByID(third)->Item(0).GetPlainText(), "Well again");
+    EXPECT_FALSE(later.Rows()->FindByID(first)->ItemsLoaded()) << "a cached row does not render with a new one";
+    EXPECT_EQ(CachedRows(), 3);
 
     TZVJournalData cleared(nullptr);
     cleared.SetParty(&m_party);
     cleared.StartMessages();
     cleared.Load(true);
     EXPECT_FALSE(cleared.Rows()->FindByID(first)->ItemsLoaded()) << "a refresh renders every row afresh";
+}
+
+TEST_P(JournalModuleTest, TheModuleListIsAskedOnceASession)
+{
+    const auto counting = std::make_shared<test::RequestCountingEndpoint>(Endpoint());
+    SetEmbeddedEndpointFactory([counting](const QString&) { return counting; });
+    const auto callsOfAnOpening = [&] {
+        const int before = counting->calls;
+        TZVJournalData journal(nullptr);
+        journal.SetParty(&m_party);
+        journal.StartMessages();
+        journal.Load(false);
+        EXPECT_FALSE(journal.ModuleFilterList().isEmpty());
+        return counting->calls - before;
+    };
+    const QString annas = m_session.ticket;
+    test::CoreRows rows(Db());
+    const int bert = rows.AddUser({"bert", "pw"});
+    rows.AddMembership(bert, m_unit);
+    m_session.ticket = OpenSession(bert, m_unit, kNoAdminLevel, rows.AddUserData(bert, "Bert Holm"));
+    EXPECT_EQ(callsOfAnOpening(), 2) << "a new session: the module list and the rows";
+    EXPECT_EQ(callsOfAnOpening(), 1) << "the rows";
+    m_party.SetJournalTypeID(m_otherType);
+    EXPECT_EQ(callsOfAnOpening(), 2) << "another casebook type";
+    m_party.SetJournalTypeID(m_journalType);
+    m_session.ticket = annas;
+    EXPECT_EQ(callsOfAnOpening(), 1) << "anna's list came with the fixture's journal";
 }
 
 TEST_P(JournalModuleTest, AModuleTheContainerCreatesAfterTheJournalStillRendersItsRows)
@@ -340,6 +382,30 @@ TEST_P(JournalModuleTest, TheFirstEntriesShowWhileTheRestIsWritten)
     EXPECT_GT(shownWhileRendering, 0) << "the first screen shows before the rendering ends";
     EXPECT_LT(shownWhileRendering, 120);
     EXPECT_EQ(Text(*view).count("Visit "), 120);
+}
+
+TEST_P(JournalModuleTest, TheFirstScreenFillsTheViewAndNoMore)
+{
+    for (int day = 0; day < 120; ++day)
+        AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
+    TfrmJournalOverView* view = OpenView();
+    for (const QSize size : {QSize(900, 400), QSize(900, 200)}) {
+        view->window()->resize(size);
+        view->window()->show();
+        QTextEdit& shown = *view->JournalView();
+        qreal shownHeight = 0;
+        int viewHeight = 0;
+        int shownEntries = 0;
+        QTimer::singleShot(0, view, [&] {
+            shownHeight = shown.document()->size().height();
+            viewHeight = shown.viewport()->height();
+            shownEntries = int(Text(*view).count("Visit "));
+        });
+        view->Render();
+        EXPECT_GT(viewHeight, size.height() / 4) << "the view is laid out when the first screen shows";
+        EXPECT_GE(shownHeight, viewHeight) << size.height();
+        EXPECT_LT(shownEntries, 20) << "entries of a few rows: fewer than a long journal's most";
+    }
 }
 
 TEST_P(JournalModuleTest, EscapeWhileIdleClosesTheView)

@@ -142,6 +142,7 @@ TEST_P(BookMemoJournalTest, EachRowReadsAsTheModuleRendersItAlone)
 TEST_P(BookMemoJournalTest, AFirstOpeningTakesAsManyCallsForTwiceTheNotesAndAnotherReadsTheCache)
 {
     constexpr int kNotes = TZVJournalData::kFirstRenderBatch + 6;
+    EXPECT_EQ(OpenAndRenderAll(), 2) << "an empty casebook: the session's module list and the rows";
     AddNotes(kNotes);
     const int small = OpenAndRenderAll();
     EXPECT_EQ(CachedRows(), kNotes);
