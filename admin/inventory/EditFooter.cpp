@@ -10,6 +10,8 @@
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -30,15 +32,24 @@ QLineEdit* NumberEdit(QWidget* owner, const QString& name)
     return edit;
 }
 
-// Zero shows as an empty box.
+// Two decimals with the group separators; zero shows as an empty box.
 QString NumberText(double value)
 {
-    return value == 0 ? QString() : QLocale().toString(value);
+    return value == 0 ? QString() : QLocale().toString(value, 'f', 2);
 }
 
 double NumberOf(const QLineEdit& edit)
 {
     return edit.text().isEmpty() ? 0 : QLocale().toDouble(edit.text());
+}
+
+// A number typed is shown in the box's form once the box is left.
+void ShowInNumberForm(QLineEdit& edit)
+{
+    bool number = false;
+    const double value = QLocale().toDouble(edit.text(), &number);
+    if (number)
+        edit.setText(QLocale().toString(value, 'f', 2));
 }
 
 } // namespace
@@ -60,7 +71,10 @@ TfrmFooter::TfrmFooter(const QString& ticket, const QString& serverName, const Q
     cxSpinEditSortOrder->setRange(0, 9);
     auto* fields = new QFormLayout();
     fields->addRow(tr("Name:"), txtName);
-    fields->addRow(tr("Percent"), txtProcent);
+    auto* percent = new QHBoxLayout();
+    percent->addWidget(txtProcent, 1);
+    percent->addWidget(new QLabel(QStringLiteral("%"), this));
+    fields->addRow(tr("Percent"), percent);
     fields->addRow(tr("Amount"), txtAmount);
     fields->addRow(tr("Sort order:"), cxSpinEditSortOrder);
 
@@ -83,6 +97,8 @@ TfrmFooter::TfrmFooter(const QString& ticket, const QString& serverName, const Q
     layout->addWidget(buttons);
     for (QLineEdit* edit : {txtName, txtProcent, txtAmount})
         connect(edit, &QLineEdit::textChanged, this, &TfrmFooter::OnEditNameChange);
+    for (QLineEdit* edit : {txtProcent, txtAmount})
+        connect(edit, &QLineEdit::editingFinished, this, [edit] { ShowInNumberForm(*edit); });
     connect(btnOK, &QPushButton::clicked, this, &TfrmFooter::btnOKClick);
     connect(cmdApply, &QPushButton::clicked, this, &TfrmFooter::cmdApplyClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,6 +13,7 @@
 #include "ModuleParamCommand.h"
 #include "PartyToolBars.h"
 #include "ZVAddressFormList.h"
+#include "ZVAutoCorrection.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -120,6 +121,7 @@ void TfrmChildCareEditBase::AddCommentRow(const QString& caption)
     m_memInfoComment->setFixedHeight(80);
     AddFormRow(caption, m_memInfoComment);
     connect(m_memInfoComment, &QPlainTextEdit::textChanged, this, &TfrmChildCareEditBase::ChangedData);
+    AutoCorrection().Attach(m_memInfoComment);
 }
 
 TZVChildCareData& TfrmChildCareEditBase::Module() const

@@ -36,6 +36,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QWidget>
+#include <QLocale>
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -546,7 +549,7 @@ TEST_F(InventoryNodesTest, FooterLinesAreEnteredOneAfterAnotherAndNeverWithBothP
     OnNextModal<TfrmFooter>([](TfrmFooter& dialog) {
         EXPECT_FALSE(dialog.cmdApply->isVisible()) << "an edited line has no Apply";
         EXPECT_EQ(dialog.txtName->text(), "Rabatt");
-        EXPECT_EQ(dialog.txtProcent->text(), "12.5");
+        EXPECT_EQ(dialog.txtProcent->text(), "12.50");
         EXPECT_TRUE(dialog.txtAmount->text().isEmpty()) << "an amount of 0 shows empty";
         dialog.txtName->setText("Rabatt 2");
         dialog.btnOK->click();
@@ -561,6 +564,39 @@ TEST_F(InventoryNodesTest, FooterLinesAreEnteredOneAfterAnotherAndNeverWithBothP
     EXPECT_EQ(test::ResultRowTexts(received, " "), (QStringList{"2 Rabatt 2"}));
     EXPECT_EQ(Asked().last(), "Do you want to delete item: 1 ?");
     EXPECT_TRUE(test::ResultRowTexts(Expanded(root.FindChild("Adjustment")), " ").isEmpty()) << "lines belong to their kind";
+}
+
+TEST_F(InventoryNodesTest, FooterAmountsAndPercentagesShowWithTwoDecimalsAndTheirGroups)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    auto& root = Expanded(Inventory().FindChild("Inventory discount and other cost"));
+    auto& received = dynamic_cast<TZVInventoryFooterRegItem&>(Expanded(root.FindChild("Goods recieved node")));
+
+    OnNextModal<TfrmFooter>([](TfrmFooter& dialog) {
+        dialog.txtName->setText("Frakt");
+        dialog.txtAmount->setText("1234.5");
+        emit dialog.txtAmount->editingFinished();
+        EXPECT_EQ(dialog.txtAmount->text(), "1,234.50") << "a typed amount takes its form when the box is left";
+        dialog.btnOK->click();
+    });
+    received.Module().Action->trigger();
+    ASSERT_EQ(received.ResultItems().Count(), 1);
+
+    OnNextModal<TfrmFooter>([](TfrmFooter& dialog) {
+        EXPECT_EQ(dialog.txtAmount->text(), "1,234.50") << "the stored amount, read back from its grouped form";
+        dialog.txtAmount->clear();
+        dialog.txtProcent->setText("12.5");
+        dialog.btnOK->click();
+    });
+    received.OnResultProperties(received.ResultItems().At(0));
+    OnNextModal<TfrmFooter>([](TfrmFooter& dialog) {
+        EXPECT_EQ(dialog.txtProcent->text(), "12.50");
+        EXPECT_TRUE(dialog.txtAmount->text().isEmpty());
+        dialog.reject();
+    });
+    received.OnResultProperties(received.ResultItems().At(0));
 }
 
 // The demo's EUR (Euro, 11.5 since New Year's Day) and USD without a rate, on 15 June.

@@ -134,6 +134,26 @@ TEST_P(ChildCareEditTest, AChildOrderThatIsNoNumberIsClearedWhenLeft)
     EXPECT_TRUE(stored->FieldByName(kChildInOrder).IsNull()) << "an empty order saves null";
 }
 
+TEST_P(ChildCareEditTest, TheCommentOfEveryEditorTakesTheUsersAutoCorrections)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) "
+                                  "VALUES (:user, 'fu', 'follow-up')"))
+        .Bind(QStringLiteral("user"), m_annaUserId)
+        .Exec();
+    const auto typedInto = [](TfrmChildCareEditBase& editor) {
+        editor.show();
+        QTest::keyClicks(&editor.Comment(), QStringLiteral("fu "));
+        return editor.Comment().toPlainText();
+    };
+    auto registration = OpenCommand<TfrmChildCareEdit>(TModuleCommand::mcNew, TViewState::vsNew);
+    auto admission = OpenCommand<TfrmChildCareAdmitEdit>(TModuleCommand::mcCustom1, TViewState::vsNew);
+    auto care = OpenCommand<TfrmChildCareCareEdit>(TModuleCommand::mcCustom2, TViewState::vsNew);
+    ASSERT_TRUE(registration && admission && care);
+    EXPECT_EQ(typedInto(*registration), QStringLiteral("follow-up "));
+    EXPECT_EQ(typedInto(*admission), QStringLiteral("follow-up "));
+    EXPECT_EQ(typedInto(*care), QStringLiteral("follow-up "));
+}
+
 TEST_P(ChildCareEditTest, ACarePeriodNeedsAPlaceOrAnotherAddress)
 {
     auto care = OpenCommand<TfrmChildCareCareEdit>(TModuleCommand::mcCustom2, TViewState::vsNew);

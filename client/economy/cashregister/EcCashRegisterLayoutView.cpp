@@ -9,6 +9,7 @@
 #include "RegItem.h"
 #include "ZVFrameData.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -64,6 +65,10 @@ QList<int> TfrmeconomyOverView::LayoutColumnWidths() const
 void TfrmeconomyOverView::ApplyViewLayout()
 {
     PlaceItemList();
+    for (QWidget* shown : std::initializer_list<QWidget*>{m_liable, m_liableLabel})
+        shown->setVisible(m_moduleSettings->ShowLiable());
+    for (QWidget* shown : std::initializer_list<QWidget*>{m_qorUnit, m_qorUnitLabel})
+        shown->setVisible(m_moduleSettings->ShowQorUnit());
     // The payment summary sits below the article lists, or on the lower right where the article
     // lists fill the middle column.
     if (m_paymentSummaryOnLowerRight)

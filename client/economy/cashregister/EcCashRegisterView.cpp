@@ -380,11 +380,14 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     form->addRow(m_ecUnitText, m_ecUnit);
     const QString captions[] = {tr("Article &list:"), tr("Resp. care pro&vider:"), tr("Qor U&nit:")};
     QComboBox* const boxes[] = {m_category, m_liable, m_qorUnit};
+    QLabel* labels[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(captions[i], column);
-        label->setBuddy(boxes[i]);
-        form->addRow(label, boxes[i]);
+        labels[i] = new QLabel(captions[i], column);
+        labels[i]->setBuddy(boxes[i]);
+        form->addRow(labels[i], boxes[i]);
     }
+    m_liableLabel = labels[1];
+    m_qorUnitLabel = labels[2];
     for (QComboBox* box : {m_ecUnit, m_category, m_liable, m_qorUnit}) {
         box->setMinimumWidth(180);
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -719,6 +719,9 @@ private:
     QComboBox* m_category;
     QComboBox* m_liable;
     QComboBox* m_qorUnit;
+    // The captions of the two lists, shown with them.
+    QLabel* m_liableLabel = nullptr;
+    QLabel* m_qorUnitLabel = nullptr;
     QLabel* m_agreementLabel;
     TEcVisitDateStrip* m_visitDateStrip;
     QTabWidget* m_articlePages;

@@ -41,7 +41,7 @@ TfrmEcCustReport::TfrmEcCustReport(IFrameDataServices& frameData, const TZVOpenM
     CaptionLabel()->setText(Caption());
     SetCanRefresh(false);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), QStringLiteral("&Close"));
+    QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });

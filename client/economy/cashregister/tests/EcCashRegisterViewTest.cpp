@@ -1184,6 +1184,36 @@ TEST_P(EcCashRegisterViewTest, TheUnitsCareProvidersAndQorUnitsFollowAnEmptyEntr
     }
 }
 
+TEST_P(EcCashRegisterViewTest, TheCareProviderAndQorUnitListsAreShownOnlyWhereTheModuleShowsThem)
+{
+    const struct Case {
+        const char* settings;
+        bool liable;
+        bool qorUnit;
+    } cases[] = {
+        {"", false, false},
+        {"<ShowLiable>1</ShowLiable>", true, false},
+        {"<ShowQorUnit>1</ShowQorUnit>", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        SetClinicSettings(QLatin1StringView(c.settings));
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        // Whether the list and its caption are shown.
+        const auto shown = [view](QComboBox& list) {
+            for (QLabel* label : view->findChildren<QLabel*>())
+                if (label->buddy() == &list)
+                    return std::pair{list.isVisibleTo(view), label->isVisibleTo(view)};
+            ADD_FAILURE() << "no caption for " << list.objectName().toStdString();
+            return std::pair{list.isVisibleTo(view), !list.isVisibleTo(view)};
+        };
+        EXPECT_EQ(shown(view->LiableCombo()), std::pair(c.liable, c.liable));
+        EXPECT_EQ(shown(view->QorUnitCombo()), std::pair(c.qorUnit, c.qorUnit));
+        delete m_frame.data();
+    }
+}
+
 // Opened in a frameset of another care provider, the view presets that one where the module asks for it.
 TEST_P(EcCashRegisterViewTest, TheFramesetsCareProviderIsPresetAtOpeningWhenTheModuleTakesIt)
 {

@@ -34,6 +34,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -114,6 +116,9 @@ TEST_P(EcCustReportTest, OpensForTheSessionAndShowsARunInTheReportDisplay)
                                     {QStringLiteral("EcCashRegName"), QStringLiteral("Desk 1")},
                                     {QStringLiteral("TrSessionID"), QString::number(m_session)}});
     EXPECT_EQ(frame->Caption(), QStringLiteral("Reports - Clinic"));
+    const auto* close = frame->findChild<QToolButton*>(QStringLiteral("btnAvbryt"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), QStringLiteral("Close"));
     TFrameReport& report = *frame->ReportFrame();
     EXPECT_EQ(report.SessionID(), m_session);
     ASSERT_EQ(report.CashRegisters().count(), 1);
