@@ -216,6 +216,9 @@ void TfrmChildDevelopTable::FillGrid()
             if (const TCDItem* item = m_model.Item(column, row))
                 FillItemCell(column, row, *item);
     }
+    // A date in the short format can be wider than the column.
+    m_grid->resizeColumnToContents(0);
+    m_grid->setColumnWidth(0, qMax(kColumnWidths[0], m_grid->columnWidth(0)));
 }
 
 void TfrmChildDevelopTable::FillItemCell(int column, int row, const TCDItem& item)

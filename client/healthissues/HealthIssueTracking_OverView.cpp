@@ -353,6 +353,8 @@ void TfrmHealthIssueTrackingOverView::Fill()
     m_list->Clear();
     const auto finish = qScopeGuard([this] {
         m_list->EndUpdate();
+        // The date and the person id stand beside the row's check box.
+        m_list->WidenColumnsToContent({colDate, colPersonID});
         m_count->setText(QString::number(m_list->GetRowCount()));
     });
     if (m_schoolMode) {

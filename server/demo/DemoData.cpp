@@ -75,9 +75,10 @@ struct DemoAccessLevel {
 };
 
 // Østerby links Child health with full access; its doctors' level lets them write there but not
-// sign (delegated write).
+// sign (delegated write). Norrby reads School health; its school health team writes there.
 const DemoAccessLevel kAccessLevels[] = {
     {"Læger, Østerby", {{kDanishGeneralCasebook, 3}, {"Child health", 2}}, {"mads"}},
+    {"Skolhälsovård, Norrby", {{"School health", 3}}, {"anna"}},
 };
 
 const auto kCustomerInfo = QStringLiteral("Qor demo installation");

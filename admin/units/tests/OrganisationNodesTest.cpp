@@ -170,12 +170,13 @@ TEST_F(OrganisationNodesTest, CasebookTypesAndAccessLevelsInUseStay)
 
     auto& levels = RootOf<TZVAccessLevelRootItem>();
     const QString demoLevel = QString::fromUtf8("Læger, Østerby");
-    ASSERT_EQ(Texts(levels), QStringList{demoLevel});
+    const QStringList demoLevels = {demoLevel, QString::fromUtf8("Skolhälsovård, Norrby")};
+    ASSERT_EQ(Texts(levels), demoLevels);
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
     EXPECT_FALSE(Child(levels, demoLevel).OnScopeDelete());
     ASSERT_EQ(m_dialogs.Calls().size(), 4u);
     EXPECT_EQ(m_dialogs.Calls()[3].text, QStringLiteral("Access level %1 is in use and can not be deleted").arg(demoLevel));
-    EXPECT_EQ(Texts(levels), QStringList{demoLevel});
+    EXPECT_EQ(Texts(levels), demoLevels);
 }
 
 TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLevels)

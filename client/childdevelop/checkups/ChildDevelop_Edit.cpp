@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,6 +93,8 @@ void TfrmChildDevelopEdit::FillExaminationList()
         if (!rows->FieldByName(QStringLiteral("Deleted")).AsBoolean())
             m_existing.append(rows->FieldByName(kExamType).AsInteger());
     const TZVFrameBusyScope busy(*this);
+    // The first item added becomes current: no choice of the user's.
+    const QSignalBlocker quiet(m_examination);
     for (const TCheckupExam& exam : CheckupExams()) {
         m_examination->addItem(exam.name, exam.examType);
         if (m_existing.contains(exam.examType))

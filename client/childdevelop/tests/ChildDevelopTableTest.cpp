@@ -127,6 +127,19 @@ TEST_P(ChildDevelopTableTest, TheExaminationsStandSideBySideWithTheFirstItemSele
     EXPECT_EQ(table->Grid().Item(2, 5)->dataRowId, six);
 }
 
+TEST_P(ChildDevelopTableTest, AnExaminationsDateIsShownWhole)
+{
+    AddExamination({.examType = 1});
+    auto table = Open<TfrmChildDevelopTable>(TViewState::vsNone);
+    const QTableWidget& grid = table->StrGrid();
+    ASSERT_GE(grid.rowCount(), 3);
+    ASSERT_NE(grid.item(2, 0), nullptr);
+    const QString date = grid.item(2, 0)->text();
+    ASSERT_FALSE(date.isEmpty());
+    EXPECT_GE(grid.columnWidth(0), grid.sizeHintForIndex(grid.model()->index(2, 0)).width()) << date.toStdString();
+    EXPECT_GE(grid.columnWidth(0), 75) << "never narrower than its width";
+}
+
 TEST_P(ChildDevelopTableTest, ACommentedItemIsMarkedInItsTopRightCorner)
 {
     AddExamination({.examType = 3, .development = Remarked()});

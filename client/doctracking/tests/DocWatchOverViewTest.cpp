@@ -17,6 +17,9 @@
 #include "DocWatch.h"
 #include "frmDocWatch.h"
 
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +116,21 @@ TEST_P(DocWatchOverViewTest, TheTrackViewGroupsByDirectionAndPutsFollowUpsNotBeg
     EXPECT_FALSE(today.GetFontColor().isValid());
     EXPECT_TRUE(list.GetRow(RowOf(*overview, "No due date"))->GetCell(Overview::colDue)->GetText().isEmpty());
     EXPECT_FALSE(list.GetRow(list.FindRow(0, QStringLiteral("Future")))->GetExpanded());
+}
+
+TEST_P(DocWatchOverViewTest, ARowsDatesAreShownWholeUnderItsGroupsBesideItsCheckBox)
+{
+    Add({"Later in"}, Follow{2, 30});
+    auto overview = Open();
+    const TZVTreeList& list = *overview->List();
+    const int row = RowOf(*overview, "Later in");
+    ASSERT_GE(row, 0);
+    for (const int column : {int(Overview::colDate), int(Overview::colDue)}) {
+        const QModelIndex date = list.GetModel().IndexOf(*list.GetRow(row), column);
+        const QRect cell = list.GetGrid().visualRect(date);
+        ASSERT_FALSE(cell.isEmpty()) << column;
+        EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(date).width()) << column;
+    }
 }
 
 TEST_P(DocWatchOverViewTest, AListAsLongAsTheLimitWarnsUntilUpdateAndUpdateRestoresAnEmptyLimit)

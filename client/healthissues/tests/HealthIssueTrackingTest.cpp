@@ -7,6 +7,8 @@
 #include "HealthIssueTracking_OverView.h"
 #include "MacroCommand.h"
 #include "RegItem.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
@@ -140,6 +142,20 @@ TEST_P(HealthIssueTrackingTest, WithoutSchoolsTheListOpensWithEveryTrackedIssueA
     EXPECT_EQ(Settings().DefaultSchoolYear(), 0);
     EXPECT_EQ(Settings().DefaultSchool(), 0);
     EXPECT_EQ(Settings().DefaultClass(), 0);
+}
+
+TEST_P(HealthIssueTrackingTest, ARowsDateAndPersonIdAreShownWholeBesideItsCheckBox)
+{
+    AddTracked(QStringLiteral("Asthma"), m_bjorn, 1, m_register);
+    auto tracking = OpenTracking();
+    const TZVTreeList& list = tracking->TreeList();
+    ASSERT_EQ(list.GetRowCount(), 1);
+    for (const int column : {int(Tracking::colDate), int(Tracking::colPersonID)}) {
+        const QModelIndex cell = list.GetModel().IndexOf(*list.GetRow(0), column);
+        const QRect shown = list.GetGrid().visualRect(cell);
+        ASSERT_FALSE(shown.isEmpty()) << column;
+        EXPECT_GE(shown.width(), list.GetGrid().sizeHintForIndex(cell).width()) << column;
+    }
 }
 
 TEST_P(HealthIssueTrackingTest, WithSchoolsTheListWaitsForAYearAndASchoolAndRemembersThem)

@@ -4,6 +4,7 @@
 #include "ReferralSource.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -31,6 +32,10 @@ TReferralDiagnoses::TReferralDiagnoses(QWidget* parent) : QWidget(parent)
     m_list->setObjectName(QStringLiteral("cxTLDia"));
     m_list->setHeaderLabels({tr("Name"), tr("Code")});
     m_list->setRootIsDecorated(false);
+    // The name takes the room the code leaves.
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_list->setEditTriggers(QAbstractItemView::AllEditTriggers);
     layout->addWidget(m_list, 1);
     auto* buttons = new QVBoxLayout;

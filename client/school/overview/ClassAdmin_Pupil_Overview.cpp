@@ -210,6 +210,8 @@ void TfrmPupilOverview::LoadAttendances()
         group->SetHasChildren(group->GetChildCount() > 0);
         group->SetExpanded(group->GetChildCount() > 0);
     }
+    // The dates stand under their group's indentation.
+    m_treeList->WidenColumnsToContent({colFrom, colTo});
 }
 
 void TfrmPupilOverview::ReloadAttendances()

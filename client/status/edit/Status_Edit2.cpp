@@ -17,6 +17,7 @@
 #include "frmNotatInfo.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -188,10 +189,40 @@ void TfrmStatusEdit1::FillTemplateList()
     SelectTemplate(chosen);
 }
 
+void TfrmStatusEdit1::DropTemplateList()
+{
+    m_dropListWhenShown = true;
+    if (isVisible())
+        DropTemplateListWhenLaidOut();
+}
+
+void TfrmStatusEdit1::DropTemplateListWhenLaidOut()
+{
+    // Queued, and after the pending layouts: the container sizes a placed frame later, and the
+    // list comes up where the combo box then stands.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_dropListWhenShown || !m_cmbTemplateList->isVisible())
+                return;
+            m_dropListWhenShown = false;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            m_cmbTemplateList->showPopup();
+        },
+        Qt::QueuedConnection);
+}
+
+void TfrmStatusEdit1::showEvent(QShowEvent* event)
+{
+    TZVNoteEditFrame::showEvent(event);
+    if (m_dropListWhenShown)
+        DropTemplateListWhenLaidOut();
+}
+
 void TfrmStatusEdit1::SelectTemplate(int index)
 {
     if (index < 0) {
-        m_cmbTemplateList->showPopup();
+        DropTemplateList();
         return;
     }
     m_cmbTemplateList->setCurrentIndex(index);

@@ -42,12 +42,16 @@ public:
 
 protected:
     std::optional<NoteStripInput> NoteStrip() const override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     TZVStatusData& Module() const;
     void LoadRow(int dataRowID);
     void FillTemplateList();
     void SelectTemplate(int index);
+    // Drops the template list down under its combo box once the frame shows and is laid out.
+    void DropTemplateList();
+    void DropTemplateListWhenLaidOut();
     void LoadTemplate();
     void LayOutGrid(int itemCount);
     void FillGridFromItems();
@@ -75,6 +79,7 @@ private:
     int m_dataRowID = -1;
     int m_version = 0;
     bool m_signing = false;
+    bool m_dropListWhenShown = false;
     int m_templateParam = 0;
     QString m_termNameParam;
     QToolButton* m_btnAvbryt;

@@ -28,7 +28,7 @@ struct TableCount {
 // What one run on an empty database creates.
 const TableCount kDemoCounts[] = {{"units", 3},         {"journal_types", 5},          {"journal_type_access", 8},
                                   {"users", 3},         {"user_data", 3},              {"user_units", 6},
-                                  {"access_levels", 1}, {"access_level_journal_types", 2}, {"access_level_users", 1}};
+                                  {"access_levels", 2}, {"access_level_journal_types", 3}, {"access_level_users", 2}};
 
 class DemoDataTest : public test::BackendTest {
 protected:
@@ -75,7 +75,7 @@ TEST_P(DemoDataTest, AFirstRunCreatesUnitsJournalTypesAccessAndUsers)
         EXPECT_EQ(account.password, "demo-pw");
     }
     EXPECT_EQ(logins, kDemoLogins);
-    EXPECT_EQ(result.createdRows, 32);
+    EXPECT_EQ(result.createdRows, 35);
     ExpectDemoCounts();
     EXPECT_EQ(ServerSetting(Db(), QString(kCustomerInfoSetting)), "Qor demo installation");
 
@@ -106,6 +106,12 @@ TEST_P(DemoDataTest, AFirstRunCreatesUnitsJournalTypesAccessAndUsers)
     EXPECT_EQ(UserJournalTypeAccess(Db(), UserId("admin"), osterby, childHealth), 3) << "in no level: the unit's";
     EXPECT_EQ(JournalTypeAccessLevel(Db(), osterby, JournalTypeId("School health")), 0);
     EXPECT_EQ(JournalTypeAccessLevel(Db(), riga, JournalTypeId("School health")), 2);
+    // Norrby reads School health; anna's school health level writes there, and only there.
+    const int schoolHealth = JournalTypeId("School health");
+    EXPECT_EQ(JournalTypeAccessLevel(Db(), norrby, schoolHealth), 1);
+    EXPECT_EQ(UserJournalTypeAccess(Db(), UserId("anna"), norrby, schoolHealth), 3);
+    EXPECT_EQ(UserJournalTypeAccess(Db(), UserId("admin"), norrby, schoolHealth), 1);
+    EXPECT_EQ(UserJournalTypeAccess(Db(), UserId("anna"), osterby, schoolHealth), 0) << "not linked there";
 
     EXPECT_EQ(LoginAdminLevel("admin", "demo-pw"), 2);
     EXPECT_EQ(LoginAdminLevel("anna", "demo-pw"), 0);

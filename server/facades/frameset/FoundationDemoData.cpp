@@ -98,7 +98,7 @@ const DemoJournalTypeModules kJournalTypeModules[] = {
     {kDanishGeneralCasebook, kGeneralCareModules + QList<int>{27}},
     {kLatvianGeneralCasebook, kGeneralCareModules + QList<int>{29, 130}},
     {"Child health", {2, 3, 5, 6, 8, 9, 11, 13, 15, 18, 22, 24, 25, 26, 30, kDemoNoteModuleID}},
-    {"School health", {2, 3, 5, 6, 8, 9, 13, 15, 18, 19, 23, 30, kDemoNoteModuleID}},
+    {"School health", {2, 3, 5, 6, 8, 9, 13, 15, 18, 19, 22, 23, 30, kDemoNoteModuleID}},
 };
 
 const auto kFramesetSettingName = QStringLiteral("Frameset");

@@ -15,6 +15,7 @@ namespace {
 
 const auto kUnit = QString::fromUtf8("Vårdcentralen Norrby");
 const auto kJournalType = QStringLiteral("Child health");
+const auto kSchoolJournalType = QStringLiteral("School health");
 const auto kChildCodeNumber = QStringLiteral("201509014419");
 
 struct DemoItem {
@@ -26,6 +27,7 @@ struct DemoRegister {
     const char* name;
     bool active;
     QList<DemoItem> items;
+    bool schoolHealthToo = false; // offered to the school health casebook as well
 };
 
 const DemoRegister kRegisters[] = {
@@ -40,7 +42,8 @@ const DemoRegister kRegisters[] = {
       {"Overweight", "ISO-BMI above 25"}}},
     {"School health issues",
      true,
-     {{"Headache", ""}, {"Scoliosis", "Forward bend test positive"}, {"Vision impairment", ""}, {"Reading difficulties", ""}}},
+     {{"Headache", ""}, {"Scoliosis", "Forward bend test positive"}, {"Vision impairment", ""}, {"Reading difficulties", ""}},
+     true},
 };
 
 const char* const kIssueTypes[] = {"Chronic", "Recurrent", "Acute", "Under investigation"};
@@ -65,13 +68,25 @@ const DemoIssue kIssues[] = {
     {0, 4, 3, {2021, 9, 6}, {}, true, "Slight loss on the left; seat him at the front.", {}},
 };
 
+// Found at his school check, in his school health casebook.
+const DemoIssue kSchoolIssue = {1, 1, 3, {2026, 9, 7}, {}, true, "Slight curve at the forward bend test; recheck in spring.", {}};
+
 struct DemoIds {
     QList<QList<QVariant>> items; // by register
     QList<QVariant> registers;
     QList<QVariant> types;
 };
 
-DemoIds AddRegisters(DemoWriter& rows, const QVariant& journalTypeId)
+void OfferRegister(DemoWriter& rows, const QVariant& listId, const QVariant& journalTypeId)
+{
+    rows.Ensure(QStringLiteral("SELECT journal_type_id FROM health_issue_register_journal_types "
+                               "WHERE health_issues_list_id = :list AND journal_type_id = :type"),
+                QStringLiteral("INSERT INTO health_issue_register_journal_types (health_issues_list_id, "
+                               "journal_type_id) VALUES (:list, :type)"),
+                {{QStringLiteral("list"), listId}, {QStringLiteral("type"), journalTypeId}});
+}
+
+DemoIds AddRegisters(DemoWriter& rows, const QVariant& journalTypeId, const QVariant& schoolJournalTypeId)
 {
     DemoIds ids;
     for (int order = 0; order < int(std::size(kRegisters)); ++order) {
@@ -85,11 +100,9 @@ DemoIds AddRegisters(DemoWriter& rows, const QVariant& journalTypeId)
              {QStringLiteral("order"), order},
              {QStringLiteral("name"), QString::fromUtf8(demo.name)},
              {QStringLiteral("active"), demo.active}});
-        rows.Ensure(QStringLiteral("SELECT journal_type_id FROM health_issue_register_journal_types "
-                                   "WHERE health_issues_list_id = :list AND journal_type_id = :type"),
-                    QStringLiteral("INSERT INTO health_issue_register_journal_types (health_issues_list_id, "
-                                   "journal_type_id) VALUES (:list, :type)"),
-                    {{QStringLiteral("list"), listId}, {QStringLiteral("type"), journalTypeId}});
+        OfferRegister(rows, listId, journalTypeId);
+        if (demo.schoolHealthToo && !schoolJournalTypeId.isNull())
+            OfferRegister(rows, listId, schoolJournalTypeId);
         ids.registers << listId;
         QList<QVariant> items;
         for (int item = 0; item < demo.items.size(); ++item)
@@ -193,10 +206,13 @@ void AddHealthIssueDemoData(Database& database)
                                        {{QStringLiteral("code"), kChildCodeNumber}});
     if (childId.isNull())
         return;
-    const DemoIds ids = AddRegisters(rows, casebook.journalTypeId);
+    const DemoCasebook school = FindDemoCasebook(database, kSchoolJournalType, kUnit);
+    const DemoIds ids = AddRegisters(rows, casebook.journalTypeId, school.journalTypeId);
     AddSchool(database, rows, casebook.unitId);
     for (const DemoIssue& issue : kIssues)
         AddIssue(database, casebook, childId.toInt(), ids, issue);
+    if (school.IsComplete())
+        AddIssue(database, school, childId.toInt(), ids, kSchoolIssue);
 }
 
 } // namespace qor

@@ -7,6 +7,8 @@
 #include "SqlQuery.h"
 #include "VaccinationFacade.h"
 
+#include <QDate>
+
 namespace qor {
 
 namespace {
@@ -55,6 +57,20 @@ const DemoVaccination kVaccinations[] = {
 };
 
 constexpr int kDemoPatients = 3;
+
+// The demo child's programme in his child health casebook, by his age in days.
+const auto kChildCodeNumber = QStringLiteral("201509014419");
+const QDate kChildBirthDate(2015, 9, 1);
+struct DemoChildDose {
+    int vaccine; // index into kVaccines
+    int ageInDays;
+    int iteration;
+    const char* batch;
+};
+const DemoChildDose kChildProgramme[] = {
+    {4, 42, 1, "RV-1108"},  {1, 91, 1, "DT-1931"},  {3, 91, 1, "HB-0311"}, {4, 91, 2, "RV-1142"},  {1, 152, 2, "DT-1987"},
+    {3, 152, 2, "HB-0350"}, {1, 365, 3, "DT-2044"}, {3, 365, 3, "HB-0402"}, {2, 548, 1, "MM-0211"},
+};
 
 class VaccinationDemo {
 public:
@@ -106,6 +122,7 @@ public:
         for (const QVariant& patientId : patientIds)
             for (const DemoVaccination& demo : kVaccinations)
                 AddVaccination(table, demo, {patientId, typeId, unitId, owner});
+        AddChildProgramme(table, unitId, owner);
     }
 
 private:
@@ -115,6 +132,22 @@ private:
         QVariant unitId;
         QVariant owner;
     };
+
+    void AddChildProgramme(const DataRowTable& table, const QVariant& unitId, const QVariant& owner)
+    {
+        const QVariant childId = m_rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :v"),
+                                             {{QStringLiteral("v"), kChildCodeNumber}});
+        const QVariant typeId = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :v"),
+                                            {{QStringLiteral("v"), QStringLiteral("Child health")}});
+        if (childId.isNull() || typeId.isNull())
+            return;
+        const QDate today = Now().date();
+        for (const DemoChildDose& dose : kChildProgramme) {
+            const int daysAgo = int(kChildBirthDate.addDays(dose.ageInDays).daysTo(today));
+            AddVaccination(table, {dose.vaccine, daysAgo, dose.iteration, dose.batch, false, true},
+                           {childId, typeId, unitId, owner});
+        }
+    }
 
     template <std::size_t N>
     QList<QVariant> AddTerms(const QString& kind, const char* const (&names)[N])

@@ -169,6 +169,16 @@ TEST_P(ChildDevelopEditTest, ATypeThePatientHasIsGreyAndRefusedForANewExaminatio
     EXPECT_NE(edit->AgePage(), nullptr);
 }
 
+// Filling the list is no choice: a patient who has the first type is not told so on opening.
+TEST_P(ChildDevelopEditTest, ANewExaminationOpensSilentlyWhenThePatientHasTheFirstType)
+{
+    AddExamination({.examType = 1, .dataDate = m_earlier});
+    auto edit = Open<TfrmChildDevelopEdit>(TViewState::vsNew);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+    EXPECT_EQ(edit->Examination().currentIndex(), -1);
+    EXPECT_EQ(edit->AgePage(), nullptr);
+}
+
 TEST_P(ChildDevelopEditTest, ANewExaminationIsSavedWithItsDocumentAndComment)
 {
     auto edit = Open<TfrmChildDevelopEdit>(TViewState::vsNew);

@@ -7,6 +7,7 @@
 #include "frGenRefOrder.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -82,6 +83,24 @@ TEST_F(GeneralReferralEditorsTest, AReferralIsStoredAndReadBackUnchanged)
     EXPECT_EQ(m_modifiedNotes, 1) << "reading is no change";
     EXPECT_EQ(Control<QPlainTextEdit>(*stored, "MemoQuestion")->toPlainText(), QStringLiteral("Asthma?\nSince May"));
     EXPECT_EQ(ReadGeneralReferral(test::SavedContent(*stored)), referral);
+}
+
+TEST_F(GeneralReferralEditorsTest, ADiagnosisNameTakesTheWidthTheCodeLeaves)
+{
+    auto part = NewPart<TZVGenRefOrder>();
+    part->resize(700, 700);
+    m_host.resize(700, 700);
+    m_host.show();
+    Control<QPushButton>(*part, "ButtonAddDia")->click();
+    auto* list = Control<QTreeWidget>(*part, "cxTLDia");
+    const QString name = QStringLiteral("Essential (primary) hypertension");
+    list->topLevelItem(0)->setText(0, name);
+    list->topLevelItem(0)->setText(1, QStringLiteral("I10"));
+    QCoreApplication::processEvents();
+
+    EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(name));
+    EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(QStringLiteral("I10")));
+    EXPECT_LE(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
 }
 
 TEST_F(GeneralReferralEditorsTest, AnAnswerNeedsItsAnswerToBeSavedOrSent)

@@ -2,6 +2,7 @@
 #include "SchoolFrameTest.h"
 
 #include "OverviewRows.h"
+#include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
@@ -52,6 +53,20 @@ TEST_P(PupilOverviewTest, AttendancesAreGroupedIntoCurrentFutureAndPreviousInThe
     frame->findChild<QRadioButton*>(QStringLiteral("btnDateDesc"))->click();
     EXPECT_EQ(Groups(frame->TreeList()), (QStringList{QStringLiteral("Current: 3B"), QStringLiteral("Future: 4A"),
                                                       QStringLiteral("Previous: S1 2A")}));
+}
+
+TEST_P(PupilOverviewTest, AnAttendancesDatesAreShownWholeUnderItsGroup)
+{
+    auto frame = OpenFrame<TfrmPupilOverview>(TViewState::vsNone);
+    const TZVTreeList& list = frame->TreeList();
+    const int current = list.FindRow(Column::colCurrent, QStringLiteral("current"));
+    ASSERT_GE(current, 0);
+    for (const int column : {int(Column::colFrom), int(Column::colTo)}) {
+        const QModelIndex date = list.GetModel().IndexOf(*list.GetRow(current), column);
+        const QRect cell = list.GetGrid().visualRect(date);
+        ASSERT_FALSE(cell.isEmpty()) << column;
+        EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(date).width()) << column;
+    }
 }
 
 TEST_P(PupilOverviewTest, SendCasebookNeedsTheCurrentAttendanceFocused)

@@ -78,7 +78,8 @@ TEST_F(ContainerTest, TheUnitsAccessLevelDecidesWhetherAndHowTheCasebookOpens)
     };
     const AccessCase cases[] = {
         {"mads", "School health", 0, false, false},
-        {"anna", "School health", 1, false, false},
+        {"admin", "School health", 1, false, false},
+        {"anna", "School health", 3, true, true},
         {"mads", "Child health", 2, true, true},
         {"anna", "Child health", 3, true, true},
     };

@@ -15,7 +15,8 @@ protected:
     void SetUp() override
     {
         ContainerTest::SetUp();
-        ShowAndLogIn(QStringLiteral("anna"));
+        // admin is in no access level: the unit's writes Child health and reads School health.
+        ShowAndLogIn(QStringLiteral("admin"));
         Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
     }
 

@@ -12,6 +12,7 @@
 #include "ZVGridEditLink.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -74,6 +75,7 @@ TEST_P(StatusEditTest, ACommandsTemplateIsChosenOrTheListDropsDown)
     };
     for (const auto& [what, params, chosen] : cases) {
         auto edit = Open(TViewState::vsNew, -1, params);
+        QCoreApplication::processEvents();
         auto* list = test::Control<QComboBox>(*edit, "cmbTemplateList");
         EXPECT_EQ(list->currentText(), chosen) << what;
         EXPECT_EQ(list->view()->isVisible(), chosen.isEmpty()) << what;

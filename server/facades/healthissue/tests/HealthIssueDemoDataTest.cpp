@@ -5,6 +5,7 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetTexts.h"
 #include "DemoData.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
@@ -90,7 +91,7 @@ TEST_P(HealthIssueDemoDataTest, BjornHasIssuesFromTheRegistersOverHisChildhoodOn
     EXPECT_EQ(discontinued, 1);
 
     AddHealthIssueDemoData(Db());
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM health_issue_rows")).ExecScalar().toInt(), 5)
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM health_issue_rows")).ExecScalar().toInt(), 6)
         << "a second run adds nothing";
 }
 
@@ -100,7 +101,7 @@ TEST_P(HealthIssueDemoDataTest, TheSchoolTracksBjornsCurrentIssuesInHisClassOfTh
     EXPECT_EQ(schools->RecordCount(), 2);
     EXPECT_EQ(FacadeProxy::Call(m_session, GetSchoolYears)->RecordCount(), 2);
     const FacadeDataSet rows = FacadeProxy::Call(m_session, GetTrackingRows, m_norrby);
-    ASSERT_EQ(rows->RecordCount(), 2);
+    ASSERT_EQ(rows->RecordCount(), 3) << "two of his child health casebook, one of his school health casebook";
     for (rows->First(); !rows->Eof(); rows->Next()) {
         EXPECT_EQ(rows->FieldByName(QStringLiteral("PatientID")).AsInteger(), m_child);
         EXPECT_EQ(rows->FieldByName(Fields::kClassName).AsString(), QStringLiteral("3B"));
@@ -109,6 +110,24 @@ TEST_P(HealthIssueDemoDataTest, TheSchoolTracksBjornsCurrentIssuesInHisClassOfTh
                                                         rows->FieldByName(Fields::kAddressID).AsInteger());
         EXPECT_EQ(classes->RecordCount(), 1);
     }
+}
+
+// The school health casebook offers the school register alone and holds the issue of his school check.
+TEST_P(HealthIssueDemoDataTest, BjornsSchoolHealthCasebookOffersTheSchoolRegisterAndHoldsHisSchoolIssue)
+{
+    const int schoolHealth = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'School health'");
+    const FacadeDataSet registers = FacadeProxy::Call(m_session, AdminHealthIssuesFacade::GetRegisters, schoolHealth);
+    EXPECT_EQ(test::ColumnTexts(*registers, AdminHealthIssuesFacade::Fields::kName),
+              QStringList{QStringLiteral("School health issues")});
+
+    const FacadeDataSet issues = FacadeProxy::Call(m_session, kRows.GetDataRows, m_child, schoolHealth);
+    ASSERT_EQ(issues->RecordCount(), 1);
+    issues->First();
+    EXPECT_EQ(issues->FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Scoliosis"));
+    EXPECT_TRUE(issues->FieldByName(Fields::kCancelDataRowID).IsNull());
+    registers->First();
+    EXPECT_EQ(issues->FieldByName(QStringLiteral("HealthIssuesListID")).AsInteger(),
+              registers->FieldByName(AdminHealthIssuesFacade::Fields::kHealthIssuesListID).AsInteger());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HealthIssueDemoDataTest, ::testing::ValuesIn(test::AllBackends()),

@@ -97,6 +97,26 @@ TEST_P(VaccinationDemoDataTest, TheRegisterTermsAndVaccinationsAreThereOnce)
     EXPECT_EQ(test::ColumnTexts(*newest, kName), QStringList({"Hepatitis B", "Influenza"}));
 }
 
+// The demo child's child health casebook shows his programme, each dose at his age then.
+TEST_P(VaccinationDemoDataTest, TheDemoChildsProgrammeIsInHisChildHealthCasebook)
+{
+    const int child = IdOf("SELECT patient_id FROM patients WHERE code_number = '201509014419'");
+    const int childHealth = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Child health'");
+    ASSERT_GT(child, 0);
+    ASSERT_GT(childHealth, 0);
+    const FacadeDataSet rows = FacadeProxy::Call(m_session, kRows.GetDataRows, child, childHealth);
+    QStringList doses;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        doses << QStringLiteral("%1 %2 %3")
+                     .arg(rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date().toString(Qt::ISODate),
+                          rows->FieldByName(kName).AsString(), rows->FieldByName(kIteration).AsString());
+    doses.sort();
+    EXPECT_EQ(doses, (QStringList{"2015-10-13 Rotavirus 1", "2015-12-01 DTP-IPV 1", "2015-12-01 Hepatitis B 1",
+                                  "2015-12-01 Rotavirus 2", "2016-01-31 DTP-IPV 2", "2016-01-31 Hepatitis B 2",
+                                  "2016-08-31 DTP-IPV 3", "2016-08-31 Hepatitis B 3", "2017-03-02 MMR 1"}));
+    EXPECT_EQ(test::ColumnTexts(*rows, kNotTaken), QStringList(9, QStringLiteral("False")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, VaccinationDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // Anna at Norrby reads "Primary care" only; Bo at Söderby reads "School health".

@@ -29,6 +29,7 @@
 #include "SickListEditForm.h"
 #include "SickListTestCertificates.h"
 #include "SilStandIn.h"
+#include "Status_Edit2.h"
 #include "ZVFrameData.h"
 #include "ZVTreeNavigator.h"
 #include "frmBookMemoEditRV.h"
@@ -37,6 +38,8 @@
 #include "frmPatSetContainer_EditModal.h"
 #include "ufrmPlannerEdit.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
@@ -389,6 +392,26 @@ TEST_F(ClinicalDayWorkflowTest, ANewMedicalAdvicePreviewsTheChosenHealthIssue)
     EXPECT_FALSE(Control<QWidget>(Window(), "pnlControlBar")->isVisible()) << "full-screen mode leaves only the frames";
     EXPECT_TRUE(frame.isVisible());
     SaveScreen("medical-advice-full-screen.png");
+}
+
+// A new status check without a template drops its template list where the list drops when the
+// user opens it: under the combo box, once the container has laid the new frame out.
+TEST_F(ClinicalDayWorkflowTest, ANewStatusChecksTemplateListDropsUnderItsComboBox)
+{
+    LogIn("anna", kNorrby);
+    Window().resize(760, 560); // the list stays inside the screen
+    ASSERT_NO_FATAL_FAILURE(OpenCasebook("194803122383", kPrimaryCare, true));
+    ASSERT_NO_FATAL_FAILURE(Choose("mnuNew", "muNewStatus"));
+    auto* list = Control<QComboBox>(Shown<TfrmStatusEdit1>(), "cmbTemplateList");
+
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(list->view()->isVisible());
+    const QRect dropped = list->view()->window()->geometry();
+    list->hidePopup();
+    list->showPopup();
+    EXPECT_EQ(dropped, list->view()->window()->geometry());
+    list->hidePopup();
 }
 
 } // namespace
