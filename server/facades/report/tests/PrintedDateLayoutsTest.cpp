@@ -18,7 +18,7 @@ bool IsDateField(const QString& field, const QStringList& dates)
     return field.contains(QLatin1String("Date")) || dates.contains(field);
 }
 
-// The dates of the printouts (data dates, periods and the waiting entries' dates, date-times in the
+// The dates of the printouts (data dates, periods, stays and the waiting entries' dates, date-times in the
 // print sets) print within their boxes.
 TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
 {
@@ -32,6 +32,7 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
         {"Nutrition_List1", {}},  {"Nutrition_Card1", {}},  {"Optometry_List1", {}},
         {"Optometry_Card1", {}},  {"Audiometry_List1", {}}, {"Audiometry_Card1", {}},
         {"Waiting_List1", waitingDates}, {"Waiting_Card1", waitingDates}, {"Waiting_Call1", waitingDates},
+        {"InPatient_List_MyWork", {}}, {"InPatient_List_PatAdm", {}}, {"InPatient_Card1", {}},
     };
     for (const auto& printout : cases) {
         for (const Layout& layout : ActiveLayouts(printout.item)) {
