@@ -16,6 +16,7 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,6 +56,8 @@ TZVAppCards::TZVAppCards(TZVGroupsData& module, int appointmentId, QWidget* owne
     m_members->setHeaderHidden(true);
     m_members->setColumnCount(3);
     m_members->setColumnHidden(PatientIdColumn, true);
+    // The check box column is as wide as its box, the names take the rest.
+    m_members->header()->setSectionResizeMode(PresenceColumn, QHeaderView::ResizeToContents);
     m_members->setRootIsDecorated(false);
     auto* ok = Named(new QPushButton(tr("OK"), this), QStringLiteral("btnOK"));
     auto* cancel = Named(new QPushButton(tr("Cancel"), this), QStringLiteral("btnCancel"));

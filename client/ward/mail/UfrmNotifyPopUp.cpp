@@ -49,8 +49,26 @@ TfrmNotifyPopUp::TfrmNotifyPopUp(QWidget* parent)
     m_btnOK->setDefault(true);
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_btnOpen, &QPushButton::clicked, this, [this] { done(kOpenResult); });
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmNotifyPopUp::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        AfterConstruction();
+        if (!PositionRestored())
+            CentreOnDesktop();
+    }
+    TZVStoredPosForm::setVisible(visible);
+}
+
+// Centred by its laid-out size, which the images of the level change after construction.
+void TfrmNotifyPopUp::CentreOnDesktop()
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    if (!screen)
+        return;
+    adjustSize();
+    move(screen->availableGeometry().center() - rect().center());
 }
 
 void TfrmNotifyPopUp::SetLevel(int level)

@@ -23,7 +23,11 @@ public:
     QPushButton& OpenButton() const { return *m_btnOpen; }
     QPushButton& OkButton() const { return *m_btnOK; }
 
+    void setVisible(bool visible) override;
+
 private:
+    void CentreOnDesktop();
+
     int m_level = 0;
     QLabel* m_image1;
     QLabel* m_image2;

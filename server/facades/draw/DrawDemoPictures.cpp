@@ -1,5 +1,7 @@
 #include "DrawDemoPictures.h"
 
+#include <QRect>
+
 namespace qor::DrawDemoPictures {
 
 namespace {
@@ -37,14 +39,22 @@ QString FigureContent(Figure figure)
     return body;
 }
 
-QByteArray Svg(int width, int height, const QString& viewBox, const QString& content)
+// The white background covers the view box; a percentage size would be read against another box.
+QByteArray Svg(int width, int height, const QRect& viewBox, const QString& content)
 {
+    const QString box =
+        QStringLiteral("%1 %2 %3 %4").arg(viewBox.x()).arg(viewBox.y()).arg(viewBox.width()).arg(viewBox.height());
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"%3\">"
-                          "<rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>%4</svg>\n")
+                          "<rect x=\"%4\" y=\"%5\" width=\"%6\" height=\"%7\" fill=\"#FFFFFF\"/>%8</svg>\n")
         .arg(width)
         .arg(height)
-        .arg(viewBox, content)
+        .arg(box)
+        .arg(viewBox.x())
+        .arg(viewBox.y())
+        .arg(viewBox.width())
+        .arg(viewBox.height())
+        .arg(content)
         .toUtf8();
 }
 
@@ -86,16 +96,15 @@ QString AcupunctureImageData()
 
 QByteArray FigureSvg(Figure figure, const QString& overlay)
 {
-    return Svg(kFigureWidth, kFigureHeight, QStringLiteral("0 0 %1 %2").arg(kFigureWidth).arg(kFigureHeight),
-               FigureContent(figure) + overlay);
+    return Svg(kFigureWidth, kFigureHeight, QRect(0, 0, kFigureWidth, kFigureHeight), FigureContent(figure) + overlay);
 }
 
 QByteArray ThumbNailSvg(Figure figure, const QString& overlay)
 {
     // The figure's height fills the square, centred across.
     const int side = kFigureHeight;
-    return Svg(kThumbNailSize, kThumbNailSize,
-               QStringLiteral("%1 0 %2 %2").arg(-(side - kFigureWidth) / 2).arg(side), FigureContent(figure) + overlay);
+    return Svg(kThumbNailSize, kThumbNailSize, QRect(-(side - kFigureWidth) / 2, 0, side, side),
+               FigureContent(figure) + overlay);
 }
 
 QByteArray SymbolSvg(SymbolFigure figure)
@@ -113,7 +122,7 @@ QByteArray SymbolSvg(SymbolFigure figure)
         shape = QStringLiteral("<circle cx=\"16\" cy=\"16\" r=\"12\" stroke=\"#000000\" stroke-width=\"3\" fill=\"none\"/>");
         break;
     }
-    return Svg(kSymbolSize, kSymbolSize, QStringLiteral("0 0 %1 %1").arg(kSymbolSize), shape);
+    return Svg(kSymbolSize, kSymbolSize, QRect(0, 0, kSymbolSize, kSymbolSize), shape);
 }
 
 } // namespace qor::DrawDemoPictures

@@ -88,7 +88,7 @@ struct DemoJournalTypeModules {
 
 // The journal modules of general care that every edition has.
 const QList<int> kGeneralCareModules = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 17, 18,
-                                        19, 20, 21, 22, 23, 24, 26, 30, kDemoNoteModuleID};
+                                        19, 20, 21, 22, 23, 24, 26, 30, 31, kDemoNoteModuleID};
 
 // Each unit's general casebook offers its edition's modules: the Swedish prescriptions, sick-leave
 // certificates and aids with the international prescriptions, the Danish prescriptions, the

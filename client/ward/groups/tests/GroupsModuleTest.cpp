@@ -12,6 +12,7 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,10 @@ TEST_P(GroupsModuleTest, AppointmentCardsInMyWorkPrintTheCheckedPatients)
         return true;
     });
     test::OnNextModal<TZVAppCards>([](TZVAppCards& cards) {
+        const QTreeWidget& list = *cards.Members();
+        const int box = list.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &list);
+        EXPECT_LE(list.columnWidth(0), 2 * box) << "the check box column holds only its box";
+        EXPECT_GE(list.columnWidth(0) + list.columnWidth(1), list.viewport()->width()) << "the names take the rest";
         cards.findChild<QPushButton*>(QStringLiteral("btnMarkAll"))->click();
         cards.Members()->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
         cards.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();

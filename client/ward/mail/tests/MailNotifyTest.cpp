@@ -1,9 +1,12 @@
 #include "MailCasebookTest.h"
 #include "MailSound.h"
 #include "TestPartyContainer.h"
+#include "UfrmNotifyPopUp.h"
 #include "ZVImageViewList.h"
 #include "uZVMailNotify.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -35,6 +38,19 @@ TEST(MailNotifyLevels, TheAnnouncementTakesTheLevelOverAllRowsAndAnnouncesOnlyCh
     EXPECT_EQ(notify.GetLevels(), QStringLiteral("HNL"));
     notify.NotifyHigh = notify.NotifyNormal = notify.NotifyLow = false;
     EXPECT_EQ(notify.GetLevels(), QString());
+}
+
+TEST(MailNotifyPopUp, ComesUpCentredOnTheDesktopByItsLaidOutSize)
+{
+    TfrmNotifyPopUp popUp;
+    popUp.SetLevel(2);
+    popUp.show();
+    const QRect desktop = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(popUp.size(), popUp.sizeHint()) << "the layout fixes the size";
+    // Within the window frame's margins, which are known only once the window exists.
+    const QRect placed = popUp.frameGeometry();
+    EXPECT_LE((placed.center() - desktop.center()).manhattanLength(), 4)
+        << "at " << placed.x() << "," << placed.y() << " on " << desktop.width() << "x" << desktop.height();
 }
 
 // "My work" and Märta's casebook with their mail modules, as the containers build them; a

@@ -13,6 +13,8 @@
 #include "SqlQuery.h"
 #include "TermSchema.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
@@ -86,6 +88,16 @@ TEST_P(DrawDemoDataTest, TheCatalogueHasBodyImagesAnAcupunctureMapSymbolsAndATem
     QSvgRenderer picture(acupuncture->FieldByName(kImage).AsBytes());
     EXPECT_TRUE(picture.isValid());
     EXPECT_EQ(picture.defaultSize(), QSize(300, 600));
+    list->Last();
+    const FacadeDataSet front = FacadeProxy::Call(m_session, GetImage, list->FieldByName(kImageID).AsInteger());
+    QSvgRenderer figure(front->FieldByName(kImage).AsBytes());
+    QImage painted(figure.defaultSize(), QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    figure.render(&painter);
+    painter.end();
+    EXPECT_EQ(painted.pixel(painted.width() - 1, painted.height() - 1), qRgb(255, 255, 255))
+        << "the white background fills the picture to its far corner";
 
     EXPECT_EQ(DrawColumn(*FacadeProxy::Call(m_session, GetSymbols), kName), QStringList({"Fracture", "Scar", "Swelling"}));
     const FacadeDataSet templates = FacadeProxy::Call(m_session, GetTemplateList, m_primaryCare);

@@ -112,6 +112,10 @@ TEST_P(OftamologyDemoDataTest, MartasExaminationNamesListedTermsAndHerDiagnosis)
 {
     const int marta = IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'");
     const int primary = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
+    SqlQuery offered(Db(), QStringLiteral("SELECT COUNT(*) FROM journal_type_modules WHERE journal_type_id = :type "
+                                          "AND module_id = :module"));
+    offered.Bind(QStringLiteral("type"), primary).Bind(QStringLiteral("module"), kOftamologyModuleID);
+    EXPECT_EQ(offered.ExecScalar().toInt(), 1) << "her casebook offers the module, so a user can open the examination";
     const FacadeDataSet rows = FacadeProxy::Call(m_session, kRows.GetDataRows, marta, primary);
     ASSERT_EQ(rows->RecordCount(), 1);
     rows->First();

@@ -18,7 +18,7 @@ bool IsDateField(const QString& field, const QStringList& dates)
     return field.contains(QLatin1String("Date")) || dates.contains(field);
 }
 
-// The dates of the printouts (data dates, periods and the waiting entries' dates, date-times in the
+// The dates of the printouts (data dates, periods, stays and the waiting entries' dates, date-times in the
 // print sets) print within their boxes.
 TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
 {
@@ -33,6 +33,7 @@ TEST_P(DemoLayoutTest, PrintedDatesFitTheirColumns)
         {"Optometry_Card1", {}},  {"Audiometry_List1", {}}, {"Audiometry_Card1", {}},
         {"Waiting_List1", waitingDates}, {"Waiting_Card1", waitingDates}, {"Waiting_Call1", waitingDates},
         {"Economy_Report", {}},   {"Economy_TransList", {}},   {"Economy_TransListPerArticle", {}},
+        {"InPatient_List_MyWork", {}}, {"InPatient_List_PatAdm", {}}, {"InPatient_Card1", {}},
     };
     for (const auto& printout : cases) {
         for (const Layout& layout : ActiveLayouts(printout.item)) {
