@@ -294,12 +294,13 @@ TEST_F(JournalBindingNodesTest, ABoundHealthIssueRegisterIsWhatTheCasebooksOfThe
         return names;
     };
     EXPECT_EQ(casebookRegisters("Child health"), demo);
-    EXPECT_TRUE(casebookRegisters("School health").isEmpty());
+    ASSERT_EQ(demo.size(), 2);
+    EXPECT_EQ(casebookRegisters("School health"), QStringList{demo.last()}) << "the demo's school register";
 
     TZVHealthIssuesJournalRootItem& school = HealthIssues("School health");
     test::OnNextModal<TZVAddItemList>([&demo](TZVAddItemList& dialog) { ChooseAndAccept(dialog, {demo.first()}); });
     school.ActionNew()->trigger();
-    EXPECT_EQ(casebookRegisters("School health"), QStringList{demo.first()});
+    EXPECT_EQ(casebookRegisters("School health"), demo);
     EXPECT_EQ(casebookRegisters("Child health"), demo) << "the register is offered to both types";
 }
 

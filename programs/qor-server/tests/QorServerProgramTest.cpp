@@ -87,7 +87,7 @@ TEST_F(QorServerProgramTest, InitDemoPrintsGeneratedPasswordsOnceAndASecondRunAd
     const QMap<QString, QString> passwords = PrintedPasswords(first.out);
     EXPECT_EQ(passwords.keys(), (QStringList{"admin", "anna", "mads"})) << first.out.toStdString();
     EXPECT_EQ(passwords.size(), QSet<QString>(passwords.cbegin(), passwords.cend()).size());
-    EXPECT_TRUE(first.out.contains("Demo data: 32 rows added")) << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains("Demo data: 35 rows added")) << first.out.toStdString();
 
     const Finished second = Run({"--db", DatabaseUrl(), "--init-demo"});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();

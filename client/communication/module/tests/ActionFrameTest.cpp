@@ -96,7 +96,7 @@ TEST_F(ActionFrameTest, PatientAndReceiverAreFoundFromTheMessageAndACasebookChos
     EXPECT_EQ(card.Items().size(), 6) << "code number, name, address, zip and city, phone, mobile";
     EXPECT_TRUE(frame->ReceiverAuto());
     EXPECT_EQ(frame->Users()->currentData().toInt(), m_frameData.LoginUser().DataID());
-    EXPECT_EQ(frame->Casebooks()->count(), 2) << "the two casebooks anna may sign in";
+    EXPECT_EQ(frame->Casebooks()->count(), 3) << "the three casebooks anna may sign in";
     EXPECT_EQ(frame->Casebooks()->currentIndex(), -1) << "no default: the user chooses";
     EXPECT_FALSE(frame->CanAccept());
 

@@ -76,7 +76,7 @@ TEST_F(CaseBookMessageTest, TheLoggedInUsersCasebookChosenByHandTakesTheUnpacked
     auto frame = Frame(id);
     EXPECT_TRUE(frame->PatientAuto());
     EXPECT_TRUE(frame->ReceiverAuto()) << "the logged-in user is responsible";
-    EXPECT_EQ(frame->Casebooks()->count(), 2);
+    EXPECT_EQ(frame->Casebooks()->count(), 3);
     EXPECT_FALSE(frame->CanAccept());
     Choose(*frame->Casebooks(), JournalType("Child health"));
     ASSERT_TRUE(frame->CanAccept());

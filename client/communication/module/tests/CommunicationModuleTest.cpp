@@ -224,7 +224,8 @@ TEST_F(CommunicationModuleTest, TheSettingsPageOffersTheCasebooksTheUserMayFileI
     QStringList names;
     for (int i = 0; i < casebooks->count(); ++i)
         names << casebooks->itemText(i);
-    EXPECT_EQ(names, (QStringList{"", "Child health", "Primary care"})) << "School health is read-only for the unit";
+    EXPECT_EQ(names, (QStringList{"", "Child health", "Primary care", "School health"}))
+        << "School health through her school health team's access level";
     EXPECT_EQ(casebooks->currentIndex(), -1) << "a stored casebook that is not offered is not selected";
     EXPECT_FALSE(page->IsModified());
     page->SavePage();

@@ -259,7 +259,9 @@ TEST_F(FrameDataServerTest, AnUnknownUserIdGivesTheEmptyPersonOrNone)
 
 TEST_F(FrameDataServerTest, ModuleAccessMapsTheUnitsLevelAndIsCachedPerId)
 {
-    StartSessionAs("anna"); // Norrby: primary care level 3, school health level 1
+    // Norrby's own levels: primary care 3, school health 1 (anna writes school health through her
+    // team's level, admin has the unit's).
+    StartSessionAs("admin");
     EXPECT_EQ(m_frameData.GetModuleAccess(Ids().primaryCareJournalTypeId), 60);
     EXPECT_EQ(m_frameData.GetModuleAccess(Ids().schoolHealthJournalTypeId), 4);
     EXPECT_EQ(m_frameData.GetModuleAccess(9999), 2);
