@@ -172,7 +172,9 @@ void TZVCustomMiniColorGrid::FitWrappedColumn()
     int left = 0;
     for (int column = 0; column < m_wrappedColumn; ++column)
         left += columnWidth(column);
-    const int width = std::max(viewport()->width() - left, 0);
+    const int given = m_wrappedColumn < m_givenWidths.size() ? m_givenWidths[m_wrappedColumn] : 0;
+    const int room = std::max(viewport()->width() - left, 0);
+    const int width = given > 0 ? std::min(given, room) : room;
     horizontalHeader()->resizeSection(m_wrappedColumn, width);
     for (int row = 0; row < RowCount(); ++row) {
         const bool wraps = row != Model().OverflowRow() &&

@@ -124,8 +124,9 @@ public:
     // width given is the least the column keeps.
     static constexpr double kMostWidening = 1.5;
 
-    // The column takes the width the grid leaves it right of the columns before it, and a text
-    // wider than that wraps there, its row growing by the lines it needs. -1 (the default): none.
+    // The column keeps its given width as far as the grid leaves it room right of the columns
+    // before it, and a text wider than that wraps there, its row growing by the lines it needs.
+    // -1 (the default): none.
     void SetWrappedColumn(int column);
 
 protected:

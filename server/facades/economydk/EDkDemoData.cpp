@@ -320,8 +320,8 @@ void AddEDkDemoData(Database& database)
         QStringLiteral("SELECT agreementid FROM edk_agreements WHERE agreementnr = :nr"),
         QStringLiteral("INSERT INTO edk_agreements (unitid, agreementnr, name, shortname, showdate, showreferral, "
                        "invoicetype, organizationtype, accountnr, paymentnr, organizationnumber, creditornumber, "
-                       "respite) VALUES (:unit, :nr, 'Region Hovedstaden', 'Region H', TRUE, TRUE, '02', 'PRAKSIS', "
-                       "'4711', '0815', '29190623', 12345678, 30)"),
+                       "respite, collectivebillmonthly) VALUES (:unit, :nr, 'Region Hovedstaden', 'Region H', TRUE, "
+                       "TRUE, '02', 'PRAKSIS', '4711', '0815', '29190623', 12345678, 30, TRUE)"),
         {{QStringLiteral("unit"), unit}, {QStringLiteral("nr"), QString::fromLatin1(kDemoAgreementNr)}});
     writer.Ensure(QStringLiteral("SELECT userid FROM edk_agreement_users WHERE agreementid = :agreement AND "
                                  "userid = :user"),

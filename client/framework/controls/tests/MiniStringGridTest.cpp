@@ -146,7 +146,7 @@ TEST_F(MiniStringGridTest, CellsOutsideTheGridReadEmptyAndRefuseWrites)
     EXPECT_EQ(grid->RowCount(), 2);
 }
 
-TEST_F(MiniStringGridTest, AWrappedColumnEndsAtTheGridsEdgeAndItsLongTextsTakeMoreLines)
+TEST_F(MiniStringGridTest, AWrappedColumnFitsTheGridAndItsLongTextsTakeMoreLines)
 {
     grid->SetColWidth(0, 80);
     grid->SetColWidth(1, 250);
@@ -165,8 +165,10 @@ TEST_F(MiniStringGridTest, AWrappedColumnEndsAtTheGridsEdgeAndItsLongTextsTakeMo
     EXPECT_EQ(Shown(1, 1), place);
 
     grid->resize(700, 96);
-    EXPECT_EQ(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());
-    EXPECT_EQ(grid->rowHeight(1), TZVCustomMiniColorGrid::kMiniRowHeight) << "wide enough again";
+    EXPECT_EQ(grid->columnWidth(1), 250) << "no wider than given";
+    EXPECT_GE(grid->rowHeight(1), 2 * lineHeight);
+    grid->SetCells(1, 1, QStringLiteral("Listed"));
+    EXPECT_EQ(grid->rowHeight(1), TZVCustomMiniColorGrid::kMiniRowHeight) << "one line again";
 
     grid->resize(300, 96);
     grid->ClearGrid();

@@ -200,6 +200,7 @@ TEST_P(EDkDemoDataTest, LastMonthsCollectiveBillHoldsAClosedReimbursedBillOfTheP
 {
     const TEconomyDk economy(m_session);
     auto agreements = economy.GetAgreements();
+    EXPECT_TRUE(agreements->Get(TAgreements::CollectiveBillMonthly)) << "the agreement bills by month, as its demo bill";
     auto collectiveBills = economy.GetCollectiveBills(agreements->Get(TAgreements::AgreementID));
     ASSERT_EQ(collectiveBills->Rows().RecordCount(), 1);
     const QDate firstOfMonth(Today().year(), Today().month(), 1);
