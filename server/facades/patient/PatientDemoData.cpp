@@ -339,8 +339,8 @@ void AddOtherAddresses(DemoWriter& writer)
         if (patientId.isNull())
             continue;
         writer.Ensure(QStringLiteral("SELECT address_id FROM patient_addresses WHERE patient_id = :patient AND address_type = :type"),
-                      QStringLiteral("INSERT INTO patient_addresses (patient_id, address_type, address1, zip_code, city, country) "
-                                     "VALUES (:patient, :type, :address, :zip, :city, :country)"),
+                      QStringLiteral("INSERT INTO patient_addresses (patient_id, address_type, active, address1, zip_code, "
+                                     "city, country) VALUES (:patient, :type, TRUE, :address, :zip, :city, :country)"),
                       {{QStringLiteral("patient"), patientId},
                        {QStringLiteral("type"), address.addressType},
                        {QStringLiteral("address"), Text(address.address1)},

@@ -89,7 +89,10 @@ TEST_P(PatientDemoDataTest, TheDanishAndTheLatvianPatientHaveAddressesRelativesA
         SCOPED_TRACE(c.codeNumber);
         const int patient = PatientOf(QString::fromLatin1(c.codeNumber));
         ASSERT_GT(patient, 0);
-        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, patient), "Address1"), c.addresses);
+        const auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, patient);
+        EXPECT_EQ(TextsOf(*addresses, "Address1"), c.addresses);
+        for (addresses->First(); !addresses->Eof(); addresses->Next())
+            EXPECT_TRUE(addresses->FieldByName("Active").AsBoolean()) << addresses->FieldByName("Address1").AsString().toStdString();
         EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, patient), "Name"), c.relatives);
         EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, patient), "Name"), c.employers);
         EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, patient), "Code"), c.codes);
