@@ -43,8 +43,12 @@ TfrmEconomyDkModal_Collective_Bill::TfrmEconomyDkModal_Collective_Bill(const TEc
       lblDates(Named(new QLabel(this), QStringLiteral("lblDates"))),
       pnlRadioButtons(Named(new QWidget(this), QStringLiteral("pnlRadioButtons"))),
       rbMonthly(Named(new QRadioButton(tr("Monthly"), pnlRadioButtons), QStringLiteral("rbMonthly"))),
-      rbWeekly(Named(new QRadioButton(tr("Weekly"), pnlRadioButtons), QStringLiteral("rbWeekly")))
+      rbWeekly(Named(new QRadioButton(tr("Weekly"), pnlRadioButtons), QStringLiteral("rbWeekly"))),
+      lblMonth(Named(new QLabel(tr("Month"), this), QStringLiteral("lblMonth"))),
+      lblWeek(Named(new QLabel(tr("Week"), this), QStringLiteral("lblWeek")))
 {
+    lblMonth->setBuddy(cbxMonths);
+    lblWeek->setBuddy(spedWeek);
     setWindowTitle(tr("Collective bill"));
     SetHelpContext(kHelpContext);
     const IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
@@ -79,8 +83,8 @@ TfrmEconomyDkModal_Collective_Bill::TfrmEconomyDkModal_Collective_Bill(const TEc
     radios->addWidget(rbWeekly);
     periodRow->addWidget(pnlRadioButtons);
     auto* form = new QFormLayout;
-    AddLabelledRow(*form, tr("Month"), cbxMonths);
-    AddLabelledRow(*form, tr("Week"), spedWeek);
+    form->addRow(lblMonth, cbxMonths);
+    form->addRow(lblWeek, spedWeek);
     AddLabelledRow(*form, tr("Year"), spedYear);
     form->addRow(lblDates);
     periodRow->addLayout(form);
@@ -117,7 +121,9 @@ void TfrmEconomyDkModal_Collective_Bill::SetMonthly(bool monthly)
 {
     rbMonthly->setChecked(monthly);
     rbWeekly->setChecked(!monthly);
+    lblMonth->setEnabled(monthly);
     cbxMonths->setEnabled(monthly);
+    lblWeek->setEnabled(!monthly);
     spedWeek->setEnabled(!monthly);
     ShowWeekDates();
 }

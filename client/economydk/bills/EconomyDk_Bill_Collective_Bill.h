@@ -40,6 +40,8 @@ public:
     QComboBox& MonthCombo() const { return *cbxMonths; }
     QSpinBox& WeekEdit() const { return *spedWeek; }
     QSpinBox& YearEdit() const { return *spedYear; }
+    QLabel& MonthLabel() const { return *lblMonth; }
+    QLabel& WeekLabel() const { return *lblWeek; }
     QLabel& DatesLabel() const { return *lblDates; }
     bool Monthly() const;
 
@@ -67,6 +69,8 @@ private:
     QWidget* pnlRadioButtons;
     QRadioButton* rbMonthly;
     QRadioButton* rbWeekly;
+    QLabel* lblMonth;
+    QLabel* lblWeek;
 };
 
 } // namespace qor::economydk

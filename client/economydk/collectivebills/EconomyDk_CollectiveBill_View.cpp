@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "EDkBillPreview.h"
 #include "EDkFieldCodecs.h"
 #include "EDkMessages.h"
 #include "EDkPreviewImages.h"
@@ -19,6 +20,7 @@
 #include "ZVShadowPanel.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -45,6 +47,13 @@ const std::pair<const char*, const char*> kCardLabels[] = {
     {QT_TRANSLATE_NOOP("TfrmEconomyDkViewCollectiveBill", "Telephone:"), "lblCardTelephone"},
     {QT_TRANSLATE_NOOP("TfrmEconomyDkViewCollectiveBill", "Homevisit:"), "lblCardHomeVisit"},
 };
+
+// The card statuses by colour class, each class's rows led by its card picture.
+struct TCardClass {
+    const char* image;
+    QList<int> statuses;
+};
+const TCardClass kCardClasses[] = {{"imgGreen", {1, 6, 7}}, {"imgYellow", {2, 3, 4, 5}}, {"imgRed", {0}}};
 
 // The date and time, the date alone at midnight.
 QString MomentText(const QDateTime& moment)
@@ -104,13 +113,29 @@ TfrmEconomyDkViewCollectiveBill::TfrmEconomyDkViewCollectiveBill(TZVEconomyDkDat
     QFormLayout& totals = *group(tr(" Totals "));
     lblTotalBillsCount = AddValueRow(totals, tr("Nr of bills:"), "lblTotalBillsCount", tr("stk"));
     lblTotalReimbursement = AddValueRow(totals, tr("Reimbursement:"), "lblTotalReimbursement", tr("DKK"));
-    QFormLayout& cards = *group(tr(" Patient Card Status "));
-    // By colour: green, yellow, red.
-    for (const int status : {1, 6, 7, 2, 3, 4, 5, 0})
-        m_cardShares[status] = AddValueRow(cards, tr(kCardLabels[status].first), kCardLabels[status].second);
+    auto* cardBox = new QGroupBox(tr(" Patient Card Status "), components);
+    groups->addWidget(cardBox);
+    AddCardRows(*new QGridLayout(cardBox));
     groups->addStretch();
     column->addWidget(components);
     column->addStretch();
+}
+
+void TfrmEconomyDkViewCollectiveBill::AddCardRows(QGridLayout& grid)
+{
+    QWidget* box = grid.parentWidget();
+    int row = 0;
+    for (const TCardClass& cardClass : kCardClasses) {
+        auto* image = Named(new QLabel(box), QString::fromLatin1(cardClass.image));
+        image->setPixmap(EconomyDkImages().GetPixmap(CardStatusImageIndex(cardClass.statuses.first())));
+        grid.addWidget(image, row, 0, int(cardClass.statuses.size()), 1, Qt::AlignTop);
+        for (const int status : cardClass.statuses) {
+            grid.addWidget(new QLabel(tr(kCardLabels[status].first), box), row, 1);
+            m_cardShares[status] = Named(new QLabel(box), QString::fromLatin1(kCardLabels[status].second));
+            grid.addWidget(m_cardShares[status], row++, 2);
+        }
+    }
+    grid.setColumnStretch(2, 1);
 }
 
 void TfrmEconomyDkViewCollectiveBill::InitializeFrame()

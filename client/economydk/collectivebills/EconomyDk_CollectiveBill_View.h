@@ -2,6 +2,7 @@
 
 #include "ZVToolFrame.h"
 
+class QGridLayout;
 class QLabel;
 
 namespace qor {
@@ -36,6 +37,8 @@ protected:
     void DoStyleChanged(TModuleID moduleID) override;
 
 private:
+    // The share rows of the card statuses, each colour class led by its card picture.
+    void AddCardRows(QGridLayout& grid);
     void LoadCollectiveBill();
 
     TZVEconomyDkData& m_module;

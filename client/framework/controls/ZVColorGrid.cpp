@@ -159,17 +159,44 @@ void TZVCustomMiniColorGrid::ClearGrid()
     RowsChanged();
 }
 
+void TZVCustomMiniColorGrid::SetWrappedColumn(int column)
+{
+    m_wrappedColumn = column;
+    FitWrappedColumn();
+}
+
+void TZVCustomMiniColorGrid::FitWrappedColumn()
+{
+    if (m_wrappedColumn < 0 || m_wrappedColumn >= ColCount())
+        return;
+    int left = 0;
+    for (int column = 0; column < m_wrappedColumn; ++column)
+        left += columnWidth(column);
+    const int given = m_wrappedColumn < m_givenWidths.size() ? m_givenWidths[m_wrappedColumn] : 0;
+    const int room = std::max(viewport()->width() - left, 0);
+    const int width = given > 0 ? std::min(given, room) : room;
+    horizontalHeader()->resizeSection(m_wrappedColumn, width);
+    for (int row = 0; row < RowCount(); ++row) {
+        const bool wraps = row != Model().OverflowRow() &&
+                           sizeHintForIndex(Model().index(row, m_wrappedColumn)).width() > width;
+        setRowHeight(row, wraps ? std::max(DefaultRowHeight(), sizeHintForRow(row)) : DefaultRowHeight());
+    }
+}
+
 void TZVCustomMiniColorGrid::ColumnWidthSet(int index, int width)
 {
     if (m_givenWidths.size() <= index)
         m_givenWidths.resize(index + 1, 0);
     m_givenWidths[index] = width;
+    FitWrappedColumn();
 }
 
 void TZVCustomMiniColorGrid::WidenToTexts(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
     const int lastWidened = std::min(bottomRight.column(), ColCount() - 2);
     for (int column = topLeft.column(); column <= lastWidened; ++column) {
+        if (column == m_wrappedColumn)
+            continue;
         const int given = column < m_givenWidths.size() ? m_givenWidths[column] : 0;
         for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
             if (row == Model().OverflowRow())
@@ -179,6 +206,7 @@ void TZVCustomMiniColorGrid::WidenToTexts(const QModelIndex& topLeft, const QMod
                 horizontalHeader()->resizeSection(column, needed);
         }
     }
+    FitWrappedColumn();
 }
 
 void TZVCustomMiniColorGrid::SetMoreText(const QString& text)
@@ -197,11 +225,13 @@ void TZVCustomMiniColorGrid::resizeEvent(QResizeEvent* event)
 {
     TZVCustomColorGrid::resizeEvent(event);
     UpdateMoreRow();
+    FitWrappedColumn();
 }
 
 void TZVCustomMiniColorGrid::RowsChanged()
 {
     UpdateMoreRow();
+    FitWrappedColumn();
 }
 
 void TZVCustomMiniColorGrid::UpdateMoreRow()

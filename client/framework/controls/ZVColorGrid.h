@@ -124,6 +124,11 @@ public:
     // width given is the least the column keeps.
     static constexpr double kMostWidening = 1.5;
 
+    // The column keeps its given width as far as the grid leaves it room right of the columns
+    // before it, and a text wider than that wraps there, its row growing by the lines it needs.
+    // -1 (the default): none.
+    void SetWrappedColumn(int column);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void RowsChanged() override;
@@ -132,9 +137,11 @@ protected:
 private:
     void UpdateMoreRow();
     void WidenToTexts(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void FitWrappedColumn();
 
     QString m_moreText = QStringLiteral("more...");
     int m_spannedRow = -1;
+    int m_wrappedColumn = -1;
     QList<int> m_givenWidths;
 };
 

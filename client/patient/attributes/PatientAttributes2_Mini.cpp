@@ -287,6 +287,8 @@ void TfrmPatientAttributes2Mini::ApplyVariant()
     SetCaption(QString::fromLatin1(layout.caption));
     m_grid->SetColWidth(0, layout.firstColumnWidth);
     m_grid->SetColWidth(1, layout.secondColumnWidth);
+    // The listing status with the unit's name may be wider than the panel.
+    m_grid->SetWrappedColumn(Content() == TContent::FamilyDoctor ? 1 : -1);
 }
 
 void TfrmPatientAttributes2Mini::FillByVariant()

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace qor {
 
@@ -100,12 +101,15 @@ const QStringList kFilledFields = {kName,
                                    kCodeNumber};
 
 // A list of terms that tells when its pop-up opens and closes.
+// Tells when its list drops down and closes up again; Qt also calls hidePopup when the box is
+// hidden or disabled with no list shown, which is no close-up.
 class TTermComboBox final : public QComboBox {
 public:
     std::function<void(bool dropped)> onPopUp;
 
     void showPopup() override
     {
+        m_dropped = true;
         if (onPopUp)
             onPopUp(true);
         QComboBox::showPopup();
@@ -113,9 +117,12 @@ public:
     void hidePopup() override
     {
         QComboBox::hidePopup();
-        if (onPopUp)
+        if (std::exchange(m_dropped, false) && onPopUp)
             onPopUp(false);
     }
+
+private:
+    bool m_dropped = false;
 };
 
 QPushButton* NewButton(const char* name, const QString& text)

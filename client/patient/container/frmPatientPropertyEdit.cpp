@@ -47,6 +47,9 @@ TfrmPatientPropertyEdit::TfrmPatientPropertyEdit(QWidget* owner, TZVBusDispatche
     CaptionLabel()->setText(Caption());
     SetCanRefresh(true);
     WorkSpace()->setBackgroundRole(QPalette::Dark);
+    // The pages keep the window's roles: under the workspace's dark role their labels and tabs
+    // would take its light text colour.
+    BackPanel()->setBackgroundRole(QPalette::Window);
     BackPanel()->SetShadowWidth(TZVShadowPanel::kDefaultShadowWidth);
     BackPanel()->setMinimumSize(kBackPanelSize);
     auto* backLayout = new QVBoxLayout(BackPanel());

@@ -5,6 +5,7 @@
 #include "EDkStore.h"
 
 #include <QDateTime>
+#include <QList>
 #include <algorithm>
 
 namespace qor {
@@ -32,6 +33,12 @@ const DemoArticle kDemoArticles[] = {
     {2101, "A", "2101", "Blood sample", 0, 48'7500, "N"},
     {8001, "A", "8001", "Travel vaccination", 250'0000, 0, "N"},
 };
+
+// Patient fees carry VAT; reimbursements do not.
+double TaxPercentage(const DemoArticle& article)
+{
+    return article.patientFee > 0 ? 25.0 : 0.0;
+}
 
 struct DemoGroup {
     const char* code;
@@ -103,8 +110,11 @@ void AddPriceListTables(DemoWriter& writer)
                        {QStringLiteral("text"), QString::fromLatin1(code.description)}});
 }
 
-// The bill's lines: article numbers in order, one each.
-const int kDemoBillLines[] = {101, 2101};
+// The bills' lines: article numbers in order, one each. A consultation with a blood sample is paid by
+// the region; a travel vaccination carries a patient fee.
+const QList<int> kDemoBillLines = {101, 2101};
+const QList<int> kDemoVaccinationLines = {101, 8001};
+constexpr int kDemoVaccinationArticle = 8001;
 
 // Our bill validation library, so that bills can be validated and saved.
 void AddValidationLibrary(DemoWriter& writer)
@@ -218,9 +228,10 @@ void AddBillingReceiver(DemoWriter& writer, const QVariant& agreement)
 }
 
 
-// A bill of the patient on the visit with the demo lines, unless the select finds it; a closed one
-// is closed on its day.
-QVariant AddBill(DemoWriter& writer, const QString& select, const QVariantHash& billRow, bool closed)
+// A bill of the patient on the visit with the lines, unless the select finds it; a closed one is
+// closed on its day.
+QVariant AddBill(DemoWriter& writer, const QString& select, const QVariantHash& billRow, bool closed,
+                 const QList<int>& lines = kDemoBillLines)
 {
     const QVariant bill = writer.Ensure(
         select,
@@ -233,7 +244,7 @@ QVariant AddBill(DemoWriter& writer, const QString& select, const QVariantHash& 
     const QVariant visit = billRow.value(QStringLiteral("visit"));
     const QVariant userData = billRow.value(QStringLiteral("user"));
     int sortOrder = 0;
-    for (const int articleNr : kDemoBillLines) {
+    for (const int articleNr : lines) {
         const DemoArticle* article =
             std::find_if(std::begin(kDemoArticles), std::end(kDemoArticles),
                          [articleNr](const DemoArticle& candidate) { return candidate.articleNr == articleNr; });
@@ -242,7 +253,7 @@ QVariant AddBill(DemoWriter& writer, const QString& select, const QVariantHash& 
                       QStringLiteral("INSERT INTO edk_patient_articles (edkbillid, articlenr, articlecode, articletext, "
                                      "inconveniencecode, quantity, patientfee, reimbursement, taxpercentage, "
                                      "mainarticle, datadate, created, createdby, responsible, sortorder) VALUES "
-                                     "(:bill, :nr, :code, :text, 'A', 1, :fee, :base, 0, :main, :visit, :visit, :user, "
+                                     "(:bill, :nr, :code, :text, 'A', 1, :fee, :base, :tax, :main, :visit, :visit, :user, "
                                      ":user, :sort)"),
                       {{QStringLiteral("bill"), bill},
                        {QStringLiteral("sort"), ++sortOrder},
@@ -251,6 +262,7 @@ QVariant AddBill(DemoWriter& writer, const QString& select, const QVariantHash& 
                        {QStringLiteral("text"), QString::fromLatin1(article->text)},
                        {QStringLiteral("fee"), article->patientFee},
                        {QStringLiteral("base"), article->reimbursementBase},
+                       {QStringLiteral("tax"), TaxPercentage(*article)},
                        {QStringLiteral("main"), qstrcmp(article->mainArticle, "J") == 0},
                        {QStringLiteral("visit"), visit},
                        {QStringLiteral("user"), userData}});
@@ -288,6 +300,26 @@ void AddCollectiveBill(DemoWriter& writer, QVariantHash row)
                   row);
 }
 
+// Two travel vaccinations of the patient whose fees are still to be invoiced: yesterday's bill is still
+// to be completed, the one of ten days ago is completed and waits for its collective bill.
+// Added once: a bill with the vaccination stops it, whatever became of it.
+void AddFeeBills(DemoWriter& writer, QVariantHash row)
+{
+    row.insert(QStringLiteral("article"), kDemoVaccinationArticle);
+    const QVariant existing = writer.Find(
+        QStringLiteral("SELECT MIN(b.edkbillid) FROM edk_bills b JOIN edk_patient_articles l ON l.edkbillid = "
+                       "b.edkbillid WHERE b.agreementid = :agreement AND l.articlenr = :article"),
+        row);
+    if (!existing.isNull())
+        return;
+    const auto select = QStringLiteral("SELECT edkbillid FROM edk_bills WHERE agreementid = :agreement AND patientid = "
+                                       ":patient AND billdate = :visit");
+    row.insert(QStringLiteral("visit"), QDateTime(Today().addDays(-10), QTime(8, 45)));
+    AddBill(writer, select, row, true, kDemoVaccinationLines);
+    row.insert(QStringLiteral("visit"), QDateTime(Today().addDays(-1), QTime(14, 20)));
+    AddBill(writer, select, row, false, kDemoVaccinationLines);
+}
+
 // The patient's economy data: an adult of group 1 billed under the demo agreement.
 void AddPatientData(DemoWriter& writer, const QVariantHash& row)
 {
@@ -320,8 +352,8 @@ void AddEDkDemoData(Database& database)
         QStringLiteral("SELECT agreementid FROM edk_agreements WHERE agreementnr = :nr"),
         QStringLiteral("INSERT INTO edk_agreements (unitid, agreementnr, name, shortname, showdate, showreferral, "
                        "invoicetype, organizationtype, accountnr, paymentnr, organizationnumber, creditornumber, "
-                       "respite) VALUES (:unit, :nr, 'Region Hovedstaden', 'Region H', TRUE, TRUE, '02', 'PRAKSIS', "
-                       "'4711', '0815', '29190623', 12345678, 30)"),
+                       "respite, collectivebillmonthly) VALUES (:unit, :nr, 'Region Hovedstaden', 'Region H', TRUE, "
+                       "TRUE, '02', 'PRAKSIS', '4711', '0815', '29190623', 12345678, 30, TRUE)"),
         {{QStringLiteral("unit"), unit}, {QStringLiteral("nr"), QString::fromLatin1(kDemoAgreementNr)}});
     writer.Ensure(QStringLiteral("SELECT userid FROM edk_agreement_users WHERE agreementid = :agreement AND "
                                  "userid = :user"),
@@ -354,7 +386,7 @@ void AddEDkDemoData(Database& database)
                        {QStringLiteral("main"), QString::fromLatin1(article.mainArticle)},
                        {QStringLiteral("fee"), article.patientFee},
                        {QStringLiteral("base"), article.reimbursementBase},
-                       {QStringLiteral("tax"), article.patientFee > 0 ? 25.0 : 0.0}});
+                       {QStringLiteral("tax"), TaxPercentage(article)}});
     }
     const QDateTime visit(Today().addDays(-3), QTime(10, 15));
     const QVariantHash billRow{{QStringLiteral("agreement"), agreement}, {QStringLiteral("patient"), patient},
@@ -366,6 +398,7 @@ void AddEDkDemoData(Database& database)
     AddPayment(writer, billRow, bill);
     AddInvoice(writer, billRow, bill);
     AddCollectiveBill(writer, billRow);
+    AddFeeBills(writer, billRow);
     AddPatientData(writer, billRow);
 }
 

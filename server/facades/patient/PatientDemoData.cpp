@@ -58,6 +58,8 @@ const DemoPatientCode kPatientCodes[] = {
     {"0503721961", "Insurance number", "DK-SYG-448812"},
     {"0503721961", "Blood group", "A RhD+"},
     {"194803122383", "Blood group", "0 RhD-"},
+    {"11089012757", "Insurance number", "LV-VA-7730415"},
+    {"11089012757", "Blood group", "B RhD+"},
 };
 
 const auto kProviderNumberTerm = QStringLiteral("Provider number");
@@ -82,6 +84,8 @@ const DemoRelative kRelatives[] = {
     {"201509014419", "Mother", true, "Lindqvist, Anna-Karin", {1984, 6, 2}, "070-555 01 23"},
     {"201509014419", "Father", true, "Lindqvist, Per", {1982, 1, 19}, "070-555 04 56"},
     {"0503721961", "Spouse", false, "Kjærgaard, Mette", {1974, 11, 8}, "20 55 01 23"},
+    {"11089012757", "Mother", false, "Bērziņa, Inese", {1963, 4, 17}, "29 456 789"},
+    {"11089012757", "Child", false, "Bērziņa, Elza", {2019, 6, 3}, ""},
 };
 
 struct DemoEmployment {
@@ -97,6 +101,7 @@ struct DemoEmployment {
 
 const DemoEmployment kEmployments[] = {
     {"0503721961", 1, "Aarhus Havn", "Mindet 2", "8000", "Aarhus C", "Havnefoged", {2005, 8, 1}},
+    {"11089012757", 2, "SIA Daugavas grāmatvedība", "Krasta iela 52", "LV-1003", "Rīga", "Grāmatvede", {2016, 3, 1}},
 };
 
 struct DemoOtherAddress {
@@ -108,7 +113,8 @@ struct DemoOtherAddress {
     const char* country;
 };
 
-const DemoOtherAddress kOtherAddresses[] = {{"0503721961", 2, "Sommerhusvej 1", "9990", "Skagen", "Danmark"}};
+const DemoOtherAddress kOtherAddresses[] = {{"0503721961", 2, "Sommerhusvej 1", "9990", "Skagen", "Danmark"},
+                                            {"11089012757", 1, "Krasta iela 52", "LV-1003", "Rīga", "Latvija"}};
 
 struct DemoFormerCodeNumber {
     const char* currentCodeNumber;
@@ -333,8 +339,8 @@ void AddOtherAddresses(DemoWriter& writer)
         if (patientId.isNull())
             continue;
         writer.Ensure(QStringLiteral("SELECT address_id FROM patient_addresses WHERE patient_id = :patient AND address_type = :type"),
-                      QStringLiteral("INSERT INTO patient_addresses (patient_id, address_type, address1, zip_code, city, country) "
-                                     "VALUES (:patient, :type, :address, :zip, :city, :country)"),
+                      QStringLiteral("INSERT INTO patient_addresses (patient_id, address_type, active, address1, zip_code, "
+                                     "city, country) VALUES (:patient, :type, TRUE, :address, :zip, :city, :country)"),
                       {{QStringLiteral("patient"), patientId},
                        {QStringLiteral("type"), address.addressType},
                        {QStringLiteral("address"), Text(address.address1)},

@@ -119,11 +119,11 @@ int AddTalonLvDemoData(Database& database)
                           "VALUES (:id, 1, '01016', 1)"),
            {{QStringLiteral("id"), kDemoTalonId}});
     AddRow(database,
-           QStringLiteral("INSERT INTO talon_patient_groups (talon_id, position, code) VALUES (:id, 1, '11')"),
+           QStringLiteral("INSERT INTO talon_patient_groups (talon_id, position, code) VALUES (:id, 1, '16')"),
            {{QStringLiteral("id"), kDemoTalonId}});
     AddRow(database,
            QStringLiteral("INSERT INTO talon_patient_info (patient_id, atvk_code, payer_code, insurer_code, "
-                          "district_code, patient_group) VALUES (:patient, '', '0', '', '12', '11, ')"),
+                          "district_code, patient_group) VALUES (:patient, '', '0', '', '12', '16, ')"),
            {{QStringLiteral("patient"), patient}});
     AddRow(database,
            QStringLiteral("INSERT INTO talon_numbers (owned_by, serie, next_number) VALUES (:owner, '01', 2)"),

@@ -197,6 +197,9 @@ TEST_P(EDkSendingDialogsTest, ACollectiveBillNeedsAnAgreementWhoseAddressTakesCo
         .Exec();
     TfrmEconomyDkModal_Collective_Bill dialog(*m_economy, &m_party, m_region);
     EXPECT_TRUE(dialog.Monthly());
+    EXPECT_TRUE(dialog.MonthLabel().isEnabled());
+    EXPECT_FALSE(dialog.WeekLabel().isEnabled());
+    EXPECT_FALSE(dialog.WeekEdit().isEnabled());
     EXPECT_TRUE(dialog.DatesLabel().text().isEmpty());
     dialog.MonthCombo().setCurrentIndex(1);
     dialog.YearEdit().setValue(2028);
@@ -217,6 +220,8 @@ TEST_P(EDkSendingDialogsTest, AWeeklyAgreementsCollectiveBillCoversTheIsoWeek)
     TfrmEconomyDkModal_Collective_Bill dialog(*m_economy, &m_party, m_region);
     EXPECT_FALSE(dialog.Monthly());
     EXPECT_FALSE(dialog.MonthCombo().isEnabled());
+    EXPECT_FALSE(dialog.MonthLabel().isEnabled()) << "the caption goes with its field";
+    EXPECT_TRUE(dialog.WeekLabel().isEnabled());
     dialog.YearEdit().setValue(2026);
     dialog.WeekEdit().setValue(53);
     EXPECT_EQ(dialog.WeekEdit().value(), 53) << "2026 has 53 ISO weeks";

@@ -13,10 +13,14 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
 
 namespace qor {
 namespace {
@@ -147,6 +151,21 @@ TEST_P(EDkCollectiveBillListTest, TheViewShowsTheAgreementPeriodTotalsAndCardSha
     EXPECT_EQ(view.TotalReimbursementLabel().text(), QLocale().toString(80.0, 'f', 2));
     EXPECT_EQ(view.CardShareLabel(0).text(), "100 %") << "the saved bill's card status is unknown";
     EXPECT_EQ(view.CardShareLabel(1).text(), "0 %");
+    // Each colour class of card statuses is led by its card picture.
+    const auto* cards = qobject_cast<QGridLayout*>(view.CardShareLabel(1).parentWidget()->layout());
+    ASSERT_NE(cards, nullptr);
+    const auto rowOf = [cards](const QWidget& widget) {
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        cards->getItemPosition(cards->indexOf(&widget), &row, &column, &rowSpan, &columnSpan);
+        return std::pair{row, rowSpan};
+    };
+    for (const auto& [image, first, count] : {std::tuple{"imgGreen", 1, 3}, std::tuple{"imgYellow", 2, 4},
+                                              std::tuple{"imgRed", 0, 1}}) {
+        const auto* picture = view.findChild<QLabel*>(QLatin1String(image));
+        ASSERT_NE(picture, nullptr) << image;
+        EXPECT_FALSE(picture->pixmap().isNull()) << image;
+        EXPECT_EQ(rowOf(*picture), std::pair(rowOf(view.CardShareLabel(first)).first, count)) << image;
+    }
 
     TfrmEconomyDkViewCollectiveBill empty(*m_module);
     Start(empty, TViewState::vsView, m_novemberAgain);

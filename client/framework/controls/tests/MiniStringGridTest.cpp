@@ -146,6 +146,36 @@ TEST_F(MiniStringGridTest, CellsOutsideTheGridReadEmptyAndRefuseWrites)
     EXPECT_EQ(grid->RowCount(), 2);
 }
 
+TEST_F(MiniStringGridTest, AWrappedColumnFitsTheGridAndItsLongTextsTakeMoreLines)
+{
+    grid->SetColWidth(0, 80);
+    grid->SetColWidth(1, 250);
+    grid->SetCells(0, 0, QStringLiteral("Family doctor"));
+    grid->SetCells(1, 0, QStringLiteral("Anna Lindqvist"));
+    const QString place = QStringLiteral("Listing applied for Rīgas ģimenes ārstu prakse");
+    grid->SetCells(1, 1, place);
+    const int lineHeight = grid->fontMetrics().height();
+
+    grid->SetWrappedColumn(1);
+    const int width = grid->viewport()->width();
+    EXPECT_EQ(grid->columnViewportPosition(1) + grid->columnWidth(1), width);
+    ASSERT_GT(grid->fontMetrics().horizontalAdvance(place), grid->columnWidth(1)) << "the text needs wrapping";
+    EXPECT_GE(grid->rowHeight(1), 2 * lineHeight);
+    EXPECT_EQ(grid->rowHeight(0), TZVCustomMiniColorGrid::kMiniRowHeight) << "a text that fits keeps its row";
+    EXPECT_EQ(Shown(1, 1), place);
+
+    grid->resize(700, 96);
+    EXPECT_EQ(grid->columnWidth(1), 250) << "no wider than given";
+    EXPECT_GE(grid->rowHeight(1), 2 * lineHeight);
+    grid->SetCells(1, 1, QStringLiteral("Listed"));
+    EXPECT_EQ(grid->rowHeight(1), TZVCustomMiniColorGrid::kMiniRowHeight) << "one line again";
+
+    grid->resize(300, 96);
+    grid->ClearGrid();
+    grid->SetCells(1, 1, place);
+    EXPECT_GE(grid->rowHeight(1), 2 * lineHeight) << "a refill wraps again";
+}
+
 TEST(MiniStringGridLayoutTest, FillsAPanelOfAnyHeight)
 {
     QWidget panel;

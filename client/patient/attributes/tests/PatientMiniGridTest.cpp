@@ -271,6 +271,25 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyDoctorCase{"None", false, false, true, {QStringLiteral("|"), QStringLiteral("|")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PatientMiniGridTest, AFamilyDoctorPlaceWiderThanThePanelWrapsAtItsEdge)
+{
+    const std::unique_ptr<DataSet> statuses =
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetFamilyDoctorStatuses);
+    ChangePatient(patientId, [&](DataSet& row) {
+        row.FieldByName(QStringLiteral("FDUnitID")).SetAsInteger(m_frameData.UnitID());
+        row.FieldByName(QStringLiteral("FDStatus")).SetAsInteger(TermID(*statuses, QStringLiteral("Listing applied for")));
+    });
+    Panel(QStringLiteral("2")).LoadData();
+    panel->resize(260, 196);
+
+    const QString place = Grid().Cells(1, 1);
+    ASSERT_EQ(place, QStringLiteral("Listing applied for Vårdcentralen Norrby"));
+    ASSERT_GT(Grid().fontMetrics().horizontalAdvance(place), Grid().columnWidth(1)) << "the place needs wrapping";
+    EXPECT_EQ(Grid().columnViewportPosition(1) + Grid().columnWidth(1), Grid().viewport()->width());
+    EXPECT_GE(Grid().rowHeight(1), 2 * Grid().fontMetrics().height());
+    EXPECT_EQ(Grid().rowHeight(0), TZVCustomMiniColorGrid::kMiniRowHeight);
+}
+
 TEST_F(PatientMiniGridTest, CodesPanelListsTermAndCodeUntilTheRowsPassTheRowsThatFit)
 {
     const std::unique_ptr<DataSet> codeTypes = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetCodeTerms);

@@ -192,6 +192,18 @@ TEST_F(RelativesPageTest, AnEditedRelativeIsStoredAndAnnounced)
     EXPECT_EQ(ModuleNotifications(), QStringList{BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, 1)});
 }
 
+TEST_F(RelativesPageTest, LookingAtAPatientWithoutRelativesChangesNothing)
+{
+    ManualTimers timers;
+    const int patientId = StorePatientWith({});
+    OpenCard(patientId);
+    ShowRelatives();
+    card->PropertyTab().ShowPage(kRelativesTab + 1);
+    timers.Advance(TAttrib_Relatives::kTypeCommitDelay);
+    EXPECT_FALSE(Relatives().Modified());
+    EXPECT_EQ(timers.ActiveCount(), 0);
+}
+
 TEST_F(RelativesPageTest, AnUntouchedNewRelativeIsNeitherCheckedNorStored)
 {
     const int patientId = StorePatientWith({});

@@ -7,6 +7,7 @@
 #include "frmPatientPropertyTab.h"
 
 #include <QLabel>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -89,6 +90,18 @@ TEST_F(PatientPropertyEditTest, TheFramesParametersChooseTheStartPage)
     Open(QStringLiteral("vsEdit:-1:ModuleID|miPrescriptionDk"));
     EXPECT_EQ(frame->PropertyTab().CurrentTab(), 3);
     EXPECT_TRUE(prescriptions->Frame()->isVisible());
+}
+
+TEST_F(PatientPropertyEditTest, ThePagesLabelsAndTabsAreDrawnInTheWindowTextColour)
+{
+    Open(QStringLiteral("vsEdit:-1:"));
+    const auto* label = new QLabel(QStringLiteral("Patient ID:"), attributes->Frame());
+    const QTabBar* tabs = frame->PropertyTab().findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    const QColor windowText = frame->palette().color(QPalette::WindowText);
+    ASSERT_NE(windowText, frame->palette().color(QPalette::Light)) << "the fixture's palette tells them apart";
+    EXPECT_EQ(label->palette().color(label->foregroundRole()), windowText);
+    EXPECT_EQ(tabs->palette().color(tabs->foregroundRole()), windowText);
 }
 
 struct UpdateCase {

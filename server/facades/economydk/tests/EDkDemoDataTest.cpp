@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qor {
 namespace {
 
@@ -131,7 +133,7 @@ TEST_P(EDkDemoDataTest, ASecondRunAddsNothing)
     const int rows = total();
     AddEDkDemoData(Db());
     EXPECT_EQ(total(), rows);
-    EXPECT_EQ(rows, 1 + 1 + 4 + 2 + 4 + 3 + 2 + 3 + 1 + 3 + 1 + 1 + 1 + 1 + 1 + 1);
+    EXPECT_EQ(rows, 1 + 1 + 4 + 4 + 8 + 3 + 2 + 3 + 1 + 3 + 1 + 1 + 1 + 1 + 1 + 1);
 }
 
 TEST_P(EDkDemoDataTest, TheDemoBillIsOnAnInvoiceToBeHandled)
@@ -200,6 +202,7 @@ TEST_P(EDkDemoDataTest, LastMonthsCollectiveBillHoldsAClosedReimbursedBillOfTheP
 {
     const TEconomyDk economy(m_session);
     auto agreements = economy.GetAgreements();
+    EXPECT_TRUE(agreements->Get(TAgreements::CollectiveBillMonthly)) << "the agreement bills by month, as its demo bill";
     auto collectiveBills = economy.GetCollectiveBills(agreements->Get(TAgreements::AgreementID));
     ASSERT_EQ(collectiveBills->Rows().RecordCount(), 1);
     const QDate firstOfMonth(Today().year(), Today().month(), 1);
@@ -216,12 +219,57 @@ TEST_P(EDkDemoDataTest, LastMonthsCollectiveBillHoldsAClosedReimbursedBillOfTheP
         reimbursed += data.patientArticles->Get(TPatientArticleSet::Reimbursement);
     EXPECT_EQ(reimbursed, 145'5000 + 48'7500);
 
-    // The open demo bill stays the one paid and invoiced.
-    const int openBill = SqlQuery(Db(), QStringLiteral("SELECT edkbillid FROM edk_bills WHERE closed IS NULL"))
-                             .ExecScalar()
-                             .toInt();
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT edkbillid FROM edk_payments")).ExecScalar().toInt(), openBill);
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT edkbillid FROM edk_invoice_bills")).ExecScalar().toInt(), openBill);
+    // The bill paid and invoiced is an open one.
+    const int paid = SqlQuery(Db(), QStringLiteral("SELECT edkbillid FROM edk_payments")).ExecScalar().toInt();
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT edkbillid FROM edk_invoice_bills")).ExecScalar().toInt(), paid);
+    EXPECT_TRUE(SqlQuery(Db(), QStringLiteral("SELECT closed FROM edk_bills WHERE edkbillid = %1").arg(paid))
+                    .ExecScalar()
+                    .isNull());
+}
+
+// The bill list offers completing, a patient invoice and sending an invoice, and batch invoicing of
+// the bill list's period makes the patient's invoice of his fees.
+TEST_P(EDkDemoDataTest, TheTravelVaccinationFeesAreToBeInvoicedAndBatchInvoicingInvoicesThem)
+{
+    const TEconomyDk economy(m_session);
+    auto agreements = economy.GetUserAgreements(m_madsUserId);
+    ASSERT_EQ(agreements->Rows().RecordCount(), 1);
+    const int agreementId = agreements->Get(TAgreements::AgreementID);
+    const QDate today = Today();
+    auto toBeInvoiced = economy.GetBillList(agreementId, 0, QDateTime(), today.addDays(1).startOfDay(),
+                                            MakeBillStatusFlags(false, true, false, false, false));
+    ASSERT_EQ(toBeInvoiced->Rows().RecordCount(), 2);
+    QList<int> bills;
+    QList<std::pair<bool, bool>> states; // to be completed, to be collectively billed
+    for (toBeInvoiced->Rows().First(); !toBeInvoiced->Rows().Eof(); toBeInvoiced->Rows().Next()) {
+        EXPECT_TRUE(toBeInvoiced->Get(TBillList::ToBeInvoiced));
+        EXPECT_GE(toBeInvoiced->Get(TBillSet::BillDate).date(), today.addMonths(-2)) << "in the bill list's period";
+        bills << toBeInvoiced->Get(TBillSet::EDkBillID);
+        states << std::pair{toBeInvoiced->Get(TBillList::ToBeCompleted),
+                            toBeInvoiced->Get(TBillList::ToBeCollectivelyBilled)};
+    }
+    EXPECT_EQ(states, (QList<std::pair<bool, bool>>{{true, false}, {false, true}})) << "newest first";
+    qint64 fees = 0;
+    for (const int bill : bills) {
+        auto lines = economy.GetPatientArticles(bill);
+        for (lines->Rows().First(); !lines->Rows().Eof(); lines->Rows().Next())
+            fees += qRound64(lines->Get(TPatientArticleSet::PatientFee) * lines->Get(TPatientArticleSet::Quantity));
+    }
+    EXPECT_EQ(fees, 2 * 250'0000);
+
+    const int responsible = SqlQuery(Db(), QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = %1")
+                                               .arg(m_madsUserId))
+                                .ExecScalar()
+                                .toInt();
+    auto batch = economy.CreateInvoiceBatch(agreementId, responsible, today, today.addMonths(-2), today);
+    ASSERT_EQ(batch->Rows().RecordCount(), 1);
+    EXPECT_EQ(batch->Patient().Get(TPatientSet::Name), QStringLiteral("Kjærgaard, Søren"));
+    const auto invoiced = economy.GetInvoiceDataById(batch->InvoiceID());
+    QList<int> invoicedBills;
+    for (invoiced.bills->Rows().First(); !invoiced.bills->Rows().Eof(); invoiced.bills->Rows().Next())
+        invoicedBills << invoiced.bills->Get(TBillSet::EDkBillID);
+    std::sort(bills.begin(), bills.end());
+    EXPECT_EQ(invoicedBills, bills);
 }
 
 TEST_P(EDkDemoDataTest, TheEconomyPageOfThePatientShowsHisGroupsAndAgreement)

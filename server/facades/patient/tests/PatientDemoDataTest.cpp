@@ -59,7 +59,7 @@ TEST_P(PatientDemoDataTest, ASecondRunAddsNothing)
         EXPECT_EQ(Exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tables[i])).toInt(), before[i]) << tables[i].toStdString();
 }
 
-TEST_P(PatientDemoDataTest, TheDanishPatientHasADoubleRegistrationRelativesCodesAndTwoAddresses)
+TEST_P(PatientDemoDataTest, TheDanishPatientHasADoubleRegistration)
 {
     const int soren = PatientOf("050372-1961");
     const auto children = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, soren);
@@ -67,11 +67,36 @@ TEST_P(PatientDemoDataTest, TheDanishPatientHasADoubleRegistrationRelativesCodes
     const int child = children->FieldByName("PatientID").AsInteger();
     EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegMaster, child)->FieldByName("PatientID").AsInteger(), soren);
     EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, child)->FieldByName("DoubleReg").AsBoolean());
+}
 
-    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, soren), "Address1"), (QStringList{"Østergade 7", "Sommerhusvej 1"}));
-    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, soren), "Name"), QStringList{"Kjærgaard, Mette"});
-    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, soren), "Name"), QStringList{"Aarhus Havn"});
-    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, soren), "Code"), (QStringList{"A RhD+", "DK-SYG-448812"}));
+// The card pages Other addresses, Relatives, Employer and Code of the Danish and the Latvian patient.
+TEST_P(PatientDemoDataTest, TheDanishAndTheLatvianPatientHaveAddressesRelativesAnEmployerAndCodes)
+{
+    struct Case {
+        const char* codeNumber;
+        QStringList addresses;
+        QStringList relatives;
+        QStringList employers;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {"050372-1961", {"Østergade 7", "Sommerhusvej 1"}, {"Kjærgaard, Mette"}, {"Aarhus Havn"},
+         {"A RhD+", "DK-SYG-448812"}},
+        {"110890-12757", {"Brīvības iela 21", "Krasta iela 52"}, {"Bērziņa, Inese", "Bērziņa, Elza"},
+         {"SIA Daugavas grāmatvedība"}, {"B RhD+", "LV-VA-7730415"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codeNumber);
+        const int patient = PatientOf(QString::fromLatin1(c.codeNumber));
+        ASSERT_GT(patient, 0);
+        const auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, patient);
+        EXPECT_EQ(TextsOf(*addresses, "Address1"), c.addresses);
+        for (addresses->First(); !addresses->Eof(); addresses->Next())
+            EXPECT_TRUE(addresses->FieldByName("Active").AsBoolean()) << addresses->FieldByName("Address1").AsString().toStdString();
+        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, patient), "Name"), c.relatives);
+        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, patient), "Name"), c.employers);
+        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, patient), "Code"), c.codes);
+    }
 }
 
 TEST_P(PatientDemoDataTest, TheSwedishPatientWasOnceKnownByAnotherCodeNumber)

@@ -59,11 +59,13 @@ TEST_P(TalonLvDemoDataTest, TheLatvianPatientHasOneOpenTalonAtTheLatvianUnitWith
     talon->First();
     EXPECT_EQ(talon->FieldByName(kDiagnoseCode).AsString(), QStringLiteral("J06.9"));
     EXPECT_EQ(manipulations->RecordCount(), 1);
-    EXPECT_EQ(groups->RecordCount(), 1);
+    ASSERT_EQ(groups->RecordCount(), 1);
+    groups->First();
+    EXPECT_EQ(groups->FieldByName(kCode).AsString(), QStringLiteral("16")) << "an adult's group, not a child's (11)";
     FacadeDataSet info = FacadeProxy::Call(anna, GetPatientTalonInfo, patient);
     ASSERT_EQ(info->RecordCount(), 1);
     info->First();
-    EXPECT_EQ(info->FieldByName(kPatientGroup).AsString(), QStringLiteral("11, "));
+    EXPECT_EQ(info->FieldByName(kPatientGroup).AsString(), QStringLiteral("16, "));
 }
 
 // The worklist sends a talon only with the unit's and the doctor's report codes and to a receiver
