@@ -100,9 +100,8 @@ const QStringList kFilledFields = {kName,
                                    fields::kMobilePhone,
                                    kCodeNumber};
 
-// A list of terms that tells when its pop-up opens and closes.
-// Tells when its list drops down and closes up again; Qt also calls hidePopup when the box is
-// hidden or disabled with no list shown, which is no close-up.
+// A list of terms that tells when its list drops down and closes up again; Qt also calls
+// hidePopup when the box is hidden or disabled with no list shown, which is no close-up.
 class TTermComboBox final : public QComboBox {
 public:
     std::function<void(bool dropped)> onPopUp;
