@@ -7,7 +7,7 @@ target from CMake's file API reply there. Each `#include` of a library's files i
 compiler does (the file's folder for quoted names, then the target's include paths) to the
 library owning the header. A library may use a library of a lower level, of its own unit, of
 another unit of its level where the level has peers, and a module a declared family base.
-Two headers of one name in the tree's libraries fail too. Violations listed in the exceptions
+Two headers of one name in the tree fail too. Violations listed in the exceptions
 file are accepted; an exception that no longer occurs fails, so the list only shrinks.
 """
 
@@ -252,7 +252,7 @@ def find_violations(levels, source_root, targets, build):
                 note('include', user, used, f'{os.path.relpath(path, source_root)}: {name}')
     headers = defaultdict(set)
     for path in files:
-        if path.endswith(HEADER_SUFFIXES) and owner.get(path) in libraries:
+        if path.endswith(HEADER_SUFFIXES):
             headers[os.path.basename(path)].add(os.path.relpath(path, source_root))
     for name, paths in headers.items():
         if len(paths) > 1:
