@@ -13,6 +13,7 @@
 #include "IDataRow.h"
 #include "JournalRowFields.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"

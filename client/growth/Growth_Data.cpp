@@ -22,6 +22,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "ModuleMenuItem.h"
+#include "ReportRunner.h"
 #include "RichViewStyle.h"
 #include "SettingsPaths.h"
 #include "ZVModuleFrame.h"

@@ -24,6 +24,7 @@
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
+#include "ReportRunner.h"
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"

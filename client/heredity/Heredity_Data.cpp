@@ -16,6 +16,7 @@
 #include "Heredity_View.h"
 #include "IDataRow.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "ZVModuleFrame.h"
 
 namespace qor {

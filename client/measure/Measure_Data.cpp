@@ -19,6 +19,7 @@
 #include "Measure_View.h"
 
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "ZVModuleFrame.h"
 #include "ZVReportManager.h"
 

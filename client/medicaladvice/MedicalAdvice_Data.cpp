@@ -16,6 +16,7 @@
 #include "MedicalAdvice_OverView.h"
 #include "MedicalAdvice_View.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
 

@@ -16,6 +16,7 @@
 #include "Nutrition_Settings.h"
 #include "Nutrition_View.h"
 #include "OverviewRows.h"
+#include "ReportRunner.h"
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"

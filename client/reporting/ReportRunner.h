@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportRunnerFunction.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,11 +12,6 @@ namespace qor {
 
 class DataSet;
 class TZVParty;
-class TZVReportManager;
-
-// Runs a report a module prepared; true unless the print dialog was cancelled. Modules keep one
-// so that tests can record their reports instead of printing them.
-using TReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
 
 // The runner's answer when there is one; else the report is printed, directly or through the
 // print dialog.

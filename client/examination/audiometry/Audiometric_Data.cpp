@@ -15,6 +15,7 @@
 #include "IDataRow.h"
 #include "JournalTable.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "RichViewStyle.h"
 #include "ZVModuleFrame.h"
 #include "ZVReportManager.h"

@@ -16,6 +16,7 @@
 #include "Oftamology_Mini.h"
 #include "Oftamology_OverView.h"
 #include "Oftamology_View.h"
+#include "ReportRunner.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
 #include "ZVModuleFrame.h"

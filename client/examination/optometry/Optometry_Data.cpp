@@ -17,6 +17,7 @@
 #include "Optometry_OverView.h"
 #include "Optometry_Settings.h"
 #include "Optometry_View.h"
+#include "ReportRunner.h"
 #include "ZVModuleFrame.h"
 
 #include <QLocale>

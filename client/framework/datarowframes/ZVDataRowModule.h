@@ -3,7 +3,7 @@
 #include "DataRowFacade.h"
 #include "DataRowFrameModule.h"
 #include "FacadeSession.h"
-#include "ReportRunner.h"
+#include "ReportRunnerFunction.h"
 #include "ZVDRFacade.h"
 #include "ZVdaModule.h"
 

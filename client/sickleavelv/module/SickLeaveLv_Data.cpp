@@ -12,6 +12,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "ModuleMenuItem.h"
+#include "ReportRunner.h"
 #include "SickLeaveLvFrames.h"
 #include "SickLeaveLvTexts.h"
 #include "ZVParty.h"
