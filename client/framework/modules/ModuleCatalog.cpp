@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "ModuleRegistry.h"
+#include "ZVFrameData.h"
 #include "ZVdaModule.h"
 
 namespace qor {
@@ -24,6 +25,10 @@ QString TZVModuleCatalog::ModuleName(int moduleNumber) const
         return {};
     if (moduleNumber >= 1 && moduleNumber <= kLastJournalModule)
         return JournalModuleCaption(moduleNumber);
+    // Another module is named by its data module's caption once the module runs in "My work".
+    if (const TZVFrameData* frameData = FrameData())
+        if (const TZVdaModule* module = frameData->FindModule(moduleClass->moduleId); module && !module->Caption().isEmpty())
+            return module->Caption();
     return moduleClass->className;
 }
 

@@ -14,8 +14,9 @@ public:
     explicit TZVModuleCatalog(const ModuleRegistry& registry) : m_registry(registry) {}
 
     TModuleID ModuleIdOf(const TZVdaModule& module) const override;
-    // The caption of a registered journal module (1 to 31); the class name of another registered
-    // module; "" for a module number no class is registered for.
+    // The caption of a registered journal module (1 to 31); of another registered module the
+    // caption of its data module running in "My work", else its class name; "" for a module number
+    // no class is registered for.
     QString ModuleName(int moduleNumber) const override;
     int ModuleContexts(int moduleNumber) const override;
 

@@ -1,6 +1,8 @@
 #include "ModuleCatalog.h"
 #include "ModuleClassRegistration.h"
 #include "TestModules.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,45 @@ TEST_F(ModuleCatalogTest, RegisteredClassesAnswerTheirNameAndContexts)
         EXPECT_EQ(m_catalog.ModuleName(c.moduleNumber), QString::fromUtf8(c.name));
         EXPECT_EQ(m_catalog.ModuleContexts(c.moduleNumber), c.contexts);
     }
+}
+
+// A module beyond the journal range.
+class TCalendarModule final : public test::TBareLabModule {
+public:
+    using TBareLabModule::TBareLabModule;
+    TModuleID ModuleID() const override { return TModuleID(120); }
+};
+
+// "My work" with its running modules.
+class MyWork final : public IFramesetContainer {
+public:
+    explicit MyWork(QList<TZVdaModule*> modules) : m_modules(std::move(modules)) {}
+
+    ContainerType Kind() const override { return ContainerType::ctUser; }
+    QList<TZVdaModule*> Modules() const override { return m_modules; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+    const TZVParty& Party() const override { return m_party; }
+    void ExecuteCommand(const QString&) override {}
+
+private:
+    TZVParty m_party;
+    QList<TZVdaModule*> m_modules;
+};
+
+TEST_F(ModuleCatalogTest, AModuleBeyondTheJournalRangeIsNamedByItsRunningDataModulesCaption)
+{
+    TZVFrameData frameData;
+    frameData.SetModuleCatalog(&m_catalog);
+    test::TBareLabModule lab(nullptr);
+    TCalendarModule calendar(nullptr);
+    lab.SetCaption(QStringLiteral("Laboratory"));
+    calendar.SetCaption(QStringLiteral("Calendar"));
+    MyWork myWork({&lab, &calendar});
+    frameData.SetOnGetContainers([&myWork] { return QList<IFramesetContainer*>{&myWork}; });
+    EXPECT_EQ(m_catalog.ModuleName(120), QStringLiteral("Calendar"));
+    EXPECT_EQ(m_catalog.ModuleName(int(TModuleID::miLab)), QStringLiteral("Lab")) << "journal modules by their captions";
+    calendar.SetCaption(QString());
+    EXPECT_EQ(m_catalog.ModuleName(120), QStringLiteral("TZVCalendarData")) << "a data module without a caption";
 }
 
 TEST_F(ModuleCatalogTest, UnregisteredNumbersAnswerEmpty)
