@@ -411,8 +411,8 @@ void TfrmDocWatchOverView::Reload()
             throw;
         }
         m_list->EndUpdate();
-        // The dates stand under one or two groups beside the row's check box.
-        m_list->WidenColumnsToContent({colDate, colDue});
+        // The due date stands under one or two groups (the list widens its first column itself).
+        m_list->WidenColumnsToContent({colDue});
         RestoreSelection(selectedId, selectedIndex, statusView);
         m_previewDataRowId = -1;
         RefreshPreview();

@@ -353,8 +353,8 @@ void TfrmHealthIssueTrackingOverView::Fill()
     m_list->Clear();
     const auto finish = qScopeGuard([this] {
         m_list->EndUpdate();
-        // The date and the person id stand beside the row's check box.
-        m_list->WidenColumnsToContent({colDate, colPersonID});
+        // The person id shows whole (the list widens its first column, the date, itself).
+        m_list->WidenColumnsToContent({colPersonID});
         m_count->setText(QString::number(m_list->GetRowCount()));
     });
     if (m_schoolMode) {
