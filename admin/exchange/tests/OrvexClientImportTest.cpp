@@ -123,6 +123,34 @@ TEST_F(OrvexClientImportTest, TheClientIsAddedWithItsNewKeysAndTheInstallKeyLeav
     EXPECT_EQ(stored.Value(4).toString(), "IN7350000000093 Install");
 }
 
+TEST_F(OrvexClientImportTest, AClientTheServerHasAlreadyIsListedUncheckedAndDisabledAndNotImportedAgain)
+{
+    const QString file = ClientFile(QStringLiteral("7350000000093"), m_installKey, kInstallPass);
+    Import(file, imAuto);
+    const auto storedKey = [this] {
+        return SqlQuery(m_world.Db(), QStringLiteral("SELECT pub_key FROM message_clients WHERE ean = '7350000000093'"))
+            .ExecScalar()
+            .toString();
+    };
+    const QString firstKey = storedKey();
+    ASSERT_FALSE(firstKey.isEmpty());
+    const QStringList before = ClientEans();
+
+    TFormRegImport again;
+    again.SetImportMode(imAuto);
+    again.SetSession(Server().GetSessionTicket());
+    again.SetServer(Server().GetServerName());
+    again.LoadFile(file);
+    again.ListRegisters();
+    const QListWidgetItem* line = again.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0);
+    EXPECT_EQ(line->text(), "Orvex client: 7350000000093");
+    EXPECT_EQ(line->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(line->flags().testFlag(Qt::ItemIsEnabled));
+    again.ButtonImportClick();
+    EXPECT_EQ(ClientEans(), before);
+    EXPECT_EQ(storedKey(), firstKey) << "the stored client keeps its keys";
+}
+
 TEST_F(OrvexClientImportTest, AnOlderConsolesKeySetWithItsPassphraseIsStoredAsBeforeAndStillSignsAndDecrypts)
 {
     const QByteArray oldPass(40, 'Q');
