@@ -46,19 +46,29 @@ protected:
         return path;
     }
 
-    // Imports the file's one register in the mode; the list's line of the register.
-    QString Import(const QString& file, EnumImportMode mode)
+    // The dialog in the mode with the file's registers listed.
+    void List(TFormRegImport& form, const QString& file, EnumImportMode mode)
     {
-        TFormRegImport form;
         form.SetImportMode(mode);
         form.SetSession(Server().GetSessionTicket());
         form.SetServer(Server().GetServerName());
         form.LoadFile(file);
         form.ListRegisters();
-        const QListWidgetItem* line = form.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0);
-        EXPECT_EQ(line->checkState(), Qt::Checked);
+    }
+
+    static const QListWidgetItem& FirstLine(const TFormRegImport& form)
+    {
+        return *form.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0);
+    }
+
+    // Imports the file's one register in the mode; the list's line of the register.
+    QString Import(const QString& file, EnumImportMode mode)
+    {
+        TFormRegImport form;
+        List(form, file, mode);
+        EXPECT_EQ(FirstLine(form).checkState(), Qt::Checked);
         form.ButtonImportClick();
-        return line->text();
+        return FirstLine(form).text();
     }
 
     QStringList ClientEans()
@@ -137,15 +147,11 @@ TEST_F(OrvexClientImportTest, AClientTheServerHasAlreadyIsListedUncheckedAndDisa
     const QStringList before = ClientEans();
 
     TFormRegImport again;
-    again.SetImportMode(imAuto);
-    again.SetSession(Server().GetSessionTicket());
-    again.SetServer(Server().GetServerName());
-    again.LoadFile(file);
-    again.ListRegisters();
-    const QListWidgetItem* line = again.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0);
-    EXPECT_EQ(line->text(), "Orvex client: 7350000000093");
-    EXPECT_EQ(line->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(line->flags().testFlag(Qt::ItemIsEnabled));
+    List(again, file, imAuto);
+    const QListWidgetItem& line = FirstLine(again);
+    EXPECT_EQ(line.text(), "Orvex client: 7350000000093");
+    EXPECT_EQ(line.checkState(), Qt::Unchecked);
+    EXPECT_FALSE(line.flags().testFlag(Qt::ItemIsEnabled));
     again.ButtonImportClick();
     EXPECT_EQ(ClientEans(), before);
     EXPECT_EQ(storedKey(), firstKey) << "the stored client keeps its keys";
