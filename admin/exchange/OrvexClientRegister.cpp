@@ -25,6 +25,13 @@ void WriteInstallKey(TZVTempFile& file, const QString& installKey)
 
 } // namespace
 
+bool OrvexClientExists(TFormRegImport& form, const QString& ean)
+{
+    const FacadeDataSet clients =
+        CoAdminOrvex::CreateRemote(form.Server()).Call(form.Session(), AdminOrvexFacade::GetClients);
+    return clients->Locate(QStringLiteral("EAN"), ean);
+}
+
 void ImportRegOrvexClient(TFormRegImport& form, const TRegisterItem& item)
 {
     if (form.ImportMode() == imHidden)

@@ -55,7 +55,7 @@ const std::vector<TRegisterRoutine>& Routines()
     static const std::vector<TRegisterRoutine> routines = {
         {QStringLiteral("RegMeasure"), QStringLiteral("Procedure:"), MeasureListCaption, ImportRegMeasure},
         {QStringLiteral("RegDiagnose"), QStringLiteral("Diagnoses:"), DiaListCaption, ImportRegDiagnose},
-        {QStringLiteral("RegTerm"), QStringLiteral("Term:"), {}, ImportRegTerm},
+        {QStringLiteral("RegTerm"), QStringLiteral("Term:"), TermRegisterCaption, ImportRegTerm},
         {QStringLiteral("RegZipCode"), QStringLiteral("ZipCode:"), {}, ImportRegZipCode},
         {QStringLiteral("RegAtcCode"), QStringLiteral("ATC Codes:"), {}, ImportRegAtcCode},
         {QStringLiteral("RegKeyword"), QStringLiteral("Keyword:"), {}, ImportRegKeyword},
@@ -72,7 +72,10 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegPrescReg"), QStringLiteral("Drug register:"), PrescRegCaption, ImportRegPrescReg},
         {QStringLiteral("RegCPSInfo"), QStringLiteral("CPS Info:"), {}, ImportRegCPSInfo},
         {QStringLiteral("RegOrvexServer"), QStringLiteral("Orvex server info"), {}, ImportRegOrvexServer},
-        ListedWithField("RegOrvexClient", "Orvex client:", "EAN", ImportRegOrvexClient),
+        ListedWithField("RegOrvexClient", "Orvex client:", "EAN", ImportRegOrvexClient,
+                        [](TFormRegImport& form, const TRegisterItem& item) {
+                            return OrvexClientExists(form, item.As<TXMLRegOrvexClient>().EAN());
+                        }),
         {QStringLiteral("RegLabCatalog"), QStringLiteral("Analysis-register:"), LabCatalogCaption, ImportRegLabCatalog},
         {QStringLiteral("RegTimeSerie"), QStringLiteral("Time serie"), TimeSerieCaption, ImportRegTimeSerie},
         {QStringLiteral("RegStatusCheckTemplate"), QStringLiteral("Status-check Template:"), StatusCheckTemplateCaption,

@@ -2,6 +2,7 @@
 
 #include "AdminFacades.h"
 #include "AdminJournalTypeKeywordFacade.h"
+#include "AdminRoutines.h"
 #include "AdminStatusCheckFacade.h"
 #include "AdminTermFacade.h"
 #include "DataSet.h"
@@ -151,6 +152,11 @@ void ImportRegTerm(TFormRegImport& form, const TRegisterItem& item)
     TXMLTermList list = element.Term();
     for (int i = 0; i < list.Count(); ++i)
         terms.ImportTerm(list.Items(i), usageId);
+}
+
+QString TermRegisterCaption(TFormRegImport&, const TRegisterItem& item)
+{
+    return QStringLiteral("Term: ") + TermUsageName(item.As<TXMLRegTerm>().TermUsage().Id());
 }
 
 void ImportRegKeyword(TFormRegImport& form, const TRegisterItem& item)

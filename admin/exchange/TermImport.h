@@ -37,6 +37,8 @@ private:
 
 // "RegTerm": the terms of the file's usage.
 void ImportRegTerm(TFormRegImport& form, const TRegisterItem& item);
+// "Term:" and the name of the file's term usage; a usage the console does not know fails.
+QString TermRegisterCaption(TFormRegImport& form, const TRegisterItem& item);
 // "RegKeyword": keywords; each also offered by the dialog's casebook type when it has one.
 void ImportRegKeyword(TFormRegImport& form, const TRegisterItem& item);
 // The keyword-type registers of a usage pair: measurements, user, unit, address and patient code

@@ -92,6 +92,13 @@ QList<FieldDef> TalonCountFields()
     return {Integer(Fields::kOpen), Integer(Fields::kPassed30Days), Integer(Fields::kClosed)};
 }
 
+QList<FieldDef> TalonVersionFields()
+{
+    using namespace FieldDefBuilders;
+    using namespace Fields;
+    return {Integer(kVersion), Integer(kCreatedBy), Moment(kCreated)};
+}
+
 QList<FieldDef> PatientTalonInfoFields()
 {
     using namespace FieldDefBuilders;

@@ -88,6 +88,8 @@ inline constexpr int kTalonNotFoundCode = 1241;
 inline constexpr int kTalonKeepsPlaceCode = 1242;
 // A patient that does not exist.
 inline constexpr int kTalonPatientNotFoundCode = 1243;
+// A version the talon never had.
+inline constexpr int kTalonVersionNotFoundCode = 1244;
 // A save of the patient's talon attributes that does not hold exactly one new or modified row.
 inline constexpr int kPatientInfoRowCountCode = 1540;
 // A save of the report code systems that does not hold exactly one new or modified row.
@@ -133,6 +135,8 @@ QList<FieldDef> UnitTalonFields();
 QList<FieldDef> ReportCodeSystemFields();
 // Open, Passed30Days, Closed: the talon counts of a unit.
 QList<FieldDef> TalonCountFields();
+// A talon's versions: Version, CreatedBy (user data id of the one who saved it), Created.
+QList<FieldDef> TalonVersionFields();
 // EID, AddressID, Name: a receiver of the address register.
 QList<FieldDef> ReportAddressFields();
 
@@ -153,6 +157,11 @@ inline constexpr FacadeOp<QString(FacadeDelta talon, FacadeDelta manipulations, 
 inline constexpr FacadeOp<void(QString talonId)> DeleteTalon{kCoClass, "DeleteTalon", Write};
 // The current version; empty recordsets for a talon id that names none.
 inline constexpr FacadeOp<Talon(QString talonId, int unitId)> GetTalon{kCoClass, "GetTalon", Read};
+// The talon as it was saved in that version; 1241 for an unknown talon, 1244 for a version it never had.
+inline constexpr FacadeOp<Talon(QString talonId, int version, int unitId)> GetTalonVersion{kCoClass, "GetTalonVersion",
+                                                                                            Read};
+// The talon's versions, the newest first; 1241 for an unknown talon.
+inline constexpr FacadeOp<FacadeDataSet(QString talonId)> GetTalonVersions{kCoClass, "GetTalonVersions", Read};
 // The patient's open talons (no EndDate) at the unit.
 inline constexpr FacadeOp<int(int patientId, int unitId)> GetOpenTalonCount{kCoClass, "GetOpenTalonCount", Read};
 
@@ -216,6 +225,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPat
                                                       GetPatientTalonInfo, SavePatientTalonInfo, GetReportCodeSystems,
                                                       SaveReportCodeSystems, GetTalonReportData, CloseTalons,
                                                       SetTalonsReported, GetCurrentTalons, GetSentTalons,
-                                                      GetReportAddresses, SendTalonReport};
+                                                      GetReportAddresses, SendTalonReport, GetTalonVersion,
+                                                      GetTalonVersions};
 
 } // namespace qor::TalonLvFacade

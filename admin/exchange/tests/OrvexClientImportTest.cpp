@@ -46,19 +46,29 @@ protected:
         return path;
     }
 
-    // Imports the file's one register in the mode; the list's line of the register.
-    QString Import(const QString& file, EnumImportMode mode)
+    // The dialog in the mode with the file's registers listed.
+    void List(TFormRegImport& form, const QString& file, EnumImportMode mode)
     {
-        TFormRegImport form;
         form.SetImportMode(mode);
         form.SetSession(Server().GetSessionTicket());
         form.SetServer(Server().GetServerName());
         form.LoadFile(file);
         form.ListRegisters();
-        const QListWidgetItem* line = form.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0);
-        EXPECT_EQ(line->checkState(), Qt::Checked);
+    }
+
+    static const QListWidgetItem& FirstLine(const TFormRegImport& form)
+    {
+        return *form.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0);
+    }
+
+    // Imports the file's one register in the mode; the list's line of the register.
+    QString Import(const QString& file, EnumImportMode mode)
+    {
+        TFormRegImport form;
+        List(form, file, mode);
+        EXPECT_EQ(FirstLine(form).checkState(), Qt::Checked);
         form.ButtonImportClick();
-        return line->text();
+        return FirstLine(form).text();
     }
 
     QStringList ClientEans()
@@ -121,6 +131,30 @@ TEST_F(OrvexClientImportTest, TheClientIsAddedWithItsNewKeysAndTheInstallKeyLeav
     EXPECT_TRUE(home.PassphraseOpens(published.front().fingerprint, {})) << "the seal alone protects the key set";
     EXPECT_EQ(stored.Value(3).toString(), "N");
     EXPECT_EQ(stored.Value(4).toString(), "IN7350000000093 Install");
+}
+
+TEST_F(OrvexClientImportTest, AClientTheServerHasAlreadyIsListedUncheckedAndDisabledAndNotImportedAgain)
+{
+    const QString file = ClientFile(QStringLiteral("7350000000093"), m_installKey, kInstallPass);
+    Import(file, imAuto);
+    const auto storedKey = [this] {
+        return SqlQuery(m_world.Db(), QStringLiteral("SELECT pub_key FROM message_clients WHERE ean = '7350000000093'"))
+            .ExecScalar()
+            .toString();
+    };
+    const QString firstKey = storedKey();
+    ASSERT_FALSE(firstKey.isEmpty());
+    const QStringList before = ClientEans();
+
+    TFormRegImport again;
+    List(again, file, imAuto);
+    const QListWidgetItem& line = FirstLine(again);
+    EXPECT_EQ(line.text(), "Orvex client: 7350000000093");
+    EXPECT_EQ(line.checkState(), Qt::Unchecked);
+    EXPECT_FALSE(line.flags().testFlag(Qt::ItemIsEnabled));
+    again.ButtonImportClick();
+    EXPECT_EQ(ClientEans(), before);
+    EXPECT_EQ(storedKey(), firstKey) << "the stored client keeps its keys";
 }
 
 TEST_F(OrvexClientImportTest, AnOlderConsolesKeySetWithItsPassphraseIsStoredAsBeforeAndStillSignsAndDecrypts)

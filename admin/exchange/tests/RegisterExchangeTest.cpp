@@ -508,6 +508,37 @@ TEST_F(RegisterExchangeTest, TheServerRefusesTheImportToAnAdministratorWhoIsNoSy
     EXPECT_FALSE(Stored(QStringLiteral("Dental chart")));
 }
 
+TEST_F(RegisterExchangeTest, ATermRegisterIsListedUnderItsUsagesNameAndAnUnknownUsageStopsTheListing)
+{
+    const QString file = FilePath("terms.xml");
+    const auto termRegisters = [](const QList<int>& usages) {
+        QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>\n";
+        for (const int usage : usages)
+            content += "<RegTerm><TermUsage><Id>" + QByteArray::number(usage) + "</Id></TermUsage></RegTerm>\n";
+        return content + "</Data></QorData>\n";
+    };
+    WriteFile(file, termRegisters({2, 15, 1002}));
+    TFormRegImport listing;
+    listing.SetServer(Server().GetServerName());
+    listing.SetSession(Server().GetSessionTicket());
+    listing.LoadFile(file);
+    listing.ListRegisters();
+    const QListWidget* list = listing.findChild<QListWidget*>(QStringLiteral("lbRegister"));
+    QStringList captions;
+    for (int row = 0; row < list->count(); ++row)
+        captions << list->item(row)->text();
+    EXPECT_EQ(captions, (QStringList{"Term: Languages", "Term: Measurements", "Term: User Role"}));
+
+    WriteFile(file, termRegisters({2, 999}));
+    listing.LoadFile(file);
+    try {
+        listing.ListRegisters();
+        ADD_FAILURE() << "the unknown usage was listed";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("TermUsageID 999 not found"));
+    }
+}
+
 TEST_F(RegisterExchangeTest, Screenshot)
 {
     const QString file = FilePath("shown.xml");

@@ -79,6 +79,8 @@ using namespace EcClientFacade::Fields;
 namespace {
 
 constexpr int kArticleIdRole = Qt::UserRole;
+// A new payment row's line: its ArticleIndex.
+constexpr int kArticleIndexRole = Qt::UserRole;
 constexpr int kArticleNameColumn = 2;
 
 QString CashRegisterCaption()
@@ -497,10 +499,14 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     auto* registerButton = new QPushButton(tr("&Register"), m_paymentSummary);
     registerButton->setObjectName(QStringLiteral("ButtonRegister"));
     connect(registerButton, &QPushButton::clicked, this, [this] { RegisterReceipt(false); });
+    auto* deleteLine = new QPushButton(tr("Delete"), m_paymentSummary);
+    deleteLine->setObjectName(QStringLiteral("ButtonDeleteArticle"));
+    connect(deleteLine, &QPushButton::clicked, this, [this] { DeleteReceiptLine(); });
     auto* clear = new QPushButton(tr("Clear"), m_paymentSummary);
     clear->setObjectName(QStringLiteral("ButtonClearArticles"));
     connect(clear, &QPushButton::clicked, this, [this] { ClearArticles(); });
     buttons->addWidget(registerButton);
+    buttons->addWidget(deleteLine);
     buttons->addWidget(clear);
     buttons->addStretch();
     m_prelClaim = new QCheckBox(tr("Preliminary claim"), m_paymentSummary);
@@ -518,6 +524,7 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
 
     m_favouriteGrid->viewport()->setAcceptDrops(true);
     m_favouriteGrid->viewport()->installEventFilter(this);
+    m_newReceiptGrid->installEventFilter(this);
     for (QTreeWidget* grid : {m_articleGrid, m_favouriteGrid}) {
         grid->setDragEnabled(true);
         grid->installEventFilter(this);
@@ -1249,6 +1256,11 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_structureGrid && event->type() == QEvent::FocusIn)
         ClearStructureSearch();
+    if (watched == m_newReceiptGrid && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        DeleteReceiptLine();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || !m_articleLists)
         return TZVSlideFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -1463,6 +1475,7 @@ void TfrmeconomyOverView::ShowNewReceipt()
                                                            QLocale().toString(visitDate, QLocale::ShortFormat),
                                                            EcAmountText(lines.FieldByName(QStringLiteral("Claim")).AsCurrencyRaw()),
                                                            lines.FieldByName(kPayingPart).AsString()});
+        row->setData(0, kArticleIndexRole, lines.FieldByName(QStringLiteral("ArticleIndex")).AsInteger());
         for (const int amount : {1, 2, 4})
             row->setTextAlignment(amount, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -1892,6 +1905,16 @@ void TfrmeconomyOverView::ClearArticles()
         return;
     DropNewReceipt();
     FocusFirstControl();
+}
+
+void TfrmeconomyOverView::DeleteReceiptLine()
+{
+    const QTreeWidgetItem* row = m_newReceiptGrid->currentItem();
+    if (!m_newReceipt || !row)
+        return;
+    RemoveReceiptLines({row->data(0, kArticleIndexRole).toInt()});
+    if (!m_newReceipt)
+        FocusFirstControl();
 }
 
 TArticleTotals TfrmeconomyOverView::GetArticleTotals(int ecArticleId) const

@@ -339,6 +339,8 @@ public:
     void ResetNewReceipt();
     // "Clear": every line removed.
     void ClearArticles();
+    // "Delete" and the Delete key in the new payment: the focused line removed.
+    void DeleteReceiptLine();
     // "Group": the new payment registered once for each patient of a group, each with its visit
     // date, after one payment dialog. The shown patient is cleared before and after.
     void ButtonGroupRegistrationClick();

@@ -123,13 +123,10 @@ void TMedicationGraph::BuildAxis(const QDate& first, const QDate& openEnd)
     const int count = m_rules.wholeMonths ? (openEnd.year() - first.year()) * 12 + openEnd.month() - first.month() + 1
                                           : int(std::ceil(double(m_axisStart.daysTo(openEnd)) / kDaysPerMonth));
     int x = 4;
-    int namedYear = 0;
     for (int index = 0; index < count; ++index) {
         const QDate month = m_axisStart.addMonths(index);
         const int days = month.daysInMonth();
-        const bool yearHeading = (month.month() == 1 || month.month() == 7) && month.year() != namedYear;
-        if (yearHeading)
-            namedYear = month.year();
+        const bool yearHeading = month.month() == 1 || month.month() == 7;
         m_months.append({month, days, x, yearHeading});
         x += days;
     }

@@ -57,7 +57,7 @@ struct TGraphMonth {
     int days = 0;
     // The month's left edge in days from the chart's left edge.
     int x = 0;
-    // The year is named over this month: its first January or July on the axis, so once a year.
+    // The year is named over every January and July.
     bool yearHeading = false;
 };
 

@@ -210,8 +210,8 @@ int TMainWindowLink::ExecuteLinkCommand(const QString& text)
     return ecDone;
 }
 
-// 5 when a container refuses to close or the server refuses the unit; 1 for an id that is not a
-// whole number.
+// 5 when a container blocks the change or refuses to close, or the server refuses the unit; 1 for
+// an id that is not a whole number.
 int TMainWindowLink::ChangeUnit(const QString& text)
 {
     constexpr QLatin1StringView kUnitField("UnitID=");
@@ -220,12 +220,24 @@ int TMainWindowLink::ChangeUnit(const QString& text)
     const int unitId = text.mid(start, text.indexOf(u';', start) - start).toInt(&whole);
     if (!whole)
         return ecInvalid;
+    if (UnitChangeBlocked())
+        return ecRefused;
     try {
         return m_window.ChangeSessionUnit(unitId) ? ecDone : ecRefused;
     } catch (const std::exception& error) {
         qCWarning(lcMainLink).noquote() << "The unit was not changed:" << error.what();
         return ecRefused;
     }
+}
+
+bool TMainWindowLink::UnitChangeBlocked() const
+{
+    for (int index = 0; index < m_window.ContainerCount(); ++index) {
+        TZVFramesetContainer& container = *m_window.ContainerAt(index);
+        if (!container.CanCloseParty() || container.HasModifiedFrames())
+            return true;
+    }
+    return false;
 }
 
 int TMainWindowLink::TryJournal(const QString& text)

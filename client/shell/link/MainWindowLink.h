@@ -57,6 +57,8 @@ private:
     int ExecuteAction(const QString& name);
     // "UnitID=<id>;UnitName=<name>;": the window moves the session to the unit.
     int ChangeUnit(const QString& text);
+    // Some container keeps its party or holds unsaved changes: a unit change closes nothing.
+    bool UnitChangeBlocked() const;
     // Whether the logged-in unit may open casebooks of the type (an access level above 0).
     static bool UnitHasAccess(int journalTypeId);
     // The answer for a command that opens a casebook not open yet before anything is done: 1

@@ -141,11 +141,17 @@ bool TZVTalonData::RefreshOpenTalonCount()
     return m_openTalonCount > 0;
 }
 
-std::unique_ptr<DataSet> TZVTalonData::RenderTalonPreview(TfrmPreViewRich& preview, const QString& talonId)
+std::unique_ptr<DataSet> TZVTalonData::TalonVersions(const QString& talonId) const
+{
+    return FacadeProxy::Call(Session(), TalonLvFacade::GetTalonVersions, talonId);
+}
+
+std::unique_ptr<DataSet> TZVTalonData::RenderTalonPreview(TfrmPreViewRich& preview, const QString& talonId, int version)
 {
     using namespace TalonLvFacade::Fields;
     auto [row, manipulations, groups, diagnoses] =
-        FacadeProxy::Call(Session(), TalonLvFacade::GetTalon, talonId, Session().unitId);
+        version == -1 ? FacadeProxy::Call(Session(), TalonLvFacade::GetTalon, talonId, Session().unitId)
+                      : FacadeProxy::Call(Session(), TalonLvFacade::GetTalonVersion, talonId, version, Session().unitId);
     row->First();
     preview.BeginLoad();
     if (!row->IsEmpty()) {

@@ -50,10 +50,12 @@ public:
     void OpenTalonPatientInfo();
     // Fetches the patient's open talons at the session's unit; whether there are any.
     bool RefreshOpenTalonCount();
-    // The talon's current version rendered into the preview: a "Talon" header with the owner's
-    // initials, the dates, main and further diagnoses, manipulations and patient groups; its talon
-    // row, empty for an id that names no talon.
-    std::unique_ptr<DataSet> RenderTalonPreview(TfrmPreViewRich& preview, const QString& talonId);
+    // The talon's version (-1 the current one) rendered into the preview: a "Talon" header with
+    // the owner's initials, the dates, main and further diagnoses, manipulations and patient
+    // groups; its talon row, empty for an id that names no talon.
+    std::unique_ptr<DataSet> RenderTalonPreview(TfrmPreViewRich& preview, const QString& talonId, int version = -1);
+    // The talon's versions, the newest first: Version, CreatedBy, Created.
+    std::unique_ptr<DataSet> TalonVersions(const QString& talonId) const;
     // DefaultContactType from the "ContactType" setting of that user.
     void ReadDefaultContactType(int userDataId, int unitId);
     // ShowTalonDialog from the session's "AutoPopup" talon setting.

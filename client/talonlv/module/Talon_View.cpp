@@ -1,10 +1,12 @@
 #include "Talon_View.h"
 
 #include "ControlHelpers.h"
+#include "FrameFocus.h"
 #include "PreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "MacroCommand.h"
+#include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "ParamList.h"
 #include "PartyToolBars.h"
@@ -12,8 +14,10 @@
 #include "Talon_Data.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
+#include "frmVersionInfo.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,7 +29,8 @@ constexpr int kEditButtonTag = 2;
 } // namespace
 
 TfrmTalonView::TfrmTalonView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_preview(Named(new TfrmPreViewRich(BackPanel()), QStringLiteral("Preview")))
+    : TZVToolFrame(owner, bus), m_preview(Named(new TfrmPreViewRich(BackPanel()), QStringLiteral("Preview"))),
+      m_versionInfo(Named(new TfrmVersionInfo(this), QStringLiteral("frmVersionInfo1")))
 {
     SetModuleId(TModuleID::miTalon);
     SetCaption(tr("View Talon"));
@@ -40,28 +45,41 @@ TfrmTalonView::TfrmTalonView(QWidget* owner, TZVBusDispatcher& bus)
     auto* layout = new QVBoxLayout(BackPanel());
     layout->addWidget(m_preview);
     layout->addStretch();
+    WorkColumn().addWidget(m_versionInfo);
+    FocusFrameOnClick(*this, {BackPanel(), WorkSpace()->viewport(), m_versionInfo});
 }
+
+TfrmTalonView::~TfrmTalonView() = default;
 
 void TfrmTalonView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
+    m_versionInfo->SetParty(Party());
+    m_versionInfo->SetFieldNames(QStringLiteral("Version"), QStringLiteral("CreatedBy"), QStringLiteral("Created"));
+    m_versionInfo->SetonVerChange([this](int version) { ReportingFailures([this, version] { ShowVersion(version); }); });
+    m_versionInfo->SetOnNeedRecord([this] {
+        m_versions = TalonModuleOf(*this).TalonVersions(m_talonId);
+        return m_versions.get();
+    });
     TZVModuleParamCommand command;
     command.Parse(Params());
     m_talonId = command.ParamList().GetParam(QStringLiteral("TALONGUID")).trimmed();
     if (ViewState() == TViewState::vsView)
-        ShowTalon();
+        ShowVersion(-1);
     UpdateToolBar();
 }
 
-void TfrmTalonView::ShowTalon()
+void TfrmTalonView::ShowVersion(int version)
 {
     using namespace TalonLvFacade::Fields;
-    const std::unique_ptr<DataSet> row = TalonModuleOf(*this).RenderTalonPreview(*m_preview, m_talonId);
-    m_deleted = row->IsEmpty() || row->FieldByName(kDeleted).AsBoolean();
-    if (row->IsEmpty())
-        return;
-    m_journalTypeId = row->FieldByName(kJournalTypeId).AsInteger();
-    m_patientId = row->FieldByName(kPatientId).AsInteger();
+    const std::unique_ptr<DataSet> row = TalonModuleOf(*this).RenderTalonPreview(*m_preview, m_talonId, version);
+    m_shown = !row->IsEmpty();
+    if (m_shown) {
+        m_versionInfo->LoadFromRow(*row);
+        m_journalTypeId = row->FieldByName(kJournalTypeId).AsInteger();
+        m_patientId = row->FieldByName(kPatientId).AsInteger();
+    }
+    UpdateToolBar();
 }
 
 QString TfrmTalonView::EditCommandText() const
@@ -90,10 +108,11 @@ void TfrmTalonView::UpdateToolBar()
     input.modified = IsModified();
     input.viewState = ViewState();
     input.moduleId = TModuleID::miTalon;
-    input.canEdit = !m_deleted;
+    const bool editable = m_shown && m_versionInfo->CanEdit();
+    input.canEdit = editable;
     const FrameToolBarState state = UpdateFrameToolBar(input);
-    m_btnEdit->setEnabled(state.Enabled(kEditButtonTag).value_or(!m_deleted) && !m_deleted);
-    SetCanCopyLink(!m_deleted);
+    m_btnEdit->setEnabled(state.Enabled(kEditButtonTag).value_or(editable) && editable);
+    SetCanCopyLink(editable);
 }
 
 void TfrmTalonView::DoWorkForChanged(const TZVParty* party)

@@ -8,6 +8,7 @@
 #include "DocumentClinicalValues.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
+#include "RecordsetSnapshot.h"
 #include "Rights.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -120,6 +121,22 @@ FacadeDataSet TalonRows(Database& database, const QString& select, const QString
     return ExecToDataSet(query, fields);
 }
 
+// The talon as stored now, with its rows.
+Talon StoredTalonRows(Database& database, const QString& talonId)
+{
+    SqlQuery talon(database, TalonSelect());
+    talon.Bind(QStringLiteral("id"), talonId);
+    return {ExecToDataSet(talon, TalonFields()),
+            TalonRows(database, QStringLiteral("SELECT code AS Code, count AS Count FROM talon_manipulations"), talonId,
+                      ManipulationFields()),
+            TalonRows(database, QStringLiteral("SELECT code AS Code FROM talon_patient_groups"), talonId,
+                      PatientGroupFields()),
+            TalonRows(database,
+                      QStringLiteral("SELECT code AS Code, name AS Name, complication AS Complication "
+                                     "FROM talon_diagnoses"),
+                      talonId, DiagnosisFields())};
+}
+
 Talon ReadTalon(CallContext& context, const QString& talonId, int /*unitId: the talon's own unit decides*/)
 {
     const std::optional<StoredTalon> stored = FindTalon(context.Db(), talonId);
@@ -128,17 +145,73 @@ Talon ReadTalon(CallContext& context, const QString& talonId, int /*unitId: the 
         return EmptyTalon(context);
     }
     RequireTalonAccess(context, *stored, JournalAccess::Read);
-    SqlQuery talon(context.Db(), TalonSelect());
-    talon.Bind(QStringLiteral("id"), talonId);
-    return {ExecToDataSet(talon, TalonFields()),
-            TalonRows(context.Db(), QStringLiteral("SELECT code AS Code, count AS Count FROM talon_manipulations"),
-                      talonId, ManipulationFields()),
-            TalonRows(context.Db(), QStringLiteral("SELECT code AS Code FROM talon_patient_groups"), talonId,
-                      PatientGroupFields()),
-            TalonRows(context.Db(),
-                      QStringLiteral("SELECT code AS Code, name AS Name, complication AS Complication "
-                                     "FROM talon_diagnoses"),
-                      talonId, DiagnosisFields())};
+    return StoredTalonRows(context.Db(), talonId);
+}
+
+// The talon's version as saved; kept when the talon is stored.
+void KeepTalonVersion(CallContext& context, const QString& talonId)
+{
+    auto [talon, manipulations, patientGroups, diagnoses] = StoredTalonRows(context.Db(), talonId);
+    talon->First();
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO talon_versions (talon_id, version, content, saved_by, saved_at) "
+                                          "VALUES (:id, :version, :content, :by, :at)"))
+        .Bind(QStringLiteral("id"), talonId)
+        .Bind(QStringLiteral("version"), talon->FieldByName(kVersion).AsInteger())
+        .Bind(QStringLiteral("content"), SnapshotOf({talon.get(), manipulations.get(), patientGroups.get(), diagnoses.get()}))
+        .Bind(QStringLiteral("by"), context.CurrentSession().userDataId)
+        .Bind(QStringLiteral("at"), Now())
+        .Exec();
+}
+
+void RequireReadableTalon(CallContext& context, const QString& talonId)
+{
+    const std::optional<StoredTalon> stored = FindTalon(context.Db(), talonId);
+    if (!stored)
+        throw FacadeError(kTalonNotFoundCode);
+    RequireTalonAccess(context, *stored, JournalAccess::Read);
+}
+
+int CurrentVersion(Database& database, const QString& talonId)
+{
+    return SqlQuery(database, QStringLiteral("SELECT version FROM talons WHERE talon_id = :id"))
+        .Bind(QStringLiteral("id"), talonId)
+        .ExecScalar()
+        .toInt();
+}
+
+// The current version is the talon as it stands (a talon closed or reported since its save
+// shows so); an earlier one as it was kept.
+Talon ReadTalonVersion(CallContext& context, const QString& talonId, int version, int /*unitId*/)
+{
+    RequireReadableTalon(context, talonId);
+    if (version == CurrentVersion(context.Db(), talonId))
+        return StoredTalonRows(context.Db(), talonId);
+    const QVariant content = SqlQuery(context.Db(), QStringLiteral("SELECT content FROM talon_versions "
+                                                                   "WHERE talon_id = :id AND version = :version"))
+                                 .Bind(QStringLiteral("id"), talonId)
+                                 .Bind(QStringLiteral("version"), version)
+                                 .ExecScalar();
+    if (content.isNull())
+        throw FacadeError(kTalonVersionNotFoundCode);
+    std::vector<std::unique_ptr<DataSet>> kept = DataSetsOfSnapshot(content.toByteArray());
+    if (kept.size() != 4)
+        throw FacadeError(kTalonVersionNotFoundCode);
+    return {std::move(kept[0]), std::move(kept[1]), std::move(kept[2]), std::move(kept[3])};
+}
+
+// The kept versions, and the current one with the talon's own creation when it was stored before
+// versions were kept.
+FacadeDataSet ReadTalonVersions(CallContext& context, const QString& talonId)
+{
+    RequireReadableTalon(context, talonId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT version AS Version, saved_by AS CreatedBy, saved_at AS Created FROM "
+                                  "talon_versions WHERE talon_id = :id UNION ALL SELECT t.version, t.created_by, "
+                                  "t.created FROM talons t WHERE t.talon_id = :id AND NOT EXISTS (SELECT 1 FROM "
+                                  "talon_versions v WHERE v.talon_id = t.talon_id AND v.version = t.version) "
+                                  "ORDER BY 1 DESC"));
+    query.Bind(QStringLiteral("id"), talonId);
+    return ExecToDataSet(query, TalonVersionFields());
 }
 
 FacadeDataSet ReadPatientTalons(CallContext& context, int unitId, int patientId)
@@ -365,6 +438,7 @@ QString StoreTalon(CallContext& context, const FacadeDataSet& talon, const Facad
     StoreRows(context.Db(), talonId,
               {QStringLiteral("talon_diagnoses"), {{"code", kCode}, {"name", kName}, {"complication", kComplication}}},
               *diagnoses);
+    KeepTalonVersion(context, talonId);
     return talonId;
 }
 
@@ -672,6 +746,11 @@ QList<Migration> TalonLvMigrations()
             {QString(kTalonLvSchemaArea), 3, QStringLiteral("talon report code systems"),
              {QStringLiteral("CREATE TABLE talon_report_code_systems (report_unit_code_sys INTEGER, "
                              "report_user_code_sys INTEGER)")},
+             {}},
+            {QString(kTalonLvSchemaArea), 4, QStringLiteral("talon versions"),
+             {QStringLiteral("CREATE TABLE talon_versions (talon_id VARCHAR(38) NOT NULL REFERENCES talons (talon_id), "
+                             "version INTEGER NOT NULL, content {blob} NOT NULL, saved_by INTEGER NOT NULL, "
+                             "saved_at BIGINT NOT NULL, PRIMARY KEY (talon_id, version))")},
              {}}};
 }
 
@@ -685,6 +764,8 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(TalonLvFacade::SaveTalon, FacadeCaller::UnitData, StoreTalon);
     dispatcher.Register(TalonLvFacade::DeleteTalon, FacadeCaller::UnitData, RemoveTalon);
     dispatcher.Register(TalonLvFacade::GetTalon, FacadeCaller::UnitData, ReadTalon);
+    dispatcher.Register(TalonLvFacade::GetTalonVersion, FacadeCaller::UnitData, ReadTalonVersion);
+    dispatcher.Register(TalonLvFacade::GetTalonVersions, FacadeCaller::UnitData, ReadTalonVersions);
     dispatcher.Register(TalonLvFacade::GetOpenTalonCount, FacadeCaller::UnitData, CountOpenTalons);
     dispatcher.Register(TalonLvFacade::GetContactDiagnoses, FacadeCaller::UnitData, ReadContactDiagnoses);
     dispatcher.Register(TalonLvFacade::GetPatientDiagnoses, FacadeCaller::UnitData, DocumentClinicalValues::PatientDiagnoses);

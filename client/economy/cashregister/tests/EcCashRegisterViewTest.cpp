@@ -2264,6 +2264,36 @@ TEST_P(CashRegisterPaymentTest, ClearRemovesEveryLineAndHidesTheNewPayment)
     EXPECT_EQ(StoredReceipts(), 0) << "nothing is left to register";
 }
 
+TEST_P(CashRegisterPaymentTest, DeleteRemovesTheFocusedLineAndTheLastOneHidesTheNewPayment)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    QTreeWidget& grid = view->NewReceiptGrid();
+    const auto names = [&grid] {
+        QStringList texts;
+        for (int row = 0; row < grid.topLevelItemCount(); ++row)
+            texts << grid.topLevelItem(row)->text(0);
+        return texts;
+    };
+    ASSERT_EQ(names(), (QStringList{"101 Doctor adult", "102 Nurse child"}));
+
+    grid.setCurrentItem(grid.topLevelItem(0));
+    QKeyEvent deleteKey(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&grid, &deleteKey);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Count(), 1);
+    EXPECT_EQ(names(), QStringList{"102 Nurse child"}) << "the focused line went, not the last one";
+    EXPECT_FALSE(view->findChild<QWidget*>(QStringLiteral("PanelPaymentSummary"))->isHidden());
+
+    grid.setCurrentItem(grid.topLevelItem(0));
+    view->findChild<QPushButton*>(QStringLiteral("ButtonDeleteArticle"))->click();
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("PanelPaymentSummary"))->isHidden());
+    EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("ButtonGroupRegistration"))->isEnabled());
+    view->RegisterReceipt(false);
+    EXPECT_EQ(StoredReceipts(), 0) << "nothing is left to register";
+}
+
 TEST_P(CashRegisterPaymentTest, TheOtherPartysLinesAreRegisteredOnlyAfterThePatientsLines)
 {
     const struct Case {

@@ -92,7 +92,7 @@ TEST_P(MedicationGraphTest, ARowWithoutStartBeginsAtItsDataDateAndTheAxisAtItsMo
     EXPECT_EQ(m_graph.TodayX(3), 3 * (int(QDate(2026, 3, 1).daysTo(m_today)) + 5));
 }
 
-TEST_P(MedicationGraphTest, EachYearIsNamedOnceOverItsFirstJanuaryOrJulyOnTheAxis)
+TEST_P(MedicationGraphTest, EveryJanuaryAndJulyOnTheAxisNamesItsYear)
 {
     // Each case adds an earlier start, so the axis (to July 2026) grows to the left.
     const struct {
@@ -100,9 +100,9 @@ TEST_P(MedicationGraphTest, EachYearIsNamedOnceOverItsFirstJanuaryOrJulyOnTheAxi
         QList<QDate> headings;
     } cases[] = {
         {QDate(2026, 3, 20), {QDate(2026, 7, 1)}},
-        {QDate(2025, 11, 2), {QDate(2026, 1, 1)}},
-        {QDate(2025, 5, 10), {QDate(2025, 7, 1), QDate(2026, 1, 1)}},
-        {QDate(2024, 12, 1), {QDate(2025, 1, 1), QDate(2026, 1, 1)}},
+        {QDate(2025, 11, 2), {QDate(2026, 1, 1), QDate(2026, 7, 1)}},
+        {QDate(2025, 5, 10), {QDate(2025, 7, 1), QDate(2026, 1, 1), QDate(2026, 7, 1)}},
+        {QDate(2024, 12, 1), {QDate(2025, 1, 1), QDate(2025, 7, 1), QDate(2026, 1, 1), QDate(2026, 7, 1)}},
     };
     int id = 0;
     for (const auto& [start, headings] : cases) {

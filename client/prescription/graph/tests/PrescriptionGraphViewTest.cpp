@@ -78,7 +78,7 @@ TEST_P(PrescriptionGraphViewTest, DrawsABarPerRowUnderItsDrugAndMonthsNamedByZoo
     EXPECT_FALSE(Bars(*graph).at(1)->Arrow());
 }
 
-TEST_P(PrescriptionGraphViewTest, TheHeaderNamesEachYearOnce)
+TEST_P(PrescriptionGraphViewTest, TheHeaderNamesTheYearOverEveryJanuaryAndJuly)
 {
     AddMedication(1, QStringLiteral("Alvedon"), QDate(2025, 5, 10));
     auto graph = Open();
@@ -87,7 +87,7 @@ TEST_P(PrescriptionGraphViewTest, TheHeaderNamesEachYearOnce)
         if (label->objectName().startsWith(QLatin1String("lblYear")))
             years << label->objectName() + u'=' + label->text();
     years.sort();
-    EXPECT_EQ(years, (QStringList{"lblYear202507=2025", "lblYear202601=2026"}));
+    EXPECT_EQ(years, (QStringList{"lblYear202507=2025", "lblYear202601=2026", "lblYear202607=2026"}));
 }
 
 TEST_P(PrescriptionGraphViewTest, ColoursAndZoomComeFromTheSettingsAgainWhenTheyAreSaved)

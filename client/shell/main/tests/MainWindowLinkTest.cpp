@@ -204,6 +204,26 @@ TEST_F(MainWindowLinkTest, AUnitCommandMovesTheSessionAndTheStateTellsTheUnit)
     EXPECT_EQ(Window().ContainerCount(), 1) << "the casebook closed";
 }
 
+// A unit change is refused before anything closes while a casebook holds unsaved changes: the
+// casebooks after it stay open and nobody is asked about the changed frame.
+TEST_F(MainWindowLinkTest, AUnitCommandWhileAFrameHoldsUnsavedChangesIsRefusedAndClosesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(LinkAndLogIn());
+    OpenModifiedFrame(m_primaryCare, m_maerta);
+    Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
+    const int containers = Window().ContainerCount();
+    const int unitBefore = Window().UserRec().unitId;
+    const int riga = IdOf("SELECT unit_id FROM units WHERE name = :name", QString::fromUtf8("Rīgas ģimenes ārstu prakse"));
+    ASSERT_NE(riga, unitBefore);
+
+    EXPECT_EQ(m_link->ExecuteLinkCommand(QStringLiteral("UnitID=%1;UnitName=Riga;").arg(riga)), ecRefused);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Window().ContainerCount(), containers);
+    EXPECT_EQ(Window().UserRec().unitId, unitBefore);
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no question about the changed frame";
+    EXPECT_TRUE(Window().ContainerAt(1)->HasModifiedFrames());
+}
+
 // A module command from outside runs in the party the integration server was told of: in My work
 // or in the casebook shown, without asking for a patient.
 TEST_F(MainWindowLinkTest, AModuleCommandFromOutsideRunsInTheShownPartyWithoutAskingForAPatient)

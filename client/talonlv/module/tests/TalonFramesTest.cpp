@@ -19,6 +19,7 @@
 #include "TalonSettings.h"
 #include "Talon_View.h"
 #include "XmlNode.h"
+#include "frmVersionInfo.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QListWidget>
@@ -234,6 +236,53 @@ TEST_P(TalonFramesTest, TheViewShowsTheTalonAndEditsItInItsOwnCasebook)
         EXPECT_EQ(macro.Module().GetCommand(), TModuleCommand::mcEdit);
         EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("TALONGUID")), talonId);
     }
+}
+
+TEST_P(TalonFramesTest, TheViewShowsAnEarlierVersionChosenInItsStripWithoutEditOrCopyLink)
+{
+    const QString talonId = AddTalon(QDate(2026, 3, 1), false);
+    Talon current = FacadeProxy::Call(Anna(), GetTalon, talonId, m_norrby);
+    DataSet& row = *std::get<0>(current);
+    row.First();
+    row.Edit();
+    row.FieldByName(kEndDate).SetAsDateTime(QDate(2026, 3, 4).startOfDay());
+    row.Post();
+    Save(current);
+
+    std::unique_ptr<TfrmTalonView> view(test::OpenModuleFrame<TfrmTalonView>(
+        *m_module, m_owner, TModuleCommand::mcView, TViewState::vsView, -1, {{QStringLiteral("TALONGUID"), talonId}}));
+    ASSERT_NE(view, nullptr);
+    view->InitializeFrame();
+    const auto endDate = [&view] {
+        for (const auto& [caption, value] : view->Preview().TextRows())
+            if (caption == QStringLiteral("End date:"))
+                return value;
+        return QStringLiteral("<no row>");
+    };
+    const QString ended = endDate();
+    EXPECT_FALSE(ended.isEmpty());
+    EXPECT_EQ(view->VersionInfo().Version(), 2);
+    EXPECT_TRUE(view->EditButton().isEnabled());
+    EXPECT_TRUE(view->CanCopyLink());
+
+    QToolButton* versions = view->VersionInfo().findChild<QToolButton*>(QStringLiteral("btnVersions"));
+    ASSERT_NE(versions, nullptr);
+    emit versions->menu()->aboutToShow();
+    QStringList listed;
+    for (QAction* action : versions->menu()->actions())
+        listed << action->text().section(u' ', 0, 1);
+    EXPECT_EQ(listed, (QStringList{"No: 2", "No: 1"}));
+
+    versions->menu()->actions().at(1)->trigger();
+    EXPECT_EQ(view->VersionInfo().Version(), 1);
+    EXPECT_EQ(endDate(), QString()) << "the first version was still open";
+    EXPECT_FALSE(view->EditButton().isEnabled());
+    EXPECT_FALSE(view->CanCopyLink());
+
+    view->ShowVersion(2);
+    EXPECT_EQ(endDate(), ended);
+    EXPECT_TRUE(view->EditButton().isEnabled());
+    EXPECT_TRUE(view->CanCopyLink());
 }
 
 TEST_P(TalonFramesTest, TheCasebookMiniListsUnreportedTalonsAndTheUserMiniCountsTheUnits)

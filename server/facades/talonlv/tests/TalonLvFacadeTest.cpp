@@ -128,6 +128,73 @@ TEST_P(TalonLvFacadeTest, SavingAgainReplacesTheTalonsRowsAndCountsTheVersion)
     EXPECT_EQ(Codes(*againDiagnoses), (QStringList{"R05"}));
 }
 
+TEST_P(TalonLvFacadeTest, EverySaveKeepsItsVersionWhichReadsBackAsItWasSaved)
+{
+    Talon talon = NewMartaTalon(QDate(2026, 3, 1));
+    AppendRow(*std::get<1>(talon), {{kCode, "01016"}, {kCount, 2}});
+    const QString talonId = Save(talon, 1);
+    const QDateTime firstSave = m_clock.Now();
+    m_clock.AdvanceMSecs(3600 * 1000);
+    Talon current = Read(talonId);
+    auto& [row, manipulations, groups, diagnoses] = current;
+    row->First();
+    row->Edit();
+    row->FieldByName(kEndDate).SetAsDateTime(QDate(2026, 3, 3).startOfDay());
+    row->Post();
+    DeleteAll(*manipulations);
+    AppendRow(*manipulations, {{kCode, "03070"}, {kCount, 1}});
+    Save(current);
+
+    FacadeDataSet versions = FacadeProxy::Call(Anna(), GetTalonVersions, talonId);
+    QStringList listed;
+    for (versions->First(); !versions->Eof(); versions->Next())
+        listed << QStringLiteral("%1 by %2 at %3")
+                      .arg(versions->FieldByName(kVersion).AsInteger())
+                      .arg(versions->FieldByName(kCreatedBy).AsInteger())
+                      .arg(versions->FieldByName(kCreated).AsDateTime().toString(Qt::ISODate));
+    const QString anna = QString::number(m_annaDataId);
+    EXPECT_EQ(listed, (QStringList{"2 by " + anna + " at " + m_clock.Now().toString(Qt::ISODate),
+                                   "1 by " + anna + " at " + firstSave.toString(Qt::ISODate)}));
+
+    const struct {
+        int version;
+        bool ended;
+        QStringList manipulations;
+    } cases[] = {{1, false, {"01016"}}, {2, true, {"03070"}}};
+    for (const auto& c : cases) {
+        Talon kept = FacadeProxy::Call(Anna(), GetTalonVersion, talonId, c.version, m_norrby);
+        DataSet& keptRow = *std::get<0>(kept);
+        ASSERT_EQ(keptRow.RecordCount(), 1) << c.version;
+        keptRow.First();
+        EXPECT_EQ(keptRow.FieldByName(kVersion).AsInteger(), c.version);
+        EXPECT_EQ(keptRow.FieldByName(kEndDate).IsNull(), !c.ended) << c.version;
+        EXPECT_EQ(Codes(*std::get<1>(kept)), c.manipulations) << c.version;
+    }
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetTalonVersion, talonId, 3, m_norrby); }),
+              kTalonVersionNotFoundCode);
+    const QString unknown = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetTalonVersions, unknown); }), kTalonNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTalonVersions, talonId); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTalonVersion, talonId, 1, m_soderby); }),
+              kNotUnitMember);
+}
+
+// A talon stored before its versions were kept lists the version it stands at.
+TEST_P(TalonLvFacadeTest, ATalonWithoutKeptVersionsListsItsCurrentOne)
+{
+    const QString talonId = AddMartaTalon(QDate(2026, 3, 1));
+    SqlQuery(Db(), QStringLiteral("DELETE FROM talon_versions WHERE talon_id = :id")).Bind(QStringLiteral("id"), talonId).Exec();
+    FacadeDataSet versions = FacadeProxy::Call(Anna(), GetTalonVersions, talonId);
+    ASSERT_EQ(versions->RecordCount(), 1);
+    versions->First();
+    EXPECT_EQ(versions->FieldByName(kVersion).AsInteger(), 1);
+    EXPECT_EQ(versions->FieldByName(kCreatedBy).AsInteger(), m_annaDataId);
+    EXPECT_EQ(versions->FieldByName(kCreated).AsDateTime(), m_clock.Now());
+    Talon current = FacadeProxy::Call(Anna(), GetTalonVersion, talonId, 1, m_norrby);
+    EXPECT_EQ(std::get<0>(current)->RecordCount(), 1);
+}
+
 TEST_P(TalonLvFacadeTest, SavesThatBreakTheTalonsRulesAreRefused)
 {
     AddMartaTalon(QDate(2026, 3, 1));
