@@ -28,7 +28,10 @@
 #include <chrono>
 #include <barrier>
 #include <mutex>
+#include <optional>
 #include <netinet/in.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -55,8 +58,46 @@ struct LoadOptions {
     int patients = 100'000;
     int workers = 0;      // 0: the server's default
     int writeWorkers = 0; // 0: the server's default
+    int clientCpus = 0;   // 0: clients and server share every CPU
     std::chrono::milliseconds interval{100};
 };
+
+// The CPUs the clients run on and those left to the server, when the clients get CPUs of their
+// own: the last ones of the process's allowed set.
+struct CpuSplit {
+    cpu_set_t server;
+    cpu_set_t clients;
+    QString description;
+};
+
+std::optional<CpuSplit> SplitCpus(int clientCpus)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (clientCpus <= 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return std::nullopt;
+    QList<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed))
+            cpus.append(cpu);
+    }
+    if (clientCpus >= cpus.size())
+        return std::nullopt;
+    CpuSplit split;
+    CPU_ZERO(&split.server);
+    CPU_ZERO(&split.clients);
+    const qsizetype firstClientCpu = cpus.size() - clientCpus;
+    for (qsizetype i = 0; i < cpus.size(); ++i)
+        CPU_SET(cpus[i], i < firstClientCpu ? &split.server : &split.clients);
+    split.description = QStringLiteral("clients on CPUs %1-%2, the server's threads on %3-%4")
+                            .arg(cpus[firstClientCpu]).arg(cpus.last()).arg(cpus.first()).arg(cpus[firstClientCpu - 1]);
+    return split;
+}
+
+void RunThisThreadOn(const cpu_set_t& cpus)
+{
+    pthread_setaffinity_np(pthread_self(), sizeof cpus, &cpus);
+}
 
 // kOpenCasebook is Journal.GetJournal, with Journal.GetModuleList before it at a client's first
 // opening (timed together), as the client makes them to open a casebook; kCloseCasebook follows
@@ -300,13 +341,16 @@ Casebooks AddCasebooks(Database& database, const HttpServerAddress& server)
     return casebooks;
 }
 
-void PrintReport(const LoadOptions& options, int clients, const ServerWorkerOptions& workers, Samples& samples, int idleClosed)
+void PrintReport(const LoadOptions& options, int clients, const ServerWorkerOptions& workers, Samples& samples, int idleClosed,
+                 const std::optional<CpuSplit>& cpus)
 {
     QTextStream out(stdout);
     out << (options.postgres ? "PostgreSQL" : "SQLite") << ", " << options.patients << " patients, " << clients
         << " clients every " << options.interval.count() << " ms, " << options.idleConnections << " idle connections, "
         << workers.databaseWorkers << " workers, " << workers.writeWorkers << " writing workers, "
         << options.seconds << " s\n";
+    if (cpus)
+        out << cpus->description << '\n';
     out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                .arg(QStringLiteral("operation"), -34)
                .arg(QStringLiteral("calls"), 8)
@@ -352,7 +396,11 @@ LoadOptions ParseOptions(const QCoreApplication& app)
                                      QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption writeWorkers(QStringLiteral("write-workers"), QStringLiteral("Writing workers of the server (0: its default)."),
                                           QStringLiteral("N"), QStringLiteral("0"));
-    parser.addOptions({postgres, clients, idle, seconds, patients, workers, writeWorkers});
+    const QCommandLineOption clientCpus(QStringLiteral("client-cpus"),
+                                        QStringLiteral("CPUs of the clients' own, the last of the allowed ones; the "
+                                                       "server's threads run on the others (0: all share them)."),
+                                        QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({postgres, clients, idle, seconds, patients, workers, writeWorkers, clientCpus});
     parser.process(app);
     LoadOptions options;
     options.postgres = parser.isSet(postgres);
@@ -366,12 +414,13 @@ LoadOptions ParseOptions(const QCoreApplication& app)
     options.patients = std::max(500, parser.value(patients).toInt() / 500 * 500);
     options.workers = std::max(0, parser.value(workers).toInt());
     options.writeWorkers = std::max(0, parser.value(writeWorkers).toInt());
+    options.clientCpus = std::max(0, parser.value(clientCpus).toInt());
     return options;
 }
 
 // One run: the clients log in, then take their turns for the run's seconds.
 Samples RunClients(const LoadOptions& options, int clients, int firstClient, const HttpServerAddress& server,
-                   const QStringList& codeNumbers, const Casebooks& casebooks)
+                   const QStringList& codeNumbers, const Casebooks& casebooks, const std::optional<CpuSplit>& cpus)
 {
     std::vector<Samples> samples(static_cast<size_t>(clients));
     // The run starts once every client has logged in: the last login sets the start, before any
@@ -381,6 +430,8 @@ Samples RunClients(const LoadOptions& options, int clients, int firstClient, con
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i) {
         threads.emplace_back([&, i] {
+            if (cpus)
+                RunThisThreadOn(cpus->clients);
             LoadClient client(firstClient + i, server, codeNumbers, casebooks);
             const bool in = client.LogIn(samples[size_t(i)]);
             loggedIn.arrive_and_wait();
@@ -399,6 +450,10 @@ Samples RunClients(const LoadOptions& options, int clients, int firstClient, con
 
 int RunLoad(const LoadOptions& options)
 {
+    // Set before the server starts, so that every thread it makes inherits it.
+    const std::optional<CpuSplit> cpus = SplitCpus(options.clientCpus);
+    if (cpus)
+        RunThisThreadOn(cpus->server);
     const std::unique_ptr<bench::BenchDatabase> bench = options.postgres
         ? bench::MakePostgresBenchDatabase(QStringLiteral("qor_load_bench"))
         : bench::MakeSqliteBenchDatabase(QStringLiteral("load.db"));
@@ -427,8 +482,8 @@ int RunLoad(const LoadOptions& options)
 
     int firstClient = 0; // client numbers go on from run to run: each new patient's code number is its own
     for (const int clients : options.clients) {
-        Samples all = RunClients(options, clients, firstClient, server, codeNumbers, casebooks);
-        PrintReport(options, clients, service->Workers(), all, idle.Closed());
+        Samples all = RunClients(options, clients, firstClient, server, codeNumbers, casebooks, cpus);
+        PrintReport(options, clients, service->Workers(), all, idle.Closed(), cpus);
         firstClient += clients;
     }
     return 0;

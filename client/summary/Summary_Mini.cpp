@@ -3,6 +3,8 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "RichFormats.h"
+#include "RichViewStyle.h"
 #include "SummaryFacade.h"
 #include "Summary_Data.h"
 #include "ZVFrameData.h"
@@ -34,28 +36,30 @@ void AddLines(QList<TSummaryLine>& lines, DataSet& rows, const std::function<boo
     }
 }
 
-QTextCharFormat FormatOf(const TSummaryLine& line)
+// Headings in the title style, the rest in the keyword text style, every paragraph a journal text.
+QTextCharFormat FormatOf(const RichStyleSheet& sheet, const TSummaryLine& line)
 {
-    QTextCharFormat format;
-    format.setFontWeight(line.heading ? QFont::Bold : QFont::Normal);
-    return format;
+    return RichCharFormat(sheet, line.heading ? RichViewStyles::kTitleText : RichViewStyles::kNormalText);
 }
 
 // The first paragraph goes into the document's empty first block.
-void AppendParagraph(QTextDocument& document, const TSummaryLine& line, bool first)
+void AppendParagraph(QTextDocument& document, const RichStyleSheet& sheet, const TSummaryLine& line, bool first)
 {
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
-    if (!first)
-        cursor.insertBlock();
-    cursor.insertText(line.text, FormatOf(line));
+    const QTextBlockFormat paragraph = RichBlockFormat(sheet, RichViewStyles::kJournalTextPara);
+    if (first)
+        cursor.setBlockFormat(paragraph);
+    else
+        cursor.insertBlock(paragraph);
+    cursor.insertText(line.text, FormatOf(sheet, line));
 }
 
-void ReplaceLastParagraph(QTextDocument& document, const TSummaryLine& line)
+void ReplaceLastParagraph(QTextDocument& document, const RichStyleSheet& sheet, const TSummaryLine& line)
 {
     QTextCursor cursor(document.lastBlock());
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(line.text, FormatOf(line));
+    cursor.insertText(line.text, FormatOf(sheet, line));
 }
 
 void RemoveLastParagraph(QTextDocument& document)
@@ -86,7 +90,8 @@ QList<TSummaryLine> SummaryLines(DataSet& rows, int journalTypeId, const std::fu
     return lines;
 }
 
-bool WriteSummaryLines(QTextDocument& document, const QList<TSummaryLine>& lines, qreal maxHeight, const QString& more)
+bool WriteSummaryLines(QTextDocument& document, const RichStyleSheet& sheet, const QList<TSummaryLine>& lines,
+                       qreal maxHeight, const QString& more)
 {
     document.clear();
     const auto tooHigh = [&document, maxHeight] { return document.size().height() > maxHeight; };
@@ -95,7 +100,7 @@ bool WriteSummaryLines(QTextDocument& document, const QList<TSummaryLine>& lines
     TSummaryLine last;
     for (const TSummaryLine& line : lines) {
         last = {line.text.trimmed(), line.heading};
-        AppendParagraph(document, last, written++ == 0);
+        AppendParagraph(document, sheet, last, written++ == 0);
         if (tooHigh()) {
             overflow = true;
             break;
@@ -103,14 +108,14 @@ bool WriteSummaryLines(QTextDocument& document, const QList<TSummaryLine>& lines
     }
     while (tooHigh() && !last.text.isEmpty()) {
         last.text = WithoutLastWord(last.text);
-        ReplaceLastParagraph(document, last);
+        ReplaceLastParagraph(document, sheet, last);
     }
     if (last.text.isEmpty() && !lines.isEmpty()) {
         RemoveLastParagraph(document);
         --written;
     }
     if (overflow)
-        AppendParagraph(document, {more, false}, written == 0);
+        AppendParagraph(document, sheet, {more, false}, written == 0);
     return overflow;
 }
 
@@ -143,7 +148,8 @@ void TfrmSummaryMini::LoadData()
     });
     QTextDocument& document = *m_view->document();
     document.setTextWidth(m_view->viewport()->width());
-    WriteSummaryLines(document, lines, m_view->viewport()->height() - kHeightReserve, tr("more..."));
+    WriteSummaryLines(document, RichViewStyle().RVStyle(), lines, m_view->viewport()->height() - kHeightReserve,
+                      tr("more..."));
 }
 
 bool TfrmSummaryMini::eventFilter(QObject* watched, QEvent* event)

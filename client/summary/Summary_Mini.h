@@ -14,6 +14,7 @@ class QTextDocument;
 namespace qor {
 
 class DataSet;
+class RichStyleSheet;
 
 // One line of the mini panel: a casebook's name or a line of its summary.
 struct TSummaryLine {
@@ -26,10 +27,12 @@ struct TSummaryLine {
 // those of the other casebook types in the rows' order.
 QList<TSummaryLine> SummaryLines(DataSet& rows, int journalTypeId, const std::function<QString(int)>& caseBookName);
 
-// Writes the lines (trimmed, a paragraph each, headings bold) into the document while it is no
+// Writes the lines (trimmed, a journal text paragraph each, headings in the sheet's title style,
+// the rest in its keyword text style) into the document while it is no
 // higher than maxHeight; the last line written is then shortened word by word from its end until
 // the text fits, dropped when nothing of it is left, and `more` follows. Whether text was left out.
-bool WriteSummaryLines(QTextDocument& document, const QList<TSummaryLine>& lines, qreal maxHeight, const QString& more);
+bool WriteSummaryLines(QTextDocument& document, const RichStyleSheet& sheet, const QList<TSummaryLine>& lines,
+                       qreal maxHeight, const QString& more);
 
 // The patient's summaries on the casebook's overview page: the open casebook type's first, cut to
 // the panel's height with "more..." when text is left out.

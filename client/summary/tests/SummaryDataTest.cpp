@@ -2,6 +2,9 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
+#include "RichFormats.h"
+#include "RichStyleSheet.h"
+#include "RichViewStyle.h"
 #include "SummaryCasebookTest.h"
 #include "SummaryFacade.h"
 #include "Summary_Mini.h"
@@ -123,7 +126,8 @@ qreal HeightOf(int paragraphs, qreal width)
 {
     QTextDocument document;
     document.setTextWidth(width);
-    WriteSummaryLines(document, QList<TSummaryLine>(paragraphs, TSummaryLine{QStringLiteral("x"), false}), 1e6, {});
+    WriteSummaryLines(document, RichViewStyle().RVStyle(),
+                      QList<TSummaryLine>(paragraphs, TSummaryLine{QStringLiteral("x"), false}), 1e6, {});
     return document.size().height();
 }
 
@@ -154,22 +158,61 @@ TEST(SummaryLinesTest, TheTextIsCutToTheHeightWordByWordWithMore)
     for (const auto& c : cases) {
         QTextDocument document;
         document.setTextWidth(width);
-        EXPECT_EQ(WriteSummaryLines(document, c.lines, c.maxHeight, QStringLiteral("more...")), c.overflow) << c.name;
+        EXPECT_EQ(WriteSummaryLines(document, RichViewStyle().RVStyle(), c.lines, c.maxHeight, QStringLiteral("more...")),
+                  c.overflow)
+            << c.name;
         EXPECT_EQ(Paragraphs(document), c.expected) << c.name;
     }
 
     QTextDocument document;
     document.setTextWidth(width);
-    ASSERT_TRUE(WriteSummaryLines(document, {{QStringLiteral("Head"), true}, {longLine, false}}, twoLines,
-                                  QStringLiteral("more...")));
+    ASSERT_TRUE(WriteSummaryLines(document, RichViewStyle().RVStyle(), {{QStringLiteral("Head"), true}, {longLine, false}},
+                                  twoLines, QStringLiteral("more...")));
     const QStringList paragraphs = Paragraphs(document);
     ASSERT_EQ(paragraphs.size(), 3);
     EXPECT_EQ(paragraphs[2], QStringLiteral("more..."));
     EXPECT_FALSE(paragraphs[1].isEmpty());
     EXPECT_LT(paragraphs[1].size(), longLine.size());
     EXPECT_TRUE(longLine.startsWith(paragraphs[1] + QLatin1Char(' '))) << "cut at a word boundary";
-    EXPECT_EQ(document.begin().begin().fragment().charFormat().fontWeight(), QFont::Bold) << "the heading";
-    EXPECT_EQ(document.begin().next().begin().fragment().charFormat().fontWeight(), QFont::Normal);
+}
+
+// The panel writes with the client's shared style set, so a font the user sets for the notes'
+// title or keyword text shows here too.
+TEST(SummaryLinesTest, HeadingsAndTextTakeTheSharedStyles)
+{
+    RichStyleSheet sheet = RichViewStyle().RVStyle();
+    RichTextStyle title = sheet.TextStyle(RichViewStyles::kTitleText);
+    title.fontFamily = QStringLiteral("DejaVu Serif");
+    title.pointSize = 14;
+    sheet.SetTextStyle(RichViewStyles::kTitleText, title);
+    RichTextStyle text = sheet.TextStyle(RichViewStyles::kNormalText);
+    text.fontFamily = QStringLiteral("DejaVu Sans Mono");
+    text.color = Qt::darkBlue;
+    sheet.SetTextStyle(RichViewStyles::kNormalText, text);
+    RichParaStyle journalText = sheet.ParaStyle(RichViewStyles::kJournalTextPara);
+    journalText.leftIndent = 7;
+    journalText.spaceBefore = 3;
+    sheet.SetParaStyle(RichViewStyles::kJournalTextPara, journalText);
+    QTextDocument document;
+    document.setTextWidth(300);
+    WriteSummaryLines(document, sheet, {{QStringLiteral("Primary care"), true}, {QStringLiteral("Asthma"), false}}, 1e6,
+                      QStringLiteral("more..."));
+    ASSERT_EQ(Paragraphs(document), (QStringList{"Primary care", "Asthma"}));
+    const QTextBlock heading = document.begin();
+    const QTextBlock line = heading.next();
+    const QTextCharFormat headingFormat = heading.begin().fragment().charFormat();
+    EXPECT_EQ(headingFormat.fontFamilies(), QVariant(QStringList{"DejaVu Serif"}));
+    EXPECT_EQ(headingFormat.fontPointSize(), 14);
+    EXPECT_EQ(headingFormat.fontWeight(), QFont::Bold) << "the title style is bold";
+    const QTextCharFormat lineFormat = line.begin().fragment().charFormat();
+    EXPECT_EQ(lineFormat.fontFamilies(), QVariant(QStringList{"DejaVu Sans Mono"}));
+    EXPECT_EQ(lineFormat.foreground().color(), QColor(Qt::darkBlue));
+    const QTextBlockFormat paragraph = RichBlockFormat(sheet, RichViewStyles::kJournalTextPara);
+    for (const QTextBlock& block : {heading, line}) {
+        EXPECT_EQ(block.blockFormat().leftMargin(), paragraph.leftMargin()) << block.text().toStdString();
+        EXPECT_EQ(block.blockFormat().topMargin(), paragraph.topMargin()) << block.text().toStdString();
+    }
+    EXPECT_GT(paragraph.leftMargin(), 0);
 }
 
 } // namespace
