@@ -118,7 +118,8 @@ void RemoveGroupDocType(CallContext& context, int groupId, int docTypeId)
     const QString groupName = NameOf(context, kGroupRecord, groupId);
     if (!InGroup(context, groupId, docTypeId))
         return;
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM document_group_types WHERE doc_group_id = :group AND doc_type_id = :type"))
+    SqlQuery(context.Db(),
+             QStringLiteral("DELETE FROM document_group_types WHERE doc_group_id = :group AND doc_type_id = :type"))
         .Bind(QStringLiteral("group"), groupId)
         .Bind(QStringLiteral("type"), docTypeId)
         .Exec();

@@ -201,9 +201,10 @@ public:
             const QVariant templateTypeId = JournalTypeId(shared.templateJournalType);
             if (groupTypeId.isNull() || templateTypeId.isNull())
                 continue;
-            const QVariant templateId =
-                m_rows.Find(QStringLiteral("SELECT doc_type_id FROM document_types WHERE journal_type_id = :type AND name = :name"),
-                            {{QStringLiteral("type"), templateTypeId}, {QStringLiteral("name"), QString::fromUtf8(shared.templateName)}});
+            const QVariant templateId = m_rows.Find(
+                QStringLiteral("SELECT doc_type_id FROM document_types WHERE journal_type_id = :type AND name = :name"),
+                {{QStringLiteral("type"), templateTypeId},
+                 {QStringLiteral("name"), QString::fromUtf8(shared.templateName)}});
             if (!templateId.isNull())
                 AddToGroup(EnsureGroup(groupTypeId, shared.group), templateId);
         }
@@ -221,7 +222,8 @@ public:
     {
         m_rows.Ensure(QStringLiteral("SELECT doc_type_id FROM document_group_types WHERE doc_group_id = :group "
                                      "AND doc_type_id = :template"),
-                      QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) VALUES (:group, :template)"),
+                      QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) "
+                                     "VALUES (:group, :template)"),
                       {{QStringLiteral("group"), groupId}, {QStringLiteral("template"), templateId}});
     }
 

@@ -54,8 +54,8 @@ QList<Migration> DocumentMigrations()
                                        "title VARCHAR(100), PRIMARY KEY (data_row_id, version, kind), "
                                        "FOREIGN KEY (data_row_id, version) REFERENCES document_rows (data_row_id, version))")},
                        {}});
-    // The templates a group holds. No reference to document_types, whose later rebuilds drop
-    // and recreate it; the template's rows are removed with it.
+    // The templates a group holds. No reference to document_types, which later steps of the
+    // templates' area rebuild; deleting a template deletes its pairs.
     migrations.append({QString(kDocumentSchemaArea), 3, QStringLiteral("templates of the groups as pairs"),
                        {QStringLiteral("CREATE TABLE document_group_types (doc_group_id INTEGER NOT NULL "
                                        "REFERENCES document_groups (doc_group_id), doc_type_id INTEGER NOT NULL, "
