@@ -166,16 +166,23 @@ public:
         }
     }
 
+    // Each template once, of the first casebook type it serves, in the group of its name of
+    // every type it serves.
     void AddTemplates()
     {
-        AddForServedCasebooks(m_database, kTemplates,
-                              [this](const DemoTemplate& demo, const QVariant& typeId) { AddTemplate(demo, typeId); });
+        for (const DemoTemplate& demo : kTemplates) {
+            const QList<QVariant> served = CasebookIdsServedBy(m_database, demo.journalType);
+            if (served.isEmpty())
+                continue;
+            const QVariant templateId = AddTemplate(demo, served.first());
+            for (const QVariant& typeId : served)
+                AddToGroup(EnsureGroup(typeId, demo.group), templateId);
+        }
     }
 
-    void AddTemplate(const DemoTemplate& demo, const QVariant& typeId)
+    QVariant AddTemplate(const DemoTemplate& demo, const QVariant& typeId)
     {
-        const QVariant groupId = EnsureGroup(typeId, demo.group);
-        const QVariant templateId = m_rows.Ensure(
+        return m_rows.Ensure(
             QStringLiteral("SELECT doc_type_id FROM document_types WHERE journal_type_id = :type AND name = :name"),
             QStringLiteral("INSERT INTO document_types (journal_type_id, name, description, doc_name, "
                            "type, direction, heading_id, tb_addressed, doc_watch, done_before) VALUES (:type, "
@@ -190,7 +197,6 @@ public:
              {QStringLiteral("addressed"), demo.toBeAddressed},
              {QStringLiteral("watch"), demo.watch},
              {QStringLiteral("due"), demo.watch ? QVariant(14) : QVariant()}});
-        AddToGroup(groupId, templateId);
     }
 
     // Templates of one casebook type that a group of another holds too.

@@ -636,6 +636,14 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
         childTemplates << childTypes->FieldByName(kName).AsString();
     EXPECT_EQ(childTemplates, (QStringList{"Certificate for school", "Letter to patient"}))
         << "primary care's letter that child health's group holds too";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(DISTINCT t.doc_type_id) || ':' || COUNT(DISTINCT g.journal_type_id) "
+                                            "FROM document_types t JOIN document_group_types p ON p.doc_type_id = t.doc_type_id "
+                                            "JOIN document_groups g ON g.doc_group_id = p.doc_group_id "
+                                            "WHERE t.name = 'Letter to patient'"))
+                  .ExecScalar()
+                  .toString(),
+              QStringLiteral("1:%1").arg(std::size(kGeneralCasebooks) + 1))
+        << "one template in the groups of every general casebook and of child health";
 
     // Each electronic document reads with the strict reader of its kind.
     const QHash<QString, std::function<void(const QByteArray&)>> readers = {
