@@ -11,6 +11,7 @@ inline constexpr FacadeCoClass kCoClass{"AdminDocGroup"};
 using enum FacadeAccess;
 
 inline constexpr int kGroupUnknownCode = 1435;
+// A template that does not exist.
 inline constexpr int kDocTypeUnknownCode = 1436;
 
 // DocGroupID, JournalTypeID, Name of the casebook type's groups in their order.
