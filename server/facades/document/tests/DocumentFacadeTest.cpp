@@ -497,24 +497,20 @@ TEST_P(DocumentFacadeTest, ATemplateInGroupsOfTwoCasebookTypesIsOfferedInBothAnd
     const int child = CoreRows(Db()).AddJournalType("Child health");
     CoreRows(Db()).SetAccess(m_soderby, child, 1);
     const int school = CoreRows(Db()).AddJournalType("School health");
-    const auto templateOf = [this](int type, const char* name) {
-        return Insert(QStringLiteral("INSERT INTO document_types (journal_type_id, name) VALUES (%1, '%2') "
-                                     "RETURNING doc_type_id")
+    // A row of the casebook type's templates or groups; its id.
+    const auto rowOf = [this](const char* table, const char* key, int type, const char* name) {
+        return Insert(QStringLiteral("INSERT INTO %1 (journal_type_id, name) VALUES (%2, '%3') RETURNING %4")
+                          .arg(QString::fromUtf8(table))
                           .arg(type)
-                          .arg(QString::fromUtf8(name)));
+                          .arg(QString::fromUtf8(name), QString::fromUtf8(key)));
     };
+    const auto templateOf = [&](int type, const char* name) { return rowOf("document_types", "doc_type_id", type, name); };
     const int letter = templateOf(m_primary, "Letter");
     const int lab = templateOf(m_primary, "Lab");
     templateOf(m_primary, "Memo");
     const int report = templateOf(school, "Report");
-    const auto groupOf = [this](int type, const char* name) {
-        return Insert(QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (%1, '%2') "
-                                     "RETURNING doc_group_id")
-                          .arg(type)
-                          .arg(QString::fromUtf8(name)));
-    };
-    const int letters = groupOf(m_primary, "Letters");
-    const int shared = groupOf(child, "Shared");
+    const int letters = rowOf("document_groups", "doc_group_id", m_primary, "Letters");
+    const int shared = rowOf("document_groups", "doc_group_id", child, "Shared");
     for (const auto& [group, docType] : {std::pair{letters, letter}, {shared, letter}, {shared, report}})
         SqlQuery(Db(), QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) VALUES (?, ?)"))
             .Bind(0, group)
