@@ -5,7 +5,6 @@
 #include "AdminImages.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetRecord.h"
 #include "DialogService.h"
 #include "MessageDialogs.h"
 #include "SnapinData.h"
@@ -155,23 +154,16 @@ QString TZVDocGroupItem::DeleteQuestion(const QString& caption) const
     return Translated("Do you want to remove document template: %1 ?").arg(caption);
 }
 
-// Only the casebook type's own templates and those of no type, outside any group, can join its
-// group.
+// Every template not yet in the group, of whatever casebook type or groups, can join it.
 void TZVDocGroupItem::AddDocTypes()
 {
     const TRemoteFacade remote = Remote(GetServerName());
-    FacadeDataSet all = remote.Call(GetSessionTicket(), facade::GetDocTypes);
-    const int journalTypeId = Groups().JournalTypeID;
-    all->SetFilter([journalTypeId](const Record& row) {
-        const FieldValue type = row[QStringLiteral("JournalTypeID")];
-        return (type.IsNull() || type.AsInteger() == journalTypeId) && row[QStringLiteral("DocGroupID")].IsNull();
-    });
-    all->SetFiltered(true);
     TZVAddItemList dialog(Snapin().MainWindow());
     dialog.SetCaption(Translated("Document templates"));
     dialog.SetLabel(Translated("Document templates"));
     dialog.SetFields(QStringLiteral("Name"), QStringLiteral("DocTypeID"));
-    dialog.SetEntries(std::move(all), remote.Call(GetSessionTicket(), facade::GetGroupDocTypes, m_groupId));
+    dialog.SetEntries(remote.Call(GetSessionTicket(), facade::GetDocTypes),
+                      remote.Call(GetSessionTicket(), facade::GetGroupDocTypes, m_groupId));
     if (dialog.exec() != QDialog::Accepted)
         return;
     for (const TNamedId& docType : dialog.Result())

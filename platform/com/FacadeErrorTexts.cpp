@@ -504,8 +504,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1432, "The status-check template holds the item or the casebook type offers the template already"},
     {1433, "The value is no value of the status-check item"},
     {1435, "The document template group does not exist"},
-    {1436, "The document template does not exist or belongs to another casebook type"},
-    {1437, "The document template stands in a group already"},
+    {1436, "The document template does not exist"},
     {1438, "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
     {1439, "Could not remove, template is in use."},
     // Claims and claim bases.

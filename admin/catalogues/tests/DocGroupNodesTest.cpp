@@ -20,10 +20,44 @@ using test::ChildTexts;
 using test::Offered;
 using test::RowCaptions;
 
+// The ids the dialog offers, in order.
+QList<int> OfferedIds(const TZVAddItemList& dialog)
+{
+    QList<int> ids;
+    for (int line = 0; line < dialog.SrcList().count(); ++line)
+        ids << dialog.SrcList().item(line)->data(Qt::UserRole).toInt();
+    return ids;
+}
+
 // The demo's primary care keeps "Letter to patient" and "Referral letter" in "Letters",
-// "Received letter" and "Confirmation" in "Received".
+// "Received letter" and "Confirmation" in "Received"; child health's "Letters" holds primary
+// care's "Letter to patient" too. The general casebooks of the other editions have templates of
+// the same names.
 class DocGroupNodesTest : public ::testing::Test {
 protected:
+    int TemplateId(const char* journalType, const char* name)
+    {
+        return SqlQuery(m_world.Db(), QStringLiteral("SELECT t.doc_type_id FROM document_types t JOIN journal_types j "
+                                                     "ON j.journal_type_id = t.journal_type_id "
+                                                     "WHERE j.name = ? AND t.name = ?"))
+            .Bind(0, QString::fromUtf8(journalType))
+            .Bind(1, QString::fromUtf8(name))
+            .ExecScalar()
+            .toInt();
+    }
+
+    // Every template but those given, in the order of the add list.
+    QList<int> TemplatesBut(const QList<int>& left)
+    {
+        SqlQuery query(m_world.Db(), QStringLiteral("SELECT doc_type_id FROM document_types ORDER BY name, doc_type_id"));
+        query.Exec();
+        QList<int> ids;
+        while (query.Next())
+            if (!left.contains(query.Value(0).toInt()))
+                ids << query.Value(0).toInt();
+        return ids;
+    }
+
     static void Expand(TZVScopeItem& node)
     {
         if (node.Expanded())
@@ -81,31 +115,55 @@ TEST_F(DocGroupNodesTest, GroupsAreCreatedWithAnyNameRenamedAndDeletedWhileTheir
                                                         "Do you want to delete document template group: Received ?"}));
     groups.Refresh();
     EXPECT_EQ(ChildTexts(groups), (QStringList{"", "Sent letters"}));
-    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
-        EXPECT_EQ(Offered(dialog), (QStringList{"Confirmation", "Received letter"})) << "the deleted group's templates";
+    const QList<int> offered = TemplatesBut({TemplateId("Primary care", "Letter to patient"),
+                                             TemplateId("Primary care", "Referral letter")});
+    ASSERT_TRUE(offered.contains(TemplateId("Primary care", "Received letter")));
+    test::OnNextModal<TZVAddItemList>([&](TZVAddItemList& dialog) {
+        EXPECT_EQ(OfferedIds(dialog), offered) << "the deleted group's templates among all others";
         dialog.reject();
     });
     dynamic_cast<TZVDocGroupItem&>(Child(groups, "Sent letters")).ActionAddDocType()->trigger();
 }
 
-TEST_F(DocGroupNodesTest, ATemplateTakenOutOfAGroupIsOfferedToTheTypesGroupsAgain)
+// "Add document template" offers every template not yet in the group, of whatever casebook type.
+TEST_F(DocGroupNodesTest, ATemplateInGroupsOfTwoTypesIsOfferedToNeitherAndTakenOutOfOneStaysInTheOther)
 {
-    TZVDocGroupItem& letters = Group("Primary care", "Letters");
-    EXPECT_EQ(RowCaptions(letters), (QStringList{"Letter to patient", "Referral letter"}));
-    m_dialogs.AnswerMessage(mrYes);
-    letters.OnResultDelete(letters.ResultItems().At(1));
-    EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to remove document template: Referral letter ?"});
-    EXPECT_EQ(RowCaptions(letters), QStringList{"Letter to patient"});
+    const int letter = TemplateId("Primary care", "Letter to patient");
+    const int certificate = TemplateId("Child health", "Certificate for school");
+    const auto offeredBy = [](TZVDocGroupItem& group) {
+        QList<int> ids;
+        test::OnNextModal<TZVAddItemList>([&](TZVAddItemList& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Document templates");
+            ids = OfferedIds(dialog);
+            dialog.reject();
+        });
+        group.ActionAddDocType()->trigger();
+        return ids;
+    };
+    TZVDocGroupItem& primaryLetters = Group("Primary care", "Letters");
+    TZVDocGroupItem& childLetters = Group("Child health", "Letters");
+    EXPECT_EQ(RowCaptions(childLetters), QStringList{"Letter to patient"});
+    EXPECT_EQ(offeredBy(primaryLetters), TemplatesBut({letter, TemplateId("Primary care", "Referral letter")}));
+    EXPECT_EQ(offeredBy(childLetters), TemplatesBut({letter}));
+    const QList<int> received = offeredBy(Group("Primary care", "Received"));
+    EXPECT_TRUE(received.contains(letter) && received.contains(certificate)) << "another type's template too";
 
-    TZVDocGroupItem& received = Group("Primary care", "Received");
-    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), "Document templates");
-        EXPECT_EQ(Offered(dialog), QStringList{"Referral letter"}) << "neither grouped ones nor another type's";
-        dialog.SrcList().item(0)->setSelected(true);
+    m_dialogs.AnswerMessage(mrYes);
+    childLetters.OnResultDelete(childLetters.ResultItems().At(0));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to remove document template: Letter to patient ?"});
+    EXPECT_TRUE(RowCaptions(childLetters).isEmpty());
+    Expand(primaryLetters);
+    EXPECT_EQ(RowCaptions(primaryLetters), (QStringList{"Letter to patient", "Referral letter"}));
+    EXPECT_EQ(offeredBy(childLetters), TemplatesBut({}));
+
+    test::OnNextModal<TZVAddItemList>([&](TZVAddItemList& dialog) {
+        for (int line = 0; line < dialog.SrcList().count(); ++line)
+            dialog.SrcList().item(line)->setSelected(OfferedIds(dialog)[line] == certificate ||
+                                                     OfferedIds(dialog)[line] == letter);
         dialog.accept();
     });
-    received.ActionAddDocType()->trigger();
-    EXPECT_EQ(RowCaptions(received), (QStringList{"Confirmation", "Received letter", "Referral letter"}));
+    childLetters.ActionAddDocType()->trigger();
+    EXPECT_EQ(RowCaptions(childLetters), (QStringList{"Certificate for school", "Letter to patient"}));
 }
 
 // A template made on "Registers" belongs to no casebook type: any type's group may take it.

@@ -5,7 +5,6 @@
 #include "AdminOperations.h"
 #include "DataSetValue.h"
 #include "EditableTable.h"
-#include "FacadeError.h"
 #include "LookupRows.h"
 #include "SqlQuery.h"
 
@@ -24,6 +23,8 @@ const EditableTable kGroups = {QStringLiteral("document_groups"),
 
 const TNamedRecord kGroupRecord{QStringLiteral("SELECT name FROM document_groups WHERE doc_group_id = :id"),
                                 facade::kGroupUnknownCode};
+const TNamedRecord kDocTypeRecord{QStringLiteral("SELECT name FROM document_types WHERE doc_type_id = :id"),
+                                  facade::kDocTypeUnknownCode};
 
 QVariant DeltaValue(const DataSet& rows, const DeltaRow& row, const QString& field, bool original)
 {
@@ -55,7 +56,7 @@ void UpdateGroups(CallContext& context, const DataSet& groups)
         if (deleted) {
             const int groupId = DeltaValue(groups, row, QStringLiteral("DocGroupID"), true).toInt();
             events.append({AdminEventAction::Delete, NameOf(context, kGroupRecord, groupId), typeName});
-            SqlQuery(context.Db(), QStringLiteral("UPDATE document_types SET doc_group_id = NULL WHERE doc_group_id = :id"))
+            SqlQuery(context.Db(), QStringLiteral("DELETE FROM document_group_types WHERE doc_group_id = :id"))
                 .Bind(QStringLiteral("id"), groupId)
                 .Exec();
         } else if (DeltaRowChangesStore(row)) {
@@ -71,64 +72,59 @@ void UpdateGroups(CallContext& context, const DataSet& groups)
 FacadeDataSet DocTypes(CallContext& context)
 {
     return SelectRows(context,
-                      QStringLiteral("SELECT doc_type_id AS DocTypeID, journal_type_id AS JournalTypeID, "
-                                     "doc_group_id AS DocGroupID, name AS Name FROM document_types ORDER BY name, doc_type_id"),
-                      {IntegerField("DocTypeID"), IntegerField("JournalTypeID"), IntegerField("DocGroupID"),
-                       TextField("Name", 200)});
+                      QStringLiteral("SELECT doc_type_id AS DocTypeID, name AS Name FROM document_types "
+                                     "ORDER BY name, doc_type_id"),
+                      {IntegerField("DocTypeID"), TextField("Name", 200)});
 }
 
 FacadeDataSet GroupDocTypes(CallContext& context, int groupId)
 {
     return SelectRows(context,
-                      QStringLiteral("SELECT doc_type_id AS DocTypeID, name AS Name, description AS Description "
-                                     "FROM document_types WHERE doc_group_id = :group ORDER BY name, doc_type_id"),
+                      QStringLiteral("SELECT t.doc_type_id AS DocTypeID, t.name AS Name, t.description AS Description "
+                                     "FROM document_group_types p JOIN document_types t ON t.doc_type_id = p.doc_type_id "
+                                     "WHERE p.doc_group_id = :group ORDER BY t.name, t.doc_type_id"),
                       {IntegerField("DocTypeID"), TextField("Name", 200), MemoField("Description")},
                       {{QStringLiteral("group"), groupId}});
 }
 
+bool InGroup(CallContext& context, int groupId, int docTypeId)
+{
+    return SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM document_group_types "
+                                                 "WHERE doc_group_id = :group AND doc_type_id = :type"))
+        .Bind(QStringLiteral("group"), groupId)
+        .Bind(QStringLiteral("type"), docTypeId)
+        .ExecScalar()
+        .isValid();
+}
+
+// Any template joins any group; a template in the group already changes nothing.
 void AddGroupDocType(CallContext& context, int groupId, int docTypeId)
 {
     const QString groupName = NameOf(context, kGroupRecord, groupId);
-    const QVariantHash pair = {{QStringLiteral("group"), groupId}, {QStringLiteral("type"), docTypeId}};
-    RequireRow(context,
-               QStringLiteral("SELECT 1 FROM document_types t JOIN document_groups g "
-                              "ON g.journal_type_id = t.journal_type_id OR t.journal_type_id IS NULL "
-                              "WHERE g.doc_group_id = :group AND t.doc_type_id = :type"),
-               pair, facade::kDocTypeUnknownCode);
-    const QVariant current = SqlQuery(context.Db(), QStringLiteral("SELECT doc_group_id FROM document_types WHERE doc_type_id = :id"))
-                                 .Bind(QStringLiteral("id"), docTypeId)
-                                 .ExecScalar();
-    if (!current.isNull())
-        throw FacadeError(facade::kDocTypeGroupedCode);
-    // A template of no casebook type becomes one of the group's type, whose casebooks offer it.
-    SqlQuery(context.Db(), QStringLiteral("UPDATE document_types SET doc_group_id = :group, journal_type_id = "
-                                          "(SELECT journal_type_id FROM document_groups WHERE doc_group_id = :group) "
-                                          "WHERE doc_type_id = :type"))
+    const QString typeName = NameOf(context, kDocTypeRecord, docTypeId);
+    if (InGroup(context, groupId, docTypeId))
+        return;
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) "
+                                          "VALUES (:group, :type)"))
         .Bind(QStringLiteral("group"), groupId)
         .Bind(QStringLiteral("type"), docTypeId)
         .Exec();
-    const QString typeName = SqlQuery(context.Db(), QStringLiteral("SELECT name FROM document_types WHERE doc_type_id = :id"))
-                                 .Bind(QStringLiteral("id"), docTypeId)
-                                 .ExecScalar()
-                                 .toString();
     RecordAdminEvent(context, QStringLiteral("DGrT"), AdminEventAction::Insert, groupName, typeName);
 }
 
-// A template outside the group changes nothing.
+// A template outside the group changes nothing; the template stays in its other groups.
 void RemoveGroupDocType(CallContext& context, int groupId, int docTypeId)
 {
     const QString groupName = NameOf(context, kGroupRecord, groupId);
-    const QVariant typeName = SqlQuery(context.Db(), QStringLiteral("SELECT name FROM document_types WHERE doc_type_id = :type "
-                                                                    "AND doc_group_id = :group"))
-                                  .Bind(QStringLiteral("type"), docTypeId)
-                                  .Bind(QStringLiteral("group"), groupId)
-                                  .ExecScalar();
-    if (!typeName.isValid())
+    if (!InGroup(context, groupId, docTypeId))
         return;
-    SqlQuery(context.Db(), QStringLiteral("UPDATE document_types SET doc_group_id = NULL WHERE doc_type_id = :type"))
+    SqlQuery(context.Db(),
+             QStringLiteral("DELETE FROM document_group_types WHERE doc_group_id = :group AND doc_type_id = :type"))
+        .Bind(QStringLiteral("group"), groupId)
         .Bind(QStringLiteral("type"), docTypeId)
         .Exec();
-    RecordAdminEvent(context, QStringLiteral("DGrT"), AdminEventAction::Delete, groupName, typeName.toString());
+    RecordAdminEvent(context, QStringLiteral("DGrT"), AdminEventAction::Delete, groupName,
+                     NameOf(context, kDocTypeRecord, docTypeId));
 }
 
 } // namespace

@@ -73,6 +73,10 @@ int UpdateDocTypes(CallContext& context, const DataSet& docTypes)
     for (const DeltaRow& row : docTypes.DeltaRows()) {
         if (row.status == RowStatus::Deleted) {
             events.append({AdminEventAction::Delete, DeltaValue(docTypes, row, QStringLiteral("Name"), true).toString()});
+            // A deleted template leaves its groups.
+            SqlQuery(context.Db(), QStringLiteral("DELETE FROM document_group_types WHERE doc_type_id = :id"))
+                .Bind(QStringLiteral("id"), DeltaValue(docTypes, row, QStringLiteral("DocTypeID"), true))
+                .Exec();
             continue;
         }
         RequireSoundCodes(docTypes, row);
@@ -112,21 +116,20 @@ void Run(Database& database, const QString& statement)
     SqlQuery(database, ExpandDialect(database.Kind(), statement)).Exec();
 }
 
-// SQLite changes no column in place: the table is built anew, filled and renamed (no table
-// refers to it).
-void AllowTemplatesOfNoType(Database& database)
+// SQLite changes no column in place: the table is built anew, with the group column or
+// without it, filled and renamed (no table refers to it).
+void RebuildTemplatesOnSqlite(Database& database, bool withGroupColumn)
 {
-    if (database.Kind() == DatabaseKind::PostgreSQL) {
-        Run(database, QStringLiteral("ALTER TABLE document_types ALTER COLUMN journal_type_id DROP NOT NULL"));
-        return;
-    }
+    const QString groupColumn = withGroupColumn ? QStringLiteral("doc_group_id, ") : QString();
     const QString columns = QStringLiteral(
-        "doc_type_id, journal_type_id, doc_group_id, name, description, doc_name, type, direction, heading_id, "
+        "doc_type_id, journal_type_id, %1name, description, doc_name, type, direction, heading_id, "
         "doc_form_id, tb_validated, tb_confirmed, tb_answered, tb_addressed, doc_watch, done_before, input_type, "
-        "show_address_dlg, sign_wanted");
+        "show_address_dlg, sign_wanted").arg(groupColumn);
+    const QString groupColumnDefinition =
+        withGroupColumn ? QStringLiteral("doc_group_id INTEGER REFERENCES document_groups (doc_group_id), ") : QString();
     Run(database, QStringLiteral("CREATE TABLE document_types_new (doc_type_id {id}, "
                                  "journal_type_id INTEGER REFERENCES journal_types (journal_type_id), "
-                                 "doc_group_id INTEGER REFERENCES document_groups (doc_group_id), name VARCHAR(200) NOT NULL, "
+                                 "%1name VARCHAR(200) NOT NULL, "
                                  "description TEXT NOT NULL DEFAULT '', doc_name VARCHAR(50) NOT NULL DEFAULT '', "
                                  "type VARCHAR(1) NOT NULL DEFAULT '', direction VARCHAR(1) NOT NULL DEFAULT '', "
                                  "heading_id INTEGER REFERENCES terms (term_id), doc_form_id INTEGER, "
@@ -134,11 +137,30 @@ void AllowTemplatesOfNoType(Database& database)
                                  "tb_answered BOOLEAN NOT NULL DEFAULT FALSE, tb_addressed BOOLEAN NOT NULL DEFAULT FALSE, "
                                  "doc_watch BOOLEAN NOT NULL DEFAULT FALSE, done_before INTEGER, "
                                  "input_type INTEGER NOT NULL DEFAULT 0, show_address_dlg BOOLEAN NOT NULL DEFAULT FALSE, "
-                                 "sign_wanted BOOLEAN NOT NULL DEFAULT FALSE)"));
+                                 "sign_wanted BOOLEAN NOT NULL DEFAULT FALSE)")
+                      .arg(groupColumnDefinition));
     Run(database, QStringLiteral("INSERT INTO document_types_new (%1) SELECT %1 FROM document_types").arg(columns));
     Run(database, QStringLiteral("DROP TABLE document_types"));
     Run(database, QStringLiteral("ALTER TABLE document_types_new RENAME TO document_types"));
     Run(database, QStringLiteral("CREATE INDEX document_types_by_journal_type ON document_types (journal_type_id)"));
+}
+
+void AllowTemplatesOfNoType(Database& database)
+{
+    if (database.Kind() == DatabaseKind::PostgreSQL)
+        Run(database, QStringLiteral("ALTER TABLE document_types ALTER COLUMN journal_type_id DROP NOT NULL"));
+    else
+        RebuildTemplatesOnSqlite(database, true);
+}
+
+// The groups hold their templates as pairs (the document area's document_group_types, filled
+// from this column when it was made).
+void DropTheTemplatesGroup(Database& database)
+{
+    if (database.Kind() == DatabaseKind::PostgreSQL)
+        Run(database, QStringLiteral("ALTER TABLE document_types DROP COLUMN doc_group_id"));
+    else
+        RebuildTemplatesOnSqlite(database, false);
 }
 
 } // namespace
@@ -149,7 +171,9 @@ QList<Migration> AdminDocTypeMigrations()
              {QStringLiteral("ALTER TABLE document_types ADD COLUMN sign_wanted BOOLEAN NOT NULL DEFAULT FALSE")},
              {}},
             {QStringLiteral("admindoctype"), kTemplatesOfNoTypeVersion,
-             QStringLiteral("document templates of no casebook type"), {}, AllowTemplatesOfNoType}};
+             QStringLiteral("document templates of no casebook type"), {}, AllowTemplatesOfNoType},
+            {QStringLiteral("admindoctype"), kTemplatesOfNoTypeVersion + 1,
+             QStringLiteral("document templates in groups only as pairs"), {}, DropTheTemplatesGroup}};
 }
 
 void RegisterAdminDocTypeFacade(Dispatcher& dispatcher)

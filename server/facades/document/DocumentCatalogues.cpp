@@ -7,6 +7,7 @@
 #include "Documents.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
+#include "Session.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -24,6 +25,34 @@ void RequireReadableRow(CallContext& context, const QString& select, int id)
         context.NoteRightsChecked(); // no row to show
     else
         RequireJournalTypeAccess(context, journalTypeId.toInt(), JournalAccess::Read);
+}
+
+// The casebook types offering a template, bound as :id: its own and those of the groups holding it.
+const QString kTemplateTypes = QStringLiteral(
+    "SELECT journal_type_id FROM document_types WHERE doc_type_id = :id AND journal_type_id IS NOT NULL "
+    "UNION SELECT g.journal_type_id FROM document_group_types p "
+    "JOIN document_groups g ON g.doc_group_id = p.doc_group_id WHERE p.doc_type_id = :id");
+
+// Read access to one of the casebook types offering the template; nothing for a template none
+// offers (or none of that id).
+void RequireReadableTemplate(CallContext& context, int docTypeId)
+{
+    SqlQuery types(context.Db(), kTemplateTypes);
+    types.Bind(QStringLiteral("id"), docTypeId).Exec();
+    const Session& session = context.CurrentSession();
+    int refused = 0;
+    while (types.Next()) {
+        const int journalTypeId = types.Value(0).toInt();
+        if (UserJournalTypeAccess(context.Db(), session.userId, session.unitId, journalTypeId) >= int(JournalAccess::Read)) {
+            context.NoteRightsChecked();
+            return;
+        }
+        refused = journalTypeId;
+    }
+    if (refused == 0)
+        context.NoteRightsChecked(); // no casebook to guard
+    else
+        RequireJournalTypeAccess(context, refused, JournalAccess::Read);
 }
 
 const QString kDocTypeColumns = QStringLiteral(
@@ -49,17 +78,17 @@ FacadeDataSet GroupTemplates(CallContext& context, int docGroupId)
 {
     RequireReadableRow(context, QStringLiteral("SELECT journal_type_id FROM document_groups WHERE doc_group_id = :id"),
                        docGroupId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT type AS Type, name AS Name, doc_type_id AS DocTypeId, "
-                                                "description AS Description FROM document_types "
-                                                "WHERE doc_group_id = :id ORDER BY name, doc_type_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT t.type AS Type, t.name AS Name, t.doc_type_id AS DocTypeId, "
+                                                "t.description AS Description FROM document_group_types p "
+                                                "JOIN document_types t ON t.doc_type_id = p.doc_type_id "
+                                                "WHERE p.doc_group_id = :id ORDER BY t.name, t.doc_type_id"));
     query.Bind(QStringLiteral("id"), docGroupId);
     return ExecToDataSet(query, GroupTemplateFields());
 }
 
 FacadeDataSet DocType(CallContext& context, int docTypeId)
 {
-    RequireReadableRow(context, QStringLiteral("SELECT journal_type_id FROM document_types WHERE doc_type_id = :id"),
-                       docTypeId);
+    RequireReadableTemplate(context, docTypeId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1 FROM document_types WHERE doc_type_id = :id").arg(kDocTypeColumns));
     query.Bind(QStringLiteral("id"), docTypeId);
@@ -69,8 +98,11 @@ FacadeDataSet DocType(CallContext& context, int docTypeId)
 FacadeDataSet DocumentTypes(CallContext& context, int journalTypeId)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    // The type's own templates and those its groups hold.
     SqlQuery query(context.Db(), QStringLiteral("SELECT name AS Name, type AS Type, doc_type_id AS DocTypeId "
-                                                "FROM document_types WHERE journal_type_id = :type "
+                                                "FROM document_types WHERE journal_type_id = :type OR doc_type_id IN "
+                                                "(SELECT p.doc_type_id FROM document_group_types p JOIN document_groups g "
+                                                "ON g.doc_group_id = p.doc_group_id WHERE g.journal_type_id = :type) "
                                                 "ORDER BY name, doc_type_id"));
     query.Bind(QStringLiteral("type"), journalTypeId);
     return ExecToDataSet(query, DocumentTypeFields());

@@ -47,6 +47,16 @@ const DemoTemplate kTemplates[] = {
      "Certificate", "", "O", "Certificate", false, false},
 };
 
+// A group of another casebook type holding a template too, so that both casebooks offer it.
+struct DemoSharedTemplate {
+    const char* groupJournalType;
+    const char* group;
+    const char* templateJournalType;
+    const char* templateName;
+};
+
+const DemoSharedTemplate kSharedTemplates[] = {{"Child health", "Letters", "Primary care", "Letter to patient"}};
+
 enum class DemoKind { Text, Pdf, EcgPicture, RadiologyOrder, RadiologyResult, Referral, ReferralAnswer, Form };
 
 struct DemoAttachment {
@@ -156,25 +166,28 @@ public:
         }
     }
 
+    // Each template once, of the first casebook type it serves, in the group of its name of
+    // every type it serves.
     void AddTemplates()
     {
-        AddForServedCasebooks(m_database, kTemplates,
-                              [this](const DemoTemplate& demo, const QVariant& typeId) { AddTemplate(demo, typeId); });
+        for (const DemoTemplate& demo : kTemplates) {
+            const QList<QVariant> served = CasebookIdsServedBy(m_database, demo.journalType);
+            if (served.isEmpty())
+                continue;
+            const QVariant templateId = AddTemplate(demo, served.first());
+            for (const QVariant& typeId : served)
+                AddToGroup(EnsureGroup(typeId, demo.group), templateId);
+        }
     }
 
-    void AddTemplate(const DemoTemplate& demo, const QVariant& typeId)
+    QVariant AddTemplate(const DemoTemplate& demo, const QVariant& typeId)
     {
-        const QVariant groupId = m_rows.Ensure(
-            QStringLiteral("SELECT doc_group_id FROM document_groups WHERE journal_type_id = :type AND name = :group"),
-            QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (:type, :group)"),
-            {{QStringLiteral("type"), typeId}, {QStringLiteral("group"), QString::fromUtf8(demo.group)}});
-        m_rows.Ensure(
+        return m_rows.Ensure(
             QStringLiteral("SELECT doc_type_id FROM document_types WHERE journal_type_id = :type AND name = :name"),
-            QStringLiteral("INSERT INTO document_types (journal_type_id, doc_group_id, name, description, doc_name, "
-                           "type, direction, heading_id, tb_addressed, doc_watch, done_before) VALUES (:type, :group, "
+            QStringLiteral("INSERT INTO document_types (journal_type_id, name, description, doc_name, "
+                           "type, direction, heading_id, tb_addressed, doc_watch, done_before) VALUES (:type, "
                            ":name, :description, :docName, :kind, :direction, :heading, :addressed, :watch, :due)"),
             {{QStringLiteral("type"), typeId},
-             {QStringLiteral("group"), groupId},
              {QStringLiteral("name"), QString::fromUtf8(demo.name)},
              {QStringLiteral("description"), QString::fromUtf8(demo.description)},
              {QStringLiteral("docName"), QString::fromUtf8(demo.docName)},
@@ -184,6 +197,40 @@ public:
              {QStringLiteral("addressed"), demo.toBeAddressed},
              {QStringLiteral("watch"), demo.watch},
              {QStringLiteral("due"), demo.watch ? QVariant(14) : QVariant()}});
+    }
+
+    // Templates of one casebook type that a group of another holds too.
+    void AddSharedTemplates()
+    {
+        for (const DemoSharedTemplate& shared : kSharedTemplates) {
+            const QVariant groupTypeId = JournalTypeId(shared.groupJournalType);
+            const QVariant templateTypeId = JournalTypeId(shared.templateJournalType);
+            if (groupTypeId.isNull() || templateTypeId.isNull())
+                continue;
+            const QVariant templateId = m_rows.Find(
+                QStringLiteral("SELECT doc_type_id FROM document_types WHERE journal_type_id = :type AND name = :name"),
+                {{QStringLiteral("type"), templateTypeId},
+                 {QStringLiteral("name"), QString::fromUtf8(shared.templateName)}});
+            if (!templateId.isNull())
+                AddToGroup(EnsureGroup(groupTypeId, shared.group), templateId);
+        }
+    }
+
+    QVariant EnsureGroup(const QVariant& typeId, const char* name)
+    {
+        return m_rows.Ensure(
+            QStringLiteral("SELECT doc_group_id FROM document_groups WHERE journal_type_id = :type AND name = :group"),
+            QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (:type, :group)"),
+            {{QStringLiteral("type"), typeId}, {QStringLiteral("group"), QString::fromUtf8(name)}});
+    }
+
+    void AddToGroup(const QVariant& groupId, const QVariant& templateId)
+    {
+        m_rows.Ensure(QStringLiteral("SELECT doc_type_id FROM document_group_types WHERE doc_group_id = :group "
+                                     "AND doc_type_id = :template"),
+                      QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) "
+                                     "VALUES (:group, :template)"),
+                      {{QStringLiteral("group"), groupId}, {QStringLiteral("template"), templateId}});
     }
 
     // The document forms that filled-in demo forms are of.
@@ -313,6 +360,7 @@ int AddDocumentDemoData(Database& database)
     DocumentDemo demo(database);
     demo.AddHeadings();
     demo.AddTemplates();
+    demo.AddSharedTemplates();
     demo.AddForms();
     demo.AddDocuments();
     return demo.Added();

@@ -54,6 +54,16 @@ QList<Migration> DocumentMigrations()
                                        "title VARCHAR(100), PRIMARY KEY (data_row_id, version, kind), "
                                        "FOREIGN KEY (data_row_id, version) REFERENCES document_rows (data_row_id, version))")},
                        {}});
+    // The templates a group holds. No reference to document_types, which later steps of the
+    // templates' area rebuild; deleting a template deletes its pairs.
+    migrations.append({QString(kDocumentSchemaArea), 3, QStringLiteral("templates of the groups as pairs"),
+                       {QStringLiteral("CREATE TABLE document_group_types (doc_group_id INTEGER NOT NULL "
+                                       "REFERENCES document_groups (doc_group_id), doc_type_id INTEGER NOT NULL, "
+                                       "PRIMARY KEY (doc_group_id, doc_type_id))"),
+                        QStringLiteral("CREATE INDEX document_group_types_by_type ON document_group_types (doc_type_id)"),
+                        QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) "
+                                       "SELECT doc_group_id, doc_type_id FROM document_types WHERE doc_group_id IS NOT NULL")},
+                       {}});
     return migrations;
 }
 

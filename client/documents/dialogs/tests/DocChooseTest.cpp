@@ -31,16 +31,20 @@ protected:
 
     int AddTemplate(int group, const char* name, const char* type)
     {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO document_types (journal_type_id, doc_group_id, name, "
-                                             "description, type) VALUES (:type, :group, :name, :description, :kind) "
-                                             "RETURNING doc_type_id"))
-            .Bind(QStringLiteral("type"), m_journalType)
+        const int docType = SqlQuery(Db(), QStringLiteral("INSERT INTO document_types (journal_type_id, name, "
+                                                          "description, type) VALUES (:type, :name, :description, :kind) "
+                                                          "RETURNING doc_type_id"))
+                                .Bind(QStringLiteral("type"), m_journalType)
+                                .Bind(QStringLiteral("name"), QString::fromUtf8(name))
+                                .Bind(QStringLiteral("description"), QStringLiteral("About ") + QString::fromUtf8(name))
+                                .Bind(QStringLiteral("kind"), QString::fromUtf8(type))
+                                .ExecScalar()
+                                .toInt();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) VALUES (:group, :docType)"))
             .Bind(QStringLiteral("group"), group)
-            .Bind(QStringLiteral("name"), QString::fromUtf8(name))
-            .Bind(QStringLiteral("description"), QStringLiteral("About ") + QString::fromUtf8(name))
-            .Bind(QStringLiteral("kind"), QString::fromUtf8(type))
-            .ExecScalar()
-            .toInt();
+            .Bind(QStringLiteral("docType"), docType)
+            .Exec();
+        return docType;
     }
 
     void AddCatalogue()

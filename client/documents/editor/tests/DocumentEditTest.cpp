@@ -70,17 +70,20 @@ protected:
                                                 "RETURNING doc_group_id")
                                      .arg(m_journalType));
         m_referralTemplate = Insert(
-            QStringLiteral("INSERT INTO document_types (journal_type_id, doc_group_id, name, doc_name, direction, "
-                           "heading_id, tb_addressed, doc_watch, done_before, input_type) VALUES (%1, %2, 'Referral letter', "
-                           "'Referral', 'O', %3, TRUE, TRUE, 14, 2) RETURNING doc_type_id")
+            QStringLiteral("INSERT INTO document_types (journal_type_id, name, doc_name, direction, "
+                           "heading_id, tb_addressed, doc_watch, done_before, input_type) VALUES (%1, 'Referral letter', "
+                           "'Referral', 'O', %2, TRUE, TRUE, 14, 2) RETURNING doc_type_id")
                 .arg(m_journalType)
-                .arg(group)
                 .arg(m_referral));
         m_confirmationTemplate = Insert(
-            QStringLiteral("INSERT INTO document_types (journal_type_id, doc_group_id, name, type, direction) "
-                           "VALUES (%1, %2, 'Confirmation', 'C', 'O') RETURNING doc_type_id")
-                .arg(m_journalType)
-                .arg(group));
+            QStringLiteral("INSERT INTO document_types (journal_type_id, name, type, direction) "
+                           "VALUES (%1, 'Confirmation', 'C', 'O') RETURNING doc_type_id")
+                .arg(m_journalType));
+        for (const int docType : {m_referralTemplate, m_confirmationTemplate})
+            SqlQuery(Db(), QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) VALUES (%1, %2)")
+                               .arg(group)
+                               .arg(docType))
+                .Exec();
     }
 
     int Insert(const QString& statement) { return SqlQuery(Db(), statement).ExecScalar().toInt(); }

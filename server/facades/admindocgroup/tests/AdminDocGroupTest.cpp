@@ -11,6 +11,7 @@
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
+#include "Migrations.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
@@ -121,58 +122,74 @@ TEST_P(AdminDocGroupTest, AGroupIsCreatedRenamedAndDeletedWhileItsTemplatesStay)
                                    "DGrp|M|Sent|Primary care", "DGrp|D|Sent|Primary care"}));
 }
 
-TEST_P(AdminDocGroupTest, ATemplateStandsInOneGroupOfItsOwnCasebookType)
+// Any template joins any group; a repeated join or a removal from a group it is not in changes
+// nothing, and leaving one group keeps it in the others.
+TEST_P(AdminDocGroupTest, ATemplateStandsInGroupsOfSeveralCasebookTypes)
 {
     const int outgoing = NewGroup(m_primary, "Outgoing");
     const int incoming = NewGroup(m_primary, "Incoming");
-    FacadeProxy::Call(m_eva, facade::AddGroupDocType, outgoing, m_letter);
+    const int answers = NewGroup(m_school, "Answers");
+    for (const int group : {outgoing, incoming, answers})
+        FacadeProxy::Call(m_eva, facade::AddGroupDocType, group, m_letter);
+    FacadeProxy::Call(m_eva, facade::AddGroupDocType, answers, m_letter);
+    FacadeProxy::Call(m_eva, facade::AddGroupDocType, outgoing, m_report);
+    const auto groupNames = [this](int group) { return Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, group)); };
+    EXPECT_EQ(groupNames(outgoing), (QStringList{"Letter", "Report"})) << "school health's template in primary care";
+    EXPECT_EQ(groupNames(answers), QStringList{"Letter"}) << "once, however often it joined";
+
     const struct {
         const char* what;
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"another type's template", [&] { FacadeProxy::Call(m_eva, facade::AddGroupDocType, outgoing, m_report); },
+        {"an unknown template", [&] { FacadeProxy::Call(m_eva, facade::AddGroupDocType, outgoing, m_report + 100); },
          facade::kDocTypeUnknownCode},
-        {"a template in another group", [&] { FacadeProxy::Call(m_eva, facade::AddGroupDocType, incoming, m_letter); },
-         facade::kDocTypeGroupedCode},
-        {"an unknown group", [&] { FacadeProxy::Call(m_eva, facade::AddGroupDocType, incoming + 100, m_referral); },
+        {"an unknown group", [&] { FacadeProxy::Call(m_eva, facade::AddGroupDocType, answers + 100, m_referral); },
+         facade::kGroupUnknownCode},
+        {"removed from an unknown group", [&] { FacadeProxy::Call(m_eva, facade::RemoveGroupDocType, answers + 100, m_letter); },
          facade::kGroupUnknownCode},
         {"a group of an unknown type", [&] { NewGroup(m_school + 100, "Stray"); }, 1035},
     };
     for (const auto& refused : cases)
         EXPECT_EQ(FacadeErrorCodeOf(refused.call), refused.code) << refused.what;
 
-    FacadeProxy::Call(m_eva, facade::RemoveGroupDocType, incoming, m_letter);
-    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, outgoing)), QStringList{"Letter"})
-        << "removed from a group it is not in";
-    FacadeProxy::Call(m_eva, facade::RemoveGroupDocType, outgoing, m_letter);
-    FacadeProxy::Call(m_eva, facade::AddGroupDocType, incoming, m_letter);
-    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, incoming)), QStringList{"Letter"});
-    EXPECT_TRUE(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, outgoing)->IsEmpty());
+    FacadeProxy::Call(m_eva, facade::RemoveGroupDocType, answers, m_referral);
+    FacadeProxy::Call(m_eva, facade::RemoveGroupDocType, answers, m_letter);
+    EXPECT_TRUE(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, answers)->IsEmpty());
+    EXPECT_EQ(groupNames(outgoing), (QStringList{"Letter", "Report"}));
+    EXPECT_EQ(groupNames(incoming), QStringList{"Letter"});
+
+    FacadeDataSet groups = FacadeProxy::Call(m_eva, facade::GetDocGroups, m_primary);
+    ASSERT_TRUE(groups->Locate("DocGroupID", outgoing));
+    groups->Delete();
+    FacadeProxy::Call(m_eva, facade::UpdateDocGroups, FacadeDelta(*groups));
+    EXPECT_EQ(groupNames(incoming), QStringList{"Letter"}) << "a deleted group's template stays in the others";
+
+    QStringList pairEvents;
+    for (const AdminEvent& event :
+         AdminEventsBetween(Db(), QDateTime::fromMSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addDays(1)))
+        if (event.eventCode == QLatin1String("DGrT"))
+            pairEvents << QStringList{event.eventAction, event.name1, event.name2}.join(QLatin1Char('|'));
+    EXPECT_EQ(pairEvents, (QStringList{"I|Outgoing|Letter", "I|Incoming|Letter", "I|Answers|Letter", "I|Outgoing|Report",
+                                       "D|Answers|Letter"}));
 }
 
-// A template of no casebook type joins a group of any type and becomes the type's; leaving the
-// group it stays the type's.
-TEST_P(AdminDocGroupTest, ATemplateOfNoTypeJoinsAGroupAndBecomesItsTypes)
+// A template of no casebook type joins groups of any type and stays of none.
+TEST_P(AdminDocGroupTest, ATemplateOfNoTypeJoinsGroupsAndKeepsNoType)
 {
     const int lab = SqlQuery(Db(), QStringLiteral("INSERT INTO document_types (name) VALUES ('Lab answer') RETURNING doc_type_id"))
                         .ExecScalar()
                         .toInt();
     const int school = NewGroup(m_school, "Answers");
+    const int primary = NewGroup(m_primary, "Answers");
     FacadeProxy::Call(m_eva, facade::AddGroupDocType, school, lab);
+    FacadeProxy::Call(m_eva, facade::AddGroupDocType, primary, lab);
     EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, school)), QStringList{"Lab answer"});
-    const auto typeOf = [this](int docTypeId) {
-        return SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM document_types WHERE doc_type_id = ?"))
-            .Bind(0, docTypeId)
-            .ExecScalar()
-            .toInt();
-    };
-    EXPECT_EQ(typeOf(lab), m_school);
-    FacadeProxy::Call(m_eva, facade::RemoveGroupDocType, school, lab);
-    EXPECT_EQ(typeOf(lab), m_school);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::AddGroupDocType, NewGroup(m_primary, "Other"), lab); }),
-              AdminDocGroupFacade::kDocTypeUnknownCode)
-        << "now a template of school health";
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, primary)), QStringList{"Lab answer"});
+    EXPECT_TRUE(SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM document_types WHERE doc_type_id = ?"))
+                    .Bind(0, lab)
+                    .ExecScalar()
+                    .isNull());
 }
 
 TEST_P(AdminDocGroupTest, EveryOperationNeedsAnAdministrator)
@@ -216,6 +233,78 @@ TEST_P(AdminDocGroupTest, AUnitAdministratorReadsTheGroupsAndChangesNone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminDocGroupTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+// A database from before the pairs and before the templates of no type, whose templates named
+// their one group, brought up to date: "Referral" stood in "Outgoing", "Report" in "Answers",
+// "Letter" in none.
+class AdminDocGroupPairsMigrationTest : public AdminDocGroupTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        QList<Migration> first = AdminDocGroupTest::Migrations();
+        first.removeIf([](const Migration& step) {
+            return (step.area == QLatin1String("document") && step.version > 2) ||
+                   (step.area == QLatin1String("admindoctype") && step.version > 1);
+        });
+        return first;
+    }
+
+    void SetUp() override
+    {
+        AdminDocGroupTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_outgoing = OldGroup(m_primary, "Outgoing", m_referral);
+        m_answers = OldGroup(m_school, "Answers", m_report);
+        m_empty = OldGroup(m_school, "Empty", 0);
+        RunMigrations(Db(), AdminDocGroupTest::Migrations());
+    }
+
+    int OldGroup(int journalTypeId, const char* name, int docTypeId)
+    {
+        const int group = SqlQuery(Db(), QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (?, ?) "
+                                                        "RETURNING doc_group_id"))
+                              .Bind(0, journalTypeId)
+                              .Bind(1, QString::fromUtf8(name))
+                              .ExecScalar()
+                              .toInt();
+        SqlQuery(Db(), QStringLiteral("UPDATE document_types SET doc_group_id = ? WHERE doc_type_id = ?"))
+            .Bind(0, group)
+            .Bind(1, docTypeId)
+            .Exec();
+        return group;
+    }
+
+    int m_outgoing = 0;
+    int m_answers = 0;
+    int m_empty = 0;
+};
+
+TEST_P(AdminDocGroupPairsMigrationTest, EachTemplateStaysInTheGroupItNamedAndTheColumnIsGone)
+{
+    const auto groupNames = [this](int group) { return Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, group)); };
+    EXPECT_EQ(groupNames(m_outgoing), QStringList{"Referral"});
+    EXPECT_EQ(groupNames(m_answers), QStringList{"Report"});
+    EXPECT_TRUE(groupNames(m_empty).isEmpty());
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetDocTypes)), (QStringList{"Letter", "Referral", "Report"}));
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM document_types WHERE doc_type_id = ?"))
+                  .Bind(0, m_report)
+                  .ExecScalar()
+                  .toInt(),
+              m_school);
+
+    FacadeProxy::Call(m_eva, facade::AddGroupDocType, m_answers, m_referral);
+    EXPECT_EQ(groupNames(m_answers), (QStringList{"Referral", "Report"}));
+    FacadeDataSet groups = FacadeProxy::Call(m_eva, facade::GetDocGroups, m_primary);
+    ASSERT_TRUE(groups->Locate("DocGroupID", m_outgoing));
+    groups->Delete();
+    FacadeProxy::Call(m_eva, facade::UpdateDocGroups, FacadeDelta(*groups));
+    EXPECT_EQ(groupNames(m_answers), (QStringList{"Referral", "Report"})) << "the migrated group deleted";
+    EXPECT_ANY_THROW(SqlQuery(Db(), QStringLiteral("SELECT doc_group_id FROM document_types")).Exec());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminDocGroupPairsMigrationTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -104,6 +104,35 @@ TEST_P(AdminDocTypeTest, ATemplateKeepsEveryFieldTheDialogWritesAndClearsTheOpti
     EXPECT_EQ(events, (QStringList{"DTpl|I|Letter", "DTpl|M|Letter", "DTpl|M|Letter", "DTpl|D|Letter"}));
 }
 
+// A deleted template leaves its groups, which stay with their other templates.
+TEST_P(AdminDocTypeTest, ADeletedTemplateLeavesEveryGroupItStoodIn)
+{
+    const int letter = Save("Letter", "O", " ");
+    const int note = Save("Note", "I", " ");
+    const int school = CoreRows(Db()).AddJournalType("School health");
+    QList<int> groups;
+    for (const int type : {m_primary, school})
+        groups << SqlQuery(Db(), QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (?, 'Letters') "
+                                                "RETURNING doc_group_id"))
+                      .Bind(0, type)
+                      .ExecScalar()
+                      .toInt();
+    for (const auto& [group, docType] : {std::pair{groups[0], letter}, {groups[1], letter}, {groups[1], note}})
+        SqlQuery(Db(), QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) VALUES (?, ?)"))
+            .Bind(0, group)
+            .Bind(1, docType)
+            .Exec();
+
+    FacadeDataSet row = FacadeProxy::Call(m_eva, facade::GetDocType, letter);
+    row->Delete();
+    FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row));
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) || ':' || MIN(doc_type_id) FROM document_group_types"))
+                  .ExecScalar()
+                  .toString(),
+              QStringLiteral("1:%1").arg(note));
+    EXPECT_EQ(CoreRows(Db()).Count("document_groups"), 2);
+}
+
 TEST_P(AdminDocTypeTest, UnknownCodesAndCasebookTypesAreRefused)
 {
     const struct {

@@ -489,6 +489,67 @@ TEST_P(DocumentFacadeTest, AFollowUpIsStoredReadAndRemovedOnlyForUsersOfTheDocum
     EXPECT_TRUE(FacadeProxy::Call(m_anna, facade::GetDocWatch, id)->IsEmpty());
 }
 
+// Primary care's "Letter" stands in its own "Letters" and in child health's "Shared"; its "Lab"
+// and "Memo" stand in no group; school health's "Report" stands in "Shared" too. Norrby reads
+// primary care only, Söderby child health only.
+TEST_P(DocumentFacadeTest, ATemplateInGroupsOfTwoCasebookTypesIsOfferedInBothAndReadableThroughEither)
+{
+    const int child = CoreRows(Db()).AddJournalType("Child health");
+    CoreRows(Db()).SetAccess(m_soderby, child, 1);
+    const int school = CoreRows(Db()).AddJournalType("School health");
+    // A row of the casebook type's templates or groups; its id.
+    const auto rowOf = [this](const char* table, const char* key, int type, const char* name) {
+        return Insert(QStringLiteral("INSERT INTO %1 (journal_type_id, name) VALUES (%2, '%3') RETURNING %4")
+                          .arg(QString::fromUtf8(table))
+                          .arg(type)
+                          .arg(QString::fromUtf8(name), QString::fromUtf8(key)));
+    };
+    const auto templateOf = [&](int type, const char* name) { return rowOf("document_types", "doc_type_id", type, name); };
+    const int letter = templateOf(m_primary, "Letter");
+    const int lab = templateOf(m_primary, "Lab");
+    templateOf(m_primary, "Memo");
+    const int report = templateOf(school, "Report");
+    const int letters = rowOf("document_groups", "doc_group_id", m_primary, "Letters");
+    const int shared = rowOf("document_groups", "doc_group_id", child, "Shared");
+    for (const auto& [group, docType] : {std::pair{letters, letter}, {shared, letter}, {shared, report}})
+        SqlQuery(Db(), QStringLiteral("INSERT INTO document_group_types (doc_group_id, doc_type_id) VALUES (?, ?)"))
+            .Bind(0, group)
+            .Bind(1, docType)
+            .Exec();
+    const auto names = [](const FacadeDataSet& rows) {
+        QStringList read;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            read << rows->FieldByName(kName).AsString();
+        return read;
+    };
+
+    EXPECT_EQ(names(FacadeProxy::Call(m_anna, facade::GetDocumentTypes, m_primary)), (QStringList{"Lab", "Letter", "Memo"}));
+    EXPECT_EQ(names(FacadeProxy::Call(m_bo, facade::GetDocumentTypes, child)), (QStringList{"Letter", "Report"}));
+    EXPECT_EQ(names(FacadeProxy::Call(m_anna, facade::GetGroupTemplates, letters)), QStringList{"Letter"});
+    EXPECT_EQ(names(FacadeProxy::Call(m_bo, facade::GetGroupTemplates, shared)), (QStringList{"Letter", "Report"}));
+
+    EXPECT_EQ(names(FacadeProxy::Call(m_bo, facade::GetDocType, letter)), QStringList{"Letter"}) << "through child health";
+    EXPECT_EQ(names(FacadeProxy::Call(m_anna, facade::GetDocType, letter)), QStringList{"Letter"}) << "through its own type";
+    EXPECT_EQ(names(FacadeProxy::Call(m_bo, facade::GetDocType, report)), QStringList{"Report"}) << "through child health";
+    EXPECT_EQ(names(FacadeProxy::Call(m_anna, facade::GetDocType, report + 100)), QStringList{}) << "no such template";
+    const struct {
+        const char* what;
+        std::function<void()> call;
+    } refused[] = {
+        {"a template of a type Söderby does not read", [&] { FacadeProxy::Call(m_bo, facade::GetDocType, lab); }},
+        {"school health's template in child health's group", [&] { FacadeProxy::Call(m_anna, facade::GetDocType, report); }},
+        {"the list of a type Söderby does not read", [&] { FacadeProxy::Call(m_bo, facade::GetDocumentTypes, m_primary); }},
+        {"a group of a type Söderby does not read", [&] { FacadeProxy::Call(m_bo, facade::GetGroupTemplates, letters); }},
+    };
+    for (const auto& call : refused)
+        EXPECT_EQ(CallError(call.call).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode) << call.what;
+
+    SqlQuery(Db(), QStringLiteral("DELETE FROM document_group_types WHERE doc_group_id = ?")).Bind(0, shared).Exec();
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetDocType, letter); }).ErrorCode(),
+              kFacadeErrorBase + kNoReadAccessCode)
+        << "out of child health's group";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentFacadeTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
@@ -564,6 +625,21 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
     EXPECT_FALSE(attachments->FieldByName(kAttachment).AsBytes().isEmpty());
     EXPECT_FALSE(FacadeProxy::Call(anna, facade::GetTemplateGroups, primaryCare)->IsEmpty());
     EXPECT_FALSE(FacadeProxy::Call(anna, facade::GetHeadings)->IsEmpty());
+    QStringList childTemplates;
+    const auto childTypes = FacadeProxy::Call(anna, facade::GetDocumentTypes,
+                                              IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Child health'"));
+    for (childTypes->First(); !childTypes->Eof(); childTypes->Next())
+        childTemplates << childTypes->FieldByName(kName).AsString();
+    EXPECT_EQ(childTemplates, (QStringList{"Certificate for school", "Letter to patient"}))
+        << "primary care's letter that child health's group holds too";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(DISTINCT t.doc_type_id) || ':' || COUNT(DISTINCT g.journal_type_id) "
+                                            "FROM document_types t JOIN document_group_types p ON p.doc_type_id = t.doc_type_id "
+                                            "JOIN document_groups g ON g.doc_group_id = p.doc_group_id "
+                                            "WHERE t.name = 'Letter to patient'"))
+                  .ExecScalar()
+                  .toString(),
+              QStringLiteral("1:%1").arg(std::size(kGeneralCasebooks) + 1))
+        << "one template in the groups of every general casebook and of child health";
 
     // Each electronic document reads with the strict reader of its kind.
     const QHash<QString, std::function<void(const QByteArray&)>> readers = {
