@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -178,6 +180,60 @@ TEST_F(AddressCardTest, ChangesBetweenBeginAndEndUpdateResizeOnceAtTheEnd)
     EXPECT_EQ(card.height(), 100);
     card.EndUpdate();
     EXPECT_EQ(card.height(), 8 * 13 + 30);
+}
+
+// --- In a layout ---
+
+// A form lays the card out above a list that takes every free pixel, as the edit dialogs do: the
+// card keeps the height its auto height gives it, however small the form, and grows with lines
+// added while it is laid out.
+struct LayoutCase {
+    const char* name;
+    int linesBefore;
+    int linesAfter;
+    int height;
+};
+
+class AddressCardLayoutTest : public AddressCardTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(AddressCardLayoutTest, TheCardKeepsItsHeightAboveAStretchingList)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* card = new TZVAddressCard;
+    for (int line = 0; line < GetParam().linesBefore; ++line)
+        card->AddLine(QStringLiteral("B%1").arg(line), QStringLiteral("x"), -1);
+    layout->addWidget(card);
+    layout->addWidget(new QTreeWidget, 1);
+    form.resize(300, 400);
+    form.show();
+    for (int line = 0; line < GetParam().linesAfter; ++line)
+        card->AddLine(QStringLiteral("A%1").arg(line), QStringLiteral("x"), -1);
+    layout->activate();
+    EXPECT_EQ(card->height(), GetParam().height);
+
+    form.resize(300, 60);
+    layout->activate();
+    EXPECT_GE(card->height(), card->LineCount() * card->LineSpace() + 2 * card->Padding()) << "every line shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, AddressCardLayoutTest,
+                         ::testing::Values(LayoutCase{"TwoLinesTheDesignedHeight", 2, 0, 100},
+                                           LayoutCase{"SixLinesLikeAPatientCard", 6, 0, 6 * 13 + 30},
+                                           LayoutCase{"LinesAddedWhileLaidOut", 6, 2, 8 * 13 + 30}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AddressCardTest, APatientCardInADialogsLayoutShowsItsSixLines)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* card = new TZVPatientAddressCard;
+    layout->addWidget(card);
+    layout->addWidget(new QTreeWidget, 1);
+    form.resize(420, 420);
+    form.show();
+    layout->activate();
+    EXPECT_EQ(card->height(), 6 * 13 + 30);
 }
 
 // --- Hit testing and clicks ---
