@@ -7,10 +7,13 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
 
+const QSize kDesignedSize(200, 100);
 const QColor kBorderColor(Qt::black);
 constexpr int kBorderWidth = 1;
 constexpr int kShadowSize = 4;
@@ -91,7 +94,7 @@ int ImageNumber(const QString& text)
 TZVCustomAddressCard::TZVCustomAddressCard(QWidget* parent)
     : QWidget(parent), m_hoverColor(palette().color(QPalette::Link)), m_color(palette().color(QPalette::Base))
 {
-    resize(200, 100);
+    resize(kDesignedSize);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -211,6 +214,7 @@ int TZVCustomAddressCard::HitTest(const QPoint& point) const
 void TZVCustomAddressCard::SetLineSpace(int lineSpace)
 {
     m_lineSpace = lineSpace;
+    updateGeometry();
     update();
 }
 
@@ -392,13 +396,38 @@ void TZVCustomAddressCard::ItemsChanged()
     update();
 }
 
+void TZVCustomAddressCard::SetAutoHeight(bool autoHeight)
+{
+    m_autoHeight = autoHeight;
+    updateGeometry();
+}
+
+int TZVCustomAddressCard::LinesHeight() const
+{
+    return LineCount() * m_lineSpace + 2 * m_padding;
+}
+
 void TZVCustomAddressCard::ApplyAutoHeight()
 {
     if (!m_autoHeight)
         return;
-    const int needed = LineCount() * m_lineSpace + 2 * m_padding;
-    if (height() < needed)
-        resize(width(), needed);
+    if (height() < LinesHeight())
+        resize(width(), LinesHeight());
+    updateGeometry();
+}
+
+QSize TZVCustomAddressCard::sizeHint() const
+{
+    if (!m_autoHeight)
+        return QWidget::sizeHint();
+    return {0, std::max(kDesignedSize.height(), LinesHeight())};
+}
+
+QSize TZVCustomAddressCard::minimumSizeHint() const
+{
+    if (!m_autoHeight)
+        return QWidget::minimumSizeHint();
+    return {0, LinesHeight()};
 }
 
 qsizetype TZVCustomAddressCard::IndexOfLine(const QString& name) const

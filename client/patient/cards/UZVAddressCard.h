@@ -94,7 +94,7 @@ public:
     bool ShowImages() const { return m_showImages; }
     void SetShowImages(bool showImages);
     bool AutoHeight() const { return m_autoHeight; }
-    void SetAutoHeight(bool autoHeight) { m_autoHeight = autoHeight; }
+    void SetAutoHeight(bool autoHeight);
     TZVBorderStyle BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(TZVBorderStyle borderStyle);
     bool HideEmptyItems() const { return m_hideEmptyItems; }
@@ -119,6 +119,11 @@ public:
     // The width that shows every line whole: the widest line as it is drawn (the custom drawing's
     // font and text, its image), the padding and the border style's frame.
     int ContentWidth() const;
+
+    // With auto height, a layout gives the card the height it grows to and never less than its
+    // lines need; the width is the layout's.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void Clicked();
@@ -159,6 +164,8 @@ private:
 
     void ItemsChanged();
     void ApplyAutoHeight();
+    // The height of every line and the padding.
+    int LinesHeight() const;
     qsizetype IndexOfLine(const QString& name) const;
     qsizetype IndexOfImage(const QString& name) const;
     QColor ParentColor() const;

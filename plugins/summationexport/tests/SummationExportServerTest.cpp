@@ -91,13 +91,6 @@ TEST_P(SummationExportServerTest, TheDemoModuleOffersTheKeptPluginAsBankfil)
 
 TEST_P(SummationExportServerTest, TheQueriesReadTheFiguresTheSummationViewReads)
 {
-    // The demo's week-old session holds no payments: the summation takes a session with some too.
-    SqlQuery(Db(), QStringLiteral("INSERT INTO tr_summation_sessions (tr_summation_id, ec_summation_type_id, tr_session_id) "
-                                  "SELECT s.tr_summation_id, s.ec_summation_type_id, MIN(m.tr_session_id) FROM tr_summations s, "
-                                  "tr_mains m WHERE s.tr_summation_id = :summation AND m.tr_session_id NOT IN (SELECT "
-                                  "tr_session_id FROM tr_summation_sessions) GROUP BY s.tr_summation_id, s.ec_summation_type_id"))
-        .Bind(QStringLiteral("summation"), m_summation)
-        .Exec();
     const SummationExportFigures figures = ReadSummationFigures(Query(), m_summation);
     const FacadeDataSet payments = FacadeProxy::Call(m_session, EcSummationFacade::GetSummationPaymentTotals, m_summation);
     ASSERT_EQ(figures.payments.size(), payments->RecordCount());

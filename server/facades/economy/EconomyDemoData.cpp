@@ -55,8 +55,8 @@ const char* const kDemoListArticles[] = {"100", "200", "300"};
 const QList<std::pair<const char*, int>> kDemoPaymentTypes = {{"Kontant", 1}, {"Kort", 3}, {"Faktura", 2}};
 constexpr int kIncomingBalanceEvent = 2;
 
-// The day's payments at the cash register: patient, payment type, hour, then fee and item of each
-// line (fees in ten-thousandths).
+// A session's payments at the cash register: patient, payment type, hour, then fee and item of
+// each line (fees in ten-thousandths).
 struct DemoLine {
     qint64 fee;
     const char* item;
@@ -67,7 +67,15 @@ struct DemoPayment {
     int hour;
     QList<DemoLine> lines;
 };
-const DemoPayment kDemoPayments[] = {
+const QList<DemoPayment> kWeekOldPayments = {
+    {"194803122383", 3, 9, {{200'0000, "Läkarbesök"}, {100'0000, "Provtagning"}}},
+    {"11089012757", 1, 14, {{100'0000, "Sjuksköterskebesök"}}},
+};
+const QList<DemoPayment> kYesterdaysPayments = {
+    {"194803122383", 1, 9, {{200'0000, "Läkarbesök"}}},
+    {"11089012757", 3, 11, {{100'0000, "Sjuksköterskebesök"}, {100'0000, "Provtagning"}}},
+};
+const QList<DemoPayment> kTodaysPayments = {
     {"194803122383", 3, 9, {{200'0000, "Läkarbesök"}, {100'0000, "Provtagning"}}},
     {"11089012757", 1, 10, {{100'0000, "Sjuksköterskebesök"}}},
     {"201509014419", 3, 11, {{0, "Läkarbesök"}}},
@@ -155,10 +163,19 @@ QVariant AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, co
     return ecUnit;
 }
 
-// The day's payments, unless the session holds payments already; anna is the care provider of
-// every line, registered at the register's unit.
-void AddDemoPayments(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister, const QVariant& session,
-                     const QVariant& unit, const QVariant& ecUnit, const QDate& day)
+// Where the payments are registered: the module, its cash register, the clinic and the register's
+// economy unit.
+struct DemoRegister {
+    QVariant module;
+    QVariant cashRegister;
+    QVariant unit;
+    QVariant ecUnit;
+};
+
+// A session's payments on its day, unless the session holds payments already, numbered on from the
+// module's last receipt; anna is the care provider of every line, registered at the register's unit.
+void AddDemoPayments(DemoWriter& writer, const DemoRegister& at, const QVariant& session, const QDate& day,
+                     const QList<DemoPayment>& payments)
 {
     if (!writer.Find(QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE tr_session_id = :session"),
                      {{QStringLiteral("session"), session}})
@@ -167,8 +184,10 @@ void AddDemoPayments(DemoWriter& writer, const QVariant& module, const QVariant&
     const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON "
                                                         "u.user_id = d.user_id WHERE u.login_name = :login"),
                                          {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
-    int number = 0;
-    for (const DemoPayment& payment : kDemoPayments) {
+    int number = writer.Find(QStringLiteral("SELECT COALESCE(MAX(number), 0) FROM tr_mains WHERE ec_module_id = :module"),
+                             {{QStringLiteral("module"), at.module}})
+                     .toInt();
+    for (const DemoPayment& payment : payments) {
         const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
                                              {{QStringLiteral("code"), QString::fromLatin1(payment.codeNumber)}});
         if (patient.isNull())
@@ -176,11 +195,12 @@ void AddDemoPayments(DemoWriter& writer, const QVariant& module, const QVariant&
         qint64 total = 0;
         for (const DemoLine& line : payment.lines)
             total += line.fee;
-        const QVariantHash main{{QStringLiteral("module"), module},     {QStringLiteral("number"), ++number},
-                                {QStringLiteral("register"), cashRegister}, {QStringLiteral("session"), session},
-                                {QStringLiteral("unit"), unit},         {QStringLiteral("date"), QDateTime(day, QTime(payment.hour, 0))},
-                                {QStringLiteral("user"), creator},      {QStringLiteral("type"), payment.paymentType},
-                                {QStringLiteral("patient"), patient},   {QStringLiteral("fee"), total}};
+        const QDateTime paid(day, QTime(payment.hour, 0));
+        const QVariantHash main{{QStringLiteral("module"), at.module},         {QStringLiteral("number"), ++number},
+                                {QStringLiteral("register"), at.cashRegister}, {QStringLiteral("session"), session},
+                                {QStringLiteral("unit"), at.unit},             {QStringLiteral("date"), paid},
+                                {QStringLiteral("user"), creator},             {QStringLiteral("type"), payment.paymentType},
+                                {QStringLiteral("patient"), patient},          {QStringLiteral("fee"), total}};
         const QVariant trMain = writer.Ensure(
             QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE ec_module_id = :module AND number = :number"),
             QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, tr_date, "
@@ -190,13 +210,13 @@ void AddDemoPayments(DemoWriter& writer, const QVariant& module, const QVariant&
         for (const DemoLine& line : payment.lines) {
             const QVariantHash row{{QStringLiteral("main"), trMain},
                                    {QStringLiteral("fee"), line.fee},
-                                   {QStringLiteral("module"), module},
+                                   {QStringLiteral("module"), at.module},
                                    {QStringLiteral("user"), creator},
-                                   {QStringLiteral("date"), QDateTime(day, QTime(payment.hour, 0))},
+                                   {QStringLiteral("date"), paid},
                                    {QStringLiteral("patient"), patient},
                                    {QStringLiteral("item"), QString::fromUtf8(line.item)},
-                                   {QStringLiteral("unit"), unit},
-                                   {QStringLiteral("ecunitid"), ecUnit},
+                                   {QStringLiteral("unit"), at.unit},
+                                   {QStringLiteral("ecunitid"), at.ecUnit},
                                    {QStringLiteral("ecunitname"), QString::fromUtf8(kDemoEcUnit)}};
             // The line of the article named after its item.
             const QVariant trArticle = writer.Ensure(
@@ -325,14 +345,15 @@ void AddDemoCompanyLine(DemoWriter& writer, const QVariant& module, const QDateT
                   row);
 }
 
-// Yesterday's session, closed, for the session history and a new period summation.
-void AddDemoClosedSession(DemoWriter& writer, const QVariant& cashRegister, const QVariant& user, const QDate& today)
+// Yesterday's session, closed, for the session history and a new period summation; the first
+// closed session of the register.
+QVariant AddDemoClosedSession(DemoWriter& writer, const QVariant& cashRegister, const QVariant& user, const QDate& today)
 {
     const QDateTime start(today.addDays(-1), QTime(8, 0));
     const QDateTime closed(today.addDays(-1), QTime(17, 0));
     const QVariant session = writer.Ensure(
         QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register AND "
-                       "closed_time IS NOT NULL"),
+                       "closed_time IS NOT NULL ORDER BY tr_session_id"),
         QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time, closed_time) VALUES (:register, "
                        ":start, :closed)"),
         {{QStringLiteral("register"), cashRegister}, {QStringLiteral("start"), start}, {QStringLiteral("closed"), closed}});
@@ -345,31 +366,20 @@ void AddDemoClosedSession(DemoWriter& writer, const QVariant& cashRegister, cons
                    {QStringLiteral("closed"), closed},
                    {QStringLiteral("type"), kClosedEvent},
                    {QStringLiteral("user"), user}});
+    return session;
 }
 
-// A week-old closed session with its incoming balance, taken by a period summation of the type
-// "Alla kassor" made that evening, for the summation views.
-void AddDemoSummation(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister, const QVariant& user,
-                      const QDate& today)
+// The closed session of the day a week ago, with its incoming balance.
+QVariant AddDemoWeekOldSession(DemoWriter& writer, const QVariant& cashRegister, const QVariant& user, const QDate& day)
 {
-    const QDateTime start(today.addDays(-7), QTime(8, 0));
-    const QDateTime closed(today.addDays(-7), QTime(17, 0));
-    const QVariant type = writer.Find(QStringLiteral("SELECT ec_summation_type_id FROM ec_summation_types WHERE "
-                                                     "ec_module_id = :module AND name = :name"),
-                                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QStringLiteral("Alla kassor")}});
-    const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
-                                         {{QStringLiteral("user"), user}});
-    if (type.isNull() || creator.isNull())
-        return;
-    const QVariantHash sessionRow{{QStringLiteral("register"), cashRegister},
-                                  {QStringLiteral("start"), start},
-                                  {QStringLiteral("closed"), closed}};
+    const QDateTime start(day, QTime(8, 0));
+    const QDateTime closed(day, QTime(17, 0));
     const QVariant session = writer.Ensure(
         QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register AND start_time = "
                        ":start"),
         QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time, closed_time) VALUES (:register, "
                        ":start, :closed)"),
-        sessionRow);
+        {{QStringLiteral("register"), cashRegister}, {QStringLiteral("start"), start}, {QStringLiteral("closed"), closed}});
     for (const auto& [eventType, amount, at] : {std::tuple{kIncomingBalanceEvent, qint64(5000000), start},
                                                 std::tuple{kClosedEvent, qint64(0), closed}})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
@@ -382,9 +392,24 @@ void AddDemoSummation(DemoWriter& writer, const QVariant& module, const QVariant
                        {QStringLiteral("type"), eventType},
                        {QStringLiteral("user"), user},
                        {QStringLiteral("amount"), amount}});
+    return session;
+}
+
+// A period summation of the type "Alla kassor" made the evening of the week-old session, which it
+// took, for the summation views.
+void AddDemoSummation(DemoWriter& writer, const QVariant& module, const QVariant& session, const QVariant& user,
+                      const QDate& day)
+{
+    const QVariant type = writer.Find(QStringLiteral("SELECT ec_summation_type_id FROM ec_summation_types WHERE "
+                                                     "ec_module_id = :module AND name = :name"),
+                                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QStringLiteral("Alla kassor")}});
+    const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
+                                         {{QStringLiteral("user"), user}});
+    if (type.isNull() || creator.isNull())
+        return;
     const QVariantHash summationRow{{QStringLiteral("module"), module}, {QStringLiteral("type"), type},
-                                    {QStringLiteral("to"), QDateTime(start.date(), QTime(0, 0))},
-                                    {QStringLiteral("created"), closed.addSecs(1800)}, {QStringLiteral("by"), creator}};
+                                    {QStringLiteral("to"), QDateTime(day, QTime(0, 0))},
+                                    {QStringLiteral("created"), QDateTime(day, QTime(17, 30))}, {QStringLiteral("by"), creator}};
     const QVariant summation = writer.Ensure(
         QStringLiteral("SELECT tr_summation_id FROM tr_summations WHERE ec_module_id = :module AND ec_summation_type_id "
                        "= :type AND created = :created"),
@@ -449,11 +474,18 @@ void AddEconomyDemoData(Database& database)
                       {{QStringLiteral("module"), module}, {QStringLiteral("type"), itemType},
                        {QStringLiteral("name"), QString::fromUtf8(item)}, {QStringLiteral("fee"), fee}});
     const QDateTime opened(CurrentClock().Now().date(), QTime(8, 0));
+    const QDate today = opened.date();
+    const QDate weekAgo = today.addDays(-7);
     const QVariant session = EconomyDemoSteps::EnsureOpenSession(writer, cashRegister, user, opened);
-    AddDemoClosedSession(writer, cashRegister, user, opened.date());
+    const QVariant yesterdays = AddDemoClosedSession(writer, cashRegister, user, today);
+    const QVariant weekOld = AddDemoWeekOldSession(writer, cashRegister, user, weekAgo);
     AddDemoArticles(writer, module);
     const QVariant ecUnit = AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
-    AddDemoPayments(writer, module, cashRegister, session, unit, ecUnit, opened.date());
+    // Oldest first, so that the receipts are numbered in the order they were paid.
+    const DemoRegister at{module, cashRegister, unit, ecUnit};
+    AddDemoPayments(writer, at, weekOld, weekAgo, kWeekOldPayments);
+    AddDemoPayments(writer, at, yesterdays, today.addDays(-1), kYesterdaysPayments);
+    AddDemoPayments(writer, at, session, today, kTodaysPayments);
     AddDemoPendingLines(writer, module, opened);
     if (writer.HasTable(QStringLiteral("addresses")))
         AddDemoCompanyLine(writer, module, opened);
@@ -462,7 +494,7 @@ void AddEconomyDemoData(Database& database)
     AddDemoUndoTypes(writer);
     AddEconomyAdminDemoData(database, module, cashRegister);
     AddStoredCodeDemoData(database, module, ecUnit);
-    AddDemoSummation(writer, module, cashRegister, user, opened.date());
+    AddDemoSummation(writer, module, weekOld, user, weekAgo);
     AddFeeCalculationDemoModule(writer, unit, user);
     AddPrivateCareDemoModule(writer, unit, user);
     NumberEveryEmptyTag(database);

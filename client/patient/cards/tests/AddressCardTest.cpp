@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -178,6 +180,63 @@ TEST_F(AddressCardTest, ChangesBetweenBeginAndEndUpdateResizeOnceAtTheEnd)
     EXPECT_EQ(card.height(), 100);
     card.EndUpdate();
     EXPECT_EQ(card.height(), 8 * 13 + 30);
+}
+
+// --- In a layout ---
+
+// The card above a list that takes every free pixel, as the edit dialogs lay it out; the form is
+// shown, so that the layout places the card.
+QVBoxLayout& ShowAboveAStretchingList(QWidget& form, TZVCustomAddressCard* card, QSize size)
+{
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(card);
+    layout->addWidget(new QTreeWidget, 1);
+    form.resize(size);
+    form.show();
+    return *layout;
+}
+
+// The card keeps the height its auto height gives it, however small the form, and grows with
+// lines added while it is laid out.
+struct LayoutCase {
+    const char* name;
+    int linesBefore;
+    int linesAfter;
+    int height;
+};
+
+class AddressCardLayoutTest : public AddressCardTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(AddressCardLayoutTest, TheCardKeepsItsHeightAboveAStretchingList)
+{
+    QWidget form;
+    auto* card = new TZVAddressCard;
+    for (int line = 0; line < GetParam().linesBefore; ++line)
+        card->AddLine(QStringLiteral("B%1").arg(line), QStringLiteral("x"), -1);
+    QVBoxLayout& layout = ShowAboveAStretchingList(form, card, QSize(300, 400));
+    for (int line = 0; line < GetParam().linesAfter; ++line)
+        card->AddLine(QStringLiteral("A%1").arg(line), QStringLiteral("x"), -1);
+    layout.activate();
+    EXPECT_EQ(card->height(), GetParam().height);
+
+    form.resize(300, 60);
+    layout.activate();
+    EXPECT_GE(card->height(), card->LineCount() * card->LineSpace() + 2 * card->Padding()) << "every line shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, AddressCardLayoutTest,
+                         ::testing::Values(LayoutCase{"TwoLinesTheDesignedHeight", 2, 0, 100},
+                                           LayoutCase{"SixLinesLikeAPatientCard", 6, 0, 6 * 13 + 30},
+                                           LayoutCase{"LinesAddedWhileLaidOut", 6, 2, 8 * 13 + 30}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+// The patient invoice dialog's layout: the patient card's six lines above the bill list.
+TEST_F(AddressCardTest, APatientCardInADialogsLayoutShowsItsSixLines)
+{
+    QWidget form;
+    auto* card = new TZVPatientAddressCard;
+    ShowAboveAStretchingList(form, card, QSize(420, 420)).activate();
+    EXPECT_EQ(card->height(), 6 * 13 + 30);
 }
 
 // --- Hit testing and clicks ---

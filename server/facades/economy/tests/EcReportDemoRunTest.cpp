@@ -35,21 +35,24 @@ protected:
         return definition + QStringLiteral("</EcReport>");
     }
 
-    // The receipts' own figures of a payment type: their number of lines and the sum of their
-    // heads' fees.
-    QList<double> StoredFigures(int ecModuleId, int paymentType)
+    // The receipts' own figures of a payment type dated within the period: their number of lines
+    // and the sum of their heads' fees.
+    QList<double> StoredFigures(int ecModuleId, int paymentType, const QDateTime& from, const QDateTime& to)
     {
-        const QVariant lines = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles a JOIN tr_mains m ON "
-                                                             "m.tr_main_id = a.tr_main_id WHERE m.ec_payment_type = :type "
-                                                             "AND m.ec_module_id = :module"))
-                                   .Bind(QStringLiteral("type"), paymentType)
-                                   .Bind(QStringLiteral("module"), ecModuleId)
-                                   .ExecScalar();
-        const QVariant fees = SqlQuery(Db(), QStringLiteral("SELECT COALESCE(SUM(sub_fee), 0) FROM tr_mains WHERE "
-                                                            "ec_payment_type = :type AND ec_module_id = :module"))
-                                  .Bind(QStringLiteral("type"), paymentType)
-                                  .Bind(QStringLiteral("module"), ecModuleId)
-                                  .ExecScalar();
+        const QString ofThePeriod = QStringLiteral(" m.ec_payment_type = :type AND m.ec_module_id = :module AND m.tr_date "
+                                                   "BETWEEN :from AND :to");
+        const auto bound = [&](SqlQuery query) {
+            query.Bind(QStringLiteral("type"), paymentType)
+                .Bind(QStringLiteral("module"), ecModuleId)
+                .Bind(QStringLiteral("from"), from)
+                .Bind(QStringLiteral("to"), to);
+            return query.ExecScalar();
+        };
+        const QVariant lines = bound(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles a JOIN tr_mains m ON "
+                                                                   "m.tr_main_id = a.tr_main_id WHERE") +
+                                                        ofThePeriod));
+        const QVariant fees =
+            bound(SqlQuery(Db(), QStringLiteral("SELECT COALESCE(SUM(m.sub_fee), 0) FROM tr_mains m WHERE") + ofThePeriod));
         return {lines.toDouble(), fees.toLongLong() / 10000.0};
     }
 };
@@ -68,12 +71,13 @@ TEST_P(EcReportDemoRunTest, APeriodRunGroupsTheDemoReceiptsByPaymentTypeAsTheyWe
     TEcReport report;
     report.Setup(XmlDocument::ParseText(Definition()), m_session, ecModuleId, 0, {});
     // Each line in its payment type's row and both columns.
-    EXPECT_EQ(report.RunForPeriod(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2100, 1, 1), QTime(0, 0))),
-              2 * storedLines);
+    const QDateTime from(QDate(2000, 1, 1), QTime(0, 0));
+    const QDateTime to(QDate(2100, 1, 1), QTime(0, 0));
+    EXPECT_EQ(report.RunForPeriod(from, to), 2 * storedLines);
     for (int r = 0; r < report.Matrix()->RowCount(); ++r) {
         const QList<double> shown = {report.OutputMatrix()->GetCell(r, 0)->Value(),
                                      report.OutputMatrix()->GetCell(r, 1)->Value()};
-        EXPECT_EQ(shown, StoredFigures(ecModuleId, kPaymentTypes[r])) << "payment type " << kPaymentTypes[r];
+        EXPECT_EQ(shown, StoredFigures(ecModuleId, kPaymentTypes[r], from, to)) << "payment type " << kPaymentTypes[r];
     }
 }
 
@@ -90,16 +94,19 @@ TEST_P(EcReportDemoRunTest, TheDemoModulesStoredReportShowsTheDaysPaymentsByType
     report.Setup(XmlDocument::ParseText(definitions->FieldByName(EcReportFacade::Fields::kReportDef).AsString()),
                  m_session, ecModuleId, 0, {});
     const QDate today = QDate::currentDate();
-    ASSERT_GT(report.RunForPeriod(QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59, 59))), 0);
+    const QDateTime from(today, QTime(0, 0));
+    const QDateTime to(today, QTime(23, 59, 59));
+    ASSERT_GT(report.RunForPeriod(from, to), 0);
     ASSERT_EQ(report.Matrix()->RowCount(), 3);
     ASSERT_EQ(report.Matrix()->ColCount(), 3);
-    // Cash, card and invoice rows in that order; each row's count and fee are its receipts'.
+    // Cash, card and invoice rows in that order; each row's count and fee are its day's receipts',
+    // not the earlier days'.
     const int rowTypes[] = {1, 3, 2};
     double fees = 0;
     for (int r = 0; r < 3; ++r) {
         const QList<double> shown = {report.OutputMatrix()->GetCell(r, 0)->Value(),
                                      report.OutputMatrix()->GetCell(r, 1)->Value()};
-        EXPECT_EQ(shown, StoredFigures(ecModuleId, rowTypes[r])) << "payment type " << rowTypes[r];
+        EXPECT_EQ(shown, StoredFigures(ecModuleId, rowTypes[r], from, to)) << "payment type " << rowTypes[r];
         fees += shown.at(1);
     }
     EXPECT_GT(fees, 0);

@@ -72,14 +72,15 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
                   .toInt(),
               3);
 
-    // The day's payments: four receipts numbered from 1, their sums those of their lines.
+    // The day's payments: four receipts numbered on from the past sessions' four, their sums those
+    // of their lines.
     const QStringList rows =
         SessionRows(QStringLiteral("SELECT m.number, m.ec_payment_type, m.sub_fee, (SELECT SUM(a.sub_fee) FROM tr_articles a "
                                    "WHERE a.tr_main_id = m.tr_main_id), (SELECT COUNT(*) FROM tr_article_items i JOIN "
                                    "tr_articles a ON a.tr_article_id = i.tr_article_id WHERE a.tr_main_id = m.tr_main_id) "
                                    "FROM tr_mains m WHERE m.tr_session_id = :session ORDER BY m.number"),
                     session);
-    EXPECT_EQ(rows, QStringList({"1:3:3000000:3000000:2", "2:1:1000000:1000000:1", "3:3:0:0:1", "4:2:2000000:2000000:2"}));
+    EXPECT_EQ(rows, QStringList({"5:3:3000000:3000000:2", "6:1:1000000:1000000:1", "7:3:0:0:1", "8:2:2000000:2000000:2"}));
 
     // The priced articles, and the day's lines are lines of them.
     const int ecModuleId = module->FieldByName(kEcModuleID).AsInteger();
@@ -89,7 +90,9 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
     const FacadeDataSet prices = FacadeProxy::Call(m_session, GetEcArticleItemPrices, ecModuleId);
     EXPECT_EQ(Column(*prices, kFee), QStringList({"2000000", "1000000", "1000000", "5000000"}));
     EXPECT_EQ(Column(*prices, kEcItemName), QStringList({"Läkarbesök", "Sjuksköterskebesök", "Provtagning", "Läkarbesök"}));
-    const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE number = 1"))
+    const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE tr_session_id = "
+                                                           ":session AND number = 5"))
+                                 .Bind(QStringLiteral("session"), session)
                                  .ExecScalar()
                                  .toInt();
     const FacadeDataSet lines = FacadeProxy::Call(m_session, GetTrMainArticles, firstReceipt);
@@ -313,6 +316,61 @@ TEST_P(EconomyDemoDataTest, AWeekOldSummationTookItsSessionAndLeavesYesterdaysFo
                   ->RecordCount(),
               1)
         << "yesterday's session";
+}
+
+// The past sessions hold payments of their days, so that their session reports and the summation
+// show figures: the week-old one a card and a cash payment, yesterday's a cash and a card payment,
+// numbered before the day's.
+TEST_P(EconomyDemoDataTest, ThePastSessionsHoldTheirDaysPaymentsNumberedBeforeTheDays)
+{
+    const FacadeDataSet registers = FacadeProxy::Call(m_session, GetUnitCashRegisters, m_norrby);
+    ASSERT_TRUE(registers->Locate(kEcCashRegName, QStringLiteral("Kassa 1")));
+    const int cashRegister = registers->FieldByName(kEcCashRegID).AsInteger();
+    const QDate today = QDate::currentDate();
+    // Each session of the register from the oldest: its receipt numbers and the days before today
+    // they were paid on.
+    SqlQuery sessions(Db(), QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register "
+                                           "ORDER BY start_time"));
+    sessions.Bind(QStringLiteral("register"), cashRegister).Exec();
+    QStringList ranges;
+    QList<int> ids;
+    while (sessions.Next()) {
+        ids << sessions.Value(0).toInt();
+        const FacadeDataSet range = FacadeProxy::Call(m_session, GetSessionTransactionRange, ids.last());
+        ASSERT_EQ(range->RecordCount(), 1) << "session " << ids.last();
+        range->First();
+        ranges << QStringLiteral("%1-%2:%3-%4")
+                      .arg(range->FieldByName(QStringLiteral("MinNumber")).AsInteger())
+                      .arg(range->FieldByName(QStringLiteral("MaxNumber")).AsInteger())
+                      .arg(range->FieldByName(QStringLiteral("MinTrDate")).AsDateTime().date().daysTo(today))
+                      .arg(range->FieldByName(QStringLiteral("MaxTrDate")).AsDateTime().date().daysTo(today));
+    }
+    EXPECT_EQ(ranges, QStringList({"1-2:7-7", "3-4:1-1", "5-8:0-0"}));
+    ASSERT_EQ(ids.size(), 3);
+
+    // Yesterday's cash and card figures as its session report sums them.
+    const auto sum = [this, &ids](int paymentKind) {
+        const FacadeDataSet sums = FacadeProxy::Call(m_session, GetSessionSums, ids.at(1), paymentKind, 0, QList<int>{});
+        sums->First();
+        return sums->FieldByName(kSubFee).AsCurrencyRaw();
+    };
+    EXPECT_EQ(sum(1), 200'0000);
+    EXPECT_EQ(sum(3), 200'0000);
+
+    // The summation that took the week-old session: its totals by payment type are that session's.
+    const int summation =
+        SqlQuery(Db(), QStringLiteral("SELECT tr_summation_id FROM tr_summation_sessions WHERE tr_session_id = :session"))
+            .Bind(QStringLiteral("session"), ids.at(0))
+            .ExecScalar()
+            .toInt();
+    ASSERT_GT(summation, 0);
+    const FacadeDataSet totals = FacadeProxy::Call(m_session, EcSummationFacade::GetSummationPaymentTotals, summation);
+    QStringList byType;
+    for (totals->First(); !totals->Eof(); totals->Next())
+        byType << QStringLiteral("%1:%2")
+                      .arg(totals->FieldByName(QStringLiteral("EcPaymentType")).AsInteger())
+                      .arg(totals->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw());
+    EXPECT_EQ(byType, QStringList({"1:1000000", "3:3000000"}));
 }
 
 TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
