@@ -51,6 +51,7 @@ QString Text(const DataSet& rows, const QString& field)
 TfrmWarningEdit::TfrmWarningEdit(QWidget* owner)
     : TZVToolFrame(owner),
       m_chooseAtc(ChooseWithDialog),
+      m_btnAvbryt(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
       m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
@@ -58,12 +59,11 @@ TfrmWarningEdit::TfrmWarningEdit(QWidget* owner)
     SetCaption(tr("New warning"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miWarning);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave->setEnabled(false);
     m_btnSign->setEnabled(false);
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmWarningEdit::btnSaveClick);
     connect(m_btnSign, &QToolButton::clicked, this, &TfrmWarningEdit::btnSignClick);
-    connect(cancel, &QToolButton::clicked, this, &TfrmWarningEdit::btnAvbrytClick);
+    connect(m_btnAvbryt, &QToolButton::clicked, this, &TfrmWarningEdit::btnAvbrytClick);
 
     auto* paper = new QVBoxLayout(BackPanel());
     paper->addWidget(CreateCancelPanel());

@@ -82,6 +82,7 @@ private:
     bool m_signWhenSaving = false;
     bool m_busy = false;
     TAtcChooser m_chooseAtc;
+    QToolButton* m_btnAvbryt;
     QToolButton* m_btnSave;
     QToolButton* m_btnSign;
     TfrmNotatInfo* m_strip;

@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "OftamologyFacade.h"
 #include "Oftamology_Data.h"
 #include "StrUtils.h"
@@ -277,10 +278,15 @@ void TfrmOftamologyEdit::AddDiagnoses(const QString& heading, bool chronic)
     const auto part = [](DataSet& rows, const char* field) {
         return rows.FieldByName(QString::fromLatin1(field)).AsString().trimmed() + QLatin1Char('|');
     };
+    // The date as the user reads it, with its time when it has one.
+    const auto datePart = [](DataSet& rows) {
+        const Field& date = rows.FieldByName(QStringLiteral("DataDate"));
+        return (date.IsNull() ? QString() : DateTimeToStr(date.AsDateTime())) + QLatin1Char('|');
+    };
     add(heading, heading, deHeading);
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int id = rows->FieldByName(QStringLiteral("DataRowID")).AsInteger();
-        add(QLatin1Char('|') + part(*rows, "DataDate") + part(*rows, "Code") + part(*rows, "Name"), QString::number(id),
+        add(QLatin1Char('|') + datePart(*rows) + part(*rows, "Code") + part(*rows, "Name"), QString::number(id),
             deDiagnosis);
         for (further->First(); !further->Eof(); further->Next())
             if (further->FieldByName(QStringLiteral("DataRowID")).AsInteger() == id)

@@ -17,8 +17,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 
@@ -81,6 +83,32 @@ void SetTextOf(QWidget* control, const QString& text)
         label->setText(text);
 }
 
+// Escape in an open drop-down (a list or a calendar) belongs to the drop-down: its shortcut
+// override is taken, so the key closes the drop-down and no frame's Escape shortcut fires.
+class DropDownEscapeFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window()->windowType() == Qt::Popup)
+                event->accept();
+        }
+        return false;
+    }
+};
+
+void InstallDropDownEscapeFilter()
+{
+    static QPointer<DropDownEscapeFilter> filter;
+    if (!filter && qApp) {
+        filter = new DropDownEscapeFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
 } // namespace
 
 const char kCloseUnsavedQuestion[] = "Data has changed. Do you want to close without saving?";
@@ -96,6 +124,7 @@ TZVFrame::TZVFrame(QWidget* owner, TZVBusDispatcher& bus)
     m_cancel->setObjectName(QStringLiteral("btnCancel"));
     m_cancel->setContext(Qt::WidgetWithChildrenShortcut);
     connect(m_cancel, &QShortcut::activated, this, &TZVFrame::OnEscape);
+    InstallDropDownEscapeFilter();
     m_focusTimer->SetInterval(kFocusRestoreInterval);
     m_focusTimer->SetSingleShot(true);
     connect(m_focusTimer, &Timer::timeout, this, &TZVFrame::RestoreFocus);

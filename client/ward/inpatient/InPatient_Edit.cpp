@@ -601,6 +601,12 @@ void TfrmInPatientEdit::DoWorkForChanged(const TZVParty*)
     UpdateToolBar();
 }
 
+void TfrmInPatientEdit::DoLinkClipboardChanged()
+{
+    TZVToolFrame::DoLinkClipboardChanged();
+    UpdateToolBar();
+}
+
 void TfrmInPatientEdit::btnSaveClick()
 {
     if (Save())

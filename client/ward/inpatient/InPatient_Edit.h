@@ -77,6 +77,7 @@ public:
     void ClearModified() override;
     void PasteLinks() override;
     void DoWorkForChanged(const TZVParty* party) override;
+    void DoLinkClipboardChanged() override;
     bool IsSameCommand(const QString& paramCommand) const override;
     void Print() override {}
 

@@ -30,7 +30,7 @@ TfrmSelMailSound::TfrmSelMailSound(const QStringList& soundNames, QWidget* paren
     layout->addWidget(m_lstSounds, 1);
     layout->addLayout(buttons);
     m_btnOK->setDefault(true);
-    connect(m_lstSounds, &QListWidget::currentRowChanged, this, &TfrmSelMailSound::UpdateButtons);
+    connect(m_lstSounds, &QListWidget::itemSelectionChanged, this, &TfrmSelMailSound::UpdateButtons);
     connect(m_btnTest, &QPushButton::clicked, this, [this] {
         if (const QListWidgetItem* item = m_lstSounds->currentItem())
             PlayMailSound(item->text());

@@ -10,6 +10,7 @@
 #include "WarningFacade.h"
 #include "ModalDialogs.h"
 #include "ModuleDataExchange.h"
+#include "ModuleFrameTesting.h"
 #include "Warning_Mini.h"
 #include "HelpService.h"
 #include "Warning_OverView.h"
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -82,6 +84,8 @@ TEST_P(WarningFramesTest, SeveralNewWarningsAreSavedAsRowsOfTheParty)
     m_party.SetNewRowsPrivate(true);
     auto edit = Open<TfrmWarningEdit>(TViewState::vsNew);
     EXPECT_EQ(test::LabelsWithoutBuddies(*edit), QStringList());
+    EXPECT_EQ(test::ShownToolButtonNames(*edit->findChild<QToolBar*>()), QStringList({"btnAvbryt", "btnSave", "btnSign"}))
+        << "Cancel leads the tool bar as in the other editors";
     test::Control<QPushButton>(*edit, "btnNewWarning")->click();
     EXPECT_EQ(test::Control<TZVTreeList>(*edit, "TreeList")->GetRowCount(), 0) << "an empty record is not followed";
 

@@ -3,6 +3,7 @@
 #include "ChildControls.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "DiagnoseServer.h"
 #include "FacadeProxy.h"
 #include "OftamologyFacade.h"
@@ -345,7 +346,8 @@ TEST_P(OftamologyTest, TheDiagnosisEntriesCarryTheirPartsAndTheListDrawsThem)
     const QStringList parts = diagnoses.itemText(2).split(QLatin1Char('|'));
     ASSERT_EQ(parts.size(), 5) << diagnoses.itemText(2).toStdString();
     EXPECT_EQ(parts.mid(2, 2), QStringList({"H40", "Glaucoma"}));
-    EXPECT_FALSE(parts[1].isEmpty()) << "the date";
+    EXPECT_EQ(parts[1], DateTimeToStr(Day(1))) << "the date and time as the user reads them";
+    EXPECT_TRUE(parts[1].startsWith(QLocale().toString(Day(1).date(), QLocale::ShortFormat)));
     EXPECT_NE(dynamic_cast<QStyledItemDelegate*>(diagnoses.itemDelegate()), nullptr);
     EXPECT_NE(typeid(*diagnoses.itemDelegate()), typeid(QStyledItemDelegate)) << "drawn by its parts";
 

@@ -5,7 +5,9 @@
 #include "ZVApplicationEvents.h"
 #include "ZVShadowPanel.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace qor::test {
@@ -156,6 +159,41 @@ TEST_F(CloseFrameTest, EscapeGoesToHandleEscapeAndUnhandledClosesTheFrame)
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(m_frame->escapes, 2);
     EXPECT_EQ(m_closed, QList<TZVFrame*>{m_frame});
+}
+
+TEST_F(CloseFrameTest, EscapeInAnOpenDropDownClosesTheDropDownNotTheFrame)
+{
+    auto* list = new QComboBox(m_frame->BackPanel());
+    list->addItems({QStringLiteral("[All Users]"), QStringLiteral("Anna")});
+    auto* date = new QDateTimeEdit(m_frame->BackPanel());
+    date->setCalendarPopup(true);
+    date->move(0, list->sizeHint().height());
+    for (QWidget* control : {static_cast<QWidget*>(list), static_cast<QWidget*>(date)}) {
+        control->resize(control->sizeHint());
+        control->show();
+    }
+    m_window.activateWindow();
+    QApplication::setActiveWindow(&m_window);
+    const std::function<void()> openDropDown[] = {
+        [list] { list->showPopup(); },
+        [date] { QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 4, date->height() / 2)); },
+    };
+    for (const auto& open : openDropDown) {
+        open();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QWidget* keyTarget = QApplication::focusWidget() ? QApplication::focusWidget() : popup;
+
+        QTest::keyClick(keyTarget, Qt::Key_Escape);
+
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(m_frame->escapes, 0);
+        EXPECT_TRUE(m_closed.isEmpty());
+    }
+
+    QTest::keyClick(date, Qt::Key_Escape);
+    EXPECT_EQ(m_closed, QList<TZVFrame*>{m_frame}) << "without a drop-down Escape closes the frame";
 }
 
 TEST_F(FrameBehaviourTest, AShownFrameTakesTheFocusBackWhereItWasLeft)

@@ -6,6 +6,7 @@
 #include "USelectUsers.h"
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
+#include "uframeAttatchment.h"
 #include "uZVTimePicker.h"
 
 #include <QApplication>
@@ -238,6 +239,23 @@ TEST_P(InPatientEditTest, ANewStaySentFromAnotherModuleTakesTheLinksTheirPatient
     EXPECT_EQ(test::InPatientWorld::Column(*attachments, kDataRowID), QStringList({QString::number(karlsRow)}));
     EXPECT_EQ(test::InPatientWorld::Column(*attachments, kModuleID), QStringList({QString::number(kNoteModule)}))
         << "the server's module of the row, not the link's";
+}
+
+TEST_P(InPatientEditTest, AnOpenStaysAttachmentsOfferPasteOnceLinksAreCopied)
+{
+    const QString stay = AddStay(Anna(), {});
+    m_session.SetLinkLists(std::make_unique<TZVDataRowLinkList>(&m_bus), std::make_unique<TZVDataRowLinkList>());
+    auto frame = OpenEdit(stay);
+    auto* paste = frame->Attachments().findChild<QPushButton*>(QStringLiteral("btnPaste"));
+    ASSERT_NE(paste, nullptr);
+    EXPECT_FALSE(paste->isEnabled()) << "nothing copied yet";
+
+    auto* clipboard = dynamic_cast<TZVDataRowLinkList*>(m_session.GetLinkList(1));
+    TZVDataRowLink& link = clipboard->AddLink(AddDataRow(m_marta), m_primary, m_marta);
+    link.ModuleID = TModuleID::miPlanner;
+    Posted();
+
+    EXPECT_TRUE(paste->isEnabled()) << "the copied link can be pasted into the open editor";
 }
 
 TEST_P(InPatientEditTest, ASecondNewCommandReusesTheNewStayEditor)

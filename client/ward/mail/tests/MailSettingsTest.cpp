@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,20 @@ TEST_P(MailSettingsTest, TheSoundDialogEnablesItsButtonsOnlyForAListedSound)
     test::OnNextModal<TfrmSelMailSound>([](TfrmSelMailSound& picker) { picker.reject(); });
     page->SelectSound();
     EXPECT_EQ(page->Sound(), QStringLiteral("MailBeep")) << "Cancel keeps the sound";
+}
+
+TEST_P(MailSettingsTest, ASoundClickedInTheListCanBeTestedAndIsChosenByOk)
+{
+    TfrmSelMailSound dialog({QStringLiteral("Chime"), QStringLiteral("Ding"), QStringLiteral("MailBeep")});
+    dialog.SetSound(QStringLiteral("MailBeep"));
+    dialog.show();
+    QListWidget& list = dialog.List();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+
+    EXPECT_TRUE(dialog.TestButton().isEnabled());
+    ASSERT_TRUE(dialog.OkButton().isEnabled());
+    dialog.OkButton().click();
+    EXPECT_EQ(dialog.Sound(), QStringLiteral("Chime"));
 }
 
 // The shipped sounds come first; a sound theme's file of the same name does not list it twice.
