@@ -494,13 +494,13 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_paymentSum->setObjectName(QStringLiteral("LabelPaymentSum"));
     summary->addWidget(m_paymentSum);
     auto* buttons = new QHBoxLayout;
-    auto* registerButton = new QPushButton(tr("&Register"), m_paymentSummary);
-    registerButton->setObjectName(QStringLiteral("ButtonRegister"));
-    connect(registerButton, &QPushButton::clicked, this, [this] { RegisterReceipt(false); });
+    m_registerButton = new QPushButton(tr("&Register"), m_paymentSummary);
+    m_registerButton->setObjectName(QStringLiteral("ButtonRegister"));
+    connect(m_registerButton, &QPushButton::clicked, this, [this] { RegisterReceipt(false); });
     auto* clear = new QPushButton(tr("Clear"), m_paymentSummary);
     clear->setObjectName(QStringLiteral("ButtonClearArticles"));
     connect(clear, &QPushButton::clicked, this, [this] { ClearArticles(); });
-    buttons->addWidget(registerButton);
+    buttons->addWidget(m_registerButton);
     buttons->addWidget(clear);
     buttons->addStretch();
     m_prelClaim = new QCheckBox(tr("Preliminary claim"), m_paymentSummary);
