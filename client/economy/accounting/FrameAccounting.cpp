@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 using namespace EcClientFacade::Fields;
@@ -34,6 +36,7 @@ constexpr int kSurplusEvent = 5;
 constexpr int kIncreaseChangeEvent = 103;
 constexpr int kDecreaseChangeEvent = 104;
 constexpr int kGridMaxWidth = 625;
+constexpr int kDescriptionWidth = 210;
 
 const QString kCashBalance = QStringLiteral("Cash register balance");
 const QString kNonCash = QStringLiteral("Non cash registration");
@@ -137,7 +140,7 @@ void TFrameAccounting::BuildControls()
     m_grid->setHeaderLabels({tr("When"), tr("Event description"), tr("AmountX"), tr("User name"), QString()});
     m_grid->setMaximumWidth(kGridMaxWidth);
     m_grid->setColumnWidth(0, 150);
-    m_grid->setColumnWidth(1, 210);
+    m_grid->setColumnWidth(1, kDescriptionWidth);
     m_grid->setColumnWidth(2, 80);
     m_grid->setColumnWidth(3, 140);
     layout->addWidget(m_grid);
@@ -328,6 +331,14 @@ void TFrameAccounting::ShowEvents()
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(3, m_events->FieldByName(QStringLiteral("UserName")).AsString());
     }
+    WidenDescriptionColumn();
+}
+
+void TFrameAccounting::WidenDescriptionColumn()
+{
+    constexpr int kDescription = 1;
+    m_grid->resizeColumnToContents(kDescription);
+    m_grid->setColumnWidth(kDescription, std::max(kDescriptionWidth, m_grid->columnWidth(kDescription)));
 }
 
 void TFrameAccounting::ShowBalance()

@@ -89,6 +89,8 @@ private:
     QPushButton* AddReportButtons(QGroupBox& group, const QString& toggleCaption);
     QLabel* AddAmount(QGroupBox& group, const QString& caption, bool bold = false);
     void ShowEvents();
+    // The event texts whole, never narrower than the set width.
+    void WidenDescriptionColumn();
     void ShowBalance();
     void UpdateCashOperations();
     void RegisterEdit(const TCashChange& change);

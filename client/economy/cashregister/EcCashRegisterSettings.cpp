@@ -93,7 +93,7 @@ bool TfrmeconomyOverView::ReadViewSettings()
     if (m_newReceipt && Dialogs().ShowMessage({tr("Refresh"), tr("Do you want to cancel current regsitration ?"),
                                                MsgDlgType::mtConfirmation, mbYes | mbNo, mbNo}) != mrYes)
         return false;
-    findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->setVisible(!m_configureMode);
+    m_registerButton->setVisible(!m_configureMode);
     DropNewReceipt();
     // The layout as the user now has it.
     m_enableIncSearch = enableIncSearch;

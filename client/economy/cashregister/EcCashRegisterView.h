@@ -25,6 +25,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTextBrowser;
@@ -738,6 +739,7 @@ private:
     QTreeWidget* m_newReceiptGrid;
     QLabel* m_paymentSum;
     QWidget* m_paymentSummary;
+    QPushButton* m_registerButton;
     QLabel* m_lastReceipt;
     QCheckBox* m_prelClaim;
     QTreeWidget* m_itemGrid;

@@ -77,6 +77,19 @@ void AddPatient(TZVParamList& params, const DataSet& claim)
         params.AddParam(QStringLiteral("EcPatientID"), TextOf(claim, "PatientID"));
 }
 
+// The claim view's command up to its version: module, agreement and claim.
+void StartClaimViewCommand(TZVOpenModuleCommand& command, int trArticleClaimId, const TClaimCommandContext& context)
+{
+    StartClaimCommand(command, TModuleCommand::mcView, QStringLiteral("ClaimView"), trArticleClaimId, context);
+    TZVParamList& params = command.ParamCommand().ParamList();
+    params.AddParam(QStringLiteral("EcModuleName"), context.ecModuleName);
+    if (context.agreement) {
+        params.AddParam(QStringLiteral("AgreementName"), TextOf(*context.agreement, "Name"));
+        params.AddParam(QStringLiteral("AgreementCode"), TextOf(*context.agreement, "AgreementCode"));
+        params.AddParam(QStringLiteral("AgreementID"), TextOf(*context.agreement, "AgreementID"));
+    }
+}
+
 } // namespace
 
 QString ClaimCellText(const DataSet& claim, TClaimCell cell, const UserNameLookup& userName)
@@ -161,15 +174,8 @@ QString BuildClaimEditCommand(int trArticleClaimId, const DataSet& claim, const 
 QString BuildClaimViewCommand(const DataSet& claim, const TClaimCommandContext& context)
 {
     TZVOpenModuleCommand command;
-    StartClaimCommand(command, TModuleCommand::mcView, QStringLiteral("ClaimView"), IntOf(claim, "TrArticleClaimID"),
-                      context);
+    StartClaimViewCommand(command, IntOf(claim, "TrArticleClaimID"), context);
     TZVParamList& params = command.ParamCommand().ParamList();
-    params.AddParam(QStringLiteral("EcModuleName"), context.ecModuleName);
-    if (context.agreement) {
-        params.AddParam(QStringLiteral("AgreementName"), TextOf(*context.agreement, "Name"));
-        params.AddParam(QStringLiteral("AgreementCode"), TextOf(*context.agreement, "AgreementCode"));
-        params.AddParam(QStringLiteral("AgreementID"), TextOf(*context.agreement, "AgreementID"));
-    }
     params.AddParam(QStringLiteral("Version"), TextOf(claim, "Version"));
     if (IntOf(claim, "Cancelled") == 1)
         params.AddParam(QStringLiteral("Cancelled"), QStringLiteral("Y"));
@@ -179,9 +185,25 @@ QString BuildClaimViewCommand(const DataSet& claim, const TClaimCommandContext& 
 
 QString StoredClaimViewCommand(const FacadeSession& session, int trArticleClaimId, const TClaimCommandContext& context)
 {
-    const FacadeDataSet claim = FacadeProxy::Call(session, EcClaimFacade::GetClaim, trArticleClaimId);
-    claim->First();
-    return claim->IsEmpty() ? QString() : BuildClaimViewCommand(*claim, context);
+    const FacadeDataSet head = FacadeProxy::Call(session, EcClaimFacade::GetClaim, trArticleClaimId);
+    head->First();
+    if (head->IsEmpty())
+        return QString();
+    const int lastVersion = IntOf(*head, "LastVersion");
+    const int ecContractId = IntOf(*head, "EcContractID");
+    const FacadeDataSet agreement = FacadeProxy::Call(session, EcClaimFacade::GetEcContract, ecContractId);
+    agreement->First();
+    const FacadeDataSet version = FacadeProxy::Call(session, EcClaimFacade::GetClaimVersion, trArticleClaimId, lastVersion);
+    version->First();
+    TZVOpenModuleCommand command;
+    StartClaimViewCommand(
+        command, trArticleClaimId, {context.ecModuleId, context.ecModuleName, ecContractId,
+                           agreement->IsEmpty() ? nullptr : agreement.get()});
+    TZVParamList& params = command.ParamCommand().ParamList();
+    params.AddParam(QStringLiteral("Version"), QString::number(lastVersion));
+    if (!version->IsEmpty())
+        AddPatient(params, *version);
+    return command.ToString();
 }
 
 bool IsNewestClaimVersion(const FacadeSession& session, int trArticleClaimId, int version)

@@ -51,7 +51,8 @@ struct TClaimCommandContext {
 QString BuildClaimEditCommand(int trArticleClaimId, const DataSet& claim, const TClaimCommandContext& context);
 // The command that shows the current claim row's version in the claim view.
 QString BuildClaimViewCommand(const DataSet& claim, const TClaimCommandContext& context);
-// The view command of the stored claim of that id; empty when the server holds none.
+// The view command of the stored claim of that id at its newest version under its agreement, in the
+// context's module; empty when the server holds none.
 QString StoredClaimViewCommand(const FacadeSession& session, int trArticleClaimId, const TClaimCommandContext& context);
 // False, after telling the user, when the claim has a newer version than that one.
 bool IsNewestClaimVersion(const FacadeSession& session, int trArticleClaimId, int version);

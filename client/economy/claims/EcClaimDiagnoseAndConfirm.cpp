@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -92,8 +94,17 @@ void TFormClaimDiagnoseAndConfirm::SetClaims(std::unique_ptr<DataSet> claims)
         GridClaims->addTopLevelItem(new QTreeWidgetItem(cells));
     }
     m_claims->First();
+    FitClaimColumns();
     if (GridClaims->topLevelItemCount() > 0)
         GridClaims->setCurrentItem(GridClaims->topLevelItem(0));
+}
+
+void TFormClaimDiagnoseAndConfirm::FitClaimColumns()
+{
+    for (int column = 0; column < GridClaims->columnCount(); ++column)
+        GridClaims->resizeColumnToContents(column);
+    GridClaims->setMinimumWidth(GridClaims->header()->length() + 2 * GridClaims->frameWidth() +
+                                GridClaims->verticalScrollBar()->sizeHint().width());
 }
 
 void TFormClaimDiagnoseAndConfirm::ClaimChanged()

@@ -44,6 +44,8 @@ protected:
 private:
     void FocusClaims();
     void ClaimChanged();
+    // Every column as wide as its texts, the grid wide enough for all of them.
+    void FitClaimColumns();
 
     std::unique_ptr<DataSet> m_claims;
 };

@@ -263,7 +263,7 @@ void TfrmEconomyCompanyInvoice::UpdateInvoiceCaption()
                       m_session->EcModuleName.trimmed();
     if (m_session->EcCashRegID > 0)
         caption += QStringLiteral("/ ") + m_session->EcCashRegName.trimmed();
-    SetCaption(caption);
+    ShowCaption(caption);
     CaptionLabel()->setText(caption);
 }
 

@@ -28,6 +28,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 using namespace EcClientFacade::Fields;
@@ -302,6 +304,11 @@ void TFormShowReceipt::ShowPayment()
         row->setData(0, Qt::UserRole, line.TrArticleID);
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
+    // The names whole, never narrower than the column was.
+    constexpr int kArticleColumn = 1;
+    const int width = m_articles->columnWidth(kArticleColumn);
+    m_articles->resizeColumnToContents(kArticleColumn);
+    m_articles->setColumnWidth(kArticleColumn, std::max(width, m_articles->columnWidth(kArticleColumn)));
 }
 
 void TFormShowReceipt::ShowPayer()

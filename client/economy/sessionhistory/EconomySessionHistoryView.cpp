@@ -138,8 +138,16 @@ void TfrmEconomySessionHistoryView::LoadList()
 
 void TfrmEconomySessionHistoryView::LoadEvents()
 {
-    m_list->BeginUpdate();
-    const auto endUpdate = qScopeGuard([this] { m_list->EndUpdate(); });
+    {
+        const TZVTreeListUpdate update(*m_list);
+        FillEventRows();
+        m_list->WidenColumnsToContent({ecWhen});
+    }
+    m_list->ExpandMarkedRows();
+}
+
+void TfrmEconomySessionHistoryView::FillEventRows()
+{
     m_list->Clear();
     m_list->SetColCount(ecCount);
     for (int index = 0; index < ecCount; ++index) {

@@ -50,7 +50,9 @@ protected:
 private:
     bool Open();
     QWidget* BuildOptions();
+    // The event list with the command's cash register open and the moments shown whole.
     void LoadEvents();
+    void FillEventRows();
     QString CashRegisterName(int ecCashRegId) const;
 
     QString m_openCommand;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +136,23 @@ TEST_P(FrameAccountingTest, RegisterTakesTheFirstChangeAboveZeroAndEnterTakesAPl
                                    {4, -150 * kCrown}, {5, 50 * kCrown}, {103, 250 * kCrown}, {104, 5'000}}));
     EXPECT_EQ(m_frame->Accounting().DepositsAndCorrections, -100 * kCrown);
     EXPECT_EQ(m_frame->Accounting().ChangeAmount, 250 * kCrown + 5'000);
+}
+
+// The longest event text, "Alter cash register change amount", is not cut in its column.
+TEST_P(FrameAccountingTest, AnEventsDescriptionIsShownWhole)
+{
+    m_frame->resize(1000, 800);
+    m_frame->show();
+    Child<QLineEdit>("EditIncreaseChange").setText(QStringLiteral("300"));
+    Child<QPushButton>("ButtonRegister").click();
+    const QTreeWidget& grid = Child<QTreeWidget>("cxGridEventList");
+    const QList<QTreeWidgetItem*> changes =
+        grid.findItems(QStringLiteral("Alter cash register change amount"), Qt::MatchExactly, 1);
+    ASSERT_EQ(changes.size(), 1);
+    const QModelIndex description = grid.indexFromItem(changes.first(), 1);
+    EXPECT_GE(grid.visualRect(description).width(), grid.sizeHintForIndex(description).width());
+    EXPECT_GE(grid.viewport()->width(), grid.header()->sectionPosition(3) + grid.columnWidth(3))
+        << "the user name stays in sight";
 }
 
 TEST_P(FrameAccountingTest, ClosingAsksTakesTheOptionsClosesOnceAndHandsTheBalanceToTheReport)

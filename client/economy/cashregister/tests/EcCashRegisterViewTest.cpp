@@ -4237,6 +4237,27 @@ TEST_P(CashRegisterPaymentTest, TheSettingsPagesNotificationTakesTheUsersResetCh
     EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->isVisibleTo(view));
 }
 
+// Configure mode hides the payment's "&Register", not the cash box changes' "Register" of the
+// accounting page.
+TEST_P(CashRegisterPaymentTest, ConfigureModeHidesOnlyThePaymentsRegisterButton)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+    ASSERT_NE(view->Accounting(), nullptr);
+    QPushButton* cashBox = view->Accounting()->findChild<QPushButton*>(QStringLiteral("ButtonRegister"));
+    QPushButton* payment = view->PaymentSummary().findChild<QPushButton*>(QStringLiteral("ButtonRegister"));
+    ASSERT_NE(cashBox, nullptr);
+    ASSERT_NE(payment, nullptr);
+    // Back on the new payment, whose page is then the last one the tab widget raised.
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgNewPayment);
+    TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::ConfigureMode, true);
+    view->DoModuleNotify(0);
+    ASSERT_TRUE(view->ConfigureMode());
+    EXPECT_FALSE(payment->isVisibleTo(&view->PaymentSummary()));
+    EXPECT_TRUE(cashBox->isVisibleTo(view->Accounting()));
+}
+
 // The sizes of the panels and columns a user left are applied when the view reads its settings,
 // and written back when it goes.
 TEST_P(CashRegisterPaymentTest, TheStoredPanelSizesAndColumnWidthsAreAppliedAndWrittenBack)

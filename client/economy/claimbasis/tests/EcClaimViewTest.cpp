@@ -1,4 +1,5 @@
 #include "ClaimBasisWorld.h"
+#include "EcClaimRows.h"
 #include "EcClaimView.h"
 #include "ManualClock.h"
 #include "ScriptedDialogs.h"
@@ -114,6 +115,31 @@ TEST_P(EcClaimViewTest, OnlyTheNewestVersionOfAClaimThatIsNotCancelledIsEdited)
     EXPECT_EQ(ParamOf(*command, "EcContractID"), QString::number(m_region));
     EXPECT_EQ(ParamOf(*command, "TrArticleClaimID"), QString::number(claim));
     EXPECT_EQ(ParamOf(*command, "EcArticleID"), QStringLiteral("11"));
+}
+
+TEST_P(EcClaimViewTest, AStoredClaimIsShownAtItsNewestVersionUnderItsAgreement)
+{
+    const int claim = AddClaim(At(3), 500'0000, 100'0000);
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_article_claims SET version = 2 WHERE tr_article_claim_id = :claim"))
+        .Bind(QStringLiteral("claim"), claim)
+        .Exec();
+    const QString text = StoredClaimViewCommand(m_session->Facade(), claim, {m_clinic, QStringLiteral("Clinic")});
+    const auto command = Parsed(text);
+    const std::pair<const char*, QString> expected[] = {
+        {"Name", QStringLiteral("ClaimView")},       {"EcModuleID", QString::number(m_clinic)},
+        {"EcModuleName", QStringLiteral("Clinic")},  {"EcContractID", QString::number(m_region)},
+        {"AgreementName", QStringLiteral("Region")}, {"AgreementCode", QStringLiteral("RN1")},
+        {"AgreementID", QStringLiteral("4711")},     {"TrArticleClaimID", QString::number(claim)},
+        {"Version", QStringLiteral("2")},            {"EcPatientID", QString::number(m_marta)},
+    };
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(ParamOf(*command, name), value) << name;
+
+    TfrmEcClaimView* view = Open<TfrmEcClaimView>(text);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->RichViewMain().toPlainText().contains(QStringLiteral("Region")));
+    EXPECT_TRUE(view->findChild<QToolButton*>(QStringLiteral("btnEditClaim"))->isEnabled());
+    delete view;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcClaimViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

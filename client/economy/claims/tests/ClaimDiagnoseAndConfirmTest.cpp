@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -26,6 +27,8 @@ std::unique_ptr<DataSet> PatientClaims()
         claims->Append();
         claims->FieldByName(QStringLiteral("Articledate")).SetAsDateTime(QDateTime(QDate(2026, 11, 3), QTime(9, 0)));
         claims->FieldByName(QStringLiteral("ArticleName")).SetAsString(confirmed ? QStringLiteral("Besök") : QStringLiteral("Röntgen"));
+        claims->FieldByName(QStringLiteral("EcContractName")).SetAsString(QStringLiteral("Region Norr vårdval"));
+        claims->FieldByName(QStringLiteral("EcModuleName")).SetAsString(QStringLiteral("Privatvård Norrby"));
         if (confirmed)
             claims->FieldByName(QStringLiteral("Confirmed")).SetAsDateTime(QDateTime(QDate(2026, 11, 4), QTime(9, 0)));
         claims->Post();
@@ -61,6 +64,24 @@ TEST(ClaimDiagnoseAndConfirmTest, OneDiagnosisGoesStraightToTheClaimsWithOkAsDef
         }
         form.hide();
     }
+}
+
+TEST(ClaimDiagnoseAndConfirmTest, EveryColumnOfTheClaimsIsShownWhole)
+{
+    TFormClaimDiagnoseAndConfirm form;
+    form.AddDiagnosis(QStringLiteral("M54.5 Lumbago"));
+    form.SetClaims(PatientClaims());
+    form.show();
+    QApplication::processEvents();
+    const QTreeWidget& grid = *form.GridClaims;
+    EXPECT_GE(grid.viewport()->width(), grid.header()->length()) << "no column lies beyond the grid's edge";
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        const QTreeWidgetItem& row = *grid.topLevelItem(0);
+        EXPECT_GE(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(row.text(column)));
+        EXPECT_GE(grid.columnWidth(column), grid.header()->fontMetrics().horizontalAdvance(grid.headerItem()->text(column)));
+    }
+    form.hide();
 }
 
 TEST(ClaimDiagnoseAndConfirmTest, AConfirmedClaimCannotBeConfirmedAgain)

@@ -295,6 +295,23 @@ TEST_P(EconomyCompanyInvoiceTest, WithoutCompanyTheChosenOneIsShownAndCancelling
     }
 }
 
+TEST_P(EconomyCompanyInvoiceTest, TheTabFollowsTheCaptionWhenAnotherCompanyIsOpened)
+{
+    View* view = OpenInvoice();
+    ASSERT_NE(view, nullptr);
+    QStringList shownCaptions;
+    view->SetOnStateChange([&shownCaptions](TZVFrame& frame, TFrameStates state, bool) {
+        if (state == kFrameCaption)
+            shownCaptions << frame.Caption();
+    });
+    view->ChooseCompany = [this]() -> std::optional<std::pair<int, QString>> {
+        return std::pair(m_acme, QStringLiteral("Acme Health"));
+    };
+    view->findChild<QToolButton*>(QStringLiteral("btnOpenCompany"))->click();
+    EXPECT_EQ(view->Caption(), QStringLiteral("Company invoice - Acme Health - Clinic"));
+    EXPECT_EQ(shownCaptions, QStringList({view->Caption()}));
+}
+
 // Desk 1 invoices the company: the module's item type and its cash and invoice payment types.
 class NewCompanyInvoiceTest : public EconomyCompanyInvoiceTest {
 protected:

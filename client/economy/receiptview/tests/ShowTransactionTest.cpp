@@ -143,6 +143,25 @@ TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesD
     EXPECT_TRUE(Child<QWidget>(*dialog, "PanelMore")->isHidden());
 }
 
+// An article's name is shown whole beside the fee, not cut to "Consultat...".
+TEST_P(ShowTransactionTest, TheArticleNamesAreShownWhole)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET article_name = 'Sjuksköterskebesök med provtagning' WHERE "
+                                  "tr_article_id = :line"))
+        .Bind(QStringLiteral("line"), m_visitLines->Line(0).TrArticleID)
+        .Exec();
+    const auto dialog = ShownReceipt(m_paid);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* articles = Child<QTreeWidget>(*dialog, "GridArticles");
+    ASSERT_GT(articles->topLevelItemCount(), 0);
+    for (int row = 0; row < articles->topLevelItemCount(); ++row) {
+        const QModelIndex name = articles->model()->index(row, 1);
+        EXPECT_GE(articles->visualRect(name).width(), articles->sizeHintForIndex(name).width())
+            << articles->topLevelItem(row)->text(1).toStdString();
+    }
+}
+
 TEST_P(ShowTransactionTest, EveryMnemonicOfTheReceiptMovesTheFocusToItsGrid)
 {
     const auto dialog = ShownReceipt(m_paid);

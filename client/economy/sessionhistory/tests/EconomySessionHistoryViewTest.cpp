@@ -118,6 +118,26 @@ TEST_P(EconomySessionHistoryViewTest, TheEventListFollowsTheRadioButtonsOnUpdate
     EXPECT_EQ(CellText(view->List().GetRow(event), View::ecDescription), QStringLiteral("Opening cash register "));
 }
 
+// Shown as the sessions are: the command's cash register open, the event's moment not cut.
+TEST_P(EconomySessionHistoryViewTest, TheEventListShowsTheCommandsCashRegisterOpenAndItsMomentsWhole)
+{
+    View* view = OpenHistory(m_desk1);
+    ASSERT_NE(view, nullptr);
+    view->resize(900, 500);
+    view->show();
+    view->EventListButton().setChecked(true);
+    view->findChild<QPushButton*>(QStringLiteral("ButtonUpdate"))->click();
+    TZVTreeList& list = view->List();
+    const int event = RowOf(list, QString::number(m_first));
+    ASSERT_GE(event, 0);
+    const TZVTreeListRow& group = *list.GetRow(event)->GetParent();
+    EXPECT_TRUE(list.GetGrid().isExpanded(list.GetModel().IndexOf(group, 0)));
+    const QModelIndex moment = list.GetModel().IndexOf(*list.GetRow(event), View::ecWhen);
+    const QRect cell = list.GetGrid().visualRect(moment);
+    ASSERT_FALSE(cell.isEmpty());
+    EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(moment).width()) << CellText(list.GetRow(event), View::ecWhen).toStdString();
+}
+
 TEST_P(EconomySessionHistoryViewTest, ASessionOpensItsReportAndAGroupRowNothing)
 {
     View* view = OpenHistory(m_desk1);

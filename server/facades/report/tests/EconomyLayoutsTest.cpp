@@ -1,4 +1,7 @@
 #include "DemoLayoutFixture.h"
+#include "ReportValueFormat.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,35 @@ TEST_P(DemoLayoutTest, EconomyLayoutsBindWhatTheEconomyPrints)
     };
     for (const DemoLayoutCase& printout : cases)
         ExpectBindsWhatIsHandedOver(printout);
+}
+
+// The receipts', cards', lists' and claim printouts' amounts print as money, with two decimals
+// ("300.00", not "300").
+TEST_P(DemoLayoutTest, TheEconomysAmountsPrintWithTwoDecimals)
+{
+    const QSet<QString> amounts{"SubFee", "Subfee", "SubTax", "ClaimedAmount", "NewAckumulatedReimb", "Fee"};
+    const char* const items[] = {"Economy_card",          "Economy_Invoice",          "Economy_InvoiceBasis",
+                                 "Economy_RefundCard",    "Economy_CancellationCard", "Economy_SingleArticle",
+                                 "Economy_PatientPaymentList", "Economy_TransList",   "Economy_TransListPerArticle",
+                                 "Economy_ClaimBasis",    "Economy_ClaimBasis_GroupEcUnit", "Economy_ClaimBasisList",
+                                 "Economy_ClaimList"};
+    const QString money = QLocale().toString(300.0, 'f', 2);
+    for (const char* item : items) {
+        for (const Layout& layout : ActiveLayouts(item)) {
+            int printed = 0;
+            for (const Band& band : layout.report.bands) {
+                for (const Component& component : band.components) {
+                    const auto* text = std::get_if<DbText>(&component);
+                    if (!text || !amounts.contains(text->source.field))
+                        continue;
+                    ++printed;
+                    EXPECT_EQ(FormatReportValue(QVariant(300.0), text->format, QLocale()), money)
+                        << item << ": " << text->name.toStdString();
+                }
+            }
+            EXPECT_GT(printed, 0) << item;
+        }
+    }
 }
 
 } // namespace
