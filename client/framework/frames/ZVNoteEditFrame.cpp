@@ -72,7 +72,7 @@ void TZVNoteEditFrame::UpdateNoteButtons()
                                                        .viewState = ViewState(),
                                                        .moduleId = ModuleId()})
                                         .buttons;
-    for (const auto [button, tag] : {std::pair{m_save, kSaveTag}, std::pair{m_sign, kSignTag}})
+    for (const auto& [button, tag] : {std::pair{m_save, kSaveTag}, std::pair{m_sign, kSignTag}})
         if (const std::optional<bool> enabled = states.Enabled(tag))
             button->setEnabled(*enabled && NoteButtonsAllowed() && (tag != kSignTag || SignAllowed()));
 }

@@ -730,9 +730,11 @@ void TfrmLabOrderEdit::ShowAddInfoDetails()
 {
     const int row = m_strGrAddInfo->currentRow();
     const bool inGrid = row >= 0 && row < m_addInfo.Count();
-    const TZVAddInfoType* item = inGrid ? &m_addInfo.Item(row) : nullptr;
-    const QStringList texts = item ? QStringList{item->name, item->code, item->limitUnit, item->RangeText()}
-                                   : QStringList{QString(), QString(), QString(), QString()};
+    QStringList texts(int(m_addInfoDetails.size()));
+    if (inGrid) {
+        const TZVAddInfoType& item = m_addInfo.Item(row);
+        texts = {item.name, item.code, item.limitUnit, item.RangeText()};
+    }
     for (int i = 0; i < int(m_addInfoDetails.size()); ++i)
         m_addInfoDetails[i]->setText(texts[i]);
 }

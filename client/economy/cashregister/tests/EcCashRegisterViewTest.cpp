@@ -2962,8 +2962,9 @@ TEST_P(PaymentTypeArticleTest, ACardPaymentAddsItsArticleToTheReceiptButSavingOn
         if (c.withArticle)
             expected << LineRow(m_invoiceFee, "250000", true);
         EXPECT_EQ(StoredLineRows(), expected);
-        if (c.inReceipt)
+        if (c.inReceipt) {
             EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({"4050000"}));
+        }
         EXPECT_EQ(view->NewReceipt(), nullptr);
         EXPECT_FALSE(view->ExtraArticleAdded) << "consumed by the reset after the payment";
         delete m_frame.data();
@@ -3942,11 +3943,12 @@ TEST_P(PreviousPaymentUndoTest, APaymentIsRefundedOrCancelledAndItsRegistrations
 
         EXPECT_EQ(StoredReceipts(), 2);
         EXPECT_EQ(test::CoreRows(Db()).Count(QString::fromLatin1(c.table)), 1);
-        if (button == QLatin1StringView("ButtonRefund"))
+        if (button == QLatin1StringView("ButtonRefund")) {
             EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT ec_payment_type FROM tr_mains ORDER BY tr_main_id DESC"))
                           .ExecScalar()
                           .toInt(),
                       kPaymentCash);
+        }
         EXPECT_TRUE(Statuses(*view).contains(c.status)) << Statuses(*view).join(QLatin1Char(',')).toStdString();
         Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1StringView(c.table)));
         ForgetReceipts();
@@ -4928,9 +4930,10 @@ TEST_P(FeeCalculationModeTest, TheFeeIsCalculatedOnceForThePatientsPartAndTakenB
         view->RegisterReceipt(false);
         EXPECT_EQ(ReceiptLines(), c.receiptLines);
         EXPECT_EQ(PendingLines(), c.pendingLines) << "saved lines wait without the fee";
-        if (c.receiptLines == 3)
+        if (c.receiptLines == 3) {
             EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT sub_fee FROM tr_mains")).ExecScalar().toLongLong(), 6175000)
                 << "300.00 + 80.00 + 237.50";
+        }
         EXPECT_EQ(Kept(*view), c.kept);
         delete m_frame.data();
         ForgetReceipts();

@@ -263,8 +263,9 @@ TEST_F(WaitEditFrameTest, ValidationStopsTheSaveWithItsMessage)
             ASSERT_EQ(dialogs.Calls().size(), 1u);
             EXPECT_EQ(dialogs.Calls().front().text, c.message);
             EXPECT_TRUE(frame->EntryID().isEmpty());
-            if (c.focused)
+            if (c.focused) {
                 EXPECT_EQ(QApplication::focusWidget(), frame->findChild<QWidget*>(c.focused));
+            }
         } else {
             SaveFrame(*frame);
             EXPECT_TRUE(dialogs.Calls().empty());

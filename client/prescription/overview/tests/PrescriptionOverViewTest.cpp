@@ -341,8 +341,9 @@ TEST_P(PrescriptionOverViewTest, TheContextMenuUpdatesTheToolBarAndARefillReport
     ASSERT_TRUE(Enabled(*overview, "btnDiscont"));
     SelectOverviewRow(*overview, 2);
     ASSERT_TRUE(Enabled(*overview, "btnDiscont")) << "the selection alone leaves the tool bar";
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
-    QApplication::sendEvent(list.GetGrid().viewport(), &menu);
+    QWidget* viewport = list.GetGrid().viewport();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(viewport, &menu);
     EXPECT_FALSE(Enabled(*overview, "btnDiscont")) << "an expired row cannot be discontinued";
 
     list.GetGrid().SetSelectRowTimer(false); // reports at once
