@@ -479,14 +479,30 @@ void TfrmJournalOverView::Render()
     options.headingPara = HeadingParaStyle(RichViewStyle().RVStyle(), palette().color(QPalette::Button));
 
     // The entries are written off screen, without a layout, and shown once written: the view
-    // then lays them out from the start, the first screen at once and the rest while idle. A long
-    // journal's first screen is written twice, into a document of its own that shows meanwhile.
-    // A rendering that stops or is overtaken drops what it has not shown.
+    // then lays them out from the start, the first screen at once and the rest while idle. The
+    // first screen is written twice as well, into the view's own document in one edit block, which
+    // the view lays out once when the block ends; a journal no longer than that is complete there.
+    // Nothing paints before that block ends, and a rendering that stops or is overtaken drops what
+    // it has not shown.
     RichStyleSheet& sheet = RichViewStyle().RVStyle();
     std::unique_ptr<QTextDocument> complete = NewJournalDocument(sheet);
-    std::unique_ptr<QTextDocument> firstScreen = NewJournalDocument(sheet);
+    const int scrolledTo = m_rvJournal->verticalScrollBar()->value();
+    ShowJournalDocument(NewJournalDocument(sheet));
+    QTextDocument* firstScreen = m_rvJournal->document();
     TJournalRenderer renderer(*complete, sheet, options);
     TJournalRenderer firstScreenRenderer(*firstScreen, sheet, options);
+    QTextCursor firstScreenBatch(firstScreen);
+    firstScreenBatch.beginEditBlock();
+    const auto showFirstScreen = [&] {
+        firstScreenBatch.endEditBlock();
+        m_rvJournal->verticalScrollBar()->setValue(scrolledTo);
+        firstScreen = nullptr;
+    };
+    // A rendering that stops ends the block too.
+    const auto endFirstScreen = qScopeGuard([&] {
+        if (firstScreen)
+            showFirstScreen();
+    });
     // Changes in one edit block reach the document's layout once; nothing shows the document
     // meanwhile, so the block stays open while the event loop runs.
     QTextCursor batch(complete.get());
@@ -500,10 +516,10 @@ void TfrmJournalOverView::Render()
             stopped = true;
             return;
         }
-        const bool showFirstScreen = firstScreen && (count == kFirstScreen || firstScreenRows >= screenRows);
-        if (showFirstScreen)
-            ShowJournalDocument(std::move(firstScreen));
-        if (showFirstScreen || (count > 0 && count % kChunk == 0)) {
+        const bool firstScreenFull = firstScreen && (count == kFirstScreen || firstScreenRows >= screenRows);
+        if (firstScreenFull)
+            showFirstScreen();
+        if (firstScreenFull || (count > 0 && count % kChunk == 0)) {
             m_btnUpdate->setEnabled(true);
             QCoreApplication::processEvents();
             if (m_renderCount != serial)
@@ -517,6 +533,10 @@ void TfrmJournalOverView::Render()
             progress = now;
             m_gauge->setValue(now);
         }
+    }
+    if (firstScreen) {
+        showFirstScreen();
+        return;
     }
     batch.endEditBlock();
     ShowJournalDocument(std::move(complete));
