@@ -479,39 +479,43 @@ void TfrmJournalOverView::Render()
     options.headingPara = HeadingParaStyle(RichViewStyle().RVStyle(), palette().color(QPalette::Button));
 
     // The entries are written off screen, without a layout, and shown once written: the view
-    // then lays them out from the start, the first screen at once and the rest while idle. A long
-    // journal's first screen is written twice, into a document of its own that shows meanwhile.
-    // A rendering that stops or is overtaken drops what it has not shown.
+    // then lays them out from the start, the first screen at once and the rest while idle. The
+    // first screen goes first, into the view's own document in one edit block, which the view
+    // lays out once when the block ends; a journal no longer than that is complete there. The
+    // complete document is written after it, from the first entry. A rendering that stops or is
+    // overtaken drops what it has not shown.
+    if (m_stopRequested) {
+        stopped = true;
+        return;
+    }
     RichStyleSheet& sheet = RichViewStyle().RVStyle();
+    ShowFirstScreen(*iterator, sheet, options);
+    if (iterator->Eof())
+        return;
+    m_btnUpdate->setEnabled(true);
+    QCoreApplication::processEvents();
+    if (m_renderCount != serial)
+        return;
     std::unique_ptr<QTextDocument> complete = NewJournalDocument(sheet);
-    std::unique_ptr<QTextDocument> firstScreen = NewJournalDocument(sheet);
     TJournalRenderer renderer(*complete, sheet, options);
-    TJournalRenderer firstScreenRenderer(*firstScreen, sheet, options);
     // Changes in one edit block reach the document's layout once; nothing shows the document
     // meanwhile, so the block stays open while the event loop runs.
     QTextCursor batch(complete.get());
     batch.beginEditBlock();
     int count = 0;
     int progress = -1;
-    const int screenRows = RowsFillingTheView(sheet);
-    int firstScreenRows = 0;
     for (iterator->First(); !iterator->Eof(); iterator->Next()) {
         if (m_stopRequested) {
             stopped = true;
             return;
         }
-        const bool showFirstScreen = firstScreen && (count == kFirstScreen || firstScreenRows >= screenRows);
-        if (showFirstScreen)
-            ShowJournalDocument(std::move(firstScreen));
-        if (showFirstScreen || (count > 0 && count % kChunk == 0)) {
+        if (count > 0 && count % kChunk == 0) {
             m_btnUpdate->setEnabled(true);
             QCoreApplication::processEvents();
             if (m_renderCount != serial)
                 return;
         }
         renderer.RenderEntry(iterator->GetEntry());
-        if (firstScreen)
-            firstScreenRows += firstScreenRenderer.RenderEntry(iterator->GetEntry());
         ++count;
         if (const int now = iterator->Progress(); now != progress) {
             progress = now;
@@ -520,6 +524,28 @@ void TfrmJournalOverView::Render()
     }
     batch.endEditBlock();
     ShowJournalDocument(std::move(complete));
+}
+
+// The entries from the first on, as many as fill the view and at most kFirstScreen, in a new
+// document of the view; the view stays where it was scrolled. The iterator stays after the last
+// entry written.
+void TfrmJournalOverView::ShowFirstScreen(IJournalEntryIterator& iterator, RichStyleSheet& sheet,
+                                          const TJournalRenderOptions& options)
+{
+    const int scrolledTo = m_rvJournal->verticalScrollBar()->value();
+    ShowJournalDocument(NewJournalDocument(sheet));
+    QTextCursor batch(m_rvJournal->document());
+    batch.beginEditBlock();
+    TJournalRenderer renderer(*m_rvJournal->document(), sheet, options);
+    const int screenRows = RowsFillingTheView(sheet);
+    int rows = 0;
+    iterator.First();
+    for (int count = 0; !iterator.Eof() && count < kFirstScreen && rows < screenRows; ++count) {
+        rows += renderer.RenderEntry(iterator.GetEntry());
+        iterator.Next();
+    }
+    batch.endEditBlock();
+    m_rvJournal->verticalScrollBar()->setValue(scrolledTo);
 }
 
 // A table row is at least a line of the smallest text high; the view is at most as high as its

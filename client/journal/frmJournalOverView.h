@@ -26,6 +26,7 @@ namespace qor {
 class RichStyleSheet;
 class TZVDropDownMonthCalendar;
 class TZVSortOrderGroup;
+struct TJournalRenderOptions;
 
 // "Chronological records": the rows of the journal module's shared list as one document of
 // entries, newest or oldest first, in the date or the time view, filtered by the options of the
@@ -82,6 +83,7 @@ private:
     void ApplyLinkInterval();
     void RenderWhenIdle();
     int RowsFillingTheView(const RichStyleSheet& sheet) const;
+    void ShowFirstScreen(IJournalEntryIterator& iterator, RichStyleSheet& sheet, const TJournalRenderOptions& options);
     static std::unique_ptr<QTextDocument> NewJournalDocument(RichStyleSheet& sheet);
     void ShowJournalDocument(std::unique_ptr<QTextDocument> document);
     void RequestClose();

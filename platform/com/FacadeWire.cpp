@@ -310,7 +310,12 @@ namespace FacadeValue {
 
 QCborValue FromDataSet(DataSet& dataSet, MarshalOptions options)
 {
-    return QCborValue(QCborTag(kDataSetTag), dataSet.ToCbor(options));
+    return FromDataSetCbor(dataSet.ToCbor(options));
+}
+
+QCborValue FromDataSetCbor(QByteArray wire)
+{
+    return QCborValue(QCborTag(kDataSetTag), std::move(wire));
 }
 
 std::unique_ptr<DataSet> ToDataSet(const QCborValue& value)

@@ -75,6 +75,8 @@ QCborArray DecodeResponse(const QByteArray& message);
 namespace FacadeValue {
 
 QCborValue FromDataSet(DataSet& dataSet, MarshalOptions options);
+// A dataset already in its wire form (DataSet::ToCbor's), sent as it is.
+QCborValue FromDataSetCbor(QByteArray wire);
 std::unique_ptr<DataSet> ToDataSet(const QCborValue& value);
 // An invalid date time travels as null and reads back as an invalid date time.
 QCborValue FromDateTime(const QDateTime& value);

@@ -18,7 +18,9 @@ namespace qor {
 // A thread that finds the queue empty watches it for a short while before it sleeps (one thread
 // at a time): a task posted meanwhile is taken without waking a sleeping thread, which would
 // cost the poster a system call and the task the scheduler's wake-up. A thread that then goes to
-// sleep runs `idle` first (also once when it starts).
+// sleep runs `idle` first (also once when it starts). A task wakes the thread that went to sleep
+// last: a quiet pool's work stays on a few threads, whose caches (a database connection's
+// prepared statements) are warm, while the others sleep.
 template <typename Task>
 class BatchWorkerPool {
 public:
@@ -39,8 +41,9 @@ public:
         {
             std::lock_guard lock(m_mutex);
             m_closing = true;
+            while (!m_sleepers.empty())
+                WakeLastSleeper();
         }
-        m_ready.notify_all();
         for (std::thread& thread : m_threads)
             thread.join();
     }
@@ -50,16 +53,12 @@ public:
 
     void Post(Task task)
     {
-        bool wake = true;
-        {
-            std::lock_guard lock(m_mutex);
-            m_tasks.push_back(std::move(task));
-            m_queued.store(m_tasks.size(), std::memory_order_release);
-            // The watching thread takes the first task; one queued behind it wakes another.
-            wake = !m_watching || m_tasks.size() > 1;
-        }
-        if (wake)
-            m_ready.notify_one();
+        std::lock_guard lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        m_queued.store(m_tasks.size(), std::memory_order_release);
+        // The watching thread takes the first task; one queued behind it wakes another.
+        if ((!m_watching || m_tasks.size() > 1) && !m_sleepers.empty())
+            WakeLastSleeper();
     }
 
 private:
@@ -73,18 +72,39 @@ private:
         }
     }
 
+    // A thread asleep; the poster that wakes it takes it off the list (under the lock: it lives
+    // on the sleeping thread's stack).
+    struct Sleeper {
+        std::condition_variable woken;
+        bool awake = false;
+    };
+
+    void WakeLastSleeper()
+    {
+        Sleeper* sleeper = m_sleepers.back();
+        m_sleepers.pop_back();
+        sleeper->awake = true;
+        sleeper->woken.notify_one();
+    }
+
     // Empty once the pool closes with nothing queued.
     std::vector<Task> Take()
     {
         std::unique_lock lock(m_mutex);
         if (m_tasks.empty() && !m_closing && !m_watching)
             Watch(lock);
-        if (m_idle && m_tasks.empty() && !m_closing) {
-            lock.unlock();
-            m_idle();
-            lock.lock();
+        Sleeper self;
+        // Listed as asleep before the idle work, so that a task posted meanwhile comes to it.
+        while (m_tasks.empty() && !m_closing) {
+            self.awake = false;
+            m_sleepers.push_back(&self);
+            if (m_idle) {
+                lock.unlock();
+                m_idle();
+                lock.lock();
+            }
+            self.woken.wait(lock, [&self] { return self.awake; });
         }
-        m_ready.wait(lock, [this] { return m_closing || !m_tasks.empty(); });
         std::vector<Task> batch;
         while (!m_tasks.empty() && batch.size() < m_maxBatch) {
             batch.push_back(std::move(m_tasks.front()));
@@ -113,7 +133,7 @@ private:
     const Run m_run;
     const Idle m_idle;
     std::mutex m_mutex;
-    std::condition_variable m_ready;
+    std::vector<Sleeper*> m_sleepers; // the one that went to sleep last at the back
     std::deque<Task> m_tasks;
     std::atomic<size_t> m_queued{0}; // m_tasks.size(), read without the lock while watching
     bool m_watching = false;         // a thread watches the queue: Post wakes none

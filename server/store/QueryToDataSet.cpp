@@ -114,7 +114,7 @@ QList<int> ColumnsOf(const SqlQuery& query, const QList<FieldDef>& fieldDefs)
 
 } // namespace
 
-std::unique_ptr<DataSet> QueryToDataSet(SqlQuery& query, const QList<FieldDef>& fieldDefs)
+QByteArray QueryToDataSetCbor(SqlQuery& query, const QList<FieldDef>& fieldDefs)
 {
     CheckDefinitions(fieldDefs);
     const QList<int> columns = ColumnsOf(query, fieldDefs);
@@ -125,7 +125,18 @@ std::unique_ptr<DataSet> QueryToDataSet(SqlQuery& query, const QList<FieldDef>& 
             stored[i] = StoredFromSql(fieldDefs[i], query.Value(columns[i]));
         writer.AddRow(stored);
     }
-    return DataSet::FromCbor(writer.Finish());
+    return writer.Finish();
+}
+
+QByteArray ExecToDataSetCbor(SqlQuery& query, const QList<FieldDef>& fieldDefs)
+{
+    query.Exec();
+    return QueryToDataSetCbor(query, fieldDefs);
+}
+
+std::unique_ptr<DataSet> QueryToDataSet(SqlQuery& query, const QList<FieldDef>& fieldDefs)
+{
+    return DataSet::FromCbor(QueryToDataSetCbor(query, fieldDefs));
 }
 
 std::unique_ptr<DataSet> ExecToDataSet(SqlQuery& query, const QList<FieldDef>& fieldDefs)

@@ -17,5 +17,9 @@ class SqlQuery;
 std::unique_ptr<DataSet> QueryToDataSet(SqlQuery& query, const QList<FieldDef>& fieldDefs);
 // Executes the bound query and reads all its rows as QueryToDataSet does.
 std::unique_ptr<DataSet> ExecToDataSet(SqlQuery& query, const QList<FieldDef>& fieldDefs);
+// The same rows in the dataset's wire form (DataSet::ToCbor's), for a result that goes out as it
+// is read: no dataset is made of it on the way.
+QByteArray QueryToDataSetCbor(SqlQuery& query, const QList<FieldDef>& fieldDefs);
+QByteArray ExecToDataSetCbor(SqlQuery& query, const QList<FieldDef>& fieldDefs);
 
 } // namespace qor

@@ -20,29 +20,45 @@ bool IsAltKey(const QKeyEvent& event, Qt::Key key)
     return event.key() == key && event.modifiers() == Qt::AltModifier;
 }
 
+// The calendar's range when it is made.
+const QDate kFirstDate(1900, 1, 1);
+const QDate kLastDate(9999, 12, 31);
+
 } // namespace
 
 TZVCustomDropDownMonthCalendar::TZVCustomDropDownMonthCalendar(QWidget* parent)
-    : QLineEdit(parent)
-    , m_popUp(new TZVfrmPopUp(this, 1))
-    , m_calendar(new TZVCustomMonthCalendar)
+    : QLineEdit(parent), m_popUp(new TZVfrmPopUp(this, 1))
 {
-    m_calendar->setObjectName(QStringLiteral("Calendar"));
-    m_calendar->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
     m_popUp->SetAutoSize(true);
-    m_popUp->SetContent(m_calendar);
-    m_calendar->focusProxy()->installEventFilter(this);
-
     QAction* dropDown = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     connect(dropDown, &QAction::triggered, this, &TZVCustomDropDownMonthCalendar::DropDown);
     connect(this, &QLineEdit::textChanged, this, &TZVCustomDropDownMonthCalendar::OnChange);
     connect(this, &QLineEdit::editingFinished, this, &TZVCustomDropDownMonthCalendar::TakeText);
-    connect(m_calendar, &QCalendarWidget::activated, this, &TZVCustomDropDownMonthCalendar::SelectDate);
-    connect(m_calendar, &QCalendarWidget::clicked, this, &TZVCustomDropDownMonthCalendar::SelectDate);
-    connect(m_calendar, &TZVCustomMonthCalendar::OnCancel, m_popUp, &TZVfrmPopUp::HidePopUp);
     connect(m_popUp, &TZVfrmPopUp::OnPopHide, this, &TZVCustomDropDownMonthCalendar::PopUpHidden);
 
     SetDate(Today());
+}
+
+TZVCustomMonthCalendar* TZVCustomDropDownMonthCalendar::Calendar() const
+{
+    // A form of several date edits makes no calendar it does not open.
+    if (!m_calendar)
+        const_cast<TZVCustomDropDownMonthCalendar*>(this)->MakeCalendar();
+    return m_calendar;
+}
+
+void TZVCustomDropDownMonthCalendar::MakeCalendar()
+{
+    m_calendar = new TZVCustomMonthCalendar;
+    m_calendar->setObjectName(QStringLiteral("Calendar"));
+    m_calendar->setDateRange(kFirstDate, kLastDate);
+    if (m_value.isValid())
+        m_calendar->setSelectedDate(m_value);
+    m_popUp->SetContent(m_calendar);
+    m_calendar->focusProxy()->installEventFilter(this);
+    connect(m_calendar, &QCalendarWidget::activated, this, &TZVCustomDropDownMonthCalendar::SelectDate);
+    connect(m_calendar, &QCalendarWidget::clicked, this, &TZVCustomDropDownMonthCalendar::SelectDate);
+    connect(m_calendar, &TZVCustomMonthCalendar::OnCancel, m_popUp, &TZVfrmPopUp::HidePopUp);
 }
 
 QDate TZVCustomDropDownMonthCalendar::GetDate() const
@@ -56,7 +72,7 @@ QDate TZVCustomDropDownMonthCalendar::GetDate() const
 void TZVCustomDropDownMonthCalendar::SetDate(const QDate& date)
 {
     TakeValue(date.isValid() ? Clamped(date) : QDate());
-    if (m_value.isValid())
+    if (m_value.isValid() && m_calendar)
         m_calendar->setSelectedDate(m_value);
 }
 
@@ -86,7 +102,7 @@ void TZVCustomDropDownMonthCalendar::DropDown()
     if (IsDroppedDown())
         return;
     const QDate shown = GetDate();
-    m_calendar->setSelectedDate(shown.isValid() ? shown : Clamped(Today()));
+    Calendar()->setSelectedDate(shown.isValid() ? shown : Clamped(Today()));
     emit OnInitPopUp();
     m_popUp->ShowAt(QPoint(0, 0), height());
 }
@@ -165,6 +181,8 @@ void TZVCustomDropDownMonthCalendar::PopUpHidden()
 
 QDate TZVCustomDropDownMonthCalendar::Clamped(const QDate& date) const
 {
+    if (!m_calendar)
+        return std::clamp(date, kFirstDate, kLastDate);
     return std::clamp(date, m_calendar->minimumDate(), m_calendar->maximumDate());
 }
 

@@ -42,8 +42,8 @@ public:
     void SetAllowEmpty(bool value);
 
     // The calendar of the pop-up: range (1900-01-01 to 9999-12-31 at creation), week numbers,
-    // bold days.
-    TZVCustomMonthCalendar* Calendar() const { return m_calendar; }
+    // bold days. It is made when first asked for or dropped down, on the date shown.
+    TZVCustomMonthCalendar* Calendar() const;
     TZVfrmPopUp* PopUp() const { return m_popUp; }
 
     void SetOnValidate(TValidateHandler handler) { m_onValidate = std::move(handler); }
@@ -72,9 +72,10 @@ private:
     void PopUpHidden();
     QDate Clamped(const QDate& date) const;
     QString ShownText() const;
+    void MakeCalendar();
 
     TZVfrmPopUp* m_popUp;
-    TZVCustomMonthCalendar* m_calendar;
+    TZVCustomMonthCalendar* m_calendar = nullptr;
     QDate m_value;
     QDate m_lastDate;
     bool m_allowEmpty = false;

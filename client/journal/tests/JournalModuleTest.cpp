@@ -46,6 +46,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -405,6 +406,28 @@ TEST_P(JournalModuleTest, TheFirstScreenFillsTheViewAndNoMore)
         EXPECT_GT(viewHeight, size.height() / 4) << "the view is laid out when the first screen shows";
         EXPECT_GE(shownHeight, viewHeight) << size.height();
         EXPECT_LT(shownEntries, 20) << "entries of a few rows: fewer than a long journal's most";
+    }
+}
+
+// A short journal is complete on its first screen, a long one shown again after it: rendered
+// again, either stays where it was scrolled.
+TEST_P(JournalModuleTest, RenderingAgainKeepsTheViewWhereItWasScrolled)
+{
+    TfrmJournalOverView* view = OpenView();
+    view->window()->resize(900, 200);
+    view->window()->show();
+    QScrollBar* scroll = view->JournalView()->verticalScrollBar();
+    int notes = 0;
+    for (const int total : {4, 60}) {
+        for (; notes < total; ++notes)
+            AddNote(QString("Visit %1").arg(notes), m_monday.addDays(notes));
+        view->RefreshData();
+        ASSERT_EQ(Text(*view).count("Visit "), total);
+        ASSERT_GT(scroll->maximum(), 40) << total;
+        scroll->setValue(40);
+        view->Render();
+        EXPECT_EQ(Text(*view).count("Visit "), total);
+        EXPECT_EQ(scroll->value(), 40) << total;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "DataSetValue.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
+#include "FacadeWire.h"
 #include "JournalFacade.h"
 #include "JournalRows.h"
 #include "LookupRows.h"
@@ -140,13 +141,14 @@ class JournalOperations {
 public:
     explicit JournalOperations(QList<DataRowModule> modules) : m_rows(std::make_shared<JournalRows>(std::move(modules))) {}
 
-    std::unique_ptr<DataSet> GetJournal(CallContext& context, int patientId, int journalTypeId) const
+    // The rows go into the reply in the wire form they are read into.
+    QCborArray GetJournal(CallContext& context, int patientId, int journalTypeId) const
     {
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
         context.SetWriteAfterRead([session = context.CurrentSession(), patientId, journalTypeId](Database& database) {
             RecordOpening(database, session, patientId, journalTypeId);
         });
-        return m_rows->OfPatient(context.Db(), context.CurrentSession(), patientId, 0);
+        return {FacadeValue::FromDataSetCbor(m_rows->OfPatientCbor(context.Db(), context.CurrentSession(), patientId, 0))};
     }
 
     void CloseJournal(CallContext& context, int patientId, int journalTypeId) const

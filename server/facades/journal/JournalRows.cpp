@@ -70,12 +70,18 @@ const QList<FieldDef>& JournalRows::JournalFields()
 std::unique_ptr<DataSet> JournalRows::OfPatient(Database& database, const Session& viewer, int patientId,
                                                 int afterDataRowId) const
 {
+    return DataSet::FromCbor(OfPatientCbor(database, viewer, patientId, afterDataRowId));
+}
+
+QByteArray JournalRows::OfPatientCbor(Database& database, const Session& viewer, int patientId,
+                                      int afterDataRowId) const
+{
     const QList<DataRowModule> modules = ModulesWithRows(database, patientId, afterDataRowId);
     if (modules.isEmpty()) {
-        auto empty = std::make_unique<DataSet>();
+        DataSet empty;
         for (const FieldDef& def : JournalFields())
-            empty->AddFieldDef(def);
-        return empty;
+            empty.AddFieldDef(def);
+        return empty.ToCbor(MarshalOptions::AllRecords);
     }
     QStringList parts;
     for (const DataRowModule& module : modules)
@@ -88,7 +94,7 @@ std::unique_ptr<DataSet> JournalRows::OfPatient(Database& database, const Sessio
     }
     for (int value : {viewer.unitId, viewer.userId, viewer.unitId})
         query.Bind(position++, value);
-    return ExecToDataSet(query, JournalFields());
+    return ExecToDataSetCbor(query, JournalFields());
 }
 
 // The modules whose tables hold rows of the patient above afterDataRowId, from the head table, so

@@ -3,6 +3,7 @@
 #include "DataRowFacade.h"
 #include "DataSetTypes.h"
 
+#include <QByteArray>
 #include <QList>
 #include <memory>
 #include <optional>
@@ -27,6 +28,8 @@ public:
     // The patient's rows with an id above afterDataRowId, by row id.
     std::unique_ptr<DataSet> OfPatient(Database& database, const Session& viewer, int patientId,
                                        int afterDataRowId) const;
+    // The same rows in the dataset's wire form, for a reply that sends them as they are read.
+    QByteArray OfPatientCbor(Database& database, const Session& viewer, int patientId, int afterDataRowId) const;
 
     // Where a row's versions live: its module, or nullopt for a row no listed module holds.
     std::optional<DataRowModule> ModuleOf(Database& database, int dataRowId) const;

@@ -1,6 +1,9 @@
 #include "WorkerPool.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <future>
 #include <thread>
 #include <gtest/gtest.h>
@@ -71,6 +74,33 @@ TEST(WorkerPoolTest, AWorkerWithNothingLeftToDoRunsTheIdleWorkOnItsThread)
             ++ran;
         });
     EXPECT_EQ(idleAfterTasks.get_future().get(), taskThread);
+}
+
+// Tasks one after another, each posted once the last one's thread has gone to sleep: all go to
+// that thread, not in turn to every thread of the pool.
+TEST(WorkerPoolTest, ATaskWakesTheThreadThatWentToSleepLast)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int idles = 0;
+    WorkerPool pool(4, [&] {
+        std::lock_guard lock(mutex);
+        ++idles;
+        changed.notify_all();
+    });
+    const auto waitForIdles = [&](int count) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return idles >= count; });
+    };
+    waitForIdles(4);
+    std::set<std::thread::id> threads;
+    for (int task = 1; task <= 20; ++task) {
+        std::promise<std::thread::id> ran;
+        pool.Post([&ran] { ran.set_value(std::this_thread::get_id()); });
+        threads.insert(ran.get_future().get());
+        waitForIdles(4 + task);
+    }
+    EXPECT_EQ(threads.size(), 1u);
 }
 
 TEST(WorkerPoolTest, ClosingRunsTheQueuedTasksAndThoseTheyPost)

@@ -5,6 +5,7 @@
 #include "ZVfrmPopUp.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QLocale>
 #include <QSignalSpy>
@@ -59,6 +60,17 @@ TEST_F(DropDownMonthCalendarTest, StartsOnTodayInTheShortDateFormat)
     EXPECT_EQ(edit->text(), "15.03.2024");
     EXPECT_FALSE(edit->IsDateEmpty());
     EXPECT_FALSE(edit->AllowEmpty());
+}
+
+// A form pays for no calendar it does not open; one made late stands on the edit's date.
+TEST_F(DropDownMonthCalendarTest, TheCalendarIsMadeWhenFirstNeededOnTheShownDate)
+{
+    EXPECT_EQ(window.findChild<QCalendarWidget*>(), nullptr);
+    edit->SetDate(QDate(1850, 5, 1));
+    EXPECT_EQ(edit->GetDate(), QDate(1900, 1, 1)) << "clamped to the range before the calendar is made";
+    edit->SetDate(QDate(2023, 7, 20));
+    EXPECT_EQ(edit->Calendar()->selectedDate(), QDate(2023, 7, 20));
+    EXPECT_EQ(window.findChild<QCalendarWidget*>(), edit->Calendar());
 }
 
 struct ClampCase {
