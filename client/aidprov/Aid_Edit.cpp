@@ -79,7 +79,6 @@ TfrmAidEdit::TfrmAidEdit(QWidget* owner, std::function<std::shared_ptr<SilDB2>()
       m_noteStrip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New Aid"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miAidProvisions);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
@@ -254,7 +253,6 @@ bool TfrmAidEdit::ParseCommand()
     m_search->Kind = m_kind;
     if (m_editing) {
         SetCaption(m_kind == kAidKind ? tr("Edit Aid") : tr("Edit Provisions"));
-        CaptionLabel()->setText(Caption());
         for (QToolButton* button : {m_btnSearch, m_btnPrescribe, m_btnDelete, m_btnFree})
             ShowToolButton(*ToolBar(), button, false);
         m_search->StoreRegister = false;
@@ -272,7 +270,6 @@ bool TfrmAidEdit::ParseCommand()
         return true;
     }
     SetCaption(m_kind == kAidKind ? tr("New Aid") : tr("New Provisions"));
-    CaptionLabel()->setText(Caption());
     m_search->LoadRegisters();
     m_search->PreselectRegister();
     m_noteStrip->hide();

@@ -50,7 +50,6 @@ TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New attention"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miAttention);
     SetHelpContext(this, kHelpContext);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
@@ -139,7 +138,6 @@ void TfrmAttentionEdit::InitializeFrame()
     if (ViewState() == TViewState::vsEdit) {
         LoadRow(params.DataRowID(), -1);
         SetCaption(tr("Edit attention"));
-        CaptionLabel()->setText(Caption());
         m_strip->show();
     } else if (ViewState() == TViewState::vsNew) {
         NewRow();

@@ -193,7 +193,7 @@ void TfrmAttestationOverView::CreatedByChanged()
     QString caption = QStringLiteral(" ") + tr("Attestations");
     if (const char* scope = kScopes[std::clamp(m_cmbCreatedBy->currentIndex(), 0, 2)])
         caption += u'-' + tr(scope);
-    CaptionLabel()->setText(caption);
+    SetCaptionBarText(caption);
     Reload();
 }
 

@@ -201,7 +201,6 @@ TfrmCaseEdit::TfrmCaseEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame
 {
     SetModuleId(TModuleID::micaseplan);
     SetCaption(tr("New Case"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, TZVCaseData::kEditorHelp);
     BuildControls();
 }
@@ -515,7 +514,6 @@ void TfrmCaseEdit::ApplyParams()
     if (ViewState() == TViewState::vsEdit) {
         LoadCase(-1);
         SetCaption(tr("Edit Case"));
-        CaptionLabel()->setText(Caption());
         m_versionInfo->setVisible(true);
     } else {
         auto [caseRow, occasions, activities, careProviders, links] =

@@ -48,7 +48,6 @@ TfrmChildCareEditBase::TfrmChildCareEditBase(TChildCareKind kind, const TEditTex
 {
     SetModuleId(TModuleID::miChildCare);
     SetCaption(texts.newCaption);
-    CaptionLabel()->setText(Caption());
     SetCanRefresh(true);
     SetCanCopyLink(true);
     SetHelpContext(this, texts.helpContext);
@@ -155,7 +154,6 @@ void TfrmChildCareEditBase::LoadFromCommand()
     if (ViewState() == TViewState::vsEdit) {
         LoadRecord();
         SetCaption(m_texts.editCaption);
-        CaptionLabel()->setText(Caption());
         m_versionInfo->setVisible(true);
     } else if (ViewState() == TViewState::vsNew) {
         NewRecord();

@@ -36,7 +36,6 @@ TfrmChildCareViewBase::TfrmChildCareViewBase(TChildCareKind kind, const QString&
 {
     SetModuleId(TModuleID::miChildCare);
     SetCaption(caption);
-    CaptionLabel()->setText(caption);
     SetCanPrint(kind == TChildCareKind::ckCentreRegistration);
     auto* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));

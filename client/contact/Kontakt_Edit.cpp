@@ -50,7 +50,6 @@ TfrmKontaktEdit::TfrmKontaktEdit(QWidget* owner, TZVBusDispatcher& bus)
 {
     SetModuleId(TModuleID::miContact);
     SetCaption(tr("New contact"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
@@ -113,7 +112,6 @@ void TfrmKontaktEdit::InitializeFrame()
         if (ViewState() == TViewState::vsEdit) {
             LoadRow(-1);
             SetCaption(tr("Edit contact"));
-            CaptionLabel()->setText(Caption());
             m_strip->show();
             m_strip->SetEditMode(true);
         } else {

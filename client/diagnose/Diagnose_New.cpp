@@ -56,7 +56,6 @@ TfrmDiagnoseNew::TfrmDiagnoseNew(QWidget* owner)
       m_listTimer(new Timer(this))
 {
     SetCaption(tr("New diagnosis"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miDiagnose);
     SetHelpContext(this, kHelpContext);
     m_pnlBack->setObjectName(QStringLiteral("pnlBack"));
@@ -200,7 +199,6 @@ void TfrmDiagnoseNew::ApplyParams()
     if (ViewState() == TViewState::vsEdit) {
         LoadDiagnoseRow(m_dataRowID);
         SetCaption(tr("Edit diagnosis"));
-        CaptionLabel()->setText(Caption());
         m_strip->show();
         m_strip->SetEditMode(true);
         m_cbDiagnoseLists->setEnabled(false);

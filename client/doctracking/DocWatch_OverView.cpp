@@ -425,7 +425,6 @@ void TfrmDocWatchOverView::Reload()
 void TfrmDocWatchOverView::ShowListCaption(const QString& scope)
 {
     SetCaption(tr("Document tracking") + QStringLiteral(" - ") + scope);
-    CaptionLabel()->setText(Caption());
 }
 
 QString TfrmDocWatchOverView::UnitName() const

@@ -86,7 +86,6 @@ TfrmGrowthGraph::TfrmGrowthGraph(QWidget* owner, TZVBusDispatcher& bus, TChartMa
 {
     SetModuleId(TModuleID::miGrowth);
     SetCaption(tr("Graph"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetHelpContext(this, kHelpContext);
     QToolButton* btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));

@@ -56,7 +56,6 @@ TfrmHealthIssuesNew::TfrmHealthIssuesNew(QWidget* owner, TZVBusDispatcher& bus) 
 {
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("New health issue"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miHealthIssue);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     QToolButton* save = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));

@@ -82,7 +82,6 @@ QSet<int> ModuleIdsOf(const QStringList& ids)
 TfrmJournalOverView::TfrmJournalOverView(QWidget* owner, TZVBusDispatcher& bus) : TZVSlideFrame(owner, bus)
 {
     SetCaption(tr("Chronological records"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miJournal);
     SetCanPrint(true);
     SetCanRefresh(true);

@@ -86,7 +86,6 @@ TfrmMeasureNew::TfrmMeasureNew(QWidget* owner, TZVBusDispatcher& bus)
     m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     SetModuleId(TModuleID::miMeasure);
     SetCaption(tr("New procedure"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetNoteButtons(m_btnSave, m_btnSign);
     SaveAndCloseOn(m_btnSave);

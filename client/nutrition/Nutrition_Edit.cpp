@@ -93,7 +93,6 @@ TfrmNutritionEdit::TfrmNutritionEdit(QWidget* owner, TZVBusDispatcher& bus)
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New Nutrition"));
-    CaptionLabel()->setText(tr("New Nutrition"));
     SetModuleId(TModuleID::miNutrition);
     SetHelpContext(this, kHelpContext);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
@@ -213,7 +212,6 @@ void TfrmNutritionEdit::OpenRow(int dataRowID)
     m_dataRowID = dataRowID;
     LoadRow(m_dataRowID, -1);
     SetCaption(tr("Edit Nutrition"));
-    CaptionLabel()->setText(tr("Edit Nutrition"));
     m_strip->SetEditMode(true);
     m_strip->show();
     m_newBtn->setEnabled(false);

@@ -54,7 +54,6 @@ TfrmSymbolNew::TfrmSymbolNew(QWidget* owner, TZVBusDispatcher& bus) : TZVNoteEdi
 {
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("New symbol"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miSymbol);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     QToolButton* save = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));

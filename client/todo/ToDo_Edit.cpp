@@ -69,7 +69,6 @@ TfrmToDoEdit::TfrmToDoEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame
 {
     SetModuleId(TModuleID::miToDo);
     SetCaption(tr("New to do"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     BuildControls();
 }
@@ -249,7 +248,6 @@ void TfrmToDoEdit::ApplyParams()
     }
     default: return;
     }
-    CaptionLabel()->setText(Caption());
     UpdateButtons();
     if (state != TViewState::vsView)
         m_edtSubject->setFocus();

@@ -57,7 +57,6 @@ TfrmWarningEdit::TfrmWarningEdit(QWidget* owner)
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New warning"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miWarning);
     m_btnSave->setEnabled(false);
     m_btnSign->setEnabled(false);
@@ -164,7 +163,6 @@ void TfrmWarningEdit::InitializeFrame()
     params.Parse(Params());
     if (ViewState() == TViewState::vsEdit) {
         SetCaption(tr("Edit warning"));
-        CaptionLabel()->setText(Caption());
         m_cancelInfo->show();
         LoadRow(params.DataRowID(), -1);
         m_strip->show();

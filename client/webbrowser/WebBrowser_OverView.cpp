@@ -167,7 +167,7 @@ void TfrmWebBrowserOverView::ApplyParams(const QString& params)
     m_btnFavorites->setEnabled(myWork || !Party());
     if (!m_linkCaption.isEmpty()) {
         SetCaption(m_linkCaption);
-        CaptionLabel()->setText(QStringLiteral("  ") + m_linkCaption);
+        SetCaptionBarText(QStringLiteral("  ") + m_linkCaption);
     }
     if (url.isEmpty())
         return;
@@ -253,7 +253,7 @@ void TfrmWebBrowserOverView::ShowWebTitle(const QString& title)
     if (!m_linkCaption.isEmpty())
         SetCaption(m_linkCaption);
     const QString named = m_linkCaption.isEmpty() ? tr("Webbrowser") : m_linkCaption;
-    CaptionLabel()->setText(QStringLiteral("  ") + named + QStringLiteral(" - ") + title);
+    SetCaptionBarText(QStringLiteral("  ") + named + QStringLiteral(" - ") + title);
 }
 
 void TfrmWebBrowserOverView::ShowProgress(int percent)

@@ -67,7 +67,6 @@ void TfrmWebbrowserContainer::InitializeFrame()
     m_flags = ParseHostFlags(params.ParamList().GetParam(QStringLiteral("hp")));
     ToolBar()->setVisible(!m_flags.hideToolBar);
     SetCaption(m_caption.isEmpty() ? QFileInfo(m_program).fileName() : m_caption);
-    CaptionLabel()->setText(Caption());
     m_starter = std::make_unique<TZVExeStarter>(WebBrowserModuleOf(*this).AllowedPrograms());
     if (m_program.isEmpty() || !QFileInfo::exists(m_program)) {
         ShowStatus(tr("Can´t find the exe file:") + u' ' + m_program);
@@ -140,7 +139,6 @@ void TfrmWebbrowserContainer::Embedded(const TEmbeddedWindow& embedded)
     m_lblStatus->hide();
     if (m_caption.isEmpty() && !embedded.title.isEmpty()) {
         SetCaption(embedded.title);
-        CaptionLabel()->setText(Caption());
     }
     m_watchTimer->start();
     emit OnEmbedded();

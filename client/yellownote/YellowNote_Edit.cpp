@@ -66,7 +66,6 @@ TfrmYellowNoteEdit::TfrmYellowNoteEdit(QWidget* owner, TZVBusDispatcher& bus) : 
 {
     SetModuleId(TModuleID::miYellowNote);
     SetCaption(tr("New yellow note"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetHelpContext(this, kHelpContext);
     BuildControls();
@@ -164,7 +163,6 @@ QString TfrmYellowNoteEdit::SignatureLine()
 void TfrmYellowNoteEdit::LoadForEditing()
 {
     SetCaption(tr("Edit yellow note"));
-    CaptionLabel()->setText(Caption());
     m_note = YellowNoteModule(*this).GetNote(m_noteId);
     m_note->First();
     const TZVFrameBusyScope busy(*this);
@@ -188,7 +186,6 @@ void TfrmYellowNoteEdit::LoadPreview()
     ShowOnToolBar(m_btnEdit, true);
     m_btnAvbryt->setText(tr("Close"));
     SetCaption(tr("View yellow note"));
-    CaptionLabel()->setText(Caption());
     YellowNoteModule(*this).RenderPreview(*m_preview, m_noteId);
     BackPanel()->setMinimumSize(kBackSize.width(), m_preview->height() + 2 * kBorderWidth);
 }

@@ -117,7 +117,6 @@ TfrmBookMemoEditRV::~TfrmBookMemoEditRV() = default;
 
 void TfrmBookMemoEditRV::BuildControls()
 {
-    CaptionLabel()->setText(Caption());
     m_btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
@@ -432,7 +431,6 @@ void TfrmBookMemoEditRV::OpenNote()
             const TKeywordDocument& model = m_panel->Editor().Model();
             templateInserted = model.ParagraphCount() > 0 && model.ParaLength(0) > 0;
         }
-        CaptionLabel()->setText(Caption());
         m_noteInfo->SetEditMode(false);
         m_version = m_noteInfo->GetVersion();
     }

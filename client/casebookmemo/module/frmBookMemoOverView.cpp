@@ -38,7 +38,6 @@ TfrmBookMemoOverView::TfrmBookMemoOverView(QWidget* owner, TZVBusDispatcher& bus
 {
     KeepPreviewState();
     SetCaption(tr("Casebook note"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miBookMemo);
     SetCanRefresh(true);
     SetCanPrint(false);

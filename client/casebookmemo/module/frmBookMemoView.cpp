@@ -55,7 +55,6 @@ TfrmBookMemoView::TfrmBookMemoView(QWidget* owner, TZVBusDispatcher& bus)
       m_note(std::make_unique<TCaseBookNote>())
 {
     SetCaption(tr("View casebook note"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miBookMemo);
     SetCanPrint(true);
     m_btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));

@@ -37,7 +37,6 @@ TfrmAddressEdit::TfrmAddressEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus), m_frame(new TZVAddressPropFrame(BackPanel()))
 {
     SetCaption(tr("New address"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     auto* btnCancel = new QToolButton(ToolBar());
     btnCancel->setObjectName(QStringLiteral("btnAvbryt"));
@@ -68,7 +67,6 @@ void TfrmAddressEdit::ParseCommand()
     m_personId = IntegerParam(params, "PersonID", m_personId);
     if (ViewState() == TViewState::vsEdit) {
         SetCaption(tr("Edit address"));
-        CaptionLabel()->setText(Caption());
     }
     if (ViewState() == TViewState::vsEdit || ViewState() == TViewState::vsNew)
         UpdateToolBar();

@@ -53,7 +53,6 @@ TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
 {
     KeepPreviewState();
     SetCaption(tr("Addresses"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     SetCanRefresh(true);

@@ -56,7 +56,6 @@ TfrmCardReaderOverView::TfrmCardReaderOverView(QWidget* owner, TZVBusDispatcher&
     : TZVSlideFrame(owner, bus), m_list(new TZVTreeList(BackPanel())), m_ddcalSelectedDate(new TZVDropDownMonthCalendar(this))
 {
     SetCaption(tr("CardReader Dk"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(false);
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();

@@ -214,14 +214,14 @@ void TfrmCommunicationEdit::InitializeFrame()
         ShowOnToolBar(m_btnSave, false);
         m_btnClose->setText(tr("Close"));
         SetCaption(tr("View inbox message"));
-        CaptionLabel()->setText(u' ' + Caption());
+        SetCaptionBarText(u' ' + Caption());
         break;
     case TViewState::vsEdit:
         findChild<QFrame*>(QStringLiteral("pnlTop"))->setBackgroundRole(QPalette::Button);
         break;
     case TViewState::vsNew:
         SetCaption(tr("Process inbox message"));
-        CaptionLabel()->setText(u' ' + Caption());
+        SetCaptionBarText(u' ' + Caption());
         ShowOnToolBar(m_btnProcess, false);
         for (int i = 0; i < m_tabs->count(); ++i)
             if (m_tabs->tabText(i) == kProcessTab)

@@ -25,7 +25,6 @@ TfrmCommunicationList::TfrmCommunicationList(QWidget* owner, TZVBusDispatcher& b
     KeepPreviewState();
     SetModuleId(TModuleID::miCommunication);
     SetCaption(caption);
-    CaptionLabel()->setText(Caption());
     SetCanPrint(false);
     SetCanRefresh(true);
     m_filters->addWidget(new QLabel(tr("Selection "), SlidePanel()->Client()));

@@ -71,7 +71,7 @@ TfrmCommunicationOutView::TfrmCommunicationOutView(QWidget* owner, TZVBusDispatc
 {
     SetModuleId(TModuleID::miCommunication);
     SetCaption(tr("View outbox message"));
-    CaptionLabel()->setText(u' ' + Caption());
+    SetCaptionBarText(u' ' + Caption());
     SetCanPrint(false);
     QToolButton* btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });

@@ -458,7 +458,7 @@ void TfrmCommunicationToSend::UpdateCaption()
     case TCreatedByChoice::All:
         break;
     }
-    CaptionLabel()->setText(caption);
+    SetCaptionBarText(caption);
 }
 
 TZVdaModule* TfrmCommunicationToSend::ModuleOf(int moduleId) const

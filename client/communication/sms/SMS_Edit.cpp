@@ -232,7 +232,6 @@ void TfrmSMSEdit::ReadCommand()
         }
         SetCaption(tr("New SMS"));
     }
-    CaptionLabel()->setText(Caption());
 }
 
 void TfrmSMSEdit::BindPartyPatient()

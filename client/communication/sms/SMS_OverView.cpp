@@ -53,7 +53,6 @@ TfrmSMSOverView::TfrmSMSOverView(QWidget* owner, TZVBusDispatcher& bus)
 {
     KeepPreviewState();
     SetCaption(tr("SMS"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     SetCanRefresh(true);

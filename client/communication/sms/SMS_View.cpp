@@ -29,7 +29,6 @@ TfrmSMSView::TfrmSMSView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus), m_preview(new TfrmPreViewRich(this)), m_noteStrip(new TfrmNotatInfo(this))
 {
     SetCaption(tr("View SMS"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     QToolBar& toolBar = *ToolBar();

@@ -54,7 +54,6 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New dictation"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
@@ -238,7 +237,6 @@ void TfrmDictateEdit::LoadCommand(const QString& params)
         EnableControls();
         SetCaption(tr("New dictation"));
     }
-    CaptionLabel()->setText(Caption());
     ClearModified();
     UpdateToolBar();
     ActivateTape();

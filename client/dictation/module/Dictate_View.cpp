@@ -37,7 +37,6 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("View dictate"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
@@ -155,7 +154,6 @@ void TfrmDictateView::ShowRow()
     m_body->ShowRow(*m_row);
     m_lblDeleted->setVisible(m_row->FieldByName(QStringLiteral("Deleted")).AsBoolean());
     SetCaption(m_inMyWorkFlow ? tr("Work with dictation - Transcription") : tr("View dictate"));
-    CaptionLabel()->setText(Caption());
 }
 
 void TfrmDictateView::ShowSound()

@@ -56,7 +56,6 @@ TfrmDocumentEdit::TfrmDocumentEdit(QWidget* owner, TZVBusDispatcher& bus)
 {
     SetModuleId(TModuleID::miDocument);
     SetCaption(tr("New document"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     DefineDocumentInfoFields(*m_documentInfo);
     BuildControls();

@@ -103,7 +103,6 @@ void TfrmDocumentEdit::ApplyCommand(const QString& text)
         SetViewState(TViewState::vsEdit);
         m_btnNewTemplate->hide();
         SetCaption(tr("Edit document"));
-        CaptionLabel()->setText(Caption());
         m_frmNotatInfo->show();
         LoadDocument(dataRowId, true);
         m_frmNotatInfo->SetEditMode(true);

@@ -130,7 +130,6 @@ void TfrmDocumentEdit::UpdateCaption()
             caption += QStringLiteral(" - ") + header->DocName() + QLatin1Char(' ') + suffix;
     }
     SetCaption(caption);
-    CaptionLabel()->setText(caption);
     for (QTreeWidgetItemIterator it(m_cxTLDoc); *it; ++it)
         if (TDocFrame* frame = FrameOf(*it))
             frame->SetTitleSuffix(suffix);

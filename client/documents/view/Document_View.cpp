@@ -81,7 +81,6 @@ TfrmDocumentView::TfrmDocumentView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus), m_tree(new QTreeWidget(this)), m_strip(new TfrmNotatInfo(this)), m_popupNew(new QMenu(this))
 {
     SetCaption(tr("View document"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));

@@ -88,7 +88,6 @@ bool TfrmeconomyOverView::OpenClaimEdit(const TZVParamList& params)
     SetCaption(QStringList{tr("Cash register"), QStringLiteral(" - "), m_session->EcModuleName.trimmed(),
                            QStringLiteral(" - "), EditOfClaimCaption()}
                    .join(QString()));
-    CaptionLabel()->setText(Caption());
     return true;
 }
 

@@ -127,7 +127,6 @@ TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZ
     setObjectName(QStringLiteral("frmeconomyOverView"));
     m_itemFunctions = std::make_unique<TEcItemFunctionDialogs>(this);
     SetCaption(CashRegisterCaption());
-    CaptionLabel()->setText(Caption());
     SetCanRefresh(false);
     BuildToolBar();
     BuildArticleListActions();
@@ -959,7 +958,6 @@ void TfrmeconomyOverView::ShowSessionCaption()
                            QStringLiteral(" / "), m_session->EcCashRegName.trimmed(), QStringLiteral(" "),
                             m_session->IsOpen ? tr("Open") : tr("Closed")}
                     .join(QString()));
-    CaptionLabel()->setText(Caption());
 }
 
 int TfrmeconomyOverView::GetEcUnitID() const

@@ -108,7 +108,6 @@ void TfrmEcClaimBasisOverView::InitializeFrame()
             return;
         opened = true;
         SetCaption(tr("Claim basis overview") + QStringLiteral(" (") + m_session->EcModuleName + QStringLiteral(")"));
-        CaptionLabel()->setText(Caption());
         LoadList();
         m_list->FitColumns();
     });

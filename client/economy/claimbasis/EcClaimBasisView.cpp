@@ -125,7 +125,6 @@ TfrmEcClaimBasisView::TfrmEcClaimBasisView(IFrameDataServices& frameData, const 
 {
     setObjectName(QStringLiteral("frmEcClaimBasisView"));
     SetCaption(tr("Claim basis"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetCanRefresh(true);
     BuildToolBar();
@@ -232,7 +231,6 @@ bool TfrmEcClaimBasisView::Open()
     m_exportToDefault = settings->ExportEcClaimBasisToDefaultXML();
     m_defaultExportPath = settings->EcClaimBasisDefaultXMLPath();
     SetCaption(tr("Claim basis") + QStringLiteral(" - ") + tr("New"));
-    CaptionLabel()->setText(Caption());
     if (!LoadClaims()) {
         Dialogs().ShowMessage({tr("Confirm claim basis"), tr("No new claims found."), MsgDlgType::mtError, mbOK});
         return false;
@@ -278,7 +276,6 @@ void TfrmEcClaimBasisView::SetViewMode()
     ShowOnToolBar(m_create, false);
     ShowOnToolBar(m_diagnosis, false);
     ShowCaption(tr("Claim basis") + QStringLiteral(" (") + QString::number(m_data->TrClaimBasisID) + QStringLiteral(")"));
-    CaptionLabel()->setText(Caption());
     m_header->setFixedHeight(kStoredHeaderHeight);
 }
 

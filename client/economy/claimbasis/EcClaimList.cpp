@@ -83,7 +83,6 @@ TfrmEcClaimList::TfrmEcClaimList(IFrameDataServices& frameData, const TZVOpenMod
 {
     setObjectName(QStringLiteral("frmEcClaimList"));
     SetCaption(tr("Claim list"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetCanRefresh(true);
     QToolBar& bar = *ToolBar();
@@ -146,7 +145,6 @@ bool TfrmEcClaimList::Open()
     m_agreement = FacadeProxy::Call(m_session->Facade(), EcClaimFacade::GetEcContract, m_ecContractId);
     m_agreement->First();
     SetCaption(tr("Claim list") + QStringLiteral(" - ") + TextOf(*m_agreement, "Name"));
-    CaptionLabel()->setText(Caption());
     LoadList();
     return true;
 }

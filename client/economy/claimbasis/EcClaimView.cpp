@@ -85,7 +85,6 @@ TfrmEcClaimView::TfrmEcClaimView(IFrameDataServices& frameData, const TZVOpenMod
 {
     setObjectName(QStringLiteral("frmEcClaimView"));
     SetCaption(tr("Claim"));
-    CaptionLabel()->setText(Caption());
     QToolBar& bar = *ToolBar();
     connect(AddTextToolButton(bar, QStringLiteral("btnClose"), tr("Close")), &QToolButton::clicked, this,
             [this] { CloseFrame(); });
@@ -135,7 +134,6 @@ bool TfrmEcClaimView::Open()
     if (m_trArticleClaimId <= 0)
         return false;
     SetCaption(tr("Claim") + QStringLiteral(" - ") + QString::number(m_trArticleClaimId));
-    CaptionLabel()->setText(Caption());
     m_items = FacadeProxy::Call(m_session->Facade(), EcClientFacade::GetEcItems, int(m_session->EcModuleID));
     m_versions = FacadeProxy::Call(m_session->Facade(), EcClaimFacade::GetClaimVersions, m_trArticleClaimId);
     LocateVersion();

@@ -264,7 +264,6 @@ void TfrmEconomyCompanyInvoice::UpdateInvoiceCaption()
     if (m_session->EcCashRegID > 0)
         caption += QStringLiteral("/ ") + m_session->EcCashRegName.trimmed();
     ShowCaption(caption);
-    CaptionLabel()->setText(caption);
 }
 
 bool TfrmEconomyCompanyInvoice::SelectCompany()

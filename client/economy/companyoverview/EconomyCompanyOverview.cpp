@@ -128,7 +128,6 @@ bool TfrmEconomyCompanyOverview::Open()
     if (m_session->EcModuleID <= 0 && !SelectEconomyModule(*m_session))
         return false;
     SetCaption(tr("Company list") + QStringLiteral(" (") + m_session->EcModuleName + QStringLiteral(")"));
-    CaptionLabel()->setText(Caption());
     m_list->SetColumns({{tr("Company/Organisation"), 1500},
                         {QStringLiteral("AddressID"), 250, false},
                         {tr("Cust. No"), 60, false},

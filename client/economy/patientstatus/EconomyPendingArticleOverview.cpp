@@ -154,7 +154,6 @@ void TfrmEconomyPendingArticleOverview::UpdateCaption()
     if (m_session->EcCashRegID > 0)
         context += u'/' + m_session->EcCashRegName.trimmed();
     SetCaption(Heading().trimmed() + QStringLiteral(" (") + context + u')');
-    CaptionLabel()->setText(Caption());
 }
 
 void TfrmEconomyPendingArticleOverview::GotoCashRegister()

@@ -98,7 +98,6 @@ void TfrmEcExportFileView::InitializeFrame()
     TZVSlideFrame::InitializeFrame();
     ReportingFailures([this] { LoadFile(); });
     SetCaption(tr("Period summation: %1 File: %2").arg(m_trSummationId).arg(m_description->text()));
-    CaptionLabel()->setText(Caption());
 }
 
 void TfrmEcExportFileView::RefreshData()

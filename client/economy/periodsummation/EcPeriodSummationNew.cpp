@@ -126,7 +126,6 @@ bool TfrmEcPeriodSummationNew::Open()
         m_pluginReports << QUuid::fromString(plugins->FieldByName(QStringLiteral("PluginReportID")).AsString());
     SetCaption(tr("New period summation") + QStringLiteral("/") + m_type.Name + QStringLiteral(" (") +
                m_session->EcModuleName + QStringLiteral(")"));
-    CaptionLabel()->setText(Caption());
     m_settings->setTitle(m_settings->title() + QStringLiteral(", ") + m_type.Name);
     if (!LoadSessions()) {
         Dialogs().ShowMessage({tr("Confirm summation"), tr("No new sessions found"), MsgDlgType::mtError, mbOK});

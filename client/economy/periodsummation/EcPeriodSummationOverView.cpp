@@ -116,7 +116,6 @@ bool TfrmEcPeriodSummationOverView::Open()
     m_unitCashRegisters = FacadeProxy::Call(facade, EcClientFacade::GetUnitCashRegisters, m_session->FrameData().UnitID());
     SetCaption(tr("Period summation overview").trimmed() + QStringLiteral("/") + m_type.Name + QStringLiteral(" (") +
                m_session->EcModuleName.trimmed() + QStringLiteral(")"));
-    CaptionLabel()->setText(Caption());
     LoadSummationList();
     m_list->FitColumns();
     return true;

@@ -110,7 +110,6 @@ void TfrmEcPeriodSummationView::Open()
     m_info.CreatedAt = summation->FieldByName(QStringLiteral("Created")).AsDateTime();
     m_info.CreatorName = UserNameOfDataId(summation->FieldByName(QStringLiteral("CreatedBy")).AsInteger());
     SetCaption(tr("Period summation") + QStringLiteral(" (") + QString::number(m_head.TrSummationID) + QStringLiteral(")"));
-    CaptionLabel()->setText(Caption());
     LoadSummationView();
     m_list->FitColumns();
 }

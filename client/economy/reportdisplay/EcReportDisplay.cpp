@@ -101,7 +101,6 @@ TfrmEcReportDisplay::TfrmEcReportDisplay(TZVEconomyData& module, const TZVOpenMo
 {
     setObjectName(QStringLiteral("frmEcReportDisplay"));
     SetCaption(tr("Report result"));
-    CaptionLabel()->setText(Caption());
     SetCanRefresh(false);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
@@ -155,7 +154,6 @@ void TfrmEcReportDisplay::Open()
     m_reportIndex = params.GetParam(QStringLiteral("CurrReportIndex")).toInt();
     m_reportType = params.GetParam(QStringLiteral("EcReportType")).toInt();
     SetCaption(Caption() + QStringLiteral(" (%1)").arg(m_reportIndex));
-    CaptionLabel()->setText(Caption());
     TEcReport* report = KeptReport(m_reportIndex);
     if (!report) {
         ShowUnavailable();
@@ -193,7 +191,6 @@ void TfrmEcReportDisplay::ShowCompanyInvoice(const TZVParamList& params)
 {
     SetCaption(tr("Company invoice") + QStringLiteral("/") + params.GetParam(QStringLiteral("AddressName")).trimmed() +
                QStringLiteral(" - ") + params.GetParam(QStringLiteral("Number")).trimmed());
-    CaptionLabel()->setText(Caption());
     const FacadeDataSet lines = FacadeProxy::Call(Session().Facade(), EcClientFacade::GetTrMainArticles,
                                                   params.GetParam(QStringLiteral("TrMainID")).toInt());
     TFrameSessionList::TLoadRequest request;

@@ -38,7 +38,6 @@ TfrmEcCustReport::TfrmEcCustReport(IFrameDataServices& frameData, const TZVOpenM
 {
     setObjectName(QStringLiteral("frmEcCustReport"));
     SetCaption(QStringLiteral("Reports"));
-    CaptionLabel()->setText(Caption());
     SetCanRefresh(false);
     QToolBar& toolBar = *ToolBar();
     QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
@@ -83,7 +82,6 @@ bool TfrmEcCustReport::Open()
     const FacadeSession facade = m_session->Facade();
     const IXMLEcModuleCommonSettings settings = LoadEcModuleSettings(facade, m_session->EcModuleID);
     SetCaption(Caption().trimmed() + QStringLiteral(" - ") + m_session->EcModuleName);
-    CaptionLabel()->setText(Caption());
     const TFrameReport::TSetup setup{facade,
                                      m_session->UserID,
                                      m_session->EcModuleID,

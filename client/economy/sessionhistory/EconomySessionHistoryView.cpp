@@ -113,7 +113,6 @@ bool TfrmEconomySessionHistoryView::Open()
     if (m_session->EcModuleID <= 0 && !SelectEconomyModule(*m_session))
         return false;
     SetCaption(tr("Session overview") + QStringLiteral(" (") + m_session->EcModuleName + QStringLiteral(")"));
-    CaptionLabel()->setText(Caption());
     m_cashRegisters =
         FacadeProxy::Call(m_session->Facade(), EcSessionHistoryFacade::GetCashRegisters, int(m_session->EcModuleID));
     LoadList();

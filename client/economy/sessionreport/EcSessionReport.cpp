@@ -41,7 +41,6 @@ TfrmEcSessionReport::TfrmEcSessionReport(IFrameDataServices& frameData, const TZ
 {
     setObjectName(QStringLiteral("frmEcSessionReport"));
     SetCaption(tr("Session report"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetCanRefresh(false);
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
@@ -80,7 +79,6 @@ bool TfrmEcSessionReport::Open()
         return false;
     SetCaption(tr("Session report") + QLatin1Char(' ') + QString::number(m_session->TrSessionID) + QStringLiteral(" (") +
                m_session->EcCashRegName.trimmed() + QLatin1Char(')'));
-    CaptionLabel()->setText(Caption());
     m_settings = LoadEcModuleSettings(m_session->Facade(), m_session->EcModuleID);
     CreateFrames();
     const QSignalBlocker quiet(m_tabs);

@@ -87,7 +87,6 @@ TfrmEconomyDkEditArticle::TfrmEconomyDkEditArticle(TZVEconomyDkData& module, QWi
 {
     SetModuleId(TModuleID::miEconomyDk);
     SetCaption(Tr("New Article (DK)"));
-    CaptionLabel()->setText(Caption());
     BuildControls();
 }
 
@@ -214,7 +213,6 @@ void TfrmEconomyDkEditArticle::ApplyCommand(const QString& commandText)
             return;
         UpdateControls();
         SetCaption(Tr("Edit Article (DK)"));
-        CaptionLabel()->setText(Caption());
         UpdateSaveButton();
         SetHelpContext(this, kEditHelpContext);
     } else if (ViewState() == TViewState::vsNew) {

@@ -52,7 +52,6 @@ TfrmEconomyDkViewArticle::TfrmEconomyDkViewArticle(TZVEconomyDkData& module, QWi
     SetModuleId(TModuleID::miEconomyDk);
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View Article (DK)"));
-    CaptionLabel()->setText(Caption());
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     QToolButton* edit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     edit->setProperty("Tag", kEditButtonTag);

@@ -143,7 +143,6 @@ TfrmEconomyDkEditBill::TfrmEconomyDkEditBill(TZVEconomyDkData& module, const QSt
     SetModuleId(TModuleID::miEconomyDk);
     SetMessageFlags(TBusFlags(0x08 | 0x10));
     SetCaption(Tr("New Bill (DK)"));
-    CaptionLabel()->setText(Caption());
     BuildControls();
     Events().SetOnNewWithData(
         [this](TModuleID sender, const QString& text) { HandleCardRead(ModuleIDToInt(sender), text); });
@@ -399,7 +398,6 @@ void TfrmEconomyDkEditBill::SetModeCaption(const QString& caption, int helpConte
 {
     SetHelpContext(this, helpContext);
     ShowCaption(caption);
-    CaptionLabel()->setText(caption);
 }
 
 void TfrmEconomyDkEditBill::CloseWithoutBill()

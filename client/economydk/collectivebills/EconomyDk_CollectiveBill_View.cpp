@@ -88,7 +88,6 @@ TfrmEconomyDkViewCollectiveBill::TfrmEconomyDkViewCollectiveBill(TZVEconomyDkDat
     SetModuleId(TModuleID::miEconomyDk);
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View CollectiveBill (DK)"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });

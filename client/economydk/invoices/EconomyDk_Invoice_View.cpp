@@ -28,7 +28,6 @@ TfrmEconomyDkViewInvoice::TfrmEconomyDkViewInvoice(TZVEconomyDkData& module, QWi
     SetModuleId(TModuleID::miEconomyDk);
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View Invoice (DK)"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });

@@ -351,7 +351,6 @@ void TfrmEconomyDkMyWorkInvoices::FillList()
 void TfrmEconomyDkMyWorkInvoices::ShowBatch()
 {
     SetCaption(tr("New invoices"));
-    CaptionLabel()->setText(Caption());
     const TZVFrameBusyScope busy(*this);
     ShowInvoices(std::move(m_batch));
     for (int index = 0; index < TreeList->GetRowCount(); ++index)

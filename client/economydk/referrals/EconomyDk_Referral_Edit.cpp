@@ -71,7 +71,6 @@ TfrmEconomyDkEditReferral::TfrmEconomyDkEditReferral(TZVEconomyDkData& module, Q
 {
     SetModuleId(TModuleID::miEconomyDk);
     SetCaption(tr("New Referral (DK)"));
-    CaptionLabel()->setText(Caption());
     BuildControls();
 }
 
@@ -176,7 +175,6 @@ void TfrmEconomyDkEditReferral::ApplyCommand(const QString& commandText)
         if (m_closing)
             return;
         SetCaption(tr("Edit Referral (DK)"));
-        CaptionLabel()->setText(Caption());
         UpdateSaveButton();
         btnSave->setEnabled(false);
     } else if (ViewState() == TViewState::vsNew) {

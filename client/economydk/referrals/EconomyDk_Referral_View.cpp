@@ -30,7 +30,6 @@ TfrmEconomyDkViewReferral::TfrmEconomyDkViewReferral(TZVEconomyDkData& module, Q
     SetModuleId(TModuleID::miEconomyDk);
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View Referral (DK)"));
-    CaptionLabel()->setText(Caption());
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     btnEdit->setProperty("Tag", kEditButtonTag);

@@ -107,7 +107,6 @@ TfrmAudiometricGraph::TfrmAudiometricGraph(QWidget* owner, TZVBusDispatcher& bus
 {
     SetModuleId(TModuleID::miAudiometry);
     SetCaption(tr("Audiometry graph"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetCanRefresh(true);
     SetHelpContext(this, kHelpContext);

@@ -40,7 +40,6 @@ TZVDataRowEditFrame::TZVDataRowEditFrame(QWidget* owner, TModuleID moduleId, con
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(newCaption);
-    CaptionLabel()->setText(newCaption);
     SetModuleId(moduleId);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     QToolButton* save = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
@@ -92,7 +91,6 @@ void TZVDataRowEditFrame::OpenRow(int dataRowID)
 {
     LoadRow(dataRowID, -1);
     SetCaption(m_editCaption);
-    CaptionLabel()->setText(m_editCaption);
     m_strip->SetEditMode(true);
     m_strip->show();
     UpdateNoteButtons();

@@ -32,7 +32,6 @@ TZVDataRowViewFrame::TZVDataRowViewFrame(QWidget* owner, TModuleID moduleId, con
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(caption);
-    CaptionLabel()->setText(caption);
     SetModuleId(moduleId);
     SetCanPrint(true);
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));

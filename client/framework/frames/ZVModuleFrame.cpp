@@ -14,6 +14,12 @@ TZVModuleFrame::~TZVModuleFrame()
             frameData->EndWait();
 }
 
+void TZVModuleFrame::SetCaption(const QString& caption)
+{
+    m_caption = caption;
+    CaptionChanged();
+}
+
 int TZVModuleFrame::PartyPatientID() const
 {
     return m_party ? m_party->Patient().ID() : 0;

@@ -39,7 +39,8 @@ public:
     const QString& Params() const { return m_params; }
     // The frame's own text: tab, page or mini panel caption.
     const QString& Caption() const { return m_caption; }
-    void SetCaption(const QString& caption) { m_caption = caption; }
+    // Keeps the caption and tells CaptionChanged.
+    void SetCaption(const QString& caption);
 
     // Counts up and shows the wait cursor through the frame data.
     virtual void BeginBusy();
@@ -48,6 +49,8 @@ public:
     bool IsIdle() const { return m_busyCount == 0; }
 
 protected:
+    // A caption was set; nothing in the base.
+    virtual void CaptionChanged() {}
     void StoreParty(TZVParty* party) { m_party = party; }
     void StoreParams(const QString& params) { m_params = params; }
 

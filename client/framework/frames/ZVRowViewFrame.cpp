@@ -34,7 +34,6 @@ TZVRowViewFrame::TZVRowViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleI
       m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("frmPreview")))
 {
     SetCaption(caption);
-    CaptionLabel()->setText(caption);
     SetModuleId(moduleId);
     SetHelpContext(this, helpContext);
     SetCanPrint(true);

@@ -85,7 +85,6 @@ QToolButton* TZVSlideFrame::StartOverview(const QString& caption, const QString&
 {
     KeepPreviewState();
     SetCaption(caption);
-    CaptionLabel()->setText(Caption());
     SetCanRefresh(true);
     QToolButton* close = AddTextToolButton(*ToolBar(), closeButtonName, tr("Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });

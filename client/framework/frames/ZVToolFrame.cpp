@@ -71,6 +71,18 @@ void TZVToolFrame::SetCaptionHidden(bool hidden)
     m_caption->setVisible(!hidden);
 }
 
+void TZVToolFrame::SetCaptionBarText(const QString& text)
+{
+    m_captionBarTextOwn = true;
+    m_captionLabel->setText(text);
+}
+
+void TZVToolFrame::CaptionChanged()
+{
+    if (!m_captionBarTextOwn)
+        m_captionLabel->setText(Caption());
+}
+
 void TZVToolFrame::ApplyWorkspaceGradient()
 {
     QColor start = palette().color(QPalette::Window);

@@ -34,7 +34,6 @@ TZVVersionViewFrame::TZVVersionViewFrame(QWidget* owner, TZVBusDispatcher& bus, 
 {
     SetModuleId(moduleId);
     SetCaption(caption);
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetHelpContext(this, helpContext);
     m_btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));

@@ -50,7 +50,6 @@ TfrmJournalAccessLogOverView::TfrmJournalAccessLogOverView(QWidget* owner, TZVBu
     : TZVSlideFrame(owner, bus), m_grid(Named(new QTableWidget(BackPanel()), QStringLiteral("DBGrid1")))
 {
     SetCaption(tr("Logs"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miJournalAccessLog);
     SetCanPrint(false);
     SetCanRefresh(true);
@@ -157,7 +156,6 @@ void TfrmJournalAccessLogOverView::ShowLog(TAccessLogKind kind, const QDate& fro
 {
     const TAccessLogLayout layout = AccessLogLayout(kind);
     SetCaption(layout.caption);
-    CaptionLabel()->setText(layout.caption);
     m_grid->setColumnCount(int(layout.columns.size()));
     for (int column = 0; column < layout.columns.size(); ++column) {
         m_grid->setHorizontalHeaderItem(column, new QTableWidgetItem(layout.columns[column].title));

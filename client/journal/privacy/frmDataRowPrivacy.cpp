@@ -59,7 +59,6 @@ TfrmDataRowPrivacyOverView::TfrmDataRowPrivacyOverView(QWidget* owner, TZVBusDis
 {
     KeepPreviewState();
     SetCaption(tr("Casebook entries"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miJournal);
     SetCanPrint(false);
     SetCanRefresh(true);

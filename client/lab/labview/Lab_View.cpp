@@ -95,7 +95,6 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("View lab"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();

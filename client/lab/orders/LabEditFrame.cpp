@@ -25,7 +25,6 @@ TLabEditFrame::TLabEditFrame(QWidget* owner, TZVBusDispatcher& bus, const QStrin
     : TZVToolFrame(owner, bus), m_noLabTexts(std::move(noLabTexts))
 {
     SetCaption(caption);
-    CaptionLabel()->setText(Caption());
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));

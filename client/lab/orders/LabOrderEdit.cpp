@@ -508,7 +508,6 @@ void TfrmLabOrderEdit::Start()
     if (ViewState() == TViewState::vsEdit) {
         LoadOrder();
         SetCaption(tr("Edit lab order"));
-        CaptionLabel()->setText(Caption());
         UpdateToolBar();
         return;
     }

@@ -37,7 +37,6 @@ TfrmLabOrderOverView::TfrmLabOrderOverView(QWidget* owner, TZVBusDispatcher& bus
     : TZVSlideFrame(owner, bus), m_orders(new TZVLincOrderFrame(BackPanel()))
 {
     SetCaption(tr("Lab orders"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     SetCanRefresh(true);

@@ -85,7 +85,6 @@ TfrmLabResultOverView::TfrmLabResultOverView(QWidget* owner, TZVBusDispatcher& b
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList")))
 {
     SetCaption(tr("Lab results"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     SetCanRefresh(true);

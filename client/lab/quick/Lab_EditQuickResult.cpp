@@ -247,7 +247,6 @@ void TfrmQuickResultEdit::InitializeFrame()
     }
     if (ViewState() == TViewState::vsEdit) {
         SetCaption(tr("Edit lab result"));
-        CaptionLabel()->setText(Caption());
         LoadResult(command.DataRowID());
     } else {
         m_result = FacadeProxy::Call(Session(), lab::NewResult);

@@ -319,7 +319,6 @@ void TfrmLabResultEdit::InitializeFrame()
     if (ViewState() == TViewState::vsEdit) {
         LoadResult();
         SetCaption(tr("Edit lab result"));
-        CaptionLabel()->setText(Caption());
     } else {
         m_result = FacadeProxy::Call(Session(), lab::NewResult);
         if (m_orderId >= 0) {

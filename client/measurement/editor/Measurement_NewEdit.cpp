@@ -92,7 +92,6 @@ TfrmMeasurementNewEdit::TfrmMeasurementNewEdit(QWidget* owner)
       m_splitter(Named(new QSplitter(Qt::Horizontal, this), QStringLiteral("cxSplitter1")))
 {
     SetCaption(tr("New measurement"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miMeasurement);
     SetHelpContext(this, kHelpContext);
     SetNoteButtons(m_btnSave, m_btnSign);
@@ -172,7 +171,6 @@ void TfrmMeasurementNewEdit::LoadFromParams()
         SetCatalogOpen(false);
         LoadMeasurement(params.DataRowID());
         SetCaption(tr("Edit measurement"));
-        CaptionLabel()->setText(Caption());
         m_strip->show();
         UpdateToolBar();
         m_grid->setFocus();

@@ -50,7 +50,6 @@ TfrmMeasurementGraph::TfrmMeasurementGraph(QWidget* owner, TZVBusDispatcher& bus
 {
     SetModuleId(TModuleID::miMeasurement);
     SetCaption(tr("Measurement graph"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetCanRefresh(true);
     SetHelpContext(this, kHelpContext);

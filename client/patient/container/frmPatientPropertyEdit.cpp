@@ -44,7 +44,6 @@ TfrmPatientPropertyEdit::TfrmPatientPropertyEdit(QWidget* owner, TZVBusDispatche
     m_btnUpdate = AddTextToolButton(*ToolBar(), QStringLiteral("btnUpdate"), QStringLiteral("Update"));
     QToolButton* reload = AddTextToolButton(*ToolBar(), QStringLiteral("btnRefrech"), QStringLiteral("Reload current tab"));
     SetCaption(QStringLiteral("New Patient attributes"));
-    CaptionLabel()->setText(Caption());
     SetCanRefresh(true);
     WorkSpace()->setBackgroundRole(QPalette::Dark);
     // The pages keep the window's roles: under the workspace's dark role their labels and tabs
@@ -97,7 +96,6 @@ void TfrmPatientPropertyEdit::InitializeFrame()
         frameData && FacadeProxy::Call(frameData->Facade(), PatientAttributesContainerFacade::IsUpdateOffered);
     if (ViewState() == TViewState::vsEdit) {
         SetCaption(QStringLiteral("Edit Patient attributes"));
-        CaptionLabel()->setText(Caption());
     }
     if (ViewState() == TViewState::vsEdit || ViewState() == TViewState::vsNew)
         UpdateButtons();

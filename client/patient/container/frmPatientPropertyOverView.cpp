@@ -90,7 +90,6 @@ TfrmPatientPropertyOverView::TfrmPatientPropertyOverView(QWidget* owner, TZVBusD
     BuildControls();
     SetHelpContext(this, kHelpContext);
     SetCaption(QStringLiteral("Patient attributes"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetCanRefresh(true);
     ApplyStyles();

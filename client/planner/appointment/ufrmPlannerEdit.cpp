@@ -130,7 +130,6 @@ TfrmplannerEdit::TfrmplannerEdit(IAppointmentPlannerData& plannerData, QWidget* 
 // The tab shows the caption, the frame's heading the label: both name what is edited.
 void TfrmplannerEdit::ShowTitle(const QString& title)
 {
-    CaptionLabel()->setText(title);
     ShowCaption(title);
 }
 

@@ -49,9 +49,7 @@ TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentAction
 {
     setObjectName(QStringLiteral("frmPlannerAppointmentView"));
     SetCaption(tr("View appointment"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miPlanner);
     SetCanPrint(true);
     SetCanRefresh(true);

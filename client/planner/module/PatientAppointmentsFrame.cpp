@@ -75,7 +75,6 @@ TfrmplannerPatientOverview::TfrmplannerPatientOverview(TZVplannerData& module, Q
     setObjectName(QStringLiteral("frmplannerPatientOverview"));
     SetModuleId(TModuleID::miPlanner);
     SetCaption(tr("Appointments"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     SetCanRefresh(true);

@@ -30,7 +30,6 @@ TfrmPlannerTemplates::TfrmPlannerTemplates(TPlannerTemplatesHost host, QWidget* 
 {
     SetModuleId(TModuleID::miPlanner);
     SetCaption(tr("Planner templates"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     auto* cancel = new QPushButton(tr("Cancel"), this);

@@ -184,7 +184,6 @@ TfrmplannerOverView::TfrmplannerOverView(IPlannerOverviewHost& host, QWidget* ow
     setObjectName(QStringLiteral("frmplannerOverView"));
     m_currentView.Clear();
     SetCaption(tr("Planner"));
-    CaptionLabel()->setText(Caption());
     BuildActions();
     BuildToolBar();
     auto* back = new QVBoxLayout(BackPanel());
@@ -651,7 +650,6 @@ void TfrmplannerOverView::ApplyView()
         TZVFrameBusyScope busy(*this);
         const quint8 kind = m_currentView.Kind;
         SetCaption(PlannerCaption(m_currentView.Name));
-        CaptionLabel()->setText(Caption());
         m_grpDays->setEnabled(kind == kDays);
         m_grpTimeScale->setEnabled(IsDayViewKind(kind));
         const int radio = RadioIndexOfKind(kind);
@@ -761,7 +759,6 @@ void TfrmplannerOverView::SetViewKind(quint8 kind)
 void TfrmplannerOverView::MarkAsUserView()
 {
     SetCaption(PlannerCaption(UserViewName()));
-    CaptionLabel()->setText(Caption());
     m_currentView.Index = kUserViewIndex;
     m_currentView.Name = UserViewName();
     m_viewCombo->setCurrentIndex(-1);
@@ -2155,7 +2152,6 @@ void TfrmplannerOverView::SavePlannerLayout()
     FillViewCombo();
     m_viewCombo->setCurrentIndex(m_viewCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
     SetCaption(PlannerCaption(name));
-    CaptionLabel()->setText(Caption());
     ReplaceCommandViewName(name);
     m_host.RebuildViewMenu();
 }

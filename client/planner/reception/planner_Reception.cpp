@@ -120,7 +120,6 @@ TfrmplannerReception::TfrmplannerReception(IReceptionHost& host, QWidget* owner,
     setObjectName(QStringLiteral("frmplannerReception"));
     SetModuleId(TModuleID::miPlanner);
     SetCaption(tr("Reception"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     SetCanRefresh(true);

@@ -79,7 +79,6 @@ TfrmPlanerWaitEdit::TfrmPlanerWaitEdit(IWaitingListHost& host, QWidget* owner, T
 {
     setObjectName(QStringLiteral("frmPlanerWaitEdit"));
     SetCaption(tr("New place on waitinglist"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     BuildControls();
     m_overview->SetHost(&host.PatientOverviewHost());
@@ -303,7 +302,6 @@ void TfrmPlanerWaitEdit::InitializeFrame()
     if (ViewState() == TViewState::vsEdit) {
         LoadEntry(command.ParamList().GetParam(QStringLiteral("TmWaitingID")));
         SetCaption(tr("Edit place on waitinglist"));
-        CaptionLabel()->setText(Caption());
     } else {
         m_dtBookBefore->setDate(QDate::currentDate().addDays(kBookBeforeDays));
         SetWaitedSince(QDate::currentDate());

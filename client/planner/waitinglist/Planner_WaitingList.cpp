@@ -91,7 +91,6 @@ TfrmplannerWaitingList::TfrmplannerWaitingList(IWaitingListHost& host, QWidget* 
 {
     setObjectName(QStringLiteral("frmplannerWaitingList"));
     SetCaption(tr("Waiting list"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     SetCanRefresh(true);
@@ -229,7 +228,6 @@ int TfrmplannerWaitingList::SelectWaitingList(int listId)
     const int index = m_cmbWaitinglist->findData(listId);
     m_cmbWaitinglist->setCurrentIndex(index >= 0 ? index : 0);
     SetCaption(tr("Waiting list") + QStringLiteral(", ") + m_cmbWaitinglist->currentText());
-    CaptionLabel()->setText(Caption());
     return listId;
 }
 
@@ -252,7 +250,6 @@ void TfrmplannerWaitingList::ChooseWaitingList(int index)
         return;
     ReportingFailures([this, index] {
         ShowCaption(tr("Waiting list") + QStringLiteral(", ") + m_cmbWaitinglist->itemText(index));
-        CaptionLabel()->setText(Caption());
         m_shownListId = m_cmbWaitinglist->itemData(index).toInt();
         FillCategoryChoice(m_shownListId);
         ForgetCachedEntries();

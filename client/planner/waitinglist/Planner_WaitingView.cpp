@@ -43,7 +43,6 @@ TfrmPlannerWaitingView::TfrmPlannerWaitingView(IWaitingListHost& host, QWidget* 
 {
     setObjectName(QStringLiteral("frmPlannerWaitingView"));
     SetCaption(tr("View place on waitinglist"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetModuleId(TModuleID::miPlanner);
     SetCanPrint(true);

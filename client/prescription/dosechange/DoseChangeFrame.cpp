@@ -19,7 +19,6 @@ TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDi
     : TZVNoteEditFrame(owner, bus)
 {
     SetCaption(tr("Change dosage"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, helpContext);
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnAvbryt = AddTextToolButton(toolBar, cancelName, tr("Cancel"));

@@ -92,7 +92,6 @@ TfrmPrescriptionEdit::TfrmPrescriptionEdit(QWidget* owner, TDrugServiceConnector
       m_noteStrip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New Prescription"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miPrescription);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
@@ -330,7 +329,6 @@ bool TfrmPrescriptionEdit::OpenCommand(const QString& params)
     m_dosageCodes = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetDosageCodes);
     if (m_editing) {
         SetCaption(tr("Edit Prescription"));
-        CaptionLabel()->setText(Caption());
         for (QToolButton* button : {m_btnSearch, m_btnPrescribe, m_btnFree})
             ShowOnToolBar(button, false);
         m_btnDelete->setEnabled(false);

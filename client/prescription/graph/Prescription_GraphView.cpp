@@ -29,7 +29,6 @@ TfrmPrescriptionGraphView::TfrmPrescriptionGraphView(QWidget* owner, TZVBusDispa
     : TMedicationGraphFrame(owner, bus, {}, TSettingsButton::Shown)
 {
     SetCaption(tr("Prescriptions, graph (SV)"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miPrescription);
     SetHelpContext(this, kHelpContext);
     SetCanRefresh(true);

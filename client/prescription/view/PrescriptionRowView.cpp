@@ -37,7 +37,6 @@ TfrmPrescriptionRowView::TfrmPrescriptionRowView(QWidget* owner, TZVBusDispatche
       m_noteStrip(Named(new TfrmNotatInfo(this), stripName))
 {
     SetCaption(tr("View Prescription"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(moduleId);
     SetHelpContext(this, helpContext);
     SetCanPrint(false);

@@ -184,7 +184,6 @@ TfrmPrescriptionDkEdit::TfrmPrescriptionDkEdit(QWidget* owner, TDkDrugSourceConn
     : TZVNoteEditFrame(owner, bus), m_connect(std::move(connect)), m_print(std::move(print)), m_sending(std::move(sending))
 {
     SetCaption(tr("New Prescription (DK)"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     BuildForm();
 }
@@ -326,7 +325,6 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
             return;
         }
         SetCaption(tr("Edit Prescription (DK)"));
-        CaptionLabel()->setText(Caption());
         for (QToolButton* button : {btnSearch, btnPrescribe, btnFree})
             ShowOnToolBar(button, false);
         btnDelete->setEnabled(false);

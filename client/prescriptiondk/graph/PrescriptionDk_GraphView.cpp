@@ -43,7 +43,6 @@ TfrmPrescriptionDkGraphView::TfrmPrescriptionDkGraphView(QWidget* owner, TZVBusD
     : TMedicationGraphFrame(owner, bus, DanishRules(), TSettingsButton::Shown)
 {
     SetCaption(tr("Prescriptions, graph (DK)"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miPrescriptionDk);
     SetHelpContext(this, kHelpContext);
 }

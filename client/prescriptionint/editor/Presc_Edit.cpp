@@ -272,7 +272,6 @@ void TfrmPrescEdit::InitializeFrame()
     FillReceivers();
     if (params.ViewState() == TViewState::vsEdit) {
         SetCaption(tr("Edit prescription"));
-        CaptionLabel()->setText(Caption());
         for (QWidget* hidden : {static_cast<QWidget*>(m_btnSearch), static_cast<QWidget*>(m_btnPrescribe),
                                 static_cast<QWidget*>(m_btnDelete), static_cast<QWidget*>(m_btnNew), m_costRow})
             hidden->hide();
@@ -281,7 +280,6 @@ void TfrmPrescEdit::InitializeFrame()
         UpdateToolBar();
         return;
     }
-    CaptionLabel()->setText(Caption());
     TZVFrameData* frameData = FrameData();
     if (frameData && frameData->Settings()) {
         const TZVPrescSettings settings(PrescSettingsRoot(*frameData->Settings()));

@@ -39,7 +39,6 @@ TfrmPrescGraphView::TfrmPrescGraphView(QWidget* owner, TZVBusDispatcher& bus)
     : TMedicationGraphFrame(owner, bus, InternationalRules(), TSettingsButton::Hidden)
 {
     SetCaption(tr("Prescriptions, graph"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miPresc);
     SetHelpContext(this, kHelpContext);
     SetCanRefresh(true);

@@ -24,7 +24,6 @@ TfrmPrescView::TfrmPrescView(QWidget* owner, TZVBusDispatcher& bus)
     : TfrmPrescriptionRowView(owner, bus, TModuleID::miPresc, kHelpContext, QStringLiteral("frmNotatInfo1"))
 {
     SetCaption(tr("View prescription"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     BackPanel()->setMinimumHeight(kMinimumPanelHeight);
 }

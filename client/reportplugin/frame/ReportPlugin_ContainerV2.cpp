@@ -44,7 +44,6 @@ TfrmReportPluginContainerV2::TfrmReportPluginContainerV2(QWidget* owner, TZVBusD
     : TZVToolFrame(owner, bus), m_library(MakeReportPluginLibrary(BackPanel()))
 {
     SetCaption(tr("Report"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
@@ -121,7 +120,6 @@ void TfrmReportPluginContainerV2::FetchAndShow(const QString& dllId, const QStri
         m_library->ShowForm(record.runParam);
     m_reportName = record.name;
     SetCaption(m_reportName);
-    CaptionLabel()->setText(Caption());
     m_formNumber = record.runParam;
 }
 

@@ -33,7 +33,6 @@ TfrmReportPluginOverView::TfrmReportPluginOverView(QWidget* owner, TZVBusDispatc
 {
     m_list->setObjectName(QStringLiteral("TreeList"));
     SetCaption(tr("Report"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, TZVReportPluginData::kOverviewHelpContext);
     SetCanPrint(true);
     SetCanRefresh(true);

@@ -22,7 +22,6 @@ TfrmReportPluginView::TfrmReportPluginView(QWidget* owner, TZVBusDispatcher& bus
     : TZVToolFrame(owner, bus), m_viewer(new TRpPlugInView(BackPanel()))
 {
     SetCaption(tr("View report"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolButton* btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
@@ -44,7 +43,6 @@ void TfrmReportPluginView::InitializeFrame()
     command.Parse(Params());
     m_fileName = command.ParamList().GetParam(QStringLiteral("RepFile"));
     SetCaption(command.ParamList().GetParam(QStringLiteral("RepName")) + tr(" Report"));
-    CaptionLabel()->setText(Caption());
     m_templateName = command.ParamList().GetParam(QStringLiteral("RepTemplName"));
     ShowArchiveFile();
 }

@@ -31,7 +31,6 @@ TfrmAbsenceView::TfrmAbsenceView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus), m_preview(Named(new TfrmPreViewRich, QStringLiteral("frmPreViewRich1")))
 {
     SetCaption(tr("View absence"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miAbsence);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);

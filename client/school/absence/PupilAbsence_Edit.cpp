@@ -90,7 +90,6 @@ TfrmPupilAbsenceEdit::TfrmPupilAbsenceEdit(QWidget* owner)
       m_btnSearch(Named(new QPushButton(tr("&Find...")), QStringLiteral("btnSearch")))
 {
     SetCaption(tr("New PupilAbsence"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miAbsence);
     SetHelpContext(this, kHelpContext);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
@@ -177,7 +176,6 @@ void TfrmPupilAbsenceEdit::ApplyCommand()
         LoadTermLists();
         LoadAbsence(m_absenceId);
         SetCaption(tr("Edit PupilAbsence"));
-        CaptionLabel()->setText(Caption());
         m_patientCard->setEnabled(false);
         m_btnSearch->setEnabled(false);
     } else if (ViewState() == TViewState::vsNew) {

@@ -81,7 +81,7 @@ TfrmPupilAbsenceOverView::TfrmPupilAbsenceOverView(QWidget* owner, TZVBusDispatc
       m_btnName(Named(new QRadioButton(tr("Name")), QStringLiteral("btnName")))
 {
     SetHelpContext(this, kHelpContext);
-    CaptionLabel()->setText(tr(" Absence"));
+    SetCaptionBarText(tr(" Absence"));
     QToolButton* journal = AddTextToolButton(*ToolBar(), QStringLiteral("btnOpenJournal"), tr("&Open casebook..."));
     connect(journal, &QToolButton::clicked, this, &TfrmPupilAbsenceOverView::OpenJournal);
     connect(m_cboSchool, &QComboBox::activated, this, [this] { FillClasses(); });

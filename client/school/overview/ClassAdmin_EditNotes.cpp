@@ -52,7 +52,6 @@ TfrmEditNotes::~TfrmEditNotes() = default;
 
 void TfrmEditNotes::BuildControls()
 {
-    CaptionLabel()->setText(Caption());
     m_btnAvbryt = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
@@ -117,7 +116,6 @@ void TfrmEditNotes::InitializeFrame()
             m_txtHeading->setText(m_note->FieldByName(fields::kTitle).AsString());
         }
         SetCaption(tr("Edit class note"));
-        CaptionLabel()->setText(Caption());
         m_versionInfo->show();
         for (QComboBox* list : {m_cboSchool, m_cboSchoolYear, m_cboClass})
             list->setEnabled(false);

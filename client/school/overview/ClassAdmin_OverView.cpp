@@ -318,7 +318,7 @@ void TfrmClassAdminOverView::FillClassList(bool rebuild)
     FitOptionSlide();
     SetCaption(tr("School classes") + QStringLiteral("  ") + m_cboSchool->currentText() + QLatin1Char(' ')
                + m_cboSchoolYear->currentText());
-    CaptionLabel()->setText(QLatin1Char(' ') + tr("School classes"));
+    SetCaptionBarText(QLatin1Char(' ') + tr("School classes"));
     if (rebuild)
         LoadClassTree(0);
 }

@@ -32,7 +32,6 @@ TfrmClassAdminView::TfrmClassAdminView(QWidget* owner, TZVBusDispatcher& bus) : 
 {
     SetModuleId(TModuleID::miClassAdmin);
     SetCaption(tr("Class administration"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(false);
     m_btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));

@@ -400,7 +400,6 @@ void TfrmSickLeaveLvEdit::StartNew()
     Strip()->hide();
     const QString caption = tr("Extend SickLeave (LV)");
     SetCaption(caption);
-    CaptionLabel()->setText(caption);
     // A form A chain that stays within its days goes on as form A from the same first day.
     const QDate firstDay = m_dateFirstDay->GetDate();
     if (IsFormA() && m_dateEndDate->GetDate() < firstDay.addDays(kFormADays))

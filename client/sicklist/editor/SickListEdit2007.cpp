@@ -91,7 +91,6 @@ TfrmSickListEdit2007::TfrmSickListEdit2007(QWidget* owner, TZVBusDispatcher& bus
     , m_form(new TSickListEditForm(BackPanel()))
 {
     SetCaption(tr("New Sickleave (SV)"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
@@ -165,7 +164,6 @@ void TfrmSickListEdit2007::ApplyOpenCommand()
     default:
         return;
     }
-    CaptionLabel()->setText(Caption());
     UpdateToolBar();
 }
 

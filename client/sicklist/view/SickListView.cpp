@@ -50,7 +50,6 @@ TfrmSickListView::TfrmSickListView(QWidget* owner, TZVBusDispatcher& bus)
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("View Sickleave (SV)"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();

@@ -67,7 +67,6 @@ TfrmStatusEdit1::TfrmStatusEdit1(QWidget* owner)
 {
     SetModuleId(TModuleID::miStatus);
     SetCaption(tr("New status check"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     SetNoteButtons(m_btnSave, m_btnSign);
@@ -146,7 +145,6 @@ void TfrmStatusEdit1::InitializeFrame()
     if (ViewState() == TViewState::vsEdit) {
         LoadRow(m_dataRowID);
         SetCaption(tr("Edit status check"));
-        CaptionLabel()->setText(Caption());
         m_strip->show();
         m_rowData->First();
         m_cmbTemplateList->addItem(Text(*m_rowData, Fields::kSectionName),

@@ -182,7 +182,6 @@ TfrmStatusTable::TfrmStatusTable(QWidget* owner, TZVBusDispatcher& bus)
       m_preview(Named(new TfrmDataRowPreViewRich(this), QStringLiteral("frmPreview")))
 {
     SetCaption(tr("Statuscheck table"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miStatus);
     SetCanPrint(true);
     SetCanRefresh(true);

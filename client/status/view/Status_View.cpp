@@ -42,7 +42,6 @@ TfrmStatusView::TfrmStatusView(QWidget* owner)
 {
     SetModuleId(TModuleID::miStatus);
     SetCaption(tr("View status check"));
-    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     SetToolButtonTag(*m_btnSign, kSignTag);

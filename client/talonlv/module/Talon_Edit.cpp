@@ -138,7 +138,6 @@ TfrmTalonEdit::TfrmTalonEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFra
 {
     SetModuleId(TModuleID::miTalon);
     SetCaption(tr("New Talon"));
-    CaptionLabel()->setText(Caption());
     BuildControls();
 }
 
@@ -410,7 +409,6 @@ void TfrmTalonEdit::InitFromCommand()
     if (ViewState() == TViewState::vsEdit) {
         LoadTalon();
         SetCaption(tr("Edit Talon"));
-        CaptionLabel()->setText(Caption());
     } else {
         NewTalon();
         ApplyNewTalonDefaults();

@@ -34,7 +34,6 @@ TfrmTalonView::TfrmTalonView(QWidget* owner, TZVBusDispatcher& bus)
 {
     SetModuleId(TModuleID::miTalon);
     SetCaption(tr("View Talon"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));

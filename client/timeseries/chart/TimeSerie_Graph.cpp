@@ -38,7 +38,6 @@ TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
       m_to(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("ZVDTo")))
 {
     SetCaption(tr("Time serie graph"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetCanRefresh(true);
     SetHelpContext(this, kHelpContext);

@@ -97,7 +97,6 @@ TfrmTimeSerieOverView::TfrmTimeSerieOverView(QWidget* owner, TZVBusDispatcher& b
 {
     KeepPreviewState();
     SetCaption(tr("Timeseries"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();

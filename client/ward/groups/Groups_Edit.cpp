@@ -85,7 +85,6 @@ TfrmGroupsEdit::TfrmGroupsEdit(QWidget* owner)
       m_btnClearContact(Named(new QPushButton(tr("Clear contact")), QStringLiteral("btnClearContact")))
 {
     SetCaption(tr("New group"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miGroups);
     SetHelpContext(this, kHelpContext);
     // A click on the empty workspace focuses the frame.
@@ -200,7 +199,6 @@ void TfrmGroupsEdit::ApplyCommand()
         m_groupId = params.DataRowID();
         LoadGroup(m_groupId);
         SetCaption(tr("Edit group"));
-        CaptionLabel()->setText(Caption());
     } else if (ViewState() == TViewState::vsNew) {
         std::tie(m_group, m_patients, m_users) = FacadeProxy::Call(Module().Session(), NewGroup);
     }

@@ -74,7 +74,6 @@ TfrmGroupsPresDataEdit::TfrmGroupsPresDataEdit(QWidget* owner)
       m_btnDelete(Named(new QPushButton(tr("Delete")), QStringLiteral("btnDelete")))
 {
     SetCaption(tr("Attendance"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miGroups);
     SetHelpContext(this, kHelpContext);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
@@ -171,7 +170,6 @@ void TfrmGroupsPresDataEdit::InitializeFrame()
         LoadAppointment(params.DataRowID());
         if (ViewState() == TViewState::vsEdit) {
             SetCaption(tr("Presence"));
-            CaptionLabel()->setText(Caption());
         }
     }
     m_loading = false;

@@ -25,7 +25,6 @@ TfrmGroupsView::TfrmGroupsView(QWidget* owner)
     : TZVToolFrame(owner), m_preview(Named(new TfrmPreViewRich, QStringLiteral("PreViewRich")))
 {
     SetCaption(tr("View group"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miGroups);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
@@ -53,7 +52,6 @@ void TfrmGroupsView::InitializeFrame()
     } else if (!params.ParamList().GetParam(kAppointsParam).trimmed().isEmpty()) {
         m_appointmentId = params.DataRowID();
         SetCaption(tr("View group appointment"));
-        CaptionLabel()->setText(Caption());
     }
     if (ViewState() == TViewState::vsView) {
         TZVGroupsData& module = GroupsModuleOf(*this);

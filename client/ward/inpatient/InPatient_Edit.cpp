@@ -275,7 +275,6 @@ void TfrmInPatientEdit::InitializeFrame()
         SetCaption(myWork ? tr("New Inpatient") : tr("New care episode"));
         m_versionInfo->setVisible(false);
     }
-    CaptionLabel()->setText(Caption());
     m_btnPatient->setVisible(ViewState() == TViewState::vsNew && myWork);
     m_lblUnitName->setText(UnitName(frameData.UnitID()));
     if (!m_chkDischarge->isChecked()) {

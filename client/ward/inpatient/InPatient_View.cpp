@@ -21,7 +21,6 @@ void TfrmInPatientView::InitializeFrame()
 {
     TZVVersionViewFrame::InitializeFrame();
     SetCaption(InPatientModule(*this).InMyWork() ? tr("View inpatient") : tr("View care episode"));
-    CaptionLabel()->setText(Caption());
 }
 
 std::unique_ptr<DataSet> TfrmInPatientView::FetchVersions()

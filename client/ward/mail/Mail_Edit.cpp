@@ -90,7 +90,6 @@ TfrmMailEdit::TfrmMailEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame
     SetCanPrint(true);
     SetHelpContext(this, kHelpContext);
     BuildControls();
-    CaptionLabel()->setText(Caption());
 }
 
 TfrmMailEdit::~TfrmMailEdit() = default;
@@ -302,7 +301,6 @@ void TfrmMailEdit::ApplyParams()
     }
     if (!m_replyMode.isEmpty())
         PrepareReply();
-    CaptionLabel()->setText(Caption());
     ClearModified();
     UpdateControls();
 }

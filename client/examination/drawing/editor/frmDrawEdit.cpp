@@ -132,7 +132,6 @@ TfrmDrawEdit::TfrmDrawEdit(QWidget* owner, TZVBusDispatcher& bus)
 {
     SetModuleId(TModuleID::miDraw);
     SetCaption(tr("New Draw"));
-    CaptionLabel()->setText(tr("New Draw"));
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     BuildToolBar();
@@ -618,7 +617,6 @@ void TfrmDrawEdit::OpenCommand()
     if (ViewState() == TViewState::vsEdit) {
         LoadDrawing(params.DataRowID(), -1);
         SetCaption(tr("Edit Draw"));
-        CaptionLabel()->setText(tr("Edit Draw"));
         m_strip->SetEditMode(true);
         m_strip->show();
     } else {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -293,6 +294,23 @@ TEST_F(FrameBehaviourTest, ActionStatesReachTheContainerOnceTheFrameIsInitialize
 
     EXPECT_EQ(told, (QStringList{"2=1", "4=1", "8=1", "1=0", "16=1", "16=0"}));
     EXPECT_TRUE(frame->GetCanPasteLink());
+}
+
+TEST_F(FrameBehaviourTest, TheCaptionBarShowsEachNewCaptionUntilTheFrameShowsItsOwnText)
+{
+    TTestFrame* frame = InitializedFrame();
+    const QLabel& bar = *frame->CaptionLabel();
+    EXPECT_TRUE(bar.text().isEmpty());
+
+    frame->SetCaption(QStringLiteral("Lab results"));
+    EXPECT_EQ(bar.text(), QStringLiteral("Lab results"));
+    frame->ShowCaption(QStringLiteral("Lab results, week 3"));
+    EXPECT_EQ(bar.text(), QStringLiteral("Lab results, week 3"));
+
+    frame->SetCaptionBarText(QStringLiteral(" Lab - Anna"));
+    frame->ShowCaption(QStringLiteral("Lab orders"));
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Lab orders"));
+    EXPECT_EQ(bar.text(), QStringLiteral(" Lab - Anna")) << "the frame's own text stays";
 }
 
 TEST_F(FrameBehaviourTest, SettingsRequestsCarryTheModuleAndPage)

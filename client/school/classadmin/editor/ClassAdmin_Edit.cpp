@@ -53,7 +53,6 @@ TfrmClassAdminEdit::TfrmClassAdminEdit(QWidget* owner, TZVBusDispatcher& bus)
       m_work(new TfrmClassAdmin(this, [this] { return ViewDate(); }, [this] { PostChanged(); }))
 {
     SetCaption(tr("Class administration"));
-    CaptionLabel()->setText(tr("Class administration"));
     SetHelpContext(this, kHelpContext);
     QAction* close = ToolBar()->addAction(tr("Close"));
     close->setObjectName(QStringLiteral("btnAvbryt"));

@@ -109,7 +109,6 @@ TfrmGroupsAppEdit::TfrmGroupsAppEdit(QWidget* owner)
       m_btnRemoveGroup(Named(new QPushButton(tr("Remove")), QStringLiteral("btnRemoveGroup")))
 {
     SetCaption(tr("New group appointment"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miGroups);
     // A click on the empty workspace focuses the frame.
     setFocusPolicy(Qt::ClickFocus);
@@ -238,7 +237,6 @@ void TfrmGroupsAppEdit::ApplyCommand()
         m_appointmentId = params.DataRowID();
         LoadAppointment();
         SetCaption(tr("Edit group appointment"));
-        CaptionLabel()->setText(Caption());
         for (QWidget* hidden : std::initializer_list<QWidget*>{m_lblRepeats, m_cxRepeats, m_btnRemoveRep})
             hidden->hide();
         ShowOnToolBar(m_btnRepeat, false);
