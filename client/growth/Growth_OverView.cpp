@@ -146,6 +146,9 @@ void TfrmGrowthOverView::InitializeFrame()
     } else if (sex == QLatin1String("F")) {
         SetColumnsVisible({colTestisLeft, colTestisRight}, false);
     }
+    TreeList().WidenColumnsToContent({colAge, colHeight, colWeight, colDifference, colBmi, colIsoBmi, colHeadCirc,
+                                      colPubicHair, colBreastGrowth, colMenarcheDate, colTestisLeft, colTestisRight,
+                                      colBack, colInit, colSign});
     TZVDataRowOverview::InitializeFrame();
     ApplyIsoBmiSetting();
 }
@@ -280,6 +283,7 @@ void TfrmGrowthOverView::LinesAdded()
     if (!m_growthGroup)
         m_growthGroup = AddGroupRow(TreeList(), nullptr, tr("Growth data"), 0, true);
     AddParentRows();
+    TreeList().ExpandMarkedRows();
 }
 
 void TfrmGrowthOverView::AddParentRows()
