@@ -151,7 +151,7 @@ TEST_P(GrowthOverViewTest, TheColumnsFollowTheChildsAgeSexAndIsoBmiSetting)
     }
 }
 
-TEST_P(GrowthOverViewTest, EveryShownCaptionFitsItsColumn)
+TEST_P(GrowthOverViewTest, EveryShownCaptionFitsItsColumnAndTheCommentKeepsItsWidth)
 {
     OpenChild(10, 1, "F");
     for (const char* sex : {"M", "F"}) {
@@ -164,6 +164,7 @@ TEST_P(GrowthOverViewTest, EveryShownCaptionFitsItsColumn)
             EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
                 << sex << " " << overview->TreeList().GetColumn(column)->GetCaption().toStdString();
         }
+        EXPECT_GE(header.sectionSize(Col::colComment), 300) << "the comment stays readable beside them";
     }
 }
 
