@@ -125,6 +125,7 @@ TfrmVaccinationEdit::TfrmVaccinationEdit(QWidget* owner, TZVBusDispatcher& bus)
 {
     SetModuleId(TModuleID::miVaccination);
     SetCaption(tr("New vaccination"));
+    CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     SetNoteButtons(m_btnSave, m_btnSign);
     m_btnSave->setEnabled(false);
@@ -322,6 +323,7 @@ void TfrmVaccinationEdit::InitializeFrame()
     if (ViewState() == TViewState::vsEdit) {
         LoadRow(-1);
         SetCaption(tr("Edit vaccination"));
+        CaptionLabel()->setText(Caption());
         m_strip->show();
         m_strip->SetEditMode(true);
         LoadEditedRow();
