@@ -21,7 +21,7 @@ using test::Offered;
 using test::RowCaptions;
 
 // The demo's primary care keeps "Letter to patient" and "Referral letter" in "Letters",
-// "Received letter" and "Confirmation" in "Received".
+// "Received letter", "Confirmation" and "Referral answer" in "Received".
 class DocGroupNodesTest : public ::testing::Test {
 protected:
     static void Expand(TZVScopeItem& node)
@@ -82,7 +82,8 @@ TEST_F(DocGroupNodesTest, GroupsAreCreatedWithAnyNameRenamedAndDeletedWhileTheir
     groups.Refresh();
     EXPECT_EQ(ChildTexts(groups), (QStringList{"", "Sent letters"}));
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
-        EXPECT_EQ(Offered(dialog), (QStringList{"Confirmation", "Received letter"})) << "the deleted group's templates";
+        EXPECT_EQ(Offered(dialog), (QStringList{"Confirmation", "Received letter", "Referral answer"}))
+            << "the deleted group's templates";
         dialog.reject();
     });
     dynamic_cast<TZVDocGroupItem&>(Child(groups, "Sent letters")).ActionAddDocType()->trigger();
@@ -105,7 +106,8 @@ TEST_F(DocGroupNodesTest, ATemplateTakenOutOfAGroupIsOfferedToTheTypesGroupsAgai
         dialog.accept();
     });
     received.ActionAddDocType()->trigger();
-    EXPECT_EQ(RowCaptions(received), (QStringList{"Confirmation", "Received letter", "Referral letter"}));
+    EXPECT_EQ(RowCaptions(received),
+              (QStringList{"Confirmation", "Received letter", "Referral answer", "Referral letter"}));
 }
 
 // A template made on "Registers" belongs to no casebook type: any type's group may take it.
