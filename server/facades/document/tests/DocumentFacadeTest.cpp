@@ -539,6 +539,17 @@ protected:
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterDocumentFacade(dispatcher); }
 
     int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
+
+    // The demo with its documents, and anna's session at Norrby.
+    FacadeSession AnnaInTheDemo()
+    {
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddAddressDemoData(Db());
+        AddDocumentDemoData(Db());
+        return {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
+                                                 IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
+    }
 };
 
 TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttachmentsAndASecondRunAddsNothing)
@@ -602,13 +613,7 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
 // A received referral and a final-answer template give the document overview's "Final answer" its path.
 TEST_P(DocumentDemoDataTest, AReceivedReferralHasAFinalAnswerTemplateToBeAnsweredWith)
 {
-    InitDemo(Db(), DemoOptions{"pw"});
-    AddFoundationDemoData(Db());
-    AddAddressDemoData(Db());
-    AddDocumentDemoData(Db());
-    const FacadeSession anna{kEmbeddedServerName,
-                             OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
-                                         IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
+    const FacadeSession anna = AnnaInTheDemo();
     const int primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
     auto documents = FacadeProxy::Call(anna, facade::GetDocumentList,
                                        IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'"),
@@ -635,13 +640,7 @@ TEST_P(DocumentDemoDataTest, AReceivedReferralHasAFinalAnswerTemplateToBeAnswere
 
 TEST_P(DocumentDemoDataTest, TheFilledInFormIsOfAnActiveFormAndHoldsItsFieldsValuesAndItsPrintout)
 {
-    InitDemo(Db(), DemoOptions{"pw"});
-    AddFoundationDemoData(Db());
-    AddAddressDemoData(Db());
-    AddDocumentDemoData(Db());
-    const FacadeSession anna{kEmbeddedServerName,
-                             OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
-                                         IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
+    const FacadeSession anna = AnnaInTheDemo();
     auto documents = FacadeProxy::Call(anna, facade::GetDocumentList,
                                        IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'"),
                                        IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
