@@ -39,6 +39,7 @@ constexpr int kLeastIsoBmiAge = 2;
 constexpr int kMostIsoBmiAge = 18;
 constexpr double kLeastCategoryAge = 2;
 constexpr double kMostCategoryAge = 18;
+constexpr int kCommentWidth = 300;
 
 using Col = TfrmGrowthOverView::Column;
 
@@ -116,10 +117,12 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
                      {tr("Head circumference"), 75}, {tr("Pubic hair"), 60}, {tr("Breast growth"), 70},
                      {tr("Menarche date"), 75}, {tr("Left testis (ml)"), 60}, {tr("Right testis (ml)"), 60},
                      {tr("Back problems"), 60}, {tr("Init"), 35}, {tr("Sign"), 32}, {QString(), 0},
-                     {tr("Comment"), 300}, {tr("UnitID"), 0}, {tr("PatientID"), 0}, {tr("CreatedBy"), 0},
+                     {tr("Comment"), kCommentWidth}, {tr("UnitID"), 0}, {tr("PatientID"), 0}, {tr("CreatedBy"), 0},
                      {tr("Created"), 0}, {tr("Deleted"), 0}, {tr("JournalTypeID"), 0}, {tr("SignedBy"), 0},
                      {tr("SignedDate"), 0}, {tr("DataRowID"), 0}, {tr("OwnedBy"), 0}, {tr("Menarche"), 0}});
     list.GetColumn(colComment)->SetAutoWidth(true);
+    // Beside the widened captions the comment would otherwise shrink to nothing; the list scrolls instead.
+    list.GetColumn(colComment)->SetMinWidth(kCommentWidth);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOnCanCheck([](TZVTreeListRow& row, bool& allow) { allow = !CellText(&row, colDataRowID).trimmed().isEmpty(); });
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
@@ -146,6 +149,9 @@ void TfrmGrowthOverView::InitializeFrame()
     } else if (sex == QLatin1String("F")) {
         SetColumnsVisible({colTestisLeft, colTestisRight}, false);
     }
+    TreeList().WidenColumnsToContent({colAge, colHeight, colWeight, colDifference, colBmi, colIsoBmi, colHeadCirc,
+                                      colPubicHair, colBreastGrowth, colMenarcheDate, colTestisLeft, colTestisRight,
+                                      colBack, colInit, colSign});
     TZVDataRowOverview::InitializeFrame();
     ApplyIsoBmiSetting();
 }
@@ -280,6 +286,7 @@ void TfrmGrowthOverView::LinesAdded()
     if (!m_growthGroup)
         m_growthGroup = AddGroupRow(TreeList(), nullptr, tr("Growth data"), 0, true);
     AddParentRows();
+    TreeList().ExpandMarkedRows();
 }
 
 void TfrmGrowthOverView::AddParentRows()

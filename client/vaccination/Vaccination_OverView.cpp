@@ -14,6 +14,7 @@
 #include "VaccinationFacade.h"
 #include "VaccinationTexts.h"
 #include "Vaccination_Data.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
@@ -129,6 +130,8 @@ TfrmVaccinationOverView::TfrmVaccinationOverView(QWidget* owner, TZVBusDispatche
     PreViewSlide()->SetMaxAutoConstraints(80);
     PlaceOverviewList(*m_list, BuildSortOrders(), m_preview);
     SetupColumns();
+    // Another row at the focused place after a reload is a new selection for the preview.
+    m_list->GetGrid().SetKeyColumn(colDataRowID);
 
     const auto withFocused = [this](auto run) {
         return [this, run] {

@@ -351,6 +351,7 @@ void TfrmDocumentOverView::LoadDocuments()
         else if (m_list->GetRowCount() > 0)
             m_list->SetSelectedIndex(std::clamp(selectedIndex, 0, m_list->GetRowCount() - 1));
     }
+    m_list->WidenColumnsToContent({DateColumn()});
 }
 
 void TfrmDocumentOverView::AddDocumentRow(TZVTreeListRow* under, const TDocumentListNode& node)

@@ -12,6 +12,7 @@
 #include "ZVTreeListRow.h"
 #include "frmParent_Data.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -150,6 +151,23 @@ TEST_P(GrowthOverViewTest, TheColumnsFollowTheChildsAgeSexAndIsoBmiSetting)
     }
 }
 
+TEST_P(GrowthOverViewTest, EveryShownCaptionFitsItsColumnAndTheCommentKeepsItsWidth)
+{
+    OpenChild(10, 1, "F");
+    for (const char* sex : {"M", "F"}) {
+        SetPatient(QString::fromLatin1(sex), QDateTime(Today().addYears(-12), QTime(0, 0)));
+        const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
+        const QHeaderView& header = *overview->TreeList().GetGrid().header();
+        for (int column = Col::colAge; column < Col::kColumnCount; ++column) {
+            if (column == Col::colComment || !overview->TreeList().GetColumn(column)->GetVisible())
+                continue;
+            EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
+                << sex << " " << overview->TreeList().GetColumn(column)->GetCaption().toStdString();
+        }
+        EXPECT_GE(header.sectionSize(Col::colComment), 300) << "the comment stays readable beside them";
+    }
+}
+
 TEST_P(GrowthOverViewTest, HidingIsoBmiInTheSettingsHidesItsColumnAtTheNextRefresh)
 {
     OpenChild(10, 1, "F");
@@ -191,6 +209,8 @@ TEST_P(GrowthOverViewTest, ParentDataSavedInTheDialogAreListedAtOnce)
     ASSERT_EQ(list.GetRowCount(), 4);
     EXPECT_EQ(list.GetCell(Col::colDate, 3)->GetText(), "Mother");
     EXPECT_EQ(list.GetCell(Col::colHeight, 3)->GetText(), "168");
+    EXPECT_TRUE(list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(2))))
+        << "the parents' rows are shown, not only the group of the selected row";
 }
 
 TEST_P(GrowthOverViewTest, DeletingCheckedRowsAsksOnceAndPostsEachDeletion)

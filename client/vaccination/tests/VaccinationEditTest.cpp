@@ -145,6 +145,17 @@ TEST_P(VaccinationEditTest, UntickingTheContraindicationStoresItAsNotStated)
     EXPECT_EQ(Posted(WM_DATAROW_CHANGED), QList<qintptr>({id}));
 }
 
+TEST_P(VaccinationEditTest, TheCaptionBarNamesANewOrAnEditedVaccination)
+{
+    const int id = Store({.name = "MMR", .iteration = 1});
+    TfrmVaccinationEdit* created = NewEditor();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(Control<QLabel>(*created, "lblCaption")->text(), QStringLiteral("New vaccination"));
+    TfrmVaccinationEdit* edited = EditorOf(id);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(Control<QLabel>(*edited, "lblCaption")->text(), QStringLiteral("Edit vaccination"));
+}
+
 TEST_P(VaccinationEditTest, PickingAnOlderVersionShowsItsEntries)
 {
     const int id = Store({.name = "MMR", .iteration = 1, .counterIndication = QStringLiteral("X")});

@@ -3,12 +3,15 @@
 #include "DataRowPreViewRich.h"
 #include "IDataRow.h"
 #include "ModalDialogs.h"
+#include "ManualTimers.h"
 #include "PreviewRestyleProbe.h"
 #include "VaccinationCasebookTest.h"
 #include "VaccinationSettings.h"
 #include "Vaccination_Mini.h"
 #include "Vaccination_OverView.h"
 #include "Vaccination_Settings.h"
+#include "PreViewSlide.h"
+#include "ZVCustomcxTreeList.h"
 #include "Vaccination_View.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
@@ -229,6 +232,26 @@ TEST_P(VaccinationOverViewTest, CheckedRowsPrintACardEachAndStopAtACancelledOne)
     overview->Print();
     ASSERT_EQ(printed.size(), 2);
     EXPECT_EQ(std::get<0>(printed[1]), kVaccinationListReport);
+}
+
+TEST_P(VaccinationOverViewTest, TheFirstVaccinationOfAnEmptyListIsPreviewedWhenAdded)
+{
+    test::ManualTimers timers;
+    TfrmVaccinationOverView* overview = Overview();
+    ASSERT_NE(overview, nullptr);
+    if (overview->PreViewSlide()->IsMiniMized())
+        overview->TogglePreview();
+    timers.Advance(TZVCustomcxTreeList::kSelectRowDelayMs + 1);
+    auto* preview = overview->findChild<TfrmDataRowPreViewRich*>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_FALSE(preview->RichView()->toPlainText().contains(QStringLiteral("MMR")));
+
+    const int id = Store({.name = "MMR", .iteration = 1});
+    overview->DoDataRowAdded(TModuleID::miVaccination, id);
+    timers.Advance(TZVCustomcxTreeList::kSelectRowDelayMs + 1);
+    ASSERT_EQ(overview->List().GetSelectedIndex(), overview->List().FindRow(Column::colDataRowID, QString::number(id)))
+        << "the new row took the group row's place";
+    EXPECT_TRUE(preview->RichView()->toPlainText().contains(QStringLiteral("MMR")));
 }
 
 TEST_P(VaccinationOverViewTest, TheViewShowsTheRowAndSignsTheVersionShown)

@@ -43,6 +43,8 @@ const DemoTemplate kTemplates[] = {
      "Letter", false, true},
     {"Primary care", "Received", "Confirmation", "Confirms that a referral was received.", "Confirmation", "C", "O",
      "", false, false},
+    {"Primary care", "Received", "Referral answer", "The final answer to a received referral.", "Referral answer", "F",
+     "O", "Letter", true, false},
     {"Child health", "Certificates", "Certificate for school", "A certificate for the child's school.",
      "Certificate", "", "O", "Certificate", false, false},
 };
@@ -142,6 +144,8 @@ const DemoDocument kDocuments[] = {
      "Referral", nullptr, {{"Referral", "~G1", "", DemoKind::Referral}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 18, true, "Answer from physiotherapy", "I",
      "Letter", nullptr, {{"Referral answer", "~G2", "", DemoKind::ReferralAnswer}}},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 3, true, "Referral from Söderby", "I", "Referral",
+     "Vårdcentralen Söderby", {{"Referral", "~G1", "", DemoKind::Referral}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 1, false, "Blood pressure follow-up", "", "Test result",
      nullptr, {{"Blood pressure follow-up", "", "", DemoKind::Form}}},
     {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 15, true, "Certificate for school", "O",

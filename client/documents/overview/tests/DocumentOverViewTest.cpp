@@ -285,6 +285,22 @@ TEST_P(DocumentOverViewTest, ExpandingADocumentAddsItsAttachments)
     EXPECT_FALSE(bareRow->GetHasChildren());
 }
 
+TEST_P(DocumentOverViewTest, ADocumentsDateIsShownWholeInEveryView)
+{
+    const int id = AddDocument(QStringLiteral("Knee X-ray order"), {});
+    auto overview = Open();
+    for (const char* view : {"rbNoHeadline", "rbByDate"}) {
+        Control<QRadioButton>(*overview, view)->setChecked(true);
+        const TZVTreeList& list = *overview->List();
+        const QModelIndex date =
+            list.GetModel().IndexOf(*list.GetRow(RowOf(*overview, id))).siblingAtColumn(overview->DateColumn());
+        const QRect cell = list.GetGrid().visualRect(date);
+        ASSERT_FALSE(cell.isEmpty()) << view;
+        EXPECT_GE(cell.width(), list.GetGrid().sizeHintForIndex(date).width())
+            << view << " " << date.data().toString().toStdString();
+    }
+}
+
 TEST_P(DocumentOverViewTest, ByDateThePreviewNamesTheLinkedDocuments)
 {
     const int parent = AddDocument(QStringLiteral("Referral"), {});

@@ -600,6 +600,17 @@ protected:
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterDocumentFacade(dispatcher); }
 
     int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
+
+    // The demo with its documents, and anna's session at Norrby.
+    FacadeSession AnnaInTheDemo()
+    {
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddAddressDemoData(Db());
+        AddDocumentDemoData(Db());
+        return {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
+                                                 IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
+    }
 };
 
 TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttachmentsAndASecondRunAddsNothing)
@@ -675,15 +686,37 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
     EXPECT_EQ(electronic, (QSet<QString>{"~R1", "~R2", "~G1", "~G2"})) << "every electronic kind";
 }
 
+// A received referral and a final-answer template give the document overview's "Final answer" its path.
+TEST_P(DocumentDemoDataTest, AReceivedReferralHasAFinalAnswerTemplateToBeAnsweredWith)
+{
+    const FacadeSession anna = AnnaInTheDemo();
+    const int primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
+    auto documents = FacadeProxy::Call(anna, facade::GetDocumentList,
+                                       IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'"),
+                                       primaryCare);
+    QStringList receivedReferrals;
+    for (documents->First(); !documents->Eof(); documents->Next()) {
+        if (documents->FieldByName(kDirection).AsString() != QLatin1String("I"))
+            continue;
+        auto [row, attachments, a, p, w] = FacadeProxy::Call(
+            anna, facade::GetDocumentForEdit, documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
+        for (attachments->First(); !attachments->Eof(); attachments->Next())
+            if (attachments->FieldByName(kExtension).AsString() == QLatin1String("~G1"))
+                receivedReferrals << documents->FieldByName(kDocName).AsString();
+    }
+    EXPECT_EQ(receivedReferrals, QStringList{QString::fromUtf8("Referral from Söderby")});
+
+    QStringList finalAnswers;
+    auto types = FacadeProxy::Call(anna, facade::GetDocumentTypes, primaryCare);
+    for (types->First(); !types->Eof(); types->Next())
+        if (types->FieldByName(QStringLiteral("Type")).AsString() == QLatin1String("F"))
+            finalAnswers << types->FieldByName(QStringLiteral("Name")).AsString();
+    EXPECT_EQ(finalAnswers, QStringList{"Referral answer"});
+}
+
 TEST_P(DocumentDemoDataTest, TheFilledInFormIsOfAnActiveFormAndHoldsItsFieldsValuesAndItsPrintout)
 {
-    InitDemo(Db(), DemoOptions{"pw"});
-    AddFoundationDemoData(Db());
-    AddAddressDemoData(Db());
-    AddDocumentDemoData(Db());
-    const FacadeSession anna{kEmbeddedServerName,
-                             OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
-                                         IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
+    const FacadeSession anna = AnnaInTheDemo();
     auto documents = FacadeProxy::Call(anna, facade::GetDocumentList,
                                        IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'"),
                                        IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
