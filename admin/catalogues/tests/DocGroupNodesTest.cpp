@@ -30,9 +30,9 @@ QList<int> OfferedIds(const TZVAddItemList& dialog)
 }
 
 // The demo's primary care keeps "Letter to patient" and "Referral letter" in "Letters",
-// "Received letter", "Confirmation" and "Referral answer" in "Received"; child health's "Letters" holds primary
-// care's "Letter to patient" too. The general casebooks of the other editions have templates of
-// the same names.
+// "Received letter", "Confirmation" and "Referral answer" in "Received"; child health's "Letters"
+// holds primary care's "Letter to patient" too. The general casebooks of the other editions have
+// templates of the same names.
 class DocGroupNodesTest : public ::testing::Test {
 protected:
     int TemplateId(const char* journalType, const char* name)
