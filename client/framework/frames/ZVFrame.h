@@ -46,7 +46,8 @@ struct TFrameAccelerator {
 // The module frame shown on a tab of a frameset container. The container binds its handlers,
 // places the frame and calls InitializeFrame, which reads the module's user item
 // "dbUser\Module\<module>" and local item "IniUser\Module\<module>"; SaveSettings writes them
-// back. Escape closes an open drop-down, else runs HandleEscape and, unhandled, CloseFrame. The frame has its own bus endpoint.
+// back. Escape closes an open drop-down, else runs HandleEscape and, unhandled, CloseFrame. The
+// frame has its own bus endpoint.
 class TZVFrame : public TZVModuleFrame, public TZVBusClient, public IModuleFrameBinding {
     Q_OBJECT
 

@@ -12,8 +12,9 @@ namespace qor {
 
 class TZVShadowPanel;
 
-// A frame with a caption bar "pnlCaption" showing the caption, a tool bar and the work space "scrWorkSpace", a
-// scroll area around the paper panel "pnlBack". Base of the edit, view and overview frames.
+// A frame with a caption bar "pnlCaption" showing the caption, a tool bar and the work space
+// "scrWorkSpace", a scroll area around the paper panel "pnlBack". Base of the edit, view and
+// overview frames.
 class TZVToolFrame : public TZVFrame {
     Q_OBJECT
 
