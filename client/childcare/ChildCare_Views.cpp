@@ -12,7 +12,6 @@
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 
-#include <QLabel>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolBar>

@@ -25,7 +25,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
 #include <QToolBar>

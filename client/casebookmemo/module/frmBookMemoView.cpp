@@ -17,7 +17,6 @@
 #include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
-#include <QLabel>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>

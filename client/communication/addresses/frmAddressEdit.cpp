@@ -8,7 +8,6 @@
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTabWidget>

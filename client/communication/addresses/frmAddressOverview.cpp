@@ -22,7 +22,6 @@
 #include "ZVAddressListFrame.h"
 #include "ZVShadowPanel.h"
 
-#include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QToolBar>

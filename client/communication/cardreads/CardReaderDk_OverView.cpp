@@ -25,7 +25,6 @@
 
 #include <QGroupBox>
 #include <QLocale>
-#include <QLabel>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>

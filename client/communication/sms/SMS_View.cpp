@@ -10,7 +10,6 @@
 #include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
-#include <QLabel>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>

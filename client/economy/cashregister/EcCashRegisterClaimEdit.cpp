@@ -16,7 +16,6 @@
 #include "ZVFrameData.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLayout>
 #include <QSplitter>
 #include <QTabWidget>

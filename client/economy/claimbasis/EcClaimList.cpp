@@ -22,7 +22,6 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>

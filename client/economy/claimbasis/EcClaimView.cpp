@@ -17,7 +17,6 @@
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QScrollArea>

@@ -30,7 +30,6 @@
 #include <cstdlib>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>

@@ -21,7 +21,6 @@
 #include "ZVTreeListRow.h"
 
 #include <QDateEdit>
-#include <QLabel>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLocale>

@@ -20,7 +20,6 @@
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
 
-#include <QLabel>
 #include <QScopeGuard>
 #include <QTextBrowser>
 #include <QToolBar>

@@ -16,7 +16,6 @@
 #include "ZVReportManager.h"
 #include "ZVShadowPanel.h"
 
-#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>

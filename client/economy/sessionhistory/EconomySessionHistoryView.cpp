@@ -23,7 +23,6 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>

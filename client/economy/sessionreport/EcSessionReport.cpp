@@ -15,7 +15,6 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 
-#include <QLabel>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -12,7 +12,6 @@
 #include "ParamList.h"
 #include "ZVShadowPanel.h"
 
-#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>

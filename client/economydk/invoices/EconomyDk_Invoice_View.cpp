@@ -14,7 +14,6 @@
 #include "ZVShadowPanel.h"
 #include "ZVPatient.h"
 
-#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -12,7 +12,6 @@
 #include "ZVFrameData.h"
 #include "ZVShadowPanel.h"
 
-#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -13,7 +13,6 @@
 #include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
-#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -13,7 +13,6 @@
 #include "ZVShadowPanel.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QToolBar>
 #include <QTableWidget>
 #include <QToolButton>

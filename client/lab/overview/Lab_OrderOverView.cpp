@@ -18,7 +18,6 @@
 #include "ZVSlidePanel.h"
 #include "ZVSortOrderGroup.h"
 
-#include <QLabel>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>

@@ -34,7 +34,6 @@
 #include "ZVTreeListRow.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QRadioButton>

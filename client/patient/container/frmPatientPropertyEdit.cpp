@@ -13,7 +13,6 @@
 #include "frmPatientPropertyTab.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QLoggingCategory>
 #include <QScrollArea>
 #include <QToolBar>

@@ -20,7 +20,6 @@
 #include "frmVersionInfo.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBrowser>

@@ -30,7 +30,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>

@@ -22,7 +22,6 @@
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>

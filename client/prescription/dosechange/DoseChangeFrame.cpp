@@ -6,7 +6,6 @@
 #include "ZVShadowPanel.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QToolBar>

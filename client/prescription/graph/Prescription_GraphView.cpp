@@ -14,7 +14,6 @@
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 
-#include <QLabel>
 
 namespace qor {
 

@@ -11,7 +11,6 @@
 #include "RegItem.h"
 #include "ZVParty.h"
 
-#include <QLabel>
 
 namespace qor {
 

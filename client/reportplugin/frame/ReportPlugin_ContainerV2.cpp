@@ -22,7 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>

@@ -18,7 +18,6 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QLabel>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>

@@ -11,7 +11,6 @@
 #include "frRpPlugInView.h"
 
 #include <QFileInfo>
-#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>

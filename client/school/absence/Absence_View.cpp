@@ -14,7 +14,6 @@
 #include "PreViewRich.h"
 #include "ZVShadowPanel.h"
 
-#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>

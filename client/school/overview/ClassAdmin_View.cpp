@@ -13,7 +13,6 @@
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 
-#include <QLabel>
 #include <QUuid>
 #include <QToolBar>
 #include <QToolButton>

@@ -31,7 +31,6 @@
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QScrollArea>
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -24,7 +24,6 @@
 #include "frmNotatInfo.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPagedPaintDevice>
 #include <QPalette>
 #include <QPrintDialog>

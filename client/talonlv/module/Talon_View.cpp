@@ -16,7 +16,6 @@
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 
-#include <QLabel>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>

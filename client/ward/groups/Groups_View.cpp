@@ -14,7 +14,6 @@
 #include "ZVReportManager.h"
 #include "ZVShadowPanel.h"
 
-#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>

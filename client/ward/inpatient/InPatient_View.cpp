@@ -5,7 +5,6 @@
 #include "InPatient_Data.h"
 #include "PreViewRich.h"
 
-#include <QLabel>
 
 namespace qor {
 
