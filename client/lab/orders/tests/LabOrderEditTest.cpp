@@ -1,6 +1,7 @@
 #include "AttentionServer.h"
 #include "CatalogInfoPanel.h"
 #include "DataSetField.h"
+#include "FrameSetFacade.h"
 #include "ModalDialogs.h"
 #include "ChildControls.h"
 #include "ZVAddressFormList.h"
@@ -13,6 +14,8 @@
 #include "PreViewSlide.h"
 #include "SqlQuery.h"
 #include "ZVHyperLinkLabel.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "frmNotatInfo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLocale>
 #include <QTabWidget>
@@ -525,6 +529,103 @@ TEST_P(LabOrderEditTest, TheWheelClearsTheListsSelectionAndTheSelectedPageFocuse
     lines->setFocus();
     Click(*frame, "btnRemoveAna");
     EXPECT_EQ(QApplication::focusWidget(), frame.get()) << "without lines the frame keeps the focus";
+}
+
+TEST_P(LabOrderEditTest, TheNoteStripOfAStoredOrderGivesItsNewDateAndOwner)
+{
+    const int id = SaveOrder({});
+    EXPECT_TRUE(Open(TViewState::vsNew)->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"))->isHidden());
+    auto frame = Open(TViewState::vsEdit, id);
+    auto* strip = frame->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_TRUE(strip->IsEditMode());
+    EXPECT_EQ(strip->DataRowID(), id);
+    EXPECT_FALSE(frame->IsModified());
+    const QDateTime moved(QDate(2025, 11, 3), QTime(8, 30));
+    ChangeStripDate(*frame, moved);
+    EXPECT_TRUE(frame->IsModified()) << "a strip change is a change of the order";
+    ASSERT_TRUE(frame->Save());
+    auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(id);
+    order->First();
+    EXPECT_EQ(order->FieldByName(QStringLiteral("DataDate")).AsDateTime(), moved);
+    EXPECT_TRUE(order->FieldByName(QStringLiteral("UseTime")).AsBoolean());
+    EXPECT_EQ(order->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), strip->GetCareLiableID());
+}
+
+// The remembered entry is not in the list, so the order opens on the first one.
+TEST_P(LabOrderEditTest, RefusingToChangeTheLaboratoryBringsBackTheEntryShownBefore)
+{
+    AddCatalog(AddLaboratory(QStringLiteral("Annanlab"), QStringLiteral("7350000000035"), m_norrby), QStringLiteral("Hematologi"));
+    auto frame = Open(TViewState::vsNew);
+    auto* labs = ControlOf<QComboBox>(*frame, "cmbLab");
+    ASSERT_EQ(labs->count(), 2);
+    const QString first = labs->currentText();
+    frame->AddAnalysis(0);
+    for (const ModalResult answer : {mrNo, mrYes}) {
+        m_dialogs.AnswerMessage(answer);
+        labs->setCurrentIndex(1);
+        EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("All analyses will be deleted. Continue?"));
+        EXPECT_EQ(m_dialogs.Calls().back().caption, QStringLiteral("Change analysis-registers"));
+        if (answer == mrNo) {
+            EXPECT_EQ(labs->currentText(), first) << "No keeps the laboratory";
+            EXPECT_EQ(frame->Lines().size(), 1) << "and its lines";
+            labs->setCurrentIndex(0);
+        } else {
+            EXPECT_EQ(labs->currentIndex(), 1);
+            EXPECT_TRUE(frame->Lines().isEmpty());
+            EXPECT_DOUBLE_EQ(frame->CostTotal(), 0);
+        }
+    }
+    EXPECT_EQ(m_dialogs.Calls().size(), 2) << "going back to the shown entry asks nothing";
+}
+
+TEST_P(LabOrderEditTest, TheSentStateLabelsTellWhichVersionWasSentInTheirColour)
+{
+    Exec(QStringLiteral("INSERT INTO unit_addresses (unit_id, address1, zip_code, city, phone_number, eid) "
+                        "VALUES (%1, 'Vårdvägen 2', '12345', 'Norrby', '08-123456', '7350000000100')")
+             .arg(m_norrby));
+    m_session.EndSession();
+    m_casebook.StartSession();
+    const int id = SaveOrder({});
+    ASSERT_TRUE(m_module->SendDataRow(id));
+    const QColor highlight = m_session.FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
+    m_dialogs.AnswerMessage(mrOk);
+    auto sent = Open(TViewState::vsEdit, id);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("This order has been sent."));
+    auto* status = ControlOf<QLabel>(*sent, "lblSentstatus");
+    EXPECT_EQ(status->text(), QStringLiteral("This order has been sent."));
+    EXPECT_FALSE(ControlOf<QLabel>(*sent, "lblSentDate")->text().isEmpty());
+    for (const char* label : {"lblSentstatus", "lblSentDate"})
+        EXPECT_EQ(ControlOf<QLabel>(*sent, label)->palette().color(QPalette::WindowText), highlight) << label;
+    sent->MarkModified();
+    ASSERT_TRUE(sent->Save());
+
+    auto earlier = Open(TViewState::vsEdit, id);
+    EXPECT_EQ(ControlOf<QLabel>(*earlier, "lblSentstatus")->text(), QStringLiteral("Previous version has been sent."));
+    for (const char* label : {"lblSentstatus", "lblSentDate"})
+        EXPECT_EQ(ControlOf<QLabel>(*earlier, label)->palette().color(QPalette::WindowText),
+                  earlier->palette().color(QPalette::WindowText))
+            << label;
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+}
+
+TEST_P(LabOrderEditTest, TheMemosTakeTheUsersAutoCorrections)
+{
+    std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName(QStringLiteral("UserID")).SetAsInteger(m_annaUserId);
+    corrections->FieldByName(QStringLiteral("KeySequence")).SetAsString(QStringLiteral("bt"));
+    corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(QStringLiteral("blodtryck"));
+    corrections->Post();
+    ASSERT_EQ(FacadeProxy::Call(Anna(), FrameSetFacade::SaveAutoCorrections, *corrections), 1);
+    auto frame = Open(TViewState::vsNew);
+    for (const char* name : {"memComment", "memObsComment", "memAnamnes"}) {
+        auto* memo = ControlOf<QPlainTextEdit>(*frame, name);
+        QTest::keyClicks(memo, QStringLiteral("High bt"));
+        QTest::keyClick(memo, Qt::Key_Space);
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("High blodtryck ")) << name;
+    }
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
