@@ -1,6 +1,7 @@
 #include "AttentionServer.h"
 #include "CatalogInfoPanel.h"
 #include "DataSetField.h"
+#include "Error.h"
 #include "FrameSetFacade.h"
 #include "ModalDialogs.h"
 #include "ChildControls.h"
@@ -626,6 +627,28 @@ TEST_P(LabOrderEditTest, TheMemosTakeTheUsersAutoCorrections)
         QTest::keyClick(memo, Qt::Key_Space);
         EXPECT_EQ(memo->toPlainText(), QStringLiteral("High blodtryck ")) << name;
     }
+}
+
+TEST_P(LabOrderEditTest, AMedicationDateThatIsNoDateEndsTheSaveWithNothingStored)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    frame->AddInfo().Item(0).SetValue(QStringLiteral("True"));
+    auto* medication = ControlOf<QTableWidget>(*frame, "AdvGrMedi");
+    medication->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Metformin")));
+    for (const int column : {2, 3}) {
+        SCOPED_TRACE(column);
+        medication->setItem(0, 2, new QTableWidgetItem(QString()));
+        medication->setItem(0, 3, new QTableWidgetItem(QString()));
+        medication->setItem(0, column, new QTableWidgetItem(QStringLiteral("soon")));
+        EXPECT_THROW(frame->Save(), Exception);
+        EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM lab_orders")).ExecScalar().toInt(), 0);
+        EXPECT_TRUE(frame->IsModified());
+    }
+    medication->setItem(0, 3, new QTableWidgetItem(QString()));
+    EXPECT_TRUE(frame->Save()) << "empty date cells store the row without dates";
+    auto [order, items, addInfo, labAddress, medicationRows, copyTo] = Stored(frame->DataRowID());
+    EXPECT_EQ(Column(*medicationRows, kMedication), QStringList({"Metformin"}));
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
