@@ -378,7 +378,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     AddLabelledRow(*anamnesisLayout, tr("Medication:"), m_advGrMedi);
     m_pgcAna->addTab(anamnesis, tr("Anamnesis, medication e.d."));
 
-    m_tbsAddi = new QWidget(m_pgcAna);
+    m_tbsAddi = Named(new QWidget(m_pgcAna), QStringLiteral("tbsAddi"));
     auto* addiLayout = new QVBoxLayout(m_tbsAddi);
     m_strGrAddInfo = Named(new QTableWidget(0, 2, m_tbsAddi), QStringLiteral("StrGrAddInfo"));
     m_strGrAddInfo->setHorizontalHeaderLabels({tr("Additional info"), tr("Value")});
@@ -387,10 +387,10 @@ void TfrmLabOrderEdit::BuildOrderPages()
     btnDeleteAddInfo->setText(tr("Delete"));
     addiLayout->addWidget(m_strGrAddInfo);
     auto* details = new QFormLayout;
-    const std::pair<const char*, QString> detailLabels[] = {{"lblAddName", tr("Name:")},
-                                                            {"lblAddCode", tr("Code:")},
-                                                            {"lblAddUnit", tr("Unit:")},
-                                                            {"lblAddRange", tr("Range:")}};
+    const std::pair<const char*, QString> detailLabels[] = {{"lblAIName", tr("Name:")},
+                                                            {"lblAICode", tr("Code:")},
+                                                            {"lblAIUnit", tr("Unit:")},
+                                                            {"lblAIRange", tr("Range:")}};
     for (const auto& [name, caption] : detailLabels) {
         auto* label = Named(new QLabel(m_tbsAddi), QString::fromLatin1(name));
         m_addInfoDetails << label;
@@ -405,6 +405,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
             return;
         m_addInfo.Delete(row);
         ShowAddInfo();
+        m_strGrAddInfo->setFocus();
         MarkModified();
     });
 

@@ -398,7 +398,7 @@ TEST_P(LabOrderEditTest, TheCurrentItemOfAdditionalInformationShowsItsDetails)
     auto* grid = ControlOf<QTableWidget>(*frame, "StrGrAddInfo");
     const auto details = [&] {
         QStringList texts;
-        for (const char* name : {"lblAddName", "lblAddCode", "lblAddUnit", "lblAddRange"})
+        for (const char* name : {"lblAIName", "lblAICode", "lblAIUnit", "lblAIRange"})
             texts << ControlOf<QLabel>(*frame, name)->text();
         return texts;
     };
