@@ -8,6 +8,7 @@
 #include "DataSetField.h"
 #include "FakeFrameDataServices.h"
 #include "FakeScanner.h"
+#include "FrameSetFacade.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "frmNotatInfo.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
 
 namespace qor::test {
 
@@ -70,6 +73,18 @@ protected:
         strip->findChild<QCheckBox*>(QStringLiteral("cbUseTime"))->setChecked(true);
         strip->findChild<QTimeEdit*>(QStringLiteral("edtTime"))->setTime(date.time());
         strip->findChild<QPushButton*>(QStringLiteral("btnPickerOK"))->click();
+    }
+
+    // Anna's auto-correction of that key sequence.
+    void SaveAutoCorrection(const QString& keys, const QString& substitute)
+    {
+        std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);
+        corrections->Append();
+        corrections->FieldByName(QStringLiteral("UserID")).SetAsInteger(m_annaUserId);
+        corrections->FieldByName(QStringLiteral("KeySequence")).SetAsString(keys);
+        corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(substitute);
+        corrections->Post();
+        ASSERT_EQ(FacadeProxy::Call(Anna(), FrameSetFacade::SaveAutoCorrections, *corrections), 1);
     }
 
     // Reports the module runs from now on are recorded in m_printed instead of printed.

@@ -2,7 +2,6 @@
 #include "CatalogInfoPanel.h"
 #include "DataSetField.h"
 #include "Error.h"
-#include "FrameSetFacade.h"
 #include "ModalDialogs.h"
 #include "ChildControls.h"
 #include "ZVAddressFormList.h"
@@ -613,13 +612,7 @@ TEST_P(LabOrderEditTest, TheSentStateLabelsTellWhichVersionWasSentInTheirColour)
 
 TEST_P(LabOrderEditTest, TheMemosTakeTheUsersAutoCorrections)
 {
-    std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);
-    corrections->Append();
-    corrections->FieldByName(QStringLiteral("UserID")).SetAsInteger(m_annaUserId);
-    corrections->FieldByName(QStringLiteral("KeySequence")).SetAsString(QStringLiteral("bt"));
-    corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(QStringLiteral("blodtryck"));
-    corrections->Post();
-    ASSERT_EQ(FacadeProxy::Call(Anna(), FrameSetFacade::SaveAutoCorrections, *corrections), 1);
+    SaveAutoCorrection(QStringLiteral("bt"), QStringLiteral("blodtryck"));
     auto frame = Open(TViewState::vsNew);
     for (const char* name : {"memComment", "memObsComment", "memAnamnes"}) {
         auto* memo = ControlOf<QPlainTextEdit>(*frame, name);

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -549,6 +550,32 @@ TEST_P(LabResultEditTest, DeleteImageIsOfferedForAShownPictureAndEmptiesTheLine)
     auto lines = std::get<2>(Stored(frame->DataRowID()));
     lines->First();
     EXPECT_TRUE(lines->FieldByName(kResultImage).IsNull());
+}
+
+TEST_P(LabResultEditTest, ASignRefusedByTheChecksStaysRequestedForTheNextSave)
+{
+    auto frame = Open(TViewState::vsNew);
+    m_dialogs.AnswerMessage(mrOk);
+    frame->findChild<QToolButton*>(QStringLiteral("btnSign"))->click();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Analysis required"));
+    frame->AddAnalysis(0);
+    ASSERT_TRUE(frame->Save());
+    auto [result, groups, lines, labAddress, medication, copyTo] = Stored(frame->DataRowID());
+    result->First();
+    EXPECT_EQ(result->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
+TEST_P(LabResultEditTest, TheMemosTakeTheUsersAutoCorrections)
+{
+    SaveAutoCorrection(QStringLiteral("bt"), QStringLiteral("blodtryck"));
+    auto frame = Open(TViewState::vsNew);
+    for (const char* name : {"memComment", "memGroupComm", "memAnaComm", "memTextResult", "memAnamnes", "memObsComment"}) {
+        auto* memo = frame->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(memo) << name;
+        QTest::keyClicks(memo, QStringLiteral("High bt"));
+        QTest::keyClick(memo, Qt::Key_Space);
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("High blodtryck ")) << name;
+    }
 }
 
 TEST_P(LabResultEditTest, TheNoteStripOfAStoredResultGivesItsNewDateAndOwner)
