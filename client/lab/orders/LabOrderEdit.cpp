@@ -347,6 +347,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     m_cxTlOrderItem->setHorizontalHeaderLabels({QString(), tr("Analysis"), tr("Specimen"), tr("Location")});
     m_cxTlOrderItem->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cxTlOrderItem->installEventFilter(this);
+    connect(m_cxTlOrderItem, &QTableWidget::currentCellChanged, this, [this] { ShowCost(); });
     m_cxCurrencyCost = Named(new QLabel(selected), QStringLiteral("cxCurrencyCost"));
     m_cxCurrencyTotal = Named(new QLabel(selected), QStringLiteral("cxCurrencyTotal"));
     selectedLayout->addWidget(m_cxTlOrderItem);
@@ -800,6 +801,8 @@ void TfrmLabOrderEdit::LoadOrder()
         m_lines << line;
     }
     ShowLines();
+    if (!m_lines.isEmpty())
+        m_cxTlOrderItem->setCurrentCell(0, 1);
     m_addInfo.Load(*addInfo, &m_catalog.AddInfoTypes());
     ShowAddInfo();
     ShowAddInfoPage(m_addInfo.Count() > 0, false);

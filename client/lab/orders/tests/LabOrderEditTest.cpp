@@ -644,6 +644,31 @@ TEST_P(LabOrderEditTest, AMedicationDateThatIsNoDateEndsTheSaveWithNothingStored
     EXPECT_EQ(Column(*medicationRows, kMedication), QStringList({"Metformin"}));
 }
 
+TEST_P(LabOrderEditTest, CostShowsTheFocusedLineAndALoadedOrderFocusesItsFirstLine)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* find = ControlOf<QLineEdit>(*frame, "edtFind");
+    for (const char* text : {"Glukos", "Kreatinin"}) {
+        find->setText(QString::fromLatin1(text));
+        Click(*frame, "btnAddAna");
+    }
+    auto* cost = ControlOf<QLabel>(*frame, "cxCurrencyCost");
+    const QString glukos = QLocale().toString(30.0, 'f', 2);
+    EXPECT_EQ(cost->text(), QLocale().toString(35.0, 'f', 2)) << "the added line is focused";
+    ControlOf<QTableWidget>(*frame, "cxTlOrderItem")->setCurrentCell(0, 1);
+    EXPECT_EQ(cost->text(), glukos) << "the cost follows the focus";
+    frame->AddInfo().Item(0).SetValue(QStringLiteral("True"));
+    ASSERT_TRUE(frame->Save());
+
+    auto edited = Open(TViewState::vsEdit, frame->DataRowID());
+    EXPECT_EQ(ControlOf<QTableWidget>(*edited, "cxTlOrderItem")->currentRow(), 0);
+    EXPECT_EQ(ControlOf<QLabel>(*edited, "cxCurrencyCost")->text(), glukos);
+    EXPECT_EQ(ControlOf<QLabel>(*edited, "cxCurrencyTotal")->text(), QLocale().toString(65.0, 'f', 2));
+}
+
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
 {
     RegisterLabOrderFrames();
