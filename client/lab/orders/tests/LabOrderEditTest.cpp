@@ -80,6 +80,14 @@ protected:
 
     lab::OrderSet Stored(int dataRowId) { return FacadeProxy::Call(Anna(), lab::GetOrder, dataRowId); }
 
+    // A second orderable analysis of the catalogue, costing 35.
+    void AddKreatinin()
+    {
+        Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                            "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
+                 .arg(m_kemi));
+    }
+
     int NewestOrderId()
     {
         return SqlQuery(Db(), QStringLiteral("SELECT MAX(data_row_id) FROM lab_orders")).ExecScalar().toInt();
@@ -473,9 +481,7 @@ TEST_P(LabOrderEditTest, ReturnInTheFindOrTheListAddsAndDeleteRemovesTheFocusedL
 
 TEST_P(LabOrderEditTest, TheAdditionalInfoPageShowsWhileAnAddedLineNeedsItAndStaysAfterDelete)
 {
-    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
-                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
-             .arg(m_kemi));
+    AddKreatinin();
     auto frame = Open(TViewState::vsNew);
     auto* find = ControlOf<QLineEdit>(*frame, "edtFind");
     auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
@@ -506,9 +512,7 @@ TEST_P(LabOrderEditTest, TheAdditionalInfoPageShowsWhileAnAddedLineNeedsItAndSta
 
 TEST_P(LabOrderEditTest, TheWheelClearsTheListsSelectionAndTheSelectedPageFocusesItsLines)
 {
-    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
-                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
-             .arg(m_kemi));
+    AddKreatinin();
     auto frame = Open(TViewState::vsNew);
     frame->show();
     QApplication::setActiveWindow(frame.get());
@@ -533,24 +537,9 @@ TEST_P(LabOrderEditTest, TheWheelClearsTheListsSelectionAndTheSelectedPageFocuse
 
 TEST_P(LabOrderEditTest, TheNoteStripOfAStoredOrderGivesItsNewDateAndOwner)
 {
-    const int id = SaveOrder({});
-    EXPECT_TRUE(Open(TViewState::vsNew)->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"))->isHidden());
-    auto frame = Open(TViewState::vsEdit, id);
-    auto* strip = frame->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
-    ASSERT_TRUE(strip);
-    EXPECT_FALSE(strip->isHidden());
-    EXPECT_TRUE(strip->IsEditMode());
-    EXPECT_EQ(strip->DataRowID(), id);
-    EXPECT_FALSE(frame->IsModified());
-    const QDateTime moved(QDate(2025, 11, 3), QTime(8, 30));
-    ChangeStripDate(*frame, moved);
-    EXPECT_TRUE(frame->IsModified()) << "a strip change is a change of the order";
-    ASSERT_TRUE(frame->Save());
-    auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(id);
-    order->First();
-    EXPECT_EQ(order->FieldByName(QStringLiteral("DataDate")).AsDateTime(), moved);
-    EXPECT_TRUE(order->FieldByName(QStringLiteral("UseTime")).AsBoolean());
-    EXPECT_EQ(order->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), strip->GetCareLiableID());
+    ExpectStripMovesTheStoredRow<TfrmLabOrderEdit>(
+        SaveOrder({}), [this](TViewState viewState, int id) { return Open(viewState, id); },
+        [this](int id) { return Stored(id); });
 }
 
 // The remembered entry is not in the list, so the order opens on the first one.
@@ -646,9 +635,7 @@ TEST_P(LabOrderEditTest, AMedicationDateThatIsNoDateEndsTheSaveWithNothingStored
 
 TEST_P(LabOrderEditTest, CostShowsTheFocusedLineAndALoadedOrderFocusesItsFirstLine)
 {
-    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
-                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
-             .arg(m_kemi));
+    AddKreatinin();
     auto frame = Open(TViewState::vsNew);
     auto* find = ControlOf<QLineEdit>(*frame, "edtFind");
     for (const char* text : {"Glukos", "Kreatinin"}) {

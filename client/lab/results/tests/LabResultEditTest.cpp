@@ -580,25 +580,9 @@ TEST_P(LabResultEditTest, TheMemosTakeTheUsersAutoCorrections)
 
 TEST_P(LabResultEditTest, TheNoteStripOfAStoredResultGivesItsNewDateAndOwner)
 {
-    const int id = SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")});
-    EXPECT_TRUE(Open(TViewState::vsNew)->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"))->isHidden());
-    auto frame = Open(TViewState::vsEdit, id);
-    auto* strip = frame->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
-    ASSERT_TRUE(strip);
-    EXPECT_FALSE(strip->isHidden());
-    EXPECT_TRUE(strip->IsEditMode());
-    EXPECT_EQ(strip->DataRowID(), id);
-    EXPECT_FALSE(frame->IsModified());
-    const QDateTime moved(QDate(2025, 11, 3), QTime(8, 30));
-    ChangeStripDate(*frame, moved);
-    EXPECT_TRUE(frame->IsModified()) << "a strip change is a change of the result";
-    ASSERT_TRUE(frame->Save());
-    const lab::ResultSet stored = Stored(id);
-    DataSet& result = *std::get<0>(stored);
-    result.First();
-    EXPECT_EQ(result.FieldByName(QStringLiteral("DataDate")).AsDateTime(), moved);
-    EXPECT_TRUE(result.FieldByName(QStringLiteral("UseTime")).AsBoolean());
-    EXPECT_EQ(result.FieldByName(QStringLiteral("OwnedBy")).AsInteger(), strip->GetCareLiableID());
+    ExpectStripMovesTheStoredRow<TfrmLabResultEdit>(
+        SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")}),
+        [this](TViewState viewState, int id) { return Open(viewState, id); }, [this](int id) { return Stored(id); });
 }
 
 TEST_P(LabResultEditTest, TheMedicationGridIsLeftByTabForTheReferrerAndShiftTabForTheAnamnesis)
