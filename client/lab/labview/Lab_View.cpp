@@ -405,7 +405,7 @@ void TfrmLabView::ShowFocusedNode()
     const std::pair<QToolButton*, bool> shown[] = {
         {m_btnNewResult, order}, {m_btnEditSimple, !order}, {m_btnLink, !order}, {m_btnRemTrack, order && m_tracked}, {m_btnEdit, order}, {m_btnTimeSerie, !order && m_timeSerieOpen}};
     for (const auto& [button, visible] : shown)
-        button->setVisible(visible);
+        ShowOnToolBar(button, visible);
     UpdateToolBar();
 }
 

@@ -102,6 +102,8 @@ TZVLincOrderFrame::TZVLincOrderFrame(QWidget* owner)
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_slide->setObjectName(QStringLiteral("ZVPreViewSlide1"));
     m_slide->SetContent(m_preview);
+    // Rendering reads the order from the server: the preview waits until the user opens it.
+    m_slide->Button()->SetMiniMized(true);
     m_previewTimer.setSingleShot(true);
     m_previewTimer.setInterval(kPreviewDelayMs);
     connect(&m_previewTimer, &QTimer::timeout, this, [this] { ShowPreview(); });

@@ -150,8 +150,7 @@ void TLabEditFrame::SignAndClose(const std::function<void()>& signStored)
 {
     m_signRequested = true;
     if (IsModified() || ViewState() == TViewState::vsNew) {
-        m_signRequested = Save();
-        if (!m_signRequested)
+        if (!Save())
             return;
     } else {
         signStored();

@@ -61,8 +61,9 @@ protected:
     // A new row with entries asks "All analyses will be deleted. Continue?" before taking an entry
     // of another laboratory; No chooses the shown entry again.
     TLabChange ConfirmLabChange(int index, bool hasEntries);
-    // Sign: a new or changed row is saved signed, the frame staying open when that fails; a
-    // stored one is signed as it stands by signStored. Then the frame closes.
+    // Sign: a new or changed row is saved signed, the frame staying open when that fails (the
+    // request stays: a later save signs); a stored one is signed as it stands by signStored.
+    // Then the frame closes.
     void SignAndClose(const std::function<void()>& signStored);
     // The note strip over a stored row, in edit mode: the user may change its date, use of time
     // and care provider, which marks the frame changed. The editor places the strip.

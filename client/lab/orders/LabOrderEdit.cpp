@@ -17,7 +17,10 @@
 #include "PreViewSlide.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "frmNotatInfo.h"
 #include "RegItem.h"
+#include "ZVAutoCorrection.h"
+#include "ZVDivWorkSpaceColor.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVdaModule.h"
@@ -136,6 +139,9 @@ TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
     buttons->addStretch();
     work->addLayout(buttons);
     work->addWidget(m_pgcAna, 1);
+    layout->addWidget(m_strip);
+    for (QPlainTextEdit* memo : {m_memComment, m_memObsComment, m_memAnamnes})
+        AutoCorrection().Attach(memo);
     connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
     // Ticking and unticking Send alone leaves an order unchanged.
@@ -341,6 +347,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     m_cxTlOrderItem->setHorizontalHeaderLabels({QString(), tr("Analysis"), tr("Specimen"), tr("Location")});
     m_cxTlOrderItem->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cxTlOrderItem->installEventFilter(this);
+    connect(m_cxTlOrderItem, &QTableWidget::currentCellChanged, this, [this] { ShowCost(); });
     m_cxCurrencyCost = Named(new QLabel(selected), QStringLiteral("cxCurrencyCost"));
     m_cxCurrencyTotal = Named(new QLabel(selected), QStringLiteral("cxCurrencyTotal"));
     selectedLayout->addWidget(m_cxTlOrderItem);
@@ -372,7 +379,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     AddLabelledRow(*anamnesisLayout, tr("Medication:"), m_advGrMedi);
     m_pgcAna->addTab(anamnesis, tr("Anamnesis, medication e.d."));
 
-    m_tbsAddi = new QWidget(m_pgcAna);
+    m_tbsAddi = Named(new QWidget(m_pgcAna), QStringLiteral("tbsAddi"));
     auto* addiLayout = new QVBoxLayout(m_tbsAddi);
     m_strGrAddInfo = Named(new QTableWidget(0, 2, m_tbsAddi), QStringLiteral("StrGrAddInfo"));
     m_strGrAddInfo->setHorizontalHeaderLabels({tr("Additional info"), tr("Value")});
@@ -381,10 +388,10 @@ void TfrmLabOrderEdit::BuildOrderPages()
     btnDeleteAddInfo->setText(tr("Delete"));
     addiLayout->addWidget(m_strGrAddInfo);
     auto* details = new QFormLayout;
-    const std::pair<const char*, QString> detailLabels[] = {{"lblAddName", tr("Name:")},
-                                                            {"lblAddCode", tr("Code:")},
-                                                            {"lblAddUnit", tr("Unit:")},
-                                                            {"lblAddRange", tr("Range:")}};
+    const std::pair<const char*, QString> detailLabels[] = {{"lblAIName", tr("Name:")},
+                                                            {"lblAICode", tr("Code:")},
+                                                            {"lblAIUnit", tr("Unit:")},
+                                                            {"lblAIRange", tr("Range:")}};
     for (const auto& [name, caption] : detailLabels) {
         auto* label = Named(new QLabel(m_tbsAddi), QString::fromLatin1(name));
         m_addInfoDetails << label;
@@ -399,6 +406,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
             return;
         m_addInfo.Delete(row);
         ShowAddInfo();
+        m_strGrAddInfo->setFocus();
         MarkModified();
     });
 
@@ -543,15 +551,10 @@ void TfrmLabOrderEdit::LabChanged()
     if (!IsIdle() || !entry)
         return;
     m_dbgAnalysis->clearSelection();
-    if (ViewState() == TViewState::vsNew && !m_lines.isEmpty() && entry->addressId != m_addressId) {
-        if (AskWithCaption(tr("Change analysis-registers"), tr("All analyses will be deleted. Continue?"),
-                                      MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
-            const TZVFrameBusyScope busy(*this);
-            for (int i = 0; i < int(m_entries.size()); ++i)
-                if (m_entries[i].addressId == m_addressId && m_entries[i].catId == m_rememberedCatId)
-                    m_cmbLab->setCurrentIndex(i);
-            return;
-        }
+    const TLabChange change = ConfirmLabChange(m_cmbLab->currentIndex(), !m_lines.isEmpty());
+    if (change == TLabChange::Refused)
+        return;
+    if (change == TLabChange::EntriesDropped) {
         const TZVFrameBusyScope busy(*this);
         m_lines.clear();
         m_costTotal = 0;
@@ -559,6 +562,7 @@ void TfrmLabOrderEdit::LabChanged()
         ShowLines();
         ShowAddInfo();
         ShowAddInfoPage(false, false);
+        ShowCost();
         m_pgcAna->setCurrentIndex(0);
     }
     TakeEntry(*entry);
@@ -756,6 +760,7 @@ void TfrmLabOrderEdit::LoadOrder()
         return;
     }
     order->First();
+    ShowStrip(*order);
     m_version = order->FieldByName(kVersion).AsInteger();
     ShowSentState();
     labAddress->First();
@@ -796,6 +801,8 @@ void TfrmLabOrderEdit::LoadOrder()
         m_lines << line;
     }
     ShowLines();
+    if (!m_lines.isEmpty())
+        m_cxTlOrderItem->setCurrentCell(0, 1);
     m_addInfo.Load(*addInfo, &m_catalog.AddInfoTypes());
     ShowAddInfo();
     ShowAddInfoPage(m_addInfo.Count() > 0, false);
@@ -814,6 +821,14 @@ void TfrmLabOrderEdit::ShowSentState()
     QDateTime sentAt;
     m_sentState = int(Module().GetSentState(m_dataRowId, m_version, sentAt));
     const QString time = sentAt.isValid() ? QLocale().toString(sentAt, QLocale::ShortFormat) : QString();
+    // The current version's sending stands out in the highlight colour.
+    const QColor colour = m_sentState == 2 ? SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor()
+                                           : palette().color(QPalette::WindowText);
+    for (QLabel* label : {m_lblSentstatus, m_lblSentDate}) {
+        QPalette shown = label->palette();
+        shown.setColor(QPalette::WindowText, colour);
+        label->setPalette(shown);
+    }
     switch (m_sentState) {
     case 1:
         m_lblSentstatus->setText(tr("Previous version has been sent."));
@@ -887,6 +902,11 @@ void TfrmLabOrderEdit::FillOrderSet(lab::OrderSet& set)
     } else {
         order->First();
         order->Edit();
+        if (m_strip->IsChanged()) {
+            order->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(m_strip->GetCareLiableID());
+            order->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(m_strip->GetDataDate());
+            order->FieldByName(QStringLiteral("UseTime")).SetAsBoolean(m_strip->UseTime());
+        }
     }
     const QVariant dataRowId = isNew ? QVariant() : QVariant(m_dataRowId);
     const QVariant version = isNew ? QVariant() : QVariant(m_version);

@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "EditLinks.h"
+#include "Error.h"
 #include "LabFacade.h"
 #include "MessageDialogs.h"
 
@@ -17,9 +18,15 @@ using namespace LabFacade::Fields;
 
 enum MedicationColumn { kMedicin, kDosageColumn, kStartColumn, kEndColumn, kMedicationColumns };
 
+// Null for an empty cell; text that is no date ends the check or the save.
 QDate ShortDate(const QString& text)
 {
-    return StrToDateFlexible(text);
+    if (text.trimmed().isEmpty())
+        return {};
+    QDate date;
+    if (!TryStrToDateFlexible(text.trimmed(), date))
+        throw Exception(TLabMedicationGrid::tr("'%1' is not a valid date").arg(text));
+    return date;
 }
 
 QString ShortDateText(const QDateTime& value)

@@ -19,7 +19,7 @@ public:
     void SetNeighbours(QWidget* before, QWidget* after);
     void Load(DataSet& medication);
     // False when a row ends before it starts and the user does not go on ("Medication"); the
-    // grid then has the focus.
+    // grid then has the focus. A date cell whose text is no date throws, here and in Write.
     bool DatesConfirmed();
     // Every row with a filled cell, with the row's DataRowId and Version (null for a new row).
     void Write(DataSet& medication, const QVariant& dataRowId, const QVariant& version) const;

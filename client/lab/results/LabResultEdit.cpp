@@ -21,6 +21,7 @@
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
+#include "ZVAutoCorrection.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -90,6 +91,8 @@ TfrmLabResultEdit::TfrmLabResultEdit(QWidget* owner, TZVBusDispatcher& bus)
     BuildPanelButtons();
     BuildHead();
     BuildEditors();
+    for (QPlainTextEdit* memo : {m_memComment, m_memGroupComm, m_memAnaComm, m_memTextResult, m_memAnamnes, m_memObsComment})
+        AutoCorrection().Attach(memo);
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
         if (Save())
             CloseFrame();

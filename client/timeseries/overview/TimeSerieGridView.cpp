@@ -73,15 +73,18 @@ void TTimeSerieGridView::ShowFixedLinesOnly()
 {
     const int rows = model()->rowCount();
     const int cols = model()->columnCount();
+    // The fixed views keep their own default section sizes: each cell takes the grid's size.
     for (int col = 0; col < cols; ++col) {
         m_fixedColumn->setColumnHidden(col, col > 0);
         m_fixedCorner->setColumnHidden(col, col > 0);
-        m_fixedRow->setColumnWidth(col, columnWidth(col));
+        for (QTableView* view : {m_fixedColumn, m_fixedRow, m_fixedCorner})
+            view->setColumnWidth(col, columnWidth(col));
     }
     for (int row = 0; row < rows; ++row) {
         m_fixedRow->setRowHidden(row, row > 0);
         m_fixedCorner->setRowHidden(row, row > 0);
-        m_fixedColumn->setRowHeight(row, rowHeight(row));
+        for (QTableView* view : {m_fixedColumn, m_fixedRow, m_fixedCorner})
+            view->setRowHeight(row, rowHeight(row));
     }
     PlaceFixedViews();
 }

@@ -28,6 +28,7 @@ public:
 
     QTableView& FixedColumn() const { return *m_fixedColumn; }
     QTableView& FixedRow() const { return *m_fixedRow; }
+    QTableView& FixedCorner() const { return *m_fixedCorner; }
     Timer& HintTimer() const { return *m_hintTimer; }
     // The cell whose hint the timer shows next; invalid for none.
     QModelIndex HintCell() const { return m_hintCell; }

@@ -11,8 +11,10 @@
 #include "frmNotatInfo.h"
 #include "ZVSlidePanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -88,6 +90,29 @@ TEST_P(LabViewTest, AResultOfAnOrderShowsTheWholeFamilyFocusedOnIt)
     for (const char* part : {"Order Id:", "Priority:", "Routine", "Analysis:", "P-Glukos", "Referred by:", "Reply to:"})
         EXPECT_TRUE(orderText.contains(QString::fromLatin1(part))) << part;
     EXPECT_TRUE(view->Button(QStringLiteral("btnNewResult")).isVisibleTo(view.get()));
+}
+
+// The tool bar lays its buttons out by its own entries once the frame shows.
+TEST_P(LabViewTest, TheShownToolBarOffersTheButtonsOfTheFocusedNode)
+{
+    const int order = SaveOrder({});
+    const int result = SaveResult(order, {QStringLiteral("P-Glukos=7.9")});
+    auto view = Open(result);
+    view->resize(900, 600);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    const auto shown = [&view] {
+        QStringList names;
+        for (const char* name : {"btnEdit", "btnEditSimple", "btnNewResult", "btnLink", "btnRemTrack"})
+            if (view->Button(QString::fromLatin1(name)).isVisible())
+                names << QString::fromLatin1(name);
+        return names;
+    };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), QStringList({"btnEditSimple", "btnLink"})) << "a result node";
+    view->Tree().setCurrentItem(view->Tree().topLevelItem(0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), QStringList({"btnEdit", "btnNewResult"})) << "the order, not tracked";
 }
 
 TEST_P(LabViewTest, ALoneResultIsTheOnlyNode)

@@ -181,6 +181,10 @@ TEST_P(LincOrderFrameTest, WithoutTickedOrdersTheListOfEveryOrderIsPrintedWithTh
 TEST_P(LincOrderFrameTest, ThePreviewShowsTheFocusedOrderOnceTheFocusRestsAndClearsWhenMinimized)
 {
     const auto shown = [this] { return m_frame.Preview().RichView()->toPlainText(); };
+    EXPECT_TRUE(m_frame.PreviewSlide().IsMiniMized()) << "the preview starts closed";
+    m_frame.List().setCurrentItem(m_frame.List().topLevelItem(0));
+    EXPECT_FALSE(m_frame.PreviewTimer().isActive()) << "and renders nothing while closed";
+    m_frame.PreviewSlide().Button()->SetMiniMized(false);
     m_frame.List().setCurrentItem(nullptr);
     m_frame.ShowPreview();
     EXPECT_FALSE(shown().contains(QStringLiteral("P-Glukos"))) << "nothing focused";

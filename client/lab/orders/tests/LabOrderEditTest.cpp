@@ -1,6 +1,7 @@
 #include "AttentionServer.h"
 #include "CatalogInfoPanel.h"
 #include "DataSetField.h"
+#include "Error.h"
 #include "ModalDialogs.h"
 #include "ChildControls.h"
 #include "ZVAddressFormList.h"
@@ -13,6 +14,8 @@
 #include "PreViewSlide.h"
 #include "SqlQuery.h"
 #include "ZVHyperLinkLabel.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "frmNotatInfo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLocale>
 #include <QTabWidget>
@@ -75,6 +79,14 @@ protected:
     static void Click(QWidget& frame, const char* name) { ControlOf<QToolButton>(frame, name)->click(); }
 
     lab::OrderSet Stored(int dataRowId) { return FacadeProxy::Call(Anna(), lab::GetOrder, dataRowId); }
+
+    // A second orderable analysis of the catalogue, costing 35.
+    void AddKreatinin()
+    {
+        Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                            "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
+                 .arg(m_kemi));
+    }
 
     int NewestOrderId()
     {
@@ -393,7 +405,7 @@ TEST_P(LabOrderEditTest, TheCurrentItemOfAdditionalInformationShowsItsDetails)
     auto* grid = ControlOf<QTableWidget>(*frame, "StrGrAddInfo");
     const auto details = [&] {
         QStringList texts;
-        for (const char* name : {"lblAddName", "lblAddCode", "lblAddUnit", "lblAddRange"})
+        for (const char* name : {"lblAIName", "lblAICode", "lblAIUnit", "lblAIRange"})
             texts << ControlOf<QLabel>(*frame, name)->text();
         return texts;
     };
@@ -469,9 +481,7 @@ TEST_P(LabOrderEditTest, ReturnInTheFindOrTheListAddsAndDeleteRemovesTheFocusedL
 
 TEST_P(LabOrderEditTest, TheAdditionalInfoPageShowsWhileAnAddedLineNeedsItAndStaysAfterDelete)
 {
-    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
-                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
-             .arg(m_kemi));
+    AddKreatinin();
     auto frame = Open(TViewState::vsNew);
     auto* find = ControlOf<QLineEdit>(*frame, "edtFind");
     auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
@@ -502,9 +512,7 @@ TEST_P(LabOrderEditTest, TheAdditionalInfoPageShowsWhileAnAddedLineNeedsItAndSta
 
 TEST_P(LabOrderEditTest, TheWheelClearsTheListsSelectionAndTheSelectedPageFocusesItsLines)
 {
-    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
-                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE)")
-             .arg(m_kemi));
+    AddKreatinin();
     auto frame = Open(TViewState::vsNew);
     frame->show();
     QApplication::setActiveWindow(frame.get());
@@ -525,6 +533,127 @@ TEST_P(LabOrderEditTest, TheWheelClearsTheListsSelectionAndTheSelectedPageFocuse
     lines->setFocus();
     Click(*frame, "btnRemoveAna");
     EXPECT_EQ(QApplication::focusWidget(), frame.get()) << "without lines the frame keeps the focus";
+}
+
+TEST_P(LabOrderEditTest, TheNoteStripOfAStoredOrderGivesItsNewDateAndOwner)
+{
+    ExpectStripMovesTheStoredRow<TfrmLabOrderEdit>(
+        SaveOrder({}), [this](TViewState viewState, int id) { return Open(viewState, id); },
+        [this](int id) { return Stored(id); });
+}
+
+// The remembered entry is not in the list, so the order opens on the first one.
+TEST_P(LabOrderEditTest, RefusingToChangeTheLaboratoryBringsBackTheEntryShownBefore)
+{
+    AddCatalog(AddLaboratory(QStringLiteral("Annanlab"), QStringLiteral("7350000000035"), m_norrby), QStringLiteral("Hematologi"));
+    auto frame = Open(TViewState::vsNew);
+    auto* labs = ControlOf<QComboBox>(*frame, "cmbLab");
+    ASSERT_EQ(labs->count(), 2);
+    const QString first = labs->currentText();
+    frame->AddAnalysis(0);
+    for (const ModalResult answer : {mrNo, mrYes}) {
+        m_dialogs.AnswerMessage(answer);
+        labs->setCurrentIndex(1);
+        EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("All analyses will be deleted. Continue?"));
+        EXPECT_EQ(m_dialogs.Calls().back().caption, QStringLiteral("Change analysis-registers"));
+        if (answer == mrNo) {
+            EXPECT_EQ(labs->currentText(), first) << "No keeps the laboratory";
+            EXPECT_EQ(frame->Lines().size(), 1) << "and its lines";
+            labs->setCurrentIndex(0);
+        } else {
+            EXPECT_EQ(labs->currentIndex(), 1);
+            EXPECT_TRUE(frame->Lines().isEmpty());
+            EXPECT_DOUBLE_EQ(frame->CostTotal(), 0);
+        }
+    }
+    EXPECT_EQ(m_dialogs.Calls().size(), 2) << "going back to the shown entry asks nothing";
+}
+
+TEST_P(LabOrderEditTest, TheSentStateLabelsTellWhichVersionWasSentInTheirColour)
+{
+    Exec(QStringLiteral("INSERT INTO unit_addresses (unit_id, address1, zip_code, city, phone_number, eid) "
+                        "VALUES (%1, 'Vårdvägen 2', '12345', 'Norrby', '08-123456', '7350000000100')")
+             .arg(m_norrby));
+    m_session.EndSession();
+    m_casebook.StartSession();
+    const int id = SaveOrder({});
+    ASSERT_TRUE(m_module->SendDataRow(id));
+    const QColor highlight = m_session.FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
+    m_dialogs.AnswerMessage(mrOk);
+    auto sent = Open(TViewState::vsEdit, id);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("This order has been sent."));
+    auto* status = ControlOf<QLabel>(*sent, "lblSentstatus");
+    EXPECT_EQ(status->text(), QStringLiteral("This order has been sent."));
+    EXPECT_FALSE(ControlOf<QLabel>(*sent, "lblSentDate")->text().isEmpty());
+    for (const char* label : {"lblSentstatus", "lblSentDate"})
+        EXPECT_EQ(ControlOf<QLabel>(*sent, label)->palette().color(QPalette::WindowText), highlight) << label;
+    sent->MarkModified();
+    ASSERT_TRUE(sent->Save());
+
+    auto earlier = Open(TViewState::vsEdit, id);
+    EXPECT_EQ(ControlOf<QLabel>(*earlier, "lblSentstatus")->text(), QStringLiteral("Previous version has been sent."));
+    for (const char* label : {"lblSentstatus", "lblSentDate"})
+        EXPECT_EQ(ControlOf<QLabel>(*earlier, label)->palette().color(QPalette::WindowText),
+                  earlier->palette().color(QPalette::WindowText))
+            << label;
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+}
+
+TEST_P(LabOrderEditTest, TheMemosTakeTheUsersAutoCorrections)
+{
+    SaveAutoCorrection(QStringLiteral("bt"), QStringLiteral("blodtryck"));
+    auto frame = Open(TViewState::vsNew);
+    for (const char* name : {"memComment", "memObsComment", "memAnamnes"}) {
+        auto* memo = ControlOf<QPlainTextEdit>(*frame, name);
+        QTest::keyClicks(memo, QStringLiteral("High bt"));
+        QTest::keyClick(memo, Qt::Key_Space);
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("High blodtryck ")) << name;
+    }
+}
+
+TEST_P(LabOrderEditTest, AMedicationDateThatIsNoDateEndsTheSaveWithNothingStored)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    frame->AddInfo().Item(0).SetValue(QStringLiteral("True"));
+    auto* medication = ControlOf<QTableWidget>(*frame, "AdvGrMedi");
+    medication->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Metformin")));
+    for (const int column : {2, 3}) {
+        SCOPED_TRACE(column);
+        medication->setItem(0, 2, new QTableWidgetItem(QString()));
+        medication->setItem(0, 3, new QTableWidgetItem(QString()));
+        medication->setItem(0, column, new QTableWidgetItem(QStringLiteral("soon")));
+        EXPECT_THROW(frame->Save(), Exception);
+        EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM lab_orders")).ExecScalar().toInt(), 0);
+        EXPECT_TRUE(frame->IsModified());
+    }
+    medication->setItem(0, 3, new QTableWidgetItem(QString()));
+    EXPECT_TRUE(frame->Save()) << "empty date cells store the row without dates";
+    auto [order, items, addInfo, labAddress, medicationRows, copyTo] = Stored(frame->DataRowID());
+    EXPECT_EQ(Column(*medicationRows, kMedication), QStringList({"Metformin"}));
+}
+
+TEST_P(LabOrderEditTest, CostShowsTheFocusedLineAndALoadedOrderFocusesItsFirstLine)
+{
+    AddKreatinin();
+    auto frame = Open(TViewState::vsNew);
+    auto* find = ControlOf<QLineEdit>(*frame, "edtFind");
+    for (const char* text : {"Glukos", "Kreatinin"}) {
+        find->setText(QString::fromLatin1(text));
+        Click(*frame, "btnAddAna");
+    }
+    auto* cost = ControlOf<QLabel>(*frame, "cxCurrencyCost");
+    const QString glukos = QLocale().toString(30.0, 'f', 2);
+    EXPECT_EQ(cost->text(), QLocale().toString(35.0, 'f', 2)) << "the added line is focused";
+    ControlOf<QTableWidget>(*frame, "cxTlOrderItem")->setCurrentCell(0, 1);
+    EXPECT_EQ(cost->text(), glukos) << "the cost follows the focus";
+    frame->AddInfo().Item(0).SetValue(QStringLiteral("True"));
+    ASSERT_TRUE(frame->Save());
+
+    auto edited = Open(TViewState::vsEdit, frame->DataRowID());
+    EXPECT_EQ(ControlOf<QTableWidget>(*edited, "cxTlOrderItem")->currentRow(), 0);
+    EXPECT_EQ(ControlOf<QLabel>(*edited, "cxCurrencyCost")->text(), glukos);
+    EXPECT_EQ(ControlOf<QLabel>(*edited, "cxCurrencyTotal")->text(), QLocale().toString(65.0, 'f', 2));
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -551,27 +552,37 @@ TEST_P(LabResultEditTest, DeleteImageIsOfferedForAShownPictureAndEmptiesTheLine)
     EXPECT_TRUE(lines->FieldByName(kResultImage).IsNull());
 }
 
+TEST_P(LabResultEditTest, ASignRefusedByTheChecksStaysRequestedForTheNextSave)
+{
+    auto frame = Open(TViewState::vsNew);
+    m_dialogs.AnswerMessage(mrOk);
+    frame->findChild<QToolButton*>(QStringLiteral("btnSign"))->click();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Analysis required"));
+    frame->AddAnalysis(0);
+    ASSERT_TRUE(frame->Save());
+    auto [result, groups, lines, labAddress, medication, copyTo] = Stored(frame->DataRowID());
+    result->First();
+    EXPECT_EQ(result->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
+TEST_P(LabResultEditTest, TheMemosTakeTheUsersAutoCorrections)
+{
+    SaveAutoCorrection(QStringLiteral("bt"), QStringLiteral("blodtryck"));
+    auto frame = Open(TViewState::vsNew);
+    for (const char* name : {"memComment", "memGroupComm", "memAnaComm", "memTextResult", "memAnamnes", "memObsComment"}) {
+        auto* memo = frame->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(memo) << name;
+        QTest::keyClicks(memo, QStringLiteral("High bt"));
+        QTest::keyClick(memo, Qt::Key_Space);
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("High blodtryck ")) << name;
+    }
+}
+
 TEST_P(LabResultEditTest, TheNoteStripOfAStoredResultGivesItsNewDateAndOwner)
 {
-    const int id = SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")});
-    EXPECT_TRUE(Open(TViewState::vsNew)->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"))->isHidden());
-    auto frame = Open(TViewState::vsEdit, id);
-    auto* strip = frame->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
-    ASSERT_TRUE(strip);
-    EXPECT_FALSE(strip->isHidden());
-    EXPECT_TRUE(strip->IsEditMode());
-    EXPECT_EQ(strip->DataRowID(), id);
-    EXPECT_FALSE(frame->IsModified());
-    const QDateTime moved(QDate(2025, 11, 3), QTime(8, 30));
-    ChangeStripDate(*frame, moved);
-    EXPECT_TRUE(frame->IsModified()) << "a strip change is a change of the result";
-    ASSERT_TRUE(frame->Save());
-    const lab::ResultSet stored = Stored(id);
-    DataSet& result = *std::get<0>(stored);
-    result.First();
-    EXPECT_EQ(result.FieldByName(QStringLiteral("DataDate")).AsDateTime(), moved);
-    EXPECT_TRUE(result.FieldByName(QStringLiteral("UseTime")).AsBoolean());
-    EXPECT_EQ(result.FieldByName(QStringLiteral("OwnedBy")).AsInteger(), strip->GetCareLiableID());
+    ExpectStripMovesTheStoredRow<TfrmLabResultEdit>(
+        SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")}),
+        [this](TViewState viewState, int id) { return Open(viewState, id); }, [this](int id) { return Stored(id); });
 }
 
 TEST_P(LabResultEditTest, TheMedicationGridIsLeftByTabForTheReferrerAndShiftTabForTheAnamnesis)

@@ -276,6 +276,25 @@ TEST_P(TimeSerieModuleTest, TheFirstRowAndColumnStayWhileTheGridScrolls)
     EXPECT_GE(grid.visualRect(grid.currentIndex()).top(), grid.rowHeight(0));
 }
 
+// The header row keeps the default height in the "Date" mode, so no resize tells the fixed views.
+TEST_P(TimeSerieModuleTest, TheFixedLinesDrawTheirCellsAtTheGridsSizes)
+{
+    Settings().SetTemplatesPrechoosen(m_primaryCare, {m_vitalSigns});
+    auto overview = OpenOverview();
+    TTimeSerieGridView& grid = overview->StrGrid();
+    ASSERT_GT(grid.model()->rowCount(), 1);
+    const struct {
+        const char* name;
+        const QTableView& view;
+    } fixed[] = {{"row", grid.FixedRow()}, {"column", grid.FixedColumn()}, {"corner", grid.FixedCorner()}};
+    for (const auto& [name, view] : fixed) {
+        EXPECT_EQ(view.rowHeight(0), grid.rowHeight(0)) << name;
+        EXPECT_EQ(view.columnWidth(0), grid.columnWidth(0)) << name;
+    }
+    EXPECT_EQ(grid.FixedColumn().rowHeight(1), grid.rowHeight(1));
+    EXPECT_EQ(grid.FixedRow().columnWidth(1), grid.columnWidth(1));
+}
+
 TEST_P(TimeSerieModuleTest, ACellsHintWaitsForTheMouseToRestOnIt)
 {
     Settings().SetTemplatesPrechoosen(m_primaryCare, {m_vitalSigns});
