@@ -432,6 +432,8 @@ private:
     // The caption line and status bar of the active container (MainWindowCaption.cpp).
     void UpdateContainerCaption();
     void SetMacroText(const QString& macroName);
+    // The tool bar's date and care-provider drop-down, when the desktop has one, tells them.
+    void ShowWorkingDateText();
 
     // Edit and link commands (MainWindowEdit.cpp).
     void BuildEditActions();

@@ -159,5 +159,30 @@ TEST_F(CareSupplyTest, TheToolBarDropDownTakesTheDateOnOkOnly)
     EXPECT_EQ(Window().MyWorkContainer()->Party().DataDate().date(), m_today);
 }
 
+// The drop-down tells a working date other than today with the care provider, whichever way the
+// date was chosen and whichever container is shown; today's date for the login user shows nothing.
+TEST_F(CareSupplyTest, TheToolBarDropDownTellsTheShownWorkingDate)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    QCoreApplication::sendPostedEvents();
+    auto* editor = Window().findChild<TZVEditDropDown*>(QStringLiteral("edtCareSupply"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->text().isEmpty());
+    const QDate earlier = m_today.addDays(-3);
+    const QString told = QLocale().toString(earlier, QLocale::ShortFormat) + QStringLiteral("  ")
+                         + Window().ActiveContainer()->Party().CareLiable().Name();
+
+    AnswerWorkingDate({earlier, std::nullopt});
+    Trigger("act13SelectCareSupply");
+    EXPECT_EQ(editor->text(), told);
+
+    Trigger("act03ToggleStart_patient");
+    ASSERT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_TRUE(editor->text().isEmpty()) << "My work keeps today";
+    Trigger("act03ToggleStart_patient");
+    EXPECT_EQ(editor->text(), told);
+}
+
 } // namespace
 } // namespace qor::test
