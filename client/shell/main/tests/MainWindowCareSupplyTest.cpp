@@ -38,6 +38,15 @@ protected:
         }));
     }
 
+    // Anna's casebook shown; the date and care-provider drop-down of its tool bar.
+    TZVEditDropDown* CasebookToolBarDropDown()
+    {
+        ShowAndLogIn(QStringLiteral("anna"));
+        Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+        QCoreApplication::sendPostedEvents();
+        return Window().findChild<TZVEditDropDown*>(QStringLiteral("edtCareSupply"));
+    }
+
     QDate m_today = Today();
 };
 
@@ -134,10 +143,7 @@ TEST_F(CareSupplyTest, TheActionIsForMyWorkAndCasebooksOneMayWriteIn)
 // keeps the day; either way the day counts as confirmed.
 TEST_F(CareSupplyTest, TheToolBarDropDownTakesTheDateOnOkOnly)
 {
-    ShowAndLogIn(QStringLiteral("anna"));
-    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
-    QCoreApplication::sendPostedEvents();
-    auto* editor = Window().findChild<TZVEditDropDown*>(QStringLiteral("edtCareSupply"));
+    TZVEditDropDown* editor = CasebookToolBarDropDown();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisibleTo(&Window()));
     EXPECT_EQ(editor->placeholderText(), "Select date/care provider");
@@ -163,10 +169,7 @@ TEST_F(CareSupplyTest, TheToolBarDropDownTakesTheDateOnOkOnly)
 // date was chosen and whichever container is shown; today's date for the login user shows nothing.
 TEST_F(CareSupplyTest, TheToolBarDropDownTellsTheShownWorkingDate)
 {
-    ShowAndLogIn(QStringLiteral("anna"));
-    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
-    QCoreApplication::sendPostedEvents();
-    auto* editor = Window().findChild<TZVEditDropDown*>(QStringLiteral("edtCareSupply"));
+    TZVEditDropDown* editor = CasebookToolBarDropDown();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->text().isEmpty());
     const QDate earlier = m_today.addDays(-3);
