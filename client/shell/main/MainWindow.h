@@ -253,6 +253,8 @@ private:
     QWidget* BuildNavigatorTitle(QWidget* parent);
     QWidget* BuildContainerInfo(QWidget* parent);
     void BuildStatusBar();
+    // The status bar's panels are drawn only while the session's frame data exists.
+    void ShowStatusBarPanels(bool shown);
 
     // Actions and menus (MainWindowActions.cpp, MainWindowMenus.cpp).
     void BuildActions();
