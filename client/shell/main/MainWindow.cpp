@@ -281,7 +281,14 @@ void TfrmMain::BuildStatusBar()
     statusBar()->addWidget(m_patientsPanel);
     statusBar()->addWidget(m_casebookPanel);
     statusBar()->addPermanentWidget(m_serverPanel);
+    ShowStatusBarPanels(false);
     BuildStatusBarMenus();
+}
+
+void TfrmMain::ShowStatusBarPanels(bool shown)
+{
+    for (QWidget* panel : {m_macroPanel, m_unitPanel, m_patientsPanel, m_casebookPanel, m_serverPanel})
+        panel->setVisible(shown);
 }
 
 bool TfrmMain::IsLoggedIn() const
@@ -338,6 +345,7 @@ void TfrmMain::SetUpSession()
         m_moduleCatalog = std::make_unique<TZVModuleCatalog>(GlobalModuleRegistry());
         m_frameData->SetModuleCatalog(m_moduleCatalog.get());
     }
+    ShowStatusBarPanels(true);
     m_frameData->SetMainForm(this);
     m_frameData->StartSession(m_userRec.server, LoginResultOf(m_userRec, m_adminLevel));
     ReadStartList();
@@ -530,6 +538,7 @@ void TfrmMain::act01ChangeUserExecute()
     hide();
     EndSession();
     m_frameData.reset();
+    ShowStatusBarPanels(false);
     if (!Login(QString(), false, true)) {
         CloseProgram();
         return;

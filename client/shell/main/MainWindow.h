@@ -253,6 +253,8 @@ private:
     QWidget* BuildNavigatorTitle(QWidget* parent);
     QWidget* BuildContainerInfo(QWidget* parent);
     void BuildStatusBar();
+    // The status bar's panels are drawn only while the session's frame data exists.
+    void ShowStatusBarPanels(bool shown);
 
     // Actions and menus (MainWindowActions.cpp, MainWindowMenus.cpp).
     void BuildActions();
@@ -432,6 +434,8 @@ private:
     // The caption line and status bar of the active container (MainWindowCaption.cpp).
     void UpdateContainerCaption();
     void SetMacroText(const QString& macroName);
+    // The tool bar's date and care-provider drop-down, when the desktop has one, tells them.
+    void ShowWorkingDateText();
 
     // Edit and link commands (MainWindowEdit.cpp).
     void BuildEditActions();

@@ -4,6 +4,8 @@
 #include "ClickLabel.h"
 #include "ContainerCaption.h"
 #include "StatusBarPanel.h"
+#include "ToolbarArea.h"
+#include "ZVEditDropDown.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
@@ -29,7 +31,16 @@ void TfrmMain::UpdateContainerCaption()
     m_casebookPanel->setText(caption.CasebookPanel);
     m_casebookPanel->SetArrow(myWork ? TStatusBarPanel::Arrow::Faint : TStatusBarPanel::Arrow::Shown);
     SetMacroText(active->IsMacroRunning() ? active->Macro().Name() : QString());
+    ShowWorkingDateText();
     setWindowTitle(caption.Title);
+}
+
+void TfrmMain::ShowWorkingDateText()
+{
+    const TZVFramesetContainer* active = IsLoggedIn() ? ActiveContainer() : nullptr;
+    auto* dropDown = m_toolbarArea->findChild<TZVEditDropDown*>(QStringLiteral("edtCareSupply"));
+    if (active && dropDown)
+        dropDown->setText(WorkingDateText(active->Party(), m_frameData->LoginUser(), Today()));
 }
 
 void TfrmMain::SetMacroText(const QString& macroName)

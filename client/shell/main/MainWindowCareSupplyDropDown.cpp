@@ -50,6 +50,7 @@ void TfrmMain::BuildCareSupplyDropDown(QWidget& host)
             [this, editor] { ReportingFailures([this, editor] { OpenCareSupplyDropDown(*editor); }); });
     connect(editor, &TZVEditDropDown::OnCloseUp, this,
             [this, editor] { ReportingFailures([this, editor] { CloseCareSupplyDropDown(*editor); }); });
+    ShowWorkingDateText();
 }
 
 void TfrmMain::OpenCareSupplyDropDown(TZVEditDropDown& editor)

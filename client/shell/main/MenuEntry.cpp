@@ -22,10 +22,14 @@ QAction* AddActionEntry(QMenu& menu, const QString& text, QAction& action)
     const auto follow = [entry, &action] {
         entry->setEnabled(action.isEnabled());
         entry->setVisible(action.isVisible());
+        entry->setCheckable(action.isCheckable());
+        entry->setChecked(action.isChecked());
     };
     follow();
     QObject::connect(&action, &QAction::changed, entry, follow);
     QObject::connect(entry, &QAction::triggered, &action, &QAction::trigger);
+    // A checkable entry checks itself when clicked; the action's state is the one shown.
+    QObject::connect(&action, &QAction::triggered, entry, follow);
     return entry;
 }
 

@@ -99,15 +99,19 @@ void TfrmConfigTools::LoadTools()
     UpdateEdits();
 }
 
-void TfrmConfigTools::SaveTools()
+bool TfrmConfigTools::SaveTools()
 {
-    if (FolderReady(m_toolsPath))
-        WriteToolsFile(m_toolsPath, m_tools);
+    return FolderReady(m_toolsPath) && WriteToolsFile(m_toolsPath, m_tools);
 }
 
+// A list that could not be written keeps the dialog open, the entries as they are.
 void TfrmConfigTools::accept()
 {
-    SaveTools();
+    if (!SaveTools()) {
+        Dialogs().ShowMessage({QString(), QStringLiteral("The tools could not be saved to %1.").arg(m_toolsPath),
+                               MsgDlgType::mtError, mbOK});
+        return;
+    }
     TZVStoredPosForm::accept();
 }
 

@@ -12,7 +12,8 @@ namespace qor {
 // "Config Tools": the user's tools as "caption=link" entries; a selected entry is edited in
 // "Caption:" and "Link:" (an edit made empty leaves the entry as it was), "Add tool" picks a file
 // and asks for its caption, "Delete" removes the selected entry. OK writes the whole list to the
-// file, also unchanged; ListChanged tells whether the user changed it.
+// file, also unchanged (a file that cannot be written is reported and the dialog stays open);
+// ListChanged tells whether the user changed it.
 class TfrmConfigTools : public TZVStoredPosForm {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ public:
 
 private:
     void LoadTools();
-    void SaveTools();
+    bool SaveTools();
     void UpdateEdits();
     void lstToolsClick();
     void EditChanged(QLineEdit* edit);

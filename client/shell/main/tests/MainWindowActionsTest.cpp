@@ -297,6 +297,34 @@ INSTANTIATE_TEST_SUITE_P(
                                      false}),
     test::ParamName{});
 
+// The Workspace menu shows the checks of its actions: the fixed navigator, the split's direction.
+TEST_F(ContainerActionTest, TheWorkspaceEntriesShowTheChecksOfTheirActions)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    QMenu& workspace = *Control<QMenu>(Window(), "mnuWorkspace");
+    const auto entry = [&workspace](const char* text) -> QAction& {
+        for (QAction* candidate : workspace.actions()) {
+            if (candidate->text() == QString::fromUtf8(text))
+                return *candidate;
+        }
+        ADD_FAILURE() << "no entry " << text;
+        return *workspace.menuAction();
+    };
+    QAction& navigator = entry("H&ide/show navigator");
+    ASSERT_TRUE(navigator.isCheckable());
+    EXPECT_TRUE(navigator.isChecked()) << "the navigator starts fixed";
+
+    navigator.trigger();
+    EXPECT_FALSE(Action("act03NavigatorOnOff").isChecked());
+    EXPECT_FALSE(navigator.isChecked()) << "a sliding navigator";
+    navigator.trigger();
+    EXPECT_TRUE(navigator.isChecked());
+
+    OpenCasebookWith({Row(1), "SplitV", Row(2)});
+    EXPECT_TRUE(entry("&Split horizontally").isChecked());
+    EXPECT_FALSE(entry("S&plit vertically").isChecked());
+}
+
 TEST_F(ContainerActionTest, HelpTakesTheActiveFramesContextElseTheWindows)
 {
     RecordedHelp help;

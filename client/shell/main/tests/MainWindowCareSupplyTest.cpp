@@ -38,6 +38,15 @@ protected:
         }));
     }
 
+    // Anna's casebook shown; the date and care-provider drop-down of its tool bar.
+    TZVEditDropDown* CasebookToolBarDropDown()
+    {
+        ShowAndLogIn(QStringLiteral("anna"));
+        Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+        QCoreApplication::sendPostedEvents();
+        return Window().findChild<TZVEditDropDown*>(QStringLiteral("edtCareSupply"));
+    }
+
     QDate m_today = Today();
 };
 
@@ -134,10 +143,7 @@ TEST_F(CareSupplyTest, TheActionIsForMyWorkAndCasebooksOneMayWriteIn)
 // keeps the day; either way the day counts as confirmed.
 TEST_F(CareSupplyTest, TheToolBarDropDownTakesTheDateOnOkOnly)
 {
-    ShowAndLogIn(QStringLiteral("anna"));
-    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
-    QCoreApplication::sendPostedEvents();
-    auto* editor = Window().findChild<TZVEditDropDown*>(QStringLiteral("edtCareSupply"));
+    TZVEditDropDown* editor = CasebookToolBarDropDown();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisibleTo(&Window()));
     EXPECT_EQ(editor->placeholderText(), "Select date/care provider");
@@ -157,6 +163,28 @@ TEST_F(CareSupplyTest, TheToolBarDropDownTakesTheDateOnOkOnly)
     answer(m_today.addDays(-2), kPopUpResultOk);
     EXPECT_EQ(Window().ActiveContainer()->Party().DataDate().date(), m_today.addDays(-2));
     EXPECT_EQ(Window().MyWorkContainer()->Party().DataDate().date(), m_today);
+}
+
+// The drop-down tells a working date other than today with the care provider, whichever way the
+// date was chosen and whichever container is shown; today's date for the login user shows nothing.
+TEST_F(CareSupplyTest, TheToolBarDropDownTellsTheShownWorkingDate)
+{
+    TZVEditDropDown* editor = CasebookToolBarDropDown();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->text().isEmpty());
+    const QDate earlier = m_today.addDays(-3);
+    const QString told = QLocale().toString(earlier, QLocale::ShortFormat) + QStringLiteral("  ")
+                         + Window().ActiveContainer()->Party().CareLiable().Name();
+
+    AnswerWorkingDate({earlier, std::nullopt});
+    Trigger("act13SelectCareSupply");
+    EXPECT_EQ(editor->text(), told);
+
+    Trigger("act03ToggleStart_patient");
+    ASSERT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_TRUE(editor->text().isEmpty()) << "My work keeps today";
+    Trigger("act03ToggleStart_patient");
+    EXPECT_EQ(editor->text(), told);
 }
 
 } // namespace

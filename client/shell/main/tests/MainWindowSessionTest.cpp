@@ -169,6 +169,38 @@ TEST_F(ExpiredTicketTest, ARefusedReLoginEndsTheProgramWithoutSavingOrAsking)
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
+// The status bar draws nothing while no session's frame data exists: before the first login and
+// while a change of user asks for the next one.
+TEST_F(MainWindowTest, TheStatusBarPanelsShowOnlyWithASession)
+{
+    std::vector<bool> panelsAtLogin;
+    const auto panelsShown = [this] {
+        for (int index = 0; index <= 4; ++index) {
+            if (Control<QWidget>(Window(), qPrintable(QStringLiteral("StatusBarPanel%1").arg(index)))
+                    ->isVisibleTo(&Window()))
+                return true;
+        }
+        return false;
+    };
+    for (const char* user : {"anna", "mads"}) {
+        m_steps.push_back([&panelsAtLogin, panelsShown, user](TfrmLogin& dialog) {
+            panelsAtLogin.push_back(panelsShown());
+            return LogInAs(dialog, QString::fromUtf8(user));
+        });
+    }
+    EXPECT_FALSE(panelsShown()) << "before the window is shown";
+    Window().show();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(Window().IsLoggedIn());
+    EXPECT_TRUE(panelsShown());
+
+    Control<QAction>(Window(), "act01ChangeUser")->trigger();
+
+    ASSERT_EQ(Window().UserRec().loginName, "mads");
+    EXPECT_EQ(panelsAtLogin, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(panelsShown());
+}
+
 TEST_F(MainWindowTest, ChangeUserLogsOutAndLetsAnotherUserIn)
 {
     ShowAndLogIn(QStringLiteral("anna"));

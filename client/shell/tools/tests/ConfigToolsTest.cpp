@@ -111,13 +111,32 @@ TEST_F(ConfigToolsTest, DeletingRemovesTheSelectedEntryAndCancelWritesNothing)
     EXPECT_EQ(ReadToolsFile(ToolsPath()).size(), 2);
 }
 
-TEST_F(ConfigToolsTest, AFolderTwoLevelsMissingIsNotMadeAndNothingIsSaid)
+// A list that cannot be written is reported and stays in the open dialog; the folder is made only
+// when its last level alone is missing.
+TEST_F(ConfigToolsTest, AListThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
 {
-    TfrmConfigTools dialog(m_folder.path() + QStringLiteral("/a/b/") + QLatin1String(kToolsFileName));
-    dialog.accept();
+    const QString twoLevelsMissing = m_folder.path() + QStringLiteral("/a/b/") + QLatin1String(kToolsFileName);
+    const QString folderInPlaceOfTheFile = m_folder.path() + QStringLiteral("/Qor/") + QLatin1String(kToolsFileName);
+    ASSERT_TRUE(QDir().mkpath(folderInPlaceOfTheFile));
+    for (const QString& path : {twoLevelsMissing, folderInPlaceOfTheFile}) {
+        SCOPED_TRACE(path.toStdString());
+        ScriptedDialogs dialogs;
+        dialogs.AnswerFiles({QStringLiteral("/opt/tools/viewer")})
+            .AnswerText(QStringLiteral("Viewer"))
+            .AnswerMessage(mrOk);
+        TfrmConfigTools dialog(path);
+        dialog.show();
+        QTest::mouseClick(Control<QPushButton>(dialog, "btnAdd"), Qt::LeftButton);
 
+        dialog.accept();
+
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(Entries(dialog), QStringList{"Viewer=/opt/tools/viewer"});
+        ASSERT_EQ(dialogs.Calls().size(), 3u);
+        EXPECT_TRUE(dialogs.Calls()[2].text.contains(path)) << dialogs.Calls()[2].text.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(m_folder.path() + QStringLiteral("/a")));
-    EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
 } // namespace
