@@ -10,6 +10,8 @@
 #include <QDateEdit>
 #include <QPushButton>
 
+#include <QHeaderView>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -108,6 +110,8 @@ TEST_P(EcClaimListTest, NetIsShownOnlyForAMixOfNetAndOtherClaims)
         TfrmEcClaimList* list = OpenList();
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->Grid().GetColumn(net)->GetVisible(), c.shown);
+        list->show();
+        EXPECT_EQ(list->Grid().findChild<QHeaderView*>()->isSectionHidden(net), !c.shown);
         delete list;
     }
 }
