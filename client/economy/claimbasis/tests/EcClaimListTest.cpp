@@ -8,9 +8,8 @@
 #include "ZVTreeListRow.h"
 
 #include <QDateEdit>
-#include <QPushButton>
-
 #include <QHeaderView>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 

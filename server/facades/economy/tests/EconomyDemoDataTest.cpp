@@ -47,6 +47,16 @@ protected:
         }
         return rows;
     }
+    // The article lines of the first receipt at "Kassa 1".
+    FacadeDataSet FirstReceiptLines()
+    {
+        const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT m.tr_main_id FROM tr_mains m JOIN ec_modules e ON "
+                                                               "e.ec_module_id = m.ec_module_id WHERE e.name = 'Ekonomi "
+                                                               "Norrby' AND m.number = 1"))
+                                     .ExecScalar()
+                                     .toInt();
+        return FacadeProxy::Call(m_session, GetTrMainArticles, firstReceipt);
+    }
 };
 
 TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
@@ -243,12 +253,7 @@ TEST_P(EconomyDemoDataTest, EveryDemoClaimIsOfAPrivateCareModuleAndClaimsAReimbu
 // The items of the receipts' lines are shown by the names they were registered with.
 TEST_P(EconomyDemoDataTest, EveryDemoItemLineCarriesItsItemsName)
 {
-    const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT m.tr_main_id FROM tr_mains m JOIN ec_modules e ON "
-                                                           "e.ec_module_id = m.ec_module_id WHERE e.name = 'Ekonomi "
-                                                           "Norrby' AND m.number = 1"))
-                                 .ExecScalar()
-                                 .toInt();
-    const FacadeDataSet lines = FacadeProxy::Call(m_session, GetTrMainArticles, firstReceipt);
+    const FacadeDataSet lines = FirstReceiptLines();
     QStringList items;
     for (lines->First(); !lines->Eof(); lines->Next())
         items += Column(*FacadeProxy::Call(m_session, GetTrArticleItems, lines->FieldByName(kTrArticleID).AsInteger()),
@@ -274,12 +279,7 @@ protected:
 // The module's code system asks for the codes of the cash register and the economy unit.
 TEST_P(EconomyDemoCodeSystemTest, TheDaysPaymentsCarryTheCodesOfTheirCashRegisterAndEconomyUnit)
 {
-    const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT m.tr_main_id FROM tr_mains m JOIN ec_modules e ON "
-                                                           "e.ec_module_id = m.ec_module_id WHERE e.name = 'Ekonomi "
-                                                           "Norrby' AND m.number = 1"))
-                                 .ExecScalar()
-                                 .toInt();
-    const FacadeDataSet lines = FacadeProxy::Call(m_session, GetTrMainArticles, firstReceipt);
+    const FacadeDataSet lines = FirstReceiptLines();
     ASSERT_EQ(lines->RecordCount(), 2);
     for (lines->First(); !lines->Eof(); lines->Next()) {
         const FacadeDataSet codes = FacadeProxy::Call(m_session, EcStoredCodeFacade::GetTrArticleCodeValues,
