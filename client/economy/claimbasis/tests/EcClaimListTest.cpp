@@ -111,6 +111,8 @@ TEST_P(EcClaimListTest, NetIsShownOnlyForAMixOfNetAndOtherClaims)
         EXPECT_EQ(list->Grid().GetColumn(net)->GetVisible(), c.shown);
         list->show();
         EXPECT_EQ(list->Grid().findChild<QHeaderView*>()->isSectionHidden(net), !c.shown);
+        list->findChild<QPushButton*>(QStringLiteral("ButtonUpdate"))->click();
+        EXPECT_EQ(list->Grid().findChild<QHeaderView*>()->isSectionHidden(net), !c.shown) << "after Update";
         delete list;
     }
 }
