@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "EcClaimFacade.h"
 #include "EcClaimRows.h"
 #include "EcClientFacade.h"
@@ -62,11 +63,6 @@ QString Table(const QStringList& rows)
 {
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows.join(QString()) +
            QStringLiteral("</table>");
-}
-
-QString DateTimeText(const QDateTime& value)
-{
-    return QLocale().toString(value, QLocale::ShortFormat);
 }
 
 } // namespace
@@ -194,9 +190,9 @@ QString TfrmEcClaimView::GeneralTable()
         lines.append({tr("AgreementID:"), QString::number(m_agreementId)});
     if (!m_agreementCode.isEmpty())
         lines.append({tr("Agreement code:"), m_agreementCode});
-    lines.append({tr("Created:"), DateTimeText(claim.FieldByName(QStringLiteral("Created")).AsDateTime())});
+    lines.append({tr("Created:"), DateTimeToStr(claim.FieldByName(QStringLiteral("Created")).AsDateTime())});
     lines.append({tr("Created by:"), UserName(IntOf(claim, "CreatedBy"))});
-    lines.append({tr("Visit date:"), DateTimeText(claim.FieldByName(QStringLiteral("ArticleDate")).AsDateTime())});
+    lines.append({tr("Visit date:"), DateTimeToStr(claim.FieldByName(QStringLiteral("ArticleDate")).AsDateTime())});
     lines.append({tr("Resp. care provider:"), UserName(IntOf(claim, "OwnedBy"))});
     if (IntOf(claim, "PatientID") > 0) {
         const FacadeDataSet patient = FacadeProxy::Call(facade, EcClientFacade::GetEcPatient, IntOf(claim, "PatientID"));
@@ -213,7 +209,7 @@ QString TfrmEcClaimView::GeneralTable()
                           ? tr("Yes") + QStringLiteral(", ") + tr("not confirmed")
                           : tr("Yes") + QStringLiteral(", ") + tr("confirmed by:") + QLatin1Char(' ') +
                                 UserName(IntOf(claim, "ConfirmedBy")) + QLatin1Char(' ') +
-                                DateTimeText(claim.FieldByName(QStringLiteral("confirmed")).AsDateTime());
+                                DateTimeToStr(claim.FieldByName(QStringLiteral("confirmed")).AsDateTime());
     lines.append({tr("Preliminary:"), preliminary});
     if (m_cancelled)
         lines.append({tr("Canceled"), QString()});

@@ -43,12 +43,23 @@ constexpr int kCancelledMark = 4;
 constexpr int kCancellingMark = 8;
 const QString kCodeNumberTypeC = QStringLiteral("C");
 
+// The grids and the comment are a few lines high, so that the receipt with its "More" panel fits
+// a small screen; the comment takes what the panel has left.
+constexpr int kGridLines = 6;
+constexpr int kCommentLines = 3;
+
+int LinesHigh(const QAbstractScrollArea& area, int lines)
+{
+    return area.fontMetrics().lineSpacing() * lines + 2 * area.frameWidth();
+}
+
 QTreeWidget* NewGrid(QWidget* owner, const QString& name, const QStringList& headers)
 {
     auto* grid = new QTreeWidget(owner);
     grid->setObjectName(name);
     grid->setRootIsDecorated(false);
     grid->setHeaderLabels(headers);
+    grid->setFixedHeight(LinesHigh(*grid, kGridLines));
     return grid;
 }
 
@@ -125,26 +136,22 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     main->addWidget(m_items);
     connect(m_articles, &QTreeWidget::currentItemChanged, this, &TFormShowReceipt::ShowArticleDetails);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_cancel = buttons->addButton(tr("&Cancellation"), QDialogButtonBox::ActionRole);
+    // The receipt's actions above Close and Help; the code buttons open with the "More" panel, at
+    // its foot.
+    auto* actions = new QDialogButtonBox(this);
+    m_cancel = actions->addButton(tr("&Cancellation"), QDialogButtonBox::ActionRole);
     m_cancel->setObjectName(QStringLiteral("ButtonCancellation"));
-    m_refund = buttons->addButton(tr("&Refund"), QDialogButtonBox::ActionRole);
+    m_refund = actions->addButton(tr("&Refund"), QDialogButtonBox::ActionRole);
     m_refund->setObjectName(QStringLiteral("ButtonRefund"));
-    auto* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+    auto* copy = actions->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("ButtonCopy"));
-    m_more = buttons->addButton(tr("&More >> "), QDialogButtonBox::ActionRole);
+    m_more = actions->addButton(tr("&More >> "), QDialogButtonBox::ActionRole);
     m_more->setObjectName(QStringLiteral("ButtonMore"));
-    m_showArticleCode = buttons->addButton(tr("Show &article code"), QDialogButtonBox::ActionRole);
-    m_showArticleCode->setObjectName(QStringLiteral("ButtonShowArticleCode"));
-    m_showItemCode = buttons->addButton(tr("Show &item code"), QDialogButtonBox::ActionRole);
-    m_showItemCode->setObjectName(QStringLiteral("ButtonShowItemCode"));
+    auto* buttons = new QDialogButtonBox(this);
     m_close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
     m_close->setObjectName(QStringLiteral("ButtonClose"));
     m_close->setDefault(true);
     auto* help = buttons->addButton(QDialogButtonBox::Help);
-    // The button box shows every button it lays out; the code buttons open with "More".
-    m_showArticleCode->hide();
-    m_showItemCode->hide();
     connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(copy, &QPushButton::clicked, this, [this] {
@@ -159,8 +166,7 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     connect(m_cancel, &QPushButton::clicked, this,
             [this] { Undo(Hooks.onCancel, tr("Cancelled"), tr("Payment cancellation complete")); });
     connect(m_more, &QPushButton::clicked, this, &TFormShowReceipt::ToggleMore);
-    connect(m_showArticleCode, &QPushButton::clicked, this, &TFormShowReceipt::ShowArticleCodes);
-    connect(m_showItemCode, &QPushButton::clicked, this, &TFormShowReceipt::ShowItemCodes);
+    main->addWidget(actions);
     main->addWidget(buttons);
 
     m_morePanel = new QWidget(this);
@@ -199,7 +205,19 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     m_comment = new QPlainTextEdit(m_morePanel);
     m_comment->setObjectName(QStringLiteral("MemoComment"));
     m_comment->setReadOnly(true);
-    more->addWidget(m_comment);
+    m_comment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    m_comment->setMinimumHeight(LinesHigh(*m_comment, kCommentLines));
+    more->addWidget(m_comment, 1);
+    auto* codes = new QDialogButtonBox(m_morePanel);
+    m_showArticleCode = codes->addButton(tr("Show &article code"), QDialogButtonBox::ActionRole);
+    m_showArticleCode->setObjectName(QStringLiteral("ButtonShowArticleCode"));
+    m_showItemCode = codes->addButton(tr("Show &item code"), QDialogButtonBox::ActionRole);
+    m_showItemCode->setObjectName(QStringLiteral("ButtonShowItemCode"));
+    m_showArticleCode->hide();
+    m_showItemCode->hide();
+    connect(m_showArticleCode, &QPushButton::clicked, this, &TFormShowReceipt::ShowArticleCodes);
+    connect(m_showItemCode, &QPushButton::clicked, this, &TFormShowReceipt::ShowItemCodes);
+    more->addWidget(codes);
     m_morePanel->hide();
     layout->addWidget(m_morePanel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -353,11 +371,14 @@ void TFormShowReceipt::ShowArticleDetails()
         return;
     }
     if (DataSet* items = line->StoredItems.get())
-        for (items->First(); !items->Eof(); items->Next())
-            (new QTreeWidgetItem(m_items, {items->FieldByName(kName).AsString(),
-                                           EcAmountText(items->FieldByName(kSubFee).AsCurrencyRaw()),
-                                           EcAmountText(items->FieldByName(kSubComp).AsCurrencyRaw())}))
-                ->setData(0, Qt::UserRole, items->FieldByName(kEcItemID).AsInteger());
+        for (items->First(); !items->Eof(); items->Next()) {
+            auto* row = new QTreeWidgetItem(m_items, {items->FieldByName(kName).AsString(),
+                                                      EcAmountText(items->FieldByName(kSubFee).AsCurrencyRaw()),
+                                                      EcAmountText(items->FieldByName(kSubComp).AsCurrencyRaw())});
+            row->setData(0, Qt::UserRole, items->FieldByName(kEcItemID).AsInteger());
+            for (const int amount : {1, 2})
+                row->setTextAlignment(amount, Qt::AlignRight | Qt::AlignVCenter);
+        }
     m_items->setCurrentItem(m_items->topLevelItem(0));
     const FacadeSession facade = m_frameData.Facade();
     UserCache users(facade);

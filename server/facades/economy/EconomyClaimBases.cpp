@@ -343,27 +343,13 @@ constexpr auto kDemoAgreement = "Region Norr";
 
 } // namespace
 
-void AddClaimDemoData(Database& database, DemoWriter& writer, const QVariant& ecModuleId)
+void AddDemoAgreement(DemoWriter& writer, const QVariant& ecModuleId)
 {
-    const QVariant agreement = writer.Ensure(
+    writer.Ensure(
         QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE ec_module_id = :module AND name = :name"),
         QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, agreement_id, agreement_code) VALUES (:module, "
                        ":name, 1001, 'RN')"),
         {{QStringLiteral("module"), ecModuleId}, {QStringLiteral("name"), QString::fromUtf8(kDemoAgreement)}});
-    // The day's doctor's visits are claimed from the region, preliminary until somebody confirms them.
-    SqlQuery lines(database, QStringLiteral("SELECT a.tr_article_id FROM tr_articles a JOIN tr_mains m ON m.tr_main_id "
-                                               "= a.tr_main_id WHERE m.ec_module_id = :module AND a.ec_article_code = "
-                                               "'100' ORDER BY a.tr_article_id"));
-    lines.Bind(QStringLiteral("module"), ecModuleId).Exec();
-    QVariantList claimed;
-    while (lines.Next())
-        claimed << lines.Value(0);
-    for (const QVariant& line : claimed)
-        writer.Ensure(QStringLiteral("SELECT tr_article_claim_id FROM tr_article_claims WHERE tr_article_id = :line"),
-                      QStringLiteral("INSERT INTO tr_article_claims (tr_article_id, ec_contract_id, reimbursement_level, "
-                                     "preliminary, ackumulate, net_compensation) VALUES (:line, :agreement, 1, TRUE, "
-                                     "TRUE, FALSE)"),
-                      {{QStringLiteral("line"), line}, {QStringLiteral("agreement"), agreement}});
 }
 
 Migration EconomyClaimBasisMigration()

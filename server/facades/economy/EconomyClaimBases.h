@@ -6,7 +6,6 @@
 
 namespace qor {
 
-class Database;
 class DemoWriter;
 class Dispatcher;
 
@@ -14,7 +13,8 @@ class Dispatcher;
 // agreement's claims for its payer; the plug-in reports of an economy module.
 Migration EconomyClaimBasisMigration();
 void RegisterEconomyClaimOperations(Dispatcher& dispatcher);
-// The demo module's agreement with the region and the claims of the day's doctor's visits.
-void AddClaimDemoData(Database& database, DemoWriter& writer, const QVariant& ecModuleId);
+// The region's agreement of the demo module. The module's application keeps no claims, so the
+// agreement holds none until the module is made a private care one.
+void AddDemoAgreement(DemoWriter& writer, const QVariant& ecModuleId);
 
 } // namespace qor

@@ -232,8 +232,8 @@ void AddDemoPayments(DemoWriter& writer, const DemoRegister& at, const QVariant&
             itemRow.insert(QStringLiteral("line"), trArticle);
             writer.Ensure(QStringLiteral("SELECT tr_article_item_id FROM tr_article_items WHERE tr_article_id = :line"),
                           QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, sub_comp, "
-                                         "sub_tax) SELECT :line, ec_item_id, :fee, 0, 0 FROM ec_items WHERE "
-                                         "ec_module_id = :module AND name = :item"),
+                                         "sub_tax, name, sort_order) SELECT :line, ec_item_id, :fee, 0, 0, name, 1 FROM "
+                                         "ec_items WHERE ec_module_id = :module AND name = :item"),
                           itemRow);
         }
     }
@@ -489,7 +489,7 @@ void AddEconomyDemoData(Database& database)
     AddDemoPendingLines(writer, module, opened);
     if (writer.HasTable(QStringLiteral("addresses")))
         AddDemoCompanyLine(writer, module, opened);
-    AddClaimDemoData(database, writer, module);
+    AddDemoAgreement(writer, module);
     AddDemoReportDefinitions(writer, module);
     AddDemoUndoTypes(writer);
     AddEconomyAdminDemoData(database, module, cashRegister);

@@ -8,6 +8,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,10 @@ TEST_P(EcClaimListTest, NetIsShownOnlyForAMixOfNetAndOtherClaims)
         TfrmEcClaimList* list = OpenList();
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->Grid().GetColumn(net)->GetVisible(), c.shown);
+        list->show();
+        EXPECT_EQ(list->Grid().findChild<QHeaderView*>()->isSectionHidden(net), !c.shown);
+        list->findChild<QPushButton*>(QStringLiteral("ButtonUpdate"))->click();
+        EXPECT_EQ(list->Grid().findChild<QHeaderView*>()->isSectionHidden(net), !c.shown) << "after Update";
         delete list;
     }
 }

@@ -96,6 +96,31 @@ TEST_P(EcClaimViewTest, TheClaimShowsItsPaymentPatientAndItemsWithCodesOnlyWhenA
     }
 }
 
+// A visit registered for a day reads as that date, not as its midnight; the claim's creation keeps
+// its time.
+TEST_P(EcClaimViewTest, AVisitOfADayShowsItsDateAlone)
+{
+    const int claim = AddClaim(At(3), 500'0000, 100'0000);
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET article_date = :day, created = :created WHERE tr_article_id = "
+                                  ":line"))
+        .Bind(QStringLiteral("day"), QDateTime(QDate(2026, 11, 4), QTime(0, 0)))
+        .Bind(QStringLiteral("created"), At(3))
+        .Bind(QStringLiteral("line"), LineOf(claim))
+        .Exec();
+    TfrmEcClaimView* view = OpenClaim(claim);
+    ASSERT_NE(view, nullptr);
+    const QStringList lines = view->RichViewMain().toPlainText().split(QLatin1Char('\n'));
+    delete view;
+    const auto valueOf = [&lines](const QString& label) {
+        const qsizetype at = lines.indexOf(label);
+        return at >= 0 && at + 1 < lines.size() ? lines.at(at + 1) : QString();
+    };
+    EXPECT_EQ(valueOf(QStringLiteral("Visit date:")), QLocale().toString(QDate(2026, 11, 4), QLocale::ShortFormat));
+    const QString created = valueOf(QStringLiteral("Created:"));
+    EXPECT_TRUE(created.startsWith(QLocale().toString(At(3).date(), QLocale::ShortFormat) + QLatin1Char(' ')))
+        << created.toStdString();
+}
+
 TEST_P(EcClaimViewTest, OnlyTheNewestVersionOfAClaimThatIsNotCancelledIsEdited)
 {
     const int claim = AddClaim(At(3), 500'0000, 100'0000);

@@ -192,6 +192,35 @@ TEST_P(ShowTransactionTest, ARefundOpensRefundingWithItsOriginalAndTheRefundedRe
     EXPECT_TRUE(Child<QLabel>(*original, "LabelOriginal")->isHidden());
 }
 
+// Opened with "More >>", with every button and a long article name, the receipt still fits an
+// 800 by 600 screen with room for the window frame; so does a refund, which opens with it.
+TEST_P(ShowTransactionTest, WithMoreOpenTheReceiptFitsAnEightHundredBySixHundredScreen)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET article_name = 'Sjuksköterskebesök med provtagning' WHERE "
+                                  "tr_article_id = :line"))
+        .Bind(QStringLiteral("line"), m_visitLines->Line(0).TrArticleID)
+        .Exec();
+    const TReceiptHooks hooks{.onRefund = [](const TTrMain&) { return false; },
+                              .onCancel = [](const TTrMain&) { return false; },
+                              .onViewClaim = [](int) {}};
+    const auto receipt = ShownReceipt(m_paid, hooks);
+    receipt->ToggleMore();
+    const int refund = RefundFirstLine();
+    const auto shownRefund = Shown(refund, std::make_unique<TTrRefund>(m_frameData, &m_party), hooks);
+    constexpr int kFrameRoom = 40;
+    for (TFormShowReceipt* dialog : {receipt.get(), shownRefund.get()}) {
+        SCOPED_TRACE(dialog->StateText().toStdString());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        ASSERT_FALSE(Child<QWidget>(*dialog, "PanelMore")->isHidden());
+        EXPECT_LE(dialog->width(), 800 - kFrameRoom);
+        EXPECT_LE(dialog->height(), 600 - kFrameRoom);
+        for (const char* button : {"ButtonCancellation", "ButtonRefund", "ButtonMore", "ButtonShowArticleCode",
+                                   "ButtonShowItemCode", "ButtonClose", "ButtonViewClaim"})
+            EXPECT_TRUE(Child<QPushButton>(*dialog, button)->isVisible()) << button;
+    }
+}
+
 TEST_P(ShowTransactionTest, ARefundOrCancellationDoneFromTheDialogMarksItChanged)
 {
     for (const bool done : {false, true}) {

@@ -47,6 +47,16 @@ protected:
         }
         return rows;
     }
+    // The article lines of the first receipt at "Kassa 1".
+    FacadeDataSet FirstReceiptLines()
+    {
+        const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT m.tr_main_id FROM tr_mains m JOIN ec_modules e ON "
+                                                               "e.ec_module_id = m.ec_module_id WHERE e.name = 'Ekonomi "
+                                                               "Norrby' AND m.number = 1"))
+                                     .ExecScalar()
+                                     .toInt();
+        return FacadeProxy::Call(m_session, GetTrMainArticles, firstReceipt);
+    }
 };
 
 TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
@@ -194,27 +204,70 @@ TEST_P(EconomyDemoDataTest, APatientHasAPendingLine)
         << "the line carries its item at the item's fee";
 }
 
-// The region's claims of the day's doctor's visits come from lines registered as the register
-// registers them: at its unit, with anna as the responsible care provider.
-TEST_P(EconomyDemoDataTest, TheDemoClaimsNameTheirUnitAndCareProvider)
+// Every demo claim can be read and edited as the claim views and the cash register do: it lies in
+// a private care module, where the register makes and edits claims, under an agreement that an
+// economy unit of that module works under; it claims a reimbursement, and names the register's unit
+// and anna as the responsible care provider.
+TEST_P(EconomyDemoDataTest, EveryDemoClaimIsOfAPrivateCareModuleAndClaimsAReimbursement)
 {
-    const int agreement =
-        SqlQuery(Db(), QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE agreement_id = 1001")).ExecScalar().toInt();
-    const int ecUnit =
-        SqlQuery(Db(), QStringLiteral("SELECT ec_unit_id FROM ec_units WHERE name = 'Mottagning Norrby'")).ExecScalar().toInt();
     const int annaData =
         SqlQuery(Db(), QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
             .Bind(QStringLiteral("user"), m_anna)
             .ExecScalar()
             .toInt();
-    ASSERT_GT(ecUnit, 0);
-    const FacadeDataSet claims =
-        FacadeProxy::Call(m_session, EcClaimFacade::GetNewClaims, agreement, QDateTime::currentDateTime().addDays(1));
-    const int count = claims->RecordCount();
-    ASSERT_GT(count, 0) << "the doctor's visits";
-    EXPECT_EQ(Column(*claims, QStringLiteral("EcUnitName")), QStringList(count, QStringLiteral("Mottagning Norrby")));
-    EXPECT_EQ(Column(*claims, QStringLiteral("EcUnitID")), QStringList(count, QString::number(ecUnit)));
-    EXPECT_EQ(Column(*claims, QStringLiteral("OwnedBy")), QStringList(count, QString::number(annaData)));
+    SqlQuery agreements(Db(), QStringLiteral("SELECT DISTINCT k.ec_contract_id, k.ec_module_id, m.settings FROM "
+                                             "tr_article_claims c JOIN ec_contracts k ON k.ec_contract_id = "
+                                             "c.ec_contract_id JOIN ec_modules m ON m.ec_module_id = k.ec_module_id "
+                                             "ORDER BY k.ec_contract_id"));
+    agreements.Exec();
+    int listed = 0;
+    while (agreements.Next()) {
+        const int agreement = agreements.Value(0).toInt();
+        EXPECT_TRUE(agreements.Value(2).toString().contains(QStringLiteral("<ApplicationType>SWEPRIVATE")))
+            << "agreement " << agreement;
+        const FacadeDataSet units = FacadeProxy::Call(m_session, GetEcUnits, agreements.Value(1).toInt());
+        ASSERT_TRUE(units->Locate(kEcContractID, agreement)) << "no unit works under agreement " << agreement;
+        const QString unitName = units->FieldByName(kEcUnitName).AsString();
+        const QString unitId = QString::number(units->FieldByName(kEcUnitID).AsInteger());
+
+        const FacadeDataSet claims =
+            FacadeProxy::Call(m_session, EcClaimFacade::GetNewClaims, agreement, QDateTime::currentDateTime().addDays(1));
+        const int count = claims->RecordCount();
+        listed += count;
+        EXPECT_EQ(Column(*claims, QStringLiteral("EcUnitName")), QStringList(count, unitName));
+        EXPECT_EQ(Column(*claims, QStringLiteral("EcUnitID")), QStringList(count, unitId));
+        EXPECT_EQ(Column(*claims, QStringLiteral("OwnedBy")), QStringList(count, QString::number(annaData)));
+        for (claims->First(); !claims->Eof(); claims->Next()) {
+            const qint64 claimed = claims->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw();
+            EXPECT_GT(claimed, 0) << "claim " << claims->FieldByName(QStringLiteral("TrArticleClaimID")).AsInteger();
+            EXPECT_EQ(claimed, claims->FieldByName(QStringLiteral("SubComp")).AsCurrencyRaw() -
+                                   claims->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw())
+                << "a gross claim deducts the fee";
+        }
+    }
+    EXPECT_GT(listed, 0) << "the private care module's claimed visit";
+    EXPECT_EQ(listed, SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_article_claims")).ExecScalar().toInt())
+        << "every claim is a new claim of its agreement";
+}
+
+// The items of the receipts' lines are shown by the names they were registered with.
+TEST_P(EconomyDemoDataTest, EveryDemoItemLineCarriesItsItemsName)
+{
+    const FacadeDataSet lines = FirstReceiptLines();
+    QStringList items;
+    for (lines->First(); !lines->Eof(); lines->Next())
+        items += Column(*FacadeProxy::Call(m_session, GetTrArticleItems, lines->FieldByName(kTrArticleID).AsInteger()),
+                        kName);
+    EXPECT_EQ(items, QStringList({"Läkarbesök", "Provtagning"}));
+
+    EXPECT_GT(test::CoreRows(Db()).Count(QStringLiteral("tr_article_items")), 0);
+    SqlQuery unnamed(Db(), QStringLiteral("SELECT e.name FROM tr_article_items i JOIN ec_items e ON e.ec_item_id = "
+                                          "i.ec_item_id WHERE i.name = '' ORDER BY i.tr_article_item_id"));
+    unnamed.Exec();
+    QStringList withoutName;
+    while (unnamed.Next())
+        withoutName << unnamed.Value(0).toString();
+    EXPECT_EQ(withoutName, QStringList()) << "in every module of the demo";
 }
 
 // The demo with the terminology administration, whose term usages name the code systems.
@@ -226,12 +279,7 @@ protected:
 // The module's code system asks for the codes of the cash register and the economy unit.
 TEST_P(EconomyDemoCodeSystemTest, TheDaysPaymentsCarryTheCodesOfTheirCashRegisterAndEconomyUnit)
 {
-    const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT m.tr_main_id FROM tr_mains m JOIN ec_modules e ON "
-                                                           "e.ec_module_id = m.ec_module_id WHERE e.name = 'Ekonomi "
-                                                           "Norrby' AND m.number = 1"))
-                                 .ExecScalar()
-                                 .toInt();
-    const FacadeDataSet lines = FacadeProxy::Call(m_session, GetTrMainArticles, firstReceipt);
+    const FacadeDataSet lines = FirstReceiptLines();
     ASSERT_EQ(lines->RecordCount(), 2);
     for (lines->First(); !lines->Eof(); lines->Next()) {
         const FacadeDataSet codes = FacadeProxy::Call(m_session, EcStoredCodeFacade::GetTrArticleCodeValues,
