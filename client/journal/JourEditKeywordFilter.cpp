@@ -59,7 +59,7 @@ TFormJourEditKeywordFilter::TFormJourEditKeywordFilter(QWidget* owner)
     m_incAllBtn = NewMoveButton(this, QStringLiteral("IncAllBtn"), QStringLiteral(">>"));
     m_excludeBtn = NewMoveButton(this, QStringLiteral("ExcludeBtn"), QStringLiteral("<"));
     m_exAllBtn = NewMoveButton(this, QStringLiteral("ExAllBtn"), QStringLiteral("<<"));
-    QDialogButtonBox* buttons = AddOkCancelHelp(*this).box;
+    QDialogButtonBox* buttons = AddOkCancelHelp(*this, QStringLiteral("btnOK"), QStringLiteral("HelpBtn")).box;
 
     auto* moves = new QVBoxLayout;
     moves->addStretch();

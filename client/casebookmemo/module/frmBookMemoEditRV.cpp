@@ -190,13 +190,6 @@ void TfrmBookMemoEditRV::BuildControls()
         else
             ShowKeywordInfo(true);
     });
-    // The frame's actions work while the focus is inside it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const auto inside = [this](const QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
-        if (inside(old) && !inside(now))
-            for (QAction* action : m_actions)
-                action->setEnabled(false);
-    });
     m_panel->TermPopup().SetOnKeyDown([this](QWidget* control, QKeyEvent* key) {
         if (control && key)
             return HandlePopupKey(key);
@@ -859,11 +852,18 @@ bool TfrmBookMemoEditRV::ModuleMenuChanged()
     return true;
 }
 
+// The frame's actions work while the focus is inside it, its pop-ups and dialogs included.
 void TfrmBookMemoEditRV::FrameEntered()
 {
     for (QAction* action : m_actions)
         action->setEnabled(true);
     UpdateActions();
+}
+
+void TfrmBookMemoEditRV::FrameExited()
+{
+    for (QAction* action : m_actions)
+        action->setEnabled(false);
 }
 
 } // namespace qor

@@ -88,6 +88,7 @@ public:
     QMenu* GetModuleMenu(QMenu* popup) override;
     bool ModuleMenuChanged() override;
     void FrameEntered() override;
+    void FrameExited() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -37,10 +37,14 @@ int TextStyleOfTag(const QString& tag)
     return kBodyText;
 }
 
-// Writes runs of body text: the first starts a paragraph, line breaks start further ones.
+// Writes runs of body text: the first starts a paragraph unless it continues the current one,
+// line breaks start further ones.
 class BodyWriter {
 public:
-    BodyWriter(RichWriter& writer, int paraStyle) : m_writer(writer), m_paraStyle(paraStyle) {}
+    BodyWriter(RichWriter& writer, int paraStyle, bool continues)
+        : m_writer(writer), m_paraStyle(paraStyle), m_started(continues)
+    {
+    }
 
     void Run(const QString& text, int textStyle)
     {
@@ -60,18 +64,33 @@ public:
 private:
     RichWriter& m_writer;
     int m_paraStyle;
-    bool m_started = false;
+    bool m_started;
     int m_lastStyle = kBodyText;
 };
+
+// Gives the text written since start the item tag.
+void TagSince(RichWriter& writer, int start, int tag)
+{
+    QTextCursor run = writer.Cursor();
+    run.setPosition(start, QTextCursor::KeepAnchor);
+    QTextCharFormat tagged;
+    SetItemTag(tagged, tag);
+    run.mergeCharFormat(tagged);
+}
 
 void AddTaggedParagraph(RichWriter& writer, const QString& text, int textStyle, int paraStyle, int tag)
 {
     writer.AddParagraph(text, textStyle, paraStyle);
-    QTextCursor run = writer.Cursor();
-    run.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
-    QTextCharFormat tagged;
-    SetItemTag(tagged, tag);
-    run.mergeCharFormat(tagged);
+    QTextCursor start = writer.Cursor();
+    start.movePosition(QTextCursor::StartOfBlock);
+    TagSince(writer, start.position(), tag);
+}
+
+void AppendTagged(RichWriter& writer, const QString& text, int textStyle, int tag)
+{
+    const int start = writer.Cursor().position();
+    writer.Append(text, textStyle);
+    TagSince(writer, start, tag);
 }
 
 bool IsSingleNote(TCaseBookNote& note)
@@ -79,13 +98,11 @@ bool IsSingleNote(TCaseBookNote& note)
     return note.Rows().RecordCount() == 1;
 }
 
-} // namespace
-
-void RenderTaggedText(RichWriter& writer, const QString& text, bool deleted, int paraStyle)
+void WriteTaggedText(RichWriter& writer, const QString& text, bool deleted, int paraStyle, bool continues)
 {
     static const QRegularExpression kToken(QStringLiteral("<(/?)(em|link|sub|sup|strike)>|\t"));
     const TKeywordTagStrings& tags = NoteTagSet();
-    BodyWriter body(writer, paraStyle);
+    BodyWriter body(writer, paraStyle, continues);
     QString openTag;
     qsizetype at = 0;
     const auto writeRun = [&](qsizetype end) {
@@ -111,6 +128,13 @@ void RenderTaggedText(RichWriter& writer, const QString& text, bool deleted, int
     }
     if (at < text.size())
         body.Run(UnescapeTagText(tags, text.mid(at)), deleted ? kStrikeOutText : TextStyleOfTag(openTag));
+}
+
+} // namespace
+
+void RenderTaggedText(RichWriter& writer, const QString& text, bool deleted, int paraStyle)
+{
+    WriteTaggedText(writer, text, deleted, paraStyle, false);
 }
 
 void AddGreyLine(RichWriter& writer, RichStyleSheet& sheet, int paraStyle)
@@ -144,8 +168,21 @@ void RenderNotePreview(TCaseBookNote& note, QTextDocument& document, RichStyleSh
         const int namePara =
             GetIndentedNameParaStyle(sheet, kNamePara, keywords.Level(), noSpaceAfter, indents.keywordIndent);
         WidenValueColumn(sheet, name, namePara, nameText);
+        const bool hasValue = !value.trimmed().isEmpty();
+        const int beside = name.trimmed().isEmpty() || noSpaceAfter
+                               ? -1
+                               : GetNameLineParaStyle(sheet, namePara, hasValue ? kValuePara : kInfoPara);
+        if (beside >= 0) {
+            // The value, else the body's first line, on the name's line in the value column.
+            AddTaggedParagraph(writer, name, nameText, beside, keywords.CBMKeyID());
+            writer.Append(QStringLiteral("\t"), nameText);
+            if (hasValue)
+                AppendTagged(writer, value, kValueText, keywords.CBMKeyID());
+            WriteTaggedText(writer, body, false, kInfoPara, !hasValue);
+            continue;
+        }
         AddTaggedParagraph(writer, name, nameText, namePara, keywords.CBMKeyID());
-        if (!value.trimmed().isEmpty())
+        if (hasValue)
             AddTaggedParagraph(writer, value, kValueText, kValuePara, keywords.CBMKeyID());
         RenderTaggedText(writer, body, false, name.trimmed().isEmpty() ? kStandAloneInfoPara : kInfoPara);
     }

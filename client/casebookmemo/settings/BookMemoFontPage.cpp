@@ -215,23 +215,34 @@ void TBookMemoFontPage::BuildSample()
     };
     const int titlePara = std::max(sheet.FindParaStyle(QStringLiteral("MemoTitle")), 0);
     RichWriter writer(document, sheet);
+    // A keyword name with the value or text that follows it on its line, in the column.
+    const auto nameLine = [&writer, &sheet](const QString& name, int textStyle, int namePara, int columnPara,
+                                            const QString& text, int columnTextStyle) {
+        const int beside = GetNameLineParaStyle(sheet, namePara, columnPara);
+        if (beside >= 0) {
+            writer.AddParagraph(name, textStyle, beside);
+            writer.Append(QStringLiteral("\t") + text, columnTextStyle);
+        } else {
+            writer.AddParagraph(name, textStyle, namePara);
+            writer.AddParagraph(text, columnTextStyle, columnPara);
+        }
+    };
     writer.AddParagraph(tr("Sonnets"), ns::kTitleText, titlePara);
-    writer.AddParagraph(tr("Author"), ns::kLevel1Text, namePara >= 0 ? namePara : ns::kNamePara);
-    writer.AddParagraph(tr("W. Shakespeare"), ns::kValueText, ns::kValuePara);
-    writer.AddParagraph(tr("Sonnet"), ns::kLevel1Text + 1, keywordPara(2));
-    writer.AddParagraph(tr("XVIII  "), ns::kValueText, ns::kValuePara);
+    nameLine(tr("Author"), ns::kLevel1Text, namePara >= 0 ? namePara : ns::kNamePara, ns::kValuePara,
+             tr("W. Shakespeare"), ns::kValueText);
+    nameLine(tr("Sonnet"), ns::kLevel1Text + 1, keywordPara(2), ns::kValuePara, tr("XVIII  "), ns::kValueText);
     writer.AddParagraph(tr("Shall I compare thee to a summer's day?"), ns::kBodyText, ns::kInfoPara);
     writer.Append(QStringLiteral("\u2028") + tr("Thou art more lovely and more temperate."), ns::kBodyText);
-    writer.AddParagraph(tr("First part"), ns::kLevel1Text + 2, keywordPara(3));
-    writer.AddParagraph(tr("Rough winds do shake "), ns::kBodyText, ns::kInfoPara);
+    nameLine(tr("First part"), ns::kLevel1Text + 2, keywordPara(3), ns::kInfoPara, tr("Rough winds do shake "),
+             ns::kBodyText);
     writer.Append(tr("the darling buds"), ns::kEmphasizedText);
     writer.Append(tr(" of May."), ns::kBodyText);
-    writer.AddParagraph(tr("Second part"), ns::kLevel1Text + 2, keywordPara(3));
-    writer.AddParagraph(tr("And summer's lease hath all too "), ns::kBodyText, ns::kInfoPara);
+    nameLine(tr("Second part"), ns::kLevel1Text + 2, keywordPara(3), ns::kInfoPara,
+             tr("And summer's lease hath all too "), ns::kBodyText);
     writer.Append(tr("long"), ns::kStrikeOutText);
     writer.Append(tr(" short a date."), ns::kBodyText);
-    writer.AddParagraph(tr("Special text"), ns::kLevel1Text + 2, keywordPara(3));
-    writer.AddParagraph(tr("Super- and Subscript: "), ns::kBodyText, ns::kInfoPara);
+    nameLine(tr("Special text"), ns::kLevel1Text + 2, keywordPara(3), ns::kInfoPara, tr("Super- and Subscript: "),
+             ns::kBodyText);
     writer.Append(QStringLiteral("2"), ns::kSubscriptText);
     writer.Append(QStringLiteral(" "), ns::kBodyText);
     writer.Append(QStringLiteral("2"), ns::kSuperscriptText);

@@ -78,6 +78,23 @@ int GetIndentedNameParaStyle(RichStyleSheet& sheet, int baseParaNo, int level, b
     return sheet.AddParaStyle(style);
 }
 
+int GetNameLineParaStyle(RichStyleSheet& sheet, int nameParaNo, int columnParaNo)
+{
+    const RichParaStyle& name = sheet.ParaStyle(nameParaNo);
+    RichParaStyle style = sheet.ParaStyle(columnParaNo);
+    const int gap = style.leftIndent + style.firstIndent - name.leftIndent;
+    if (gap <= 0)
+        return -1;
+    style.name += QStringLiteral("_NameLine");
+    style.firstIndent -= gap;
+    style.spaceBefore = name.spaceBefore;
+    QList<int> stops{gap};
+    for (int stop : std::as_const(style.tabStops))
+        stops << stop + gap;
+    style.tabStops = stops;
+    return sheet.FindOrAddParaStyle(style);
+}
+
 void WidenValueColumn(RichStyleSheet& sheet, const QString& name, int nameParaNo, int nameTextStyle)
 {
     const int nameStart = sheet.ParaStyle(nameParaNo).leftIndent;

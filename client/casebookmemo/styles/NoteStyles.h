@@ -44,6 +44,13 @@ void AdjustKeywordSpacing(RichStyleSheet& sheet);
 // The base itself when it does not exist.
 int GetIndentedNameParaStyle(RichStyleSheet& sheet, int baseParaNo, int level, bool noSpaceAfter, int indent);
 
+// The paragraph style of a keyword whose value or body stands beside its name: columnParaNo's
+// style whose first line starts at the name's indent, with a tab stop at the column, and the
+// name's space before (the text layout does not honour the name's negative space after, which
+// puts them on one line). An alike style is taken when there is one, else one named after the
+// column's style with "_NameLine" is added. -1 when the column does not lie right of the name.
+int GetNameLineParaStyle(RichStyleSheet& sheet, int nameParaNo, int columnParaNo);
+
 // Moves the value column right of a keyword name too wide for it; never narrows it.
 void WidenValueColumn(RichStyleSheet& sheet, const QString& name, int nameParaNo, int nameTextStyle);
 

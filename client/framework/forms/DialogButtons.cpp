@@ -19,11 +19,11 @@ TDialogButtons AddOkCancel(TZVStoredPosForm& form, const QString& okName)
     return {buttons, ok};
 }
 
-TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName)
+TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName, const QString& helpName)
 {
     const TDialogButtons buttons = AddOkCancel(form, okName);
     QPushButton* help = buttons.box->addButton(TZVStoredPosForm::tr("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("btnHelp"));
+    help->setObjectName(helpName);
     QObject::connect(help, &QPushButton::clicked, &form, &TZVStoredPosForm::ShowHelp);
     return buttons;
 }

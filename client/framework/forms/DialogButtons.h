@@ -16,7 +16,8 @@ struct TDialogButtons {
     QPushButton* ok;
 };
 TDialogButtons AddOkCancel(TZVStoredPosForm& form, const QString& okName = QStringLiteral("btnOK"));
-// The same with "Help" (shows the form's help, "btnHelp").
-TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName = QStringLiteral("btnOK"));
+// The same with "Help" (shows the form's help, named helpName).
+TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName = QStringLiteral("btnOK"),
+                               const QString& helpName = QStringLiteral("btnHelp"));
 
 } // namespace qor

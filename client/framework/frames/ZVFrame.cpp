@@ -525,6 +525,8 @@ int TZVFrame::PasteDataRows(const ModuleDataExchange::TXMLQorDataRowTypeList& ro
 
 void TZVFrame::FrameEntered() {}
 
+void TZVFrame::FrameExited() {}
+
 bool TZVFrame::IsSameCommand(const QString& paramCommand) const
 {
     return paramCommand == Params();
@@ -568,8 +570,9 @@ void TZVFrame::OnFocusChanged(QWidget* old, QWidget* now)
             m_entered = true;
             FrameEntered();
         }
-    } else if (HoldsControl(old)) {
+    } else if (HoldsControl(old) && m_entered) {
         m_entered = false;
+        FrameExited();
     }
 }
 

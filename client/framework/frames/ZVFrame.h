@@ -183,6 +183,9 @@ public:
     virtual int PasteDataRows(const ModuleDataExchange::TXMLQorDataRowTypeList& rows);
     // The focus entered the frame. Nothing in the base.
     virtual void FrameEntered();
+    // The focus left the frame for a control that is not the frame's (its own pop-ups and
+    // dialogs are). Nothing in the base.
+    virtual void FrameExited();
     // Whether a command with these parameters is this frame's own (the container reuses it).
     virtual bool IsSameCommand(const QString& paramCommand) const;
     // The container's question before it opens a frame for the command: true when this frame

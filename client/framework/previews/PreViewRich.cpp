@@ -200,7 +200,17 @@ int TfrmPreViewRich::AddTableRow(const QString& caption, const QTextDocumentFrag
 {
     const int row = NextRow();
     WriteCaption(row, caption, link);
-    ClearedCell(row, ValueColumn).insertFragment(content);
+    QTextCursor cell = ClearedCell(row, ValueColumn);
+    const int start = cell.position();
+    cell.insertFragment(content);
+    // Qt gives the content's first paragraph the cell's format; a styled one keeps its own.
+    QTextDocument probe;
+    QTextCursor(&probe).insertFragment(content);
+    if (const QTextBlockFormat first = probe.begin().blockFormat(); ParaStyleOf(first) >= 0) {
+        QTextCursor firstBlock(m_view->document());
+        firstBlock.setPosition(start);
+        firstBlock.setBlockFormat(first);
+    }
     return row;
 }
 

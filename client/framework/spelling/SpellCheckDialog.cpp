@@ -1,5 +1,6 @@
 #include "SpellCheckDialog.h"
 
+#include "ControlHelpers.h"
 #include "DialogService.h"
 #include "KeywordEditor.h"
 #include "KeywordSpellingHighlighter.h"
@@ -37,12 +38,12 @@ TfrmModalSpellChecker::TfrmModalSpellChecker(TKeywordEditor& editor, TSpellCheck
     : QDialog(parent)
     , m_editor(editor)
     , m_checker(checker)
-    , m_checkPanel(new QWidget(this))
-    , m_donePanel(new QWidget(this))
-    , m_itemEdit(new QTextEdit(m_checkPanel))
-    , m_suggestions(new QListWidget(m_checkPanel))
-    , m_change(new QPushButton(tr("&Change"), m_checkPanel))
-    , m_ok(new QPushButton(tr("OK"), m_donePanel))
+    , m_checkPanel(Named(new QWidget(this), QStringLiteral("Panel1")))
+    , m_donePanel(Named(new QWidget(this), QStringLiteral("Panel2")))
+    , m_itemEdit(Named(new QTextEdit(m_checkPanel), QStringLiteral("RichViewEdit1")))
+    , m_suggestions(Named(new QListWidget(m_checkPanel), QStringLiteral("ListBox1")))
+    , m_change(Named(new QPushButton(tr("&Change"), m_checkPanel), QStringLiteral("btnChange")))
+    , m_ok(Named(new QPushButton(tr("OK"), m_donePanel), QStringLiteral("Button1")))
 {
     setWindowTitle(kCaption);
     resize(430, 320);
@@ -51,10 +52,10 @@ TfrmModalSpellChecker::TfrmModalSpellChecker(TKeywordEditor& editor, TSpellCheck
     notFound->setBuddy(m_itemEdit);
     auto* suggestionsLabel = new QLabel(tr("&Suggestions:"), m_checkPanel);
     suggestionsLabel->setBuddy(m_suggestions);
-    auto* ignore = new QPushButton(tr("&Ignore"), m_checkPanel);
-    auto* ignoreAll = new QPushButton(tr("Ignore &all"), m_checkPanel);
-    auto* add = new QPushButton(tr("&Add"), m_checkPanel);
-    auto* cancel = new QPushButton(tr("Cancel"), m_checkPanel);
+    auto* ignore = Named(new QPushButton(tr("&Ignore"), m_checkPanel), QStringLiteral("btnIgnore"));
+    auto* ignoreAll = Named(new QPushButton(tr("Ignore &all"), m_checkPanel), QStringLiteral("btnIgnoreAll"));
+    auto* add = Named(new QPushButton(tr("&Add"), m_checkPanel), QStringLiteral("ZVButton3"));
+    auto* cancel = Named(new QPushButton(tr("Cancel"), m_checkPanel), QStringLiteral("btncancel"));
     grid->addWidget(notFound, 0, 0);
     grid->addWidget(m_itemEdit, 1, 0, 3, 1);
     grid->addWidget(ignore, 1, 1);
@@ -65,7 +66,7 @@ TfrmModalSpellChecker::TfrmModalSpellChecker(TKeywordEditor& editor, TSpellCheck
     grid->addWidget(m_change, 5, 1);
     grid->addWidget(cancel, 6, 1, Qt::AlignTop);
     auto* done = new QVBoxLayout(m_donePanel);
-    done->addWidget(new QLabel(tr("Spellchecking is done."), m_donePanel));
+    done->addWidget(Named(new QLabel(tr("Spellchecking is done."), m_donePanel), QStringLiteral("Label1")));
     done->addWidget(m_ok, 0, Qt::AlignRight);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_checkPanel);

@@ -1,7 +1,9 @@
 #include "ChildControls.h"
 #include "JourEditKeywordFilter.h"
+#include "RecordedHelp.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -71,6 +73,13 @@ TEST_F(KeywordChoiceTest, IncludingWithNothingSelectedMovesNothingAndSelectsTheF
     Source().item(0)->setSelected(false);
     Button("IncludeBtn").click();
     EXPECT_EQ(Selected(Source()), QStringList({"A"})) << "the index lies beyond the end: the last one";
+}
+
+TEST_F(KeywordChoiceTest, HelpShowsTheDialogsTopic)
+{
+    test::RecordedHelp help;
+    Control<QPushButton>(m_dialog, "HelpBtn")->click();
+    EXPECT_EQ(help.contexts, QList<int>({109007}));
 }
 
 } // namespace

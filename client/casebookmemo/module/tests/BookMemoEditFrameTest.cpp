@@ -301,6 +301,48 @@ TEST_P(BookMemoEditFrameTest, CtrlSpaceInThePopupDocksTheInformationPanelUntilTh
     EXPECT_EQ(frame->SlidePanel()->PanelState(), before);
 }
 
+// The pop-up is the frame's own: the actions stay on through it; they go off only while the
+// focus is elsewhere.
+TEST_P(BookMemoEditFrameTest, TheActionsStayOnThroughThePopupAndGoOffWhileTheFocusIsElsewhere)
+{
+    const std::unique_ptr<TfrmBookMemoEditRV> frame = Open(TViewState::vsNew);
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    Write(*frame, {{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1}});
+    TKeywordEditor& editor = frame->Panel().Editor();
+    editor.GotoKeywordEnd(0);
+    editor.TextEdit().setFocus();
+    const QStringList names = {"actTextSearch", "actTextReplace", "actAddTemplate", "actGotoNextTextPos",
+                               "actDeleteEmptyKeywords", "actForceAutoCorrection"};
+    const auto enabled = [&frame, &names] {
+        QStringList on;
+        for (const QString& name : names) {
+            if (QAction* action = frame->FindAction(name); action && action->isEnabled())
+                on << name;
+        }
+        return on;
+    };
+    ASSERT_EQ(enabled(), names);
+
+    QTest::keyClick(&editor.TextEdit(), Qt::Key_Space, Qt::ControlModifier);
+    TTermPopupControl& popup = frame->Panel().TermPopup();
+    ASSERT_TRUE(popup.IsShown());
+    ASSERT_FALSE(frame->isAncestorOf(QApplication::focusWidget())) << "the pop-up is a window of its own";
+    EXPECT_EQ(enabled(), names) << "while the pop-up shows";
+    popup.Hide();
+    EXPECT_EQ(enabled(), names) << "after the pop-up";
+
+    QLineEdit elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    elsewhere.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &elsewhere);
+    EXPECT_TRUE(enabled().isEmpty());
+    QApplication::setActiveWindow(frame.get());
+    editor.TextEdit().setFocus();
+    EXPECT_EQ(enabled(), names);
+}
+
 // The editor as the user meets it, saved for a look: title, strip, editing tool bar, keywords.
 TEST_P(BookMemoEditFrameTest, AClickOnTheWorkAreaThePanelOrTheStripFocusesTheFrameWhoseActionsStayOn)
 {

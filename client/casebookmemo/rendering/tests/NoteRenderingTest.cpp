@@ -8,7 +8,9 @@
 #include "RichViewStyle.h"
 #include "RichWriter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -90,15 +92,48 @@ TEST_F(NoteRenderingTest, APreviewShowsTitleNamesValuesAndBodiesInTheirColumns)
     const int top = GetIndentedNameParaStyle(view, kNamePara, 0, false, 10);
     const int level1 = GetIndentedNameParaStyle(view, kNamePara, 1, false, 10);
     const int topNoSpace = GetIndentedNameParaStyle(view, kNamePara, 0, true, 10);
+    const int statusLine = GetNameLineParaStyle(view, top, kInfoPara);
+    const int weightLine = GetNameLineParaStyle(view, level1, kValuePara);
     const auto name = [](int paraStyle, const char* run) { return QStringLiteral("%1: %2").arg(paraStyle).arg(run); };
-    EXPECT_EQ(Runs(document), (QStringList{"3: Checkup/0", name(top, "Status/1"), "4: Well./6", name(level1, "Weight/2"),
-                                           "3: 64/5", QStringLiteral("%1:").arg(top), "14: A line of its own./6",
-                                           name(topNoSpace, "Plan/1")}));
+    // The body's first line and the value stand on their name's line.
+    EXPECT_EQ(Runs(document), (QStringList{"3: Checkup/0", name(statusLine, "Status/1 \t/1 Well./6"),
+                                           name(weightLine, "Weight/2 \t/2 64/5"), QStringLiteral("%1:").arg(top),
+                                           "14: A line of its own./6", name(topNoSpace, "Plan/1")}));
     EXPECT_NE(topNoSpace, top);
     EXPECT_EQ(view.ParaStyle(topNoSpace).spaceAfter, 0) << "a keyword with neither value nor body";
     EXPECT_EQ(view.ParaStyle(kValuePara).leftIndent, 200);
-    const QTextBlock weight = document.findBlockByNumber(3);
-    EXPECT_EQ(ItemTagOf(weight.begin().fragment().charFormat()), 1) << "names are tagged with their key";
+    const QTextBlock weight = document.findBlockByNumber(2);
+    for (auto fragment = weight.begin(); !fragment.atEnd(); ++fragment) {
+        if (fragment.fragment().text() != u"\t")
+            EXPECT_EQ(ItemTagOf(fragment.fragment().charFormat()), 1) << "name and value are tagged with their key";
+    }
+}
+
+// The look of the negative space after a name: its value, or its body's first line, on the
+// name's line in the value column; further lines of the body in the column below.
+TEST_F(NoteRenderingTest, AValueOrBodyStandsOnItsNamesLineInTheValueColumn)
+{
+    FillNote({{0, 14, "Status", "", "Feels well and has walked two kilometres every day since the last visit in May."},
+              {1, 12, "Weight", "64", "", 0}});
+    RichStyleSheet view = m_shared;
+    QTextDocument document;
+    RenderNotePreview(m_note, document, view, {.keywordIndent = 10, .keywordValueIndent = 200});
+    document.setTextWidth(420);
+    document.documentLayout()->documentSize();
+    for (const auto& [block, column] : {std::pair{1, "Feels"}, std::pair{2, "64"}}) {
+        const QTextBlock shown = document.findBlockByNumber(block);
+        const QTextLayout& layout = *shown.layout();
+        const int at = int(shown.text().indexOf(QLatin1String(column)));
+        ASSERT_GT(at, 0) << column;
+        EXPECT_EQ(layout.lineForTextPosition(0).lineNumber(), 0) << column;
+        EXPECT_EQ(layout.lineForTextPosition(at).lineNumber(), 0) << column << ": on the name's line";
+        EXPECT_NEAR(layout.lineForTextPosition(at).cursorToX(at), 200, 1) << column << ": in the value column";
+        EXPECT_NEAR(layout.lineForTextPosition(0).cursorToX(0), view.ParaStyle(kNamePara).leftIndent + 10 * block - 10, 1)
+            << column << ": the name at its level's indent";
+    }
+    const QTextLayout& body = *document.findBlockByNumber(1).layout();
+    ASSERT_GT(body.lineCount(), 1);
+    EXPECT_NEAR(body.lineAt(1).x(), 200, 1) << "the body wraps in the column";
 }
 
 TEST_F(NoteRenderingTest, AWideNameWidensOnlyTheViewsOwnCopyOfTheStyles)

@@ -8,11 +8,13 @@
 #include "RichViewStyle.h"
 #include "ZVFrameData.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,26 @@ protected:
     const RichStyleSheet m_saved;
     std::unique_ptr<TZVBookMemoSettingsFrame> m_pageOwned;
 };
+
+// The sample shows each keyword's value, or its text's first line, on the name's line.
+TEST_F(BookMemoFontPageTest, TheSampleShowsValuesAndTextsOnTheirNamesLines)
+{
+    // Laid out at a width of its own: the view lays its document out at the view's width.
+    const std::unique_ptr<QTextDocument> laidOut(Control<QTextBrowser>("RichView1").document()->clone());
+    QTextDocument& sample = *laidOut;
+    sample.setTextWidth(600);
+    sample.documentLayout()->documentSize();
+    for (const char* line : {"Author\tW. Shakespeare", "Sonnet\tXVIII", "First part\tRough winds"}) {
+        SCOPED_TRACE(line);
+        QTextBlock block = sample.begin();
+        while (block.isValid() && !block.text().startsWith(QLatin1String(line)))
+            block = block.next();
+        ASSERT_TRUE(block.isValid());
+        const int value = int(QString::fromLatin1(line).indexOf(u'\t')) + 1;
+        EXPECT_EQ(block.layout()->lineForTextPosition(value).lineNumber(), 0);
+        EXPECT_GT(block.layout()->lineAt(0).cursorToX(value), block.layout()->lineAt(0).cursorToX(value - 1));
+    }
+}
 
 // The style buttons show the shared pictures of their attribute, not letters.
 TEST_F(BookMemoFontPageTest, TheStyleButtonsShowTheirAttributesPictures)

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QVBoxLayout>
@@ -177,6 +179,29 @@ TEST_F(PreViewRichTest, ClickingALinkedCaptionFiresOnJumpWithIdTextAndTag)
     EXPECT_EQ(jumps[1][1].toInt(), 7);
     EXPECT_EQ(jumps[1][2].toString(), "other & more");
     EXPECT_EQ(jumps[1][3].toInt(), -2);
+}
+
+// Every paragraph of a styled content keeps its own paragraph style in the cell, the first one too.
+TEST_F(PreViewRichTest, ATableRowsContentKeepsItsParagraphStyles)
+{
+    const RichStyleSheet& sheet = RichViewStyle().RVStyle();
+    QTextDocument content;
+    QTextCursor writer(&content);
+    writer.setBlockFormat(RichBlockFormat(sheet, RichViewStyles::kSubKeywordPara));
+    writer.insertText(QStringLiteral("Title"));
+    writer.insertBlock(RichBlockFormat(sheet, RichViewStyles::kJournalTextPara));
+    writer.insertText(QStringLiteral("Text"));
+    m_preview->BeginLoad();
+    m_preview->AddTableRow(QString(), QTextDocumentFragment(&content));
+    m_preview->EndLoad();
+
+    QList<int> styles;
+    const QTextTableCell cell = Table().cellAt(0, TfrmPreViewRich::ValueColumn);
+    for (auto it = cell.begin(); !it.atEnd(); ++it) {
+        if (const QTextBlock block = it.currentBlock(); block.isValid() && !block.text().isEmpty())
+            styles << ParaStyleOf(block.blockFormat());
+    }
+    EXPECT_EQ(styles, (QList<int>{RichViewStyles::kSubKeywordPara, RichViewStyles::kJournalTextPara}));
 }
 
 TEST_F(PreViewRichTest, EndLoadSizesTheFrameToHeaderAndDocument)

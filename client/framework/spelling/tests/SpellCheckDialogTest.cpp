@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -149,6 +150,60 @@ TEST_F(SpellCheckDialogTest, ASelectionInEitherDirectionChecksTheItemsItTouches)
         dialog.Ignore();
         EXPECT_TRUE(dialog.ShownWord().isEmpty());
     }
+}
+
+// The buttons, found by their names, each do their own step of the walk.
+TEST_F(SpellCheckDialogTest, TheNamedButtonsIgnoreIgnoreAllAndAdd)
+{
+    struct Case {
+        const char* button;
+        const char* nextWord;
+        bool added;
+    };
+    for (const Case& step : {Case{"btnIgnore", "pateint", false}, Case{"btnIgnoreAll", "bettr", false},
+                             Case{"ZVButton3", "bettr", true}}) {
+        editor.DeleteAllParagraphs();
+        Load(QStringLiteral("pateint pateint bettr"));
+        TSpellChecker own{tiny.Settings(QStringLiteral("en_XX"))};
+        TfrmModalSpellChecker dialog(editor, own);
+        dialog.LoadNextItemForSpellCheck();
+        ASSERT_EQ(dialog.ShownWord(), QStringLiteral("pateint")) << step.button;
+        auto* button = dialog.findChild<QPushButton*>(QLatin1String(step.button));
+        ASSERT_NE(button, nullptr) << step.button;
+        button->click();
+        EXPECT_EQ(dialog.ShownWord(), QLatin1String(step.nextWord)) << step.button;
+        EXPECT_EQ(own.AddedWords().contains(QStringLiteral("pateint")), step.added) << step.button;
+    }
+}
+
+TEST_F(SpellCheckDialogTest, TheNamedChangeCancelAndOkButtonsEndTheirSteps)
+{
+    Load(QStringLiteral("bettr one"));
+    TfrmModalSpellChecker dialog(editor, checker);
+    dialog.show();
+    dialog.LoadNextItemForSpellCheck();
+    auto* suggestions = dialog.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    auto* change = dialog.findChild<QPushButton*>(QStringLiteral("btnChange"));
+    ASSERT_NE(suggestions, nullptr);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(dialog.findChild<QTextEdit*>(QStringLiteral("RichViewEdit1")), &dialog.ItemEdit());
+    QListWidgetItem* better = PickSuggestion(dialog, QStringLiteral("better"));
+    ASSERT_NE(better, nullptr);
+    emit suggestions->itemClicked(better);
+    ASSERT_TRUE(change->isEnabled());
+    change->click();
+    EXPECT_EQ(NoteText(), QStringLiteral("better one"));
+
+    dialog.ShowDoneTimer();
+    ASSERT_NE(dialog.findChild<QWidget*>(QStringLiteral("Panel2")), nullptr);
+    EXPECT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("Panel1"))->isHidden());
+    dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    TfrmModalSpellChecker again(editor, checker);
+    again.show();
+    again.findChild<QPushButton*>(QStringLiteral("btncancel"))->click();
+    EXPECT_EQ(again.result(), QDialog::Rejected);
 }
 
 TEST_F(SpellCheckDialogTest, WithoutADictionaryTheCheckIsNotOffered)
