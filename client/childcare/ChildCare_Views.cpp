@@ -36,10 +36,9 @@ TfrmChildCareViewBase::TfrmChildCareViewBase(TChildCareKind kind, const QString&
     SetModuleId(TModuleID::miChildCare);
     SetCaption(caption);
     SetCanPrint(kind == TChildCareKind::ckCentreRegistration);
-    auto* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
+    auto* close = AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnEdit->setProperty("tag", kEditTag);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmChildCareViewBase::OpenEditor);
     m_preview = Named(new TfrmPreViewRich(BackPanel()), QStringLiteral("frmPreview"));
     auto* back = new QVBoxLayout(BackPanel());

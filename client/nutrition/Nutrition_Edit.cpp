@@ -95,12 +95,11 @@ TfrmNutritionEdit::TfrmNutritionEdit(QWidget* owner, TZVBusDispatcher& bus)
     SetCaption(tr("New Nutrition"));
     SetModuleId(TModuleID::miNutrition);
     SetHelpContext(this, kHelpContext);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     QToolButton* save = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     QToolButton* sign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     save->setEnabled(false);
     SetNoteButtons(save, sign);
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     SaveAndCloseOn(save);
     connect(sign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSignClick(); }); });
 

@@ -73,8 +73,7 @@ TfrmCommunicationOutView::TfrmCommunicationOutView(QWidget* owner, TZVBusDispatc
     SetCaption(tr("View outbox message"));
     SetCaptionBarText(u' ' + Caption());
     SetCanPrint(false);
-    QToolButton* btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
 
     m_head->setObjectName(QStringLiteral("ZVPanelHead1"));
     m_head->SetCols(2);

@@ -56,7 +56,7 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
     SetCaption(tr("New dictation"));
     SetHelpContext(this, kHelpContext);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTaggedToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"), 7);
     m_btnSaveAsDraft = AddTaggedToolButton(toolBar, QStringLiteral("btnSaveAsDraft"), tr("Draft"), 7);
     m_btnSign = AddTaggedToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"), 4);
@@ -98,7 +98,6 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
     for (QWidget* input : std::as_const(m_inputs))
         input->setEnabled(false);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveAndClose(false); }); });
     connect(m_btnSaveAsDraft, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveAndClose(true); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] {

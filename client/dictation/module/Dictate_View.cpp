@@ -39,7 +39,7 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
     SetCaption(tr("View dictate"));
     SetHelpContext(this, kHelpContext);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTaggedToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"), 2);
     m_btnAssignToMySelf = AddTextToolButton(toolBar, QStringLiteral("btnAssignToMySelf"), tr("&Transcribe"));
     m_btnEndTranscription = AddTextToolButton(toolBar, QStringLiteral("btnEndTranscription"), tr("&Transcription completed"));
@@ -62,7 +62,6 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
         this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { OpenInEditFrame(TViewState::vsEdit, m_dataRowId); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {

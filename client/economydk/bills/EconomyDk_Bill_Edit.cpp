@@ -164,7 +164,7 @@ TZVPerson TfrmEconomyDkEditBill::LoginUser() const
 void TfrmEconomyDkEditBill::BuildControls()
 {
     QToolBar& bar = *ToolBar();
-    btnAvbryt = AddTextToolButton(bar, QStringLiteral("btnAvbryt"), Tr("Cancel"));
+    btnAvbryt = AddCloseButton(bar, QStringLiteral("btnAvbryt"), Tr("Cancel"));
     btnEdit = AddTextToolButton(bar, QStringLiteral("btnEdit"), Tr("Edit"));
     ShowOnToolBar(btnEdit, false);
     btnEdit->setEnabled(false);
@@ -191,7 +191,6 @@ void TfrmEconomyDkEditBill::BuildControls()
     btnPatientCard->setMenu(ppmPatientCard);
     btnPatientCard->setPopupMode(QToolButton::InstantPopup);
 
-    connect(btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (SaveBill(m_autoComplete) > 0)

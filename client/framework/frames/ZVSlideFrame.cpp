@@ -85,8 +85,7 @@ QToolButton* TZVSlideFrame::StartOverview(const QString& caption, const QString&
     KeepPreviewState();
     SetCaption(caption);
     SetCanRefresh(true);
-    QToolButton* close = AddTextToolButton(*ToolBar(), closeButtonName, tr("Close"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    QToolButton* close = AddCloseButton(*ToolBar(), closeButtonName, tr("Close"));
     return close;
 }
 

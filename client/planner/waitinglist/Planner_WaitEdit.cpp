@@ -88,7 +88,7 @@ TfrmPlanerWaitEdit::~TfrmPlanerWaitEdit() = default;
 
 void TfrmPlanerWaitEdit::BuildControls()
 {
-    QToolButton* btnCancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnCancel"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnCancel"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setEnabled(false);
     QWidget* back = BackPanel();
@@ -180,7 +180,6 @@ void TfrmPlanerWaitEdit::BuildControls()
     layout->addLayout(panels, 1);
     layout->addWidget(m_versionInfo);
 
-    connect(btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (Save())

@@ -197,7 +197,7 @@ TfrmPrescriptionDkEdit::~TfrmPrescriptionDkEdit()
 void TfrmPrescriptionDkEdit::BuildForm()
 {
     QToolBar& toolBar = *ToolBar();
-    btnAvbryt = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    btnAvbryt = AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     btnSearch = AddTextToolButton(toolBar, QStringLiteral("btnSearch"), tr("See&k"));
@@ -257,7 +257,6 @@ void TfrmPrescriptionDkEdit::BuildForm()
     layout->addWidget(pnlContainer, 2);
     FillOutputCombo(false);
 
-    connect(btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (Save())

@@ -34,11 +34,10 @@ TfrmTalonView::TfrmTalonView(QWidget* owner, TZVBusDispatcher& bus)
     SetModuleId(TModuleID::miTalon);
     SetCaption(tr("View Talon"));
     SetCanPrint(true);
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnEdit->setProperty("tag", kEditButtonTag);
     m_btnEdit->setEnabled(false);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { ExecuteCommand(this, EditCommandText()); });
     auto* layout = new QVBoxLayout(BackPanel());
     layout->addWidget(m_preview);

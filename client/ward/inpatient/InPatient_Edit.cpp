@@ -115,11 +115,10 @@ TfrmInPatientEdit::~TfrmInPatientEdit() = default;
 void TfrmInPatientEdit::BuildControls()
 {
     QToolBar& bar = *ToolBar();
-    m_btnAvbryt = AddTextToolButton(bar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(bar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(bar, QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setProperty("tag", kSaveTag);
     m_btnSave->setEnabled(false);
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmInPatientEdit::btnSaveClick);
 
     QWidget* paper = BackPanel();

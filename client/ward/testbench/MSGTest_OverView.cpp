@@ -132,9 +132,8 @@ TfrmMSGTestOverView::~TfrmMSGTestOverView()
 
 void TfrmMSGTestOverView::BuildControls()
 {
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), QStringLiteral("Stäng"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), QStringLiteral("Stäng"));
     QToolButton* clear = AddTextToolButton(*ToolBar(), QStringLiteral("btnClrMsg"), QStringLiteral("Clr msg"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(clear, &QToolButton::clicked, this, &TfrmMSGTestOverView::ClearLog);
 
     m_log = Named(new TZVTreeList, QStringLiteral("treMessages"));
