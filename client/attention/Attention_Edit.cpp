@@ -52,7 +52,7 @@ TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
     SetCaption(tr("New attention"));
     SetModuleId(TModuleID::miAttention);
     SetHelpContext(this, kHelpContext);
-    QToolButton* cancel = AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
@@ -132,8 +132,7 @@ void TfrmAttentionEdit::InitializeFrame()
     m_loading = false;
     EnableATC(SelectedKind());
     m_strip->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit) {
         LoadRow(params.DataRowID(), -1);
         SetCaption(tr("Edit attention"));

@@ -505,8 +505,7 @@ void TfrmCaseEdit::FillTemplates()
 
 void TfrmCaseEdit::ApplyParams()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     const QString guid = params.ParamList().GetParam(QStringLiteral("CaseGUID")).trimmed();
     if (!guid.isEmpty())
         m_caseGuid = guid;

@@ -147,8 +147,7 @@ void TfrmChildCareEditBase::SetupVersionInfo()
 
 void TfrmChildCareEditBase::LoadFromCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_itemGuid = params.ParamList().GetParam(kCCGUIDParam).trimmed();
     if (ViewState() == TViewState::vsEdit) {
         LoadRecord();
@@ -295,8 +294,7 @@ void TfrmChildCareEditBase::DoWorkForChanged(const TZVParty*)
 bool TfrmChildCareEditBase::IsSameCommand(const QString& paramCommand) const
 {
     if (ViewState() == TViewState::vsNew) {
-        TZVModuleParamCommand params;
-        params.Parse(paramCommand);
+        TZVModuleParamCommand params(paramCommand);
         if (paramCommand.contains(kPasteLink) || params.ViewState() == TViewState::vsNew)
             return true;
     }

@@ -191,8 +191,7 @@ void TfrmDiagnoseNew::InitializeFrame()
 
 void TfrmDiagnoseNew::ApplyParams()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     SetViewState(params.ViewState());
     m_dataRowID = params.DataRowID();
     if (ViewState() == TViewState::vsEdit) {

@@ -135,8 +135,7 @@ void TfrmGrowthGraph::InitializeFrame()
         return;
     }
     PlaceChart();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     if (command.ViewState() == TViewState::vsCustom1)
         LoadData();
     ArrangeSelectors();

@@ -179,8 +179,7 @@ void TfrmNutritionEdit::InitializeFrame()
     TZVNoteEditFrame::InitializeFrame();
     m_strip->SetParty(Party());
     AutoCorrection().Attach(m_comments);
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     PlaceGraph();
     LoadStoredIntervals();
     {

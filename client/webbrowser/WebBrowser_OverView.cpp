@@ -58,7 +58,7 @@ TfrmWebBrowserOverView::TfrmWebBrowserOverView(QWidget* owner, TZVBusDispatcher&
     m_btnStop = AddTextToolButton(toolBar, QStringLiteral("btnStop"), tr("Stop"));
     QToolButton* refresh = AddTextToolButton(toolBar, QStringLiteral("btnRefresh"), tr("Refresh"));
     m_btnFavorites = AddTextToolButton(toolBar, QStringLiteral("btnFavorites"), tr("Save link..."));
-    QToolButton* settings = AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
     m_edtURL->setObjectName(QStringLiteral("edtURL"));
     m_btnGo->setObjectName(QStringLiteral("btnGo"));
     m_btnGo->setText(tr("Go"));
@@ -150,8 +150,7 @@ void TfrmWebBrowserOverView::InitializeFrame()
 
 void TfrmWebBrowserOverView::ApplyParams(const QString& params)
 {
-    TZVModuleParamCommand command;
-    command.Parse(params);
+    TZVModuleParamCommand command(params);
     const QString url = command.ParamList().GetParam(QStringLiteral("url"));
     m_linkCaption = command.ParamList().GetParam(QStringLiteral("ca"));
     const QString flags = command.ParamList().GetParam(QStringLiteral("pa"));
@@ -175,15 +174,13 @@ void TfrmWebBrowserOverView::ApplyParams(const QString& params)
 
 bool TfrmWebBrowserOverView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     return ReuseFor(command.ParamList().GetParam(QStringLiteral("url"))).reused;
 }
 
 bool TfrmWebBrowserOverView::TakeSameCommand(const QString& paramCommand)
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     const QString url = command.ParamList().GetParam(QStringLiteral("url"));
     const TReuse reuse = ReuseFor(url);
     if (reuse.navigates)

@@ -394,8 +394,7 @@ void TfrmBookMemoEditRV::LoadCatalogues()
 
 void TfrmBookMemoEditRV::OpenNote()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowId = std::max(params.DataRowID(), 0);
     ApplySettings();
     const bool editing = ViewState() == TViewState::vsEdit;
@@ -841,8 +840,7 @@ bool TfrmBookMemoEditRV::CanPaste(bool& decided)
 
 bool TfrmBookMemoEditRV::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (command.ViewState() == TViewState::vsNew || paramCommand == Params())
         return true;
     return IsEntered() && paramCommand.startsWith(QStringLiteral("vsNone"));

@@ -80,8 +80,7 @@ void TfrmBookMemoView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_noteInfo->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowId = params.DataRowID();
     if (params.ViewState() == TViewState::vsView || ViewState() == TViewState::vsView)
         ShowVersion(-1);

@@ -203,8 +203,7 @@ void TfrmCommunicationEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     ShowTab();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_rowIdText = command.ParamList().GetParam(kRowIdParam);
     switch (ViewState()) {
     case TViewState::vsView:

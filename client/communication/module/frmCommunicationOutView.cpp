@@ -104,8 +104,7 @@ TfrmCommunicationOutView::~TfrmCommunicationOutView() = default;
 void TfrmCommunicationOutView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     auto [message, readLog, events] = CallCommunication(CommunicationFacade::GetOutMessage, command.DataRowID());
     m_message = std::move(message);
     m_readLogRows = std::move(readLog);

@@ -206,8 +206,7 @@ void TfrmSMSEdit::InitializeFrame()
 
 void TfrmSMSEdit::ReadCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     const QString id = params.ParamList().GetParam(QStringLiteral("SMSGUID"));
     if (ViewState() == TViewState::vsEdit) {
         m_loadedFromRecord = true;

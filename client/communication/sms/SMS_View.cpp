@@ -55,8 +55,7 @@ TfrmSMSView::TfrmSMSView(QWidget* owner, TZVBusDispatcher& bus)
 
 void TfrmSMSView::ReadCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     const TZVParamList& list = params.ParamList();
     m_id = FirstParamValue(list);
     const QString named = list.GetParam(QStringLiteral("SMSGUID"));

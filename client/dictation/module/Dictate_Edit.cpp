@@ -138,8 +138,7 @@ void TfrmDictateEdit::InitializeFrame()
 
 bool TfrmDictateEdit::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     const TViewState viewState = command.ViewState();
     return viewState == TViewState::vsView || viewState == TViewState::vsEdit || viewState == TViewState::vsNew;
 }
@@ -154,8 +153,7 @@ bool TfrmDictateEdit::TakeSameCommand(const QString& paramCommand)
 
 void TfrmDictateEdit::TakeCommand(const QString& paramCommand)
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (command.ViewState() == TViewState::vsView || IsModified()) {
         m_pendingCommand = paramCommand;
         return;
@@ -193,8 +191,7 @@ bool TfrmDictateEdit::LeaveChanges()
 
 void TfrmDictateEdit::RunPendingCommand()
 {
-    TZVModuleParamCommand pending;
-    pending.Parse(*m_pendingCommand);
+    TZVModuleParamCommand pending(*m_pendingCommand);
     TZVMacroCommand command;
     command.SetClose(true);
     command.Module().SetModuleID(DictateFacade::kDictateModuleID);
@@ -206,8 +203,7 @@ void TfrmDictateEdit::RunPendingCommand()
 
 void TfrmDictateEdit::LoadCommand(const QString& params)
 {
-    TZVModuleParamCommand command;
-    command.Parse(params);
+    TZVModuleParamCommand command(params);
     m_dataRowId = command.DataRowID();
     m_inMyWorkFlow = command.ParamList().GetParam(QStringLiteral("InMyWorkFlow")) == QLatin1StringView("-1");
     TzvDictationClient& client = Module().Client();

@@ -110,8 +110,7 @@ void TfrmDictateView::Print()
 
 void TfrmDictateView::LoadCommand(const QString& params)
 {
-    TZVModuleParamCommand command;
-    command.Parse(params);
+    TZVModuleParamCommand command(params);
     m_dataRowId = command.DataRowID();
     m_inMyWorkFlow = command.ParamList().GetParam(QStringLiteral("InMyWorkFlow")) == QLatin1StringView("-1");
     if (m_inMyWorkFlow) {
@@ -218,8 +217,7 @@ void TfrmDictateView::EndTranscription()
 
 bool TfrmDictateView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (command.ViewState() == TViewState::vsView)
         return command.DataRowID() == m_dataRowId;
     return command.ViewState() == TViewState::vsEdit || command.ViewState() == TViewState::vsNew;
@@ -229,8 +227,7 @@ bool TfrmDictateView::TakeSameCommand(const QString& paramCommand)
 {
     if (!IsSameCommand(paramCommand))
         return false;
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (command.ViewState() != TViewState::vsView)
         OpenInEditFrame(command.ViewState(), command.DataRowID());
     return true;

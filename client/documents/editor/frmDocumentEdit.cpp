@@ -254,8 +254,7 @@ void TfrmDocumentEdit::HandleEscape(bool& handled)
 
 bool TfrmDocumentEdit::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     return command.ViewState() == TViewState::vsNew || TZVToolFrame::IsSameCommand(paramCommand);
 }
 

@@ -138,8 +138,7 @@ void TfrmDocumentView::InitializeFrame()
 
 void TfrmDocumentView::LoadCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_requestedId = params.DataRowID();
     m_attachmentId = params.ParamList().GetParam(QStringLiteral("AId")).trimmed().toInt();
     auto [document, attachments, address, person, watch] =

@@ -1514,8 +1514,7 @@ void TfrmeconomyOverView::DeleteFavourite()
 
 bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     const TZVParamList& params = command.ParamList();
     std::optional<int> patientId;
     auto* self = const_cast<TfrmeconomyOverView*>(this);

@@ -145,8 +145,7 @@ void TfrmEcPeriodSummationView::RenderSummationHeader()
 
 bool TfrmEcPeriodSummationView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     const TZVParamList& params = command.ParamList();
     const QString summation = params.GetParam(QStringLiteral("TrSummationID")).trimmed();
     return params.GetParam(QStringLiteral("Name")).trimmed() == QStringLiteral("PeriodSummationView") &&

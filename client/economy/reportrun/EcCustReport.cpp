@@ -40,7 +40,7 @@ TfrmEcCustReport::TfrmEcCustReport(IFrameDataServices& frameData, const TZVOpenM
     SetCanRefresh(false);
     QToolBar& toolBar = *ToolBar();
     AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
-    QToolButton* settings = AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     m_report = new TFrameReport(BackPanel());
     auto* layout = new QVBoxLayout(BackPanel());
     layout->setContentsMargins(5, 5, 5, 5);

@@ -202,8 +202,7 @@ void TfrmEconomyDkEditArticle::InitializeFrame()
 
 void TfrmEconomyDkEditArticle::ApplyCommand(const QString& commandText)
 {
-    TZVModuleParamCommand command;
-    command.Parse(commandText);
+    TZVModuleParamCommand command(commandText);
     SetViewState(command.ViewState());
     if (ViewState() == TViewState::vsEdit) {
         LoadArticle();

@@ -71,8 +71,7 @@ void TfrmEconomyDkViewArticle::InitializeFrame()
 void TfrmEconomyDkViewArticle::ShowCommand(const QString& commandText)
 {
     m_preview->ClearRows();
-    TZVModuleParamCommand command;
-    command.Parse(commandText);
+    TZVModuleParamCommand command(commandText);
     SetViewState(command.ViewState());
     const TZVParamList& params = command.ParamList();
     if (params.Count() == kKeyParamCount &&

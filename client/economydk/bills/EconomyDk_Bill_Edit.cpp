@@ -408,8 +408,7 @@ void TfrmEconomyDkEditBill::CloseWithoutBill()
 
 void TfrmEconomyDkEditBill::ApplyCommand(const QString& commandText)
 {
-    TZVModuleParamCommand command;
-    command.Parse(commandText);
+    TZVModuleParamCommand command(commandText);
     SetViewState(command.ViewState());
     m_billId = command.DataRowID();
     m_patientId = ToIntOr0(command.ParamList().GetParam(kPatientParam));

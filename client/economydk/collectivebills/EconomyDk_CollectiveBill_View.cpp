@@ -150,8 +150,7 @@ void TfrmEconomyDkViewCollectiveBill::InitializeFrame()
 
 void TfrmEconomyDkViewCollectiveBill::LoadCollectiveBill()
 {
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     SetViewState(command.ViewState());
     m_collectiveBillId = command.DataRowID();
     if (ViewState() != TViewState::vsView)

@@ -42,8 +42,7 @@ TfrmEconomyDkViewInvoice::TfrmEconomyDkViewInvoice(TZVEconomyDkData& module, QWi
 void TfrmEconomyDkViewInvoice::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     SetViewState(command.ViewState());
     m_invoiceId = command.DataRowID();
     TZVFrameData* frameData = FrameData();

@@ -163,8 +163,7 @@ void TfrmEconomyDkEditReferral::InitializeFrame()
 
 void TfrmEconomyDkEditReferral::ApplyCommand(const QString& commandText)
 {
-    TZVModuleParamCommand command;
-    command.Parse(commandText);
+    TZVModuleParamCommand command(commandText);
     SetViewState(command.ViewState());
     m_referralId = command.DataRowID();
     m_patientId = command.ParamList().GetParam(QStringLiteral("Patient")).toInt();

@@ -43,8 +43,7 @@ TfrmEconomyDkViewReferral::TfrmEconomyDkViewReferral(TZVEconomyDkData& module, Q
 void TfrmEconomyDkViewReferral::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     SetViewState(command.ViewState());
     m_referralId = command.DataRowID();
     if (ViewState() != TViewState::vsView)

@@ -194,8 +194,7 @@ bool TfrmAudiometricGraph::Draw()
     m_right->clear();
     m_left->clear();
     ShowAxes(false);
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     const std::unique_ptr<DataSet> row = AudiometricModuleOf(*this).Facade().GetDataRow(params.DataRowID());
     SetCaption(tr("Audiometry graph"));
     if (row->IsEmpty()) {

@@ -67,8 +67,7 @@ void TZVDataRowEditFrame::InitializeFrame()
 {
     TZVNoteEditFrame::InitializeFrame();
     m_strip->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit)
         OpenRow(params.DataRowID());
     else if (ViewState() == TViewState::vsNew)

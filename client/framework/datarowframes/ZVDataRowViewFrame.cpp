@@ -63,8 +63,7 @@ void TZVDataRowViewFrame::InitializeFrame()
     m_strip->SetParty(Party());
     if (ViewState() != TViewState::vsView)
         return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowID = params.DataRowID();
     ShowVersion(-1);
     m_strip->show();

@@ -157,8 +157,7 @@ void TZVFrame::BindToModule(const TModuleFrameBinding& binding)
 void TZVFrame::SetParams(const QString& params)
 {
     StoreParams(params);
-    TZVModuleParamCommand command;
-    command.Parse(params);
+    TZVModuleParamCommand command(params);
     SetViewState(command.ViewState());
 }
 

@@ -65,8 +65,7 @@ void TZVRowViewFrame::InitializeFrame()
     m_strip->SetParty(Party());
     if (!ShowsRowOfParams() || ViewState() != TViewState::vsView)
         return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     ShowRow(params.DataRowID());
 }
 

@@ -63,8 +63,7 @@ void TZVVersionViewFrame::InitializeFrame()
         m_versions = FetchVersions();
         return m_versions.get();
     });
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     if (const QString guid = command.ParamList().GetParam(kGuidParam).trimmed(); !guid.isEmpty())
         m_guid = guid;
     ReadParams(command.ParamList());

@@ -162,8 +162,7 @@ void TfrmLabView::InitializeFrame()
     m_timeSerieOpen = false;
     for (TZVdaModule* module : frameData ? frameData->GetMainContainerModules() : QList<TZVdaModule*>())
         m_timeSerieOpen = m_timeSerieOpen || module->ModuleID() == TModuleID::miTimeSerie;
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_dataRowId = command.DataRowID();
     ReportingFailures([this] { BuildFamily(); });
 }

@@ -100,8 +100,7 @@ void TfrmMeasurementGraph::LoadUserSettings(TRegItem& item)
 void TfrmMeasurementGraph::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_termIds.clear();
     if (const QString termId = command.ParamList().GetParam(QStringLiteral("TermId")).trimmed(); !termId.isEmpty())
         m_termIds = {termId.toInt()};

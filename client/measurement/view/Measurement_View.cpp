@@ -88,8 +88,7 @@ void TfrmMeasurementView::InitializeFrame()
 
 void TfrmMeasurementView::LoadFromParams(const QString& paramText)
 {
-    TZVModuleParamCommand params;
-    params.Parse(paramText);
+    TZVModuleParamCommand params(paramText);
     m_viewState = params.ViewState();
     m_dataRowId = params.DataRowID();
     if (m_viewState != TViewState::vsView)

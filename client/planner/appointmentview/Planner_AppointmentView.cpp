@@ -122,8 +122,7 @@ void TfrmPlannerAppointmentView::DoStringMessage(const QString& text)
 
 void TfrmPlannerAppointmentView::Load()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_appointmentId = params.ParamList().GetParam(QStringLiteral("TmAppointmentID"));
     if (!IsPlannerIdentifier(m_appointmentId))
         return;

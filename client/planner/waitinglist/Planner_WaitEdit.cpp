@@ -283,8 +283,7 @@ void TfrmPlanerWaitEdit::InitializeFrame()
         m_overview->ApplyColors(frameData->FramesetColor().GetDivWorkSpaceColor());
     const TZVFrameBusyScope busy(*this);
     m_loading = true;
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     SetViewState(command.ViewState());
     if (const std::optional<int> patient = IntegerParam(command, kPatientParam))
         AddEntryPatient(*patient);
@@ -576,8 +575,7 @@ void TfrmPlanerWaitEdit::DoLinkClipboardChanged() { m_attachments->UpdateButtons
 
 bool TfrmPlanerWaitEdit::TakeSameCommand(const QString& paramCommand)
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (command.ParamList().GetParam(QStringLiteral("EditType")) != u"eWaitingItem")
         return false;
     const bool linked = m_attachments->Tree().NodeCount() > 0;

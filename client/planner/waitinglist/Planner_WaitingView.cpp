@@ -69,8 +69,7 @@ void TfrmPlannerWaitingView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_versionBar->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_entryId = params.ParamList().GetParam(QStringLiteral("TmWaitingID"));
     m_listIdText = params.ParamList().GetParam(QStringLiteral("WLstID"));
     SetViewState(params.ViewState());

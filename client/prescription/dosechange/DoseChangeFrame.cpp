@@ -32,8 +32,7 @@ TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDi
 void TZVDoseChangeFrame::InitializeFrame()
 {
     TZVNoteEditFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     if (command.ViewState() != TViewState::vsNew)
         return;
     m_oldDataRowId = command.DataRowID();

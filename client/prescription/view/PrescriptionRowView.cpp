@@ -64,8 +64,7 @@ void TfrmPrescriptionRowView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_noteStrip->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowId = params.DataRowID();
     PrepareFirstRow();
     if (params.ViewState() == TViewState::vsView)

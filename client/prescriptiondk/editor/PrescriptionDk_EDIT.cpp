@@ -306,8 +306,7 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
         m_search->SetAtcChooser(AtcDialogChooser(this, Module().Session()));
     m_interaction->SetDrugDatabase(m_drugDatabase);
     m_productText->SetDrugDatabase(m_drugDatabase);
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_dataRowId = command.DataRowID();
     TZVNoteEditFrame::InitializeFrame();
     frmNotatInfo1->SetParty(Party());
@@ -342,8 +341,7 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
 
 bool TfrmPrescriptionDkEdit::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (ViewState() == TViewState::vsNew && command.ViewState() == TViewState::vsNew)
         return true;
     return TZVNoteEditFrame::IsSameCommand(paramCommand);

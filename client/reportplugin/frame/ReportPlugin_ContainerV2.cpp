@@ -83,8 +83,7 @@ void TfrmReportPluginContainerV2::InitializeFrame()
     CollectAccelerators(true, true);
     m_library->SetOwnerWindow(window());
     m_library->SetDebugLog(SessionFrameData().DebugLog());
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     const TZVParamList& params = command.ParamList();
     const QString dllId = params.GetParam(QStringLiteral("DllID"));
     m_loadFromFile = dllId == QLatin1String(kLoadFromFileDllId);

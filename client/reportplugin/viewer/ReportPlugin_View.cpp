@@ -37,8 +37,7 @@ TfrmReportPluginView::~TfrmReportPluginView()
 void TfrmReportPluginView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_fileName = command.ParamList().GetParam(QStringLiteral("RepFile"));
     SetCaption(command.ParamList().GetParam(QStringLiteral("RepName")) + tr(" Report"));
     m_templateName = command.ParamList().GetParam(QStringLiteral("RepTemplName"));

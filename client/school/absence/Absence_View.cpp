@@ -53,8 +53,7 @@ TZVAbsenceData& TfrmAbsenceView::Module() const
 void TfrmAbsenceView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_absenceId = params.DataRowID();
     m_startDate = ParamDate(params.ParamList().GetDecodedLine(0));
     if (params.ViewState() == TViewState::vsView)

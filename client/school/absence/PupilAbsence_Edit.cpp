@@ -166,8 +166,7 @@ void TfrmPupilAbsenceEdit::InitializeFrame()
 
 void TfrmPupilAbsenceEdit::ApplyCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_loading = true;
     if (ViewState() == TViewState::vsEdit) {
         m_absenceId = params.DataRowID();

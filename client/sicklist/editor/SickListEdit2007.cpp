@@ -141,8 +141,7 @@ void TfrmSickListEdit2007::InitializeFrame()
 
 void TfrmSickListEdit2007::ApplyOpenCommand()
 {
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_dataRowId = command.DataRowID();
     m_extendMode = command.GetParamsText() == QLatin1String("Extend");
     switch (ViewState()) {

@@ -113,8 +113,7 @@ void TfrmSickListView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_strip->SetParty(Party());
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_dataRowId = command.DataRowID();
     if (command.ViewState() != TViewState::vsView)
         return;

@@ -135,8 +135,7 @@ void TfrmStatusEdit1::InitializeFrame()
 {
     TZVNoteEditFrame::InitializeFrame();
     m_strip->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowID = params.DataRowID();
     m_templateParam = params.ParamList().GetParam(kStatusTemplateParam).trimmed().toInt();
     m_termNameParam = params.ParamList().GetParam(kStatusTermNameParam);

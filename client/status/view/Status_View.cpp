@@ -71,8 +71,7 @@ void TfrmStatusView::InitializeFrame()
     m_strip->SetParty(Party());
     if (ViewState() != TViewState::vsView)
         return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowID = params.DataRowID();
     ShowRow(-1);
     m_strip->show();

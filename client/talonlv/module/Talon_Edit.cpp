@@ -394,8 +394,7 @@ void TfrmTalonEdit::InitFromCommand()
     const TZVFrameBusyScope busy(*this);
     EnsureTalonManipulations();
     LoadPatientTalonInfo();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     const TZVParamList& params = command.ParamList();
     m_talonId = params.GetParam(QStringLiteral("TALONGUID")).trimmed();
     m_dataRowId = command.DataRowID();

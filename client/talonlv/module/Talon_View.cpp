@@ -58,8 +58,7 @@ void TfrmTalonView::InitializeFrame()
         m_versions = TalonModuleOf(*this).TalonVersions(m_talonId);
         return m_versions.get();
     });
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_talonId = command.ParamList().GetParam(QStringLiteral("TALONGUID")).trimmed();
     if (ViewState() == TViewState::vsView)
         ShowVersion(-1);

@@ -72,8 +72,7 @@ TfrmTSGraph1::~TfrmTSGraph1() = default;
 void TfrmTSGraph1::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     const QString groupId = command.ParamList().GetParam(QStringLiteral("GroupId")).trimmed();
     const QString rowId = command.ParamList().GetParam(QStringLiteral("RowId")).trimmed();
     if (groupId.isEmpty() || rowId.isEmpty()) {

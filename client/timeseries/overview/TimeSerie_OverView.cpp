@@ -188,8 +188,7 @@ void TfrmTimeSerieOverView::InitializeFrame()
     if (m_monthsBack != 0)
         m_from->SetDate(Today().addMonths(-m_monthsBack));
     m_rowSources = FacadeProxy::Call(TimeSerieSession(Party()), TimeSerieFacade::GetRowSources);
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_fromLab = command.ParamList().GetParam(QStringLiteral("FromLab")).trimmed();
     m_fromMeas = command.ParamList().GetParam(QStringLiteral("FromMeas")).trimmed();
     FillTemplateList();

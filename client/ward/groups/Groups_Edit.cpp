@@ -192,8 +192,7 @@ void TfrmGroupsEdit::LoadCategories()
 
 void TfrmGroupsEdit::ApplyCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit) {
         m_groupId = params.DataRowID();
         LoadGroup(m_groupId);

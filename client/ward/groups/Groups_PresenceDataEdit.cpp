@@ -163,8 +163,7 @@ void TfrmGroupsPresDataEdit::InitializeFrame()
     TZVToolFrame::InitializeFrame();
     m_loading = true;
     LoadCasebooks();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsNew || ViewState() == TViewState::vsEdit) {
         LoadAppointment(params.DataRowID());
         if (ViewState() == TViewState::vsEdit) {

@@ -43,8 +43,7 @@ TfrmGroupsView::TfrmGroupsView(QWidget* owner)
 void TfrmGroupsView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (!params.ParamList().GetParam(kGroupsParam).trimmed().isEmpty()) {
         m_groupId = params.DataRowID();
     } else if (!params.ParamList().GetParam(kAppointsParam).trimmed().isEmpty()) {

@@ -247,8 +247,7 @@ QRadioButton& TfrmMailEdit::PriorityButton(const QString& importance) const
 void TfrmMailEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     const QString exchange = params.ParamList().GetParam(QStringLiteral("XMLstr"));
     m_links->SetOwnerFrame(this);
     m_links->SetOnExecuteCommand([this](QObject* sender, const QString& text) { ExecuteCommand(sender, text); });

@@ -438,8 +438,7 @@ void TfrmMSGTestOverView::LoadWorkForUsers()
 void TfrmMSGTestOverView::ShowReceivedParams()
 {
     m_memReceive->clear();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     const TZVParamList& params = command.ParamList();
     for (int index = 0; index < params.Count(); ++index) {
         const QString name = params.GetName(index);

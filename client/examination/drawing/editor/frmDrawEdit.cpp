@@ -611,8 +611,7 @@ void TfrmDrawEdit::ShowToolSettings()
 
 void TfrmDrawEdit::OpenCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit) {
         LoadDrawing(params.DataRowID(), -1);
         SetCaption(tr("Edit Draw"));

@@ -230,8 +230,7 @@ void TfrmGroupsAppEdit::InitializeFrame()
 
 void TfrmGroupsAppEdit::ApplyCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit) {
         m_appointmentId = params.DataRowID();
         LoadAppointment();
