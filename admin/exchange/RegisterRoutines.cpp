@@ -25,12 +25,7 @@ namespace qor {
 
 namespace {
 
-TRegisterRoutine Listed(const char* element, const char* label)
-{
-    return {QLatin1String(element), QLatin1String(label), {}, {}};
-}
-
-// Listed with the label, a blank and the text of the register's field; never marked.
+// A listed register with the label, a blank and the text of the register's field; never marked.
 TRegisterRoutine ListedWithField(const char* element, const char* label, const char* field,
                                  TRegisterRoutine::Import import = {}, TRegisterRoutine::Refused refused = {})
 {

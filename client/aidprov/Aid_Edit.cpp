@@ -236,8 +236,7 @@ void TfrmAidEdit::InitializeFrame()
 
 bool TfrmAidEdit::ParseCommand()
 {
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_editing = command.ViewState() == TViewState::vsEdit;
     m_dataRowId = command.DataRowID();
     const QString text = command.GetParamsText().trimmed();
@@ -376,8 +375,7 @@ void TfrmAidEdit::ClearModified()
 
 bool TfrmAidEdit::TakesCopies(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     const QString text = command.GetParamsText().trimmed();
     return command.ViewState() == TViewState::vsNew &&
            ((text == kCopyAid && m_kind == kAidKind) || (text == kCopyProvision && m_kind == kProvisionKind));

@@ -52,7 +52,7 @@ TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
     SetCaption(tr("New attention"));
     SetModuleId(TModuleID::miAttention);
     SetHelpContext(this, kHelpContext);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
@@ -60,7 +60,6 @@ TfrmAttentionEdit::TfrmAttentionEdit(QWidget* owner)
     m_btnSave->setEnabled(false);
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmAttentionEdit::btnSaveClick);
     connect(m_btnSign, &QToolButton::clicked, this, &TfrmAttentionEdit::btnSignClick);
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
 
     (new QVBoxLayout(BackPanel()))->addWidget(CreateInputPanel());
     WorkColumn().addWidget(m_strip);
@@ -133,8 +132,7 @@ void TfrmAttentionEdit::InitializeFrame()
     m_loading = false;
     EnableATC(SelectedKind());
     m_strip->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit) {
         LoadRow(params.DataRowID(), -1);
         SetCaption(tr("Edit attention"));

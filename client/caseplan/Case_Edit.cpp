@@ -209,11 +209,10 @@ TfrmCaseEdit::~TfrmCaseEdit() = default;
 
 void TfrmCaseEdit::BuildControls()
 {
-    m_btnAvbryt = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setProperty("tag", kSaveButtonTag);
     m_btnSave->setEnabled(false);
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmCaseEdit::btnSaveClick);
 
     QWidget* paper = BackPanel();
@@ -506,8 +505,7 @@ void TfrmCaseEdit::FillTemplates()
 
 void TfrmCaseEdit::ApplyParams()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     const QString guid = params.ParamList().GetParam(QStringLiteral("CaseGUID")).trimmed();
     if (!guid.isEmpty())
         m_caseGuid = guid;

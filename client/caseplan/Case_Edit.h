@@ -151,7 +151,6 @@ private:
     void WriteCaseRow();
     void WriteLinks();
 
-    QToolButton* m_btnAvbryt;
     QToolButton* m_btnSave;
     QTabWidget* m_pages;
     QLineEdit* m_edtName;

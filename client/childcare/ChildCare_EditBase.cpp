@@ -58,11 +58,10 @@ TfrmChildCareEditBase::~TfrmChildCareEditBase() = default;
 
 void TfrmChildCareEditBase::BuildControls()
 {
-    m_btnAvbryt = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setProperty("tag", kSaveButtonTag);
     m_btnSave->setEnabled(false);
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmChildCareEditBase::SaveClicked);
 
     TZVShadowPanel& back = *BackPanel();
@@ -148,8 +147,7 @@ void TfrmChildCareEditBase::SetupVersionInfo()
 
 void TfrmChildCareEditBase::LoadFromCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_itemGuid = params.ParamList().GetParam(kCCGUIDParam).trimmed();
     if (ViewState() == TViewState::vsEdit) {
         LoadRecord();
@@ -296,8 +294,7 @@ void TfrmChildCareEditBase::DoWorkForChanged(const TZVParty*)
 bool TfrmChildCareEditBase::IsSameCommand(const QString& paramCommand) const
 {
     if (ViewState() == TViewState::vsNew) {
-        TZVModuleParamCommand params;
-        params.Parse(paramCommand);
+        TZVModuleParamCommand params(paramCommand);
         if (paramCommand.contains(kPasteLink) || params.ViewState() == TViewState::vsNew)
             return true;
     }

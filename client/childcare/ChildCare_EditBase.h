@@ -131,7 +131,6 @@ private:
     int m_rowVersion = 0;
     bool m_initialized = false;
 
-    QToolButton* m_btnAvbryt;
     QToolButton* m_btnSave;
     QWidget* m_pnlEdit;
     QGridLayout* m_form;

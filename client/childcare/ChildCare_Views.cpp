@@ -36,10 +36,9 @@ TfrmChildCareViewBase::TfrmChildCareViewBase(TChildCareKind kind, const QString&
     SetModuleId(TModuleID::miChildCare);
     SetCaption(caption);
     SetCanPrint(kind == TChildCareKind::ckCentreRegistration);
-    auto* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnEdit->setProperty("tag", kEditTag);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmChildCareViewBase::OpenEditor);
     m_preview = Named(new TfrmPreViewRich(BackPanel()), QStringLiteral("frmPreview"));
     auto* back = new QVBoxLayout(BackPanel());
@@ -68,8 +67,7 @@ void TfrmChildCareViewBase::InitializeFrame()
         m_versions = ChildCareModuleOf(*this).LoadVersions(m_kind, m_itemGuid);
         return m_versions.get();
     });
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (const QString guid = params.ParamList().GetParam(kCCGUIDParam).trimmed(); !guid.isEmpty())
         m_itemGuid = guid;
     if (ViewState() == TViewState::vsView) {

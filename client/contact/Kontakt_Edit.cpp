@@ -103,8 +103,7 @@ void TfrmKontaktEdit::InitializeFrame()
     TZVNoteEditFrame::InitializeFrame();
     m_strip->SetParty(Party());
     m_defaultTermID = UserSettings().GetDefaultContact();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowID = params.DataRowID();
     {
         const TZVFrameBusyScope busy(*this);

@@ -23,8 +23,7 @@ TZVKontaktData& TfrmKontaktView::Module() const
 void TfrmKontaktView::InitializeFrame()
 {
     TZVRowViewFrame::InitializeFrame();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     ShowRow(params.DataRowID());
 }
 

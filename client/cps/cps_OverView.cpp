@@ -22,13 +22,11 @@ TfrmcpsOverView::TfrmcpsOverView(QWidget* owner, TZVBusDispatcher& bus)
     SetCanPrint(false);
     SetSplittable(false);
     SetHelpContext(this, TZVcpsData::kOverviewHelpContext);
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
-    QToolButton* settings = AddTextToolButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
+    QToolButton* settings = AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     ShowOnToolBar(settings, false);
     m_webBrowser->setObjectName(QStringLiteral("WebBrowser1"));
     (new QVBoxLayout(BackPanel()))->addWidget(m_webBrowser);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
 }
 
 void TfrmcpsOverView::InitializeFrame()

@@ -35,8 +35,7 @@ void TfrmDemoNoteEdit::BindToModule(const TModuleFrameBinding& binding)
 void TfrmDemoNoteEdit::LoadRow()
 {
     const TZVDRFacade& facade = DemoNoteFacade(*this);
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_row = ViewState() == TViewState::vsNew ? facade.NewDataRow() : facade.GetDataRow(params.DataRowID());
     const bool found = !m_row->IsEmpty();
     m_edtNote->setPlainText(found ? m_row->FieldByName(DemoNoteFields::kNote).AsString() : QString());

@@ -48,7 +48,7 @@ constexpr int kListDelayMs = 500;
 
 TfrmDiagnoseNew::TfrmDiagnoseNew(QWidget* owner)
     : TZVNoteEditFrame(owner),
-      m_btnAvbryt(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
+      m_btnAvbryt(AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
       m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
@@ -61,7 +61,6 @@ TfrmDiagnoseNew::TfrmDiagnoseNew(QWidget* owner)
     m_pnlBack->setObjectName(QStringLiteral("pnlBack"));
     m_btnSave->setEnabled(false);
     SetNoteButtons(m_btnSave, m_btnSign);
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSaveClick(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSignClick(); }); });
 
@@ -192,8 +191,7 @@ void TfrmDiagnoseNew::InitializeFrame()
 
 void TfrmDiagnoseNew::ApplyParams()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     SetViewState(params.ViewState());
     m_dataRowID = params.DataRowID();
     if (ViewState() == TViewState::vsEdit) {

@@ -51,8 +51,7 @@ void TfrmDiagnoseView::InitializeFrame()
 
 void TfrmDiagnoseView::ApplyParams(const QString& paramText)
 {
-    TZVModuleParamCommand params;
-    params.Parse(paramText);
+    TZVModuleParamCommand params(paramText);
     if (params.ViewState() == TViewState::vsView)
         ShowRow(std::max(params.DataRowID(), 0));
 }

@@ -349,8 +349,7 @@ void TfrmDocWatchOverView::InitializeFrame()
     m_viewByCommand = false;
     {
         const TZVFrameBusyScope busy(*this);
-        TZVModuleParamCommand params;
-        params.Parse(Params());
+        TZVModuleParamCommand params(Params());
         if (!params.ParamList().GetParam(QStringLiteral("Watch")).isEmpty()) {
             m_rdoWatchV->setChecked(true);
             m_viewByCommand = true;

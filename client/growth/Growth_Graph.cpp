@@ -88,8 +88,7 @@ TfrmGrowthGraph::TfrmGrowthGraph(QWidget* owner, TZVBusDispatcher& bus, TChartMa
     SetCaption(tr("Graph"));
     SetCanPrint(true);
     SetHelpContext(this, kHelpContext);
-    QToolButton* btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
 
     BackPanel()->setMinimumSize(kMinimumBack);
     WorkSpace()->setWidgetResizable(true);
@@ -136,8 +135,7 @@ void TfrmGrowthGraph::InitializeFrame()
         return;
     }
     PlaceChart();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     if (command.ViewState() == TViewState::vsCustom1)
         LoadData();
     ArrangeSelectors();

@@ -98,7 +98,7 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
     QToolButton* btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Graph"));
     QToolButton* btnParent = AddTextToolButton(toolBar, QStringLiteral("btnParent"), tr("Parent data..."));
     SetToolButtonTag(*btnParent, kParentDataTag);
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     connect(btnGraph, &QToolButton::clicked, this, [this] {
         if (SelectedRowID() >= 0)
             Module().RunCommand(TModuleCommand::mcCustom1, TViewState::vsCustom1, SelectedRowID());
@@ -107,7 +107,6 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
         if (EditParentData(GrowthModuleOf(*this), this))
             RefreshAll();
     });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
 
     TZVTreeList& list = TreeList();
     const QString cm = QStringLiteral(" (") + tr("cm") + u')';

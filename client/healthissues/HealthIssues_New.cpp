@@ -56,12 +56,11 @@ TfrmHealthIssuesNew::TfrmHealthIssuesNew(QWidget* owner, TZVBusDispatcher& bus) 
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("New health issue"));
     SetModuleId(TModuleID::miHealthIssue);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     QToolButton* save = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     QToolButton* sign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     save->setEnabled(false);
     SetNoteButtons(save, sign);
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(save, &QToolButton::clicked, this, [this] {
         if (Save())
             CloseFrame();

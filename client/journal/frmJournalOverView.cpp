@@ -60,8 +60,7 @@ const QString kFilterParam = QStringLiteral("Filter");
 
 QString ParamsTextOf(const QString& params)
 {
-    TZVModuleParamCommand command;
-    command.Parse(params);
+    TZVModuleParamCommand command(params);
     return command.GetParamsText();
 }
 

@@ -81,7 +81,7 @@ TfrmMeasureNew::TfrmMeasureNew(QWidget* owner, TZVBusDispatcher& bus)
       m_memName(Named(new QLineEdit(this), QStringLiteral("memName"))),
       m_lblMeasureList(Named(new QLabel(this), QStringLiteral("lblMeasureList")))
 {
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     SetModuleId(TModuleID::miMeasure);
@@ -93,7 +93,6 @@ TfrmMeasureNew::TfrmMeasureNew(QWidget* owner, TZVBusDispatcher& bus)
     auto* layout = new QHBoxLayout(BackPanel());
     layout->addWidget(BuildPickers());
     layout->addWidget(BuildChosen());
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignClicked(); }); });
     TakeNewCommands([this] { CopyRepeatRows(); });
 }

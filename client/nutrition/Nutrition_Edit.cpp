@@ -95,12 +95,11 @@ TfrmNutritionEdit::TfrmNutritionEdit(QWidget* owner, TZVBusDispatcher& bus)
     SetCaption(tr("New Nutrition"));
     SetModuleId(TModuleID::miNutrition);
     SetHelpContext(this, kHelpContext);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     QToolButton* save = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     QToolButton* sign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     save->setEnabled(false);
     SetNoteButtons(save, sign);
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     SaveAndCloseOn(save);
     connect(sign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSignClick(); }); });
 
@@ -180,8 +179,7 @@ void TfrmNutritionEdit::InitializeFrame()
     TZVNoteEditFrame::InitializeFrame();
     m_strip->SetParty(Party());
     AutoCorrection().Attach(m_comments);
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     PlaceGraph();
     LoadStoredIntervals();
     {

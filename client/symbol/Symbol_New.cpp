@@ -55,12 +55,11 @@ TfrmSymbolNew::TfrmSymbolNew(QWidget* owner, TZVBusDispatcher& bus) : TZVNoteEdi
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("New symbol"));
     SetModuleId(TModuleID::miSymbol);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     QToolButton* save = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     QToolButton* sign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     save->setEnabled(false);
     SetNoteButtons(save, sign);
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(save, &QToolButton::clicked, this, [this] {
         if (Save())
             CloseFrame();

@@ -77,11 +77,10 @@ TfrmToDoEdit::~TfrmToDoEdit() = default;
 
 void TfrmToDoEdit::BuildControls()
 {
-    m_btnAvbryt = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    m_btnAvbryt = AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setProperty("tag", kSaveButtonTag);
     m_btnSave->setEnabled(false);
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmToDoEdit::SaveClicked);
 
     QWidget* paper = BackPanel();

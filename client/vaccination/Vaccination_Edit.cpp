@@ -310,8 +310,7 @@ void TfrmVaccinationEdit::InitializeFrame()
     m_register = FacadeProxy::Call(session, VaccinationFacade::GetVaccineRegister);
     m_routes = FacadeProxy::Call(session, VaccinationFacade::GetAdministrationTerms);
     m_sites = FacadeProxy::Call(session, VaccinationFacade::GetLocationTerms);
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowId = params.DataRowID();
     for (const auto& [combo, terms] : {std::pair{m_cmbAdmin, m_routes.get()}, std::pair{m_cmbLocation, m_sites.get()}})
         for (terms->First(); !terms->Eof(); terms->Next())

@@ -28,8 +28,7 @@ TZVVaccinationData& TfrmVaccinationView::Module() const
 void TfrmVaccinationView::InitializeFrame()
 {
     TZVRowViewFrame::InitializeFrame();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     ShowRow(params.DataRowID());
 }
 

@@ -21,8 +21,7 @@ void TfrmWarningView::InitializeFrame()
     TZVRowViewFrame::InitializeFrame();
     if (ViewState() != TViewState::vsView)
         return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     ShowRow(params.DataRowID());
 }
 

@@ -159,8 +159,7 @@ void TfrmWarningEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_strip->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit) {
         SetCaption(tr("Edit warning"));
         m_cancelInfo->show();

@@ -52,13 +52,13 @@ TfrmWebBrowserOverView::TfrmWebBrowserOverView(QWidget* owner, TZVBusDispatcher&
     SetCaption(tr("Webbrowser"));
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnBack = AddTextToolButton(toolBar, QStringLiteral("btnBack"), tr("Back"));
     m_btnNext = AddTextToolButton(toolBar, QStringLiteral("btnNext"), tr("Forward"));
     m_btnStop = AddTextToolButton(toolBar, QStringLiteral("btnStop"), tr("Stop"));
     QToolButton* refresh = AddTextToolButton(toolBar, QStringLiteral("btnRefresh"), tr("Refresh"));
     m_btnFavorites = AddTextToolButton(toolBar, QStringLiteral("btnFavorites"), tr("Save link..."));
-    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
     m_edtURL->setObjectName(QStringLiteral("edtURL"));
     m_btnGo->setObjectName(QStringLiteral("btnGo"));
     m_btnGo->setText(tr("Go"));
@@ -79,7 +79,6 @@ TfrmWebBrowserOverView::TfrmWebBrowserOverView(QWidget* owner, TZVBusDispatcher&
     status->addWidget(m_gauge);
     WorkColumn().addLayout(status);
     (new QVBoxLayout(BackPanel()))->addWidget(m_pages);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnBack, &QToolButton::clicked, this, [this] {
         ShowsWebPage() ? m_webView->back() : m_webBrowser->backward();
     });
@@ -102,7 +101,6 @@ TfrmWebBrowserOverView::TfrmWebBrowserOverView(QWidget* owner, TZVBusDispatcher&
     connect(m_btnGo, &QToolButton::clicked, this, [this] { Navigate(m_edtURL->text()); });
     connect(m_edtURL, &QLineEdit::returnPressed, this, [this] { Navigate(m_edtURL->text()); });
     connect(m_btnFavorites, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveLink(); }); });
-    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     m_btnBack->setEnabled(false);
     m_btnNext->setEnabled(false);
     m_btnStop->setEnabled(false);
@@ -152,8 +150,7 @@ void TfrmWebBrowserOverView::InitializeFrame()
 
 void TfrmWebBrowserOverView::ApplyParams(const QString& params)
 {
-    TZVModuleParamCommand command;
-    command.Parse(params);
+    TZVModuleParamCommand command(params);
     const QString url = command.ParamList().GetParam(QStringLiteral("url"));
     m_linkCaption = command.ParamList().GetParam(QStringLiteral("ca"));
     const QString flags = command.ParamList().GetParam(QStringLiteral("pa"));
@@ -177,15 +174,13 @@ void TfrmWebBrowserOverView::ApplyParams(const QString& params)
 
 bool TfrmWebBrowserOverView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     return ReuseFor(command.ParamList().GetParam(QStringLiteral("url"))).reused;
 }
 
 bool TfrmWebBrowserOverView::TakeSameCommand(const QString& paramCommand)
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     const QString url = command.ParamList().GetParam(QStringLiteral("url"));
     const TReuse reuse = ReuseFor(url);
     if (reuse.navigates)

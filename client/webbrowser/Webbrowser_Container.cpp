@@ -60,8 +60,7 @@ TfrmWebbrowserContainer::~TfrmWebbrowserContainer() = default;
 void TfrmWebbrowserContainer::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_program = params.ParamList().GetParam(QStringLiteral("exe")).trimmed();
     m_caption = params.ParamList().GetParam(QStringLiteral("ca"));
     m_flags = ParseHostFlags(params.ParamList().GetParam(QStringLiteral("hp")));

@@ -75,14 +75,13 @@ TfrmYellowNoteEdit::~TfrmYellowNoteEdit() = default;
 
 void TfrmYellowNoteEdit::BuildControls()
 {
-    m_btnAvbryt = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    m_btnAvbryt = AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setProperty("tag", kSaveButtonTag);
     m_btnSave->setEnabled(false);
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("Edit"));
     m_btnEdit->setProperty("tag", kEditButtonTag);
     ShowOnToolBar(m_btnEdit, false);
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmYellowNoteEdit::SaveClicked);
     connect(m_btnEdit, &QToolButton::clicked, this, [this] {
         ExecuteCommand(this, QStringLiteral("Close#miYellowNote;mcEdit;vsEdit:%1:").arg(m_noteId));

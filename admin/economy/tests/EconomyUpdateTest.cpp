@@ -383,8 +383,9 @@ TEST_F(EconomyUpdateTest, BackOnTheFirstPageAndCancelWriteNothingAndAnExistingFi
             dialogs.AnswerFiles({file}).AnswerMessage(*c.overwrite);
         Run(QStringLiteral("Export update"), c.acts);
         EXPECT_TRUE(dialogs.AllAnswersUsed()) << c.name;
-        if (c.overwrite)
+        if (c.overwrite) {
             EXPECT_EQ(dialogs.Texts().last(), "File already exists. Overwrite?") << c.name;
+        }
         EXPECT_EQ(FileBytes(file) != "kept", c.replaced) << c.name;
     }
     TXMLRegEcModule module = ModuleOf(LoadQorData(file));

@@ -120,7 +120,7 @@ void TfrmBookMemoEditRV::BuildControls()
     m_btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnSettings = AddTextToolButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    m_btnSettings = AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     SetToolButtonTag(*m_btnSave, kSaveTag);
     SetToolButtonTag(*m_btnSign, kSignTag);
 
@@ -158,7 +158,6 @@ void TfrmBookMemoEditRV::BuildControls()
     });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmBookMemoEditRV::SaveClicked);
     connect(m_btnSign, &QToolButton::clicked, this, &TfrmBookMemoEditRV::SignClicked);
-    connect(m_btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     connect(m_panel, &TBookMemoEditPanel::Modified, this, [this] {
         if (m_loaded)
             MarkModified();
@@ -388,8 +387,7 @@ void TfrmBookMemoEditRV::LoadCatalogues()
 
 void TfrmBookMemoEditRV::OpenNote()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowId = std::max(params.DataRowID(), 0);
     ApplySettings();
     const bool editing = ViewState() == TViewState::vsEdit;
@@ -835,8 +833,7 @@ bool TfrmBookMemoEditRV::CanPaste(bool& decided)
 
 bool TfrmBookMemoEditRV::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (command.ViewState() == TViewState::vsNew || paramCommand == Params())
         return true;
     return IsEntered() && paramCommand.startsWith(QStringLiteral("vsNone"));

@@ -56,10 +56,10 @@ TfrmBookMemoView::TfrmBookMemoView(QWidget* owner, TZVBusDispatcher& bus)
     SetCaption(tr("View casebook note"));
     SetModuleId(TModuleID::miBookMemo);
     SetCanPrint(true);
-    m_btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
-    m_btnSettings = AddTextToolButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Settings..."));
+    m_btnSettings = AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Settings..."));
     SetToolButtonTag(*m_btnSign, kSignTag);
     SetToolButtonTag(*m_btnEdit, kEditTag);
     WorkColumn().insertWidget(0, m_noteInfo);
@@ -68,10 +68,8 @@ TfrmBookMemoView::TfrmBookMemoView(QWidget* owner, TZVBusDispatcher& bus)
     back->setContentsMargins(0, 0, 0, 0);
     back->addWidget(m_preview);
     back->addStretch();
-    connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, &TfrmBookMemoView::Sign);
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmBookMemoView::Edit);
-    connect(m_btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     m_noteInfo->SetOnVersionSelected([this](QObject*) { ShowVersion(m_noteInfo->GetVersion()); }, this);
     m_noteInfo->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
@@ -82,8 +80,7 @@ void TfrmBookMemoView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_noteInfo->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowId = params.DataRowID();
     if (params.ViewState() == TViewState::vsView || ViewState() == TViewState::vsView)
         ShowVersion(-1);

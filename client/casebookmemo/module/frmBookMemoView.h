@@ -47,7 +47,6 @@ private:
     TfrmNotatInfo* m_noteInfo;
     TfrmDataRowPreViewRich* m_preview;
     std::unique_ptr<TCaseBookNote> m_note;
-    QToolButton* m_btnClose;
     QToolButton* m_btnSign;
     QToolButton* m_btnEdit;
     QToolButton* m_btnSettings;

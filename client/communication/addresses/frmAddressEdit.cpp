@@ -59,8 +59,7 @@ TfrmAddressEdit::TfrmAddressEdit(QWidget* owner, TZVBusDispatcher& bus)
 
 void TfrmAddressEdit::ParseCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_addressId = IntegerParam(params, "AddressID", m_addressId);
     m_groupId = IntegerParam(params, "GroupID", m_groupId);
     m_personId = IntegerParam(params, "PersonID", m_personId);

@@ -56,7 +56,7 @@ TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
     SetCanPrint(false);
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     QToolButton* btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     AddActionButton(toolBar, m_list->ActionDeleteAddress())->setObjectName(QStringLiteral("btnDelete"));
@@ -74,7 +74,7 @@ TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
     QToolButton* btnSearchOptions = AddTextToolButton(toolBar, QStringLiteral("btnSearchOptions"), tr("&Alternatives"));
     btnSearchOptions->setMenu(searchOptions);
     btnSearchOptions->setPopupMode(QToolButton::InstantPopup);
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     m_btnEdit->setEnabled(false);
 
     auto* backLayout = new QVBoxLayout(BackPanel());
@@ -86,10 +86,8 @@ TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
     PreViewSlide()->SetMaxAutoConstraints(80);
     PreViewSlide()->Button()->SetMiniMized(true);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnNew, &QToolButton::clicked, this, [this] { NewAddress(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { EditAddress(); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this] { UpdatePreview(); });
 }
 

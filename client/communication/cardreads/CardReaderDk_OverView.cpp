@@ -58,7 +58,7 @@ TfrmCardReaderOverView::TfrmCardReaderOverView(QWidget* owner, TZVBusDispatcher&
     SetCanPrint(false);
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
     m_btnDelete->setProperty("Tag", kDeleteTag);
     m_btnBook = AddTextToolButton(toolBar, QStringLiteral("btnBook"), tr("&Book"));
@@ -66,7 +66,7 @@ TfrmCardReaderOverView::TfrmCardReaderOverView(QWidget* owner, TZVBusDispatcher&
     m_btnOpenCasebook = AddTextToolButton(toolBar, QStringLiteral("btnCaseBook"), tr("Open casebook"));
     m_btnEditPatient = AddTextToolButton(toolBar, QStringLiteral("btnPatientEdit"), tr("Edit patient"));
     m_btnAddPatient = AddTextToolButton(toolBar, QStringLiteral("btnPatientAdd"), tr("Add patient"));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
 
     m_list->setObjectName(QStringLiteral("TreeList"));
     const TListColumnSpec columns[kColumnCount] = {
@@ -90,14 +90,12 @@ TfrmCardReaderOverView::TfrmCardReaderOverView(QWidget* owner, TZVBusDispatcher&
     PreViewSlide()->hide();
 
     const auto guarded = [](auto command) { return [command] { ReportingFailures(command); }; };
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnDelete, &QToolButton::clicked, this, guarded([this] { DeleteRead(); }));
     connect(m_btnBook, &QToolButton::clicked, this, guarded([this] { BookRead(); }));
     connect(m_btnHandle, &QToolButton::clicked, this, guarded([this] { HandleRead(); }));
     connect(m_btnOpenCasebook, &QToolButton::clicked, this, guarded([this] { OpenCasebook(); }));
     connect(m_btnEditPatient, &QToolButton::clicked, this, guarded([this] { EditPatient(); }));
     connect(m_btnAddPatient, &QToolButton::clicked, this, guarded([this] { AddPatient(); }));
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     connect(m_ddcalSelectedDate, &TZVDropDownMonthCalendar::OnEditValueChanged, this, guarded([this] { Reload(); }));
     m_list->SetOnClick([this] { UpdateToolBar(); });
     m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateToolBar(); });

@@ -125,7 +125,7 @@ TfrmCommunicationEdit::TfrmCommunicationEdit(QWidget* owner, TZVBusDispatcher& b
     SetModuleId(TModuleID::miCommunication);
     SetSplittable(false);
     QToolBar& toolBar = *ToolBar();
-    m_btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    m_btnClose = AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Import"));
     m_btnProcess = AddTextToolButton(toolBar, QStringLiteral("btnProcess"), tr("&Process"));
     m_btnReject = AddTextToolButton(toolBar, QStringLiteral("btnReject"), tr("&Reject"));
@@ -169,7 +169,6 @@ TfrmCommunicationEdit::TfrmCommunicationEdit(QWidget* owner, TZVBusDispatcher& b
     slideLayout->addWidget(m_list);
     BodyLayout().addWidget(m_slide);
 
-    connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { Save(); });
     connect(m_btnProcess, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Process(); }); });
     connect(m_btnReject, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Reject(); }); });
@@ -204,8 +203,7 @@ void TfrmCommunicationEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     ShowTab();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_rowIdText = command.ParamList().GetParam(kRowIdParam);
     switch (ViewState()) {
     case TViewState::vsView:

@@ -89,12 +89,12 @@ TfrmCommunicationInbox::TfrmCommunicationInbox(QWidget* owner, TZVBusDispatcher&
     SetMessageFlags(kBusQueueIdentical);
 
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("Process/Import"));
     m_btnComment = AddTextToolButton(toolBar, QStringLiteral("btnComment"), tr("&Comment..."));
     m_btnReject = AddTextToolButton(toolBar, QStringLiteral("btnReject"), tr("&Reject"));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
 
     QVBoxLayout* filters = &Filters();
     m_kinds = AddFilterChoice(*filters, QStringLiteral("cmbMessageType"), tr("Message type:"));
@@ -131,12 +131,10 @@ TfrmCommunicationInbox::TfrmCommunicationInbox(QWidget* owner, TZVBusDispatcher&
     m_selectionDelay->SetSingleShot(true);
     m_selectionDelay->SetInterval(kSelectionDelayMs);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this, [this] { ViewMessage(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { ProcessMessages(); });
     connect(m_btnComment, &QToolButton::clicked, this, [this] { CommentMessage(); });
     connect(m_btnReject, &QToolButton::clicked, this, [this] { RejectMessage(); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     connect(btnUpdate, &QPushButton::clicked, this, [this] { FillList(); });
     connect(List(), &QTreeWidget::currentItemChanged, this, [this] { SelectionChanged(); });
     connect(List(), &QTreeWidget::itemActivated, this, [this] { ViewMessage(); });

@@ -73,8 +73,7 @@ TfrmCommunicationOutView::TfrmCommunicationOutView(QWidget* owner, TZVBusDispatc
     SetCaption(tr("View outbox message"));
     SetCaptionBarText(u' ' + Caption());
     SetCanPrint(false);
-    QToolButton* btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
 
     m_head->setObjectName(QStringLiteral("ZVPanelHead1"));
     m_head->SetCols(2);
@@ -105,8 +104,7 @@ TfrmCommunicationOutView::~TfrmCommunicationOutView() = default;
 void TfrmCommunicationOutView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     auto [message, readLog, events] = CallCommunication(CommunicationFacade::GetOutMessage, command.DataRowID());
     m_message = std::move(message);
     m_readLogRows = std::move(readLog);

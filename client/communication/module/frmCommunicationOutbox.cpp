@@ -96,11 +96,11 @@ TfrmCommunicationOutbox::TfrmCommunicationOutbox(QWidget* owner, TZVBusDispatche
 {
 
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
     m_btnCancel = AddTextToolButton(toolBar, QStringLiteral("ToolButtonCancel"), tr("Cancel"));
     m_btnRestore = AddTextToolButton(toolBar, QStringLiteral("ToolButtonRestore"), tr("Restore"));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     // The form's edit and delete buttons stay hidden: a sent message is not changed here.
     for (const auto& [name, text] : {std::pair{"btnEdit", tr("&Edit")}, std::pair{"btnDelete", tr("&Delete")}})
         toolBar.addWidget(NewTextToolButton(&toolBar, QLatin1String(name), text))->setVisible(false);
@@ -135,11 +135,9 @@ TfrmCommunicationOutbox::TfrmCommunicationOutbox(QWidget* owner, TZVBusDispatche
     List()->header()->setStretchLastSection(false);
     List()->header()->setSectionResizeMode(AddressColumn, QHeaderView::Stretch);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this, [this] { ViewMessage(); });
     connect(m_btnCancel, &QToolButton::clicked, this, [this] { CancelMessage(); });
     connect(m_btnRestore, &QToolButton::clicked, this, [this] { RestoreMessage(); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     connect(btnUpdate, &QPushButton::clicked, this, [this] { RefreshData(); });
     connect(List(), &QTreeWidget::currentItemChanged, this, [this] {
         UpdateButtons();

@@ -118,11 +118,11 @@ TfrmCommunicationToSend::TfrmCommunicationToSend(QWidget* owner, TZVBusDispatche
                     | kBusIgnoreNonJournalSenders);
 
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
     m_btnSend = AddTextToolButton(toolBar, QStringLiteral("btnSend"), tr("Send"));
     m_btnOpenJournal = AddTextToolButton(toolBar, QStringLiteral("btnOpenJournal"), tr("&Open casebook..."));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
 
     QWidget* panel = SlidePanel()->Client();
     auto* filters = new QVBoxLayout(panel);
@@ -166,11 +166,9 @@ TfrmCommunicationToSend::TfrmCommunicationToSend(QWidget* owner, TZVBusDispatche
     SetColumnsForOrder();
     UpdateCaption();
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this, [this] { ViewRow(); });
     connect(m_btnSend, &QToolButton::clicked, this, [this] { Send(); });
     connect(m_btnOpenJournal, &QToolButton::clicked, this, [this] { OpenCasebook(); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     connect(m_sendFor, &QComboBox::currentIndexChanged, this, [this] {
         UpdateSendForControls();
         Refresh();

@@ -63,7 +63,7 @@ TfrmSMSEdit::TfrmSMSEdit(QWidget* owner, TZVBusDispatcher& bus)
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnCancel = AddTextToolButton(toolBar, QStringLiteral("btnCancel"), tr("Cancel"));
+    AddCloseButton(toolBar, QStringLiteral("btnCancel"), tr("Cancel"));
     m_btnSend = AddTextToolButton(toolBar, QStringLiteral("btnSend"), tr("&Send"));
     m_btnSend->setProperty("Tag", kSaveTag);
     m_btnDraft = AddTextToolButton(toolBar, QStringLiteral("btnDraft"), tr("Save as &draft"));
@@ -81,7 +81,6 @@ TfrmSMSEdit::TfrmSMSEdit(QWidget* owner, TZVBusDispatcher& bus)
     m_noteStrip->hide();
     m_noteStrip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 
-    connect(btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSend, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { SaveAndClose(true); }); });
     connect(m_btnDraft, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { SaveAndClose(false); }); });
 }
@@ -207,8 +206,7 @@ void TfrmSMSEdit::InitializeFrame()
 
 void TfrmSMSEdit::ReadCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     const QString id = params.ParamList().GetParam(QStringLiteral("SMSGUID"));
     if (ViewState() == TViewState::vsEdit) {
         m_loadedFromRecord = true;

@@ -57,7 +57,7 @@ TfrmSMSOverView::TfrmSMSOverView(QWidget* owner, TZVBusDispatcher& bus)
     SetCanPrint(false);
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     QToolButton* btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnCopy = AddTextToolButton(toolBar, QStringLiteral("btnCopy"), tr("&Copy"));
@@ -83,7 +83,6 @@ TfrmSMSOverView::TfrmSMSOverView(QWidget* owner, TZVBusDispatcher& bus)
     const auto guarded = [this](void (TfrmSMSOverView::*command)()) {
         return [this, command] { RunReportingErrors([this, command] { (this->*command)(); }); };
     };
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnNew, &QToolButton::clicked, this, guarded(&TfrmSMSOverView::NewSMS));
     connect(m_btnEdit, &QToolButton::clicked, this, guarded(&TfrmSMSOverView::EditSMS));
     connect(m_btnCopy, &QToolButton::clicked, this, guarded(&TfrmSMSOverView::CopySMS));

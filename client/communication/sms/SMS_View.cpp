@@ -31,7 +31,7 @@ TfrmSMSView::TfrmSMSView(QWidget* owner, TZVBusDispatcher& bus)
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnCopy = AddTextToolButton(toolBar, QStringLiteral("btnCopy"), tr("&Copy"));
     m_noteStrip->setObjectName(QStringLiteral("frmNotatInfo"));
@@ -41,7 +41,6 @@ TfrmSMSView::TfrmSMSView(QWidget* owner, TZVBusDispatcher& bus)
     WorkSpace()->setWidgetResizable(true);
     WorkColumn().addWidget(m_noteStrip);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] {
         ExecuteCommand(this, SMSCommandText(TModuleCommand::mcEdit, TViewState::vsEdit, {{QStringLiteral("SMSGUID"), m_id}}, true));
     });
@@ -56,8 +55,7 @@ TfrmSMSView::TfrmSMSView(QWidget* owner, TZVBusDispatcher& bus)
 
 void TfrmSMSView::ReadCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     const TZVParamList& list = params.ParamList();
     m_id = FirstParamValue(list);
     const QString named = list.GetParam(QStringLiteral("SMSGUID"));

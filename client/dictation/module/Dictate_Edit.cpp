@@ -56,7 +56,7 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
     SetCaption(tr("New dictation"));
     SetHelpContext(this, kHelpContext);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTaggedToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"), 7);
     m_btnSaveAsDraft = AddTaggedToolButton(toolBar, QStringLiteral("btnSaveAsDraft"), tr("Draft"), 7);
     m_btnSign = AddTaggedToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"), 4);
@@ -98,7 +98,6 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
     for (QWidget* input : std::as_const(m_inputs))
         input->setEnabled(false);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveAndClose(false); }); });
     connect(m_btnSaveAsDraft, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveAndClose(true); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] {
@@ -139,8 +138,7 @@ void TfrmDictateEdit::InitializeFrame()
 
 bool TfrmDictateEdit::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     const TViewState viewState = command.ViewState();
     return viewState == TViewState::vsView || viewState == TViewState::vsEdit || viewState == TViewState::vsNew;
 }
@@ -155,8 +153,7 @@ bool TfrmDictateEdit::TakeSameCommand(const QString& paramCommand)
 
 void TfrmDictateEdit::TakeCommand(const QString& paramCommand)
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (command.ViewState() == TViewState::vsView || IsModified()) {
         m_pendingCommand = paramCommand;
         return;
@@ -194,8 +191,7 @@ bool TfrmDictateEdit::LeaveChanges()
 
 void TfrmDictateEdit::RunPendingCommand()
 {
-    TZVModuleParamCommand pending;
-    pending.Parse(*m_pendingCommand);
+    TZVModuleParamCommand pending(*m_pendingCommand);
     TZVMacroCommand command;
     command.SetClose(true);
     command.Module().SetModuleID(DictateFacade::kDictateModuleID);
@@ -207,8 +203,7 @@ void TfrmDictateEdit::RunPendingCommand()
 
 void TfrmDictateEdit::LoadCommand(const QString& params)
 {
-    TZVModuleParamCommand command;
-    command.Parse(params);
+    TZVModuleParamCommand command(params);
     m_dataRowId = command.DataRowID();
     m_inMyWorkFlow = command.ParamList().GetParam(QStringLiteral("InMyWorkFlow")) == QLatin1StringView("-1");
     TzvDictationClient& client = Module().Client();

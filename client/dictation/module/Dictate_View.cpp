@@ -39,7 +39,7 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
     SetCaption(tr("View dictate"));
     SetHelpContext(this, kHelpContext);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTaggedToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"), 2);
     m_btnAssignToMySelf = AddTextToolButton(toolBar, QStringLiteral("btnAssignToMySelf"), tr("&Transcribe"));
     m_btnEndTranscription = AddTextToolButton(toolBar, QStringLiteral("btnEndTranscription"), tr("&Transcription completed"));
@@ -62,7 +62,6 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
         this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { OpenInEditFrame(TViewState::vsEdit, m_dataRowId); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
@@ -111,8 +110,7 @@ void TfrmDictateView::Print()
 
 void TfrmDictateView::LoadCommand(const QString& params)
 {
-    TZVModuleParamCommand command;
-    command.Parse(params);
+    TZVModuleParamCommand command(params);
     m_dataRowId = command.DataRowID();
     m_inMyWorkFlow = command.ParamList().GetParam(QStringLiteral("InMyWorkFlow")) == QLatin1StringView("-1");
     if (m_inMyWorkFlow) {
@@ -219,8 +217,7 @@ void TfrmDictateView::EndTranscription()
 
 bool TfrmDictateView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (command.ViewState() == TViewState::vsView)
         return command.DataRowID() == m_dataRowId;
     return command.ViewState() == TViewState::vsEdit || command.ViewState() == TViewState::vsNew;
@@ -230,8 +227,7 @@ bool TfrmDictateView::TakeSameCommand(const QString& paramCommand)
 {
     if (!IsSameCommand(paramCommand))
         return false;
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (command.ViewState() != TViewState::vsView)
         OpenInEditFrame(command.ViewState(), command.DataRowID());
     return true;

@@ -71,7 +71,7 @@ TfrmDocumentEdit::~TfrmDocumentEdit()
 void TfrmDocumentEdit::BuildControls()
 {
     QToolBar& toolBar = *ToolBar();
-    QToolButton* cancel = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnNewAtta = AddTextToolButton(toolBar, QStringLiteral("btnNewAtta"), tr("&New attachment..."));
@@ -104,7 +104,6 @@ void TfrmDocumentEdit::BuildControls()
     WorkSpace()->viewport()->installEventFilter(this);
     BackPanel()->installEventFilter(this);
 
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmDocumentEdit::SaveClicked);
     connect(m_btnSign, &QToolButton::clicked, this, &TfrmDocumentEdit::SignClicked);
     connect(m_btnNewAtta, &QToolButton::clicked, this, &TfrmDocumentEdit::AddAttachment);
@@ -255,8 +254,7 @@ void TfrmDocumentEdit::HandleEscape(bool& handled)
 
 bool TfrmDocumentEdit::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     return command.ViewState() == TViewState::vsNew || TZVToolFrame::IsSameCommand(paramCommand);
 }
 

@@ -88,8 +88,7 @@ bool IsLinkedDocumentsRefusal(const EOleException& error)
 
 void TfrmDocumentEdit::ApplyCommand(const QString& text)
 {
-    TZVModuleParamCommand command;
-    command.Parse(text);
+    TZVModuleParamCommand command(text);
     const TZVParamList& params = command.ParamList();
     m_focusAttachmentId = IntParam(params, "AId");
     m_pickerParentId = IntParam(params, "PId");

@@ -83,7 +83,7 @@ TfrmDocumentView::TfrmDocumentView(QWidget* owner, TZVBusDispatcher& bus)
     SetCaption(tr("View document"));
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnWatch = AddTextToolButton(toolBar, QStringLiteral("btnWatch"), tr("&Tracking..."));
@@ -108,7 +108,6 @@ TfrmDocumentView::TfrmDocumentView(QWidget* owner, TZVBusDispatcher& bus)
     BodyLayout().addWidget(slide);
     new QVBoxLayout(BackPanel());
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignFocusedDocument(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { EditFocusedDocument(); });
     connect(m_btnWatch, &QToolButton::clicked, this, [this] { ReportingFailures([this] { TrackFocusedDocument(); }); });
@@ -139,8 +138,7 @@ void TfrmDocumentView::InitializeFrame()
 
 void TfrmDocumentView::LoadCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_requestedId = params.DataRowID();
     m_attachmentId = params.ParamList().GetParam(QStringLiteral("AId")).trimmed().toInt();
     auto [document, attachments, address, person, watch] =

@@ -163,8 +163,7 @@ TfrmeconomyOverView::~TfrmeconomyOverView() = default;
 void TfrmeconomyOverView::BuildToolBar()
 {
     QToolBar& toolBar = *ToolBar();
-    QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("&Close"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("&Close"));
     QToolButton* start = AddTextToolButton(toolBar, QStringLiteral("ToolButtonStartDialogue"), tr("&Start"));
     connect(start, &QToolButton::clicked, this, [this] { StartDialogue(true); });
     m_addByItem = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAddByItem"), tr("Select ite&m"));
@@ -1515,8 +1514,7 @@ void TfrmeconomyOverView::DeleteFavourite()
 
 bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     const TZVParamList& params = command.ParamList();
     std::optional<int> patientId;
     auto* self = const_cast<TfrmeconomyOverView*>(this);

@@ -241,8 +241,7 @@ bool TfrmEcClaimBasisView::Open()
 
 bool TfrmEcClaimBasisView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand params;
-    params.Parse(paramCommand);
+    TZVModuleParamCommand params(paramCommand);
     const QString basis = params.ParamList().GetParam(QStringLiteral("TrClaimBasisID"));
     if (params.ParamList().GetParam(QStringLiteral("Name")) != QStringLiteral("ClaimBasisView") || basis.isEmpty() ||
         basis.toInt() != m_data->TrClaimBasisID)

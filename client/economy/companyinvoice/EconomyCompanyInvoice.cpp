@@ -229,8 +229,7 @@ bool TfrmEconomyCompanyInvoice::Open()
 
 bool TfrmEconomyCompanyInvoice::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand asked;
-    asked.Parse(paramCommand);
+    TZVModuleParamCommand asked(paramCommand);
     TZVOpenModuleCommand own;
     own.Parse(m_openCommand);
     for (const char* name : {"EcModuleID", "Name", "AddressID"}) {

@@ -64,8 +64,7 @@ TfrmEcExportFileView::TfrmEcExportFileView(IFrameDataServices& frameData, const 
     m_trSummationId = NumberParam(params, "TrSummationID");
     m_trFileExportLogId = NumberParam(params, "TrFileExportLogID");
     m_summationTypeName = params.GetParam(QStringLiteral("EcSummationTypeName"));
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     QToolButton* save = AddTextToolButton(*ToolBar(), QStringLiteral("btnSaveAsFile"), tr("Save as &file"));
     connect(save, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveAsFile(); }); });
     AddSettingsButton(tr("Se&ttings"));

@@ -72,8 +72,7 @@ TfrmEcPeriodSummationView::TfrmEcPeriodSummationView(IFrameDataServices& frameDa
     m_head.TrSummationID = params.GetParam(QStringLiteral("TrSummationID")).toInt();
     m_info.TrSummationID = m_head.TrSummationID;
     m_info.SummationTypeName = params.GetParam(QStringLiteral("EcSummationTypeName"));
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_createFiles = AddTextToolButton(*ToolBar(), QStringLiteral("btnCreateFiles"), tr("Create file(s)"));
     connect(m_createFiles, &QToolButton::clicked, this, [this] { ReportingFailures([this] { CreateFiles(); }); });
     QToolButton* view = AddTextToolButton(*ToolBar(), QStringLiteral("btnViewFile"), tr("&View file"));
@@ -146,8 +145,7 @@ void TfrmEcPeriodSummationView::RenderSummationHeader()
 
 bool TfrmEcPeriodSummationView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     const TZVParamList& params = command.ParamList();
     const QString summation = params.GetParam(QStringLiteral("TrSummationID")).trimmed();
     return params.GetParam(QStringLiteral("Name")).trimmed() == QStringLiteral("PeriodSummationView") &&

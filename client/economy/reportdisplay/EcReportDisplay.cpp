@@ -104,8 +104,7 @@ TfrmEcReportDisplay::TfrmEcReportDisplay(TZVEconomyData& module, const TZVOpenMo
     SetCanRefresh(false);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnClose"), QStringLiteral("Close"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), QStringLiteral("Close"));
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     ShowOnToolBar(settings, false);
     auto* layout = new QVBoxLayout(BackPanel());

@@ -39,10 +39,8 @@ TfrmEcCustReport::TfrmEcCustReport(IFrameDataServices& frameData, const TZVOpenM
     SetCaption(QStringLiteral("Reports"));
     SetCanRefresh(false);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
-    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     m_report = new TFrameReport(BackPanel());
     auto* layout = new QVBoxLayout(BackPanel());
     layout->setContentsMargins(5, 5, 5, 5);

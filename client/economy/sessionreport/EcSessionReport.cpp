@@ -42,8 +42,7 @@ TfrmEcSessionReport::TfrmEcSessionReport(IFrameDataServices& frameData, const TZ
     SetCaption(tr("Session report"));
     SetCanPrint(true);
     SetCanRefresh(false);
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
     m_tabs->setObjectName(QStringLiteral("TabControl1"));
     m_pages->setObjectName(QStringLiteral("TabPages"));
     (new QVBoxLayout(m_pages))->setContentsMargins(0, 0, 0, 0);

@@ -98,11 +98,10 @@ TEconomyDk& TfrmEconomyDkEditArticle::GetEconomyDk() const
 
 void TfrmEconomyDkEditArticle::BuildControls()
 {
-    btnAvbryt = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), Tr("Cancel"));
+    btnAvbryt = AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), Tr("Cancel"));
     btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), Tr("&Save"));
     btnSave->setProperty("tag", kSaveButtonTag);
     btnSave->setEnabled(false);
-    connect(btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnSave, &QToolButton::clicked, this, [this] {
         if (Save())
             CloseFrame();
@@ -203,8 +202,7 @@ void TfrmEconomyDkEditArticle::InitializeFrame()
 
 void TfrmEconomyDkEditArticle::ApplyCommand(const QString& commandText)
 {
-    TZVModuleParamCommand command;
-    command.Parse(commandText);
+    TZVModuleParamCommand command(commandText);
     SetViewState(command.ViewState());
     if (ViewState() == TViewState::vsEdit) {
         LoadArticle();

@@ -51,10 +51,9 @@ TfrmEconomyDkViewArticle::TfrmEconomyDkViewArticle(TZVEconomyDkData& module, QWi
     SetModuleId(TModuleID::miEconomyDk);
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View Article (DK)"));
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     QToolButton* edit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     edit->setProperty("Tag", kEditButtonTag);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(edit, &QToolButton::clicked, this, [this] { ExecuteCommand(this, EditCommandText()); });
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& link, int) { ExecuteCommand(this, link); });
@@ -72,8 +71,7 @@ void TfrmEconomyDkViewArticle::InitializeFrame()
 void TfrmEconomyDkViewArticle::ShowCommand(const QString& commandText)
 {
     m_preview->ClearRows();
-    TZVModuleParamCommand command;
-    command.Parse(commandText);
+    TZVModuleParamCommand command(commandText);
     SetViewState(command.ViewState());
     const TZVParamList& params = command.ParamList();
     if (params.Count() == kKeyParamCount &&

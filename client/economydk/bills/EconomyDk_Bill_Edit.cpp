@@ -164,7 +164,7 @@ TZVPerson TfrmEconomyDkEditBill::LoginUser() const
 void TfrmEconomyDkEditBill::BuildControls()
 {
     QToolBar& bar = *ToolBar();
-    btnAvbryt = AddTextToolButton(bar, QStringLiteral("btnAvbryt"), Tr("Cancel"));
+    btnAvbryt = AddCloseButton(bar, QStringLiteral("btnAvbryt"), Tr("Cancel"));
     btnEdit = AddTextToolButton(bar, QStringLiteral("btnEdit"), Tr("Edit"));
     ShowOnToolBar(btnEdit, false);
     btnEdit->setEnabled(false);
@@ -191,7 +191,6 @@ void TfrmEconomyDkEditBill::BuildControls()
     btnPatientCard->setMenu(ppmPatientCard);
     btnPatientCard->setPopupMode(QToolButton::InstantPopup);
 
-    connect(btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (SaveBill(m_autoComplete) > 0)
@@ -409,8 +408,7 @@ void TfrmEconomyDkEditBill::CloseWithoutBill()
 
 void TfrmEconomyDkEditBill::ApplyCommand(const QString& commandText)
 {
-    TZVModuleParamCommand command;
-    command.Parse(commandText);
+    TZVModuleParamCommand command(commandText);
     SetViewState(command.ViewState());
     m_billId = command.DataRowID();
     m_patientId = ToIntOr0(command.ParamList().GetParam(kPatientParam));

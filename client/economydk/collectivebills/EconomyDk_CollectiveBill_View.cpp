@@ -89,8 +89,7 @@ TfrmEconomyDkViewCollectiveBill::TfrmEconomyDkViewCollectiveBill(TZVEconomyDkDat
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View CollectiveBill (DK)"));
     SetCanPrint(true);
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     connect(m_preview, &TfrmPreViewRich::OnJump, this, [this](TfrmPreViewRich*, int id, const QString&, int) {
         ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, id,
                                                {{QStringLiteral("Module"), QStringLiteral("MyWorkBill")}}));
@@ -151,8 +150,7 @@ void TfrmEconomyDkViewCollectiveBill::InitializeFrame()
 
 void TfrmEconomyDkViewCollectiveBill::LoadCollectiveBill()
 {
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     SetViewState(command.ViewState());
     m_collectiveBillId = command.DataRowID();
     if (ViewState() != TViewState::vsView)

@@ -28,8 +28,7 @@ TfrmEconomyDkViewInvoice::TfrmEconomyDkViewInvoice(TZVEconomyDkData& module, QWi
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View Invoice (DK)"));
     SetCanPrint(true);
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     // A link's tag is the bill's id.
     connect(m_preview, &TfrmPreViewRich::OnJump, this, [this](TfrmPreViewRich*, int, const QString&, int billId) {
         ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, billId,
@@ -43,8 +42,7 @@ TfrmEconomyDkViewInvoice::TfrmEconomyDkViewInvoice(TZVEconomyDkData& module, QWi
 void TfrmEconomyDkViewInvoice::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     SetViewState(command.ViewState());
     m_invoiceId = command.DataRowID();
     TZVFrameData* frameData = FrameData();

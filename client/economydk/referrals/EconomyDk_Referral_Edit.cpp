@@ -83,11 +83,10 @@ TEconomyDk& TfrmEconomyDkEditReferral::GetEconomyDk() const
 
 void TfrmEconomyDkEditReferral::BuildControls()
 {
-    btnAvbryt = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    btnAvbryt = AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     btnSave->setProperty("Tag", kSaveButtonTag);
     btnSave->setEnabled(false);
-    connect(btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (Save())
@@ -164,8 +163,7 @@ void TfrmEconomyDkEditReferral::InitializeFrame()
 
 void TfrmEconomyDkEditReferral::ApplyCommand(const QString& commandText)
 {
-    TZVModuleParamCommand command;
-    command.Parse(commandText);
+    TZVModuleParamCommand command(commandText);
     SetViewState(command.ViewState());
     m_referralId = command.DataRowID();
     m_patientId = command.ParamList().GetParam(QStringLiteral("Patient")).toInt();

@@ -29,10 +29,9 @@ TfrmEconomyDkViewReferral::TfrmEconomyDkViewReferral(TZVEconomyDkData& module, Q
     SetModuleId(TModuleID::miEconomyDk);
     SetHelpContext(this, kHelpContext);
     SetCaption(tr("View Referral (DK)"));
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     btnEdit->setProperty("Tag", kEditButtonTag);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnEdit, &QToolButton::clicked, this, [this] { ExecuteCommand(this, EditCommandText()); });
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& link, int) { ExecuteCommand(this, link); });
@@ -44,8 +43,7 @@ TfrmEconomyDkViewReferral::TfrmEconomyDkViewReferral(TZVEconomyDkData& module, Q
 void TfrmEconomyDkViewReferral::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     SetViewState(command.ViewState());
     m_referralId = command.DataRowID();
     if (ViewState() != TViewState::vsView)

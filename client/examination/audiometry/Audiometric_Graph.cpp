@@ -114,7 +114,7 @@ TfrmAudiometricGraph::TfrmAudiometricGraph(QWidget* owner, TZVBusDispatcher& bus
     PreViewSlide()->hide();
 
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     QToolButton* btnRefresh = AddTextToolButton(toolBar, QStringLiteral("btnRefresh"), tr("&Update"));
     auto* marks = new QLabel(tr("&Marks"), &toolBar);
     marks->setBuddy(m_cmbMarks);
@@ -162,7 +162,6 @@ TfrmAudiometricGraph::TfrmAudiometricGraph(QWidget* owner, TZVBusDispatcher& bus
     back->addWidget(m_view);
     WorkSpace()->setWidgetResizable(true);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnRefresh, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Draw(); }); });
     connect(m_cmbMarks, &QComboBox::activated, this, &TfrmAudiometricGraph::ShowMarks);
 }
@@ -195,8 +194,7 @@ bool TfrmAudiometricGraph::Draw()
     m_right->clear();
     m_left->clear();
     ShowAxes(false);
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     const std::unique_ptr<DataSet> row = AudiometricModuleOf(*this).Facade().GetDataRow(params.DataRowID());
     SetCaption(tr("Audiometry graph"));
     if (row->IsEmpty()) {

@@ -57,8 +57,7 @@ TfrmAudiometricOverView::TfrmAudiometricOverView(QWidget* owner, TZVBusDispatche
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_btnGraph = InsertButton(TPlaceBefore::Delete, QStringLiteral("btnGraph"), tr("Graph"), 0);
     connect(m_btnGraph, &QToolButton::clicked, this, [this] { Act([this] { btnGraphClick(); }); });
-    QToolButton* settings = AddTextToolButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
-    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }
 

@@ -41,8 +41,7 @@ TfrmOptometryOverView::TfrmOptometryOverView(QWidget* owner, TZVBusDispatcher& b
                      {QString(), 0, false}, {QString(), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
-    QToolButton* settings = AddTextToolButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
-    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }
 

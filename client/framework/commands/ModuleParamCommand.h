@@ -13,6 +13,8 @@ namespace qor {
 class TZVModuleParamCommand {
 public:
     TZVModuleParamCommand() = default;
+    // The command parsed from text (Parse).
+    explicit TZVModuleParamCommand(const QString& text) { TZVModuleParamCommand::Parse(text); }
     virtual ~TZVModuleParamCommand() = default;
 
     TZVModuleParamCommand(const TZVModuleParamCommand&) = delete;

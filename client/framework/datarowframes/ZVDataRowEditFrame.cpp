@@ -40,12 +40,11 @@ TZVDataRowEditFrame::TZVDataRowEditFrame(QWidget* owner, TModuleID moduleId, con
 {
     SetCaption(newCaption);
     SetModuleId(moduleId);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     QToolButton* save = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     QToolButton* sign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     save->setEnabled(false);
     SetNoteButtons(save, sign);
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(save, &QToolButton::clicked, this, [this] { Act(&TZVDataRowEditFrame::btnSaveClick); });
     connect(sign, &QToolButton::clicked, this, [this] { Act(&TZVDataRowEditFrame::btnSignClick); });
     WorkColumn().addWidget(m_strip);
@@ -68,8 +67,7 @@ void TZVDataRowEditFrame::InitializeFrame()
 {
     TZVNoteEditFrame::InitializeFrame();
     m_strip->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit)
         OpenRow(params.DataRowID());
     else if (ViewState() == TViewState::vsNew)

@@ -33,12 +33,11 @@ TZVDataRowViewFrame::TZVDataRowViewFrame(QWidget* owner, TModuleID moduleId, con
     SetCaption(caption);
     SetModuleId(moduleId);
     SetCanPrint(true);
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     SetToolButtonTag(*m_btnSign, kSignTag);
     SetToolButtonTag(*m_btnEdit, kEditTag);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, &TZVDataRowViewFrame::btnSignClick);
     connect(m_btnEdit, &QToolButton::clicked, this, &TZVDataRowViewFrame::btnEditClick);
     auto* paper = new QVBoxLayout(BackPanel());
@@ -64,8 +63,7 @@ void TZVDataRowViewFrame::InitializeFrame()
     m_strip->SetParty(Party());
     if (ViewState() != TViewState::vsView)
         return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowID = params.DataRowID();
     ShowVersion(-1);
     m_strip->show();

@@ -2,6 +2,7 @@
 
 #include "ActiveParty.h"
 #include "ComponentNames.h"
+#include "ControlHelpers.h"
 #include "FrameSettingsItems.h"
 #include "JournalModule.h"
 #include "MessageDialogs.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 
 namespace qor {
 
@@ -155,8 +157,7 @@ void TZVFrame::BindToModule(const TModuleFrameBinding& binding)
 void TZVFrame::SetParams(const QString& params)
 {
     StoreParams(params);
-    TZVModuleParamCommand command;
-    command.Parse(params);
+    TZVModuleParamCommand command(params);
     SetViewState(command.ViewState());
 }
 
@@ -217,6 +218,20 @@ void TZVFrame::ExecuteCommand(QObject* sender, const QString& commandText)
     if (commandText.isEmpty() || !IsIdle() || !DataModule())
         return;
     DataModule()->ExecuteCommand(commandText.startsWith(kCloseCommandPrefix) ? this : sender, commandText);
+}
+
+QToolButton* TZVFrame::AddCloseButton(QToolBar& toolBar, const QString& name, const QString& caption)
+{
+    QToolButton* button = AddTextToolButton(toolBar, name, caption);
+    connect(button, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    return button;
+}
+
+QToolButton* TZVFrame::AddSettingsButton(QToolBar& toolBar, const QString& name, const QString& caption)
+{
+    QToolButton* button = AddTextToolButton(toolBar, name, caption);
+    connect(button, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    return button;
 }
 
 bool TZVFrame::CloseFrame()

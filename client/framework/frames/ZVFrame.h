@@ -17,6 +17,8 @@
 
 class QMenu;
 class QShortcut;
+class QToolBar;
+class QToolButton;
 
 namespace qor {
 
@@ -107,6 +109,9 @@ public:
     void ExecuteCommand(QObject* sender, const QString& commandText);
     // When the frame is modified asks kCloseUnsavedQuestion; No keeps it open (false).
     bool CloseFrame();
+    // Text tool buttons at the end of toolBar: one runs CloseFrame, the other ShowSettings.
+    QToolButton* AddCloseButton(QToolBar& toolBar, const QString& name, const QString& caption);
+    QToolButton* AddSettingsButton(QToolBar& toolBar, const QString& name, const QString& caption);
     // Writes the user and local items (SaveUserSettings, SaveLocalSettings) and drops a user item
     // left empty; once, and only for an initialized frame. The container calls it before freeing.
     void SaveSettings();

@@ -79,8 +79,7 @@ void TZVNoteEditFrame::UpdateNoteButtons()
 
 bool TZVNoteEditFrame::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (!m_takeNewCommand || command.ViewState() != TViewState::vsNew)
         return TZVToolFrame::IsSameCommand(paramCommand);
     m_takeNewCommand();

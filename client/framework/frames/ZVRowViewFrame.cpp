@@ -37,12 +37,11 @@ TZVRowViewFrame::TZVRowViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleI
     SetHelpContext(this, helpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     QToolButton* sign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     QToolButton* edit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     SetToolButtonTag(*sign, kSignTag);
     SetToolButtonTag(*edit, kEditTag);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(sign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignShownVersion(); }); });
     connect(edit, &QToolButton::clicked, this, [this] { ExecuteCommand(this, EditCommand()); });
 
@@ -66,8 +65,7 @@ void TZVRowViewFrame::InitializeFrame()
     m_strip->SetParty(Party());
     if (!ShowsRowOfParams() || ViewState() != TViewState::vsView)
         return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     ShowRow(params.DataRowID());
 }
 

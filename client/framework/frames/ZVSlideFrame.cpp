@@ -85,16 +85,12 @@ QToolButton* TZVSlideFrame::StartOverview(const QString& caption, const QString&
     KeepPreviewState();
     SetCaption(caption);
     SetCanRefresh(true);
-    QToolButton* close = AddTextToolButton(*ToolBar(), closeButtonName, tr("Close"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    return close;
+    return AddCloseButton(*ToolBar(), closeButtonName, tr("Close"));
 }
 
 QToolButton* TZVSlideFrame::AddSettingsButton(const QString& caption)
 {
-    QToolButton* settings = AddTextToolButton(*ToolBar(), QStringLiteral("btnSettings"), caption);
-    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
-    return settings;
+    return AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), caption);
 }
 
 void TZVSlideFrame::PlaceOverviewList(TZVTreeList& list, QWidget* options, QWidget* preview)

@@ -64,7 +64,8 @@ protected:
     // panel and preview (when given) in the preview slide, whose state is kept.
     QToolButton* StartOverview(const QString& caption, const QString& closeButtonName);
     void PlaceOverviewList(TZVTreeList& list, QWidget* options, QWidget* preview);
-    // "Settings..." at the end of the tool bar, asking for the module's settings page.
+    // "btnSettings" at the end of the tool bar, asking for the module's settings page.
+    using TZVFrame::AddSettingsButton;
     QToolButton* AddSettingsButton(const QString& caption);
     void ConnectOverviewRows(TZVTreeList& list, TOverviewRows rows);
 

@@ -35,10 +35,9 @@ TZVVersionViewFrame::TZVVersionViewFrame(QWidget* owner, TZVBusDispatcher& bus, 
     SetCaption(caption);
     SetCanPrint(true);
     SetHelpContext(this, helpContext);
-    m_btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnEdit->setProperty("tag", kEditTag);
-    connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, &TZVVersionViewFrame::OpenEditor);
     QWidget* paper = BackPanel();
     m_preview = Named(new TfrmPreViewRich(paper), QStringLiteral("PreviewFrame"));
@@ -64,8 +63,7 @@ void TZVVersionViewFrame::InitializeFrame()
         m_versions = FetchVersions();
         return m_versions.get();
     });
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     if (const QString guid = command.ParamList().GetParam(kGuidParam).trimmed(); !guid.isEmpty())
         m_guid = guid;
     ReadParams(command.ParamList());

@@ -52,7 +52,6 @@ private:
     void UpdateViewToolBar();
     void OpenEditor();
 
-    QToolButton* m_btnClose;
     QToolButton* m_btnEdit;
     TfrmPreViewRich* m_preview;
     TfrmVersionInfo* m_versionInfo;

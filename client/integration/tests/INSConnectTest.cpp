@@ -67,8 +67,9 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        if (executable)
+        if (executable) {
             EXPECT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        }
         return program;
     }
 

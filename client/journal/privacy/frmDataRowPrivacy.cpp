@@ -67,9 +67,8 @@ TfrmDataRowPrivacyOverView::TfrmDataRowPrivacyOverView(QWidget* owner, TZVBusDis
 
 void TfrmDataRowPrivacyOverView::BuildControls()
 {
-    m_btnCancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnCancel"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnCancel"), tr("Close"));
     m_btnView = AddTextToolButton(*ToolBar(), QStringLiteral("btnView"), tr("&View"));
-    connect(m_btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this, &TfrmDataRowPrivacyOverView::OpenSelectedRow);
 
     m_treeList = Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"));

@@ -78,7 +78,6 @@ private:
     TDataRowListPtr m_viewRows = std::make_shared<TZVDataRowList>();
     QPointer<QWidget> m_previewFrame;
 
-    QToolButton* m_btnCancel;
     QToolButton* m_btnView;
     TZVTreeList* m_treeList;
     QRadioButton* m_rdoAscending;

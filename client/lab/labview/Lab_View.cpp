@@ -98,7 +98,7 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnEditSimple = AddTextToolButton(toolBar, QStringLiteral("btnEditSimple"), tr("Ed&it"));
@@ -129,7 +129,6 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     back->addStretch();
     WorkSpace()->setWidgetResizable(true);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Edit(false); }); });
     connect(m_btnRemTrack, &QToolButton::clicked, this, [this] { ReportingFailures([this] { RemoveFromTracking(); }); });
@@ -163,8 +162,7 @@ void TfrmLabView::InitializeFrame()
     m_timeSerieOpen = false;
     for (TZVdaModule* module : frameData ? frameData->GetMainContainerModules() : QList<TZVdaModule*>())
         m_timeSerieOpen = m_timeSerieOpen || module->ModuleID() == TModuleID::miTimeSerie;
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_dataRowId = command.DataRowID();
     ReportingFailures([this] { BuildFamily(); });
 }

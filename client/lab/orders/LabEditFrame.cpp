@@ -25,7 +25,7 @@ TLabEditFrame::TLabEditFrame(QWidget* owner, TZVBusDispatcher& bus, const QStrin
 {
     SetCaption(caption);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnSave->setEnabled(false);
@@ -33,7 +33,6 @@ TLabEditFrame::TLabEditFrame(QWidget* owner, TZVBusDispatcher& bus, const QStrin
     m_strip = Named(new TfrmNotatInfo(BackPanel()), QStringLiteral("frmNotatInfo1"));
     m_strip->hide();
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
 }
 
 TZVLabData& TLabEditFrame::Module() const

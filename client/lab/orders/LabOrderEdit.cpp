@@ -488,8 +488,7 @@ void TfrmLabOrderEdit::InitializeFrame()
 
 void TfrmLabOrderEdit::Start()
 {
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_dataRowId = ViewState() == TViewState::vsEdit ? command.DataRowID() : -1;
     {
         const TZVFrameBusyScope busy(*this);

@@ -88,7 +88,7 @@ TfrmLabResultOverView::TfrmLabResultOverView(QWidget* owner, TZVBusDispatcher& b
     SetCanPrint(true);
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
     m_btnEditSimple = AddTextToolButton(toolBar, QStringLiteral("btnEditSimple"), tr("&Edit"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
@@ -97,7 +97,7 @@ TfrmLabResultOverView::TfrmLabResultOverView(QWidget* owner, TZVBusDispatcher& b
     m_btnUnLink = AddTextToolButton(toolBar, QStringLiteral("btnUnLink"), tr("&Unlink"));
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
     m_btnTimeSerie = AddTextToolButton(toolBar, QStringLiteral("btnTimeSerie"), tr("T&ime Serie"));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     AddLabModeMenu(*m_btnNew, QStringLiteral("popupNewResult"), QStringLiteral("mitNewSimple"),
                    QStringLiteral("mitNewFull"), [this](bool simple) { NewResult(simple); });
     AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"),
@@ -122,8 +122,6 @@ TfrmLabResultOverView::TfrmLabResultOverView(QWidget* owner, TZVBusDispatcher& b
     };
     for (const auto& [button, action] : actions)
         connect(button, &QToolButton::clicked, this, [action] { ReportingFailures(action); });
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     m_list->SetOnClick([this] { UpdateButtons(); });
     m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
     m_list->SetOnDblClick([this] { ReportingFailures([this] { View(false); }); });

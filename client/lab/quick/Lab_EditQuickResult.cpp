@@ -234,8 +234,7 @@ void TfrmQuickResultEdit::BuildGrid()
 void TfrmQuickResultEdit::InitializeFrame()
 {
     TLabEditFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     const QString order = command.ParamList().GetParam(kOrderParam).trimmed();
     m_orderId = ViewState() == TViewState::vsNew && !order.isEmpty() ? order.toInt() : -1;
     {

@@ -307,8 +307,7 @@ void TfrmLabResultEdit::InitializeFrame()
 {
     TLabEditFrame::InitializeFrame();
     m_pgcAnaCat->setCurrentIndex(m_startInGroups ? kGroupsPage : 0);
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_dataRowId = ViewState() == TViewState::vsEdit ? command.DataRowID() : -1;
     const QString order = command.ParamList().GetParam(kOrderParam).trimmed();
     m_orderId = order.isEmpty() ? -1 : order.toInt();

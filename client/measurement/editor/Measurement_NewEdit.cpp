@@ -163,8 +163,7 @@ void TfrmMeasurementNewEdit::InitializeFrame()
 
 void TfrmMeasurementNewEdit::LoadFromParams()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_catalog->Load(m_templatesExpanded, m_catalogStarts);
     if (ViewState() == TViewState::vsEdit) {
         SetCatalogOpen(false);

@@ -57,7 +57,7 @@ TfrmMeasurementGraph::TfrmMeasurementGraph(QWidget* owner, TZVBusDispatcher& bus
     PreViewSlide()->hide();
 
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     QToolButton* btnPickList = AddTextToolButton(toolBar, QStringLiteral("btnPickList"), tr("&Picklist"));
     QToolButton* btnRefresh = AddTextToolButton(toolBar, QStringLiteral("btnRefresh"), tr("&Update"));
     const std::pair<const char*, TZVDropDownMonthCalendar*> fields[] = {{QT_TR_NOOP("&From"), m_from},
@@ -77,7 +77,6 @@ TfrmMeasurementGraph::TfrmMeasurementGraph(QWidget* owner, TZVBusDispatcher& bus
     back->addWidget(m_chart);
     WorkSpace()->setWidgetResizable(true);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnPickList, &QToolButton::clicked, this, [this] { ReportingFailures([this] { PickTerm(); }); });
     connect(btnRefresh, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] { Draw(); });
@@ -101,8 +100,7 @@ void TfrmMeasurementGraph::LoadUserSettings(TRegItem& item)
 void TfrmMeasurementGraph::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_termIds.clear();
     if (const QString termId = command.ParamList().GetParam(QStringLiteral("TermId")).trimmed(); !termId.isEmpty())
         m_termIds = {termId.toInt()};

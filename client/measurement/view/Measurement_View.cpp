@@ -37,7 +37,7 @@ constexpr int kSignTag = 4;
 
 TfrmMeasurementView::TfrmMeasurementView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus),
-      m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
+      m_btnClose(AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
       m_btnEdit(AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"))),
       m_btnTimeserie(AddTextToolButton(*ToolBar(), QStringLiteral("btnTimeserie"), tr("T&imeserie"))),
@@ -55,7 +55,6 @@ TfrmMeasurementView::TfrmMeasurementView(QWidget* owner, TZVBusDispatcher& bus)
     auto* back = new QVBoxLayout(BackPanel());
     back->addWidget(m_preview);
     back->addStretch();
-    connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this,
             [this] { ExecuteCommand(this, CloseAndEditCommand(TModuleID::miMeasurement, m_dataRowId, QString())); });
@@ -89,8 +88,7 @@ void TfrmMeasurementView::InitializeFrame()
 
 void TfrmMeasurementView::LoadFromParams(const QString& paramText)
 {
-    TZVModuleParamCommand params;
-    params.Parse(paramText);
+    TZVModuleParamCommand params(paramText);
     m_viewState = params.ViewState();
     m_dataRowId = params.DataRowID();
     if (m_viewState != TViewState::vsView)

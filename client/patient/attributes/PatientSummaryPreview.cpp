@@ -544,7 +544,7 @@ void SummaryWriter::WriteEmployer(const DataSet& employer)
 
     addLabel(QStringLiteral("Address: "));
     QStringList addressLines;
-    for (const QString& field : {PatientAddressFields::kAddress1, PatientAddressFields::kAddress2}) {
+    for (const auto field : {PatientAddressFields::kAddress1, PatientAddressFields::kAddress2}) {
         if (IsSet(employer, field))
             addressLines.append(Text(employer, field));
     }

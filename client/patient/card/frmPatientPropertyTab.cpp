@@ -159,8 +159,7 @@ int TfrmPatientPropertyTab::StartTab(TModuleID moduleId) const
 
 void TfrmPatientPropertyTab::ShowStartPage()
 {
-    TZVModuleParamCommand command;
-    command.Parse(m_startCommand);
+    TZVModuleParamCommand command(m_startCommand);
     const int tab = StartTab(StrToModuleID(command.ParamList().GetParam(QStringLiteral("ModuleID"))));
     if (tab < 0)
         return;

@@ -38,7 +38,7 @@ TfrmPatientPropertyEdit::TfrmPatientPropertyEdit(QWidget* owner, TZVBusDispatche
     : TZVToolFrame(owner, bus),
       m_host(new TfrmPatientPropertyTab(BackPanel(), bus))
 {
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), QStringLiteral("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), QStringLiteral("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), QStringLiteral("&Save"));
     m_btnUpdate = AddTextToolButton(*ToolBar(), QStringLiteral("btnUpdate"), QStringLiteral("Update"));
     QToolButton* reload = AddTextToolButton(*ToolBar(), QStringLiteral("btnRefrech"), QStringLiteral("Reload current tab"));
@@ -59,7 +59,6 @@ TfrmPatientPropertyEdit::TfrmPatientPropertyEdit(QWidget* owner, TZVBusDispatche
     m_host->SetOnChange([this](TZVPatientPropertyFrame&) { MarkModified(); });
     m_host->SetOnPageShown([this](TZVPatientPropertyFrame& frame) { SetHelpContext(this, HelpContextOf(&frame)); });
     m_host->SetOnPageKeyDown([this](QObject&, int&) { CloseFrame(); });
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmPatientPropertyEdit::SaveClicked);
     connect(reload, &QToolButton::clicked, this, &TfrmPatientPropertyEdit::RefreshData);
     WorkSpace()->viewport()->installEventFilter(this);

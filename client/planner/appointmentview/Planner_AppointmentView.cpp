@@ -52,7 +52,7 @@ TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentAction
     SetModuleId(TModuleID::miPlanner);
     SetCanPrint(true);
     SetCanRefresh(true);
-    m_btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnCard = AddTextToolButton(*ToolBar(), QStringLiteral("btnAppointmentCard"), tr("Appointment card"));
     m_btnEdit->setProperty("tag", kEditTag);
@@ -72,7 +72,6 @@ TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentAction
     viewport->installEventFilter(this);
     for (QWidget* child : viewport->findChildren<QWidget*>())
         child->installEventFilter(this);
-    connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmPlannerAppointmentView::Edit);
     connect(m_btnCard, &QToolButton::clicked, this, [this] { m_actions.PrintAppointmentCard(m_appointmentId, -1); });
 }
@@ -123,8 +122,7 @@ void TfrmPlannerAppointmentView::DoStringMessage(const QString& text)
 
 void TfrmPlannerAppointmentView::Load()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_appointmentId = params.ParamList().GetParam(QStringLiteral("TmAppointmentID"));
     if (!IsPlannerIdentifier(m_appointmentId))
         return;

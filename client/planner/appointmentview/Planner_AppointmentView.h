@@ -58,7 +58,6 @@ private:
     IPlannerAppointmentActions& m_actions;
     TfrmPreViewRich* m_preview;
     TfrmVersionInfo* m_versionBar;
-    QToolButton* m_btnClose;
     QToolButton* m_btnEdit;
     QToolButton* m_btnCard;
     QString m_appointmentId;

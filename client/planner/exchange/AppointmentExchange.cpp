@@ -190,11 +190,10 @@ private:
         items.FieldByName("AppStop").SetAsDateTime(XMLDateTimeToDateTime(detail.EndTime()));
         items.FieldByName("CreatedBy").SetAsInteger(m_context.loginUserId);
         items.FieldByName("Created").SetAsDateTime(Now());
-        std::optional<int> typeCode = OptionalInt(detail, "TypeCode");
-        if (typeCode && *typeCode < 0)
-            typeCode.reset();
-        if (typeCode)
-            items.FieldByName("TmCodeID").SetAsInteger(*typeCode);
+        // A negative type code stands for none.
+        const int typeCode = OptionalInt(detail, "TypeCode").value_or(-1);
+        if (typeCode >= 0)
+            items.FieldByName("TmCodeID").SetAsInteger(typeCode);
         else
             items.FieldByName("TmCodeID").Clear();
         const QString cause = OptionalText(detail, "Cause");
@@ -202,7 +201,7 @@ private:
             items.FieldByName("Description").SetAsString(cause);
         } else {
             items.FieldByName("Why").SetAsString(cause);
-            const TzvSlotCode* code = typeCode && m_context.findCode ? m_context.findCode(*typeCode) : nullptr;
+            const TzvSlotCode* code = typeCode >= 0 && m_context.findCode ? m_context.findCode(typeCode) : nullptr;
             items.FieldByName("Description").SetAsString(code ? code->Description : Tr("<No type>"));
         }
         items.FieldByName("ToDo").SetAsString(OptionalText(detail, "PlannedProcedures"));

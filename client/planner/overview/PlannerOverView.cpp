@@ -595,8 +595,7 @@ void TfrmplannerOverView::InitializeFrame()
     m_monthPlanner->SetSource(&m_host.Source());
     m_freeSlots = std::make_unique<TPlannerFreeSlots>(m_host.Source().EmptySlots());
     m_monthPlanner->SetFreeSlots(m_freeSlots.get());
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     const QString viewName = command.ParamList().GetParam(kStoredViewName);
     if (viewName == QLatin1StringView(kTemporaryViewName)) {
         m_currentView.Assign(m_host.TemporaryView());
@@ -1080,8 +1079,7 @@ void TfrmplannerOverView::FillViewCombo()
 
 void TfrmplannerOverView::ReplaceCommandViewName(const QString& name)
 {
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     if (command.ParamList().IndexOfParam(kStoredViewName) < 0)
         return;
     command.ParamList().UpdateParam(kStoredViewName, name);
@@ -1512,8 +1510,7 @@ void TfrmplannerOverView::DoModuleNotify(int value)
         m_dayPlanner->SetActiveDayStart(TDateTime(MinuteOfTheDay(m_settings->GetWorkDayStart())) / 1440);
         m_dayPlanner->SetActiveDayEnd(TDateTime(MinuteOfTheDay(m_settings->GetWorkDayEnd())) / 1440);
         m_dayPlanner->SetHatchOtherUnits(m_settings->GetAppOtherUnitShowGrayed());
-        TZVModuleParamCommand command;
-        command.Parse(Params());
+        TZVModuleParamCommand command(Params());
         if (command.ParamList().GetParam(kStoredViewName).isEmpty())
             m_dayPlanner->SetTimeScale(TimeScaleOf(m_settings->GetOverviewResolution()));
         RefreshData();
@@ -1534,8 +1531,7 @@ void TfrmplannerOverView::DoStyleChanged(TModuleID moduleId)
 
 bool TfrmplannerOverView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     QString name = command.ParamList().GetParam(kStoredViewName);
     if (name.isEmpty() && command.ParamList().GetParam(QStringLiteral("OverViewType")).isEmpty())
         name = m_host.OwnPlannerCaption();

@@ -88,7 +88,7 @@ TfrmPlanerWaitEdit::~TfrmPlanerWaitEdit() = default;
 
 void TfrmPlanerWaitEdit::BuildControls()
 {
-    QToolButton* btnCancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnCancel"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnCancel"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setEnabled(false);
     QWidget* back = BackPanel();
@@ -180,7 +180,6 @@ void TfrmPlanerWaitEdit::BuildControls()
     layout->addLayout(panels, 1);
     layout->addWidget(m_versionInfo);
 
-    connect(btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (Save())
@@ -284,8 +283,7 @@ void TfrmPlanerWaitEdit::InitializeFrame()
         m_overview->ApplyColors(frameData->FramesetColor().GetDivWorkSpaceColor());
     const TZVFrameBusyScope busy(*this);
     m_loading = true;
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     SetViewState(command.ViewState());
     if (const std::optional<int> patient = IntegerParam(command, kPatientParam))
         AddEntryPatient(*patient);
@@ -577,8 +575,7 @@ void TfrmPlanerWaitEdit::DoLinkClipboardChanged() { m_attachments->UpdateButtons
 
 bool TfrmPlanerWaitEdit::TakeSameCommand(const QString& paramCommand)
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (command.ParamList().GetParam(QStringLiteral("EditType")) != u"eWaitingItem")
         return false;
     const bool linked = m_attachments->Tree().NodeCount() > 0;

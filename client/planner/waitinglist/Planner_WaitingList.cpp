@@ -71,8 +71,7 @@ QString ListIdText(int listId) { return QString::number(listId); }
 
 std::optional<int> IntegerParam(const QString& paramText, const QString& name)
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramText);
+    TZVModuleParamCommand command(paramText);
     bool ok = false;
     const int value = command.ParamList().GetParam(name).toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;

@@ -45,7 +45,7 @@ TfrmPlannerWaitingView::TfrmPlannerWaitingView(IWaitingListHost& host, QWidget* 
     SetHelpContext(this, kHelpContext);
     SetModuleId(TModuleID::miPlanner);
     SetCanPrint(true);
-    QToolButton* btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnBook = AddTextToolButton(*ToolBar(), QStringLiteral("btnBook"), tr("&Book"));
     m_btnCall = AddTextToolButton(*ToolBar(), QStringLiteral("btnCall"), tr("&Call"));
@@ -58,7 +58,6 @@ TfrmPlannerWaitingView::TfrmPlannerWaitingView(IWaitingListHost& host, QWidget* 
     m_versionBar->SetFieldNames(QStringLiteral("TmWItemVersion"), QStringLiteral("CreatedBy"), QStringLiteral("Created"));
     m_versionBar->SetOnNeedRecord([this] { return Versions(); });
     m_versionBar->SetonVerChange([this](int version) { ReportingFailures([this, version] { ShowVersion(version); }); });
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { EditEntry(); });
     connect(m_btnBook, &QToolButton::clicked, this, [this] { ReportingFailures([this] { BookEntry(); }); });
     connect(m_btnCall, &QToolButton::clicked, this, [this] { ReportingFailures([this] { CallEntry(); }); });
@@ -70,8 +69,7 @@ void TfrmPlannerWaitingView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_versionBar->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_entryId = params.ParamList().GetParam(QStringLiteral("TmWaitingID"));
     m_listIdText = params.ParamList().GetParam(QStringLiteral("WLstID"));
     SetViewState(params.ViewState());

@@ -20,12 +20,11 @@ TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDi
     SetCaption(tr("Change dosage"));
     SetHelpContext(this, helpContext);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnAvbryt = AddTextToolButton(toolBar, cancelName, tr("Cancel"));
+    AddCloseButton(toolBar, cancelName, tr("Cancel"));
     QToolButton* btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     QToolButton* btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     btnSave->setEnabled(false);
     SetNoteButtons(btnSave, btnSign);
-    connect(btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(false); });
     connect(btnSign, &QToolButton::clicked, this, [this] { SaveAndClose(true); });
 }
@@ -33,8 +32,7 @@ TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDi
 void TZVDoseChangeFrame::InitializeFrame()
 {
     TZVNoteEditFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     if (command.ViewState() != TViewState::vsNew)
         return;
     m_oldDataRowId = command.DataRowID();

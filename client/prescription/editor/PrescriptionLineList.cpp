@@ -40,7 +40,7 @@ quint8 LineKindOfDrug(const sil::Drug& drug)
 
 quint8 FreeLineKindOfArticles(const QStringList& articleNos)
 {
-    return articleNos.size() == 1 ? KindOfArticleNo(articleNos.first()).value_or(lkFreeText) : lkFreeText;
+    return articleNos.size() == 1 ? KindOfArticleNo(articleNos.first()).value_or(lkFreeText) : quint8(lkFreeText);
 }
 
 quint8 FreeLineKindOfTemplate(TZVPrescTemplate& prescTemplate)

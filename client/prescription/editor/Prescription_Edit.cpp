@@ -316,8 +316,7 @@ bool TfrmPrescriptionEdit::IsNewPrescription() const
 
 bool TfrmPrescriptionEdit::OpenCommand(const QString& params)
 {
-    TZVModuleParamCommand command;
-    command.Parse(params);
+    TZVModuleParamCommand command(params);
     m_dataRowId = command.DataRowID();
     const bool copy = command.GetParamsText().trimmed() == kNewFormCopy;
     m_editing = command.ViewState() == TViewState::vsEdit;
@@ -986,8 +985,7 @@ namespace {
 
 bool IsNewCommand(const QString& paramCommand)
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     return command.ViewState() == TViewState::vsNew;
 }
 

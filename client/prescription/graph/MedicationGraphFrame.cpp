@@ -115,10 +115,9 @@ TMedicationGraphFrame::TMedicationGraphFrame(QWidget* owner, TZVBusDispatcher& b
 {
     m_colors.fill(palette().color(QPalette::Base));
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     if (settings == TSettingsButton::Shown) {
-        QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
-        connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+        AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
     }
     (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildZoom());
 
@@ -173,7 +172,6 @@ TMedicationGraphFrame::TMedicationGraphFrame(QWidget* owner, TZVBusDispatcher& b
             &QScrollBar::setValue);
     connect(m_chartScroll->verticalScrollBar(), &QScrollBar::valueChanged, m_namesScroll->verticalScrollBar(),
             &QScrollBar::setValue);
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
 }
 
 TMedicationGraphFrame::~TMedicationGraphFrame() = default;

@@ -57,8 +57,7 @@ QString TfrmPrescriptionGraphView::GetSettingsPrefix() const
 
 bool TfrmPrescriptionGraphView::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     return command.GetParamsText().compare(QLatin1StringView("Graph"), Qt::CaseInsensitive) == 0 ||
            TMedicationGraphFrame::IsSameCommand(paramCommand);
 }

@@ -40,7 +40,7 @@ TfrmPrescriptionRowView::TfrmPrescriptionRowView(QWidget* owner, TZVBusDispatche
     SetHelpContext(this, helpContext);
     SetCanPrint(false);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     auto* back = new QVBoxLayout(BackPanel());
@@ -51,7 +51,6 @@ TfrmPrescriptionRowView::TfrmPrescriptionRowView(QWidget* owner, TZVBusDispatche
     WorkColumn().addWidget(m_noteStrip);
     m_noteStrip->hide();
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmPrescriptionRowView::Edit);
     m_noteStrip->SetOnVersionSelected(
@@ -65,8 +64,7 @@ void TfrmPrescriptionRowView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_noteStrip->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowId = params.DataRowID();
     PrepareFirstRow();
     if (params.ViewState() == TViewState::vsView)

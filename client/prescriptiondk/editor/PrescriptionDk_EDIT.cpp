@@ -197,7 +197,7 @@ TfrmPrescriptionDkEdit::~TfrmPrescriptionDkEdit()
 void TfrmPrescriptionDkEdit::BuildForm()
 {
     QToolBar& toolBar = *ToolBar();
-    btnAvbryt = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    btnAvbryt = AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     btnSearch = AddTextToolButton(toolBar, QStringLiteral("btnSearch"), tr("See&k"));
@@ -257,7 +257,6 @@ void TfrmPrescriptionDkEdit::BuildForm()
     layout->addWidget(pnlContainer, 2);
     FillOutputCombo(false);
 
-    connect(btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (Save())
@@ -307,8 +306,7 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
         m_search->SetAtcChooser(AtcDialogChooser(this, Module().Session()));
     m_interaction->SetDrugDatabase(m_drugDatabase);
     m_productText->SetDrugDatabase(m_drugDatabase);
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_dataRowId = command.DataRowID();
     TZVNoteEditFrame::InitializeFrame();
     frmNotatInfo1->SetParty(Party());
@@ -343,8 +341,7 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
 
 bool TfrmPrescriptionDkEdit::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     if (ViewState() == TViewState::vsNew && command.ViewState() == TViewState::vsNew)
         return true;
     return TZVNoteEditFrame::IsSameCommand(paramCommand);

@@ -244,8 +244,7 @@ void TfrmPrescEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_noteStrip->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowId = params.DataRowID();
     const FacadeSession session = Session();
     m_search = Named(new TZVPrescSearch(session, FrameData() ? FrameData()->GetUserRec().userId : 0),
@@ -829,8 +828,7 @@ void TfrmPrescEdit::DoModuleNotify(int value)
 
 bool TfrmPrescEdit::RenewsOnCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand params;
-    params.Parse(paramCommand);
+    TZVModuleParamCommand params(paramCommand);
     return params.ViewState() == TViewState::vsNew && ViewState() == TViewState::vsNew;
 }
 

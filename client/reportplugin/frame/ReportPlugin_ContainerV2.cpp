@@ -46,7 +46,7 @@ TfrmReportPluginContainerV2::TfrmReportPluginContainerV2(QWidget* owner, TZVBusD
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    m_btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("&Close"));
+    m_btnClose = AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("&Close"));
     m_btnRun = AddTextToolButton(toolBar, QStringLiteral("btnRun"), tr("&Run..."));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Layout..."));
     m_btnLoad = AddTextToolButton(toolBar, QStringLiteral("btnLoad"), tr("Load from file..."));
@@ -63,7 +63,6 @@ TfrmReportPluginContainerV2::TfrmReportPluginContainerV2(QWidget* owner, TZVBusD
     connect(m_library.get(), &ReportPluginLibrary::ReadyChanged, this, &TfrmReportPluginContainerV2::SetReady);
     connect(m_library.get(), &ReportPluginLibrary::CloseReport, this, [this] { CloseFrame(); });
     connect(m_library.get(), &ReportPluginLibrary::Trace, this, &TfrmReportPluginContainerV2::Trace);
-    connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnRun, &QToolButton::clicked, this, [this] { RunReport(TRunMode::Run); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { RunReport(TRunMode::Layout); });
     connect(m_btnLoad, &QToolButton::clicked, this, [this] { ReportingFailures([this] { LoadFromFile(); }); });
@@ -84,8 +83,7 @@ void TfrmReportPluginContainerV2::InitializeFrame()
     CollectAccelerators(true, true);
     m_library->SetOwnerWindow(window());
     m_library->SetDebugLog(SessionFrameData().DebugLog());
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     const TZVParamList& params = command.ParamList();
     const QString dllId = params.GetParam(QStringLiteral("DllID"));
     m_loadFromFile = dllId == QLatin1String(kLoadFromFileDllId);

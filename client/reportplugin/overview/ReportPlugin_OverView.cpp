@@ -36,18 +36,16 @@ TfrmReportPluginOverView::TfrmReportPluginOverView(QWidget* owner, TZVBusDispatc
     SetCanPrint(true);
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&Open/Run"));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
     back->addWidget(m_list);
     m_list->SetColumns({{tr("Name"), 200}, {tr("Description"), 300}, {tr("PluginReportID"), 100, false}});
     m_list->GetColumn(colDescription)->SetAutoWidth(true);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this, [this] { OpenSelected(); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     m_list->SetOnRowDblClick([this](TZVTreeListRow&) { OpenSelected(); });
     m_list->SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

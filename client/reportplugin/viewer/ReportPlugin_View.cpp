@@ -23,8 +23,7 @@ TfrmReportPluginView::TfrmReportPluginView(QWidget* owner, TZVBusDispatcher& bus
     SetCaption(tr("View report"));
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
-    QToolButton* btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
     back->addWidget(m_viewer);
@@ -38,8 +37,7 @@ TfrmReportPluginView::~TfrmReportPluginView()
 void TfrmReportPluginView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_fileName = command.ParamList().GetParam(QStringLiteral("RepFile"));
     SetCaption(command.ParamList().GetParam(QStringLiteral("RepName")) + tr(" Report"));
     m_templateName = command.ParamList().GetParam(QStringLiteral("RepTemplName"));

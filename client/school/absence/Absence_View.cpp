@@ -33,10 +33,9 @@ TfrmAbsenceView::TfrmAbsenceView(QWidget* owner, TZVBusDispatcher& bus)
     SetModuleId(TModuleID::miAbsence);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     QToolButton* edit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     SetToolButtonTag(*edit, kEditTag);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(edit, &QToolButton::clicked, this, &TfrmAbsenceView::btnEditClick);
     BackPanel()->setMinimumHeight(249);
     auto* layout = new QVBoxLayout(BackPanel());
@@ -54,8 +53,7 @@ TZVAbsenceData& TfrmAbsenceView::Module() const
 void TfrmAbsenceView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_absenceId = params.DataRowID();
     m_startDate = ParamDate(params.ParamList().GetDecodedLine(0));
     if (params.ViewState() == TViewState::vsView)

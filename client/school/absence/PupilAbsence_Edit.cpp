@@ -92,11 +92,10 @@ TfrmPupilAbsenceEdit::TfrmPupilAbsenceEdit(QWidget* owner)
     SetCaption(tr("New PupilAbsence"));
     SetModuleId(TModuleID::miAbsence);
     SetHelpContext(this, kHelpContext);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
     m_btnSave->setEnabled(false);
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (Save())
@@ -167,8 +166,7 @@ void TfrmPupilAbsenceEdit::InitializeFrame()
 
 void TfrmPupilAbsenceEdit::ApplyCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_loading = true;
     if (ViewState() == TViewState::vsEdit) {
         m_absenceId = params.DataRowID();

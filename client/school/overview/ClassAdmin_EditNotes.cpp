@@ -51,11 +51,10 @@ TfrmEditNotes::~TfrmEditNotes() = default;
 
 void TfrmEditNotes::BuildControls()
 {
-    m_btnAvbryt = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
     m_btnSave->setEnabled(false);
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
         if (Save())
             CloseFrame();

@@ -41,7 +41,6 @@ private:
     void UpdateToolBar();
     int ChosenClassId() const;
 
-    QToolButton* m_btnAvbryt;
     QToolButton* m_btnSave;
     QComboBox* m_cboSchool;
     QComboBox* m_cboSchoolYear;

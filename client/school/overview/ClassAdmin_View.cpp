@@ -32,10 +32,9 @@ TfrmClassAdminView::TfrmClassAdminView(QWidget* owner, TZVBusDispatcher& bus) : 
     SetModuleId(TModuleID::miClassAdmin);
     SetCaption(tr("Class administration"));
     SetCanPrint(false);
-    m_btnClose = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     SetToolButtonTag(*m_btnEdit, kEditTag);
-    connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmClassAdminView::EditNote);
     m_pnlBack = Named(new TZVShadowPanel(BackPanel()), QStringLiteral("pnlBack"));
     m_pnlBack->setMinimumHeight(kBackMinimumHeight);

@@ -38,7 +38,6 @@ private:
     bool NamesANote() const;
     void UpdateToolBar();
 
-    QToolButton* m_btnClose;
     QToolButton* m_btnEdit;
     TZVShadowPanel* m_pnlBack;
     TfrmPreViewRich* m_preview;

@@ -40,7 +40,7 @@ TFormGetRelative::TFormGetRelative(QWidget* owner)
     m_lvRelative->setRootIsDecorated(false);
     m_lvRelative->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lvRelative->setHeaderLabels({tr("Name"), tr("Kind"), tr("Code")});
-    for (const auto [column, width] : {std::pair{kNameColumn, 200}, std::pair{kKindColumn, 80}, std::pair{kCodeColumn, 100}})
+    for (const auto& [column, width] : {std::pair{kNameColumn, 200}, std::pair{kKindColumn, 80}, std::pair{kCodeColumn, 100}})
         m_lvRelative->setColumnWidth(column, width);
     connect(m_lvRelative, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

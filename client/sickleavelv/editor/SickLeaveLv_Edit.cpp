@@ -357,8 +357,7 @@ void TfrmSickLeaveLvEdit::InitializeFrame()
         const TZVFrameBusyScope filling(*this);
         LoadDiagnosisLists();
     }
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_extension = params.ViewState() == TViewState::vsNew && params.GetParamsText() == kExtendParameter;
     TZVDataRowEditFrame::InitializeFrame();
     const TZVFrameBusyScope busy(*this);
@@ -394,8 +393,7 @@ void TfrmSickLeaveLvEdit::StartNew()
         TZVDataRowEditFrame::StartNew();
         return;
     }
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     LoadRow(params.DataRowID(), -1);
     Strip()->hide();
     const QString caption = tr("Extend SickLeave (LV)");

@@ -93,7 +93,7 @@ TfrmSickListEdit2007::TfrmSickListEdit2007(QWidget* owner, TZVBusDispatcher& bus
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    m_btnAvbryt = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    m_btnAvbryt = AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
@@ -121,7 +121,6 @@ TfrmSickListEdit2007::TfrmSickListEdit2007(QWidget* owner, TZVBusDispatcher& bus
         control->installEventFilter(this);
     // A click beside the form's fields takes the focus to the frame itself.
     setFocusPolicy(Qt::ClickFocus);
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveClicked(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignClicked(); }); });
 }
@@ -142,8 +141,7 @@ void TfrmSickListEdit2007::InitializeFrame()
 
 void TfrmSickListEdit2007::ApplyOpenCommand()
 {
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_dataRowId = command.DataRowID();
     m_extendMode = command.GetParamsText() == QLatin1String("Extend");
     switch (ViewState()) {

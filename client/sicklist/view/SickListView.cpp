@@ -52,7 +52,7 @@ TfrmSickListView::TfrmSickListView(QWidget* owner, TZVBusDispatcher& bus)
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnExtend = AddTextToolButton(toolBar, QStringLiteral("btnExtend"), tr("Extend"));
@@ -78,7 +78,6 @@ TfrmSickListView::TfrmSickListView(QWidget* owner, TZVBusDispatcher& bus)
         this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             SignCertificate();
@@ -114,8 +113,7 @@ void TfrmSickListView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_strip->SetParty(Party());
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_dataRowId = command.DataRowID();
     if (command.ViewState() != TViewState::vsView)
         return;

@@ -55,7 +55,7 @@ QTableWidgetItem* RemarkItem(bool checked)
 
 TfrmStatusEdit1::TfrmStatusEdit1(QWidget* owner)
     : TZVNoteEditFrame(owner),
-      m_btnAvbryt(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
+      m_btnAvbryt(AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
       m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
       m_btnDefault(AddTextToolButton(*ToolBar(), QStringLiteral("btnDefault"), tr("S&et default values"))),
@@ -96,7 +96,6 @@ TfrmStatusEdit1::TfrmStatusEdit1(QWidget* owner)
     m_commentLink.SetOnChange([this] { MarkModifiedWhenIdle(); });
     LayOutGrid(0);
 
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSaveClick(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSignClick(); }); });
     connect(m_btnDefault, &QToolButton::clicked, this, [this] { btnDefaultClick(); });
@@ -136,8 +135,7 @@ void TfrmStatusEdit1::InitializeFrame()
 {
     TZVNoteEditFrame::InitializeFrame();
     m_strip->SetParty(Party());
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowID = params.DataRowID();
     m_templateParam = params.ParamList().GetParam(kStatusTemplateParam).trimmed().toInt();
     m_termNameParam = params.ParamList().GetParam(kStatusTermNameParam);

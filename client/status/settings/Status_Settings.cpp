@@ -81,8 +81,7 @@ void TZVStatusSettingsFrame::ActivatePage()
 {
     if (!m_filled) {
         m_filled = true;
-        TZVModuleParamCommand params;
-        params.Parse(Params());
+        TZVModuleParamCommand params(Params());
         if (const QString text = params.GetParamsText().trimmed(); !text.isEmpty())
             m_initialJournalTypeID = text.toInt();
         FillCaseBooks();

@@ -233,14 +233,13 @@ QString TfrmStatusTable::GetSettingsPrefix() const
 void TfrmStatusTable::BuildToolBar()
 {
     QToolBar& bar = *ToolBar();
-    QToolButton* close = AddTextToolButton(bar, QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(bar, QStringLiteral("btnClose"), tr("Close"));
     m_btnNew = AddTextToolButton(bar, QStringLiteral("btnNew"), tr("&New"));
     m_btnEdit = AddTextToolButton(bar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnView = AddTextToolButton(bar, QStringLiteral("btnView"), tr("&View"));
     m_btnSign = AddTextToolButton(bar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnDelete = AddTextToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"));
     QToolButton* settings = AddTextToolButton(bar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnNew, &QToolButton::clicked, this,
             [this] { Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { RunOnSelected(TModuleCommand::mcEdit, TViewState::vsEdit); });

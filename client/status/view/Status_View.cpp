@@ -33,7 +33,7 @@ constexpr int kSignTag = 4;
 
 TfrmStatusView::TfrmStatusView(QWidget* owner)
     : TZVToolFrame(owner),
-      m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
+      m_btnClose(AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
       m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
       m_btnEdit(AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"))),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
@@ -52,7 +52,6 @@ TfrmStatusView::TfrmStatusView(QWidget* owner)
     back->addStretch();
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& command, int) { ExecuteCommand(this, command); });
-    connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this,
             [this] { ExecuteCommand(this, CloseAndEditCommand(TModuleID::miStatus, m_dataRowID)); });
@@ -72,8 +71,7 @@ void TfrmStatusView::InitializeFrame()
     m_strip->SetParty(Party());
     if (ViewState() != TViewState::vsView)
         return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     m_dataRowID = params.DataRowID();
     ShowRow(-1);
     m_strip->show();

@@ -161,13 +161,12 @@ QComboBox* TfrmTalonEdit::AddCombo(const QString& name, const QString& hint, int
 
 void TfrmTalonEdit::BuildControls()
 {
-    m_btnAvbryt = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setProperty("tag", kSaveButtonTag);
     m_btnSave->setEnabled(false);
     auto* patientInfo = AddTextToolButton(*ToolBar(), QStringLiteral("btnPatInfo"), tr("Patient info..."));
     connect(patientInfo, &QToolButton::clicked, this, [this] { TalonModuleOf(*this).OpenTalonPatientInfo(); });
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmTalonEdit::SaveClicked);
 
     m_comboAssistance = AddCombo(QStringLiteral("ComboKPV_KODS"), tr("KPV_KODS"), kGeneralTab, TalonAssistanceTypes);
@@ -395,8 +394,7 @@ void TfrmTalonEdit::InitFromCommand()
     const TZVFrameBusyScope busy(*this);
     EnsureTalonManipulations();
     LoadPatientTalonInfo();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     const TZVParamList& params = command.ParamList();
     m_talonId = params.GetParam(QStringLiteral("TALONGUID")).trimmed();
     m_dataRowId = command.DataRowID();

@@ -124,7 +124,6 @@ private:
     int EpisodeDays() const;
     std::optional<QDate> EndDate() const;
 
-    QToolButton* m_btnAvbryt;
     QToolButton* m_btnSave;
     QTabWidget* m_pages;
     QDateEdit* m_dateStart;

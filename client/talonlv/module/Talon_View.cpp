@@ -34,11 +34,10 @@ TfrmTalonView::TfrmTalonView(QWidget* owner, TZVBusDispatcher& bus)
     SetModuleId(TModuleID::miTalon);
     SetCaption(tr("View Talon"));
     SetCanPrint(true);
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     m_btnEdit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnEdit->setProperty("tag", kEditButtonTag);
     m_btnEdit->setEnabled(false);
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { ExecuteCommand(this, EditCommandText()); });
     auto* layout = new QVBoxLayout(BackPanel());
     layout->addWidget(m_preview);
@@ -59,8 +58,7 @@ void TfrmTalonView::InitializeFrame()
         m_versions = TalonModuleOf(*this).TalonVersions(m_talonId);
         return m_versions.get();
     });
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_talonId = command.ParamList().GetParam(QStringLiteral("TALONGUID")).trimmed();
     if (ViewState() == TViewState::vsView)
         ShowVersion(-1);

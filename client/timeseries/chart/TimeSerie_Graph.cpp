@@ -43,7 +43,7 @@ TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
     SetHelpContext(this, kHelpContext);
 
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     QToolButton* btnRefresh = AddTextToolButton(toolBar, QStringLiteral("btnRefresh"), tr("&Update"));
     const std::pair<const char*, QWidget*> fields[] = {{QT_TR_NOOP("&From"), m_from}, {QT_TR_NOOP("&To"), m_to}};
     int labelNumber = 2;
@@ -61,7 +61,6 @@ TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
     back->addWidget(m_chart);
     WorkSpace()->setWidgetResizable(true);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(btnRefresh, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] { Draw(); });
         m_chart->FakeFocus().setFocus();
@@ -73,8 +72,7 @@ TfrmTSGraph1::~TfrmTSGraph1() = default;
 void TfrmTSGraph1::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     const QString groupId = command.ParamList().GetParam(QStringLiteral("GroupId")).trimmed();
     const QString rowId = command.ParamList().GetParam(QStringLiteral("RowId")).trimmed();
     if (groupId.isEmpty() || rowId.isEmpty()) {

@@ -100,7 +100,7 @@ TfrmTimeSerieOverView::TfrmTimeSerieOverView(QWidget* owner, TZVBusDispatcher& b
     SetCanPrint(true);
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
     m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph1"), tr("Gra&ph"));
     QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
@@ -125,7 +125,6 @@ TfrmTimeSerieOverView::TfrmTimeSerieOverView(QWidget* owner, TZVBusDispatcher& b
     m_timer->SetInterval(kPreviewDelay);
     m_timer->SetSingleShot(true);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ViewSelected(); }); });
     connect(m_btnGraph, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ShowGraph(); }); });
     connect(btnSettings, &QToolButton::clicked, this,
@@ -189,8 +188,7 @@ void TfrmTimeSerieOverView::InitializeFrame()
     if (m_monthsBack != 0)
         m_from->SetDate(Today().addMonths(-m_monthsBack));
     m_rowSources = FacadeProxy::Call(TimeSerieSession(Party()), TimeSerieFacade::GetRowSources);
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     m_fromLab = command.ParamList().GetParam(QStringLiteral("FromLab")).trimmed();
     m_fromMeas = command.ParamList().GetParam(QStringLiteral("FromMeas")).trimmed();
     FillTemplateList();

@@ -89,11 +89,10 @@ TfrmGroupsEdit::TfrmGroupsEdit(QWidget* owner)
     SetHelpContext(this, kHelpContext);
     // A click on the empty workspace focuses the frame.
     setFocusPolicy(Qt::ClickFocus);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
     m_btnSave->setEnabled(false);
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (Save())
@@ -193,8 +192,7 @@ void TfrmGroupsEdit::LoadCategories()
 
 void TfrmGroupsEdit::ApplyCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit) {
         m_groupId = params.DataRowID();
         LoadGroup(m_groupId);

@@ -76,11 +76,10 @@ TfrmGroupsPresDataEdit::TfrmGroupsPresDataEdit(QWidget* owner)
     SetCaption(tr("Attendance"));
     SetModuleId(TModuleID::miGroups);
     SetHelpContext(this, kHelpContext);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
     m_btnSave->setEnabled(false);
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (Save())
@@ -164,8 +163,7 @@ void TfrmGroupsPresDataEdit::InitializeFrame()
     TZVToolFrame::InitializeFrame();
     m_loading = true;
     LoadCasebooks();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsNew || ViewState() == TViewState::vsEdit) {
         LoadAppointment(params.DataRowID());
         if (ViewState() == TViewState::vsEdit) {

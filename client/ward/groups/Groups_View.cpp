@@ -29,9 +29,8 @@ TfrmGroupsView::TfrmGroupsView(QWidget* owner)
     SetCanPrint(true);
     // A click on the empty workspace focuses the frame.
     setFocusPolicy(Qt::ClickFocus);
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     QToolButton* edit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(edit, &QToolButton::clicked, this, &TfrmGroupsView::Edit);
     connect(m_preview, &TfrmPreViewRich::OnJump, this,
             [this](TfrmPreViewRich*, int, const QString& command, int) { ExecuteCommand(this, command); });
@@ -44,8 +43,7 @@ TfrmGroupsView::TfrmGroupsView(QWidget* owner)
 void TfrmGroupsView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (!params.ParamList().GetParam(kGroupsParam).trimmed().isEmpty()) {
         m_groupId = params.DataRowID();
     } else if (!params.ParamList().GetParam(kAppointsParam).trimmed().isEmpty()) {

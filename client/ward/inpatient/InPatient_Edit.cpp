@@ -115,11 +115,10 @@ TfrmInPatientEdit::~TfrmInPatientEdit() = default;
 void TfrmInPatientEdit::BuildControls()
 {
     QToolBar& bar = *ToolBar();
-    m_btnAvbryt = AddTextToolButton(bar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(bar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(bar, QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setProperty("tag", kSaveTag);
     m_btnSave->setEnabled(false);
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmInPatientEdit::btnSaveClick);
 
     QWidget* paper = BackPanel();
@@ -261,8 +260,7 @@ void TfrmInPatientEdit::InitializeFrame()
     m_versionInfo->SetParty(Party());
     m_versionInfo->SetFieldNames(kVersion, kCreatedBy, kCreated);
     m_versionInfo->SetDropButtonVisible(false);
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     if (const QString guid = command.ParamList().GetParam(QString(TZVInPatientData::kStayParam)).trimmed(); !guid.isEmpty())
         m_stayGuid = guid;
     const bool myWork = InMyWork();
@@ -555,8 +553,7 @@ void TfrmInPatientEdit::PasteLinks()
 
 bool TfrmInPatientEdit::IsSameCommand(const QString& paramCommand) const
 {
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
+    TZVModuleParamCommand command(paramCommand);
     const bool newStay = ViewState() == TViewState::vsNew;
     if (newStay && paramCommand.contains(TZVInPatientData::kPasteLink)) {
         m_takeSecondCommand(paramCommand);

@@ -104,7 +104,6 @@ private:
     void WriteMainRow();
     bool InMyWork() const;
 
-    QToolButton* m_btnAvbryt;
     QToolButton* m_btnSave;
     TOptionalDateEdit* m_ddcalRegistered;
     TZVTimePicker* m_tpTimeRegistered;

@@ -97,7 +97,7 @@ TfrmMailEdit::~TfrmMailEdit() = default;
 void TfrmMailEdit::BuildControls()
 {
     QToolBar& bar = *ToolBar();
-    m_btnCancel = AddTextToolButton(bar, QStringLiteral("btnCancel"), tr("Cancel"));
+    m_btnCancel = AddCloseButton(bar, QStringLiteral("btnCancel"), tr("Cancel"));
     m_btnSend = AddTextToolButton(bar, QStringLiteral("btnSend"), tr("&Send"));
     m_btnDraft = AddTextToolButton(bar, QStringLiteral("btnSaveDraft"), tr("Save as draft"));
     m_btnReplySender = AddTextToolButton(bar, QStringLiteral("btnReplySender"), tr("Reply to sender"));
@@ -107,7 +107,6 @@ void TfrmMailEdit::BuildControls()
         button->setProperty("tag", kSaveButtonTag);
         button->setEnabled(false);
     }
-    connect(m_btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSend, &QToolButton::clicked, this, &TfrmMailEdit::SendClicked);
     connect(m_btnDraft, &QToolButton::clicked, this, &TfrmMailEdit::SaveAsDraftClicked);
     connect(m_btnReplySender, &QToolButton::clicked, this, [this] { ReplyClicked(kReplySender); });
@@ -248,8 +247,7 @@ QRadioButton& TfrmMailEdit::PriorityButton(const QString& importance) const
 void TfrmMailEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     const QString exchange = params.ParamList().GetParam(QStringLiteral("XMLstr"));
     m_links->SetOwnerFrame(this);
     m_links->SetOnExecuteCommand([this](QObject* sender, const QString& text) { ExecuteCommand(sender, text); });

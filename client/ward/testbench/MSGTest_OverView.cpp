@@ -132,9 +132,8 @@ TfrmMSGTestOverView::~TfrmMSGTestOverView()
 
 void TfrmMSGTestOverView::BuildControls()
 {
-    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), QStringLiteral("Stäng"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnClose"), QStringLiteral("Stäng"));
     QToolButton* clear = AddTextToolButton(*ToolBar(), QStringLiteral("btnClrMsg"), QStringLiteral("Clr msg"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(clear, &QToolButton::clicked, this, &TfrmMSGTestOverView::ClearLog);
 
     m_log = Named(new TZVTreeList, QStringLiteral("treMessages"));
@@ -439,8 +438,7 @@ void TfrmMSGTestOverView::LoadWorkForUsers()
 void TfrmMSGTestOverView::ShowReceivedParams()
 {
     m_memReceive->clear();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
+    TZVModuleParamCommand command(Params());
     const TZVParamList& params = command.ParamList();
     for (int index = 0; index < params.Count(); ++index) {
         const QString name = params.GetName(index);

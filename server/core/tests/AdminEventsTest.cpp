@@ -148,8 +148,9 @@ TEST_P(AdminEventsTest, ARowSavedAsItWasReadRecordsNoChange)
         transaction.Commit();
         const QList<AdminEvent> events = AdminEventsBetween(Db(), kMorning, kMorning);
         ASSERT_EQ(events.size(), c.recorded ? 1 : 0) << int(c.status) << " " << c.values.size();
-        if (c.recorded)
+        if (c.recorded) {
             EXPECT_EQ(events[0].eventAction, QString(QChar::fromLatin1(static_cast<char>(AdminEventActionOf(c.status)))));
+        }
         SqlQuery(Db(), QStringLiteral("DELETE FROM admin_events")).Exec();
     }
 }

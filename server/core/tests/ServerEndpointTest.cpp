@@ -308,8 +308,9 @@ TEST_P(ServerEndpointTest, ARequestsTicketIsToldAndCheckedFromItsHead)
     for (const auto& c : told) {
         const std::optional<QString> found = Endpoint().RequestTicket(c.head);
         EXPECT_EQ(found.has_value(), c.ticket.has_value()) << c.name;
-        if (found && c.ticket)
+        if (found && c.ticket) {
             EXPECT_EQ(found->isNull(), c.ticket->isNull()) << c.name;
+        }
         EXPECT_EQ(found.value_or(QString()), c.ticket.value_or(QString())) << c.name;
     }
 

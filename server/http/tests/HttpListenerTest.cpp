@@ -399,8 +399,9 @@ TEST_F(HttpListenerTest, ALargeCallWithoutASessionIsRefusedFromItsHead)
             EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + 13) << c.name;
         }
         EXPECT_EQ(service->Checks(), c.checks) << c.name;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(connection.ClosesWithin(std::chrono::seconds(5))) << c.name << ": the rest is not waited for";
+        }
     }
     EXPECT_EQ(CallThrough(listener), kEchoed);
 }

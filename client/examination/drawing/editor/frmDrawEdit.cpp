@@ -164,7 +164,7 @@ TfrmDrawEdit::~TfrmDrawEdit()
 void TfrmDrawEdit::BuildToolBar()
 {
     QToolBar& bar = *ToolBar();
-    QToolButton* cancel = AddTextToolButton(bar, QStringLiteral("btnCancel"), tr("Cancel"));
+    AddCloseButton(bar, QStringLiteral("btnCancel"), tr("Cancel"));
     m_btnSave = AddTextToolButton(bar, QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(bar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnSave->setProperty("Tag", 7);
@@ -195,7 +195,6 @@ void TfrmDrawEdit::BuildToolBar()
     for (QToolButton* button : {m_btnMagnifier, m_btnTemplates, m_btnProperties})
         button->setEnabled(false);
 
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     SaveAndCloseOn(m_btnSave);
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(add, &QToolButton::clicked, this, [this] { ReportingFailures([this] { AddImagesFromDialog(); }); });
@@ -612,8 +611,7 @@ void TfrmDrawEdit::ShowToolSettings()
 
 void TfrmDrawEdit::OpenCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit) {
         LoadDrawing(params.DataRowID(), -1);
         SetCaption(tr("Edit Draw"));

@@ -186,8 +186,7 @@ void TfrmDrawView::InitializeFrame()
     TDrawSymbolCache::Instance().Symbols(Module().Session());
     if (ViewState() != TViewState::vsView)
         return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     ShowRow(params.DataRowID());
 }
 

@@ -102,8 +102,7 @@ TEST(OpenModuleCommandParse, ReadsItsFields)
 
 TEST(ModuleParamCommandText, AChangeAfterParsingRewritesTheText)
 {
-    TZVModuleParamCommand params;
-    params.Parse(QStringLiteral("VSEDIT:+12:a|1"));
+    TZVModuleParamCommand params(QStringLiteral("VSEDIT:+12:a|1"));
     EXPECT_EQ(params.ToString(), QStringLiteral("VSEDIT:+12:a|1"));
     params.SetDataRowID(12);
     EXPECT_EQ(params.ToString(), QStringLiteral("VSEDIT:+12:a|1"));

@@ -171,9 +171,9 @@ TEST_F(TreeListViewTest, TheContextMenuOfTheRowsOrTheKeyboardRunsTheHandler)
 {
     int popups = 0;
     tree.SetOnContextPopup([&popups] { ++popups; });
-    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
     QCoreApplication::sendEvent(tree.GetGrid().viewport(), &mouse);
-    QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
     QCoreApplication::sendEvent(&tree.GetGrid(), &keyboard);
     EXPECT_EQ(popups, 2);
 }

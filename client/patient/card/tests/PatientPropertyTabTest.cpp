@@ -176,8 +176,7 @@ TEST_P(PatientPropertyTabStartTest, TheStartCommandChoosesTheFirstPageShown)
     EXPECT_EQ(host->CurrentTab(), GetParam().shownTab);
     EXPECT_EQ(activated.size(), 1);
     auto* frame = static_cast<TTestPropertyFrame*>(shown.first());
-    TZVModuleParamCommand parsed;
-    parsed.Parse(startCommand);
+    TZVModuleParamCommand parsed(startCommand);
     EXPECT_EQ(frame->startCommandAtActivation, parsed.ParamList().GetParam(QStringLiteral("ModuleID")))
         << "the frame had the command while its start page was shown";
 }

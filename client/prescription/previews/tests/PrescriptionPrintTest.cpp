@@ -35,7 +35,8 @@ TEST_P(PrescriptionPrintTest, RowsSortByPeriodKindAndWhetherTheyEnded)
                  {m_today.addDays(9), true, true, 5}};
     int id = 0;
     for (const auto& c : cases) {
-        AddMedication(++id, QStringLiteral("Drug %1").arg(id), m_start, c.end, c.whenNecessary);
+        ++id;
+        AddMedication(id, QStringLiteral("Drug %1").arg(id), m_start, c.end, c.whenNecessary);
         if (c.discontinued)
             EditLastMedication([](DataSet& row) { row.FieldByName(kCanceledDate).SetAsDateTime(QDateTime(QDate(2026, 5, 1), QTime())); });
     }

@@ -137,8 +137,7 @@ bool TfrmClassAdminEdit::IsSameCommand(const QString&) const
 
 void TfrmClassAdminEdit::ApplyCommand(const QString& parameterText)
 {
-    TZVModuleParamCommand params;
-    params.Parse(parameterText);
+    TZVModuleParamCommand params(parameterText);
     SetViewState(params.ViewState());
     int schoolId = 0;
     int schoolYearId = 0;

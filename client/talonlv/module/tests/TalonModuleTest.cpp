@@ -175,9 +175,10 @@ TEST_P(TalonModuleTest, TheFirstAddedRowOffersTheDialogOnceAndContinuesTheChosen
     test::OnNextModal<TFormTalonPopup>([](TFormTalonPopup& popup) {
         EXPECT_EQ(popup.windowTitle(), QStringLiteral("Talon"));
         EXPECT_EQ(popup.TreeList().GetRowCount(), 1) << "only the open talon is listed";
-        if (popup.TreeList().GetRowCount() > 0)
+        if (popup.TreeList().GetRowCount() > 0) {
             EXPECT_EQ(popup.TreeList().GetRow(0)->GetCell(TFormTalonPopup::colStartDate)->GetText(),
                       QStringLiteral("2026-03-01"));
+        }
         EXPECT_EQ(popup.ContactType(), 2) << "the user's contact type is preset";
         EXPECT_TRUE(popup.ButtonContinue().isEnabled());
         popup.findChild<QCheckBox*>(QStringLiteral("CheckEmergenzy"))->setChecked(true);

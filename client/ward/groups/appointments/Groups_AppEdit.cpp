@@ -112,12 +112,11 @@ TfrmGroupsAppEdit::TfrmGroupsAppEdit(QWidget* owner)
     SetModuleId(TModuleID::miGroups);
     // A click on the empty workspace focuses the frame.
     setFocusPolicy(Qt::ClickFocus);
-    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnRepeat = AddTextToolButton(*ToolBar(), QStringLiteral("btnRepeat"), tr("Repeat"));
     SetToolButtonTag(*m_btnSave, kSaveTag);
     m_btnSave->setEnabled(false);
-    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (Save())
@@ -231,8 +230,7 @@ void TfrmGroupsAppEdit::InitializeFrame()
 
 void TfrmGroupsAppEdit::ApplyCommand()
 {
-    TZVModuleParamCommand params;
-    params.Parse(Params());
+    TZVModuleParamCommand params(Params());
     if (ViewState() == TViewState::vsEdit) {
         m_appointmentId = params.DataRowID();
         LoadAppointment();

@@ -16,11 +16,6 @@ using namespace EcCompanyFacade;
 constexpr int kCompany = 501;
 constexpr int kOtherCompany = 502;
 
-QDateTime At(int day, int hour = 9)
-{
-    return {QDate(2026, 11, day), QTime(hour, 0)};
-}
-
 class CompanyInvoicesTest : public test::EconomyWorld {
 protected:
     // A line stored without a receipt for the company on that day; its TrArticleID.

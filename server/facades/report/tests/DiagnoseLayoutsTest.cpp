@@ -32,8 +32,9 @@ TEST_P(DemoLayoutTest, DiagnosisListsTypeColumnHoldsItsTexts)
                 EXPECT_LE(TextWidth(QString::fromLatin1(text), type->font), column.width) << item << ": " << text;
             for (const Component& component : detail->components) {
                 const Geometry& other = Common(component).geometry;
-                if (&Common(component) != type && other.left > column.left)
+                if (&Common(component) != type && other.left > column.left) {
                     EXPECT_GE(other.left, column.left + column.width) << item << ": " << Common(component).name.toStdString();
+                }
             }
         }
     }
