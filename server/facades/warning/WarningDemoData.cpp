@@ -32,6 +32,17 @@ const DemoWarning kDemoWarnings[] = {
 
 constexpr int kDemoPatients = 3;
 
+// Søren's and Līga's warnings in their own casebooks, in their edition's language.
+QList<DemoEditionRow> EditionWarnings()
+{
+    return {{DemoEdition::Danish, 700,
+             {QStringLiteral("Penicillinallergi: udslæt og hævelse af læberne"), QStringLiteral("J01CE02"),
+              QStringLiteral("Phenoxymethylpenicillin"), QStringLiteral("Reaktion i 2016, bekræftet af allergiklinikken.")}},
+            {DemoEdition::Latvian, 250,
+             {QStringLiteral("Ibuprofēns: nātrene un sejas tūska"), QStringLiteral("M01AE01"), QStringLiteral("Ibuprofēns"),
+              QStringLiteral("Reakcija 2023. gadā; lietot paracetamolu.")}}};
+}
+
 QDateTime DaysAgo(int days)
 {
     return QDateTime(Now().date().addDays(-days), QTime(10, 0));
@@ -77,6 +88,7 @@ void AddWarningDemoData(Database& database)
     for (int patientId : patientIds)
         for (const DemoWarning& warning : kDemoWarnings)
             AddWarning(database, table, casebook, patientId, warning);
+    AddEditionDemoRows(database, table, EditionWarnings());
 }
 
 } // namespace qor

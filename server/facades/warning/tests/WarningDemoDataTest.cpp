@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -81,8 +82,16 @@ TEST_P(WarningDemoDataTest, TheSecondToFourthPatientHaveCurrentAndDiscontinuedWa
     }
 
     AddWarningDemoData(Db());
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM warning_rows")).ExecScalar().toInt(), 9)
-        << "a second run adds nothing";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM warning_rows")).ExecScalar().toInt(), 11)
+        << "a second run adds nothing to the nine at Norrby and one each of the Danish and the Latvian patient";
+}
+
+TEST_P(WarningDemoDataTest, TheDanishAndTheLatvianPatientHaveAWarningInTheirOwnCasebook)
+{
+    const DataRowTable table(WarningEngine().Module());
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kATCCode), QStringList{"J01CE02"});
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kText),
+              QStringList{"Ibuprofēns: nātrene un sejas tūska"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WarningDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
