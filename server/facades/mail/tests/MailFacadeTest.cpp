@@ -299,6 +299,25 @@ TEST_P(MailDemoDataTest, AnnaAndMadsHaveReadAndUnreadMailOnce)
     EXPECT_EQ(FacadeProxy::Call(madss, GetMailList, mads)->RecordCount(), 1);
 }
 
+TEST_P(MailDemoDataTest, MadsKeepsTheMeetingNoticeInHisFolderOnce)
+{
+    InitDemo(Db(), DemoOptions{"pw"});
+    AddFoundationDemoData(Db());
+    const auto noModule = [](const QString&) { return 0; };
+    AddMailDemoData(Db(), noModule);
+    AddMailDemoData(Db(), noModule);
+
+    const int mads = IdOf("SELECT user_id FROM users WHERE login_name = 'mads'");
+    const int oesterby = IdOf("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'");
+    const FacadeSession madss{kEmbeddedServerName, OpenSession(mads, oesterby), oesterby};
+    const FacadeDataSet folders = FacadeProxy::Call(madss, GetFolders, mads);
+    ASSERT_EQ(ColumnOf(*folders, kFolderName), QStringList{"Møder"}) << "one folder, however often the demo runs";
+    const FacadeDataSet list = FacadeProxy::Call(madss, GetMailList, mads);
+    ASSERT_EQ(ColumnOf(*list, kSubject), QStringList{"Team meeting on Thursday"});
+    EXPECT_EQ(ColumnOf(*list, kLocation), QStringList{"F"});
+    EXPECT_EQ(ColumnOf(*list, kFolderID), ColumnOf(*folders, kFolderID));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MailDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
