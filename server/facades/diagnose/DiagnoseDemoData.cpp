@@ -110,6 +110,7 @@ const std::vector<DemoEditionDiagnose>& EditionDiagnoses()
 {
     static const std::vector<DemoEditionDiagnose> diagnoses = {
         {DemoEdition::Danish, {"I10", true, "2018", false, 700}},
+        {DemoEdition::Danish, {"E11", true, "2024", false, 800}},
         {DemoEdition::Danish, {"J06", false, "", true, 7}},
         {DemoEdition::Latvian, {"R51", true, "2008", false, 400}},
         {DemoEdition::Latvian, {"J06", false, "", true, 5}},

@@ -51,7 +51,7 @@ struct DemoEditionDictation {
 };
 
 const DemoEditionDictation kEditionDictations[] = {
-    {DemoEdition::Danish, {4, "Visit note", "M", "X", "Kontrol af blodtryk og medicin.", "", 2}},
+    {DemoEdition::Danish, {4, "Visit note", "M", "F", "Kontrol af blodtryk og medicin.", "", 2}},
     {DemoEdition::Latvian,
      {2, "Referral dictation", "H", "F", "Nosūtījums pie neirologa hroniskas migrēnas dēļ.", "Lūdzu nosūtīt šodien.", 3}},
 };

@@ -103,7 +103,7 @@ struct DemoEditionCheckUp {
 };
 
 const DemoEditionCheckUp kEditionCheckUps[] = {
-    {DemoEdition::Danish, {"Årskontrol", "Forhøjet blodtryk, behandles med ACE-hæmmer."}, {20, {148, 38, 5.4}}},
+    {DemoEdition::Danish, {"Årskontrol", "Type 2-diabetes på metformin, forhøjet blodtryk."}, {20, {148, 52, 7.1}}},
     {DemoEdition::Latvian, {"Profilaktiskā pārbaude", "Migrēna; citu hronisku slimību nav."}, {16, {124, 33, 4.8}}},
 };
 

@@ -22,7 +22,8 @@ const char* const kDemoTexts[] = {
 QList<DemoEditionRow> EditionSummaries()
 {
     return {{DemoEdition::Danish, 90,
-             {QStringLiteral("Forhøjet blodtryk siden 2018, velreguleret på ACE-hæmmer.\nPenicillinallergi (udslæt).\n"
+             {QStringLiteral("Forhøjet blodtryk siden 2018, velreguleret på ACE-hæmmer.\nType 2-diabetes siden 2024, "
+                             "metformin.\nForhøjet kolesterol, simvastatin.\nPenicillinallergi (udslæt).\n"
                              "Tidligere ryger, røgfri siden 2020.\nGift, arbejder som havnefoged.")}},
             {DemoEdition::Latvian, 120,
              {QStringLiteral("Migrēna kopš pusaudža gadiem, lēkmes 2–3 reizes mēnesī.\nAlerģija pret lateksu.\n"

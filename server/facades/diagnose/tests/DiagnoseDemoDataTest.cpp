@@ -77,12 +77,12 @@ TEST_P(DiagnoseDemoDataTest, TheDanishAndTheLatvianCasebookHoldDiagnosesOfTheSer
     AddFoundationDemoData(Db());
     AddDiagnoseDemoData(Db());
     const DataRowTable table(DiagnoseEngine().Module());
-    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kCode), (QStringList{"I10", "J06"}));
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kCode), (QStringList{"I10", "E11", "J06"}));
     EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kCode), (QStringList{"R51", "J06"}));
     EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kName),
               (QStringList{"Headache", "Upper respiratory infection"}))
         << "named as the register names them";
-    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kChronicYear), (QStringList{"2018", ""}));
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kChronicYear), (QStringList{"2018", "2024", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DiagnoseDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
