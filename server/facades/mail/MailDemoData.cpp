@@ -24,7 +24,10 @@ struct DemoMail {
 
 const DemoMail kDemoMails[] = {
     {DemoSender::Anna, "Team meeting on Thursday", "We meet in the conference room at 13:00. Bring the vaccination plan.",
-     "N", 3, true, false, false, "Møder"},
+     "N", 3, true, false, false, nullptr},
+    {DemoSender::Anna, "Minutes of the team meeting",
+     "The new vaccination plan starts in March; the lab courier comes at 14:00 from next week.", "N", 10, true, false,
+     false, "Møder"},
     {DemoSender::Mads, "Lab results for Märta", "The glucose values are high again, please call her this week.", "H", 1,
      false, false, true, nullptr},
     {DemoSender::Mads, "Coffee machine", "The coffee machine on the second floor is repaired.", "L", 2, true, false, false, nullptr},

@@ -294,12 +294,12 @@ TEST_P(MailDemoDataTest, AnnaAndMadsHaveReadAndUnreadMailOnce)
     const FacadeDataSet list = FacadeProxy::Call(annas, GetMailList, anna);
     EXPECT_EQ(ColumnOf(*list, kLocation), QStringList({"I", "I", "D"}));
     EXPECT_EQ(FacadeProxy::Call(annas, GetUnreadCount, anna, -1), 1);
-    EXPECT_EQ(FacadeProxy::Call(annas, GetSentMail, anna)->RecordCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call(annas, GetSentMail, anna)->RecordCount(), 2) << "the meeting notice and its minutes";
     EXPECT_EQ(FacadeProxy::Call(madss, GetSentMail, mads)->RecordCount(), 2);
-    EXPECT_EQ(FacadeProxy::Call(madss, GetMailList, mads)->RecordCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call(madss, GetMailList, mads)->RecordCount(), 2) << "the notice in the inbox, the minutes filed";
 }
 
-TEST_P(MailDemoDataTest, MadsKeepsTheMeetingNoticeInHisFolderOnce)
+TEST_P(MailDemoDataTest, MadsKeepsTheMinutesInHisFolderOnceAndTheNoticeInHisInbox)
 {
     InitDemo(Db(), DemoOptions{"pw"});
     AddFoundationDemoData(Db());
@@ -313,9 +313,10 @@ TEST_P(MailDemoDataTest, MadsKeepsTheMeetingNoticeInHisFolderOnce)
     const FacadeDataSet folders = FacadeProxy::Call(madss, GetFolders, mads);
     ASSERT_EQ(ColumnOf(*folders, kFolderName), QStringList{"Møder"}) << "one folder, however often the demo runs";
     const FacadeDataSet list = FacadeProxy::Call(madss, GetMailList, mads);
-    ASSERT_EQ(ColumnOf(*list, kSubject), QStringList{"Team meeting on Thursday"});
-    EXPECT_EQ(ColumnOf(*list, kLocation), QStringList{"F"});
-    EXPECT_EQ(ColumnOf(*list, kFolderID), ColumnOf(*folders, kFolderID));
+    list->SetSort(kSubject);
+    ASSERT_EQ(ColumnOf(*list, kSubject), (QStringList{"Minutes of the team meeting", "Team meeting on Thursday"}));
+    EXPECT_EQ(ColumnOf(*list, kLocation), (QStringList{"F", "I"}));
+    EXPECT_EQ(ColumnOf(*list, kFolderID), (QStringList{ColumnOf(*folders, kFolderID).value(0), ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MailDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
