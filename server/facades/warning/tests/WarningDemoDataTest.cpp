@@ -86,12 +86,20 @@ TEST_P(WarningDemoDataTest, TheSecondToFourthPatientHaveCurrentAndDiscontinuedWa
         << "a second run adds nothing to the nine at Norrby and one each of the Danish and the Latvian patient";
 }
 
-TEST_P(WarningDemoDataTest, TheDanishAndTheLatvianPatientHaveAWarningInTheirOwnCasebook)
+TEST_P(WarningDemoDataTest, TheDanishAndTheLatvianPatientHaveADiscontinuedWarningAndNoPopUp)
 {
     const DataRowTable table(WarningEngine().Module());
-    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kATCCode), QStringList{"J01CE02"});
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kATCCode), QStringList{"C07AB02"});
     EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kText),
               QStringList{"Ibuprofēns: nātrene un sejas tūska"});
+    for (const DemoEdition edition : {DemoEdition::Danish, DemoEdition::Latvian}) {
+        const DemoEditionCasebook casebook = FindEditionCasebook(Db(), edition);
+        const QStringList discontinuations = test::EditionDemoTexts(Db(), table, edition, Fields::kCancelDataRowID);
+        ASSERT_EQ(discontinuations.size(), 1);
+        EXPECT_FALSE(discontinuations[0].isEmpty()) << "no current warning, so the casebook opens without the pop-up";
+        EXPECT_EQ(test::EditionDemoTexts(Db(), table, edition, Fields::kCanceledBy).value(0),
+                  casebook.casebook.userDataId.toString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WarningDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
