@@ -86,7 +86,7 @@ TEST_F(HealthIssueNodesTest, RegistersShowTheirStateAndAnInactiveChildEvenWhenEv
 {
     TZVHealthIssuesListItem& root = Root();
     EXPECT_EQ(root.Columns.size(), 2);
-    EXPECT_EQ(ChildTexts(root), (QStringList{kChild, "School health issues"}));
+    EXPECT_EQ(ChildTexts(root), (QStringList{"Adult health issues", kChild, "School health issues"}));
     TZVHealthIssuesRootItem& school = List("School health issues");
     EXPECT_EQ(school.SubItems(), QStringList{"Active"});
     EXPECT_EQ(school.ImageIndex(), 13);
@@ -111,7 +111,7 @@ TEST_F(HealthIssueNodesTest, RegistersShowTheirStateAndAnInactiveChildEvenWhenEv
     EXPECT_EQ(CountOf("AdminHealthIssues.UpdateHealthIssuesLists"), 1) << "Cancel sends nothing";
     EXPECT_EQ(m_dialogs.Calls().back().caption, "New Health issues-register");
     NewRegister("Dental");
-    EXPECT_EQ(ChildTexts(Root()), (QStringList{kChild, "Dental", "School health issues"}));
+    EXPECT_EQ(ChildTexts(Root()), (QStringList{"Adult health issues", kChild, "Dental", "School health issues"}));
     EXPECT_EQ(List("Dental").SubItems(), QStringList{"Active"});
 }
 
@@ -189,7 +189,7 @@ TEST_F(HealthIssueNodesTest, ARegisterWithIssuesStaysAndAnEmptyOneGoesAfterTheQu
     EXPECT_FALSE(List("Dental").OnScopeDelete());
     EXPECT_TRUE(ChildTexts(Root()).contains("Dental")) << "No keeps it";
     EXPECT_FALSE(List("Dental").OnScopeDelete()) << "the refresh removes the node";
-    EXPECT_EQ(ChildTexts(Root()), (QStringList{kChild, "School health issues"}));
+    EXPECT_EQ(ChildTexts(Root()), (QStringList{"Adult health issues", kChild, "School health issues"}));
 }
 
 TEST_F(HealthIssueNodesTest, TheExportHoldsEveryIssueOfTheRegisterWithItsDescription)

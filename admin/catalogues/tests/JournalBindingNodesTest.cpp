@@ -224,7 +224,7 @@ TEST_F(JournalBindingNodesTest, ARefusedBindingIsShownAndBindsNothing)
 }
 
 // What the registers' nodes show and ask; the demo offers "Child health" its health-issue
-// registers and each type its own diagnosis registers.
+// registers, the general casebook types the adult one, and each type its own diagnosis registers.
 TEST_F(JournalBindingNodesTest, RegisterNodesBindAnyRegisterAndAskBeforeRemovingOne)
 {
     const struct {
@@ -238,7 +238,8 @@ TEST_F(JournalBindingNodesTest, RegisterNodesBindAnyRegisterAndAskBeforeRemoving
         const char* question;
     } cases[] = {
         {[this]() -> TZVJournalBindingRootItem& { return HealthIssues("Primary care"); }, "miNewList",
-         "New Health issues-register", "Add Health issues-register", "Health issues-register:", {}, "Child health issues",
+         "New Health issues-register", "Add Health issues-register", "Health issues-register:", {"Adult health issues"},
+         "Child health issues",
          "Do you want to remove Health issues-register: Child health issues ?"},
         {[this]() -> TZVJournalBindingRootItem& { return Diagnoses("School health"); }, "miNewList",
          "New diagnoses register", "Add diagnoses-register", "Diagnoses-register:", {"School health diagnoses"},

@@ -40,6 +40,17 @@ const QList<DemoAccident> kDemoAccidents = {
     {6, "Sprain", "Sports ground", "At sports", {"Right foot"}, "Football, ankle swollen."},
 };
 
+// Søren's and Līga's accidents in their own casebooks, the comments in their edition's language.
+struct DemoEditionAccident {
+    DemoEdition edition;
+    DemoAccident accident;
+};
+
+const QList<DemoEditionAccident> kEditionAccidents = {
+    {DemoEdition::Danish, {25, "Cut", "Workplace", "At work", {"Left hand"}, "Skåret på en wire på kajen; sår syet."}},
+    {DemoEdition::Latvian, {70, "Fall", "Street", "At leisure", {"Right foot"}, "Paslīdēja uz ledus, potītes sastiepums."}},
+};
+
 QVariant TermOrNull(DemoWriter& writer, const char* name)
 {
     return name ? writer.EnsureTerm(QString::fromUtf8(name)) : QVariant();
@@ -102,6 +113,9 @@ void AddAccidentDemoData(Database& database)
     const DataRowTable table(AccidentEngine().Module());
     for (const DemoAccident& accident : kDemoAccidents)
         AddAccident(database, table, author, patient.toInt(), accident, writer);
+    for (const DemoEditionAccident& edition : kEditionAccidents)
+        if (const DemoEditionCasebook casebook = FindEditionCasebook(database, edition.edition); casebook.IsComplete())
+            AddAccident(database, table, casebook.casebook, casebook.patientId.toInt(), edition.accident, writer);
 }
 
 } // namespace qor

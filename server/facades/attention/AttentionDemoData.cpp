@@ -33,6 +33,17 @@ const DemoAttention kDemoAttentions[] = {
 
 constexpr int kDemoPatients = 3;
 
+// Søren's and Līga's attention signals in their own casebooks, in their edition's language.
+QList<DemoEditionRow> EditionAttentions()
+{
+    return {{DemoEdition::Danish, 700,
+             {QStringLiteral("A"), QStringLiteral("Overfølsomhed over for penicilliner"), QStringLiteral("J01CE"),
+              QStringLiteral("Beta-lactamasefølsomme penicilliner"), QStringLiteral("Udslæt og hævede læber i 2016.")}},
+            {DemoEdition::Latvian, 400,
+             {QStringLiteral("A"), QStringLiteral("Paaugstināta jutība pret lateksu"), QString(), QString(),
+              QStringLiteral("Kontaktdermatīts pēc lateksa cimdiem 2019. gadā; lietot nitrila cimdus.")}}};
+}
+
 QDateTime DaysAgo(int days)
 {
     return QDateTime(Now().date().addDays(-days), QTime(9, 30));
@@ -79,6 +90,7 @@ void AddAttentionDemoData(Database& database)
     for (int patientId : patientIds)
         for (const DemoAttention& attention : kDemoAttentions)
             AddAttention(database, table, casebook, patientId, attention);
+    AddEditionDemoRows(database, table, EditionAttentions());
 }
 
 } // namespace qor

@@ -23,10 +23,13 @@ const WaitingNote kWaitingNotes[] = {
     {0, 4, "Renewed the prescription after review of the home blood pressure readings.", false},
 };
 
+// Whether the writer wrote notes at the casebook's unit (mads writes at his own unit too).
 bool HasNotesWrittenBy(Database& database, const DemoCasebook& writer)
 {
-    return SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM demo_note_rows WHERE created_by = :writer"))
+    return SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM demo_note_rows WHERE created_by = :writer "
+                                             "AND unit_id = :unit"))
                .Bind(QStringLiteral("writer"), writer.userDataId)
+               .Bind(QStringLiteral("unit"), writer.unitId)
                .ExecScalar()
                .toInt() > 0;
 }

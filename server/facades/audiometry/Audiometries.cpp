@@ -29,6 +29,21 @@ const DemoAudiogram kDemoRows[] = {
 
 constexpr auto kDemoPatient = "194803122383";
 
+// Søren's and Līga's examinations in their own casebooks, the comments in their edition's language.
+struct DemoEditionAudiogram {
+    DemoEdition edition;
+    DemoAudiogram row;
+};
+
+const DemoEditionAudiogram kEditionRows[] = {
+    {DemoEdition::Danish,
+     {150, {10, 10, 10, 10, 15, 15, 20, 35, 50, 40, 30, 30, 35}, {10, 10, 10, 15, 15, 20, 25, 40, 55, 45, 35, 35, 40}, true,
+      "Støjbetinget høretab med dyk ved 4 kHz på begge ører. Høreværn anbefalet på havnen."}},
+    {DemoEdition::Latvian,
+     {200, {5, 5, 10, 10, 10, 10, 10, 15, 15, 15, 20, 20, 20}, {5, 10, 10, 10, 10, 10, 15, 15, 15, 20, 20, 20, 25}, true,
+      "Dzirde abās ausīs normas robežās."}},
+};
+
 QVariant Threshold(int value)
 {
     return value > 0 ? QVariant(value) : QVariant();
@@ -67,6 +82,10 @@ void AddAudiometryDemoData(Database& database)
                                                                      row.signedRow),
                                                     OwnFields(row)));
     }
+    QList<DemoEditionRow> editionRows;
+    for (const DemoEditionAudiogram& edition : kEditionRows)
+        editionRows.append({edition.edition, edition.row.daysAgo, OwnFields(edition.row)});
+    AddEditionDemoRows(database, table, editionRows);
 }
 
 } // namespace qor

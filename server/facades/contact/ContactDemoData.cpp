@@ -36,6 +36,31 @@ const DemoContact kDemoContacts[] = {
 
 constexpr int kDemoPatients = 3;
 
+// Søren's and Līga's contacts in their own casebooks, the comments in their edition's language.
+struct DemoEditionContact {
+    DemoEdition edition;
+    int daysAgo;
+    int type; // index into kDemoTypes
+    const char* comment;
+};
+
+const DemoEditionContact kEditionContacts[] = {
+    {DemoEdition::Danish, 45, 0, "Blodtrykskontrol, medicin uændret."},
+    {DemoEdition::Danish, 10, 1, "Svar på blodprøver givet, alt normalt."},
+    {DemoEdition::Latvian, 30, 0, "Migrēnas kontrole, galvassāpju dienasgrāmata pārrunāta."},
+    {DemoEdition::Latvian, 5, 1, "Jautāja par slimības lapas pagarināšanu."},
+};
+
+QList<DemoEditionRow> EditionContacts(const QList<QVariant>& termIds)
+{
+    QList<DemoEditionRow> rows;
+    for (const DemoEditionContact& contact : kEditionContacts)
+        rows.append({contact.edition, contact.daysAgo,
+                     {termIds[contact.type], QString::fromUtf8(kDemoTypes[contact.type].name),
+                      QString::fromUtf8(contact.comment)}});
+    return rows;
+}
+
 // The types' term ids, in the order of kDemoTypes.
 QList<QVariant> AddTypeTerms(Database& database)
 {
@@ -102,6 +127,7 @@ void AddContactDemoData(Database& database)
             values[kDataRowColumnCount + 2] = contact.comment[0] ? QVariant(QString::fromUtf8(contact.comment)) : QVariant();
             table.InsertVersion(database, values);
         }
+    AddEditionDemoRows(database, table, EditionContacts(termIds));
 }
 
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DataSetValue.h"
+#include "DemoData.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -79,6 +80,35 @@ QList<int> LivingDemoPatients(Database& database, int offset, int count)
 QVariant DemoPatientByCode(Database& database, const QString& codeNumber)
 {
     return Scalar(database, "SELECT patient_id FROM patients WHERE code_number = :name", codeNumber);
+}
+
+DemoEditionCasebook FindEditionCasebook(Database& database, DemoEdition edition)
+{
+    const bool danish = edition == DemoEdition::Danish;
+    const QString journalType = QString::fromUtf8(danish ? kDanishGeneralCasebook : kLatvianGeneralCasebook);
+    const QString unit = QString::fromUtf8(danish ? "Lægehuset Østerby" : "Rīgas ģimenes ārstu prakse");
+    const QString login = danish ? QStringLiteral("mads") : QStringLiteral("anna");
+    const QString codeNumber = danish ? QStringLiteral("0503721961") : QStringLiteral("11089012757");
+    return {FindDemoCasebook(database, journalType, unit, login), DemoPatientByCode(database, codeNumber)};
+}
+
+QList<int> AddEditionDemoRows(Database& database, const DataRowTable& table, const QList<DemoEditionRow>& rows)
+{
+    // By edition, in the enumeration's order.
+    const DemoEditionCasebook casebooks[] = {FindEditionCasebook(database, DemoEdition::Danish),
+                                             FindEditionCasebook(database, DemoEdition::Latvian)};
+    QList<int> added;
+    for (const DemoEditionRow& row : rows) {
+        const DemoEditionCasebook& casebook = casebooks[int(row.edition)];
+        if (!casebook.IsComplete())
+            continue;
+        const QDateTime date(Now().date().addDays(-row.daysAgo), QTime(10, 0));
+        const DataRowValues values =
+            WithOwnFields(DemoFirstVersion(database, table, casebook.casebook, casebook.patientId.toInt(), date), row.own);
+        table.InsertVersion(database, values);
+        added << values[int(DataRowColumn::DataRowID)].toInt();
+    }
+    return added;
 }
 
 bool HasRows(Database& database, const DataRowTable& table)

@@ -40,6 +40,30 @@ QList<int> LivingDemoPatients(Database& database, int offset, int count);
 // The demo patient of that code number as stored; null when there is none.
 QVariant DemoPatientByCode(Database& database, const QString& codeNumber);
 
+// The demo patient of the Danish and of the Latvian edition in their unit's general casebook:
+// Søren at Lægehuset Østerby written by mads, Līga at Rīgas ģimenes ārstu prakse written by anna.
+enum class DemoEdition { Danish, Latvian };
+
+struct DemoEditionCasebook {
+    DemoCasebook casebook;
+    QVariant patientId;
+
+    bool IsComplete() const { return casebook.IsComplete() && !patientId.isNull(); }
+};
+
+DemoEditionCasebook FindEditionCasebook(Database& database, DemoEdition edition);
+
+// A signed row of an edition's demo patient, written daysAgo days ago: the module's own fields.
+struct DemoEditionRow {
+    DemoEdition edition;
+    int daysAgo;
+    QList<QVariant> own;
+};
+
+// Adds each row to its edition's casebook, leaving out those whose casebook or patient is missing;
+// the data row ids added, in order.
+QList<int> AddEditionDemoRows(Database& database, const DataRowTable& table, const QList<DemoEditionRow>& rows);
+
 // Whether the module's table holds any row yet.
 bool HasRows(Database& database, const DataRowTable& table);
 

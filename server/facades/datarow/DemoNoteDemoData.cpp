@@ -26,6 +26,15 @@ const DemoNote kDemoNotes[] = {
 
 constexpr int kDemoPatients = 5;
 
+// Søren's and Līga's notes in their own casebooks, in their edition's language, with the value.
+QList<DemoEditionRow> EditionNotes()
+{
+    return {{DemoEdition::Danish, 60, {QStringLiteral("Årskontrol. Blodtryk 132/84, vægt uændret."), 132}},
+            {DemoEdition::Danish, 7, {QStringLiteral("Hoste i en uge, ingen feber. Lungerne fri ved stetoskopi."), 0}},
+            {DemoEdition::Latvian, 40, {QStringLiteral("Migrēnas lēkme ar auru, sumatriptāns palīdz."), 0}},
+            {DemoEdition::Latvian, 4, {QStringLiteral("Asinsspiediens 118/76, pašsajūta laba."), 118}}};
+}
+
 } // namespace
 
 void AddDemoNoteDemoData(Database& database)
@@ -52,6 +61,7 @@ void AddDemoNoteDemoData(Database& database)
             table.InsertVersion(database, values);
         }
     }
+    AddEditionDemoRows(database, table, EditionNotes());
 }
 
 } // namespace qor

@@ -100,6 +100,24 @@ const std::vector<DemoDiagnose>& Diagnoses()
 
 constexpr int kDemoPatients = 2;
 
+// Søren's and Līga's diagnoses in their own casebooks.
+struct DemoEditionDiagnose {
+    DemoEdition edition;
+    DemoDiagnose diagnose;
+};
+
+const std::vector<DemoEditionDiagnose>& EditionDiagnoses()
+{
+    static const std::vector<DemoEditionDiagnose> diagnoses = {
+        {DemoEdition::Danish, {"I10", true, "2018", false, 700}},
+        {DemoEdition::Danish, {"E11", true, "2024", false, 800}},
+        {DemoEdition::Danish, {"J06", false, "", true, 7}},
+        {DemoEdition::Latvian, {"R51", true, "2008", false, 400}},
+        {DemoEdition::Latvian, {"J06", false, "", true, 5}},
+    };
+    return diagnoses;
+}
+
 // Writes a register's folders and items and remembers their ids by code.
 class RegisterWriter {
 public:
@@ -268,6 +286,9 @@ void AddDiagnoses(Database& database)
     for (int patientId : patientIds)
         for (const DemoDiagnose& diagnose : Diagnoses())
             AddDiagnose(database, table, casebook, patientId, diagnose);
+    for (const DemoEditionDiagnose& edition : EditionDiagnoses())
+        if (const DemoEditionCasebook author = FindEditionCasebook(database, edition.edition); author.IsComplete())
+            AddDiagnose(database, table, author.casebook, author.patientId.toInt(), edition.diagnose);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "DataRowTable.h"
 #include "DataSetValue.h"
 #include "DemoData.h"
+#include "DemoDataRows.h"
 #include "DemoWriter.h"
 #include "DictateFacade.h"
 #include "Dictations.h"
@@ -41,6 +42,18 @@ struct DemoDictation {
 const DemoDictation kDictations[] = {
     {6, "Visit note", "M", "X", "Visit for blood pressure control.", "", 2},
     {1, "Referral dictation", "H", "F", "Referral to cardiology, irregular pulse.", "Send today, please.", 3},
+};
+
+// Søren's and Līga's dictations in their own casebooks, in their edition's language.
+struct DemoEditionDictation {
+    DemoEdition edition;
+    DemoDictation dictation;
+};
+
+const DemoEditionDictation kEditionDictations[] = {
+    {DemoEdition::Danish, {4, "Visit note", "M", "F", "Kontrol af blodtryk og medicin.", "", 2}},
+    {DemoEdition::Latvian,
+     {2, "Referral dictation", "H", "F", "Nosūtījums pie neirologa hroniskas migrēnas dēļ.", "Lūdzu nosūtīt šodien.", 3}},
 };
 
 constexpr int kSampleRate = 8000;
@@ -124,33 +137,45 @@ public:
                                            {{QStringLiteral("v"), QStringLiteral("anna")}});
         if (patientId.isNull() || typeId.isNull() || unitId.isNull() || owner.isNull())
             return;
-        const DataRowTable table(DictateModule());
-        for (const DemoDictation& demo : kDictations) {
-            const qint64 at = WallClockMs(Now().addDays(-demo.daysAgo));
-            const int dataRowId = table.AddRow(m_database);
-            const QByteArray audio = SilentWave(demo.seconds);
-            const QVariant recordingId =
-                SqlQuery(m_database, QStringLiteral("INSERT INTO dictate_recordings (data_row_id, audio, audio_size, created, "
-                                                    "created_by) VALUES (:row, :audio, :size, :at, :by) RETURNING recording_id"))
-                    .Bind(QStringLiteral("row"), dataRowId)
-                    .Bind(QStringLiteral("audio"), audio)
-                    .Bind(QStringLiteral("size"), qint64(audio.size()))
-                    .Bind(QStringLiteral("at"), at)
-                    .Bind(QStringLiteral("by"), owner)
-                    .ExecScalar();
-            const QVariant templateId = m_rows.Find(
-                QStringLiteral("SELECT template_id FROM dictate_templates WHERE journal_type_id = :type AND name = :name"),
-                {{QStringLiteral("type"), typeId}, {QStringLiteral("name"), QString::fromUtf8(demo.templateName)}});
-            table.InsertVersion(m_database, {dataRowId, 1, patientId, typeId, unitId, owner, at, true, false, false, false, at,
-                                             owner, QVariant(), QVariant(), QVariant(), QString::fromUtf8(demo.templateName),
-                                             templateId, QString::fromLatin1(demo.priority),
-                                             QString::fromLatin1(demo.status), QString::fromUtf8(demo.comment),
-                                             QString::fromUtf8(demo.instruction), demo.seconds, recordingId});
-            m_added += 2;
-        }
+        for (const DemoDictation& demo : kDictations)
+            AddDictation({{typeId, unitId, owner}, patientId}, demo);
+        for (const DemoEditionDictation& edition : kEditionDictations)
+            if (const DemoEditionCasebook casebook = FindEditionCasebook(m_database, edition.edition); casebook.IsComplete())
+                AddDictation(casebook, edition.dictation);
     }
 
 private:
+    // The dictation with its silent recording in the patient's casebook.
+    void AddDictation(const DemoEditionCasebook& casebook, const DemoDictation& demo)
+    {
+        const QVariant& patientId = casebook.patientId;
+        const QVariant& typeId = casebook.casebook.journalTypeId;
+        const QVariant& unitId = casebook.casebook.unitId;
+        const QVariant& owner = casebook.casebook.userDataId;
+        const DataRowTable table(DictateModule());
+        const qint64 at = WallClockMs(Now().addDays(-demo.daysAgo));
+        const int dataRowId = table.AddRow(m_database);
+        const QByteArray audio = SilentWave(demo.seconds);
+        const QVariant recordingId =
+            SqlQuery(m_database, QStringLiteral("INSERT INTO dictate_recordings (data_row_id, audio, audio_size, created, "
+                                                "created_by) VALUES (:row, :audio, :size, :at, :by) RETURNING recording_id"))
+                .Bind(QStringLiteral("row"), dataRowId)
+                .Bind(QStringLiteral("audio"), audio)
+                .Bind(QStringLiteral("size"), qint64(audio.size()))
+                .Bind(QStringLiteral("at"), at)
+                .Bind(QStringLiteral("by"), owner)
+                .ExecScalar();
+        const QVariant templateId = m_rows.Find(
+            QStringLiteral("SELECT template_id FROM dictate_templates WHERE journal_type_id = :type AND name = :name"),
+            {{QStringLiteral("type"), typeId}, {QStringLiteral("name"), QString::fromUtf8(demo.templateName)}});
+        table.InsertVersion(m_database, {dataRowId, 1, patientId, typeId, unitId, owner, at, true, false, false, false, at,
+                                         owner, QVariant(), QVariant(), QVariant(), QString::fromUtf8(demo.templateName),
+                                         templateId, QString::fromLatin1(demo.priority),
+                                         QString::fromLatin1(demo.status), QString::fromUtf8(demo.comment),
+                                         QString::fromUtf8(demo.instruction), demo.seconds, recordingId});
+        m_added += 2;
+    }
+
     QVariant JournalTypeId(const char* name)
     {
         return m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :v"),

@@ -151,6 +151,23 @@ const DemoDocument kDocuments[] = {
     {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 15, true, "Certificate for school", "O",
      "Certificate", nullptr,
      {{"Certificate", "txt", "The child has been examined and may take part in physical education."}}},
+    {"0503721961", "Lægehuset Østerby", kDanishGeneralCasebook, "mads", 25, true, "Henvisning til kardiologisk ambulatorium",
+     "O", "Referral", nullptr,
+     {{"Henvisning", "txt",
+       "Kære kollega\r\n\r\nVenligst vurdering af 54-årig mand med forhøjet blodtryk trods behandling og "
+       "ekstrasystoler ved EKG.\r\n\r\nMed venlig hilsen\r\nMads Kjærgaard"}}},
+    {"0503721961", "Lægehuset Østerby", kDanishGeneralCasebook, "mads", 9, true, "Svar fra kardiologisk ambulatorium", "I",
+     "Letter", nullptr,
+     {{"Brev", "txt", "Tak for henvisningen. Ekkokardiografi og Holter-monitorering er normale; fortsæt den nuværende "
+                      "behandling."}}},
+    {"11089012757", "Rīgas ģimenes ārstu prakse", kLatvianGeneralCasebook, "anna", 14, true, "Nosūtījums pie neirologa",
+     "O", "Referral", nullptr,
+     {{"Nosūtījums", "txt",
+       "Cienījamais kolēģi!\r\n\r\nLūdzu konsultēt 36 gadus vecu sievieti ar migrēnu ar auru; lēkmes pēdējos trīs "
+       "mēnešos kļuvušas biežākas.\r\n\r\nAr cieņu\r\nAnna Lindqvist"}}},
+    {"11089012757", "Rīgas ģimenes ārstu prakse", kLatvianGeneralCasebook, "anna", 3, false, "Vēstule pacientei", "O",
+     "Letter", nullptr,
+     {{"Vēstule", "txt", "Jūsu asins analīzes ir normas robežās. Gaidām Jūs kontrolē pēc trim mēnešiem."}}},
 };
 
 class DocumentDemo {

@@ -4,6 +4,7 @@
 #include "DataRowLayout.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
+#include "DemoDataRows.h"
 #include "DemoWriter.h"
 #include "DrawCatalogs.h"
 #include "DrawDemoPictures.h"
@@ -77,14 +78,14 @@ QPoint PointOf(const QString& meridian, int number)
     return {};
 }
 
-QList<DemoItem> FrontItems()
+QList<DemoItem> FrontItems(const QString& areaComment)
 {
     DemoItem pen = Item(0, 4, QStringLiteral("$FF1E4FD8"), kShoulderLine,
                         QStringLiteral("<Pen DrawType=\"0\" Width=\"4\" Style=\"0\"/>"));
     DemoItem area = Item(5, 1, QStringLiteral("$80FF0000"), kShoulderArea,
                          QStringLiteral("<Area DrawType=\"5\" Pattern=\"-1\" PainMax=\"7\" PainMin=\"3\" PainKind=\"1\"/>"));
     area.display = QStringLiteral("Area#DRAW#VAS1: 3, VAS2: 7, Aching");
-    area.comment = QStringLiteral("Worse when lifting the arm");
+    area.comment = areaComment;
     return {pen, area};
 }
 
@@ -127,6 +128,27 @@ QString NeedleOverlay()
     return overlay;
 }
 
+// A drawing of the pain area on the front of the body, with the acupuncture points when treated.
+struct DemoDrawing {
+    int daysAgo;
+    const char* name;
+    const char* comment;
+    const char* areaComment;
+    bool acupuncture;
+};
+
+const DemoDrawing kDrawing = {12, "Neck and shoulder pain", "Pain since a fall in the garden; acupuncture started.",
+                              "Worse when lifting the arm", true};
+
+// Søren's and Līga's drawings in their own casebooks, in their edition's language.
+const std::pair<DemoEdition, DemoDrawing> kEditionDrawings[] = {
+    {DemoEdition::Danish,
+     {20, "Skuldersmerter", "Smerter efter tunge løft på kajen; henvist til fysioterapi.", "Værst ved løft af armen", false}},
+    {DemoEdition::Latvian,
+     {35, "Kakla un pleca sāpes", "Sāpes pēc ilga darba pie datora; ieteikta vingrošana.", "Sāpes pastiprinās vakaros",
+      false}},
+};
+
 class DrawDemo {
 public:
     explicit DrawDemo(Database& database) : m_database(database), m_rows(database) {}
@@ -152,19 +174,38 @@ public:
         const std::optional<PrescriptionRows::DemoCasebook> casebook = PrescriptionRows::FindDemoCasebook(m_rows);
         if (!casebook)
             return;
+        AddDrawing(*casebook, kDrawing);
+        for (const auto& [edition, drawing] : kEditionDrawings)
+            if (const DemoEditionCasebook author = FindEditionCasebook(m_database, edition); author.IsComplete())
+                AddDrawing({author.patientId, author.casebook.journalTypeId, author.casebook.unitId,
+                            author.casebook.userDataId},
+                           drawing);
+    }
+
+    int Added() const { return m_rows.Added() + m_added; }
+
+private:
+    void AddDrawing(const PrescriptionRows::DemoCasebook& casebook, const DemoDrawing& drawing)
+    {
         const DataRowTable& table = DrawTable();
-        const QDateTime at(Now().date().addDays(-12), QTime(10, 40));
+        const QDateTime at(Now().date().addDays(-drawing.daysAgo), QTime(10, 40));
         const int dataRowId = table.AddRow(m_database);
-        DataRowValues values = PrescriptionRows::SignedDemoVersion(table, *casebook, dataRowId, 1, WallClockMs(at));
-        values[kDataRowColumnCount] = QStringLiteral("Neck and shoulder pain");
-        values[kDataRowColumnCount + 1] = QStringLiteral("Pain since a fall in the garden; acupuncture started.");
+        DataRowValues values = PrescriptionRows::SignedDemoVersion(table, casebook, dataRowId, 1, WallClockMs(at));
+        values[kDataRowColumnCount] = QString::fromUtf8(drawing.name);
+        values[kDataRowColumnCount + 1] = QString::fromUtf8(drawing.comment);
         table.InsertVersion(m_database, values);
-        DrawImages().Write(m_database, dataRowId, 1,
-                           {{dataRowId, 1, m_front, QStringLiteral("Body, front"), ThumbNailSvg(Figure::Front, FrontOverlay())},
-                            {dataRowId, 1, m_acupuncture, QStringLiteral("Acupuncture points"),
-                             ThumbNailSvg(Figure::Acupuncture, NeedleOverlay())}});
+        QList<LayoutValues> images = {
+            {dataRowId, 1, m_front, QStringLiteral("Body, front"), ThumbNailSvg(Figure::Front, FrontOverlay())}};
+        QList<std::pair<QVariant, QList<DemoItem>>> itemsOfImages = {
+            {m_front, FrontItems(QString::fromUtf8(drawing.areaComment))}};
+        if (drawing.acupuncture) {
+            images.append({dataRowId, 1, m_acupuncture, QStringLiteral("Acupuncture points"),
+                           ThumbNailSvg(Figure::Acupuncture, NeedleOverlay())});
+            itemsOfImages.append({m_acupuncture, NeedleItems()});
+        }
+        DrawImages().Write(m_database, dataRowId, 1, images);
         QList<LayoutValues> items;
-        for (const auto& [imageId, list] : {std::pair{m_front, FrontItems()}, std::pair{m_acupuncture, NeedleItems()}}) {
+        for (const auto& [imageId, list] : itemsOfImages) {
             int sortOrder = 0;
             for (const DemoItem& item : list)
                 items.append({dataRowId, 1, imageId, item.xml, sortOrder++, item.display, item.comment, 0});
@@ -173,9 +214,6 @@ public:
         ++m_added;
     }
 
-    int Added() const { return m_rows.Added() + m_added; }
-
-private:
     QVariant EnsureImage(const QString& name, const QByteArray& picture, int imageType, const QString& imageData)
     {
         return m_rows.Ensure(QStringLiteral("SELECT image_id FROM draw_body_images WHERE name = :name"),

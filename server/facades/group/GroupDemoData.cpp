@@ -8,13 +8,12 @@
 #include "GroupFacade.h"
 #include "SqlQuery.h"
 
+#include <QHash>
 #include <QUuid>
 
 namespace qor {
 
 namespace {
-
-const auto kGroupName = QStringLiteral("Back school");
 
 struct DemoAppointment {
     int daysFromToday;
@@ -22,32 +21,62 @@ struct DemoAppointment {
     const char* todo;
 };
 
-const DemoAppointment kAppointments[] = {
-    {-7, "Back school: posture", "Bring comfortable clothes."},
-    {7, "Back school: lifting", ""},
-    {14, "Back school: lifting", ""},
+// A group of a unit with its leader, its members by code number and its appointments; the first
+// appointment is past and attended by the first two members.
+struct DemoGroup {
+    const char* unit;
+    const char* leader; // login name
+    const char* journalType;
+    const char* name;
+    const char* category;
+    const char* comment;
+    const char* contactComment;
+    QList<const char*> members;
+    QList<DemoAppointment> appointments;
 };
+
+// Märta, Søren and Līga go to the back school at Norrby (the child of the demo stays out); Søren
+// and Märta, both treated for high blood pressure, exercise with the heart group at Østerby.
+const DemoGroup kGroups[] = {
+    {"Vårdcentralen Norrby", "anna", "Primary care", "Back school", "Rehabilitation", "Exercises for a healthy back.",
+     "Back school, posture exercises.", {"194803122383", "0503721961", "11089012757"},
+     {{-7, "Back school: posture", "Bring comfortable clothes."},
+      {7, "Back school: lifting", ""},
+      {14, "Back school: lifting", ""}}},
+    {"Lægehuset Østerby", "mads", "Almen praksis", "Motion for hjertet", "Rehabilitation",
+     "Træning og gode råd ved forhøjet blodtryk, otte gange.", "Motion for hjertet, konditionstræning.",
+     {"0503721961", "194803122383"},
+     {{-3, "Motion for hjertet: kondition", "Tag løbesko og en vandflaske med."},
+      {4, "Motion for hjertet: styrke", ""}}},
+};
+
+const char* const kCategories[] = {"Rehabilitation", "Patient education"};
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 QVariant IdOf(DemoWriter& rows, const QString& select, const QString& name)
 {
     return rows.Find(select, {{QStringLiteral("name"), name}});
 }
 
-int AddGroup(Database& database, const QVariant& unitId, const QVariant& category, const QVariant& journalTypeId,
-             const QVariant& contactType)
+int AddGroup(Database& database, const DemoGroup& group, const QVariant& unitId, const QVariant& category,
+             const QVariant& journalTypeId, const QVariant& contactType)
 {
     const QDate today = Now().date();
     return SqlQuery(database, QStringLiteral("INSERT INTO gr_groups (unit_id, name, category_id, start_date, end_date, "
                                              "journal_type_id, contact_type_id, comment) VALUES (:unit, :name, :category, "
                                              ":start, :end, :journal, :contact, :comment) RETURNING gr_group_id"))
         .Bind(QStringLiteral("unit"), unitId)
-        .Bind(QStringLiteral("name"), kGroupName)
+        .Bind(QStringLiteral("name"), Utf8(group.name))
         .Bind(QStringLiteral("category"), category)
         .Bind(QStringLiteral("start"), today.addDays(-30))
         .Bind(QStringLiteral("end"), today.addDays(60))
         .Bind(QStringLiteral("journal"), journalTypeId)
         .Bind(QStringLiteral("contact"), contactType)
-        .Bind(QStringLiteral("comment"), QStringLiteral("Exercises for a healthy back."))
+        .Bind(QStringLiteral("comment"), Utf8(group.comment))
         .ExecScalar()
         .toInt();
 }
@@ -99,25 +128,32 @@ int AddAppointment(Database& database, int groupId, const QVariant& unitId, cons
     return id;
 }
 
-// The attendance of the first two patients and the leader, with a contact of the group's type
-// in each attending patient's casebook.
-void RecordAttendance(Database& database, int appointmentId, const QList<int>& attending, const QVariant& leader,
-                      const QVariant& contactType, const QString& contactName)
+// Who runs a demo group and where: its unit, leader and casebook type, and the leader's casebook
+// for the attendance contacts.
+struct GroupPlace {
+    QVariant unitId;
+    QVariant leader;
+    DemoCasebook casebook;
+};
+
+// The attendance of the patients and the leader, with a contact of the group's type in each
+// attending patient's casebook.
+void RecordAttendance(Database& database, int appointmentId, const QDateTime& date, const QList<int>& attending,
+                      const GroupPlace& place, const QVariant& contactType, const QString& contactName,
+                      const QString& contactComment)
 {
-    const DemoCasebook casebook = FindDemoCasebook(database);
     const DataRowTable table(ContactEngine().Module());
-    const QDateTime date(Now().date().addDays(kAppointments[0].daysFromToday), QTime(10, 0));
     Insert(database, QStringLiteral("INSERT INTO gr_attending_users (gr_appointment_id, user_id) VALUES (:id, :user)"),
-           {{QStringLiteral("id"), appointmentId}, {QStringLiteral("user"), leader}});
+           {{QStringLiteral("id"), appointmentId}, {QStringLiteral("user"), place.leader}});
     for (const int patient : attending) {
         Insert(database, QStringLiteral("INSERT INTO gr_attending_patients (gr_appointment_id, patient_id) VALUES (:id, :patient)"),
                {{QStringLiteral("id"), appointmentId}, {QStringLiteral("patient"), patient}});
-        if (!casebook.IsComplete() || contactType.isNull())
+        if (!place.casebook.IsComplete() || contactType.isNull())
             continue;
-        DataRowValues values = DemoFirstVersion(database, table, casebook, patient, date);
+        DataRowValues values = DemoFirstVersion(database, table, place.casebook, patient, date);
         values[kDataRowColumnCount] = contactType;
         values[kDataRowColumnCount + 1] = contactName;
-        values[kDataRowColumnCount + 2] = QStringLiteral("Back school, posture exercises.");
+        values[kDataRowColumnCount + 2] = contactComment;
         table.InsertVersion(database, values);
         Insert(database, QStringLiteral("INSERT INTO gr_appointment_data_rows (gr_appointment_id, patient_id, module_id, "
                                         "data_row_id) VALUES (:id, :patient, :module, :row)"),
@@ -128,51 +164,65 @@ void RecordAttendance(Database& database, int appointmentId, const QList<int>& a
     }
 }
 
-} // namespace
-
-void AddGroupDemoData(Database& database)
+// The categories' term ids, in the order of kCategories.
+QHash<QString, QVariant> EnsureCategories(DemoWriter& rows)
 {
-    DemoWriter rows(database);
-    const QVariant unitId = IdOf(rows, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
-                                 QString::fromUtf8("Vårdcentralen Norrby"));
-    const QVariant anna = IdOf(rows, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"), QStringLiteral("anna"));
-    const QVariant primary = IdOf(rows, QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"),
-                                  QStringLiteral("Primary care"));
-    const QList<int> living = LivingDemoPatients(database, 0, 4);
-    if (unitId.isNull() || anna.isNull() || living.size() < 4
-        || !IdOf(rows, QStringLiteral("SELECT gr_group_id FROM gr_groups WHERE name = :name"), kGroupName).isNull())
-        return;
-
+    QHash<QString, QVariant> categories;
     int order = 0;
-    QVariant rehabilitation;
-    for (const QString& name : {QStringLiteral("Rehabilitation"), QStringLiteral("Patient education")}) {
-        const QVariant term = rows.EnsureTerm(name);
+    for (const char* name : kCategories) {
+        const QVariant term = rows.EnsureTerm(Utf8(name));
         rows.Ensure(QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
                     QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :order)"),
                     {{QStringLiteral("list"), GroupFacade::kCategoryTermListId},
                      {QStringLiteral("term"), term},
                      {QStringLiteral("order"), order++}});
-        if (rehabilitation.isNull())
-            rehabilitation = term;
+        categories.insert(Utf8(name), term);
     }
+    return categories;
+}
+
+void AddDemoGroup(Database& database, DemoWriter& rows, const DemoGroup& group, const QVariant& category)
+{
+    const GroupPlace place = {
+        IdOf(rows, QStringLiteral("SELECT unit_id FROM units WHERE name = :name"), Utf8(group.unit)),
+        IdOf(rows, QStringLiteral("SELECT user_id FROM users WHERE login_name = :name"), Utf8(group.leader)),
+        FindDemoCasebook(database, Utf8(group.journalType), Utf8(group.unit), Utf8(group.leader))};
+    QList<int> members;
+    for (const char* codeNumber : group.members)
+        if (const QVariant patient = DemoPatientByCode(database, Utf8(codeNumber)); !patient.isNull())
+            members << patient.toInt();
+    if (place.unitId.isNull() || place.leader.isNull() || members.size() < group.members.size()
+        || !IdOf(rows, QStringLiteral("SELECT gr_group_id FROM gr_groups WHERE name = :name"), Utf8(group.name)).isNull())
+        return;
     const QString contactName = QStringLiteral("Visit");
     const QVariant contactType = rows.Find(QStringLiteral("SELECT c.term_id FROM contact_types c JOIN terms t ON t.term_id = "
                                                           "c.term_id WHERE c.journal_type_id = :journal AND t.term_name = :name"),
-                                           {{QStringLiteral("journal"), primary}, {QStringLiteral("name"), contactName}});
+                                           {{QStringLiteral("journal"), place.casebook.journalTypeId},
+                                            {QStringLiteral("name"), contactName}});
 
-    // Märta, Søren and Līga; the child of the demo stays out of the back school.
-    const QList<int> members{living[0], living[2], living[3]};
-    const int groupId = AddGroup(database, unitId, rehabilitation, primary, contactType);
+    const int groupId = AddGroup(database, group, place.unitId, category, place.casebook.journalTypeId, contactType);
     for (const int patient : members)
         Insert(database, QStringLiteral("INSERT INTO gr_group_patients (gr_group_id, patient_id) VALUES (:group, :patient)"),
                {{QStringLiteral("group"), groupId}, {QStringLiteral("patient"), patient}});
     Insert(database, QStringLiteral("INSERT INTO gr_group_users (gr_group_id, user_id) VALUES (:group, :user)"),
-           {{QStringLiteral("group"), groupId}, {QStringLiteral("user"), anna}});
+           {{QStringLiteral("group"), groupId}, {QStringLiteral("user"), place.leader}});
 
-    const int past = AddAppointment(database, groupId, unitId, kAppointments[0], {anna}, members);
-    RecordAttendance(database, past, {members[0], members[1]}, anna, contactType, contactName);
-    for (const DemoAppointment& repeat : {kAppointments[1], kAppointments[2]})
-        AddAppointment(database, groupId, unitId, repeat, {anna}, members);
+    const DemoAppointment& first = group.appointments.first();
+    const int past = AddAppointment(database, groupId, place.unitId, first, {place.leader}, members);
+    RecordAttendance(database, past, QDateTime(Now().date().addDays(first.daysFromToday), QTime(10, 0)), members.mid(0, 2),
+                     place, contactType, contactName, Utf8(group.contactComment));
+    for (const DemoAppointment& repeat : group.appointments.mid(1))
+        AddAppointment(database, groupId, place.unitId, repeat, {place.leader}, members);
+}
+
+} // namespace
+
+void AddGroupDemoData(Database& database)
+{
+    DemoWriter rows(database);
+    const QHash<QString, QVariant> categories = EnsureCategories(rows);
+    for (const DemoGroup& group : kGroups)
+        AddDemoGroup(database, rows, group, categories.value(Utf8(group.category)));
 }
 
 } // namespace qor

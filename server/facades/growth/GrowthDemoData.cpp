@@ -81,6 +81,35 @@ QList<QVariant> OwnFields(const DemoGrowth& check)
             *check.comment ? QVariant(QString::fromUtf8(check.comment)) : QVariant()};
 }
 
+// Søren's and Līga's height and weight in their own casebooks, the comments in their edition's
+// language; nothing of a child's check-up.
+struct DemoEditionGrowth {
+    DemoEdition edition;
+    int daysAgo;
+    int heightMm;
+    int weightG;
+    const char* comment;
+};
+
+const DemoEditionGrowth kEditionChecks[] = {
+    {DemoEdition::Danish, 30, 1830, 91200, "Vejet ved årskontrollen; BMI 27."},
+    {DemoEdition::Latvian, 40, 1680, 63500, "Svars un augums profilaktiskajā pārbaudē."},
+};
+
+QList<DemoEditionRow> EditionChecks()
+{
+    QList<DemoEditionRow> rows;
+    for (const DemoEditionGrowth& check : kEditionChecks) {
+        // Height and Weight, the head, puberty and back fields empty, then the Comment.
+        QList<QVariant> own(12);
+        own[0] = Tenths(check.heightMm);
+        own[1] = Measure(check.weightG);
+        own << QString::fromUtf8(check.comment);
+        rows.append({check.edition, check.daysAgo, own});
+    }
+    return rows;
+}
+
 void AddParentData(Database& database, int patientId)
 {
     SqlQuery(database, QStringLiteral("INSERT INTO growth_parents (patient_id, ga_weeks, ga_days, father_height, "
@@ -112,6 +141,7 @@ void AddGrowthDemoData(Database& database)
                                                                      QDateTime(check.date, QTime(10, 0))),
                                                     OwnFields(check)));
     AddParentData(database, patientId.toInt());
+    AddEditionDemoRows(database, table, EditionChecks());
 }
 
 } // namespace qor

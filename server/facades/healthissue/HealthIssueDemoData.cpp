@@ -2,6 +2,7 @@
 
 #include "DataRowTable.h"
 #include "DataSetValue.h"
+#include "DemoData.h"
 #include "DemoDataRows.h"
 #include "DemoWriter.h"
 #include "HealthIssueEngines.h"
@@ -28,6 +29,7 @@ struct DemoRegister {
     bool active;
     QList<DemoItem> items;
     bool schoolHealthToo = false; // offered to the school health casebook as well
+    bool generalCare = false;     // of "Primary care", offered to every unit's general casebook instead
 };
 
 const DemoRegister kRegisters[] = {
@@ -44,7 +46,14 @@ const DemoRegister kRegisters[] = {
      true,
      {{"Headache", ""}, {"Scoliosis", "Forward bend test positive"}, {"Vision impairment", ""}, {"Reading difficulties", ""}},
      true},
+    {"Adult health issues",
+     true,
+     {{"Hypertension", ""}, {"Type 2 diabetes", ""}, {"Migraine", "With or without aura"}, {"Overweight", "BMI above 25"}},
+     false,
+     true},
 };
+
+constexpr int kAdultRegister = 2;
 
 const char* const kIssueTypes[] = {"Chronic", "Recurrent", "Acute", "Under investigation"};
 
@@ -71,6 +80,18 @@ const DemoIssue kIssues[] = {
 // Found at his school check, in his school health casebook.
 const DemoIssue kSchoolIssue = {1, 1, 3, {2026, 9, 7}, {}, true, "Slight curve at the forward bend test; recheck in spring.", {}};
 
+// Søren's and Līga's issues in their own casebooks, the comments in their edition's language.
+struct DemoEditionIssue {
+    DemoEdition edition;
+    DemoIssue issue;
+};
+
+const DemoEditionIssue kEditionIssues[] = {
+    {DemoEdition::Danish, {kAdultRegister, 0, 0, {2018, 3, 1}, {}, true, "Velreguleret på ACE-hæmmer; kontrol hvert halve år.", {}}},
+    {DemoEdition::Danish, {kAdultRegister, 1, 0, {2024, 10, 23}, {}, true, "Metformin; HbA1c hver tredje måned.", {}}},
+    {DemoEdition::Latvian, {kAdultRegister, 2, 1, {2006, 9, 1}, {}, true, "Migrēna ar auru; sumatriptāns lēkmju laikā.", {}}},
+};
+
 struct DemoIds {
     QList<QList<QVariant>> items; // by register
     QList<QVariant> registers;
@@ -86,11 +107,16 @@ void OfferRegister(DemoWriter& rows, const QVariant& listId, const QVariant& jou
                 {{QStringLiteral("list"), listId}, {QStringLiteral("type"), journalTypeId}});
 }
 
-DemoIds AddRegisters(DemoWriter& rows, const QVariant& journalTypeId, const QVariant& schoolJournalTypeId)
+DemoIds AddRegisters(Database& database, DemoWriter& rows, const QVariant& childJournalTypeId,
+                     const QVariant& schoolJournalTypeId)
 {
     DemoIds ids;
+    const QList<QVariant> generalCasebooks = CasebookIdsServedBy(database, kSwedishGeneralCasebook);
     for (int order = 0; order < int(std::size(kRegisters)); ++order) {
         const DemoRegister& demo = kRegisters[order];
+        if (demo.generalCare && generalCasebooks.isEmpty())
+            continue;
+        const QVariant journalTypeId = demo.generalCare ? generalCasebooks.first() : childJournalTypeId;
         const QVariant listId = rows.Ensure(
             QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers WHERE journal_type_id = :type "
                            "AND name = :name"),
@@ -100,7 +126,8 @@ DemoIds AddRegisters(DemoWriter& rows, const QVariant& journalTypeId, const QVar
              {QStringLiteral("order"), order},
              {QStringLiteral("name"), QString::fromUtf8(demo.name)},
              {QStringLiteral("active"), demo.active}});
-        OfferRegister(rows, listId, journalTypeId);
+        for (const QVariant& offeredTo : demo.generalCare ? generalCasebooks : QList<QVariant>{journalTypeId})
+            OfferRegister(rows, listId, offeredTo);
         if (demo.schoolHealthToo && !schoolJournalTypeId.isNull())
             OfferRegister(rows, listId, schoolJournalTypeId);
         ids.registers << listId;
@@ -207,12 +234,17 @@ void AddHealthIssueDemoData(Database& database)
     if (childId.isNull())
         return;
     const DemoCasebook school = FindDemoCasebook(database, kSchoolJournalType, kUnit);
-    const DemoIds ids = AddRegisters(rows, casebook.journalTypeId, school.journalTypeId);
+    const DemoIds ids = AddRegisters(database, rows, casebook.journalTypeId, school.journalTypeId);
     AddSchool(database, rows, casebook.unitId);
     for (const DemoIssue& issue : kIssues)
         AddIssue(database, casebook, childId.toInt(), ids, issue);
     if (school.IsComplete())
         AddIssue(database, school, childId.toInt(), ids, kSchoolIssue);
+    if (ids.registers.size() <= kAdultRegister)
+        return;
+    for (const DemoEditionIssue& edition : kEditionIssues)
+        if (const DemoEditionCasebook author = FindEditionCasebook(database, edition.edition); author.IsComplete())
+            AddIssue(database, author.casebook, author.patientId.toInt(), ids, edition.issue);
 }
 
 } // namespace qor

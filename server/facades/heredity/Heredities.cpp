@@ -35,6 +35,19 @@ const DemoHeredity kDemoRows[] = {
 
 constexpr auto kDemoChild = "201509014419";
 
+// Søren's and Līga's heredity in their own casebooks, the comments in their edition's language.
+struct DemoEditionHeredity {
+    DemoEdition edition;
+    int daysAgo;
+    DemoHeredity row;
+};
+
+const DemoEditionHeredity kEditionRows[] = {
+    {DemoEdition::Danish, 400, {"Diabetes", {}, false, true, false, nullptr, false, "Far fik type 2-diabetes som 58-årig."}},
+    {DemoEdition::Danish, 400, {"Heart defect", {}, false, false, false, "Farbror", false, "Operation for hjerteklapfejl."}},
+    {DemoEdition::Latvian, 300, {"Allergy", {}, true, false, true, nullptr, false, "Mātei un brālim siena drudzis."}},
+};
+
 // The heredity term list with the demo terms; their ids by name.
 QHash<QString, QVariant> EnsureDemoTerms(DemoWriter& writer)
 {
@@ -84,6 +97,11 @@ void AddHeredityDemoData(Database& database)
         table.InsertVersion(database, WithOwnFields(DemoFirstVersion(database, table, author, child.toInt(), date),
                                                     OwnFields(row, terms.value(QString::fromUtf8(row.term)))));
     }
+    QList<DemoEditionRow> editionRows;
+    for (const DemoEditionHeredity& edition : kEditionRows)
+        editionRows.append({edition.edition, edition.daysAgo,
+                            OwnFields(edition.row, terms.value(QString::fromUtf8(edition.row.term)))});
+    AddEditionDemoRows(database, table, editionRows);
 }
 
 } // namespace qor

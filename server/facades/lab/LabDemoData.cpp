@@ -4,6 +4,7 @@
 #include "DataRowLayout.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
+#include "DemoDataRows.h"
 #include "DemoWriter.h"
 #include "LabRows.h"
 #include "SqlQuery.h"
@@ -84,6 +85,26 @@ struct DemoVisit {
 const DemoVisit kVisits[] = {
     {732, {131, 64, 9.1}}, {642, {127, 61, 8.6}}, {552, {114, 57, 7.8}}, {462, {119, 52, 7.0}}, {372, {126, 47, 6.2}},
     {282, {133, 41, 5.6}}, {192, {136, 44, 5.9}}, {102, {140, 50, 6.6}}, {12, {138, 58, 7.9}},
+};
+
+// The order texts of a check-up: its comment and the anamnesis.
+struct DemoOrderTexts {
+    const char* comment;
+    const char* anamnesis;
+};
+
+const DemoOrderTexts kCheckUpTexts = {"Årskontroll", "Diabetes typ 2, metformin."};
+
+// Søren's and Līga's check-up in their own casebooks, the texts in their edition's language.
+struct DemoEditionCheckUp {
+    DemoEdition edition;
+    DemoOrderTexts texts;
+    DemoVisit visit;
+};
+
+const DemoEditionCheckUp kEditionCheckUps[] = {
+    {DemoEdition::Danish, {"Årskontrol", "Type 2-diabetes på metformin, forhøjet blodtryk."}, {20, {148, 52, 7.1}}},
+    {DemoEdition::Latvian, {"Profilaktiskā pārbaude", "Migrēna; citu hronisku slimību nav."}, {16, {124, 33, 4.8}}},
 };
 
 // Days between a check-up's order and its result.
@@ -225,6 +246,7 @@ public:
         }
         AddOrder(labId, 1, false, {&kChemistry[3]});
         AddOpenWork(labId);
+        AddEditionCheckUps(labId, followed, int(std::size(kVisits)) + 1);
     }
 
 private:
@@ -246,6 +268,23 @@ private:
         const int partly = AddOrder(labId, 1, true, {&kChemistry[1], &kChemistry[3]});
         AddResult(labId, partly, {0, {112, 49, 8.4}}, int(std::size(kVisits)) + 1, {false, "PA"});
         AddOrder(labId, 0, true, {&kChemistry[4]}, Now().addDays(7));
+    }
+
+    // An answered check-up in each edition's casebook, numbered on from the last result's number.
+    void AddEditionCheckUps(int labId, const QList<const DemoAnalysis*>& followed, int number)
+    {
+        for (const DemoEditionCheckUp& checkUp : kEditionCheckUps) {
+            const DemoEditionCasebook casebook = FindEditionCasebook(m_database, checkUp.edition);
+            if (!casebook.IsComplete())
+                continue;
+            m_patient = casebook.patientId;
+            m_type = casebook.casebook.journalTypeId;
+            m_unit = casebook.casebook.unitId;
+            m_owner = casebook.casebook.userDataId;
+            m_texts = checkUp.texts;
+            const int order = AddOrder(labId, checkUp.visit.daysAgo + kOrderToResultDays, true, followed);
+            AddResult(labId, order, checkUp.visit, ++number, {true, "CO"});
+        }
     }
 
     void Exec(const QString& statement, const QVariantList& values)
@@ -311,9 +350,9 @@ private:
         set(kReferredBy, m_owner);
         set(kReplyTo, m_owner);
         set(kPriority, daysAgo > 7 ? QStringLiteral("R") : QStringLiteral("S"));
-        set(kComment, Utf8("Årskontroll"));
+        set(kComment, Utf8(m_texts.comment));
         set(kReferralComment, QString());
-        set(kAnamnesis, Utf8("Diabetes typ 2, metformin."));
+        set(kAnamnesis, Utf8(m_texts.anamnesis));
         set(kTag, QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
         if (requestedSampleTime.isValid())
             set(kRequestedSampleTime, WallClockMs(requestedSampleTime));
@@ -372,6 +411,7 @@ private:
     QVariant m_type;
     QVariant m_unit;
     QVariant m_owner;
+    DemoOrderTexts m_texts = kCheckUpTexts;
 };
 
 } // namespace

@@ -19,15 +19,19 @@ struct DemoMail {
     bool read;
     bool draft;
     bool aboutMarta;
+    const char* receiverFolder; // the receiver's folder the message is filed in; nullptr: the inbox
 };
 
 const DemoMail kDemoMails[] = {
     {DemoSender::Anna, "Team meeting on Thursday", "We meet in the conference room at 13:00. Bring the vaccination plan.",
-     "N", 3, true, false, false},
+     "N", 3, true, false, false, nullptr},
+    {DemoSender::Anna, "Minutes of the team meeting",
+     "The new vaccination plan starts in March; the lab courier comes at 14:00 from next week.", "N", 10, true, false,
+     false, "Møder"},
     {DemoSender::Mads, "Lab results for Märta", "The glucose values are high again, please call her this week.", "H", 1,
-     false, false, true},
-    {DemoSender::Mads, "Coffee machine", "The coffee machine on the second floor is repaired.", "L", 2, true, false, false},
-    {DemoSender::Anna, "Holiday schedule", "Draft: weeks 28 to 31 for the nurses.", "N", 0, false, true, false},
+     false, false, true, nullptr},
+    {DemoSender::Mads, "Coffee machine", "The coffee machine on the second floor is repaired.", "L", 2, true, false, false, nullptr},
+    {DemoSender::Anna, "Holiday schedule", "Draft: weeks 28 to 31 for the nurses.", "N", 0, false, true, false, nullptr},
 };
 
 } // namespace
@@ -63,7 +67,7 @@ int AddMailDemoData(Database& database, const MailModuleOfTable& moduleOfTable)
         "INSERT INTO mail_messages (owner, sender, subject, body, send_date, read_date, return_receipt, sender_as_text, "
         "receiver_as_text, notified, importance, patient_id, location, folder_id, sent_copy_id, created_date) VALUES "
         "(:owner, :sender, :subject, :body, :sent, :read, FALSE, :senderText, :receiverText, :notified, :importance, "
-        ":patient, :location, NULL, :copy, :sent)");
+        ":patient, :location, :folder, :copy, :sent)");
     const QString find =
         QStringLiteral("SELECT mail_id FROM mail_messages WHERE owner = :owner AND subject = :subject AND location = :location");
     for (const DemoMail& mail : kDemoMails) {
@@ -80,7 +84,8 @@ int AddMailDemoData(Database& database, const MailModuleOfTable& moduleOfTable)
                                {QStringLiteral("notified"), mail.read},
                                {QStringLiteral("importance"), QString::fromLatin1(mail.importance)},
                                {QStringLiteral("patient"), mail.aboutMarta ? marta : QVariant()},
-                               {QStringLiteral("copy"), QVariant()}};
+                               {QStringLiteral("copy"), QVariant()},
+                               {QStringLiteral("folder"), QVariant()}};
         const auto ensureCopy = [&](const QVariant& owner, QLatin1StringView location) {
             values.insert(QStringLiteral("owner"), owner);
             values.insert(QStringLiteral("location"), QString(location));
@@ -103,7 +108,16 @@ int AddMailDemoData(Database& database, const MailModuleOfTable& moduleOfTable)
             continue;
         }
         values.insert(QStringLiteral("copy"), ensureCopy(sender, QLatin1StringView("S")));
-        ensureCopy(receiver, QLatin1StringView("I"));
+        if (!mail.receiverFolder) {
+            ensureCopy(receiver, QLatin1StringView("I"));
+            continue;
+        }
+        values.insert(QStringLiteral("folder"),
+                      rows.Ensure(QStringLiteral("SELECT folder_id FROM mail_folders WHERE owner = :owner AND folder_name = :name"),
+                                  QStringLiteral("INSERT INTO mail_folders (owner, folder_name) VALUES (:owner, :name)"),
+                                  {{QStringLiteral("owner"), receiver},
+                                   {QStringLiteral("name"), QString::fromUtf8(mail.receiverFolder)}}));
+        ensureCopy(receiver, QLatin1StringView("F"));
     }
     return rows.Added();
 }

@@ -51,6 +51,18 @@ const QList<DemoProcedure> kDemoProcedures = {
     {9, nullptr, "Ear irrigation", "Both ears, wax removed."},
 };
 
+// Søren's and Līga's procedures in their own casebooks, the comments in their edition's language.
+struct DemoEditionProcedure {
+    DemoEdition edition;
+    DemoProcedure procedure;
+};
+
+const QList<DemoEditionProcedure> kEditionProcedures = {
+    {DemoEdition::Danish, {30, "QT020", "ECG recording", "Sinusrytme 66/min, normalt EKG."}},
+    {DemoEdition::Danish, {10, nullptr, "Ear irrigation", "Voks fjernet fra højre øre."}},
+    {DemoEdition::Latvian, {12, "QI011", "Subcutaneous injection", "Sumatriptāns 6 mg migrēnas lēkmes laikā."}},
+};
+
 QVariant JournalTypeId(Database& database, const char* name)
 {
     return SqlQuery(database, QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"))
@@ -146,6 +158,9 @@ void AddMeasureDemoData(Database& database)
     const DataRowTable table(MeasureEngine().Module());
     for (const DemoProcedure& procedure : kDemoProcedures)
         AddProcedure(database, table, author, patient.toInt(), procedure);
+    for (const DemoEditionProcedure& edition : kEditionProcedures)
+        if (const DemoEditionCasebook casebook = FindEditionCasebook(database, edition.edition); casebook.IsComplete())
+            AddProcedure(database, table, casebook.casebook, casebook.patientId.toInt(), edition.procedure);
 }
 
 } // namespace qor

@@ -4,6 +4,7 @@
 #include "DataRowLayout.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
+#include "DemoDataRows.h"
 #include "DemoWriter.h"
 #include "MeasurementRows.h"
 #include "PrescriptionRows.h"
@@ -74,6 +75,30 @@ QList<DemoMeasurement> DemoMeasurements()
     return measurements;
 }
 
+// Søren's and Līga's measurements in their own casebooks.
+QList<std::pair<DemoEdition, DemoMeasurement>> EditionMeasurements()
+{
+    QList<std::pair<DemoEdition, DemoMeasurement>> measurements;
+    const char* pressures[] = {"148/94", "141/90", "134/84"};
+    const int pulses[] = {78, 74, 70};
+    for (int visit = 0; visit < 3; ++visit)
+        measurements.append({DemoEdition::Danish,
+                             {"Blood pressure", 150 - visit * 60,
+                              {{"Blood pressure", QString::fromUtf8(pressures[visit])},
+                               {"Pulse", QString::number(pulses[visit])},
+                               {"Body position", QStringLiteral("Sitting")}}}});
+    measurements.append({DemoEdition::Danish,
+                         {"Weight and height", 30, {{"Body weight", QStringLiteral("91.2")}, {"Body height", QStringLiteral("183")}}}});
+    measurements.append({DemoEdition::Latvian,
+                         {"Weight and height", 40, {{"Body weight", QStringLiteral("63.5")}, {"Body height", QStringLiteral("168")}}}});
+    measurements.append({DemoEdition::Latvian,
+                         {"Blood pressure", 4,
+                          {{"Blood pressure", QStringLiteral("118/76")},
+                           {"Pulse", QStringLiteral("68")},
+                           {"Body position", QStringLiteral("Sitting")}}}});
+    return measurements;
+}
+
 class MeasurementDemo {
 public:
     explicit MeasurementDemo(Database& database) : m_database(database), m_rows(database) {}
@@ -113,6 +138,13 @@ public:
             casebook.patient = patients.Value(0);
             for (const DemoMeasurement& demo : DemoMeasurements())
                 AddMeasurement(casebook, demo);
+        }
+        for (const auto& [edition, demo] : EditionMeasurements()) {
+            const DemoEditionCasebook author = FindEditionCasebook(m_database, edition);
+            if (author.IsComplete())
+                AddMeasurement({author.patientId, author.casebook.journalTypeId, author.casebook.unitId,
+                                author.casebook.userDataId},
+                               demo);
         }
     }
 

@@ -13,7 +13,7 @@ namespace qor {
 
 namespace {
 
-const char* const kGivenToTerms[] = {"Mother", "Father", "Both parents", "Child", "Other guardian"};
+const char* const kGivenToTerms[] = {"Mother", "Father", "Both parents", "Child", "Other guardian", "Patient"};
 const char* const kGivenByTerms[] = {"Visit", "Telephone", "Leaflet", "Letter", "Video call"};
 
 // An advice of the demo child about one of his health issues (by its name).
@@ -38,6 +38,21 @@ const DemoAdvice kDemoAdvice[] = {
 };
 
 constexpr auto kDemoChild = "201509014419";
+
+// Søren's and Līga's advice about their own health issues, in their edition's language.
+struct DemoEditionAdvice {
+    DemoEdition edition;
+    DemoAdvice advice;
+};
+
+const DemoEditionAdvice kEditionAdvice[] = {
+    {DemoEdition::Danish,
+     {"Type 2 diabetes", QDate(2024, 10, 23), {"Patient"}, {"Visit", "Leaflet"},
+      "Kostvejledning: færre hurtige kulhydrater, motion 30 minutter dagligt."}},
+    {DemoEdition::Latvian,
+     {"Migraine", QDate(2025, 2, 11), {"Patient"}, {"Visit"},
+      "Vest galvassāpju dienasgrāmatu; izvairīties no miega trūkuma un izlaistām ēdienreizēm."}},
+};
 
 // The term list with the terms, added where missing; the terms' ids by name.
 QHash<QString, QVariant> EnsureTermList(DemoWriter& writer, int termList, const QList<const char*>& names)
@@ -101,20 +116,23 @@ void AddMedicalAdviceDemoData(Database& database)
     const DataRowTable table(MedicalAdviceEngine().Module());
     if (!author.IsComplete() || child.isNull() || HasRows(database, table))
         return;
-    const QHash<QString, QVariant> issues = HealthIssuesByName(database, author, child.toInt());
-    const int idField = FieldIndex(table, QStringLiteral("DataRowID"));
-    for (const DemoAdvice& advice : kDemoAdvice) {
-        const QVariant issue = issues.value(QString::fromUtf8(advice.healthIssue));
+    const auto addAdvice = [&](const DemoCasebook& casebook, int patientId, const DemoAdvice& advice) {
+        const QVariant issue = HealthIssuesByName(database, casebook, patientId).value(QString::fromUtf8(advice.healthIssue));
         if (issue.isNull())
-            continue;
+            return;
         const DataRowValues values =
-            WithOwnFields(DemoFirstVersion(database, table, author, child.toInt(), QDateTime(advice.date, QTime(14, 0))),
+            WithOwnFields(DemoFirstVersion(database, table, casebook, patientId, QDateTime(advice.date, QTime(14, 0))),
                           {issue, QString::fromUtf8(advice.comment)});
         table.InsertVersion(database, values);
-        const int dataRowId = values.value(idField).toInt();
+        const int dataRowId = values.value(FieldIndex(table, QStringLiteral("DataRowID"))).toInt();
         StoreAdviceEntries(database, AdviceList::GivenTo, dataRowId, 1, Entries(advice.givenTo, givenTo));
         StoreAdviceEntries(database, AdviceList::GivenBy, dataRowId, 1, Entries(advice.givenBy, givenBy));
-    }
+    };
+    for (const DemoAdvice& advice : kDemoAdvice)
+        addAdvice(author, child.toInt(), advice);
+    for (const DemoEditionAdvice& edition : kEditionAdvice)
+        if (const DemoEditionCasebook casebook = FindEditionCasebook(database, edition.edition); casebook.IsComplete())
+            addAdvice(casebook.casebook, casebook.patientId.toInt(), edition.advice);
 }
 
 } // namespace qor

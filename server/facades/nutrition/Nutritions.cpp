@@ -35,6 +35,22 @@ const DemoPeriod kPeriods[] = {
      "Lactose-free for half a year, then tried again.", {2018, 3, 6}},
 };
 
+// Søren's and Līga's diets in their own casebooks, in their edition's language, entered daysAgo.
+struct DemoEditionPeriod {
+    DemoEdition edition;
+    int daysAgo;
+    DemoPeriod period;
+};
+
+const DemoEditionPeriod kEditionPeriods[] = {
+    {DemoEdition::Danish, 120,
+     {{2025, 3, 1}, {2026, 8, 31}, "", {kNormalDiet, kSpecialDiet}, "",
+      "Saltfattig kost ved forhøjet blodtryk; tabt 4 kg på halvandet år.", {}}},
+    {DemoEdition::Latvian, 60,
+     {{2026, 1, 1}, {2026, 10, 31}, "", {kNormalDiet, kOther}, "Magnijs",
+      "Regulāras ēdienreizes migrēnas profilaksei; izvairās no sarkanvīna un nogatavināta siera.", {}}},
+};
+
 QVariant DemoPatient(Database& database)
 {
     return SqlQuery(database, QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"))
@@ -74,6 +90,10 @@ void AddNutritionDemoData(Database& database)
                                                                      signedRow),
                                                     OwnFields(period)));
     }
+    QList<DemoEditionRow> editionRows;
+    for (const DemoEditionPeriod& edition : kEditionPeriods)
+        editionRows.append({edition.edition, edition.daysAgo, OwnFields(edition.period)});
+    AddEditionDemoRows(database, table, editionRows);
 }
 
 } // namespace qor

@@ -36,6 +36,24 @@ struct DemoEye {
 const DemoEye kRightEye{"0.5", "1.0", 1.75, -0.5, 90, "+2.00", 7.8, 7.7, 545, 17};
 const DemoEye kLeftEye{"0.4", "0.9", 2.25, -0.75, 85, "+2.00", 7.9, 7.75, 550, 19};
 
+// Søren's and Līga's examinations in their own casebooks, the comments in their edition's language.
+struct DemoEditionExamination {
+    DemoEdition edition;
+    int daysAgo;
+    DemoEye right;
+    DemoEye left;
+    const char* comment;
+};
+
+const DemoEditionExamination kEditionExaminations[] = {
+    {DemoEdition::Danish, 100, {"0.6", "1.0", 0.5, -0.25, 180, "+1.50", 7.7, 7.6, 540, 15},
+     {"0.5", "1.0", 0.75, -0.5, 175, "+1.50", 7.8, 7.7, 535, 16},
+     "Begyndende presbyopi; læsebriller +1,50. Normalt øjentryk, ingen tegn på glaukom."},
+    {DemoEdition::Latvian, 180, {"1.0", "1.2", -0.25, 0, 0, "", 7.6, 7.6, 560, 14},
+     {"1.0", "1.2", -0.25, -0.25, 10, "", 7.7, 7.6, 555, 14},
+     "Redze laba, acs dibens bez patoloģijas. Migrēnas aura nav saistīta ar acu slimību."},
+};
+
 QHash<QString, QVariant> EnsureList(DemoWriter& writer, int list, const auto& names)
 {
     QHash<QString, QVariant> ids;
@@ -84,6 +102,12 @@ void AddOftamologyDemoData(Database& database)
                                 QList<QVariant>{diagnose, QStringLiteral("Early cataract on both eyes; reading glasses "
                                                                          "renewed.\nControl of the pressure in a year.")};
     table.InsertVersion(database, WithOwnFields(DemoFirstVersion(database, table, author, patient.toInt(), date), own));
+    QList<DemoEditionRow> editionRows;
+    for (const DemoEditionExamination& examination : kEditionExaminations)
+        editionRows.append({examination.edition, examination.daysAgo,
+                            EyeFields(examination.right, acuities, additions) + EyeFields(examination.left, acuities, additions) +
+                                QList<QVariant>{QVariant(), QString::fromUtf8(examination.comment)}});
+    AddEditionDemoRows(database, table, editionRows);
 }
 
 } // namespace qor

@@ -34,6 +34,18 @@ const DemoOptometry kDemoRows[] = {
 
 constexpr auto kDemoChild = "201509014419";
 
+// Søren's and Līga's examinations in their own casebooks, the comments in their edition's language.
+struct DemoEditionOptometry {
+    DemoEdition edition;
+    DemoOptometry row;
+};
+
+const DemoEditionOptometry kEditionRows[] = {
+    {DemoEdition::Danish,
+     {90, "Letter chart", 0.6, 0.5, 1.0, 1.0, 1.0, -1, "Læsebriller +1,5 siden sidste år; kørekortkrav opfyldt med briller."}},
+    {DemoEdition::Latvian, {180, "Letter chart", 1.0, 1.0, 0, 0, 1.0, 0, "Redze normāla, krāsu redze normāla."}},
+};
+
 QVariant Acuity(double value)
 {
     return value > 0 ? QVariant(value) : QVariant();
@@ -92,6 +104,11 @@ void AddOptometryDemoData(Database& database)
         table.InsertVersion(database, WithOwnFields(DemoFirstVersion(database, table, author, child.toInt(), date),
                                                     OwnFields(row, methods.value(QString::fromUtf8(row.method)))));
     }
+    QList<DemoEditionRow> editionRows;
+    for (const DemoEditionOptometry& edition : kEditionRows)
+        editionRows.append({edition.edition, edition.row.daysAgo,
+                            OwnFields(edition.row, methods.value(QString::fromUtf8(edition.row.method)))});
+    AddEditionDemoRows(database, table, editionRows);
 }
 
 } // namespace qor

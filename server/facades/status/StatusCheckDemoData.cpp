@@ -70,6 +70,21 @@ const QList<DemoCheck> kDemoChecks = {
 
 constexpr int kDemoPatients = 3;
 
+// Søren's and Līga's checks in their own casebooks, the comments in their edition's language.
+struct DemoEditionCheck {
+    DemoEdition edition;
+    DemoCheck check;
+};
+
+const QList<DemoEditionCheck> kEditionChecks = {
+    {DemoEdition::Danish,
+     {1, 45, "Kontrol af forhøjet blodtryk.",
+      {{"Regular", "", false}, {"", "", false}, {"68", "", false}, {"136/86", "Målt efter fem minutters hvile", false}}}},
+    {DemoEdition::Latvian,
+     {0, 5, "Klepus un iesnas četras dienas, temperatūra 37,6.",
+      {{"Normal", "", false}, {"No", "", false}, {"16", "", false}, {"Vezikulāra elpošana abās pusēs", "", false}}}},
+};
+
 QVariant OptionalValueTerm(DemoWriter& writer, const char* name)
 {
     return name ? writer.EnsureTerm(QString::fromUtf8(name), {}, QStringLiteral("V")) : QVariant();
@@ -157,6 +172,15 @@ QList<int> DemoPatients(Database& database)
     return patientIds;
 }
 
+// The templates offered in the journal type; their term ids, in the order of kDemoTemplates.
+QList<QVariant> EnsureTemplates(DemoWriter& writer, Database& database, const QVariant& journalType)
+{
+    QList<QVariant> templateIds;
+    for (const DemoTemplate& demo : kDemoTemplates)
+        templateIds << EnsureTemplate(writer, database, demo, journalType, int(templateIds.size()));
+    return templateIds;
+}
+
 } // namespace
 
 void AddStatusCheckDemoData(Database& database)
@@ -165,15 +189,23 @@ void AddStatusCheckDemoData(Database& database)
     if (!author.IsComplete())
         return;
     DemoWriter writer(database);
-    QList<QVariant> templateIds;
-    for (const DemoTemplate& demo : kDemoTemplates)
-        templateIds << EnsureTemplate(writer, database, demo, author.journalTypeId, int(templateIds.size()));
+    const QList<QVariant> templateIds = EnsureTemplates(writer, database, author.journalTypeId);
+    QList<DemoEditionCasebook> editionCasebooks;
+    for (const DemoEditionCheck& edition : kEditionChecks) {
+        editionCasebooks << FindEditionCasebook(database, edition.edition);
+        if (editionCasebooks.last().casebook.IsComplete())
+            EnsureTemplates(writer, database, editionCasebooks.last().casebook.journalTypeId);
+    }
     if (SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM status_check_rows")).ExecScalar().toInt() > 0)
         return;
     const DataRowTable table(StatusCheckEngine().Module());
     for (int patientId : DemoPatients(database))
         for (const DemoCheck& check : kDemoChecks)
             AddCheck(database, table, author, patientId, check, templateIds, writer);
+    for (int i = 0; i < kEditionChecks.size(); ++i)
+        if (editionCasebooks[i].IsComplete())
+            AddCheck(database, table, editionCasebooks[i].casebook, editionCasebooks[i].patientId.toInt(),
+                     kEditionChecks[i].check, templateIds, writer);
 }
 
 } // namespace qor

@@ -18,6 +18,18 @@ const char* const kDemoTexts[] = {
     "Asthma since childhood, inhaled steroids in winter.\n\nLives alone, daughter nearby.",
 };
 
+// Søren's and Līga's summaries in their own casebooks, in their edition's language.
+QList<DemoEditionRow> EditionSummaries()
+{
+    return {{DemoEdition::Danish, 90,
+             {QStringLiteral("Forhøjet blodtryk siden 2018, velreguleret på ACE-hæmmer.\nType 2-diabetes siden 2024, "
+                             "metformin.\nForhøjet kolesterol, simvastatin.\nPenicillinallergi (udslæt).\n"
+                             "Tidligere ryger, røgfri siden 2020.\nGift, arbejder som havnefoged.")}},
+            {DemoEdition::Latvian, 120,
+             {QStringLiteral("Migrēna kopš pusaudža gadiem, lēkmes 2–3 reizes mēnesī.\nAlerģija pret lateksu.\n"
+                             "Nesmēķē.\nStrādā par grāmatvedi, meita dzimusi 2019. gadā.")}}};
+}
+
 const char* const kSchoolText = "Hearing checked yearly: slight loss on the left.\nVaccinations up to date.";
 
 void AddSummary(Database& database, const DataRowTable& table, const DemoCasebook& author, int patientId,
@@ -56,6 +68,7 @@ void AddSummaryDemoData(Database& database)
         AddSummary(database, table, primary, patients[i], kDemoTexts[i], 60 * (i + 1));
     if (school.IsComplete() && !patients.isEmpty())
         AddSummary(database, table, school, patients.first(), kSchoolText, 400);
+    AddEditionDemoRows(database, table, EditionSummaries());
 }
 
 } // namespace qor

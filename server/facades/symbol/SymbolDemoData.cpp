@@ -41,6 +41,31 @@ const DemoRow kDemoRows[] = {
 
 constexpr int kDemoPatients = 3;
 
+// Søren's and Līga's symbols in their own casebooks: the catalogue entry, the comment in their
+// edition's language, how many days ago.
+struct DemoEditionSymbol {
+    DemoEdition edition;
+    int catalogueIndex;
+    const char* comment;
+    int daysAgo;
+};
+
+const DemoEditionSymbol kEditionSymbols[] = {
+    {DemoEdition::Danish, 0, "Penicillin: udslæt.", 700},
+    {DemoEdition::Latvian, 0, "Latekss: lietot nitrila cimdus.", 400},
+};
+
+QList<DemoEditionRow> EditionSymbols()
+{
+    QList<DemoEditionRow> rows;
+    for (const DemoEditionSymbol& row : kEditionSymbols) {
+        const DemoSymbol& symbol = kCatalogue[row.catalogueIndex];
+        rows.append({row.edition, row.daysAgo, {SymbolPicture(symbol.figure, symbol.colour), QString::fromUtf8(symbol.name),
+                                                QString::fromUtf8(row.comment)}});
+    }
+    return rows;
+}
+
 void AddCatalogue(Database& database)
 {
     SqlQuery types(database, QStringLiteral("SELECT journal_type_id FROM journal_types ORDER BY journal_type_id"));
@@ -78,6 +103,7 @@ void AddSymbolDemoData(Database& database)
                                 WithOwnFields(DemoFirstVersion(database, table, author, patientId, date), {SymbolPicture(symbol.figure, symbol.colour),
                                                    QString::fromUtf8(symbol.name), QString::fromUtf8(row.comment)}));
         }
+    AddEditionDemoRows(database, table, EditionSymbols());
 }
 
 } // namespace qor

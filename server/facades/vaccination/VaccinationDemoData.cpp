@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
+#include "DemoDataRows.h"
 #include "DemoWriter.h"
 #include "SqlQuery.h"
 #include "VaccinationFacade.h"
@@ -57,6 +58,19 @@ const DemoVaccination kVaccinations[] = {
 };
 
 constexpr int kDemoPatients = 3;
+
+// Søren's and Līga's vaccinations in their own casebooks.
+struct DemoEditionVaccination {
+    DemoEdition edition;
+    DemoVaccination vaccination;
+};
+
+const DemoEditionVaccination kEditionVaccinations[] = {
+    {DemoEdition::Danish, {1, 900, 4, "DT-3015", false, true}},
+    {DemoEdition::Danish, {0, 80, 0, "FL-8120", false, true}},
+    {DemoEdition::Latvian, {3, 500, 3, "HB-0518", false, true}},
+    {DemoEdition::Latvian, {0, 70, 0, "FL-8177", false, true}},
+};
 
 // The demo child's programme in his child health casebook, by his age in days.
 const auto kChildCodeNumber = QStringLiteral("201509014419");
@@ -123,6 +137,11 @@ public:
             for (const DemoVaccination& demo : kVaccinations)
                 AddVaccination(table, demo, {patientId, typeId, unitId, owner});
         AddChildProgramme(table, unitId, owner);
+        for (const DemoEditionVaccination& edition : kEditionVaccinations)
+            if (const DemoEditionCasebook author = FindEditionCasebook(m_database, edition.edition); author.IsComplete())
+                AddVaccination(table, edition.vaccination,
+                               {author.patientId, author.casebook.journalTypeId, author.casebook.unitId,
+                                author.casebook.userDataId});
     }
 
 private:

@@ -32,6 +32,21 @@ const DemoWarning kDemoWarnings[] = {
 
 constexpr int kDemoPatients = 3;
 
+// Søren's and Līga's warnings in their own casebooks, in their edition's language: discontinued
+// ones, so that the only patient of each edition opens without the pop-up.
+struct DemoEditionWarning {
+    DemoEdition edition;
+    DemoWarning warning;
+};
+
+const DemoEditionWarning kEditionWarnings[] = {
+    {DemoEdition::Danish,
+     {700, "Metoprolol: langsom puls og svimmelhed", "C07AB02", "Metoprolol", "Skiftet til ACE-hæmmer i 2018.", 650}},
+    {DemoEdition::Latvian,
+     {250, "Ibuprofēns: nātrene un sejas tūska", "M01AE01", "Ibuprofēns",
+      "Reakcija 2023. gadā; alergologs alerģiju neapstiprināja.", 60}},
+};
+
 QDateTime DaysAgo(int days)
 {
     return QDateTime(Now().date().addDays(-days), QTime(10, 0));
@@ -77,6 +92,9 @@ void AddWarningDemoData(Database& database)
     for (int patientId : patientIds)
         for (const DemoWarning& warning : kDemoWarnings)
             AddWarning(database, table, casebook, patientId, warning);
+    for (const DemoEditionWarning& edition : kEditionWarnings)
+        if (const DemoEditionCasebook author = FindEditionCasebook(database, edition.edition); author.IsComplete())
+            AddWarning(database, table, author.casebook, author.patientId.toInt(), edition.warning);
 }
 
 } // namespace qor

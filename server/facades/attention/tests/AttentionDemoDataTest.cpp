@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -82,8 +83,17 @@ TEST_P(AttentionDemoDataTest, TheFirstPatientsHaveCurrentSignalsOfSeveralKindsAn
     }
 
     AddAttentionDemoData(Db());
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM attention_rows")).ExecScalar().toInt(), 12)
-        << "a second run adds nothing";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM attention_rows")).ExecScalar().toInt(), 14)
+        << "a second run adds nothing to the twelve at Norrby and one each of the Danish and the Latvian patient";
+}
+
+TEST_P(AttentionDemoDataTest, TheDanishAndTheLatvianPatientHaveAnAllergyInTheirOwnCasebook)
+{
+    const DataRowTable table(AttentionEngine().Module());
+    for (const DemoEdition edition : {DemoEdition::Danish, DemoEdition::Latvian})
+        EXPECT_EQ(test::EditionDemoTexts(Db(), table, edition, Fields::kCategory), QStringList{"A"});
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kText),
+              QStringList{"Overfølsomhed over for penicilliner"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AttentionDemoDataTest, ::testing::ValuesIn(test::AllBackends()),

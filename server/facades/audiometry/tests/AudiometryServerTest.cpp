@@ -5,6 +5,7 @@
 #include "DataRowTable.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
 #include "FrameSetSchema.h"
@@ -84,7 +85,16 @@ TEST_P(AudiometryDemoDataTest, MartaHasExaminationsWithThresholdsAtEveryFrequenc
             EXPECT_GT(rows->FieldByName(Left(frequency)).AsInteger(), 0) << frequency;
         }
     AddAudiometryDemoData(Db());
-    EXPECT_EQ(RowCount(), 2) << "a second run adds nothing";
+    EXPECT_EQ(RowCount(), 4) << "a second run adds nothing to Märta's two and one each of the Danish and the Latvian patient";
+}
+
+TEST_P(AudiometryDemoDataTest, TheDanishPatientsNoiseNotchAndTheLatvianPatientsNormalHearing)
+{
+    const DataRowTable table(AudiometryEngine().Module());
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Right(4000)), QStringList{"50"});
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Right(2000)), QStringList{"20"});
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kComment),
+              QStringList{"Dzirde abās ausīs normas robežās."});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AudiometryDemoDataTest, ::testing::ValuesIn(test::AllBackends()),

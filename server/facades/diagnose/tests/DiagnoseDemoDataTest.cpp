@@ -7,6 +7,7 @@
 #include "DiagnoseFacade.h"
 #include "DiagnoseFacadeOperations.h"
 #include "DiagnoseRows.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -68,6 +69,20 @@ TEST_P(DiagnoseDemoDataTest, EachJournalTypeHasRegistersAndTheFirstCasebookHasDi
     ASSERT_TRUE(rows->Locate(Fields::kCode, QStringLiteral("E11")));
     EXPECT_TRUE(rows->FieldByName(Fields::kChronicDia).AsBoolean());
     EXPECT_EQ(rows->FieldByName(Fields::kChronicYear).AsString(), QStringLiteral("2019"));
+}
+
+TEST_P(DiagnoseDemoDataTest, TheDanishAndTheLatvianCasebookHoldDiagnosesOfTheServedRegister)
+{
+    InitDemo(Db(), DemoOptions{"pw"});
+    AddFoundationDemoData(Db());
+    AddDiagnoseDemoData(Db());
+    const DataRowTable table(DiagnoseEngine().Module());
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kCode), (QStringList{"I10", "E11", "J06"}));
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kCode), (QStringList{"R51", "J06"}));
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kName),
+              (QStringList{"Headache", "Upper respiratory infection"}))
+        << "named as the register names them";
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kChronicYear), (QStringList{"2018", "2024", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DiagnoseDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -4,7 +4,9 @@
 #include "DataSetField.h"
 #include "DemoData.h"
 #include "DrawDemoData.h"
+#include "DrawRows.h"
 #include "DrawServer.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -105,6 +107,16 @@ TEST_P(DrawDemoDataTest, TheCatalogueHasBodyImagesAnAcupunctureMapSymbolsAndATem
     auto [row, images, items] = FacadeProxy::Call(m_session, GetTemplate, templates->FieldByName(kTemplateID).AsInteger());
     EXPECT_EQ(images->RecordCount(), 1);
     EXPECT_EQ(items->RecordCount(), 1);
+}
+
+TEST_P(DrawDemoDataTest, TheDanishAndTheLatvianPatientHaveAPainDrawingWithoutNeedles)
+{
+    EXPECT_EQ(test::EditionDemoTexts(Db(), DrawTable(), DemoEdition::Danish, kName), QStringList{"Skuldersmerter"});
+    EXPECT_EQ(test::EditionDemoTexts(Db(), DrawTable(), DemoEdition::Latvian, kName), QStringList{"Kakla un pleca sāpes"});
+    SqlQuery images(Db(), QStringLiteral("SELECT COUNT(*) FROM draw_images i JOIN draw_rows r ON r.data_row_id = i.data_row_id "
+                                         "JOIN journal_types t ON t.journal_type_id = r.journal_type_id "
+                                         "WHERE t.name <> 'Primary care'"));
+    EXPECT_EQ(images.ExecScalar().toInt(), 2) << "the body's front only";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -70,6 +70,36 @@ TEST_P(GroupDemoDataTest, BackSchoolHasItsMembersAppointmentsAndOneAttendance)
     }
 }
 
+TEST_P(GroupDemoDataTest, TheHeartGroupAtOesterbyHasItsMembersAndTheirContactsInTheDanishCasebook)
+{
+    const int oesterby = IdOf("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'");
+    const int mads = IdOf("SELECT user_id FROM users WHERE login_name = 'mads'");
+    const FacadeSession madss{kEmbeddedServerName, OpenSession(mads, oesterby), oesterby};
+    auto [active, patients, users] = FacadeProxy::Call(madss, GetActiveGroups, oesterby, QDateTime::currentDateTime());
+    ASSERT_EQ(test::ColumnTexts(*active, kName), QStringList{"Motion for hjertet"});
+    active->First();
+    EXPECT_EQ(active->FieldByName(kJournalTypeId).AsInteger(),
+              IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Almen praksis'"));
+    EXPECT_FALSE(active->FieldByName(kContactTypeId).IsNull());
+    EXPECT_EQ(patients->RecordCount(), 2);
+    EXPECT_EQ(ColumnIds(*users, kUserId), QList<int>{mads});
+
+    const QList<int> ids =
+        ColumnIds(*FacadeProxy::Call(madss, GetGroupAppointments, active->FieldByName(kGrGroupId).AsInteger()),
+                  kGrAppointmentId);
+    ASSERT_EQ(ids.size(), 2);
+    const QList<int> contacts = ColumnIds(*FacadeProxy::Call(madss, GetAppointmentDataRows, ids[0]), kDataRowId);
+    ASSERT_EQ(contacts.size(), 2);
+    for (const int contact : contacts)
+        EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT c.m_comment FROM contact_rows c JOIN journal_types t ON "
+                                                "t.journal_type_id = c.journal_type_id WHERE c.data_row_id = :row "
+                                                "AND t.name = 'Almen praksis'"))
+                      .Bind(QStringLiteral("row"), contact)
+                      .ExecScalar()
+                      .toString(),
+                  QStringLiteral("Motion for hjertet, konditionstræning."));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, GroupDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

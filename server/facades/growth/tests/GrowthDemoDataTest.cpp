@@ -2,6 +2,7 @@
 #include "DataRowTable.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -96,6 +97,20 @@ TEST_P(GrowthDemoDataTest, BjornsParentsDataAreRecorded)
     EXPECT_EQ(parents->FieldByName(kGAWeeks).AsInteger(), 39);
     EXPECT_GT(parents->FieldByName(kFatherHeight).AsCurrency(), parents->FieldByName(kMotherHeight).AsCurrency());
     EXPECT_GT(parents->FieldByName(kMotherWeight).AsCurrency(), 40.0);
+}
+
+TEST_P(GrowthDemoDataTest, TheDanishAndTheLatvianPatientHaveAnAdultsHeightAndWeightOnly)
+{
+    const DataRowTable table(GrowthEngine().Module());
+    for (const DemoEdition edition : {DemoEdition::Danish, DemoEdition::Latvian}) {
+        EXPECT_EQ(test::EditionDemoTexts(Db(), table, edition, kHeadCirc), QStringList{""});
+        EXPECT_EQ(test::EditionDemoTexts(Db(), table, edition, kBack), QStringList{""});
+    }
+    const QStringList heights = test::EditionDemoTexts(Db(), table, DemoEdition::Danish, kHeight);
+    ASSERT_EQ(heights.size(), 1);
+    EXPECT_EQ(heights[0].toLongLong(), 1830 * 1000) << "183.0 cm at the currency scale";
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, kComment),
+              QStringList{"Svars un augums profilaktiskajā pārbaudē."});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GrowthDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "DataSetTexts.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -91,8 +92,8 @@ TEST_P(HealthIssueDemoDataTest, BjornHasIssuesFromTheRegistersOverHisChildhoodOn
     EXPECT_EQ(discontinued, 1);
 
     AddHealthIssueDemoData(Db());
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM health_issue_rows")).ExecScalar().toInt(), 6)
-        << "a second run adds nothing";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM health_issue_rows")).ExecScalar().toInt(), 9)
+        << "a second run adds nothing to Björn's six, the Danish patient's two and the Latvian patient's one";
 }
 
 TEST_P(HealthIssueDemoDataTest, TheSchoolTracksBjornsCurrentIssuesInHisClassOfThisYear)
@@ -128,6 +129,26 @@ TEST_P(HealthIssueDemoDataTest, BjornsSchoolHealthCasebookOffersTheSchoolRegiste
     registers->First();
     EXPECT_EQ(issues->FieldByName(QStringLiteral("HealthIssuesListID")).AsInteger(),
               registers->FieldByName(AdminHealthIssuesFacade::Fields::kHealthIssuesListID).AsInteger());
+}
+
+TEST_P(HealthIssueDemoDataTest, EveryGeneralCasebookOffersTheAdultRegisterAndTheEditionsPatientsHaveIssuesOfIt)
+{
+    for (const char* journalType : kGeneralCasebooks) {
+        SqlQuery offered(Db(), QStringLiteral("SELECT r.name FROM health_issue_registers r JOIN "
+                                              "health_issue_register_journal_types o ON o.health_issues_list_id = "
+                                              "r.health_issues_list_id JOIN journal_types t ON t.journal_type_id = "
+                                              "o.journal_type_id WHERE t.name = :name"));
+        offered.Bind(QStringLiteral("name"), QString::fromUtf8(journalType)).Exec();
+        QStringList names;
+        while (offered.Next())
+            names << offered.Value(0).toString();
+        EXPECT_EQ(names, QStringList{"Adult health issues"}) << journalType;
+    }
+    const DataRowTable table(HealthIssueEngine().Module());
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, QStringLiteral("Name")),
+              (QStringList{"Hypertension", "Type 2 diabetes"}));
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kComment),
+              QStringList{"Migrēna ar auru; sumatriptāns lēkmju laikā."});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HealthIssueDemoDataTest, ::testing::ValuesIn(test::AllBackends()),

@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -84,6 +85,21 @@ TEST_P(HeredityDemoDataTest, BjornsChildHealthCasebookHoldsHeredityOfTermsOfTheH
     EXPECT_EQ(RowCount(), count) << "a second run adds nothing";
     EXPECT_EQ(FacadeProxy::Call(m_session, AdminTermFacade::GetTermList, kHeredityTermList)->RecordCount(),
               terms->RecordCount());
+}
+
+TEST_P(HeredityDemoDataTest, TheDanishAndTheLatvianPatientHaveHeredityOfTheListInTheirOwnCasebook)
+{
+    const DataRowTable table(HeredityEngine().Module());
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, kHeredityText), QStringList({"Diabetes", "Heart defect"}));
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, kOtherRelativeText), QStringList({"", "Farbror"}));
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, kMother), QStringList{"true"});
+    for (const QString& term : test::EditionDemoTexts(Db(), table, DemoEdition::Danish, kHeredity))
+        EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM term_list_entries WHERE list_id = :list AND term_id = :term"))
+                      .Bind(QStringLiteral("list"), kHeredityTermList)
+                      .Bind(QStringLiteral("term"), term.toInt())
+                      .ExecScalar()
+                      .toInt(),
+                  1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HeredityDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

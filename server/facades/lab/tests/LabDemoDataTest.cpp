@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -12,6 +13,7 @@
 #include "LabDemoData.h"
 #include "LabFacade.h"
 #include "LabFacadeOperations.h"
+#include "LabRows.h"
 #include "LabSchema.h"
 #include "PatientSchema.h"
 #include "PrescriptionSchema.h"
@@ -137,6 +139,19 @@ TEST_P(LabDemoDataTest, LaboratoriesOfferTheirCataloguesAndASecondRunAddsNothing
     EXPECT_FALSE(std::get<5>(catalog)->IsEmpty());
     EXPECT_GT(m_added, 0);
     EXPECT_EQ(AddLabDemoData(Db()), 0);
+}
+
+TEST_P(LabDemoDataTest, TheDanishAndTheLatvianPatientHaveAnAnsweredCheckUpInTheirOwnCasebook)
+{
+    EXPECT_EQ(test::EditionDemoTexts(Db(), LabOrderTable(), DemoEdition::Danish, kComment), QStringList{"Årskontrol"});
+    EXPECT_EQ(test::EditionDemoTexts(Db(), LabOrderTable(), DemoEdition::Latvian, kAnamnesis),
+              QStringList{"Migrēna; citu hronisku slimību nav."});
+    for (const DemoEdition edition : {DemoEdition::Danish, DemoEdition::Latvian}) {
+        const QStringList orders = test::EditionDemoTexts(Db(), LabOrderTable(), edition, QStringLiteral("DataRowID"));
+        EXPECT_EQ(test::EditionDemoTexts(Db(), LabResultTable(), edition, kOrderDataRowID), orders) << "each answered";
+    }
+    EXPECT_EQ(IdOf("SELECT COUNT(DISTINCT m_lid) FROM lab_results"), IdOf("SELECT COUNT(*) FROM lab_results"))
+        << "every result has a number of its own";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LabDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

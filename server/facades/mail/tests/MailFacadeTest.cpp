@@ -294,9 +294,29 @@ TEST_P(MailDemoDataTest, AnnaAndMadsHaveReadAndUnreadMailOnce)
     const FacadeDataSet list = FacadeProxy::Call(annas, GetMailList, anna);
     EXPECT_EQ(ColumnOf(*list, kLocation), QStringList({"I", "I", "D"}));
     EXPECT_EQ(FacadeProxy::Call(annas, GetUnreadCount, anna, -1), 1);
-    EXPECT_EQ(FacadeProxy::Call(annas, GetSentMail, anna)->RecordCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call(annas, GetSentMail, anna)->RecordCount(), 2) << "the meeting notice and its minutes";
     EXPECT_EQ(FacadeProxy::Call(madss, GetSentMail, mads)->RecordCount(), 2);
-    EXPECT_EQ(FacadeProxy::Call(madss, GetMailList, mads)->RecordCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call(madss, GetMailList, mads)->RecordCount(), 2) << "the notice in the inbox, the minutes filed";
+}
+
+TEST_P(MailDemoDataTest, MadsKeepsTheMinutesInHisFolderOnceAndTheNoticeInHisInbox)
+{
+    InitDemo(Db(), DemoOptions{"pw"});
+    AddFoundationDemoData(Db());
+    const auto noModule = [](const QString&) { return 0; };
+    AddMailDemoData(Db(), noModule);
+    AddMailDemoData(Db(), noModule);
+
+    const int mads = IdOf("SELECT user_id FROM users WHERE login_name = 'mads'");
+    const int oesterby = IdOf("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'");
+    const FacadeSession madss{kEmbeddedServerName, OpenSession(mads, oesterby), oesterby};
+    const FacadeDataSet folders = FacadeProxy::Call(madss, GetFolders, mads);
+    ASSERT_EQ(ColumnOf(*folders, kFolderName), QStringList{"Møder"}) << "one folder, however often the demo runs";
+    const FacadeDataSet list = FacadeProxy::Call(madss, GetMailList, mads);
+    list->SetSort(kSubject);
+    ASSERT_EQ(ColumnOf(*list, kSubject), (QStringList{"Minutes of the team meeting", "Team meeting on Thursday"}));
+    EXPECT_EQ(ColumnOf(*list, kLocation), (QStringList{"F", "I"}));
+    EXPECT_EQ(ColumnOf(*list, kFolderID), (QStringList{ColumnOf(*folders, kFolderID).value(0), ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MailDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -88,7 +89,21 @@ TEST_P(MeasureDemoDataTest, EveryCasebookTypeHasARegisterAndTheFirstPatientTwoPr
     const int items = Count("measure_items");
     AddMeasureDemoData(Db());
     EXPECT_EQ(Count("measure_items"), items) << "a second run adds nothing";
-    EXPECT_EQ(Count("measure_rows"), 2);
+    EXPECT_EQ(Count("measure_rows"), 5) << "the first patient's two, the Danish patient's two and the Latvian one";
+}
+
+TEST_P(MeasureDemoDataTest, TheDanishAndTheLatvianPatientsProceduresNameTheServedRegister)
+{
+    const DataRowTable table(MeasureEngine().Module());
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kCode), (QStringList{"QT020", ""}));
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kCode), QStringList{"QI011"});
+    const QStringList lists = test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kMeasureListId);
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = :id"))
+                  .Bind(QStringLiteral("id"), lists[0].toInt())
+                  .ExecScalar()
+                  .toString(),
+              QStringLiteral("Primary care procedures"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasureDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -2,6 +2,7 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetTexts.h"
 #include "DemoData.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
@@ -80,6 +81,20 @@ TEST_P(MeasurementDemoDataTest, TheFirstCasebookHasMonthsOfMeasurementsFromTheTe
     auto [measurement, measured, values] = FacadeProxy::Call(m_session, GetMeasurement, list->FieldByName(kDataRowID).AsInteger());
     EXPECT_FALSE(measurement->FieldByName("SignedBy").IsNull());
     EXPECT_GT(measured->RecordCount(), 0);
+}
+
+TEST_P(MeasurementDemoDataTest, MadsSeesSorensBloodPressureLineInTheDanishCasebook)
+{
+    const int oesterby = IdOf("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'");
+    const FacadeSession madss{kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'mads'"), oesterby),
+                              oesterby};
+    const int soren = IdOf("SELECT patient_id FROM patients WHERE code_number = '0503721961'");
+    const int danish = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Almen praksis'");
+    EXPECT_EQ(FacadeProxy::Call(madss, GetMeasurementList, soren, danish)->RecordCount(), 4);
+    const int pressure = IdOf("SELECT term_id FROM terms WHERE term_name = 'Blood pressure'");
+    const FacadeDataSet series =
+        FacadeProxy::Call(madss, GetItemSeries, soren, danish, QDateTime(), QDateTime(), QList<int>{pressure});
+    EXPECT_EQ(test::ColumnTexts(*series, kTermValue), QStringList({"148/94", "141/90", "134/84"})) << "oldest first";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementDemoDataTest, ::testing::ValuesIn(test::AllBackends()),

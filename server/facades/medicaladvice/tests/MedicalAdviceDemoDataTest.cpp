@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -96,8 +97,22 @@ TEST_P(MedicalAdviceDemoDataTest, BjornsAdviceConcernsHisOwnHealthIssuesAndNames
     }
 
     AddMedicalAdviceDemoData(Db());
-    EXPECT_EQ(RowCount(), 5) << "a second run adds nothing";
+    EXPECT_EQ(RowCount(), 7) << "a second run adds nothing to Björn's five and one each of the Danish and the Latvian patient";
     EXPECT_EQ(FacadeProxy::Call(m_session, GetGivenToTerms)->RecordCount(), givenToTerms->RecordCount());
+}
+
+TEST_P(MedicalAdviceDemoDataTest, TheDanishAndTheLatvianPatientAreAdvisedAboutTheirOwnHealthIssue)
+{
+    const DataRowTable table(MedicalAdviceEngine().Module());
+    const DataRowTable issues(HealthIssueFacade::HealthIssueModule());
+    for (const DemoEdition edition : {DemoEdition::Danish, DemoEdition::Latvian}) {
+        const QStringList concerned = test::EditionDemoTexts(Db(), table, edition, kHealthIssuesDataRowId);
+        ASSERT_EQ(concerned.size(), 1);
+        EXPECT_TRUE(test::EditionDemoTexts(Db(), issues, edition, QStringLiteral("DataRowID")).contains(concerned[0]))
+            << "an issue of the same casebook";
+    }
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, kComment),
+              QStringList{"Kostvejledning: færre hurtige kulhydrater, motion 30 minutter dagligt."});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MedicalAdviceDemoDataTest, ::testing::ValuesIn(test::AllBackends()),

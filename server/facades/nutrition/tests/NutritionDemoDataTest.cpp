@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -73,8 +74,18 @@ TEST_P(NutritionDemoDataTest, BjornsPeriodsFollowEachOtherFromBirthAndEndBeforeT
 
     AddNutritionDemoData(Db());
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM nutrition_rows")).ExecScalar().toInt(),
-              rows->RecordCount())
-        << "a second run adds nothing";
+              rows->RecordCount() + 2)
+        << "a second run adds nothing to Björn's and one each of the Danish and the Latvian patient";
+}
+
+TEST_P(NutritionDemoDataTest, TheDanishAndTheLatvianPatientHaveAnAdultDietInTheirOwnCasebook)
+{
+    const DataRowTable table(NutritionEngine().Module());
+    for (const DemoEdition edition : {DemoEdition::Danish, DemoEdition::Latvian}) {
+        EXPECT_EQ(test::EditionDemoTexts(Db(), table, edition, Fields::kNormalDiet), QStringList{"true"});
+        EXPECT_EQ(test::EditionDemoTexts(Db(), table, edition, Fields::kBreastMilk), QStringList{"false"});
+    }
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kOtherText), QStringList{"Magnijs"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, NutritionDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

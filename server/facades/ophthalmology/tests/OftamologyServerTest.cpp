@@ -5,6 +5,7 @@
 #include "DiagnoseDemoData.h"
 #include "DiagnoseFacade.h"
 #include "DiagnoseServer.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -136,8 +137,18 @@ TEST_P(OftamologyDemoDataTest, MartasExaminationNamesListedTermsAndHerDiagnosis)
     EXPECT_EQ(diagnose->FieldByName(QStringLiteral("Code")).AsString(), QStringLiteral("I10"));
 
     AddOftamologyDemoData(Db());
-    EXPECT_EQ(RowCount(), 1) << "a second run adds nothing";
+    EXPECT_EQ(RowCount(), 3) << "a second run adds nothing to Märta's and one each of the Danish and the Latvian patient";
     EXPECT_EQ(FacadeProxy::Call(m_session, GetVisualAcuityTerms)->RecordCount(), acuities.size());
+}
+
+TEST_P(OftamologyDemoDataTest, TheDanishAndTheLatvianPatientHaveAnExaminationInTheirOwnCasebook)
+{
+    const DataRowTable table(OftamologyEngine().Module());
+    const QStringList danish = test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kComment);
+    ASSERT_EQ(danish.size(), 1);
+    EXPECT_TRUE(danish[0].startsWith(QStringLiteral("Begyndende presbyopi"))) << danish[0].toStdString();
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kDiagnose), QStringList{""})
+        << "no diagnosis linked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OftamologyDemoDataTest, ::testing::ValuesIn(test::AllBackends()),

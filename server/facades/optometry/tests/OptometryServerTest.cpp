@@ -4,6 +4,7 @@
 #include "DataRowTable.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
 #include "FrameSetSchema.h"
@@ -94,9 +95,20 @@ TEST_P(OptometryDemoDataTest, BjornsExaminationsNameMethodsOfTheMethodList)
     }
     EXPECT_EQ(examinedColour, 1) << "both groups of the overview have a row";
     AddOptometryDemoData(Db());
-    EXPECT_EQ(RowCount(), 2) << "a second run adds nothing";
+    EXPECT_EQ(RowCount(), 4) << "a second run adds nothing to Björn's two and one each of the Danish and the Latvian patient";
     EXPECT_EQ(FacadeProxy::Call(m_session, AdminTermFacade::GetTermList, kMethodTermList)->RecordCount(),
               methods->RecordCount());
+}
+
+TEST_P(OptometryDemoDataTest, TheDanishAndTheLatvianPatientHaveAnExaminationInTheirOwnCasebook)
+{
+    const DataRowTable table(OptometryEngine().Module());
+    for (const DemoEdition edition : {DemoEdition::Danish, DemoEdition::Latvian})
+        EXPECT_EQ(test::EditionDemoTexts(Db(), table, edition, Fields::kMethodText), QStringList{"Letter chart"});
+    const QStringList danish = test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kComment);
+    ASSERT_EQ(danish.size(), 1);
+    EXPECT_TRUE(danish[0].startsWith(QStringLiteral("Læsebriller"))) << danish[0].toStdString();
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kColorDefect), QStringList{"false"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OptometryDemoDataTest, ::testing::ValuesIn(test::AllBackends()),

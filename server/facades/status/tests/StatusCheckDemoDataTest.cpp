@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -88,9 +89,26 @@ TEST_P(StatusCheckDemoDataTest, PrimaryCareOffersTemplatesOfEveryInputKindAndThe
 
     const int before = IdOf("SELECT COUNT(*) FROM status_check_items");
     AddStatusCheckDemoData(Db());
-    EXPECT_EQ(IdOf("SELECT COUNT(*) FROM status_check_rows"), 9) << "a second run adds nothing";
+    EXPECT_EQ(IdOf("SELECT COUNT(*) FROM status_check_rows"), 11)
+        << "a second run adds nothing to the nine at Norrby and one each of the Danish and the Latvian patient";
     EXPECT_EQ(IdOf("SELECT COUNT(*) FROM status_check_items"), before);
     EXPECT_EQ(IdOf("SELECT COUNT(*) FROM status_template_items"), 12);
+}
+
+TEST_P(StatusCheckDemoDataTest, TheDanishAndTheLatvianCasebookOfferTheTemplatesAndHoldACheck)
+{
+    const DataRowTable table(StatusCheckEngine().Module());
+    for (const char* journalType : {kDanishGeneralCasebook, kLatvianGeneralCasebook})
+        EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM status_templates s JOIN journal_types t ON "
+                                                "t.journal_type_id = s.journal_type_id WHERE t.name = :name"))
+                      .Bind(QStringLiteral("name"), QString::fromUtf8(journalType))
+                      .ExecScalar()
+                      .toInt(),
+                  3)
+            << journalType;
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kSectionName), QStringList{"Heart status"});
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kComment),
+              QStringList{"Klepus un iesnas četras dienas, temperatūra 37,6."});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatusCheckDemoDataTest, ::testing::ValuesIn(test::AllBackends()),

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -63,11 +64,23 @@ TEST_P(SummaryDemoDataTest, TheFirstPatientsHaveOneSummaryPerCasebookType)
     const int first = IdOf("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE");
     EXPECT_EQ(Rows(first, "Primary care"), 1);
     EXPECT_EQ(Rows(first, "School health"), 1);
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(DISTINCT patient_id) FROM summary_rows")).ExecScalar().toInt(), 3);
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(DISTINCT patient_id) FROM summary_rows")).ExecScalar().toInt(), 4)
+        << "the first three at Norrby and the Latvian patient";
 
     AddSummaryDemoData(Db());
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM summary_rows")).ExecScalar().toInt(), 4)
-        << "a second run adds nothing";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM summary_rows")).ExecScalar().toInt(), 6)
+        << "a second run adds nothing to the four at Norrby and one each of the Danish and the Latvian patient";
+}
+
+TEST_P(SummaryDemoDataTest, TheDanishAndTheLatvianPatientHaveASummaryInTheirOwnLanguage)
+{
+    const DataRowTable table(SummaryEngine().Module());
+    const QStringList danish = test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kText);
+    const QStringList latvian = test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kText);
+    ASSERT_EQ(danish.size(), 1);
+    ASSERT_EQ(latvian.size(), 1);
+    EXPECT_TRUE(danish[0].startsWith(QStringLiteral("Forhøjet blodtryk"))) << danish[0].toStdString();
+    EXPECT_TRUE(latvian[0].startsWith(QStringLiteral("Migrēna"))) << latvian[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SummaryDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -73,8 +74,17 @@ TEST_P(SymbolDemoDataTest, TheCatalogueHasPicturesAndTheFirstCasebookHasSymbols)
     EXPECT_FALSE(symbols->FieldByName(QStringLiteral("SignedBy")).IsNull());
 
     AddSymbolDemoData(Db());
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM symbol_rows")).ExecScalar().toInt(), 9)
-        << "a second run adds nothing";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM symbol_rows")).ExecScalar().toInt(), 11)
+        << "a second run adds nothing to the nine at Norrby and one each of the Danish and the Latvian patient";
+}
+
+TEST_P(SymbolDemoDataTest, TheDanishAndTheLatvianPatientHaveTheAllergySymbolInTheirOwnCasebook)
+{
+    const DataRowTable table(SymbolEngine().Module());
+    for (const DemoEdition edition : {DemoEdition::Danish, DemoEdition::Latvian})
+        EXPECT_EQ(test::EditionDemoTexts(Db(), table, edition, Fields::kName), QStringList{"Allergy"});
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kComment),
+              QStringList{"Latekss: lietot nitrila cimdus."});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SymbolDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -124,7 +124,10 @@ TEST_P(TimeSerieFacadeTest, GrowthValuesAreTheMeasuresTheTemplateRowsTake)
     EXPECT_EQ(Column(*birth, kJournalTypeId), QStringList(2, QString::number(childHealth)));
 
     const FacadeDataSet all = growthOf(QStringLiteral(",%1,").arg(growthTemplate), QDate(), Now().date());
-    EXPECT_EQ(all->RecordCount(), 2 * IdOf("SELECT COUNT(*) FROM growth_rows WHERE m_height IS NOT NULL"));
+    EXPECT_EQ(all->RecordCount(),
+              2 * IdOf("SELECT COUNT(*) FROM growth_rows WHERE m_height IS NOT NULL AND patient_id = "
+                       "(SELECT patient_id FROM patients WHERE code_number = '201509014419')"))
+        << "Björn's, not the adults' of the other casebook types";
     EXPECT_EQ(growthOf(QStringLiteral(",%1,").arg(m_vitalSigns), {2015, 9, 1}, {2015, 9, 1})->RecordCount(), 1)
         << "the weight row of another casebook type's template";
     EXPECT_EQ(growthOf(QStringLiteral(",-100,"), QDate(), Now().date())->RecordCount(), 0);

@@ -5,6 +5,7 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
 #include "FrameSetSchema.h"
@@ -115,6 +116,14 @@ TEST_P(VaccinationDemoDataTest, TheDemoChildsProgrammeIsInHisChildHealthCasebook
                                   "2015-12-01 Rotavirus 2", "2016-01-31 DTP-IPV 2", "2016-01-31 Hepatitis B 2",
                                   "2016-08-31 DTP-IPV 3", "2016-08-31 Hepatitis B 3", "2017-03-02 MMR 1"}));
     EXPECT_EQ(test::ColumnTexts(*rows, kNotTaken), QStringList(9, QStringLiteral("False")));
+}
+
+TEST_P(VaccinationDemoDataTest, TheDanishAndTheLatvianPatientHaveVaccinationsOfTheRegisterInTheirOwnCasebook)
+{
+    const DataRowTable table(VaccinationFacade::VaccinationModule());
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, kName), QStringList({"DTP-IPV", "Influenza"}));
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, kName), QStringList({"Hepatitis B", "Influenza"}));
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, kBatchNr), QStringList({"HB-0518", "FL-8177"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, VaccinationDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

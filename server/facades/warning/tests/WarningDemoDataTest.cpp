@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DemoData.h"
+#include "EditionDemoRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
@@ -81,8 +82,24 @@ TEST_P(WarningDemoDataTest, TheSecondToFourthPatientHaveCurrentAndDiscontinuedWa
     }
 
     AddWarningDemoData(Db());
-    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM warning_rows")).ExecScalar().toInt(), 9)
-        << "a second run adds nothing";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM warning_rows")).ExecScalar().toInt(), 11)
+        << "a second run adds nothing to the nine at Norrby and one each of the Danish and the Latvian patient";
+}
+
+TEST_P(WarningDemoDataTest, TheDanishAndTheLatvianPatientHaveADiscontinuedWarningAndNoPopUp)
+{
+    const DataRowTable table(WarningEngine().Module());
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Danish, Fields::kATCCode), QStringList{"C07AB02"});
+    EXPECT_EQ(test::EditionDemoTexts(Db(), table, DemoEdition::Latvian, Fields::kText),
+              QStringList{"Ibuprofēns: nātrene un sejas tūska"});
+    for (const DemoEdition edition : {DemoEdition::Danish, DemoEdition::Latvian}) {
+        const DemoEditionCasebook casebook = FindEditionCasebook(Db(), edition);
+        const QStringList discontinuations = test::EditionDemoTexts(Db(), table, edition, Fields::kCancelDataRowID);
+        ASSERT_EQ(discontinuations.size(), 1);
+        EXPECT_FALSE(discontinuations[0].isEmpty()) << "no current warning, so the casebook opens without the pop-up";
+        EXPECT_EQ(test::EditionDemoTexts(Db(), table, edition, Fields::kCanceledBy).value(0),
+                  casebook.casebook.userDataId.toString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WarningDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
