@@ -47,7 +47,16 @@ const DemoMessage kMessages[] = {
      "Filed in the medical casebook"},
     {kMedicalClinic, "QorGeneralReferralAnswer", "<Answer>Patienten kallas till mottagningen.</Answer>", 2, 60, 'U',
      ""},
-    {kHealthCentre, "QorAddress", "<Address><Name>Vårdcentralen Söderby</Name></Address>", 3, 15, 'U', ""},
+    {kHealthCentre, "QorAddress",
+     "<ServiceAddress><Address ID=\"7350000000022\"><Name>Medicinkliniken, Centralsjukhuset</Name>"
+     "<Address1>Sjukhusvägen 1</Address1><ZipCode>22185</ZipCode><City>Lund</City><Country>Sverige</Country>"
+     "<PhoneNumber>046-17 10 00</PhoneNumber><Email>medicin@sjukhus.example</Email></Address>"
+     "<Service><Action>Add</Action><QorMessageType>QorGeneralReferral</QorMessageType></Service>"
+     "<Service><Action>Add</Action><QorMessageType>QorDocument</QorMessageType></Service></ServiceAddress>"
+     "<ServiceAddress><Address ID=\"7350000000121\"><Name>Ögonkliniken, Centralsjukhuset</Name>"
+     "<Address1>Sjukhusvägen 3</Address1><ZipCode>22185</ZipCode><City>Lund</City><Country>Sverige</Country></Address>"
+     "<Service><Action>Add</Action><QorMessageType>QorGeneralReferral</QorMessageType></Service></ServiceAddress>",
+     3, 15, 'U', ""},
     {kHealthCentre, "QorCasebook", "<Data></Data>", 4, 90, 'R', "Sent to the wrong unit"},
     {kLaboratory, "QorReceipt", "<MsgID>4711</MsgID>", 0, 10, 'U', ""},
     {kHealthCentre, "QorWebPlanner", "<Booking>2027-01-12T10:30:00</Booking>", 5, 30, 'U', ""},

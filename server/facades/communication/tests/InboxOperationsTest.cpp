@@ -2,11 +2,14 @@
 #include "CommunicationFacadeFixture.h"
 
 #include "AddressDemoData.h"
+#include "AddressServices.h"
 #include "Clock.h"
 #include "DataSetValue.h"
 #include "InMessageReceiver.h"
+#include "ServerSettings.h"
 #include "SqlQuery.h"
 
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -182,6 +185,23 @@ TEST_P(InboxOperationsTest, TheDemoInboxHoldsEveryKindFromRegisterSendersOnce)
     auto [messages, logs] = Call(m_user, GetInMessages, InboxIds(QStringLiteral("U")));
     for (messages->First(); !messages->Eof(); messages->Next())
         EXPECT_GT(messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger(), 0);
+}
+
+TEST_P(InboxOperationsTest, TheDemoAddressListComesFromTheConfiguredAddressServiceWithItsAddresses)
+{
+    AddAddressDemoData(Db());
+    AddCommunicationDemoData(Db());
+    auto [messages, logs] = Call(m_user, GetInMessages, InboxIds(QStringLiteral("U")));
+    ASSERT_TRUE(messages->Locate(QStringLiteral("MsgType"), QStringLiteral("QorAddress")));
+    EXPECT_EQ(messages->FieldByName(QStringLiteral("FromEID")).AsString(), ServerSetting(Db(), QString(kAddressServiceEidSetting)))
+        << "only the address service's lists may change the register";
+    QStringList ids;
+    QXmlStreamReader reader(messages->FieldByName(QStringLiteral("Msg")).Value().toByteArray());
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"Address")
+            ids << reader.attributes().value(QStringLiteral("ID")).toString();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(ids, (QStringList{"7350000000022", "7350000000121"})) << "one address the register has, one it has not";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InboxOperationsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
