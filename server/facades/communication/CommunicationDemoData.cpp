@@ -37,8 +37,12 @@ struct DemoMessage {
 };
 
 const DemoMessage kMessages[] = {
-    {kLaboratory, "QorLabResult", "<Result><Analysis>B-Hb</Analysis><Value>128</Value><Unit>g/L</Unit></Result>", 0, 35,
-     'U', ""},
+    {kLaboratory, "QorLabResult",
+     "<Priority>R</Priority><Status>CO</Status><Specimen><ReportedTime>2026-12-31T14:05:00</ReportedTime>"
+     "<SampleTime>2026-12-31T08:15:00</SampleTime><Specimen>Venöst blod</Specimen><Result><Analysis>B-Hb</Analysis>"
+     "<AnalysisCode>NPU02319</AnalysisCode><Value>128</Value><Unit>g/L</Unit><Range>117-153</Range>"
+     "<Pathological>false</Pathological></Result></Specimen>",
+     0, 35, 'U', ""},
     {kHealthCentre, "QorDocument", "<Title>Epikris</Title><Text>Patienten har vårdats för pneumoni.</Text>", 0, 80, 'U',
      ""},
     {kRadiology, "QorRadiologyResult", "<Examination>Lungröntgen</Examination><Text>Ingen infiltrat.</Text>", 1, 20,

@@ -1,6 +1,7 @@
 #include "InboxFixture.h"
 #include "ListWidgetCaptions.h"
 
+#include "CommunicationDemoData.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "InputMessageFrames.h"
@@ -172,6 +173,26 @@ TEST_F(LabResultInputTest, AValidResultIsFiledWithItsSpecimensCopyReceiversAndTh
     ASSERT_EQ(address.RecordCount(), 1);
     EXPECT_EQ(address.FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Klinisk kemi"));
     EXPECT_TRUE(address.FieldByName(QStringLiteral("AddressId")).IsNull());
+}
+
+TEST_F(LabResultInputTest, TheDemoLabResultIsFiledWithItsSpecimenAndAnalysis)
+{
+    AddCommunicationDemoData(ServerDb());
+    const QString demo = QString::fromUtf8(
+        SqlQuery(ServerDb(), QStringLiteral("SELECT msg FROM in_messages WHERE msg_type = 'QorLabResult'")).ExecScalar().toByteArray());
+    auto frame = std::make_unique<TZVLabResultInputMessage>();
+    frame->SetMessageXML(demo);
+    frame->SetMessageType(QStringLiteral("QorLabResult"));
+    frame->Prepare();
+    ASSERT_TRUE(frame->Valid()) << "processing the demo's result must not reject it";
+    frame->SetPatient(m_patient);
+    frame->SetOwner(m_frameData.LoginUser().DataID());
+    frame->SetJournalType(JournalType("Primary care"));
+    ASSERT_TRUE(frame->CanImport());
+    EXPECT_EQ(frame->Import(), 4711);
+    EXPECT_EQ(m_store.saved.groups->RecordCount(), 1);
+    ASSERT_EQ(m_store.saved.analyses->RecordCount(), 1);
+    EXPECT_EQ(m_store.saved.analyses->FieldByName(QStringLiteral("Analysis")).AsString(), QStringLiteral("B-Hb"));
 }
 
 TEST_F(LabResultInputTest, TheOrderIsLinkedOnlyInItsOwnCasebook)
