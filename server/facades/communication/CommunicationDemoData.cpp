@@ -25,6 +25,8 @@ const DemoSender kHealthCentre{"7350000000015", "Vårdcentralen Söderby"};
 const DemoSender kMedicalClinic{"7350000000022", "Medicinkliniken, Centralsjukhuset"};
 const DemoSender kRadiology{"7350000000039", "Röntgen, Centralsjukhuset"};
 const DemoSender kLaboratory{"7350000000046", "Klinisk kemi, Universitetslaboratoriet"};
+// The unit's own laboratory, whose results the lab module files.
+const DemoSender kUnitLaboratory{"7350000000084", "Klinisk kemi Norrby"};
 
 struct DemoMessage {
     DemoSender sender;
@@ -37,7 +39,7 @@ struct DemoMessage {
 };
 
 const DemoMessage kMessages[] = {
-    {kLaboratory, "QorLabResult",
+    {kUnitLaboratory, "QorLabResult",
      "<Priority>R</Priority><Status>CO</Status><Specimen><ReportedTime>2026-12-31T14:05:00</ReportedTime>"
      "<SampleTime>2026-12-31T08:15:00</SampleTime><Specimen>Venöst blod</Specimen><Result><Analysis>B-Hb</Analysis>"
      "<AnalysisCode>NPU02319</AnalysisCode><Value>128</Value><Unit>g/L</Unit><Range>117-153</Range>"

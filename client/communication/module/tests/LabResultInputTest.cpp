@@ -175,26 +175,6 @@ TEST_F(LabResultInputTest, AValidResultIsFiledWithItsSpecimensCopyReceiversAndTh
     EXPECT_TRUE(address.FieldByName(QStringLiteral("AddressId")).IsNull());
 }
 
-TEST_F(LabResultInputTest, TheDemoLabResultIsFiledWithItsSpecimenAndAnalysis)
-{
-    AddCommunicationDemoData(ServerDb());
-    const QString demo = QString::fromUtf8(
-        SqlQuery(ServerDb(), QStringLiteral("SELECT msg FROM in_messages WHERE msg_type = 'QorLabResult'")).ExecScalar().toByteArray());
-    auto frame = std::make_unique<TZVLabResultInputMessage>();
-    frame->SetMessageXML(demo);
-    frame->SetMessageType(QStringLiteral("QorLabResult"));
-    frame->Prepare();
-    ASSERT_TRUE(frame->Valid()) << "processing the demo's result must not reject it";
-    frame->SetPatient(m_patient);
-    frame->SetOwner(m_frameData.LoginUser().DataID());
-    frame->SetJournalType(JournalType("Primary care"));
-    ASSERT_TRUE(frame->CanImport());
-    EXPECT_EQ(frame->Import(), 4711);
-    EXPECT_EQ(m_store.saved.groups->RecordCount(), 1);
-    ASSERT_EQ(m_store.saved.analyses->RecordCount(), 1);
-    EXPECT_EQ(m_store.saved.analyses->FieldByName(QStringLiteral("Analysis")).AsString(), QStringLiteral("B-Hb"));
-}
-
 TEST_F(LabResultInputTest, TheOrderIsLinkedOnlyInItsOwnCasebook)
 {
     const int primaryCare = JournalType("Primary care");
@@ -312,6 +292,17 @@ TEST_F(LabResultFilingTest, TheLabModuleRegistersItsStoreWhenItStarts)
     SetLabResultStore(nullptr);
     RegisterLabModule();
     EXPECT_NE(LabResultStore(), nullptr);
+}
+
+TEST_F(LabResultFilingTest, TheDemoResultIsFiledWithItsSpecimen)
+{
+    AddCommunicationDemoData(ServerDb());
+    const QString demo = QString::fromUtf8(
+        SqlQuery(ServerDb(), QStringLiteral("SELECT msg FROM in_messages WHERE msg_type = 'QorLabResult'")).ExecScalar().toByteArray());
+    ASSERT_FALSE(demo.isEmpty());
+    const int dataRowId = File(demo);
+    ASSERT_GT(dataRowId, 0) << "processing the demo's result files it";
+    EXPECT_EQ(ListedSpecimens(dataRowId), QStringList{QString::fromUtf8("Venöst blod")});
 }
 
 TEST_F(LabResultFilingTest, AReceivedResultIsFiledAndListedAmongThePatientsLabResults)

@@ -168,6 +168,10 @@ TEST_P(InboxOperationsTest, TheSummaryCountsEachKindOfTheStatusesAsked)
 TEST_P(InboxOperationsTest, TheDemoInboxHoldsEveryKindFromRegisterSendersOnce)
 {
     AddAddressDemoData(Db());
+    // The unit's laboratory, which the lab module's demo adds to the register.
+    SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, eid, active) VALUES ('Klinisk kemi Norrby', "
+                                  "'7350000000084', TRUE)"))
+        .Exec();
     const int added = AddCommunicationDemoData(Db());
     EXPECT_EQ(AddCommunicationDemoData(Db()), 0) << "a second run adds nothing";
     auto inbox = Call(m_user, GetInbox, m_unitId, Now().date().addDays(-30), Now().date(), QStringLiteral("UPR"));
