@@ -35,9 +35,15 @@ QStringList ComboItems(const QComboBox& box)
     return items;
 }
 
-// The console on the embedded demo server, whose CPS and Gantu settings are empty.
+// The console on the embedded demo server, whose CPS and Gantu settings are empty: the demo's
+// address download service is taken away first.
 class ServiceSettingsNodesTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        for (const char* setting : {"AddressDownloadURL", "AddressServiceEID"})
+            SetServerSetting(m_world.Db(), QLatin1String(setting), QString());
+    }
     TZVScopeItem& Settings() { return *dynamic_cast<TZVScopeItem*>(m_world.LoggedInServer().FindChild("Settings")); }
     TCPSRootItem& Cps() { return Child<TCPSRootItem>(Settings(), "CPS"); }
     TGantuRootItem& Gantu() { return Child<TGantuRootItem>(Settings(), "Gantu"); }

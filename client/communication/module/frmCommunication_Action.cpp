@@ -186,14 +186,23 @@ void TfrmCommunication_Action::AutoMatch()
     m_patientAuto = true;
     if (!m_input->FindReferencedRow())
         return;
-    if (!receiverSelected && SelectUser(m_input->RefOwner())) {
+    if (receiverSelected && SelectReferencedCasebook())
+        return;
+    // The answered row's owner takes over when the receiver cannot file into that row's casebook.
+    if (SelectUser(m_input->RefOwner())) {
         m_userFromDataRow = true;
         m_userCaption->setText(tr("User from datarow info"));
+        SelectReferencedCasebook();
     }
-    if (SelectCasebook(m_input->RefJournalTypeID())) {
-        m_casebookAuto = true;
-        MarkModified();
-    }
+}
+
+bool TfrmCommunication_Action::SelectReferencedCasebook()
+{
+    if (!SelectCasebook(m_input->RefJournalTypeID()))
+        return false;
+    m_casebookAuto = true;
+    MarkModified();
+    return true;
 }
 
 void TfrmCommunication_Action::ChoosePatient(int patientId)

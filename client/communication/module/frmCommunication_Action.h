@@ -68,6 +68,8 @@ private:
     int FindReceiver();
     void LoadCasebooks(int userDataId);
     bool SelectCasebook(int journalTypeId);
+    // The answered row's casebook, chosen automatically; false when it is not offered.
+    bool SelectReferencedCasebook();
     void PassCasebook(int journalTypeId, bool automatic);
     void UserChosen();
     void CasebookChosen();

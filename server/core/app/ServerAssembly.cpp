@@ -288,9 +288,10 @@ void RegisterJournalExportFacadeOnDataRows(Dispatcher& dispatcher)
     RegisterJournalExportFacade(dispatcher, ServerCasebookEngines());
 }
 
+// The to-send list knows every module whose rows a module sends: documents and lab orders too.
 void RegisterCommunicationFacadeOnDataRows(Dispatcher& dispatcher)
 {
-    RegisterCommunicationFacade(dispatcher, ServerDataRowModules());
+    RegisterCommunicationFacade(dispatcher, ServerJournalModules());
 }
 
 // The attestation and draft worklists list the entries of every data-row module.

@@ -1,6 +1,8 @@
 #include "AddressDemoData.h"
 
 #include "AddressSchema.h"
+#include "AddressServices.h"
+#include "ServerSettings.h"
 #include "DemoWriter.h"
 #include "MessageClients.h"
 
@@ -181,6 +183,17 @@ void AddEmployment(DemoWriter& rows, const QString& patientName, const QString& 
                  {QStringLiteral("profession"), profession}});
 }
 
+// The register's address lists come from the health centre's address service; an administrator's
+// own choice is kept.
+void ConfigureAddressService(Database& database)
+{
+    if (!ServerSetting(database, QString(kAddressDownloadUrlSetting)).isEmpty()
+        || !ServerSetting(database, QString(kAddressServiceEidSetting)).isEmpty())
+        return;
+    SetServerSetting(database, QString(kAddressDownloadUrlSetting), QStringLiteral("https://addresses.example.org/eandownload"));
+    SetServerSetting(database, QString(kAddressServiceEidSetting), QString::fromLatin1(kDemoAddressServiceEid));
+}
+
 } // namespace
 
 int AddAddressDemoData(Database& database)
@@ -196,6 +209,7 @@ int AddAddressDemoData(Database& database)
         AddGroup(rows, demo);
     AddEmployment(rows, QStringLiteral("Öberg, Märta Åsa"), QStringLiteral("Norrby skola"), QStringLiteral("Lärare"));
     AddMessageClientDemoData(rows);
+    ConfigureAddressService(database);
     return rows.Added();
 }
 

@@ -25,6 +25,8 @@ const DemoSender kHealthCentre{"7350000000015", "Vårdcentralen Söderby"};
 const DemoSender kMedicalClinic{"7350000000022", "Medicinkliniken, Centralsjukhuset"};
 const DemoSender kRadiology{"7350000000039", "Röntgen, Centralsjukhuset"};
 const DemoSender kLaboratory{"7350000000046", "Klinisk kemi, Universitetslaboratoriet"};
+// The unit's own laboratory, whose results the lab module files.
+const DemoSender kUnitLaboratory{"7350000000084", "Klinisk kemi Norrby"};
 
 struct DemoMessage {
     DemoSender sender;
@@ -37,8 +39,12 @@ struct DemoMessage {
 };
 
 const DemoMessage kMessages[] = {
-    {kLaboratory, "QorLabResult", "<Result><Analysis>B-Hb</Analysis><Value>128</Value><Unit>g/L</Unit></Result>", 0, 35,
-     'U', ""},
+    {kUnitLaboratory, "QorLabResult",
+     "<Priority>R</Priority><Status>CO</Status><Specimen><ReportedTime>2026-12-31T14:05:00</ReportedTime>"
+     "<SampleTime>2026-12-31T08:15:00</SampleTime><Specimen>Venöst blod</Specimen><Result><Analysis>B-Hb</Analysis>"
+     "<AnalysisCode>NPU02319</AnalysisCode><Value>128</Value><Unit>g/L</Unit><Range>117-153</Range>"
+     "<Pathological>false</Pathological></Result></Specimen>",
+     0, 35, 'U', ""},
     {kHealthCentre, "QorDocument", "<Title>Epikris</Title><Text>Patienten har vårdats för pneumoni.</Text>", 0, 80, 'U',
      ""},
     {kRadiology, "QorRadiologyResult", "<Examination>Lungröntgen</Examination><Text>Ingen infiltrat.</Text>", 1, 20,
@@ -47,7 +53,16 @@ const DemoMessage kMessages[] = {
      "Filed in the medical casebook"},
     {kMedicalClinic, "QorGeneralReferralAnswer", "<Answer>Patienten kallas till mottagningen.</Answer>", 2, 60, 'U',
      ""},
-    {kHealthCentre, "QorAddress", "<Address><Name>Vårdcentralen Söderby</Name></Address>", 3, 15, 'U', ""},
+    {kHealthCentre, "QorAddress",
+     "<ServiceAddress><Address ID=\"7350000000022\"><Name>Medicinkliniken, Centralsjukhuset</Name>"
+     "<Address1>Sjukhusvägen 1</Address1><ZipCode>22185</ZipCode><City>Lund</City><Country>Sverige</Country>"
+     "<PhoneNumber>046-17 10 00</PhoneNumber><Email>medicin@sjukhus.example</Email></Address>"
+     "<Service><Action>Add</Action><QorMessageType>QorGeneralReferral</QorMessageType></Service>"
+     "<Service><Action>Add</Action><QorMessageType>QorDocument</QorMessageType></Service></ServiceAddress>"
+     "<ServiceAddress><Address ID=\"7350000000121\"><Name>Ögonkliniken, Centralsjukhuset</Name>"
+     "<Address1>Sjukhusvägen 3</Address1><ZipCode>22185</ZipCode><City>Lund</City><Country>Sverige</Country></Address>"
+     "<Service><Action>Add</Action><QorMessageType>QorGeneralReferral</QorMessageType></Service></ServiceAddress>",
+     3, 15, 'U', ""},
     {kHealthCentre, "QorCasebook", "<Data></Data>", 4, 90, 'R', "Sent to the wrong unit"},
     {kLaboratory, "QorReceipt", "<MsgID>4711</MsgID>", 0, 10, 'U', ""},
     {kHealthCentre, "QorWebPlanner", "<Booking>2027-01-12T10:30:00</Booking>", 5, 30, 'U', ""},

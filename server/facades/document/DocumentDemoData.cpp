@@ -112,6 +112,8 @@ struct DemoDocument {
     const char* heading;
     const char* receiver; // an address of the register, or nullptr
     QList<DemoAttachment> attachments;
+    // On its owner's "To send" list, as the send routine leaves a row only its owner may send.
+    bool waitsForOwner = false;
 };
 
 const DemoDocument kDocuments[] = {
@@ -119,7 +121,8 @@ const DemoDocument kDocuments[] = {
      "Referral", "Medicinkliniken, Centralsjukhuset",
      {{"Referral", "txt",
        "Dear colleague,\r\n\r\nPlease assess this 78-year-old woman with raised blood pressure despite treatment "
-       "and an irregular pulse at the last visit.\r\n\r\nKind regards\r\nAnna Lindqvist"}}},
+       "and an irregular pulse at the last visit.\r\n\r\nKind regards\r\nAnna Lindqvist"}},
+     true},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 12, true, "Reply from cardiology", "I",
      "Letter", "Medicinkliniken, Centralsjukhuset",
      {{"Letter", "txt", "Thank you for the referral. ECG shows atrial fibrillation; anticoagulation started."},
@@ -366,6 +369,24 @@ private:
         }
         DocumentAttachments::Insert(m_database, dataRowId, 1, attachments);
         m_added += 1 + int(attachments.size());
+        if (document.waitsForOwner && !receiver.address.isEmpty())
+            QueueForOwner(dataRowId, unitId, QStringLiteral("Document to ") + receiver.address[1].toString());
+    }
+
+    void QueueForOwner(int dataRowId, const QVariant& unitId, const QString& title)
+    {
+        const QVariant ownerUser = Find("SELECT user_id FROM document_rows d JOIN user_data u ON u.user_data_id = d.owned_by "
+                                        "WHERE d.data_row_id = :v",
+                                        dataRowId);
+        SqlQuery(m_database, QStringLiteral("INSERT INTO to_send_list (co_class, data_row_id, title, owner_id, unit_id, "
+                                            "added_by, added) VALUES (:coClass, :row, :title, :owner, :unit, :owner, :added)"))
+            .Bind(QStringLiteral("coClass"), QString::fromLatin1(DocumentModule().coClass.name))
+            .Bind(QStringLiteral("row"), dataRowId)
+            .Bind(QStringLiteral("title"), title)
+            .Bind(QStringLiteral("owner"), ownerUser)
+            .Bind(QStringLiteral("unit"), unitId)
+            .Bind(QStringLiteral("added"), WallClockMs(Now().addSecs(-1800)))
+            .Exec();
     }
 
     Database& m_database;

@@ -132,6 +132,34 @@ TEST_F(ActionFrameTest, WithoutAMappedReceiverTheAnsweredRowsUserIsTakenAndLogge
     EXPECT_EQ(LogAfterStatus(id), (QStringList{"DRID|5150", "CLDR|" + frame->Users()->currentText()}));
 }
 
+TEST_F(ActionFrameTest, AMappedReceiverKeepsTheAnsweredRowOnlyWhenItMayFileIntoThatRowsCasebook)
+{
+    const int adminDataId = SqlQuery(ServerDb(), QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u "
+                                                                "ON u.user_id = d.user_id WHERE u.login_name = 'admin'"))
+                                .ExecScalar()
+                                .toInt();
+    struct Case {
+        const char* answeredCasebook;
+        bool ownerTakesOver;
+    };
+    for (const Case& test : {Case{"Primary care", false}, Case{"Almen praksis", true}}) {
+        SCOPED_TRACE(test.answeredCasebook);
+        ChoosingInputFrame::s_refOwner = adminDataId;
+        ChoosingInputFrame::s_refJournalType = JournalType(test.answeredCasebook);
+        auto frame = Frame(ReceiveDocument(LabResult(QStringLiteral("194803122383"), QString::number(m_annaUserId))));
+        EXPECT_TRUE(frame->ReceiverAuto());
+        EXPECT_EQ(frame->UserFromDataRow(), test.ownerTakesOver);
+        EXPECT_EQ(frame->Users()->currentData().toInt(),
+                  test.ownerTakesOver ? adminDataId : m_frameData.LoginUser().DataID());
+        EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("ZVCBUser"))->text(),
+                  test.ownerTakesOver ? QStringLiteral("User from datarow info") : QStringLiteral("User"));
+        if (!test.ownerTakesOver) {
+            EXPECT_TRUE(frame->CasebookAuto());
+            EXPECT_EQ(frame->Casebooks()->currentData().toInt(), JournalType(test.answeredCasebook));
+        }
+    }
+}
+
 // Answers the find-patient dialog with the patients given and keeps the patient it was preset from.
 class ScriptedFinder final : public PatientFinder {
 public:

@@ -1,6 +1,7 @@
 #include "InboxFixture.h"
 #include "ListWidgetCaptions.h"
 
+#include "CommunicationDemoData.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "InputMessageFrames.h"
@@ -291,6 +292,17 @@ TEST_F(LabResultFilingTest, TheLabModuleRegistersItsStoreWhenItStarts)
     SetLabResultStore(nullptr);
     RegisterLabModule();
     EXPECT_NE(LabResultStore(), nullptr);
+}
+
+TEST_F(LabResultFilingTest, TheDemoResultIsFiledWithItsSpecimen)
+{
+    AddCommunicationDemoData(ServerDb());
+    const QString demo = QString::fromUtf8(
+        SqlQuery(ServerDb(), QStringLiteral("SELECT msg FROM in_messages WHERE msg_type = 'QorLabResult'")).ExecScalar().toByteArray());
+    ASSERT_FALSE(demo.isEmpty());
+    const int dataRowId = File(demo);
+    ASSERT_GT(dataRowId, 0) << "processing the demo's result files it";
+    EXPECT_EQ(ListedSpecimens(dataRowId), QStringList{QString::fromUtf8("Venöst blod")});
 }
 
 TEST_F(LabResultFilingTest, AReceivedResultIsFiledAndListedAmongThePatientsLabResults)

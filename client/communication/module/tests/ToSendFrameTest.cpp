@@ -1,6 +1,9 @@
 #include "InboxFixture.h"
 
+#include "CommunicationCalls.h"
 #include "DataRowFacadeProxy.h"
+#include "DataSet.h"
+#include "DocumentFacade.h"
 #include "DateUtils.h"
 #include "DemoNoteModule.h"
 #include "ModuleContexts.h"
@@ -283,6 +286,23 @@ TEST_F(ToSendFrameTest, ARowTheServerNoLongerQueuesLeavesWithoutItsModule)
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Datarow removed from to send list"));
     EXPECT_TRUE(m_sender.sent.isEmpty());
     EXPECT_EQ(RowOf(*frame, row), nullptr);
+}
+
+TEST_F(ToSendFrameTest, ADocumentTheSendRoutineQueuedIsListedAndStillQueued)
+{
+    const int letter = SqlQuery(ServerDb(), QStringLiteral("SELECT MIN(data_row_id) FROM document_rows WHERE m_direction = 'O'"))
+                           .ExecScalar()
+                           .toInt();
+    ASSERT_GT(letter, 0);
+    CreateDRMsgOut(DocumentFacade::DocumentModule(), m_frameData.ServerName())
+        ->AddToSendList(m_frameData.Ticket(), letter, QStringLiteral("Document to Medicinkliniken"));
+    const auto rows = CallCommunication(CommunicationFacade::GetOwnToSend);
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("DataRowID")).AsInteger(), letter);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("ModuleID")).AsInteger(), ModuleIDToInt(TModuleID::miDocument));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Description")).AsString(), QStringLiteral("Document to Medicinkliniken"));
+    EXPECT_EQ(CallCommunication(CommunicationFacade::GetToSendEntries, letter)->RecordCount(), 1)
+        << "sending asks whether the row still waits";
 }
 
 TEST_F(ToSendFrameTest, ViewAndOpenCasebookNameTheRowsCasebookAndARowWithoutItsModuleIsDisabled)

@@ -1,5 +1,8 @@
 #include "AddressDemoData.h"
 #include "AddressFacadeFixture.h"
+#include "AddressServiceFacades.h"
+#include "AddressServices.h"
+#include "ServerSettings.h"
 #include "SqlQuery.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +38,20 @@ TEST_P(AddressDemoDataTest, ANewUserMeetsARegisterWithLabsMessageTypesAndGroupsO
                   ->RecordCount(),
               2);
     EXPECT_EQ(Call(m_user, GetUnitGroups, m_unitId)->RecordCount(), 2);
+}
+
+TEST_P(AddressDemoDataTest, TheAddressServiceIsConfiguredUnlessAnAdministratorChoseOne)
+{
+    SetServerSetting(Db(), QString(kAddressServiceEidSetting), QStringLiteral("7350000000999"));
+    AddAddressDemoData(Db());
+    EXPECT_TRUE(ServerSetting(Db(), QString(kAddressDownloadUrlSetting)).isEmpty()) << "a chosen service is kept";
+
+    SetServerSetting(Db(), QString(kAddressServiceEidSetting), QString());
+    AddAddressDemoData(Db());
+    auto services = Call(m_user, AdminGantuFacade::GetServices);
+    ASSERT_TRUE(services->Locate(QStringLiteral("GantuService"), AdminGantuFacade::kAddressDownloadService));
+    EXPECT_EQ(services->FieldByName(QStringLiteral("SenderEID")).AsString(), QString::fromLatin1(kDemoAddressServiceEid));
+    EXPECT_TRUE(services->FieldByName(QStringLiteral("URL")).AsString().startsWith(u"https://"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AddressDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

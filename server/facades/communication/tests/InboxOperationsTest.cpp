@@ -2,11 +2,14 @@
 #include "CommunicationFacadeFixture.h"
 
 #include "AddressDemoData.h"
+#include "AddressServices.h"
 #include "Clock.h"
 #include "DataSetValue.h"
 #include "InMessageReceiver.h"
+#include "ServerSettings.h"
 #include "SqlQuery.h"
 
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -165,6 +168,10 @@ TEST_P(InboxOperationsTest, TheSummaryCountsEachKindOfTheStatusesAsked)
 TEST_P(InboxOperationsTest, TheDemoInboxHoldsEveryKindFromRegisterSendersOnce)
 {
     AddAddressDemoData(Db());
+    // The unit's laboratory, which the lab module's demo adds to the register.
+    SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, eid, active) VALUES ('Klinisk kemi Norrby', "
+                                  "'7350000000084', TRUE)"))
+        .Exec();
     const int added = AddCommunicationDemoData(Db());
     EXPECT_EQ(AddCommunicationDemoData(Db()), 0) << "a second run adds nothing";
     auto inbox = Call(m_user, GetInbox, m_unitId, Now().date().addDays(-30), Now().date(), QStringLiteral("UPR"));
@@ -182,6 +189,23 @@ TEST_P(InboxOperationsTest, TheDemoInboxHoldsEveryKindFromRegisterSendersOnce)
     auto [messages, logs] = Call(m_user, GetInMessages, InboxIds(QStringLiteral("U")));
     for (messages->First(); !messages->Eof(); messages->Next())
         EXPECT_GT(messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger(), 0);
+}
+
+TEST_P(InboxOperationsTest, TheDemoAddressListComesFromTheConfiguredAddressServiceWithItsAddresses)
+{
+    AddAddressDemoData(Db());
+    AddCommunicationDemoData(Db());
+    auto [messages, logs] = Call(m_user, GetInMessages, InboxIds(QStringLiteral("U")));
+    ASSERT_TRUE(messages->Locate(QStringLiteral("MsgType"), QStringLiteral("QorAddress")));
+    EXPECT_EQ(messages->FieldByName(QStringLiteral("FromEID")).AsString(), ServerSetting(Db(), QString(kAddressServiceEidSetting)))
+        << "only the address service's lists may change the register";
+    QStringList ids;
+    QXmlStreamReader reader(messages->FieldByName(QStringLiteral("Msg")).Value().toByteArray());
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"Address")
+            ids << reader.attributes().value(QStringLiteral("ID")).toString();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(ids, (QStringList{"7350000000022", "7350000000121"})) << "one address the register has, one it has not";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InboxOperationsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

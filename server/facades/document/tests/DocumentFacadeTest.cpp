@@ -687,6 +687,20 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
 }
 
 // A received referral and a final-answer template give the document overview's "Final answer" its path.
+TEST_P(DocumentDemoDataTest, AnnasReferralToCardiologyWaitsOnHerToSendListOnce)
+{
+    const FacadeSession anna = AnnaInTheDemo();
+    const int referral = IdOf("SELECT data_row_id FROM document_rows WHERE m_docname = 'Referral to cardiology'");
+    auto entries = FacadeProxy::Call(anna, facade::GetToSendEntries, referral);
+    ASSERT_EQ(entries->RecordCount(), 1);
+    EXPECT_EQ(entries->FieldByName(QStringLiteral("Title")).AsString(),
+              QStringLiteral("Document to Medicinkliniken, Centralsjukhuset"));
+    EXPECT_EQ(IdOf("SELECT COUNT(*) FROM to_send_list t JOIN users u ON u.user_id = t.owner_id WHERE u.login_name = 'anna'"), 1)
+        << "on anna's own list, and nothing else queued";
+    AddDocumentDemoData(Db());
+    EXPECT_EQ(IdOf("SELECT COUNT(*) FROM to_send_list"), 1) << "a second run queues nothing";
+}
+
 TEST_P(DocumentDemoDataTest, AReceivedReferralHasAFinalAnswerTemplateToBeAnsweredWith)
 {
     const FacadeSession anna = AnnaInTheDemo();
