@@ -14,11 +14,11 @@
 #include "frmPatientPropertyTab.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QLoggingCategory>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -51,9 +51,13 @@ TfrmPatientPropertyEdit::TfrmPatientPropertyEdit(QWidget* owner, TZVBusDispatche
     // would take its light text colour.
     BackPanel()->setBackgroundRole(QPalette::Window);
     BackPanel()->SetShadowWidth(TZVShadowPanel::kDefaultShadowWidth);
-    BackPanel()->setMinimumSize(kBackPanelSize);
-    auto* backLayout = new QVBoxLayout(BackPanel());
-    backLayout->addWidget(m_host);
+    // The paper is at least its design size and never smaller than the page shown needs: below
+    // that the workspace scrolls instead of squeezing the page's fields.
+    auto* backLayout = new QGridLayout(BackPanel());
+    backLayout->addWidget(m_host, 0, 0);
+    const QMargins margins = backLayout->contentsMargins();
+    backLayout->setColumnMinimumWidth(0, kBackPanelSize.width() - margins.left() - margins.right());
+    backLayout->setRowMinimumHeight(0, kBackPanelSize.height() - margins.top() - margins.bottom());
     m_btnSave->setEnabled(false);
     m_btnSave->setProperty("tag", kSaveButtonTag);
     m_btnUpdate->setEnabled(false);

@@ -4,10 +4,14 @@
 #include "PatientContainerFixture.h"
 #include "ZVFrame.h"
 #include "ZVPatientPropertyData.h"
+#include "ZVShadowPanel.h"
 #include "frmPatientPropertyEdit.h"
 #include "frmPatientPropertyTab.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -104,6 +108,35 @@ TEST_F(PatientPropertyEditTest, ThePagesLabelsAndTabsAreDrawnInTheWindowTextColo
     EXPECT_EQ(label->palette().color(label->foregroundRole()), windowText);
     EXPECT_EQ(tabs->palette().color(tabs->foregroundRole()), windowText);
 }
+
+struct PaperCase {
+    const char* name;
+    QSize pageMinimum;
+    QSize paperMinimum;
+};
+
+class PatientPropertyEditPaperTest : public PatientPropertyEditTest, public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(PatientPropertyEditPaperTest, ThePaperKeepsWhatThePageNeedsAndTheWorkspaceScrolls)
+{
+    Open(QStringLiteral("vsEdit:-1:"));
+    attributes->Frame()->setMinimumSize(GetParam().pageMinimum);
+    frame->resize(600, 400);
+    frame->show();
+    QCoreApplication::processEvents();
+
+    const QWidget* paper = frame->BackPanel();
+    EXPECT_GE(paper->width(), GetParam().paperMinimum.width());
+    EXPECT_GE(paper->height(), GetParam().paperMinimum.height());
+    EXPECT_GE(attributes->Frame()->height(), GetParam().pageMinimum.height()) << "the page is not squeezed";
+    EXPECT_GT(frame->WorkSpace()->verticalScrollBar()->maximum(), 0) << "the workspace scrolls to the rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PatientPropertyEditPaperTest,
+                         ::testing::Values(PaperCase{"SmallPage", QSize(100, 100), QSize(770, 530)},
+                                           PaperCase{"TallPage", QSize(700, 900), QSize(770, 900)},
+                                           PaperCase{"WidePage", QSize(1000, 300), QSize(1000, 530)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct UpdateCase {
     const char* name;
