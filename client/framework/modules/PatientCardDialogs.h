@@ -30,6 +30,9 @@ public:
     virtual ~PatientUpdateDialog() = default;
     virtual std::optional<PatientAttributes::TXMLPatientAttributes>
     TakeOverValues(const PatientAttributes::TXMLPatientAttributes& document, int patientId) = 0;
+    // The same with the outside person register's answer for the code number as the document.
+    virtual std::optional<PatientAttributes::TXMLPatientAttributes> TakeOverRegisterValues(int patientId,
+                                                                                          const QString& codeNumber) = 0;
 };
 
 inline PatientUpdateDialog* InstalledPatientUpdateDialog()

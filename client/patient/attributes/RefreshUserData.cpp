@@ -997,6 +997,21 @@ TRefreshUserDataDialog::TakeOverValues(const PatientAttributes::TXMLPatientAttri
     TRefreshUserData update(QApplication::activeWindow());
     update.SetRegisterDocument(document);
     update.SetPatientID(patientId);
+    return Run(update);
+}
+
+std::optional<PatientAttributes::TXMLPatientAttributes>
+TRefreshUserDataDialog::TakeOverRegisterValues(int patientId, const QString& codeNumber)
+{
+    TRefreshUserData update(QApplication::activeWindow());
+    update.SetRegisterDocument(std::nullopt);
+    update.SetPatientID(patientId);
+    update.SetRegisterCodeNumber(codeNumber);
+    return Run(update);
+}
+
+std::optional<PatientAttributes::TXMLPatientAttributes> TRefreshUserDataDialog::Run(TRefreshUserData& update)
+{
     if (update.exec() != mrOk)
         return std::nullopt;
     return update.StoredDocument();

@@ -139,6 +139,11 @@ class TRefreshUserDataDialog final : public PatientUpdateDialog {
 public:
     std::optional<PatientAttributes::TXMLPatientAttributes>
     TakeOverValues(const PatientAttributes::TXMLPatientAttributes& document, int patientId) override;
+    std::optional<PatientAttributes::TXMLPatientAttributes> TakeOverRegisterValues(int patientId,
+                                                                                  const QString& codeNumber) override;
+
+private:
+    static std::optional<PatientAttributes::TXMLPatientAttributes> Run(TRefreshUserData& update);
 };
 
 } // namespace qor

@@ -6,6 +6,7 @@
 #include "PartyToolBars.h"
 #include "FacadeProxy.h"
 #include "PatientAttributesContainerFacade.h"
+#include "PatientCardDialogs.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -13,11 +14,11 @@
 #include "frmPatientPropertyTab.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QLoggingCategory>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcPatientEdit, "qor.patientcard.edit")
 
 constexpr int kSaveButtonTag = 7;
+constexpr char kClassifiedCodeNumberType[] = "C";
 // What the frame tells its container after the party's patient was reloaded.
 constexpr int kPatientReloadedState = 4;
 const QSize kBackPanelSize(770, 530);
@@ -49,9 +51,13 @@ TfrmPatientPropertyEdit::TfrmPatientPropertyEdit(QWidget* owner, TZVBusDispatche
     // would take its light text colour.
     BackPanel()->setBackgroundRole(QPalette::Window);
     BackPanel()->SetShadowWidth(TZVShadowPanel::kDefaultShadowWidth);
-    BackPanel()->setMinimumSize(kBackPanelSize);
-    auto* backLayout = new QVBoxLayout(BackPanel());
-    backLayout->addWidget(m_host);
+    // The paper is at least its design size and never smaller than the page shown needs: below
+    // that the workspace scrolls instead of squeezing the page's fields.
+    auto* backLayout = new QGridLayout(BackPanel());
+    backLayout->addWidget(m_host, 0, 0);
+    const QMargins margins = backLayout->contentsMargins();
+    backLayout->setColumnMinimumWidth(0, kBackPanelSize.width() - margins.left() - margins.right());
+    backLayout->setRowMinimumHeight(0, kBackPanelSize.height() - margins.top() - margins.bottom());
     m_btnSave->setEnabled(false);
     m_btnSave->setProperty("tag", kSaveButtonTag);
     m_btnUpdate->setEnabled(false);
@@ -61,6 +67,7 @@ TfrmPatientPropertyEdit::TfrmPatientPropertyEdit(QWidget* owner, TZVBusDispatche
     m_host->SetOnPageKeyDown([this](QObject&, int&) { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmPatientPropertyEdit::SaveClicked);
     connect(reload, &QToolButton::clicked, this, &TfrmPatientPropertyEdit::RefreshData);
+    connect(m_btnUpdate, &QToolButton::clicked, this, &TfrmPatientPropertyEdit::UpdateFromRegister);
     WorkSpace()->viewport()->installEventFilter(this);
     BackPanel()->installEventFilter(this);
 }
@@ -105,8 +112,23 @@ void TfrmPatientPropertyEdit::UpdateButtons()
     const FrameToolBarInput input = FrameToolBarInputOf(*this, true);
     if (const std::optional<bool> enabled = UpdateFrameToolBar(input).Enabled(kSaveButtonTag))
         m_btnSave->setEnabled(*enabled);
-    // Updating from the register needs the update dialog, which the card does not have yet.
-    m_btnUpdate->setEnabled(false);
+    // Only classified code numbers can be asked from the register.
+    m_btnUpdate->setEnabled(m_registerUpdateOffered && Party() &&
+                            Party()->Patient().CodeNumberType() == QLatin1String(kClassifiedCodeNumberType));
+}
+
+void TfrmPatientPropertyEdit::UpdateFromRegister()
+{
+    PatientUpdateDialog* update = InstalledPatientUpdateDialog();
+    if (!update || !Party())
+        return;
+    const TZVPatient& patient = Party()->Patient();
+    const std::optional<PatientAttributes::TXMLPatientAttributes> stored =
+        update->TakeOverRegisterValues(patient.ID(), patient.CodeNumber());
+    if (!stored)
+        return;
+    m_host->SetPatientDocument(*stored);
+    m_host->ReloadPages();
 }
 
 void TfrmPatientPropertyEdit::RefreshData()

@@ -44,6 +44,9 @@ private:
     void UpdateButtons();
     void SaveClicked();
     void ReloadPartyPatient();
+    // The update dialog against the register's answer for the party's patient; on OK every page
+    // reloads from the dialog's document.
+    void UpdateFromRegister();
 
     TfrmPatientPropertyTab* m_host;
     QToolButton* m_btnSave;

@@ -12,6 +12,7 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -191,6 +192,29 @@ TEST_F(RefreshUserDataTest, TheStoredPatientBecomesADocumentAndNothingIsCompared
 
     EXPECT_EQ(dialog->TreeList().GetRowCount(), 0);
     EXPECT_TRUE(OkEnabled());
+}
+
+TEST_F(RefreshUserDataTest, TheModulesServiceComparesThePatientWithTheRegisterAndAnswersOnlyOnOk)
+{
+    const auto answerInDialog = [](bool confirm) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [confirm] {
+                auto* modal = qobject_cast<TRefreshUserData*>(QApplication::activeModalWidget());
+                ASSERT_NE(modal, nullptr);
+                const char* button = confirm ? "btnOK" : "btnCancel";
+                QTest::mouseClick(modal->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+    };
+    TRefreshUserDataDialog service;
+
+    answerInDialog(true);
+    const auto stored = service.TakeOverRegisterValues(patientId, QStringLiteral("194404046783"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->Patient().ChildText(QStringLiteral("Name")), QStringLiteral("Berg, Anna Lisa"));
+    answerInDialog(false);
+    EXPECT_FALSE(service.TakeOverRegisterValues(patientId, QStringLiteral("194404046783")).has_value());
 }
 
 TEST_F(RefreshUserDataTest, EachOutsideValueIsARowAgainstTheStoredValue)

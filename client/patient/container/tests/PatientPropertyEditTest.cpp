@@ -1,12 +1,17 @@
 #include "HelpService.h"
 #include "OpenModuleCommand.h"
+#include "PatientCardDialogs.h"
 #include "PatientContainerFixture.h"
 #include "ZVFrame.h"
 #include "ZVPatientPropertyData.h"
+#include "ZVShadowPanel.h"
 #include "frmPatientPropertyEdit.h"
 #include "frmPatientPropertyTab.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -104,15 +109,45 @@ TEST_F(PatientPropertyEditTest, ThePagesLabelsAndTabsAreDrawnInTheWindowTextColo
     EXPECT_EQ(tabs->palette().color(tabs->foregroundRole()), windowText);
 }
 
+struct PaperCase {
+    const char* name;
+    QSize pageMinimum;
+    QSize paperMinimum;
+};
+
+class PatientPropertyEditPaperTest : public PatientPropertyEditTest, public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(PatientPropertyEditPaperTest, ThePaperKeepsWhatThePageNeedsAndTheWorkspaceScrolls)
+{
+    Open(QStringLiteral("vsEdit:-1:"));
+    attributes->Frame()->setMinimumSize(GetParam().pageMinimum);
+    frame->resize(600, 400);
+    frame->show();
+    QCoreApplication::processEvents();
+
+    const QWidget* paper = frame->BackPanel();
+    EXPECT_GE(paper->width(), GetParam().paperMinimum.width());
+    EXPECT_GE(paper->height(), GetParam().paperMinimum.height());
+    EXPECT_GE(attributes->Frame()->height(), GetParam().pageMinimum.height()) << "the page is not squeezed";
+    EXPECT_GT(frame->WorkSpace()->verticalScrollBar()->maximum(), 0) << "the workspace scrolls to the rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PatientPropertyEditPaperTest,
+                         ::testing::Values(PaperCase{"SmallPage", QSize(100, 100), QSize(770, 530)},
+                                           PaperCase{"TallPage", QSize(700, 900), QSize(770, 900)},
+                                           PaperCase{"WidePage", QSize(1000, 300), QSize(1000, 530)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct UpdateCase {
     const char* name;
     const char* codeNumberType;
     bool registerConfigured;
+    bool updateEnabled;
 };
 
 class PatientPropertyEditUpdateTest : public PatientPropertyEditTest, public ::testing::WithParamInterface<UpdateCase> {};
 
-TEST_P(PatientPropertyEditUpdateTest, UpdateStaysDisabledWhateverTheServerOffers)
+TEST_P(PatientPropertyEditUpdateTest, UpdateNeedsAClassifiedPatientAndTheServersOffer)
 {
     if (GetParam().registerConfigured)
         ConfigureRegister(QStringLiteral("https://register.example.org/api"));
@@ -121,13 +156,80 @@ TEST_P(PatientPropertyEditUpdateTest, UpdateStaysDisabledWhateverTheServerOffers
     attributes->Frame()->ChangePage(0);
 
     EXPECT_EQ(frame->RegisterUpdateOffered(), GetParam().registerConfigured) << "the server's answer";
-    EXPECT_FALSE(Button("btnUpdate")->isEnabled());
+    EXPECT_EQ(Button("btnUpdate")->isEnabled(), GetParam().updateEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Patients, PatientPropertyEditUpdateTest,
-                         ::testing::Values(UpdateCase{"BirthDateOnlyWithRegister", "B", true},
-                                           UpdateCase{"ClassifiedWithRegister", "C", true},
-                                           UpdateCase{"ClassifiedWithoutRegister", "C", false}),
+                         ::testing::Values(UpdateCase{"BirthDateOnlyWithRegister", "B", true, false},
+                                           UpdateCase{"ClassifiedWithRegister", "C", true, true},
+                                           UpdateCase{"ClassifiedWithoutRegister", "C", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Answers the update dialog with a scripted document (none: the user cancelled).
+class ScriptedUpdateDialog final : public PatientUpdateDialog {
+public:
+    std::optional<PatientAttributes::TXMLPatientAttributes> TakeOverValues(const PatientAttributes::TXMLPatientAttributes&,
+                                                                           int) override
+    {
+        ADD_FAILURE() << "the edit frame asks the register, it has no document of its own";
+        return std::nullopt;
+    }
+    std::optional<PatientAttributes::TXMLPatientAttributes> TakeOverRegisterValues(int patientId,
+                                                                                  const QString& codeNumber) override
+    {
+        asked.append({patientId, codeNumber});
+        return answer;
+    }
+
+    std::optional<PatientAttributes::TXMLPatientAttributes> answer;
+    QList<std::pair<int, QString>> asked;
+};
+
+struct UpdateClickCase {
+    const char* name;
+    bool confirmed;
+};
+
+class PatientPropertyEditUpdateClickTest : public PatientPropertyEditTest,
+                                           public ::testing::WithParamInterface<UpdateClickCase> {
+protected:
+    ScriptedUpdateDialog updateDialog;
+    PatientUpdateDialog* previous = InstallPatientUpdateDialog(&updateDialog);
+    void TearDown() override
+    {
+        InstallPatientUpdateDialog(previous);
+        PatientPropertyEditTest::TearDown();
+    }
+};
+
+TEST_P(PatientPropertyEditUpdateClickTest, UpdateReloadsEveryPageFromTheTakenOverValues)
+{
+    ConfigureRegister(QStringLiteral("https://register.example.org/api"));
+    modules.casebook.party.Patient().SetCodeNumber(QStringLiteral("19121212-1212"));
+    if (GetParam().confirmed)
+        updateDialog.answer = DocumentOf(QStringLiteral("Register, Name"));
+    Open(QStringLiteral("vsEdit:-1:"));
+    modules.log.clear();
+
+    QTest::mouseClick(Button("btnUpdate"), Qt::LeftButton);
+
+    ASSERT_EQ(updateDialog.asked.size(), 1);
+    EXPECT_EQ(updateDialog.asked.first(), std::make_pair(Ids().obergPatientId, QStringLiteral("19121212-1212")));
+    const QStringList reloads = Logged(QStringLiteral("LoadPage"));
+    const auto& document = attributes->Frame()->PatientDocument();
+    if (GetParam().confirmed) {
+        EXPECT_EQ(reloads.size(), 2) << "every frame reloads: " << modules.log.join(u' ').toStdString();
+        ASSERT_TRUE(document.has_value());
+        EXPECT_EQ(document->Patient().Name(), QStringLiteral("Register, Name"));
+        EXPECT_EQ(prescriptions->Frame()->PatientDocument()->Patient().Name(), QStringLiteral("Register, Name"));
+    } else {
+        EXPECT_TRUE(reloads.isEmpty()) << "a cancelled update leaves the pages as they are";
+        EXPECT_FALSE(document.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PatientPropertyEditUpdateClickTest,
+                         ::testing::Values(UpdateClickCase{"Confirmed", true}, UpdateClickCase{"Cancelled", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatientPropertyEditTest, AChangeEnablesSaveWhichStoresReloadsThePatientAndCloses)
