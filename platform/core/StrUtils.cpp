@@ -82,6 +82,14 @@ QString ReplaceLineBreaks(const QString& text, const QString& replacement)
     return result;
 }
 
+QString TrimLeft(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start].unicode() <= u' ')
+        ++start;
+    return text.mid(start);
+}
+
 QString EscapeXMLText(const QString& text)
 {
     QString result;

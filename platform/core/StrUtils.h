@@ -21,6 +21,9 @@ QString NormalizeLineBreaks(const QString& text);
 // Every CR becomes replacement; every LF is removed.
 QString ReplaceLineBreaks(const QString& text, const QString& replacement);
 
+// The text without its leading blanks and control characters (every character up to U+0020).
+QString TrimLeft(const QString& text);
+
 // Replaces the double quote, "&", "<" and ">" by their XML entities; the apostrophe stays.
 QString EscapeXMLText(const QString& text);
 

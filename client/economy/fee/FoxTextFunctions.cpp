@@ -1,4 +1,5 @@
 #include "FoxFunctionLibrary.h"
+#include "StrUtils.h"
 
 #include <QChar>
 
@@ -9,14 +10,6 @@ namespace {
 bool IsBlank(QChar c)
 {
     return c.unicode() <= u' ';
-}
-
-QString TrimLeft(const QString& text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && IsBlank(text[start]))
-        ++start;
-    return text.mid(start);
 }
 
 QString TrimRight(const QString& text)

@@ -1,5 +1,7 @@
 #include "StatusMiniParams.h"
 
+#include "StrUtils.h"
+
 namespace qor {
 
 namespace {
@@ -29,8 +31,8 @@ std::optional<TStatusMiniParams> TStatusMiniParams::Parse(const QString& text)
     if (!isNumber)
         return std::nullopt;
     const int journalTypeID = text.mid(mark + 1).trimmed().toInt(&isNumber);
-    return TStatusMiniParams{templateID, text.mid(colon + 1, plus - colon - 1), text.mid(plus + 1, mark - plus - 1),
-                             isNumber ? journalTypeID : -1};
+    return TStatusMiniParams{templateID, TrimLeft(text.mid(colon + 1, plus - colon - 1)),
+                             TrimLeft(text.mid(plus + 1, mark - plus - 1)), isNumber ? journalTypeID : -1};
 }
 
 bool IsStatusMiniParamText(const QString& text)

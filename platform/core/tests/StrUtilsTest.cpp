@@ -104,6 +104,22 @@ TEST(LineBreaks, ReplaceTurnsCrIntoReplacementAndDropsLf)
     }
 }
 
+TEST(TrimLeft, DropsLeadingBlanksAndControlCharactersOnly)
+{
+    const TextCase cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"abc", "abc"},
+        {"  a b  ", "a b  "},
+        {"\t\r\n x", "x"},
+        {"\u00a0x", "\u00a0x"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        EXPECT_EQ(TrimLeft(c.input), c.expected);
+    }
+}
+
 // --- XML text ------------------------------------------------------------------------------------
 
 TEST(EscapeXMLText, ReplacesQuoteAmpersandAndAngleBracketsOnly)

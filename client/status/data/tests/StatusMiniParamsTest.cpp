@@ -17,6 +17,7 @@ TEST(StatusMiniParamsTest, ReadsTheTemplateVariantNameAndCasebookType)
         {QString::fromUtf8("Mini-12:1+Lung¤3"), TStatusMiniParams{12, "1", "Lung", 3}},
         {QString::fromUtf8("Mini- 7:2+Heart + lung¤ 4"), TStatusMiniParams{7, "2", "Heart + lung", 4}},
         {QString::fromUtf8("Mini-12:1+Lung¤x"), TStatusMiniParams{12, "1", "Lung", -1}},
+        {QString::fromUtf8("Mini-12: 2+  Lung status ¤3"), TStatusMiniParams{12, "2", "Lung status ", 3}},
         {QString::fromUtf8("Mini-ab:1+Lung¤3"), std::nullopt},
         {QString::fromUtf8("Mini-12+Lung¤3"), std::nullopt},
         {QStringLiteral("miStatus;mcNew;vsNew:-1:"), std::nullopt},
