@@ -316,25 +316,27 @@ private:
         m_rules->service->Submit(std::move(request), {PeerAddress()}, [self = this->shared_from_this(),
                                                       work = asio::make_work_guard(m_stream.get_executor())](
                                                          QByteArray reply) mutable {
-            self->Deliver(std::move(reply), std::move(work));
+            Deliver(std::move(self), std::move(reply), std::move(work));
         });
     }
 
     // On the thread that made the reply. Over plain TCP the reply goes into the socket from here
     // when the socket takes it without waiting, so that the client has it without a network
-    // thread waking first; the connection goes on, or writes the rest, on its strand.
+    // thread waking first; the connection goes on, or writes the rest, on its strand. The
+    // connection and the guard go along with it: no reference to either stays on this thread.
     template <class WorkGuard>
-    void Deliver(QByteArray reply, WorkGuard work)
+    static void Deliver(std::shared_ptr<Connection> self, QByteArray reply, WorkGuard work)
     {
         const Status status = reply.isEmpty() ? Status::InternalServerError : Status::Ok;
-        const bool keepAlive = KeepsAlive(status);
+        const bool keepAlive = self->KeepsAlive(status);
         std::string head = ResponseHead(status, reply.size(), keepAlive);
         size_t sent = 0;
         bool failed = false;
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>)
-            failed = !SendAtOnce(head, reply, sent);
-        asio::post(m_stream.get_executor(), [self = this->shared_from_this(), work = std::move(work), head = std::move(head),
-                                             reply = std::move(reply), keepAlive, sent, failed]() mutable {
+            failed = !self->SendAtOnce(head, reply, sent);
+        const auto executor = self->m_stream.get_executor();
+        asio::post(executor, [self = std::move(self), work = std::move(work), head = std::move(head),
+                              reply = std::move(reply), keepAlive, sent, failed]() mutable {
             self->m_head = std::move(head);
             self->m_reply = std::move(reply);
             if (failed)
