@@ -1,7 +1,5 @@
 #include "RequestLog.h"
 
-#include <QRegularExpression>
-
 namespace qor {
 
 Q_LOGGING_CATEGORY(lcFacadeRequests, "qor.server.request")
@@ -9,26 +7,59 @@ Q_LOGGING_CATEGORY(lcServer, "qor.server")
 
 namespace {
 
-QString LoggableName(const QString& name)
+constexpr qsizetype kMostLoggedNameLength = 64;
+
+// A letter, a digit or an underscore of ASCII; a digit only after the first character.
+bool IsIdentifierCharacter(QChar c, bool first)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
-    return identifier.match(name).hasMatch() ? name : QStringLiteral("?");
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'_' || (!first && u >= u'0' && u <= u'9');
+}
+
+bool IsLoggableName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > kMostLoggedNameLength)
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!IsIdentifierCharacter(name[i], i == 0))
+            return false;
+    }
+    return true;
+}
+
+void AppendLoggableName(QString& line, const QString& name)
+{
+    if (IsLoggableName(name))
+        line += name;
+    else
+        line += QLatin1Char('?');
 }
 
 } // namespace
 
 QString FormatCallName(const CallRecord& record)
 {
-    return LoggableName(record.coClass) + QLatin1Char('.') + LoggableName(record.operation);
+    QString name;
+    name.reserve(record.coClass.size() + record.operation.size() + 1);
+    AppendLoggableName(name, record.coClass);
+    name += QLatin1Char('.');
+    AppendLoggableName(name, record.operation);
+    return name;
 }
 
 QString FormatCallRecord(const CallRecord& record)
 {
-    return QStringLiteral("%1 user=%2 result=0x%3 ms=%4")
-        .arg(FormatCallName(record))
-        .arg(record.userId)
-        .arg(QString::number(record.result, 16).toUpper().rightJustified(8, QLatin1Char('0')))
-        .arg(record.duration.count());
+    QString line = FormatCallName(record);
+    line.reserve(line.size() + 48);
+    line += QLatin1StringView(" user=");
+    line += QString::number(record.userId);
+    line += QLatin1StringView(" result=0x");
+    const QString result = QString::number(record.result, 16).toUpper();
+    line += QString(8 - result.size(), QLatin1Char('0'));
+    line += result;
+    line += QLatin1StringView(" ms=");
+    line += QString::number(record.duration.count());
+    return line;
 }
 
 void LogCall(const CallRecord& record)

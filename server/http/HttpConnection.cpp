@@ -5,12 +5,18 @@
 #include <QByteArray>
 #include <QString>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <new>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <sys/socket.h>
 
 namespace qor {
 
@@ -87,7 +93,6 @@ struct CappedBody {
 };
 
 using RequestParser = http::request_parser<CappedBody>;
-using Response = http::response<http::buffer_body>;
 
 const beast::string_view kFacadePath = "/facade";
 constexpr const char* kCborType = "application/cbor";
@@ -311,46 +316,116 @@ private:
         m_rules->service->Submit(std::move(request), {PeerAddress()}, [self = this->shared_from_this(),
                                                       work = asio::make_work_guard(m_stream.get_executor())](
                                                          QByteArray reply) mutable {
-            const auto executor = self->m_stream.get_executor();
-            asio::post(executor, [self = std::move(self), work = std::move(work), reply = std::move(reply)]() mutable {
-                if (reply.isEmpty())
-                    self->Respond(Status::InternalServerError);
-                else
-                    self->Respond(Status::Ok, std::move(reply));
-            });
+            Deliver(std::move(self), std::move(reply), std::move(work));
         });
+    }
+
+    // On the thread that made the reply. Over plain TCP the reply goes into the socket from here
+    // when the socket takes it without waiting, so that the client has it without a network
+    // thread waking first; the connection goes on, or writes the rest, on its strand. The
+    // connection and the guard go along with it: no reference to either stays on this thread.
+    template <class WorkGuard>
+    static void Deliver(std::shared_ptr<Connection> self, QByteArray reply, WorkGuard work)
+    {
+        const Status status = reply.isEmpty() ? Status::InternalServerError : Status::Ok;
+        const bool keepAlive = self->KeepsAlive(status);
+        std::string head = ResponseHead(status, reply.size(), keepAlive);
+        size_t sent = 0;
+        bool failed = false;
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>)
+            failed = !self->SendAtOnce(head, reply, sent);
+        const auto executor = self->m_stream.get_executor();
+        asio::post(executor, [self = std::move(self), work = std::move(work), head = std::move(head),
+                              reply = std::move(reply), keepAlive, sent, failed]() mutable {
+            self->m_head = std::move(head);
+            self->m_reply = std::move(reply);
+            if (failed)
+                return self->Written(keepAlive, asio::error::connection_reset);
+            self->Write(keepAlive, sent);
+        });
+    }
+
+    // Whether the reply leaves the connection open for the next request. Read from any thread:
+    // the parser is the connection's alone while its request is with the service.
+    bool KeepsAlive(Status status) const
+    {
+        // A body left unread (413) would be taken for the next request.
+        return status != Status::PayloadTooLarge && !m_stopping && m_parser->is_done() && m_parser->get().keep_alive();
+    }
+
+    // The status line and headers of a reply.
+    static std::string ResponseHead(Status status, qsizetype bodySize, bool keepAlive)
+    {
+        http::response<http::empty_body> response;
+        response.version(11);
+        response.result(unsigned(status));
+        if (status == Status::MethodNotAllowed)
+            response.set(http::field::allow, "POST");
+        if (bodySize > 0)
+            response.set(http::field::content_type, kCborType);
+        response.content_length(quint64(bodySize));
+        response.keep_alive(keepAlive);
+        std::ostringstream text;
+        text << response.base();
+        return std::move(text).str();
+    }
+
+    // Sends what the socket takes of the head and the body without waiting; false when the
+    // connection is gone (the client closed it meanwhile).
+    bool SendAtOnce(const std::string& head, const QByteArray& body, size_t& sent)
+    {
+        iovec parts[2] = {{const_cast<char*>(head.data()), head.size()},
+                          {const_cast<char*>(body.constData()), size_t(body.size())}};
+        msghdr message{};
+        message.msg_iov = parts;
+        message.msg_iovlen = body.isEmpty() ? 1 : 2;
+        ssize_t written;
+        do
+            written = ::sendmsg(Tcp().socket().native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+        while (written < 0 && errno == EINTR);
+        if (written < 0)
+            return errno == EAGAIN || errno == EWOULDBLOCK;
+        sent = size_t(written);
+        return true;
     }
 
     void Respond(Status status, QByteArray body = {})
     {
         m_answering = true;
-        // A body left unread (413) would be taken for the next request.
-        const bool keepAlive = status != Status::PayloadTooLarge && !m_stopping && m_parser->is_done() &&
-                               m_parser->get().keep_alive();
+        const bool keepAlive = KeepsAlive(status);
+        m_head = ResponseHead(status, body.size(), keepAlive);
         m_reply = std::move(body);
-        m_response.emplace();
-        m_response->version(11);
-        m_response->result(unsigned(status));
-        if (status == Status::MethodNotAllowed)
-            m_response->set(http::field::allow, "POST");
-        if (!m_reply.isEmpty())
-            m_response->set(http::field::content_type, kCborType);
-        m_response->content_length(quint64(m_reply.size()));
-        m_response->keep_alive(keepAlive);
-        m_response->body().data = m_reply.isEmpty() ? nullptr : m_reply.data();
-        m_response->body().size = size_t(m_reply.size());
-        m_response->body().more = false;
+        Write(keepAlive, 0);
+    }
+
+    // Writes the reply in m_head and m_reply from byte `from` of the two. The reply's deadline
+    // also bounds the wait for the client's end after a reply that closes (Linger).
+    void Write(bool keepAlive, size_t from)
+    {
         Tcp().expires_after(m_rules->requestDeadline);
-        http::async_write(m_stream, *m_response, [self = this->shared_from_this(), keepAlive](beast::error_code error, size_t) {
-            self->m_answering = false;
-            self->m_response.reset();
-            self->m_reply.clear();
-            if (error)
-                return self->Close();
-            if (!keepAlive)
-                return self->Linger();
-            self->WaitForRequest();
+        const size_t headSize = m_head.size();
+        if (from == headSize + size_t(m_reply.size()))
+            return Written(keepAlive, {});
+        const size_t fromHead = std::min(from, headSize);
+        const size_t fromBody = from - fromHead;
+        const std::array<asio::const_buffer, 2> parts = {
+            asio::buffer(m_head.data() + fromHead, headSize - fromHead),
+            asio::buffer(m_reply.constData() + fromBody, size_t(m_reply.size()) - fromBody)};
+        asio::async_write(m_stream, parts, [self = this->shared_from_this(), keepAlive](beast::error_code error, size_t) {
+            self->Written(keepAlive, error);
         });
+    }
+
+    void Written(bool keepAlive, beast::error_code error)
+    {
+        m_answering = false;
+        m_head.clear();
+        m_reply.clear();
+        if (error)
+            return Close();
+        if (!keepAlive)
+            return Linger();
+        WaitForRequest();
     }
 
     // Closing with unread bytes would reset the connection and take the reply with it: the
@@ -379,10 +454,10 @@ private:
     std::shared_ptr<const HttpServingRules> m_rules;
     beast::flat_buffer m_buffer;
     std::optional<RequestParser> m_parser;
-    std::optional<Response> m_response;
-    QByteArray m_reply; // the body m_response points into
+    std::string m_head; // the reply's status line and headers while it is written
+    QByteArray m_reply; // its body
     bool m_answering = false; // a complete request is with the service or its reply being written
-    bool m_stopping = false;
+    std::atomic<bool> m_stopping = false; // read by the thread that makes a reply too
     std::atomic<std::chrono::steady_clock::rep> m_idleSince{kBusy};
 };
 

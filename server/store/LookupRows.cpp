@@ -1,6 +1,5 @@
 #include "LookupRows.h"
 
-#include "DataSet.h"
 #include "FacadeWire.h"
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
@@ -39,9 +38,8 @@ FieldDef BlobField(const QString& name)
 
 QCborArray RowsResult(SqlQuery& query, const QList<FieldDef>& fields)
 {
-    query.Exec();
-    const std::unique_ptr<DataSet> rows = QueryToDataSet(query, fields);
-    return {FacadeValue::FromDataSet(*rows, MarshalOptions::AllRecords)};
+    // The rows' wire form goes out as it is written: no dataset is built only to be encoded again.
+    return {FacadeValue::FromDataSetCbor(ExecToDataSetCbor(query, fields))};
 }
 
 } // namespace qor

@@ -616,6 +616,41 @@ TEST_F(HttpListenerTest, ManyMoreKeptAliveClientsThanWorkersAreAllServed)
         EXPECT_EQ(call.get(), kEchoed);
 }
 
+// A reply goes into the socket from the worker that made it as far as the socket takes it at
+// once; the rest follows from the connection's own thread.
+TEST_F(HttpListenerTest, AReplyTheSocketCannotTakeAtOnceArrivesWholeAndTheConnectionGoesOn)
+{
+    struct ReplyCase {
+        const char* name;
+        qsizetype argumentSize;
+        bool close; // the client asks for the connection to end with the reply
+    };
+    const ReplyCase cases[] = {
+        {"small, kept alive", 10, false},
+        {"larger than the socket buffers, kept alive", 8 << 20, false},
+        {"larger than the socket buffers, closing", 8 << 20, true},
+    };
+    const HttpListener& listener = Listen();
+    for (const ReplyCase& replyCase : cases) {
+        SCOPED_TRACE(replyCase.name);
+        RawConnection connection(listener.Port());
+        const QByteArray argument(replyCase.argumentSize, 'r');
+        const QByteArray request = EncodeRequest("Probe", "Echo", {argument});
+        std::string head = RawConnection::FacadeHeader(request.size());
+        if (replyCase.close)
+            head.insert(head.size() - 2, "Connection: close\r\n");
+        ASSERT_TRUE(connection.Send(head + request.toStdString()));
+        // The worker meets a full socket before the client reads.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_EQ(connection.ReadStatus(), 200);
+        EXPECT_EQ(DecodeResponse(connection.ReadReplyBody()), (QCborArray{"Probe", "Echo", QCborArray{argument}}));
+        if (replyCase.close)
+            EXPECT_TRUE(connection.ClosedByServer());
+        else
+            EXPECT_EQ(connection.Call(EncodeRequest("Probe", "Echo", {1, "two"})), 200);
+    }
+}
+
 TEST_F(HttpListenerTest, StalledRequestsHoldNoWorkerAndAreCutOffAtTheDeadline)
 {
     HttpListenerOptions options = LoopbackOptions();
