@@ -23,38 +23,51 @@ function(qor_add_server_area name)
 endfunction()
 
 # The program a test's sources are grouped into, by the test's folder (from the source root):
-# the facades' tests share a program per range of area names, so that each source compiles once
-# and a few programs link instead of one per test; "" for a program of the test's own elsewhere.
+# the facades' tests share a program per range of area names, the other server and the shared
+# libraries' tests one each, so that each source compiles once and a few programs link instead
+# of one per test; "" for a program of the test's own elsewhere, and for the store's tests,
+# whose CTest entries run their program with filters of their own.
 # The tests of a group share its main (plain, core or widgets) and, so that the program passes
 # when run whole under that environment, their ENVIRONMENT.
 function(qor_test_group folder main environment out)
-  set(group "")
   if(folder MATCHES "^server/facades/([a-z0-9]+)/")
-    set(area ${CMAKE_MATCH_1})
-    if(area MATCHES "^admin")
-      set(range admin)
-    elseif(area MATCHES "^[a-c]")
-      set(range a_c)
-    elseif(area MATCHES "^[d-h]")
-      set(range d_h)
-    elseif(area MATCHES "^[i-o]")
-      set(range i_o)
-    elseif(area MATCHES "^[p-r]")
-      set(range p_r)
-    else()
-      set(range s_z)
-    endif()
+    qor_facade_range(${CMAKE_MATCH_1} range)
     set(group server_facades_${range}_tests)
-    if(NOT main STREQUAL "core")
-      string(APPEND group _${main})
-    endif()
-    if(environment)
-      string(MAKE_C_IDENTIFIER "${environment}" suffix)
-      string(TOLOWER "${suffix}" suffix)
-      string(APPEND group _${suffix})
-    endif()
+  elseif(folder MATCHES "^(server|shares)/" AND NOT folder MATCHES "^server/store/")
+    string(REGEX MATCH "^[a-z]+" top "${folder}")
+    set(group ${top}_tests)
+  else()
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT main STREQUAL "core")
+    string(APPEND group _${main})
+  endif()
+  if(environment)
+    string(MAKE_C_IDENTIFIER "${environment}" suffix)
+    string(TOLOWER "${suffix}" suffix)
+    string(APPEND group _${suffix})
   endif()
   set(${out} "${group}" PARENT_SCOPE)
+endfunction()
+
+# The range of area names a facade area's tests are grouped by: the console's areas, then by
+# the first letter.
+function(qor_facade_range area out)
+  if(area MATCHES "^admin")
+    set(range admin)
+  elseif(area MATCHES "^[a-c]")
+    set(range a_c)
+  elseif(area MATCHES "^[d-h]")
+    set(range d_h)
+  elseif(area MATCHES "^[i-o]")
+    set(range i_o)
+  elseif(area MATCHES "^[p-r]")
+    set(range p_r)
+  else()
+    set(range s_z)
+  endif()
+  set(${out} ${range} PARENT_SCOPE)
 endfunction()
 
 # The program of a group, made by its first test: its objects are its tests' object libraries.
