@@ -22,37 +22,120 @@ function(qor_add_server_area name)
   target_link_libraries(qor_server_areas INTERFACE ${name})
 endfunction()
 
-# Every test links qor_platform_testing (test doubles, QtPrinters.h).
-# qor_add_test(<name> SOURCES ... DEPS ... [MAIN core|widgets] [PCH core|widgets] [SHARDS n]
-#              [ENVIRONMENT ...])
-# One CTest entry per test program, or with SHARDS n > 1 n entries <name>_shard<i> that each run
-# every n-th test (gtest's sharding), so that a long program runs on several cores. GUI tests run
-# on the offscreen platform.
-# MAIN core/widgets gives the program a QCoreApplication/QApplication before the tests run.
-function(qor_add_test name)
-  cmake_parse_arguments(ARG "" "PCH;MAIN;SHARDS" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${QOR_WARNINGS})
-  if(ARG_MAIN)
-    set(test_main qor_test_main_${ARG_MAIN})
+# The program a test's sources are grouped into, by the test's folder (from the source root):
+# the facades' tests share a program per range of area names, the other server and the shared
+# libraries' tests one each, so that each source compiles once and a few programs link instead
+# of one per test; "" for a program of the test's own elsewhere, and for the store's tests,
+# whose CTest entries run their program with filters of their own.
+# The tests of a group share its main (plain, core or widgets) and, so that the program passes
+# when run whole under that environment, their ENVIRONMENT.
+function(qor_test_group folder main environment out)
+  if(folder MATCHES "^server/facades/([a-z0-9]+)/")
+    qor_facade_range(${CMAKE_MATCH_1} range)
+    set(group server_facades_${range}_tests)
+  elseif(folder MATCHES "^(server|shares)/" AND NOT folder MATCHES "^server/store/")
+    string(REGEX MATCH "^[a-z]+" top "${folder}")
+    set(group ${top}_tests)
   else()
-    set(test_main GTest::gtest_main)
+    set(${out} "" PARENT_SCOPE)
+    return()
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} qor_platform_testing GTest::gtest GTest::gmock ${test_main})
+  if(NOT main STREQUAL "core")
+    string(APPEND group _${main})
+  endif()
+  if(environment)
+    string(MAKE_C_IDENTIFIER "${environment}" suffix)
+    string(TOLOWER "${suffix}" suffix)
+    string(APPEND group _${suffix})
+  endif()
+  set(${out} "${group}" PARENT_SCOPE)
+endfunction()
+
+# The range of area names a facade area's tests are grouped by: the console's areas, then by
+# the first letter.
+function(qor_facade_range area out)
+  if(area MATCHES "^admin")
+    set(range admin)
+  elseif(area MATCHES "^[a-c]")
+    set(range a_c)
+  elseif(area MATCHES "^[d-h]")
+    set(range d_h)
+  elseif(area MATCHES "^[i-o]")
+    set(range i_o)
+  elseif(area MATCHES "^[p-r]")
+    set(range p_r)
+  else()
+    set(range s_z)
+  endif()
+  set(${out} ${range} PARENT_SCOPE)
+endfunction()
+
+# The program of a group, made by its first test: its objects are its tests' object libraries.
+function(qor_add_test_program name main)
+  add_executable(${name})
+  target_link_libraries(${name} PRIVATE qor_test_main_${main})
   # Test programs link every library statically; their debug info would take a hundred
   # megabytes each in an optimised build.
   target_link_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Wl,--strip-debug>)
+endfunction()
+
+# The --test_sources option naming a grouped test's sources, from the source root.
+function(qor_test_sources_option sources out)
+  set(paths "")
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} "${path}")
+    list(APPEND paths "${path}")
+  endforeach()
+  list(JOIN paths "," paths)
+  set(${out} "--test_sources=${paths}" PARENT_SCOPE)
+endfunction()
+
+# Every test links qor_platform_testing (test doubles, QtPrinters.h).
+# qor_add_test(<name> SOURCES ... DEPS ... [MAIN core|widgets] [PCH core|widgets] [SHARDS n]
+#              [ENVIRONMENT ...])
+# One CTest entry per test, or with SHARDS n > 1 n entries <name>_shard<i> that each run
+# every n-th test (gtest's sharding), so that a long test runs on several cores. GUI tests run
+# on the offscreen platform.
+# MAIN core/widgets gives the program a QCoreApplication/QApplication before the tests run.
+# In a folder with a group (qor_test_group) <name> is an object library linked into the group's
+# program, and the CTest entries run that program's tests of these sources only; elsewhere
+# <name> is the test program.
+function(qor_add_test name)
+  cmake_parse_arguments(ARG "" "PCH;MAIN;SHARDS" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  set(main plain)
+  if(ARG_MAIN)
+    set(main ${ARG_MAIN})
+  endif()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  qor_test_group("${folder}/" ${main} "${ARG_ENVIRONMENT}" group)
+  if(group)
+    add_library(${name} OBJECT ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES QOR_TEST_OBJECTS TRUE)
+    if(NOT TARGET ${group})
+      qor_add_test_program(${group} ${main})
+    endif()
+    target_link_libraries(${group} PRIVATE ${name})
+    qor_test_sources_option("${ARG_SOURCES}" sources_option)
+    set(command ${group} ${sources_option})
+  else()
+    qor_add_test_program(${name} ${main})
+    target_sources(${name} PRIVATE ${ARG_SOURCES})
+    set(command ${name})
+  endif()
+  target_compile_options(${name} PRIVATE ${QOR_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} qor_platform_testing GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   qor_use_pch(${name} "${ARG_PCH}")
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ARG_ENVIRONMENT}")
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
     return()
   endif()
   math(EXPR last_shard "${ARG_SHARDS} - 1")
   foreach(shard RANGE ${last_shard})
-    add_test(NAME ${name}_shard${shard} COMMAND ${name})
+    add_test(NAME ${name}_shard${shard} COMMAND ${command})
     set_tests_properties(${name}_shard${shard} PROPERTIES
       ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
       TIMEOUT 300)

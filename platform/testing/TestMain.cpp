@@ -1,17 +1,24 @@
-// main() of test programs that need a Qt application object (event loop, widgets).
+// main() of the test programs: a Qt application object (event loop, widgets) where the program
+// asks for one, and the part of a grouped program that --test_sources names.
+#include "TestSelection.h"
+
 #include <gtest/gtest.h>
 
-#ifdef QOR_TEST_MAIN_WIDGETS
+#if defined(QOR_TEST_MAIN_WIDGETS)
 #include <QApplication>
 using TestApplication = QApplication;
-#else
+#elif defined(QOR_TEST_MAIN_CORE)
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #endif
 
 int main(int argc, char** argv)
 {
+#if defined(QOR_TEST_MAIN_WIDGETS) || defined(QOR_TEST_MAIN_CORE)
     TestApplication app(argc, argv);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
+    if (!qor::test::SelectTestsOfSources(argc, argv))
+        return 1;
     return RUN_ALL_TESTS();
 }

@@ -16,7 +16,7 @@
 namespace qor {
 namespace {
 
-using test::Column;
+using test::ColumnTexts;
 
 using test::FacadeErrorCodeOf;
 using test::Changed;
@@ -141,13 +141,13 @@ protected:
 TEST_P(AdminRadiologyFacadeTest, TheMigrationMakesEachOwnerAnActiveLaboratoryOfferingItsCatalogues)
 {
     const FacadeDataSet labs = Call(facade::GetRadiologyLabs);
-    EXPECT_EQ(Column(*labs, "Name"), (QStringList{QStringLiteral("Labb Syd"), QStringLiteral("Röntgen")}));
-    EXPECT_EQ(Column(*labs, "Active"), (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
+    EXPECT_EQ(ColumnTexts(*labs, "Name"), (QStringList{QStringLiteral("Labb Syd"), QStringLiteral("Röntgen")}));
+    EXPECT_EQ(ColumnTexts(*labs, "Active"), (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
 
     const FacadeDataSet catalogues = Call(facade::GetRadiologyCatalogs);
-    EXPECT_EQ(Column(*catalogues, "CatID"), (QStringList{QString::number(m_skeleton), QString::number(m_ultrasound)}));
-    EXPECT_EQ(Column(*catalogues, "Active"), (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
+    EXPECT_EQ(ColumnTexts(*catalogues, "CatID"), (QStringList{QString::number(m_skeleton), QString::number(m_ultrasound)}));
+    EXPECT_EQ(ColumnTexts(*catalogues, "Active"), (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
     const FacadeDataSet knee = Call(facade::GetRadiologyItem, m_knee);
     ASSERT_EQ(knee->RecordCount(), 1);
     EXPECT_EQ(knee->FieldByName("ParentItemID").AsInteger(), m_legs);
@@ -168,7 +168,7 @@ TEST_P(AdminRadiologyFacadeTest, OrdersSeeTheActiveCataloguesOfActiveLaboratorie
     Call(facade::AddRadiologyLabCatalog, m_xray, shared);
     Call(facade::AddRadiologyLabCatalog, m_south, shared);
     Call(facade::AddRadiologyLabCatalog, m_south, shared);
-    EXPECT_EQ(Column(*FacadeProxy::Call(m_anna, GetRadiologyCatalogues, m_south), "Name"),
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(m_anna, GetRadiologyCatalogues, m_south), "Name"),
               (QStringList{QStringLiteral("Delad"), QStringLiteral("Ultraljud")}))
         << "one catalogue serves two laboratories, linked once";
 
@@ -178,16 +178,16 @@ TEST_P(AdminRadiologyFacadeTest, OrdersSeeTheActiveCataloguesOfActiveLaboratorie
     catalogue->FieldByName("Active").SetAsBoolean(false);
     catalogue->Post();
     Call(facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue));
-    EXPECT_EQ(Column(*FacadeProxy::Call(m_anna, GetRadiologyCatalogues, m_south), "Name"),
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(m_anna, GetRadiologyCatalogues, m_south), "Name"),
               QStringList{QStringLiteral("Delad")});
 
     Call(facade::SetRadiologyLab, m_south, false);
     EXPECT_EQ(FacadeProxy::Call(m_anna, GetRadiologyCatalogues, m_south)->RecordCount(), 0);
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabs), "Active"), (QStringList{QStringLiteral("False"), QStringLiteral("True")}))
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabs), "Active"), (QStringList{QStringLiteral("False"), QStringLiteral("True")}))
         << "an inactive laboratory stays listed";
 
     Call(facade::RemoveRadiologyLabCatalog, m_xray, shared);
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
     EXPECT_EQ(Call(facade::GetRadiologyCatalog, shared)->RecordCount(), 1) << "unlinking keeps the catalogue";
 }
 
@@ -203,14 +203,14 @@ TEST_P(AdminRadiologyFacadeTest, LaboratoriesComeAndGoWhileTheirAddressesStay)
     EXPECT_EQ(Call(facade::GetRadiologyLabs)->RecordCount(), 3) << "a second SetRadiologyLab adds no laboratory";
 
     Call(facade::DeleteRadiologyLab, m_xray);
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabs), "Name"), (QStringList{QStringLiteral("Apoteket"), QStringLiteral("Labb Syd")}));
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabs), "Name"), (QStringList{QStringLiteral("Apoteket"), QStringLiteral("Labb Syd")}));
     EXPECT_EQ(Call(facade::GetRadiologyLabCatalogs, m_xray)->RecordCount(), 0);
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM addresses WHERE address_id = :id"))
                   .Bind(QStringLiteral("id"), m_xray)
                   .ExecScalar()
                   .toInt(),
               1);
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_plain), "Name"), QStringList{QStringLiteral("Skelett")});
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabCatalogs, m_plain), "Name"), QStringList{QStringLiteral("Skelett")});
 }
 
 TEST_P(AdminRadiologyFacadeTest, ItemsStayInTheirPlaceAndFoldersKeepTheirContents)
@@ -265,9 +265,9 @@ TEST_P(AdminRadiologyFacadeTest, ItemsStayInTheirPlaceAndFoldersKeepTheirContent
     legs->Delete();
     EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyItems, FacadeDelta(*legs)); }),
               facade::kItemHasSubItemsCode);
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyFolderItems, m_legs), "Name"),
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyFolderItems, m_legs), "Name"),
               (QStringList{QStringLiteral("Fot"), QStringLiteral("Knä")}));
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyCatalogItems, m_skeleton), "Name"), QStringList{QStringLiteral("Ben")});
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyCatalogItems, m_skeleton), "Name"), QStringList{QStringLiteral("Ben")});
 }
 
 TEST_P(AdminRadiologyFacadeTest, ACatalogueWithItemsStaysAndADeletedOneLeavesItsLaboratories)
@@ -285,7 +285,7 @@ TEST_P(AdminRadiologyFacadeTest, ACatalogueWithItemsStaysAndADeletedOneLeavesIts
     catalogue->Delete();
     EXPECT_EQ(Call(facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue)), 0);
     EXPECT_EQ(Call(facade::GetRadiologyCatalog, empty)->RecordCount(), 0);
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
 
     EXPECT_EQ(FacadeErrorCodeOf([&] { NewCatalogue(QStringLiteral(" ")); }), facade::kCatalogueNameMissingCode);
 }
@@ -299,8 +299,8 @@ TEST_P(AdminRadiologyFacadeTest, AClearedCatalogueLosesItsWholeTreeAndKeepsItsLa
     Call(facade::ClearRadiologyCatalog, m_skeleton);
     EXPECT_EQ(Call(facade::GetRadiologyCatalogItems, m_skeleton)->RecordCount(), 0);
     EXPECT_EQ(Call(facade::GetRadiologyItem, m_knee)->RecordCount(), 0);
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyCatalogItems, m_ultrasound), "Name"), QStringList{QStringLiteral("Buk")});
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyCatalogItems, m_ultrasound), "Name"), QStringList{QStringLiteral("Buk")});
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
     EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::ClearRadiologyCatalog, 99999); }), facade::kCatalogueUnknownCode);
 }
 
@@ -374,13 +374,13 @@ TEST_P(AdminRadiologyFacadeTest, AnImportedCatalogueIsReplacedWholeOrNotAtAll)
     EXPECT_EQ(import(m_eva, "Skelett", {arm, hand, thumb, elbow}), m_skeleton);
     const QStringList file = {"-/Arm|F", "Arm/Armbåge|B", "Arm/Hand|F", "Hand/Tumme|L"};
     EXPECT_EQ(stored("Skelett"), file);
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyCatalog, m_skeleton), "Description"), QStringList{QString()})
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyCatalog, m_skeleton), "Description"), QStringList{QString()})
         << "the stored catalogue keeps its record";
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
 
     const int made = import(m_eva, "Akut", {arm, hand, thumb, elbow});
     EXPECT_EQ(stored("Akut"), file);
-    EXPECT_EQ(Column(*Call(facade::GetRadiologyCatalog, made), "Description"), QStringList{QStringLiteral("From the file")});
+    EXPECT_EQ(ColumnTexts(*Call(facade::GetRadiologyCatalog, made), "Description"), QStringList{QStringLiteral("From the file")});
 }
 
 TEST_P(AdminRadiologyFacadeTest, AReimportedCatalogueKeepsTheItemsItMatchesByCodeOrNameSoRowsNamingThemStayRight)

@@ -11,7 +11,7 @@
 namespace qor {
 namespace {
 
-using test::Column;
+using test::ColumnTexts;
 
 using namespace DocumentRadiologyFacade;
 
@@ -58,7 +58,7 @@ TEST_P(RadiologyFacadeTest, AnAddressHasItsOwnCataloguesByNameAndEachItsItemsWit
     AddItem(ultrasound, {.name = QStringLiteral("Abdomen")});
 
     auto catalogues = Call(m_user, GetRadiologyCatalogues, radiology);
-    EXPECT_EQ(Column(*catalogues, Fields::kName), (QStringList{QStringLiteral("Skeleton"), QStringLiteral("Ultrasound")}));
+    EXPECT_EQ(ColumnTexts(*catalogues, Fields::kName), (QStringList{QStringLiteral("Skeleton"), QStringLiteral("Ultrasound")}));
     catalogues->First();
     EXPECT_EQ(catalogues->FieldByName(Fields::kCatID).AsInteger(), xray);
     EXPECT_TRUE(catalogues->FieldByName(Fields::kReadOnlyItems).AsBoolean());
@@ -92,7 +92,7 @@ TEST_P(RadiologyFacadeTest, ReceiversAreTheAddressesTakingActiveRadiologyOrders)
         AddRadiologyAddress(QStringLiteral("A radiology"), {QStringLiteral("QorDocument"), QStringLiteral("QorRadiologyOrder")});
 
     auto receivers = Call(m_user, GetRadiologyReceivers);
-    EXPECT_EQ(Column(*receivers, Fields::kAddressId), (QStringList{QString::number(first), QString::number(second)}));
+    EXPECT_EQ(ColumnTexts(*receivers, Fields::kAddressId), (QStringList{QString::number(first), QString::number(second)}));
 
     SqlQuery(Db(), QStringLiteral("UPDATE msg_types SET active = :no WHERE msg_type = :type"))
         .Bind(QStringLiteral("no"), false)

@@ -1,20 +1,11 @@
 #include "RadiologyServerTest.h"
 
 #include "AdminRadiologyOperations.h"
-#include "DataSetField.h"
 #include "RadiologyFacadeOperations.h"
 #include "RadiologySchema.h"
 #include "SqlQuery.h"
 
 namespace qor::test {
-
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
 
 QList<Migration> RadiologyServerTest::Migrations() const
 {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "DataSet.h"
+#include "DataSetTexts.h"
 #include "DocumentServerTest.h"
 
 namespace qor::test {
-
-// The field's text in every row, in order.
-QStringList Column(DataSet& rows, const QString& field);
 
 // The document facade with its radiology catalogues on a fresh database of each backend; no
 // rows. AddRadiologyAddress adds a register address taking the message types given.
