@@ -148,7 +148,7 @@ void TZVKontaktData::PostContactMessage(const QString& name, const QString& comm
     contact.SetName(name);
     if (!comment.isEmpty())
         contact.SetComment(comment);
-    Events().PostNewWithData(document.Node().OuterXml());
+    Events().PostNewWithData(document.OwnerDocument().ToString());
 }
 
 bool TZVKontaktData::PrintContacts(const QString& reportName, DataSet& source, bool directPrint)

@@ -128,6 +128,9 @@ TEST_P(ContactModuleTest, ASignedReminderContactIsStoredAndAnnounced)
     EXPECT_EQ(Settings().GetDefaultContact(), m_letter) << "Set as default contact type";
     Deliver();
     ASSERT_EQ(m_busListener->documents.size(), 1);
+    // The whole document, as the integration server passes it on to other programs.
+    EXPECT_TRUE(m_busListener->documents.front().startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")))
+        << m_busListener->documents.front().toStdString();
     ModuleMessage::TXMLQorModuleMessage document =
         ModuleMessage::GetQorModuleMessage(XmlDocument::ParseText(m_busListener->documents.front()));
     EXPECT_TRUE(document.Header().Signed());

@@ -88,7 +88,7 @@ std::vector<TCopyRule> RadiologyOrderRules()
                           Same("Creatinin", TCopy::Element,
                                {Same("Value", TCopy::Always), Same("Unit", TCopy::Present),
                                 Same("Date", TCopy::Present)})}));
-    rules.push_back(Same("RequestedExaminationDate", TCopy::Present));
+    rules.push_back(Same("RequestedExaminationDate", TCopy::NonEmpty));
     rules.push_back(Same("RequestedExamination", TCopy::Items,
                          {Same("Name", TCopy::Always), Same("Code", TCopy::NonEmpty), Same("Location", TCopy::NonEmpty)}));
     return rules;
@@ -97,15 +97,15 @@ std::vector<TCopyRule> RadiologyOrderRules()
 std::vector<TCopyRule> RadiologyResultRules()
 {
     const auto named = [](std::vector<TCopyRule> more) {
-        std::vector<TCopyRule> rules{Same("Name", TCopy::Always), Same("Code", TCopy::Present)};
+        std::vector<TCopyRule> rules{Same("Name", TCopy::Always), Same("Code", TCopy::NonEmpty)};
         for (TCopyRule& rule : more)
             rules.push_back(std::move(rule));
         return rules;
     };
     return {Same("Status", TCopy::NonEmpty),
             Same("PerformedExamination", TCopy::Items,
-                 named({Same("Location", TCopy::Present), Same("Date", TCopy::Present), Same("Comment", TCopy::Present),
-                        Same("ExamninationReference", TCopy::Present),
+                 named({Same("Location", TCopy::NonEmpty), Same("Date", TCopy::NonEmpty), Same("Comment", TCopy::NonEmpty),
+                        Same("ExamninationReference", TCopy::NonEmpty),
                         Same("Method", TCopy::Items, named({Same("Findings", TCopy::Items, named({}))}))})),
             Same("MedicalOpinion", TCopy::NonEmpty)};
 }

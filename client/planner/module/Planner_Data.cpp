@@ -559,11 +559,13 @@ QString TZVplannerData::JournalPartOutsideMyWork() const
 
 void TZVplannerData::CreateEvents()
 {
-    Events().SetOnNewWithData([this](TModuleID, const QString& text) { DoNewWithData(text); });
+    Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { DoNewWithData(sender, text); });
 }
 
-void TZVplannerData::DoNewWithData(const QString& text)
+void TZVplannerData::DoNewWithData(TModuleID sender, const QString& text)
 {
+    if (sender != TModuleID::miPlanner)
+        return;
     try {
         auto document = ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::ParseText(text));
         if (const std::optional<int> day = ReloadBroadcastAppointments(document, Source(), UnitsCache()))

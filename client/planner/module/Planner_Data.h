@@ -160,9 +160,10 @@ public:
     // "Planner_Patient_Appointments_Waitings" over "Appointments" and "Waitings".
     virtual void PrintPatientAppointments(DataSet& appointments, DataSet& waitings);
 
-    // A broadcast appointment document: the days it changed are read again, and a waiting-list
-    // entry it answers is marked booked; any failure beeps.
-    void DoNewWithData(const QString& text);
+    // A broadcast appointment document of the planner's own frames: the days it changed are
+    // read again, and a waiting-list entry it answers is marked booked; any failure beeps.
+    // What other modules post on the same message (their module messages) is not the planner's.
+    void DoNewWithData(TModuleID sender, const QString& text);
     // The "New" menu's appointment (the editor on a new exchange document of the party) and
     // waiting-list entry; with pasteLinks the editor takes the link clipboard.
     void NewAppointmentExecute(bool pasteLinks);

@@ -32,6 +32,18 @@ TEST(ElectronicMessagesTest, EachSubKindFillsItsBodyWithTheDocumentPartAndTheCon
           "<PerformedExamination><Name>X-ray</Name><Method><Name>AP</Name><Findings><Name>Fracture</Name></Findings>"
           "</Method></PerformedExamination>"},
          {"<MedicalOpinion", "<Code"}},
+        // Optional texts left empty in the electronic document are not sent as empty elements.
+        {"~R2",
+         "<QorRadiologyResult><PerformedExamination><Name>CT</Name><Code/><Location></Location><Date/><Comment/>"
+         "<ExamninationReference/><Method><Name>Axial</Name><Code/></Method></PerformedExamination>"
+         "</QorRadiologyResult>",
+         {"<PerformedExamination><Name>CT</Name><Method><Name>Axial</Name></Method></PerformedExamination>"},
+         {"<Code", "<Location", "<Date", "<Comment", "<ExamninationReference"}},
+        {"~R1",
+         "<QorRadiologyOrder><RequestedExaminationDate/><RequestedExamination><Name>MR</Name><Location/>"
+         "</RequestedExamination></QorRadiologyOrder>",
+         {"<Urgent>false</Urgent>", "<RequestedExamination><Name>MR</Name></RequestedExamination>"},
+         {"<RequestedExaminationDate", "<Location"}},
         {"~G1", "<QorGeneralReferral><QuestionAtIssue>Why?</QuestionAtIssue></QorGeneralReferral>",
          {"<QorGeneralReferral>", "<QuestionAtIssue>Why?</QuestionAtIssue>", "<Urgent>false</Urgent>"},
          {"<Anamnesis"}},

@@ -460,16 +460,18 @@ TEST_F(PlannerModuleServerTest, ThePlannersAnswerToAWaitingListRequestMarksTheEn
 
     struct Case {
         const char* what;
+        TModuleID sender;
         int sourceModule;
         int requestModule;
         QString requestIdent;
         bool books;
     };
     const Case cases[] = {
-        {"a request of the card reader", 116, 127, entryId, false},
-        {"a document of the waiting list itself", 128, 128, entryId, false},
-        {"an entry id too short to be one", 116, 128, QStringLiteral("{1234}"), false},
-        {"the planner's answer to the waiting list", 116, 128, entryId, true},
+        {"a request of the card reader", TModuleID::miPlanner, 116, 127, entryId, false},
+        {"a document of the waiting list itself", TModuleID::miPlanner, 128, 128, entryId, false},
+        {"an entry id too short to be one", TModuleID::miPlanner, 116, 128, QStringLiteral("{1234}"), false},
+        {"the planner's answer posted by another module", TModuleID::miWaitingList, 116, 128, entryId, false},
+        {"the planner's answer to the waiting list", TModuleID::miPlanner, 116, 128, entryId, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -486,7 +488,7 @@ TEST_F(PlannerModuleServerTest, ThePlannersAnswerToAWaitingListRequestMarksTheEn
             detail.SetStartTime(DateTimeToXMLDateTime(QDateTime(QDate(2026, 3, 2), QTime(9, 0))));
             detail.SetEndTime(DateTimeToXMLDateTime(QDateTime(QDate(2026, 3, 2), QTime(9, 30))));
         }
-        m_module.DoNewWithData(document.OwnerDocument().ToString());
+        m_module.DoNewWithData(c.sender, document.OwnerDocument().ToString());
 
         PlannerTriple stored;
         GetWaitingEntry(m_module.Session(), entryId, -1, stored);
