@@ -237,8 +237,9 @@ void TDocViewFrm::ShowFocusStrip()
 
 bool TDocViewFrm::ViewerKey(const QKeyEvent& key)
 {
-    const bool ctrl = key.modifiers() & Qt::ControlModifier;
     const bool keypad = key.modifiers() & Qt::KeypadModifier;
+    // Ctrl with Shift or Alt pages one step, as the plain key does.
+    const bool ctrlAlone = (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     switch (key.key()) {
     case Qt::Key_Plus:
         if (!keypad)
@@ -252,13 +253,13 @@ bool TDocViewFrm::ViewerKey(const QKeyEvent& key)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (ctrl)
+        if (ctrlAlone)
             LastPage();
         else
             NextPage();
         return true;
     case Qt::Key_Backspace:
-        if (ctrl)
+        if (ctrlAlone)
             FirstPage();
         else
             PreviousPage();

@@ -748,6 +748,7 @@ void TfrmDocumentOverView::Track()
     form.Watch().SetParty(Party());
     form.Watch().LoadWatch();
     if (form.exec() == mrOk) {
+        m_shownId = -1; // the preview shows the follow-up
         ReloadList();
         UpdatePreview();
     }

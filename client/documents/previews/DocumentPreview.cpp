@@ -103,6 +103,7 @@ QString AttachmentLines(DataSet& attachments, const TDocumentPreviewOptions& opt
     return lines.join(kLineBreak);
 }
 
+// The follow-up's UserId is the user's data id, as the list of users who may follow up gives it.
 QString FollowUpText(DataSet& watch, const std::function<QString(int)>& userName)
 {
     QString text;
@@ -247,9 +248,9 @@ void CompleteDocumentPreviewData(TDocumentPreviewData& data, const FacadeSession
     const int dataRowId = data.document->FieldByName(kDataRowId).AsInteger();
     auto sentMessages = FacadeProxy::Call(session, DocumentFacade::GetSentMessages, dataRowId);
     data.sent = SentStateOf(*sentMessages, data.document->FieldByName(kVersion).AsInteger(), data.sentAt);
-    data.userName = [](int userId) {
+    data.userName = [](int userDataId) {
         TZVFrameData* frameData = FrameData();
-        return frameData ? frameData->GetUserByUserID(userId).Name() : QString();
+        return frameData ? frameData->GetUserByDataID(userDataId).Name() : QString();
     };
 }
 

@@ -31,8 +31,8 @@ struct TDocumentPreviewData {
     // "Linked documents:" or "Linked to:" with its lines; empty for none.
     QString linkedCaption;
     QString linkedText;
-    // The name of a user by user id.
-    std::function<QString(int userId)> userName;
+    // The name of a user by the user's data id.
+    std::function<QString(int userDataId)> userName;
 };
 
 // What the previews of the view and the overview do otherwise than the row preview.

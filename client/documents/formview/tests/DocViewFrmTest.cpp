@@ -86,7 +86,11 @@ TEST_F(DocViewFrmTest, PagingFollowsThePageShownByButtonsAndKeys)
         int page;
     } keys[] = {{Qt::Key_Backspace, Qt::NoModifier, 2},   {Qt::Key_Return, Qt::NoModifier, 3},
                 {Qt::Key_Backspace, Qt::ControlModifier, 1}, {Qt::Key_Return, Qt::ControlModifier, 3},
-                {Qt::Key_Enter, Qt::KeypadModifier, 3}};
+                {Qt::Key_Enter, Qt::KeypadModifier, 3},
+                {Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier, 2},
+                {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, 3},
+                {Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier, 2},
+                {Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier, 3}};
     for (const auto& k : keys) {
         Key(k.key, k.modifiers);
         EXPECT_EQ(view.Viewer().CurrentPage(), k.page) << k.key;

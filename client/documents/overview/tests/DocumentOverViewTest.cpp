@@ -19,7 +19,9 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 #include "frmDocLinc.h"
+#include "frmDocWatch.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <algorithm>
 #include <QRadioButton>
@@ -312,6 +314,24 @@ TEST_P(DocumentOverViewTest, ByDateThePreviewNamesTheLinkedDocuments)
     const QString shown = overview->Preview()->RichView()->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("Linked documents:"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Answer")));
+}
+
+TEST_P(DocumentOverViewTest, AFollowUpSavedFromTheListShowsInThePreviewAtOnce)
+{
+    const int letter = AddDocument(QStringLiteral("Letter"), {});
+    m_party.CareLiable().SetDataID(m_userDataId);
+    auto overview = Open();
+    overview->PreViewSlide()->Button()->SetMiniMized(false);
+    Select(*overview, letter);
+    ASSERT_FALSE(overview->Preview()->RichView()->toPlainText().contains(QStringLiteral("Tracking:")));
+    test::OnNextModal<TDocWatchForm>([](TDocWatchForm& form) {
+        Control<QCheckBox>(form, "cbxWatch")->click();
+        Control<QPushButton>(form, "btnOK")->click();
+    });
+    Control<QToolButton>(*overview, "btnWatch")->click();
+    const QString shown = overview->Preview()->RichView()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Tracking:"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("by Anna Berg from"))) << shown.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -129,6 +129,33 @@ TEST_P(DocumentPreviewTest, OnlyTheCurrentVersionShowsTheFollowUp)
     EXPECT_FALSE(hasTracking);
 }
 
+// User ids and data ids part ways once a user has a second data row: the follow-up names the
+// user whose data id the follow-up holds, not the user who happens to have that user id.
+TEST_P(DocumentPreviewTest, TheFollowUpNamesTheUserOfItsDataId)
+{
+    test::CoreRows rows(Db());
+    rows.AddUserData(m_userId, "Anna Berg-Holm");
+    const int cecilia = rows.AddUser({"cecilia", "pw"});
+    const int ceciliaDataId = rows.AddUserData(cecilia, "Cecilia Ek");
+    const int david = rows.AddUser({"david", "pw"});
+    rows.AddUserData(david, "David Ny");
+    rows.AddMembership(cecilia, m_unit);
+    rows.AddMembership(david, m_unit);
+    ASSERT_EQ(david, ceciliaDataId) << "the fixture needs a user id equal to Cecilia's data id";
+
+    Load(AddDocument(QStringLiteral("Follow me"), {}));
+    Set(*m_watch, {{kDataRowId, m_document->FieldByName(kDataRowId).AsInteger()},
+                   {kUserId, ceciliaDataId},
+                   {kWatchFrom, QDateTime(QDate(2026, 12, 1), QTime(0, 0))}});
+    TDocumentPreviewData data = Data();
+    CompleteDocumentPreviewData(data, Session());
+    QString tracking;
+    for (const TPreviewRow& row : DocumentPreviewRows(data))
+        if (row.caption == QLatin1StringView("Tracking:"))
+            tracking = row.text;
+    EXPECT_TRUE(tracking.startsWith(QStringLiteral("by Cecilia Ek from "))) << tracking.toStdString();
+}
+
 TEST_P(DocumentPreviewTest, TheRichPreviewIsFilledFromTheServer)
 {
     const int id = AddDocument(QStringLiteral("Discharge letter"), {{QStringLiteral("Summary"), "Home again."}});
