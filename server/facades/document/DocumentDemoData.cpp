@@ -108,7 +108,7 @@ struct DemoDocument {
     int daysAgo;
     bool isSigned;
     const char* name;
-    const char* direction;
+    const char* direction; // "I", "O" or "N" (neither)
     const char* heading;
     const char* receiver; // an address of the register, or nullptr
     QList<DemoAttachment> attachments;
@@ -134,7 +134,7 @@ const DemoDocument kDocuments[] = {
        "Treatment: apixaban 5 mg twice daily, metoprolol 50 mg once daily.\r\nFollow-up at the health centre "
        "in four weeks.",
        DemoKind::Pdf}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 8, true, "ECG", "", "Letter", nullptr,
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 8, true, "ECG", "N", "Letter", nullptr,
      {{"ECG strip", "bmp", "", DemoKind::EcgPicture}, {"Comment", "txt", "Irregular rhythm, rate about 80."}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 6, true, "Chest X-ray order", "O", "Referral",
      "Röntgen, Centralsjukhuset", {{"Radiology order", "~R1", "", DemoKind::RadiologyOrder}}},
@@ -146,7 +146,7 @@ const DemoDocument kDocuments[] = {
      "Letter", nullptr, {{"Referral answer", "~G2", "", DemoKind::ReferralAnswer}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 3, true, "Referral from Söderby", "I", "Referral",
      "Vårdcentralen Söderby", {{"Referral", "~G1", "", DemoKind::Referral}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 1, false, "Blood pressure follow-up", "", "Test result",
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 1, false, "Blood pressure follow-up", "N", "Test result",
      nullptr, {{"Blood pressure follow-up", "", "", DemoKind::Form}}},
     {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 15, true, "Certificate for school", "O",
      "Certificate", nullptr,

@@ -4,6 +4,7 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DemoData.h"
+#include "DocWatchFacade.h"
 #include "DemoFiles.h"
 #include "DocumentDemoData.h"
 #include "DocumentFacade.h"
@@ -684,6 +685,38 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
     }
     EXPECT_EQ(kinds, (QSet<QString>{"T", "O", "I", "E", "F"})) << "text, PDF, picture, electronic and form attachments";
     EXPECT_EQ(electronic, (QSet<QString>{"~R1", "~R2", "~G1", "~G2"})) << "every electronic kind";
+}
+
+// The follow-up lists group their rows by the directions "I", "O" and "N"; a demo document with
+// any other direction would be listed in no group, and so its signing would be out of reach.
+TEST_P(DocumentDemoDataTest, UnsignedDemoDocumentsAreListedForSigningUnderADirection)
+{
+    const FacadeSession anna = AnnaInTheDemo();
+    const QStringList directions{DocWatchFacade::kIncoming, DocWatchFacade::kOutgoing, DocWatchFacade::kOther};
+    const auto documents = FacadeProxy::Call(anna, facade::GetDocumentList,
+                                             IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'"),
+                                             IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
+    ASSERT_FALSE(documents->IsEmpty());
+    for (documents->First(); !documents->Eof(); documents->Next())
+        EXPECT_TRUE(directions.contains(documents->FieldByName(kDirection).AsString()))
+            << documents->FieldByName(kDocName).AsString().toStdString() << ": \""
+            << documents->FieldByName(kDirection).AsString().toStdString() << "\"";
+
+    // The sign list is the signing user's own: a session that knows anna's user data.
+    const FacadeSession signer{
+        kEmbeddedServerName,
+        OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
+                    IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"), kNoAdminLevel,
+                    IdOf("SELECT d.user_data_id FROM user_data d JOIN users u ON u.user_id = d.user_id "
+                         "WHERE u.login_name = 'anna'"))};
+    QStringList toSign;
+    const auto signList = FacadeProxy::Call(signer, DocWatchFacade::GetSignList);
+    for (signList->First(); !signList->Eof(); signList->Next()) {
+        if (directions.contains(signList->FieldByName(DocWatchFacade::Fields::kDirection).AsString()))
+            toSign << signList->FieldByName(DocWatchFacade::Fields::kDocName).AsString();
+    }
+    toSign.sort();
+    EXPECT_EQ(toSign, (QStringList{"Blood pressure follow-up", "Letter to patient"}));
 }
 
 // A received referral and a final-answer template give the document overview's "Final answer" its path.
