@@ -100,6 +100,17 @@ StoredAttachment StoredForm(const DemoAttachment& attachment, const QDate& writt
     return {QStringLiteral("T"), QByteArray(attachment.text)};
 }
 
+// A follow-up of a demo document: tracked from and due, in days from today, by the owner or by nobody.
+struct DemoFollowUp {
+    int fromDays;
+    int dueDays;
+    bool byOwner;
+    const char* comment;
+};
+
+const DemoFollowUp kCardiologyFollowUp{-10, -2, true, "Check that cardiology has booked the visit."};
+const DemoFollowUp kPhysiotherapyFollowUp{7, 21, false, "Ask the patient how the training goes."};
+
 struct DemoDocument {
     const char* patientCodeNumber;
     const char* unit;
@@ -112,6 +123,7 @@ struct DemoDocument {
     const char* heading;
     const char* receiver; // an address of the register, or nullptr
     QList<DemoAttachment> attachments;
+    const DemoFollowUp* followUp = nullptr;
 };
 
 const DemoDocument kDocuments[] = {
@@ -119,7 +131,8 @@ const DemoDocument kDocuments[] = {
      "Referral", "Medicinkliniken, Centralsjukhuset",
      {{"Referral", "txt",
        "Dear colleague,\r\n\r\nPlease assess this 78-year-old woman with raised blood pressure despite treatment "
-       "and an irregular pulse at the last visit.\r\n\r\nKind regards\r\nAnna Lindqvist"}}},
+       "and an irregular pulse at the last visit.\r\n\r\nKind regards\r\nAnna Lindqvist"}},
+     &kCardiologyFollowUp},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 12, true, "Reply from cardiology", "I",
      "Letter", "Medicinkliniken, Centralsjukhuset",
      {{"Letter", "txt", "Thank you for the referral. ECG shows atrial fibrillation; anticoagulation started."},
@@ -141,7 +154,7 @@ const DemoDocument kDocuments[] = {
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 4, true, "Chest X-ray result", "I",
      "Test result", "Röntgen, Centralsjukhuset", {{"Radiology result", "~R2", "", DemoKind::RadiologyResult}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 28, true, "Referral to physiotherapy", "O",
-     "Referral", nullptr, {{"Referral", "~G1", "", DemoKind::Referral}}},
+     "Referral", nullptr, {{"Referral", "~G1", "", DemoKind::Referral}}, &kPhysiotherapyFollowUp},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 18, true, "Answer from physiotherapy", "I",
      "Letter", nullptr, {{"Referral answer", "~G2", "", DemoKind::ReferralAnswer}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 3, true, "Referral from Söderby", "I", "Referral",
@@ -349,6 +362,21 @@ private:
         }
         DocumentAttachments::Insert(m_database, dataRowId, 1, attachments);
         m_added += 1 + int(attachments.size());
+        if (document.followUp)
+            AddFollowUp(dataRowId, *document.followUp, owner);
+    }
+
+    void AddFollowUp(int dataRowId, const DemoFollowUp& followUp, const QVariant& owner)
+    {
+        SqlQuery(m_database, QStringLiteral("INSERT INTO document_watch (data_row_id, user_data_id, watch_from, "
+                                            "done_before, comment) VALUES (?, ?, ?, ?, ?)"))
+            .Bind(0, dataRowId)
+            .Bind(1, followUp.byOwner ? owner : QVariant())
+            .Bind(2, WallClockMs(Now().addDays(followUp.fromDays)))
+            .Bind(3, WallClockMs(Now().addDays(followUp.dueDays)))
+            .Bind(4, QString::fromUtf8(followUp.comment))
+            .Exec();
+        ++m_added;
     }
 
     Database& m_database;

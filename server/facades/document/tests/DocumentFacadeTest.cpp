@@ -609,8 +609,16 @@ protected:
         AddFoundationDemoData(Db());
         AddAddressDemoData(Db());
         AddDocumentDemoData(Db());
-        return {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
-                                                 IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
+        return {kEmbeddedServerName,
+                OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
+                            IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"), kNoAdminLevel,
+                            AnnasUserDataId())};
+    }
+
+    int AnnasUserDataId()
+    {
+        return IdOf("SELECT d.user_data_id FROM user_data d JOIN users u ON u.user_id = d.user_id "
+                    "WHERE u.login_name = 'anna'");
     }
 };
 
@@ -702,21 +710,43 @@ TEST_P(DocumentDemoDataTest, UnsignedDemoDocumentsAreListedForSigningUnderADirec
             << documents->FieldByName(kDocName).AsString().toStdString() << ": \""
             << documents->FieldByName(kDirection).AsString().toStdString() << "\"";
 
-    // The sign list is the signing user's own: a session that knows anna's user data.
-    const FacadeSession signer{
-        kEmbeddedServerName,
-        OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
-                    IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"), kNoAdminLevel,
-                    IdOf("SELECT d.user_data_id FROM user_data d JOIN users u ON u.user_id = d.user_id "
-                         "WHERE u.login_name = 'anna'"))};
     QStringList toSign;
-    const auto signList = FacadeProxy::Call(signer, DocWatchFacade::GetSignList);
+    const auto signList = FacadeProxy::Call(anna, DocWatchFacade::GetSignList);
     for (signList->First(); !signList->Eof(); signList->Next()) {
         if (directions.contains(signList->FieldByName(DocWatchFacade::Fields::kDirection).AsString()))
             toSign << signList->FieldByName(DocWatchFacade::Fields::kDocName).AsString();
     }
     toSign.sort();
     EXPECT_EQ(toSign, (QStringList{"Blood pressure follow-up", "Letter to patient"}));
+}
+
+// The tracking worklist has something to show: one follow-up begun and overdue, tracked by anna,
+// and one that begins in the future without a tracker; a second run adds none.
+TEST_P(DocumentDemoDataTest, DemoFollowUpsFillTheTrackingListOneBegunAndOverdueOneInTheFuture)
+{
+    const FacadeSession anna = AnnaInTheDemo();
+    EXPECT_EQ(AddDocumentDemoData(Db()), 0);
+    const int norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
+    const auto list = FacadeProxy::Call(anna, DocWatchFacade::GetUnitWatchList, norrby, 300);
+    namespace W = DocWatchFacade::Fields;
+    const int annaDataId = AnnasUserDataId();
+    QStringList rows;
+    for (list->First(); !list->Eof(); list->Next()) {
+        const QDate today = QDate::currentDate();
+        const QDate from = list->FieldByName(W::kWatchFrom).AsDateTime().date();
+        const QDate due = list->FieldByName(W::kDoneBefore).AsDateTime().date();
+        rows << QStringLiteral("%1|%2|%3|%4|%5")
+                    .arg(list->FieldByName(W::kDocName).AsString(), from <= today ? QStringLiteral("begun") : QStringLiteral("future"),
+                         due < today ? QStringLiteral("overdue") : QStringLiteral("due later"),
+                         list->FieldByName(W::kUserId).IsNull()
+                             ? QStringLiteral("no tracker")
+                             : (list->FieldByName(W::kUserId).AsInteger() == annaDataId ? QStringLiteral("anna")
+                                                                                      : QStringLiteral("other")),
+                         list->FieldByName(W::kComment).AsString().isEmpty() ? QStringLiteral("no comment")
+                                                                          : QStringLiteral("comment"));
+    }
+    EXPECT_EQ(rows, (QStringList{"Referral to cardiology|begun|overdue|anna|comment",
+                                 "Referral to physiotherapy|future|due later|no tracker|comment"}));
 }
 
 // A received referral and a final-answer template give the document overview's "Final answer" its path.
