@@ -124,6 +124,7 @@ struct DemoDocument {
     const char* receiver; // an address of the register, or nullptr
     QList<DemoAttachment> attachments;
     const DemoFollowUp* followUp = nullptr;
+    bool toBeAnswered = false;
 };
 
 const DemoDocument kDocuments[] = {
@@ -158,7 +159,7 @@ const DemoDocument kDocuments[] = {
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 18, true, "Answer from physiotherapy", "I",
      "Letter", nullptr, {{"Referral answer", "~G2", "", DemoKind::ReferralAnswer}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 3, true, "Referral from Söderby", "I", "Referral",
-     "Vårdcentralen Söderby", {{"Referral", "~G1", "", DemoKind::Referral}}},
+     "Vårdcentralen Söderby", {{"Referral", "~G1", "", DemoKind::Referral}}, nullptr, true},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 1, false, "Blood pressure follow-up", "N", "Test result",
      nullptr, {{"Blood pressure follow-up", "", "", DemoKind::Form}}},
     {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 15, true, "Certificate for school", "O",
@@ -346,6 +347,7 @@ private:
         set(Fields::kType, QString());
         set(Fields::kHeadingId, TermId(document.heading));
         set(Fields::kValidated, QStringLiteral("U"));
+        set(QStringLiteral("TBAnswered"), document.toBeAnswered);
         DocumentReceivers::Receiver receiver;
         if (document.receiver)
             receiver.address = RegisterAddress(QString::fromUtf8(document.receiver));

@@ -749,6 +749,22 @@ TEST_P(DocumentDemoDataTest, DemoFollowUpsFillTheTrackingListOneBegunAndOverdueO
                                  "Referral to physiotherapy|future|due later|no tracker|comment"}));
 }
 
+// The status worklist has something to show: the received referral waits for its answer.
+TEST_P(DocumentDemoDataTest, TheReceivedReferralWaitsForAnAnswerInTheStatusList)
+{
+    const FacadeSession anna = AnnaInTheDemo();
+    namespace W = DocWatchFacade::Fields;
+    const auto list = FacadeProxy::Call(anna, DocWatchFacade::GetStatusList,
+                                        IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"), 0, 0);
+    QStringList pending;
+    for (list->First(); !list->Eof(); list->Next())
+        pending << QStringLiteral("%1|%2|%3")
+                       .arg(list->FieldByName(W::kDocName).AsString(), list->FieldByName(W::kDirection).AsString(),
+                            list->FieldByName(W::kTBAnswered).AsBoolean() ? QStringLiteral("to answer")
+                                                                          : QStringLiteral("nothing to answer"));
+    EXPECT_EQ(pending, QStringList{QString::fromUtf8("Referral from Söderby|I|to answer")});
+}
+
 // A received referral and a final-answer template give the document overview's "Final answer" its path.
 TEST_P(DocumentDemoDataTest, AReceivedReferralHasAFinalAnswerTemplateToBeAnsweredWith)
 {
