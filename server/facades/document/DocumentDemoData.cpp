@@ -100,6 +100,17 @@ StoredAttachment StoredForm(const DemoAttachment& attachment, const QDate& writt
     return {QStringLiteral("T"), QByteArray(attachment.text)};
 }
 
+// A follow-up of a demo document: tracked from and due, in days from today, by the owner or by nobody.
+struct DemoFollowUp {
+    int fromDays;
+    int dueDays;
+    bool byOwner;
+    const char* comment;
+};
+
+const DemoFollowUp kCardiologyFollowUp{-10, -2, true, "Check that cardiology has booked the visit."};
+const DemoFollowUp kPhysiotherapyFollowUp{7, 21, false, "Ask the patient how the training goes."};
+
 struct DemoDocument {
     const char* patientCodeNumber;
     const char* unit;
@@ -108,12 +119,14 @@ struct DemoDocument {
     int daysAgo;
     bool isSigned;
     const char* name;
-    const char* direction;
+    const char* direction; // "I", "O" or "N" (neither)
     const char* heading;
     const char* receiver; // an address of the register, or nullptr
     QList<DemoAttachment> attachments;
     // On its owner's "To send" list, as the send routine leaves a row only its owner may send.
     bool waitsForOwner = false;
+    const DemoFollowUp* followUp = nullptr;
+    bool toBeAnswered = false;
 };
 
 const DemoDocument kDocuments[] = {
@@ -122,7 +135,7 @@ const DemoDocument kDocuments[] = {
      {{"Referral", "txt",
        "Dear colleague,\r\n\r\nPlease assess this 78-year-old woman with raised blood pressure despite treatment "
        "and an irregular pulse at the last visit.\r\n\r\nKind regards\r\nAnna Lindqvist"}},
-     true},
+     true, &kCardiologyFollowUp},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 12, true, "Reply from cardiology", "I",
      "Letter", "Medicinkliniken, Centralsjukhuset",
      {{"Letter", "txt", "Thank you for the referral. ECG shows atrial fibrillation; anticoagulation started."},
@@ -137,19 +150,19 @@ const DemoDocument kDocuments[] = {
        "Treatment: apixaban 5 mg twice daily, metoprolol 50 mg once daily.\r\nFollow-up at the health centre "
        "in four weeks.",
        DemoKind::Pdf}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 8, true, "ECG", "", "Letter", nullptr,
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 8, true, "ECG", "N", "Letter", nullptr,
      {{"ECG strip", "bmp", "", DemoKind::EcgPicture}, {"Comment", "txt", "Irregular rhythm, rate about 80."}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 6, true, "Chest X-ray order", "O", "Referral",
      "Röntgen, Centralsjukhuset", {{"Radiology order", "~R1", "", DemoKind::RadiologyOrder}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 4, true, "Chest X-ray result", "I",
      "Test result", "Röntgen, Centralsjukhuset", {{"Radiology result", "~R2", "", DemoKind::RadiologyResult}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 28, true, "Referral to physiotherapy", "O",
-     "Referral", nullptr, {{"Referral", "~G1", "", DemoKind::Referral}}},
+     "Referral", nullptr, {{"Referral", "~G1", "", DemoKind::Referral}}, false, &kPhysiotherapyFollowUp},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 18, true, "Answer from physiotherapy", "I",
      "Letter", nullptr, {{"Referral answer", "~G2", "", DemoKind::ReferralAnswer}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 3, true, "Referral from Söderby", "I", "Referral",
-     "Vårdcentralen Söderby", {{"Referral", "~G1", "", DemoKind::Referral}}},
-    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 1, false, "Blood pressure follow-up", "", "Test result",
+     "Vårdcentralen Söderby", {{"Referral", "~G1", "", DemoKind::Referral}}, false, nullptr, true},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 1, false, "Blood pressure follow-up", "N", "Test result",
      nullptr, {{"Blood pressure follow-up", "", "", DemoKind::Form}}},
     {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 15, true, "Certificate for school", "O",
      "Certificate", nullptr,
@@ -353,6 +366,7 @@ private:
         set(Fields::kType, QString());
         set(Fields::kHeadingId, TermId(document.heading));
         set(Fields::kValidated, QStringLiteral("U"));
+        set(QStringLiteral("TBAnswered"), document.toBeAnswered);
         DocumentReceivers::Receiver receiver;
         if (document.receiver)
             receiver.address = RegisterAddress(QString::fromUtf8(document.receiver));
@@ -371,6 +385,8 @@ private:
         m_added += 1 + int(attachments.size());
         if (document.waitsForOwner && !receiver.address.isEmpty())
             QueueForOwner(dataRowId, unitId, QStringLiteral("Document to ") + receiver.address[1].toString());
+        if (document.followUp)
+            AddFollowUp(dataRowId, *document.followUp, owner);
     }
 
     void QueueForOwner(int dataRowId, const QVariant& unitId, const QString& title)
@@ -387,6 +403,19 @@ private:
             .Bind(QStringLiteral("unit"), unitId)
             .Bind(QStringLiteral("added"), WallClockMs(Now().addSecs(-1800)))
             .Exec();
+    }
+
+    void AddFollowUp(int dataRowId, const DemoFollowUp& followUp, const QVariant& owner)
+    {
+        SqlQuery(m_database, QStringLiteral("INSERT INTO document_watch (data_row_id, user_data_id, watch_from, "
+                                            "done_before, comment) VALUES (?, ?, ?, ?, ?)"))
+            .Bind(0, dataRowId)
+            .Bind(1, followUp.byOwner ? owner : QVariant())
+            .Bind(2, WallClockMs(Now().addDays(followUp.fromDays)))
+            .Bind(3, WallClockMs(Now().addDays(followUp.dueDays)))
+            .Bind(4, QString::fromUtf8(followUp.comment))
+            .Exec();
+        ++m_added;
     }
 
     Database& m_database;

@@ -4,6 +4,7 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DemoData.h"
+#include "DocWatchFacade.h"
 #include "DemoFiles.h"
 #include "DocumentDemoData.h"
 #include "DocumentFacade.h"
@@ -608,8 +609,16 @@ protected:
         AddFoundationDemoData(Db());
         AddAddressDemoData(Db());
         AddDocumentDemoData(Db());
-        return {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
-                                                 IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
+        return {kEmbeddedServerName,
+                OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
+                            IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"), kNoAdminLevel,
+                            AnnasUserDataId())};
+    }
+
+    int AnnasUserDataId()
+    {
+        return IdOf("SELECT d.user_data_id FROM user_data d JOIN users u ON u.user_id = d.user_id "
+                    "WHERE u.login_name = 'anna'");
     }
 };
 
@@ -684,6 +693,76 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
     }
     EXPECT_EQ(kinds, (QSet<QString>{"T", "O", "I", "E", "F"})) << "text, PDF, picture, electronic and form attachments";
     EXPECT_EQ(electronic, (QSet<QString>{"~R1", "~R2", "~G1", "~G2"})) << "every electronic kind";
+}
+
+// The follow-up lists group their rows by the directions "I", "O" and "N"; a demo document with
+// any other direction would be listed in no group, and so its signing would be out of reach.
+TEST_P(DocumentDemoDataTest, UnsignedDemoDocumentsAreListedForSigningUnderADirection)
+{
+    const FacadeSession anna = AnnaInTheDemo();
+    const QStringList directions{DocWatchFacade::kIncoming, DocWatchFacade::kOutgoing, DocWatchFacade::kOther};
+    const auto documents = FacadeProxy::Call(anna, facade::GetDocumentList,
+                                             IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'"),
+                                             IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
+    ASSERT_FALSE(documents->IsEmpty());
+    for (documents->First(); !documents->Eof(); documents->Next())
+        EXPECT_TRUE(directions.contains(documents->FieldByName(kDirection).AsString()))
+            << documents->FieldByName(kDocName).AsString().toStdString() << ": \""
+            << documents->FieldByName(kDirection).AsString().toStdString() << "\"";
+
+    QStringList toSign;
+    const auto signList = FacadeProxy::Call(anna, DocWatchFacade::GetSignList);
+    for (signList->First(); !signList->Eof(); signList->Next()) {
+        if (directions.contains(signList->FieldByName(DocWatchFacade::Fields::kDirection).AsString()))
+            toSign << signList->FieldByName(DocWatchFacade::Fields::kDocName).AsString();
+    }
+    toSign.sort();
+    EXPECT_EQ(toSign, (QStringList{"Blood pressure follow-up", "Letter to patient"}));
+}
+
+// The tracking worklist has something to show: one follow-up begun and overdue, tracked by anna,
+// and one that begins in the future without a tracker; a second run adds none.
+TEST_P(DocumentDemoDataTest, DemoFollowUpsFillTheTrackingListOneBegunAndOverdueOneInTheFuture)
+{
+    const FacadeSession anna = AnnaInTheDemo();
+    EXPECT_EQ(AddDocumentDemoData(Db()), 0);
+    const int norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
+    const auto list = FacadeProxy::Call(anna, DocWatchFacade::GetUnitWatchList, norrby, 300);
+    namespace W = DocWatchFacade::Fields;
+    const int annaDataId = AnnasUserDataId();
+    QStringList rows;
+    for (list->First(); !list->Eof(); list->Next()) {
+        const QDate today = QDate::currentDate();
+        const QDate from = list->FieldByName(W::kWatchFrom).AsDateTime().date();
+        const QDate due = list->FieldByName(W::kDoneBefore).AsDateTime().date();
+        rows << QStringLiteral("%1|%2|%3|%4|%5")
+                    .arg(list->FieldByName(W::kDocName).AsString(), from <= today ? QStringLiteral("begun") : QStringLiteral("future"),
+                         due < today ? QStringLiteral("overdue") : QStringLiteral("due later"),
+                         list->FieldByName(W::kUserId).IsNull()
+                             ? QStringLiteral("no tracker")
+                             : (list->FieldByName(W::kUserId).AsInteger() == annaDataId ? QStringLiteral("anna")
+                                                                                      : QStringLiteral("other")),
+                         list->FieldByName(W::kComment).AsString().isEmpty() ? QStringLiteral("no comment")
+                                                                          : QStringLiteral("comment"));
+    }
+    EXPECT_EQ(rows, (QStringList{"Referral to cardiology|begun|overdue|anna|comment",
+                                 "Referral to physiotherapy|future|due later|no tracker|comment"}));
+}
+
+// The status worklist has something to show: the received referral waits for its answer.
+TEST_P(DocumentDemoDataTest, TheReceivedReferralWaitsForAnAnswerInTheStatusList)
+{
+    const FacadeSession anna = AnnaInTheDemo();
+    namespace W = DocWatchFacade::Fields;
+    const auto list = FacadeProxy::Call(anna, DocWatchFacade::GetStatusList,
+                                        IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"), 0, 0);
+    QStringList pending;
+    for (list->First(); !list->Eof(); list->Next())
+        pending << QStringLiteral("%1|%2|%3")
+                       .arg(list->FieldByName(W::kDocName).AsString(), list->FieldByName(W::kDirection).AsString(),
+                            list->FieldByName(W::kTBAnswered).AsBoolean() ? QStringLiteral("to answer")
+                                                                          : QStringLiteral("nothing to answer"));
+    EXPECT_EQ(pending, QStringList{QString::fromUtf8("Referral from Söderby|I|to answer")});
 }
 
 // A received referral and a final-answer template give the document overview's "Final answer" its path.
