@@ -48,15 +48,55 @@ TEST(SickListViewHtml, TheStyleSheetsAreOursAndAnUnknownVersionFallsBackToThe200
 TEST(SickListViewHtml, ShowsEveryPointOrOnlyTheFilledOnesWhenCompressed)
 {
     const QString full = PlainText(CertificateHtml(Page(Certificate())));
-    for (const char* shown : {"2. Diagnos", "Anpassningsstörning", "F43.2", "3. Aktuellt sjukdomsförlopp", "7. Är",
-                              "Nej", "Nedsatt med 100 %", "2026-12-14", "9. Om arbetsförmågan", "13. Övrigt"})
+    for (const char* shown : {"2. Diagnos", "Anpassningsstörning", "F43.2", "3. Anamnes för aktuell sjukdom", "7. Är",
+                              "Nej", "helt nedsatt", "2026-12-14", "9. Jag bedömer att", "13. Övriga upplysningar"})
         EXPECT_TRUE(full.contains(QString::fromUtf8(shown))) << shown << " in " << full.toStdString();
 
     const QString compressed = PlainText(CertificateHtml(Page(Certificate(), "2007_1", true)));
     EXPECT_TRUE(compressed.contains("Anpassningsstörning"));
-    EXPECT_TRUE(compressed.contains("9. Om arbetsförmågan"));
-    for (const char* left : {"3. Aktuellt sjukdomsförlopp", "13. Övrigt", "10. Prognos"})
+    EXPECT_TRUE(compressed.contains("9. Jag bedömer att"));
+    for (const char* left : {"3. Anamnes för aktuell sjukdom", "13. Övriga upplysningar", "10. Prognos"})
         EXPECT_FALSE(compressed.contains(QString::fromUtf8(left))) << left;
+}
+
+// The view names the points and choices as the editor's form does.
+TEST(SickListViewHtml, PointsAndChoicesCarryTheTitlesOfTheForm)
+{
+    SickListCertificate certificate;
+    certificate.personalContact = QDate(2026, 12, 1);
+    certificate.phoneContact = QDate(2026, 12, 2);
+    certificate.otherBasis = QDate(2026, 12, 3);
+    certificate.limitation = "Orkar inte";
+    for (int measure : {kPolikliniskkontakt, kAtgardsjukvard})
+        certificate.measures[measure] = {true, {}};
+    certificate.companyHealthCare = true;
+    certificate.workStatus = 3;
+    certificate.degrees[0] = {QDate(2026, 12, 1), QDate(2026, 12, 7)};
+    certificate.degrees[2] = {QDate(2026, 12, 8), QDate(2026, 12, 14)};
+    certificate.prognosis = 4;
+    certificate.contactFK = 1;
+    const QString text = PlainText(CertificateHtml(Page(WriteSickListCertificate(certificate))));
+    const char* const formTexts[] = {
+        "2. Diagnos/diagnoser för sjukdom/symtom som orsakar nedsatt arbetsförmåga",
+        "4. Status och objektiva undersökningsfynd på organnivå (funktionsnedsättning)",
+        "Personlig kontakt: 2026-12-01",
+        "Telefonkontakt: 2026-12-02",
+        "Annat se p. 13: 2026-12-03",
+        "5. Hur begränsar sjukdomen patientens förmåga/aktivitet på individnivå? (aktivitetsbegränsning)",
+        "6. Föreskrift - behandling eller åtgärd som är nödvändig för att förmågan ska kunna återställas",
+        "Fortsatt poliklinisk kontakt",
+        "Väntar på åtgärd inom sjukvården",
+        "Patienten behöver få kontakt med företagshälsovård",
+        "8. Jag bedömer patientens arbetsförmåga i förhållande till",
+        "föräldraledighet med föräldrapenning",
+        "nedsatt med 1/4: fr.o.m. 2026-12-01 längst t.o.m. 2026-12-07",
+        "nedsatt med 3/4: fr.o.m. 2026-12-08 längst t.o.m. 2026-12-14",
+        "10. Prognos - kommer patienten att få tillbaka sin arbetsförmåga i nuvarande arbete? (Gäller inte arbetslösa)",
+        "Går inte att bedöma (motivera i punkt 13)",
+        "12. Jag vill ha kontakt med Försäkringskassan",
+    };
+    for (const char* formText : formTexts)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(formText))) << formText << " in " << text.toStdString();
 }
 
 TEST(SickListViewHtml, ShowsTheOlderDocumentWithoutPointNine)
@@ -66,7 +106,7 @@ TEST(SickListViewHtml, ShowsTheOlderDocumentWithoutPointNine)
     const QString text = PlainText(CertificateHtml(Page(older, "2005_1")));
     EXPECT_TRUE(text.contains("Förkylning"));
     EXPECT_TRUE(text.contains("Åter om en vecka"));
-    EXPECT_FALSE(text.contains("9. Om arbetsförmågan"));
+    EXPECT_FALSE(text.contains("9. Jag bedömer att"));
 }
 
 TEST(SickListViewHtml, TheCommentIsTextAndADeletedRecordIsMarked)

@@ -99,14 +99,14 @@ TEST_P(SickListViewTest, TogglingRendersTheSameVersionAgainWithoutTheServer)
 {
     const int id = SaveCertificate(Certificate("Anpassningsstörning"));
     auto view = Open(id);
-    ASSERT_TRUE(view->Browser().toPlainText().contains("3. Aktuellt sjukdomsförlopp"));
+    ASSERT_TRUE(view->Browser().toPlainText().contains("3. Anamnes för aktuell sjukdom"));
     EXPECT_EQ(view->Button("btnToggleView").text(), "View compressed");
     Exec(QStringLiteral("UPDATE sicklist_rows SET m_xmldata = '<broken' WHERE data_row_id = %1").arg(id));
     view->Button("btnToggleView").click();
     EXPECT_TRUE(view->IsCompressed());
     EXPECT_EQ(view->Button("btnToggleView").text(), "View all");
     EXPECT_TRUE(view->Browser().toPlainText().contains("Anpassningsstörning"));
-    EXPECT_FALSE(view->Browser().toPlainText().contains("3. Aktuellt sjukdomsförlopp"));
+    EXPECT_FALSE(view->Browser().toPlainText().contains("3. Anamnes för aktuell sjukdom"));
 }
 
 TEST_P(SickListViewTest, TheCompressedSettingDecidesHowTheViewStarts)
