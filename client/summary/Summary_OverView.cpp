@@ -6,6 +6,7 @@
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "ReportRunner.h"
 #include "Summary_Data.h"
 #include "ZVFrameData.h"
@@ -22,6 +23,8 @@ TfrmSummaryOverView::TfrmSummaryOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowOverview(owner, TModuleID::miSummary, tr("Summary"), {colDataRowID, colVersion, colJournalTypeID}, bus)
 {
     SetHelpContext(this, kHelpContext);
+    KeepPreviewState(QString());
+    PreViewSlide()->Button()->hide();
     ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     QList<TZVTreeList::ColumnDef> columns = {{tr("Date"), 80}, {tr("Last updated by responsible"), 250},
                                              {tr("Summary of casebook"), 200}, {tr("Init"), 40}, {tr("Sign"), 35},

@@ -7,7 +7,8 @@ namespace qor {
 // Every summary of the patient, of every casebook the session may read, newest first, the
 // selected one in the preview. Rows can be checked: Print, Delete and Sign act on the checked
 // rows, else on the selected one. A summary of another casebook type or unit is listed disabled;
-// New is off while the casebook type has a summary of the session's unit.
+// New is off while the casebook type has a summary of the session's unit. The preview always
+// shows: it cannot be minimised and keeps no state.
 class TfrmSummaryOverView : public TZVDataRowOverview {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
     // Each row acted on as a card ("Summary_card1"), the first through the print dialog, the
     // others directly; stops at the first that is not printed.
     void Print() override;
+    // The preview stays open.
+    void TogglePreview() override {}
 
 protected:
     std::unique_ptr<DataSet> FetchRows() override;

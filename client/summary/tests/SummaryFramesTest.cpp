@@ -3,12 +3,15 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
+#include "RegItem.h"
 #include "SummaryCasebookTest.h"
 #include "SummaryFacade.h"
 #include "Summary_Edit.h"
 #include "Summary_Mini.h"
 #include "Summary_OverView.h"
 #include "Summary_View.h"
+#include "ZVCustomSettings.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVShadowPanel.h"
 #include "ZVTreeList.h"
@@ -218,6 +221,27 @@ TEST_P(SummaryFramesTest, TheOverviewListsEveryCasebookAndGuardsNew)
     overview->RefreshData();
     ASSERT_EQ(list.GetRowCount(), 3);
     EXPECT_FALSE(overview->NewButton()->isEnabled());
+}
+
+TEST_P(SummaryFramesTest, TheOverviewsPreviewAlwaysShowsTheSelectedSummary)
+{
+    AddSummary(Anna(), m_primary, QStringLiteral("allergic to penicillin"));
+    auto overview = Open<TfrmSummaryOverView>(TViewState::vsNone);
+    overview->show();
+    TZVPreViewSlide& slide = *overview->PreViewSlide();
+    const auto shown = [&overview] {
+        return overview->findChild<TfrmDataRowPreViewRich*>(QStringLiteral("frmPreview"))->RichView()->toPlainText();
+    };
+    EXPECT_FALSE(slide.Button()->isVisibleTo(&*overview)) << "the preview has no minimise button";
+
+    overview->TogglePreview();
+    EXPECT_FALSE(slide.IsMiniMized()) << "the preview command leaves the preview open";
+    TRegItem item(QStringLiteral("frame"));
+    TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QStringLiteral("-1"));
+    overview->LoadLocalSettings(item);
+    EXPECT_FALSE(slide.IsMiniMized()) << "no stored state minimises it";
+    overview->RefreshData();
+    EXPECT_TRUE(shown().contains(QStringLiteral("allergic to penicillin"))) << "the selected summary shows";
 }
 
 TEST_P(SummaryFramesTest, CheckedRowsAreDeletedSignedAndPrintedTogether)
