@@ -210,6 +210,7 @@ void TfrmPupilOverview::LoadAttendances()
         group->SetHasChildren(group->GetChildCount() > 0);
         group->SetExpanded(group->GetChildCount() > 0);
     }
+    m_treeList->ExpandMarkedRows();
     // The dates stand under their group's indentation.
     m_treeList->WidenColumnsToContent({colFrom, colTo});
 }

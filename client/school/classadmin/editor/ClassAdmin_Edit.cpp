@@ -38,7 +38,7 @@ constexpr int kWorkSpaceBottom = 40;
 
 int ParameterNumber(const TZVModuleParamCommand& params, int index)
 {
-    return params.ParamList().GetRawValue(index).toInt();
+    return params.ParamList().GetDecodedLine(index).toInt();
 }
 
 } // namespace

@@ -154,7 +154,8 @@ TEST_P(ClassOverviewTest, CommandsCarryTheirParameterLines)
     frame->AddNote();
     frame->TreeList().SetSelectedIndex(frame->TreeList().FindRow(colName, QStringLiteral("Alva")));
     frame->OpenJournal();
-    ASSERT_EQ(m_executed.size(), 3);
+    frame->OpenAdmin();
+    ASSERT_EQ(m_executed.size(), 4);
     // "&Admin" before any choice carries no ids.
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miClassAdmin;mcNew;"))) << m_executed[0].toStdString();
     TZVOpenModuleCommand admin;
@@ -165,6 +166,14 @@ TEST_P(ClassOverviewTest, CommandsCarryTheirParameterLines)
     for (const QString& id : {school, year, QString::number(m_class3A)})
         EXPECT_TRUE(m_executed[1].contains(id)) << m_executed[1].toStdString();
     EXPECT_TRUE(m_executed[2].contains(QString::number(m_alva))) << m_executed[2].toStdString();
+    // "&Admin" after the choice: one line each for the school, the year and the focused row's class.
+    TZVOpenModuleCommand chosen;
+    chosen.Parse(m_executed[3]);
+    const TZVParamList& lines = chosen.ParamCommand().ParamList();
+    ASSERT_EQ(lines.Count(), 3) << m_executed[3].toStdString();
+    EXPECT_EQ(lines.GetDecodedLine(0), school);
+    EXPECT_EQ(lines.GetDecodedLine(1), year);
+    EXPECT_EQ(lines.GetDecodedLine(2), QString::number(m_class3A));
 }
 
 TEST_P(ClassOverviewTest, FilterChoicesAreStoredAndRestored)

@@ -50,6 +50,13 @@ TEST_P(PupilOverviewTest, AttendancesAreGroupedIntoCurrentFutureAndPreviousInThe
     auto frame = OpenFrame<TfrmPupilOverview>(TViewState::vsNone);
     EXPECT_EQ(Groups(frame->TreeList()), (QStringList{QStringLiteral("Current: 3A"), QStringLiteral("Future: 4A"),
                                                       QStringLiteral("Previous: 2A S1")}));
+    // Every group that got attendances is shown open.
+    const TZVTreeList& list = frame->TreeList();
+    for (int index = 0; index < list.GetRowCount(); ++index) {
+        if (const TZVTreeListRow* row = list.GetRow(index); row->GetIsGroup()) {
+            EXPECT_TRUE(list.GetGrid().isExpanded(list.GetModel().IndexOf(*row))) << CellText(row, 0).toStdString();
+        }
+    }
     frame->findChild<QRadioButton*>(QStringLiteral("btnDateDesc"))->click();
     EXPECT_EQ(Groups(frame->TreeList()), (QStringList{QStringLiteral("Current: 3B"), QStringLiteral("Future: 4A"),
                                                       QStringLiteral("Previous: S1 2A")}));

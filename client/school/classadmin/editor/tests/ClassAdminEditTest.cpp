@@ -48,12 +48,13 @@ protected:
         editor->SetModuleId(TZVClassAdminData::kModuleID);
         TZVModuleParamCommand params;
         params.SetViewState(TViewState::vsNew);
+        // One line per id, as the class overview's "&Admin" sends them.
         if (schoolId > 0) {
-            params.ParamList().AddParam(QStringLiteral("SchoolID"), QString::number(schoolId));
-            params.ParamList().AddParam(QStringLiteral("SchoolYearID"), QString::number(schoolYearId));
+            params.ParamList().AddLine(QString::number(schoolId));
+            params.ParamList().AddLine(QString::number(schoolYearId));
         }
         if (classId > 0)
-            params.ParamList().AddParam(QStringLiteral("ClassID"), QString::number(classId));
+            params.ParamList().AddLine(QString::number(classId));
         editor->SetParams(params.ToString());
         editor->InitializeFrame();
         return editor;
