@@ -378,24 +378,25 @@ TEST_F(EditionWorkflowTest, MyWorksCommunicationListsStandInOverviewsSubmenuNotO
     SaveMenuScreen("mnuOverviews", "Inbox1", "edition-mywork-overviews-menu.png");
 }
 
-// Anna at the Swedish unit makes a claim basis of the region's claims of the demo payments from
-// "My work", confirming the preliminary ones, and exports it to a file of her choice.
+// Anna at the Swedish unit makes a claim basis of the region's claims of the demo's private care
+// payments from "My work", confirming the preliminary ones, and exports it to a file of her choice.
 TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedValid)
 {
     const int claims = Scalar(QStringLiteral("SELECT COUNT(*) FROM tr_article_claims c JOIN ec_contracts k ON "
                                              "k.ec_contract_id = c.ec_contract_id JOIN ec_modules m ON m.ec_module_id = "
-                                             "k.ec_module_id WHERE m.name = 'Ekonomi Norrby'"))
+                                             "k.ec_module_id WHERE m.name = 'Privatvård Norrby'"))
                            .toInt();
     ASSERT_GT(claims, 0) << "the demo payments are claimed";
     LogIn("anna", kNorrby);
     QString agreement;
     // Anna uses the fee calculation application's cash register as well: the claims are the
-    // standard application's.
+    // private care application's.
     WhenShown<TFormSelectEcModule>([&agreement](TFormSelectEcModule& modules) {
-        const QList<QTreeWidgetItem*> standard = modules.Grid().findItems(QStringLiteral("Ekonomi Norrby"), Qt::MatchExactly, 1);
-        if (standard.size() != 1)
-            throw Exception(QStringLiteral("the standard application is not offered"));
-        modules.Grid().setCurrentItem(standard.first());
+        const QList<QTreeWidgetItem*> privateCare =
+            modules.Grid().findItems(QString::fromUtf8("Privatvård Norrby"), Qt::MatchExactly, 1);
+        if (privateCare.size() != 1)
+            throw Exception(QStringLiteral("the private care application is not offered"));
+        modules.Grid().setCurrentItem(privateCare.first());
         WhenShown<TFormSelectEcContract>([&agreement](TFormSelectEcContract& choice) {
             if (choice.Grid().topLevelItemCount() != 1 || choice.SelectedRow() != 0)
                 throw Exception(QStringLiteral("the region's agreement is not the one proposed"));
@@ -407,9 +408,9 @@ TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedV
     Choose("mnuNew", "act0BNewClaimBasis");
     auto& view = Shown<TfrmEcClaimBasisView>();
     // Each claim names the register's unit as its specialty and Anna as its care provider.
-    const QString specialty = QStringLiteral("Mottagning Norrby (%1)")
+    const QString specialty = QStringLiteral("Privatmottagning Norrby (%1)")
                                   .arg(Scalar(QStringLiteral("SELECT ec_unit_id FROM ec_units WHERE name = :value"),
-                                              QStringLiteral("Mottagning Norrby"))
+                                              QStringLiteral("Privatmottagning Norrby"))
                                            .toInt());
     ASSERT_EQ(view.Grid().GetRowCount(), claims + 1) << "the claims and their footer";
     for (int row = 0; row < claims; ++row) {
@@ -417,7 +418,7 @@ TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedV
         EXPECT_EQ(CellText(view.Grid().GetRow(row), TfrmEcClaimBasisView::colCareProvider), "Anna Lindqvist");
     }
     const QString header = view.Header().toPlainText();
-    EXPECT_GT(header.indexOf(QStringLiteral("Mottagning Norrby"), header.indexOf(QStringLiteral("Occuring specialties:"))), 0);
+    EXPECT_GT(header.indexOf(QStringLiteral("Privatmottagning Norrby"), header.indexOf(QStringLiteral("Occuring specialties:"))), 0);
     EXPECT_GT(header.indexOf(QStringLiteral("Anna Lindqvist"), header.indexOf(QStringLiteral("Occuring care providers:"))), 0);
 
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
