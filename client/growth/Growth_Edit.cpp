@@ -266,8 +266,8 @@ void TfrmGrowthEdit::LayoutForPatient()
         m_bmi->setVisible(*years >= kFirstBmiYear);
     }
     const QString sex = module.PatientSex();
-    m_breastLabel->setText(StageCaption(sex) + QLatin1Char(':'));
     if (sex == QLatin1String("M")) {
+        m_breastLabel->setText(StageCaption(sex));
         for (QWidget* menarche : std::initializer_list<QWidget*>{m_menarcheLabel, m_menarche, m_menarcheDate})
             menarche->hide();
         MoveTestisIntoMenarcheRows();

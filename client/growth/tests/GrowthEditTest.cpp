@@ -94,7 +94,7 @@ TEST_P(GrowthEditTest, ABoyHasGenitalGrowthAndTestisInTheMenarcheRowsAGirlNoTest
 {
     PatientAged(13, QStringLiteral("M"));
     const auto boy = New();
-    EXPECT_EQ(Control<QLabel>(*boy, "lblBreast")->text(), QStringLiteral("Genital growth:"));
+    EXPECT_EQ(Control<QLabel>(*boy, "lblBreast")->text(), QStringLiteral("Genital growth"));
     for (const char* menarche : {"chkMenarche", "dateMenarche", "lblMenarche"})
         EXPECT_TRUE(Hidden(*boy, menarche)) << menarche;
     auto* grid = qobject_cast<QGridLayout*>(Control<QWidget>(*boy, "edtTestisL")->parentWidget()->layout());
