@@ -5,6 +5,9 @@
 #include "DrawFacade.h"
 #include "FacadeProxy.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace qor {
 
 namespace {
@@ -49,10 +52,12 @@ std::optional<TDrawSymbolPicture> TDrawSymbolCache::Find(const FacadeSession& se
         symbols.Post();
         Locate(symbols, symbolID);
     }
-    const QImage picture = QImage::fromData(symbols.FieldByName(kSymbol).AsBytes());
-    if (picture.isNull())
-        return std::nullopt;
-    return TDrawSymbolPicture{picture, symbols.FieldByName(kSymbolType).AsInteger()};
+    QByteArray bytes = symbols.FieldByName(kSymbol).AsBytes();
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QImage picture = reader.read();
+    return TDrawSymbolPicture{picture, symbols.FieldByName(kSymbolType).AsInteger(),
+                              picture.isNull() ? reader.errorString() : QString()};
 }
 
 void TDrawSymbolCache::Clear()

@@ -16,7 +16,8 @@ public:
     // The symbols (SymbolID, SymbolType, Name, Symbol, Active, Description), read once.
     DataSet& Symbols(const FacadeSession& session);
     // The symbol's picture and type; the symbol is fetched and appended when the cache lacks
-    // it; none when the server has no such symbol or its picture does not decode.
+    // it; none when the server has no such symbol; a null picture with the reason when its
+    // picture does not decode.
     std::optional<TDrawSymbolPicture> Find(const FacadeSession& session, int symbolID);
     // Forgets every symbol (tests).
     void Clear();

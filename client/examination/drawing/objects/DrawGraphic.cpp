@@ -695,8 +695,10 @@ void TDrawSymbol::LoadPicture()
     const std::optional<TDrawSymbolPicture> found =
         Context().findSymbol ? Context().findSymbol(m_symbolID) : std::nullopt;
     if (!found || found->picture.isNull()) {
-        if (Context().warning)
+        if (!found && Context().warning)
             Context().warning(Tr("Error finding Symbol with SymbolID = %1").arg(m_symbolID));
+        if (found && Context().error)
+            Context().error(QStringLiteral("LoadSymbol2\n") + found->decodeError);
         SetPath({});
         return;
     }

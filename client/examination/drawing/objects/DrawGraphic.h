@@ -39,6 +39,8 @@ enum class ShapeKind : quint8 { Polyline, Rectangle, Ellipse, Segment, TextBox, 
 struct TDrawSymbolPicture {
     QImage picture;
     int symbolType = 0;
+    // Why the picture did not decode; empty when it did.
+    QString decodeError;
 };
 
 // What the objects of one canvas reach outside themselves: the shared tool settings, the symbol

@@ -293,6 +293,13 @@ TEST_P(DrawDataTest, TheSymbolCacheReadsTheSymbolsOnceAndFetchesOnesItLacks)
     EXPECT_EQ(cache.Symbols(Anna()).RecordCount(), 2) << "appended";
     EXPECT_EQ(cache.Find(Anna(), scar)->symbolType, 1);
     EXPECT_FALSE(cache.Find(Anna(), 4242));
+
+    const int broken = test::AddTestSymbol(Db(), QStringLiteral("Broken"), 1, QByteArray("not a picture"));
+    const std::optional<TDrawSymbolPicture> undecoded = cache.Find(Anna(), broken);
+    ASSERT_TRUE(undecoded) << "found, though its picture does not decode";
+    EXPECT_TRUE(undecoded->picture.isNull());
+    EXPECT_FALSE(undecoded->decodeError.isEmpty());
+    EXPECT_TRUE(cache.Find(Anna(), scar)->decodeError.isEmpty());
     cache.Clear();
 }
 

@@ -211,6 +211,20 @@ TEST_F(DrawGraphicTest, SymbolsComeFromTheCacheAndAMissingOneWarnsAndPaintsNothi
     QImage blank(200, 200, QImage::Format_ARGB32);
     blank.fill(Qt::white);
     EXPECT_EQ(Painted(*missing), blank);
+    EXPECT_TRUE(m_world.errors.isEmpty());
+}
+
+TEST_F(DrawGraphicTest, ASymbolWhosePictureDoesNotDecodeShowsTheReasonAsAnError)
+{
+    m_world.context.findSymbol = [](int) {
+        return std::optional<TDrawSymbolPicture>(TDrawSymbolPicture{QImage(), 1, QStringLiteral("Unsupported image format")});
+    };
+    m_world.tools.SymbolID = 7;
+    std::unique_ptr<TDrawGraphic> broken = Drawn(10, {{50, 50}}, Context());
+    EXPECT_EQ(m_world.errors, QStringList({"LoadSymbol2\nUnsupported image format"}));
+    EXPECT_TRUE(m_world.warnings.isEmpty()) << "the symbol was found";
+    EXPECT_FALSE(static_cast<TDrawSymbol&>(*broken).HasPicture());
+    EXPECT_TRUE(broken->Path().isEmpty());
 }
 
 TEST_F(DrawGraphicTest, ANewTextHoldsOneBlankWithTheCaretBehindAndKeysEditIt)
