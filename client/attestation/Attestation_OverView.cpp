@@ -165,11 +165,14 @@ void TfrmAttestationOverView::EntryAdded(DataSet& entry, bool rebuild)
     }
 }
 
-void TfrmAttestationOverView::RebuildDone()
+void TfrmAttestationOverView::ListFilled(bool rebuild)
 {
-    m_cmbSignForName->setCurrentIndex(0);
-    m_cmbInfoType->setCurrentIndex(0);
-    SortAfterFirst(*m_cmbJournalSelect);
+    if (rebuild) {
+        m_cmbSignForName->setCurrentIndex(0);
+        m_cmbInfoType->setCurrentIndex(0);
+        SortAfterFirst(*m_cmbJournalSelect);
+    }
+    // A load that keeps the lists can still meet a module new to them.
     SortAfterFirst(*m_cmbInfoType);
 }
 

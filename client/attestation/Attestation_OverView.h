@@ -25,7 +25,7 @@ protected:
     bool PassesOwnFilters(const Record& record) const override;
     bool HasOwnFilters() const override;
     void EntryAdded(DataSet& entry, bool rebuild) override;
-    void RebuildDone() override;
+    void ListFilled(bool rebuild) override;
     void UpdateOwnButtons(const TZVTreeListRow* focused) override;
 
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;

@@ -3,7 +3,9 @@
 #include "Attestation_Data.h"
 #include "Attestation_OverView.h"
 #include "ChildControls.h"
+#include "DataRowFacadeProxy.h"
 #include "DataSetField.h"
+#include "DemoNoteModule.h"
 #include "FacadeProxy.h"
 #include "ModuleMenuPlaces.h"
 #include "ZVActionManager.h"
@@ -228,6 +230,39 @@ TEST_F(AttestationOverViewTest, ChangingSignForRebuildsTheListsAndSwitchesTheOwn
     EXPECT_TRUE(NoteRows(*overview).isEmpty()) << "anna wrote all her own demo notes";
     EXPECT_TRUE(Control<QLabel>(*overview, "lblCaption") == nullptr ||
                 Control<QLabel>(*overview, "lblCaption")->text().endsWith(QStringLiteral("Records created by others")));
+}
+
+// A demo server of its own: this signs and rewrites the demo notes.
+class AttestationModuleListTest : public AttestationOverViewTest {};
+
+TEST_F(AttestationModuleListTest, AModuleNewToTheListIsSortedInOnAReloadThatKeepsTheLists)
+{
+    auto overview = OpenAs(QStringLiteral("anna"));
+    TZVTreeList& list = *overview->List();
+    const QList<int> notes = NoteRows(*overview);
+    ASSERT_FALSE(notes.isEmpty());
+    const int rewritten = list.GetRow(notes.front())->GetCell(Overview::colDataRowID)->GetText().toInt();
+    for (int index : notes)
+        list.GetRow(index)->SetChecked(true);
+    Button(*overview, "btnSign")->click();
+    overview->RefreshData();
+    auto* modules = Control<QComboBox>(*overview, "cmbInfoType");
+    ASSERT_EQ(modules->findText(QStringLiteral("Demo notes")), -1);
+    ASSERT_GE(modules->count(), 2) << "the other modules' entries stay listed";
+
+    // A new version of a signed note waits for the signature again.
+    const FacadeSession session = m_frameData.Facade();
+    const std::unique_ptr<IDRFacade> facade = CreateDRFacade(DemoNoteModule(), session.serverName);
+    std::unique_ptr<DataSet> note = facade->GetDataRow(session.ticket, rewritten);
+    note->Edit();
+    note->FieldByName(DemoNoteFields::kNote).SetAsString(QStringLiteral("Rewritten"));
+    note->Post();
+    facade->SaveRecordset(session.ticket, *note);
+
+    Choose(*Control<QComboBox>(*overview, "cmbCreatedBy"), 0);
+    EXPECT_EQ(modules->itemText(0), QStringLiteral("All"));
+    EXPECT_EQ(modules->itemText(1).toStdString(), "Demo notes") << "sorted before the modules not available";
+    EXPECT_EQ(NoteRows(*overview).size(), 1);
 }
 
 TEST_F(AttestationOverViewTest, ViewAndOpenCasebookRunTheEntrysCommands)

@@ -247,8 +247,8 @@ void TEntryWorklistFrame::LoadList()
     if (rebuild) {
         for (QComboBox* combo : {m_cmbJournalSelect, m_cmbPatientSelect})
             combo->setCurrentIndex(0);
-        RebuildDone();
     }
+    ListFilled(rebuild);
     m_list->ExpandAll();
     m_list->FitColumnToContent(colDate);
 }

@@ -74,8 +74,8 @@ protected:
     virtual bool HasOwnFilters() const { return false; }
     // Each entry row as it is added, on a rebuild or not.
     virtual void EntryAdded(DataSet& entry, bool rebuild) {}
-    // After the fill of a rebuild.
-    virtual void RebuildDone() {}
+    // After every fill, a rebuild or not.
+    virtual void ListFilled(bool rebuild) {}
     virtual void UpdateOwnButtons(const TZVTreeListRow* focused) {}
 
     // Fetches the list anew and fills the tree; the selection timer forgets its last row.
