@@ -451,7 +451,7 @@ TZVNavigatorItem* TZVplannerData::AddNavigatorItems(TZVCustomTreeNavigator* navi
         return first ? first : ownPlanner;
     }
     return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), tr("Appointments"),
-                                    m_appointments, 0, nullptr);
+                                    m_appointments, 0, m_newAppointment);
 }
 
 void TZVplannerData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)

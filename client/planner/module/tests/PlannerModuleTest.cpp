@@ -239,6 +239,19 @@ TEST_F(PlannerModuleServerTest, MyWorksNavigatorHasTheWaitingListsTheOwnPlannerA
     EXPECT_EQ(m_module.GetMiniDefaultSize(QStringLiteral("MMUserDay")), QSize(350, 135));
 }
 
+TEST_F(PlannerModuleServerTest, CasebooksNavigatorHasTheAppointmentsWithANewAppointment)
+{
+    m_module.StartMessages();
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngPatientAdministration);
+    TZVNavigatorItem* item = m_module.AddNavigatorItems(&navigator, ContainerType::ctCasebook);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(0), QStringLiteral("Appointments"));
+    EXPECT_EQ(item->GetOverviewAction()->objectName(), QStringLiteral("act07Appointments"));
+    ASSERT_NE(item->GetNewAction(), nullptr);
+    EXPECT_EQ(item->GetNewAction()->objectName(), QStringLiteral("act0FNewAppointment"));
+}
+
 TEST_F(PlannerModuleServerTest, TheReceptionWaitingListAndTemplateActionsOpenTheirOverviews)
 {
     m_module.StartMessages();
