@@ -1,10 +1,10 @@
 #include "PrescriptionDkCommon.h"
 
+#include "Clock.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionSvCommon.h"
-#include "PrescriptionTexts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,9 +16,20 @@ namespace {
 
 using namespace PrescDkFacade::Fields;
 
+constexpr double kDaysPerMonth = 30.4375;
+constexpr int kFirstFertileYear = 11;
+constexpr int kLastFertileYear = 50;
+
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("PrescriptionDk", text);
+}
+
+// Whole years counted from average-length months, as the fertile-age rule counts them.
+int WholeYearsOfAverageMonths(const QDate& birthDate, const QDate& today)
+{
+    const auto months = static_cast<qint64>(birthDate.daysTo(today) / kDaysPerMonth);
+    return static_cast<int>(months / 12);
 }
 
 } // namespace
@@ -70,7 +81,10 @@ bool IsWomanOfFertileAge(const QString& sex, const QDate& birthDate)
 {
     if (sex != QLatin1String("F"))
         return false;
-    return !birthDate.isValid() || IsWomanOfChildbearingAge(sex, birthDate);
+    if (!birthDate.isValid())
+        return true;
+    const int years = WholeYearsOfAverageMonths(birthDate, Today());
+    return years >= kFirstFertileYear && years <= kLastFertileYear;
 }
 
 int GetRowSentState(const FacadeSession& session, int dataRowId, int version)

@@ -135,9 +135,10 @@ void TZVPrescriptionDkInteraction::Display()
     RichWriter writer(*m_rvInter->document(), RichViewStyle().RVStyle());
     const int para = m_styles.interactionPara;
     for (const TZVInteractionItemDk& item : m_check.Items().Items()) {
+        // Class "D" is shown as a heading; every class but "C" and "D" gets the red badge.
         const int badge = item.Severity == QLatin1String("C")   ? m_styles.interactionTypeC
-                          : item.Severity == QLatin1String("D") ? m_styles.interactionTypeD
-                                                                : m_styles.titel10Bold;
+                          : item.Severity == QLatin1String("D") ? m_styles.titel10Bold
+                                                                : m_styles.interactionTypeD;
         writer.AddParagraph(QStringLiteral(" %1%2 ").arg(item.Severity).arg(item.DocClassification), badge, para);
         writer.Append(QStringLiteral("  %1, %2").arg(item.DrugName, item.FormText), m_styles.titel10Bold);
         for (const QString& line : item.Text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

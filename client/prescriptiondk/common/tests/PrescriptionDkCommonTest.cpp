@@ -89,6 +89,22 @@ TEST(PrescriptionDkCommonTest, FertileAgeIsElevenToFiftyOrAnUnknownBirthDate)
             << c.sex << " " << c.birthDate.toString(Qt::ISODate).toStdString();
 }
 
+TEST(PrescriptionDkCommonTest, FertileAgeCountsMonthsOfAverageLength)
+{
+    // Spans whose calendar age differs from the age in 30.4375-day months.
+    const struct {
+        QDate today;
+        QDate birthDate;
+        bool fertile;
+    } cases[] = {{QDate(2027, 3, 1), QDate(1976, 3, 1), true},    // 18627 days: still 50
+                 {QDate(2027, 6, 15), QDate(2016, 6, 15), false}}; // 4017 days: still 10
+    for (const auto& c : cases) {
+        const ManualClock clock(QDateTime(c.today, QTime(10, 0)));
+        EXPECT_EQ(IsWomanOfFertileAge(QStringLiteral("F"), c.birthDate), c.fertile)
+            << c.birthDate.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(PrescriptionDkCommonTest, SettingsLiveInTheModulesFolderWithTheirDefaults)
 {
     TRegItem tree;

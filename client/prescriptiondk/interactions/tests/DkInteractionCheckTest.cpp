@@ -8,6 +8,8 @@
 
 #include <QRadioButton>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace qor::vex {
@@ -153,6 +155,26 @@ TEST_F(DkInteractionTest, EveryInteractionShowsItsBadgeDrugAndTextsSortedByDrug)
                            " B1   Drug D, tabletter", "Effect", "Effect 1", "Advice", "Advice 1"}));
     EXPECT_EQ(m_database->severities, QStringList{"-"});
     EXPECT_TRUE(Button("rb1")->isChecked());
+}
+
+TEST_F(DkInteractionTest, TheBadgeColoursFollowTheClassification)
+{
+    m_frame.RunCheck();
+
+    const QColor none;
+    const struct {
+        const char* badge;
+        QColor background;
+    } cases[] = {{" C4 ", QColor(Qt::yellow)}, {" D2 ", none}, {" B1 ", QColor(Qt::red)}};
+    QTextDocument& document = *test::Control<QTextBrowser>(m_frame, "rvInter")->document();
+    for (const auto& c : cases) {
+        const QTextCursor found = document.find(QString::fromLatin1(c.badge));
+        ASSERT_FALSE(found.isNull()) << c.badge;
+        QTextCursor inBadge(&document);
+        inBadge.setPosition(found.selectionStart() + 1);
+        const QBrush background = inBadge.charFormat().background();
+        EXPECT_EQ(background.style() == Qt::NoBrush ? none : background.color(), c.background) << c.badge;
+    }
 }
 
 TEST_F(DkInteractionTest, TheSameDrugIsAskedOnceAndSortingAsksNothing)
