@@ -77,7 +77,10 @@ TZVResponsible::TZVResponsible(TZVChildCareData& module, int responsibleId, int 
         if (!m_filling)
             LoadList();
     });
-    m_treeList->SetOnClick([this] { m_btnOK->setEnabled(m_treeList->GetCheckedCount() > 0); });
+    // Asked before a row's check mark flips, by mouse or key: OK follows the count after the flip.
+    m_treeList->SetOnCanCheck([this](const TZVTreeListRow& row, bool&) {
+        m_btnOK->setEnabled(m_treeList->GetCheckedCount() + (row.GetChecked() ? -1 : 1) > 0);
+    });
     AfterConstruction();
 }
 

@@ -117,8 +117,10 @@ TfrmChildDevelopTable::TfrmChildDevelopTable(QWidget* owner, TZVBusDispatcher& b
     connect(m_previewTimer, &QTimer::timeout, this, &TfrmChildDevelopTable::ShowCellPreview);
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { CellChanged(row, column); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this,
-            [this] { OpenSelected(TModuleCommand::mcView, TViewState::vsView); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (ViewButton()->isEnabled())
+            ViewButton()->click();
+    });
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
         if (miniMized)
             m_previewTimer->stop();

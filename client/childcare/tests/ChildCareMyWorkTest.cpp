@@ -3,6 +3,7 @@
 #include "ChildCare_OverView_User.h"
 #include "OverviewRows.h"
 #include "ServerTestData.h"
+#include "TreeListModel.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVTreeList.h"
@@ -180,6 +181,31 @@ TEST_P(ChildCareMyWorkTest, TheResponsibleDialogMovesTheCheckedChildren)
     back.Confirm();
     EXPECT_EQ(FacadeProxy::Call(Anna(), ChildCareFacade::GetResponsibleChildren, 0, m_centre, now)->RecordCount(), 1)
         << "[No responsible] removes the responsible";
+}
+
+TEST_P(ChildCareMyWorkTest, TheResponsibleDialogOffersOkWhileARowIsChecked)
+{
+    TZVResponsible dialog(*m_module, 0, m_centre);
+    dialog.FillAndLoad();
+    ASSERT_GE(dialog.TreeList().GetRowCount(), 2);
+    EXPECT_TRUE(dialog.OKButton().isEnabled()) << "OK is offered when the dialog opens";
+    TreeListModel& model = dialog.TreeList().GetModel();
+    // As the user's clicks on the rows' boxes set them.
+    const auto setCheck = [&](int index, Qt::CheckState state) {
+        ASSERT_TRUE(model.setData(model.IndexOf(*dialog.TreeList().GetRow(index)), state, Qt::CheckStateRole));
+    };
+    const struct {
+        int row;
+        Qt::CheckState state;
+        bool offered;
+    } steps[] = {
+        {0, Qt::Checked, true}, {1, Qt::Checked, true}, {0, Qt::Unchecked, true}, {1, Qt::Unchecked, false},
+        {1, Qt::Checked, true},
+    };
+    for (const auto& step : steps) {
+        setCheck(step.row, step.state);
+        EXPECT_EQ(dialog.OKButton().isEnabled(), step.offered) << "row " << step.row << " to " << int(step.state);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ChildCareMyWorkTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -24,16 +24,17 @@ QString GroupPrefix(CheckupGroup group)
     return QString();
 }
 
-// The control name parts of one examination's development rows, in row order, and whether the
-// first one's remark box is named chkGrov<Item>Remark.
+// The control name parts of one examination's development rows, in row order, whether the
+// first one's remark box is named chkGrov<Item>Remark, and whether the R/U comment box is memRU.
 struct TExamKeys {
     const char* settingsKey;
     QStringList development;
     bool remarkAfterFirst;
+    bool ruCommentInCapitals = false;
 };
 
 const TExamKeys kExamKeys[ChildDevelop::kExamTypeCount] = {
-    {"FourWeekValues", {"Sym", "Fix", "Fol"}, true},
+    {"FourWeekValues", {"Sym", "Fix", "Fol"}, true, true},
     {"SixEightWeekValues", {"Hall", "Opp", "Le", "Lju"}, true},
     {"SixMonthWeekValues", {"Van", "Dra", "Fly", "Tit", "Jol"}, true},
     {"EightMonthValues", {}, false},
@@ -59,7 +60,10 @@ TCheckupExam BuildExam(int examType)
             const QString& name = group.names[position];
             const QString caption = namedByGroup ? ChildDevelop::GroupCaption(group.group) : name;
             const bool remarkAfterItem = keys.remarkAfterFirst && exam.rows.isEmpty();
-            exam.rows.append({group.group, items[exam.rows.size()], caption, name, position, remarkAfterItem});
+            const QString commentPrefix =
+                keys.ruCommentInCapitals && group.group == RU ? QStringLiteral("RU") : QString();
+            exam.rows.append(
+                {group.group, items[exam.rows.size()], caption, name, position, remarkAfterItem, commentPrefix});
         }
     }
     return exam;
@@ -74,7 +78,7 @@ QString TCheckupRow::ComboName() const
 
 QString TCheckupRow::CommentName() const
 {
-    return QStringLiteral("mem") + GroupPrefix(group) + item;
+    return QStringLiteral("mem") + (commentPrefix.isEmpty() ? GroupPrefix(group) : commentPrefix) + item;
 }
 
 QString TCheckupRow::RemarkName() const

@@ -9,7 +9,7 @@ namespace qor {
 
 // One row of a check-up page: an item of the examination document. Its controls are named
 // from the group's prefix and the item part: cmbGrovHop, memGrovHop and chkGrovRemarkHop, or
-// chkGrovSymRemark when remarkAfterItem.
+// chkGrovSymRemark when remarkAfterItem; the comment box takes commentPrefix instead when set.
 struct TCheckupRow {
     ChildDevelop::CheckupGroup group;
     QString item;
@@ -20,6 +20,7 @@ struct TCheckupRow {
     // The item's place among the document's items of its group, from 0.
     int position = 0;
     bool remarkAfterItem = false;
+    QString commentPrefix;
 
     QString ComboName() const;
     QString CommentName() const;

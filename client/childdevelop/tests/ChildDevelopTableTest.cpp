@@ -175,6 +175,20 @@ TEST_P(ChildDevelopTableTest, ButtonsOpenTheSelectedExaminationByCommand)
     EXPECT_EQ(m_executed.size(), 4) << "Enter opens the view";
 }
 
+TEST_P(ChildDevelopTableTest, EnterAndADoubleClickOpenTheViewOnlyWhenViewIsOffered)
+{
+    AddExamination({.examType = 2});
+    auto table = Open<TfrmChildDevelopTable>(TViewState::vsNone);
+    QToolButton* view = Button(*table, "btnView");
+    for (const bool offered : {true, false}) {
+        view->setEnabled(offered);
+        m_executed.clear();
+        emit table->StrGrid().cellDoubleClicked(2, 1);
+        QTest::keyClick(&table->StrGrid(), Qt::Key_Return);
+        EXPECT_EQ(m_executed.size(), offered ? 2 : 0) << "view offered: " << offered;
+    }
+}
+
 TEST_P(ChildDevelopTableTest, ArrowKeysSkipTheCellsWithoutAnItem)
 {
     AddExamination({.examType = 1});

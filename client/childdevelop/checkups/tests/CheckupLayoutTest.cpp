@@ -83,7 +83,8 @@ TEST(CheckupLayoutTest, ControlNamesFollowSectionAndItem)
         {fourWeeks.rows[3], "cmbSpr", "memSpr", "chkSprRemark"},
         {fourWeeks.rows[4], "cmbHorsHo", "memHorsHo", "chkHorsRemarkHo"},
         {fourWeeks.rows[7], "cmbSynVa", "memSynVa", "chkSynRemarkVa"},
-        {fourWeeks.rows[8], "cmbRu", "memRu", "chkRuRemark"},
+        {fourWeeks.rows[8], "cmbRu", "memRU", "chkRuRemark"},
+        {twoThree.rows[12], "cmbRu", "memRu", "chkRuRemark"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.row.ComboName(), QLatin1String(c.combo));
