@@ -16,11 +16,21 @@ namespace {
 
 constexpr double kNoon = 0.5;
 
+// The character between hours and minutes in the locale's short time format (":" or ".").
+QString TimeSeparator()
+{
+    static const QRegularExpression kBetween(QStringLiteral("[Hh]+([^Hhm]+)m"));
+    const QRegularExpressionMatch match = kBetween.match(ShortTimeFormat());
+    return match.hasMatch() ? match.captured(1) : QStringLiteral(":");
+}
+
+// Takes what the picker shows: the locale's separator, on a 12- or 24-hour clock.
 QRegularExpression TimeMask()
 {
+    const QString separator = QRegularExpression::escape(TimeSeparator());
     if (LocaleUsesTwelveHours())
-        return QRegularExpression(QStringLiteral("(0?[1-9]|1[012]):[0-5]\\d (AM|PM)"));
-    return QRegularExpression(QStringLiteral("(0?\\d|1\\d|2[0-3]):[0-5]\\d"));
+        return QRegularExpression(QStringLiteral("(0?[1-9]|1[012])%1[0-5]\\d (AM|PM)").arg(separator));
+    return QRegularExpression(QStringLiteral("(0?\\d|1\\d|2[0-3])%1[0-5]\\d").arg(separator));
 }
 
 double TimeOfDay(double time)

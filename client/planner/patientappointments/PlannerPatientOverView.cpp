@@ -24,6 +24,7 @@
 #include "ZVUnitsCache.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -265,15 +266,14 @@ void TPlannerPatientOverViewFrame::LoadAppointments(bool past, bool deleted, boo
         rows->SetFiltered(true);
     }
     rows->SetSort(SortAscending ? QStringLiteral("AppStart ASC") : QStringLiteral("AppStart DESC"));
-    QDateTime previousStart = Now();
-    QString previousLink;
+    // A linked booking has one item per participant; it is listed once, by its first item.
+    QSet<QString> listedLinks;
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const QString link = rows->FieldByName("TmItemLinkID").AsString();
-        const QDateTime start = rows->FieldByName("AppStart").AsDateTime();
-        if (link.isEmpty() || (start != previousStart && link != previousLink))
+        if (link.isEmpty() || !listedLinks.contains(link))
             AddAppointmentRow(*target, *rows);
-        previousLink = link;
-        previousStart = start;
+        if (!link.isEmpty())
+            listedLinks.insert(link);
     }
 }
 

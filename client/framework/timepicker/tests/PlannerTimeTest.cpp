@@ -1,5 +1,7 @@
 #include "PlannerTime.h"
+#include "uZVTimePicker.h"
 
+#include <QValidator>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -27,6 +29,20 @@ TEST(PlannerTimeTest, ShortTimesHaveNoSecondsAndHoursFollowTheClock)
         EXPECT_EQ(HourLabel(8), QString::fromLatin1(c.eight));
         EXPECT_EQ(HourLabel(12), QString::fromLatin1(c.noon));
         EXPECT_EQ(HourLabel(0), QString::fromLatin1(c.midnight));
+    }
+}
+
+TEST(PlannerTimeTest, ThePickerTakesTheTimeItShowsInEveryEditionLocale)
+{
+    for (const char* name : {"C", "da_DK", "sv_SE", "lv_LV", "en_US"}) {
+        const DefaultLocale locale{QLocale(QString::fromLatin1(name))};
+        TZVTimePicker picker;
+        picker.SetTime(870 / 1440.0);
+        QString shown = picker.text();
+        int position = 0;
+        EXPECT_EQ(picker.validator()->validate(shown, position), QValidator::Acceptable) << name << " " << qPrintable(shown);
+        QString edited = shown.left(3);
+        EXPECT_NE(picker.validator()->validate(edited, position), QValidator::Invalid) << name << " " << qPrintable(edited);
     }
 }
 

@@ -109,23 +109,35 @@ TEST_P(PatientOverViewTest, ALinkedBookingShowsOnceWithItsCodeUnitAndParticipant
     // Ids in the order the server lists items of one start.
     const QString first = Item(nine, m_norrby, m_anna, 0, link, false, {}, "{00000001-0000-0000-0000-000000000000}");
     Item(nine, m_norrby, 0, m_room, link, false, {}, "{00000002-0000-0000-0000-000000000000}");
-    Item(nine, m_norrby, m_berit, 0, "{22222222-2222-3333-4444-555555555555}", false, {},
-         "{00000003-0000-0000-0000-000000000000}");
+    const QString other = Item(nine, m_norrby, m_berit, 0, "{22222222-2222-3333-4444-555555555555}", false, {},
+                               "{00000003-0000-0000-0000-000000000000}");
     const QString later = Item(nine.addDays(1), m_norrby, 0, m_room);
     ASSERT_TRUE(m_frame.Load());
     TZVTreeListRow* appointments = Group(0, 0);
-    ASSERT_EQ(appointments->GetChildCount(), 2) << "one row per booking, the second booking at the same minute left out";
-    EXPECT_EQ(Column(appointments, 7), QStringList({first, later}));
+    ASSERT_EQ(appointments->GetChildCount(), 3) << "one row per booking, also for two bookings of one minute";
+    EXPECT_EQ(Column(appointments, 7), QStringList({first, other, later}));
     EXPECT_EQ(Column(appointments, 4), QStringList({QString("Visit, unit%1, user%2").arg(m_norrby).arg(m_anna),
+                                                    QString("Visit, unit%1, user%2").arg(m_norrby).arg(m_berit),
                                                     QString("Visit, unit%1, Room").arg(m_norrby)}));
-    EXPECT_EQ(Column(appointments, 8), QStringList({"Cough / Listen", "Cough / Listen"}));
-    EXPECT_EQ(Column(appointments, 9), QStringList({"apointment", "apointment"}));
+    EXPECT_EQ(Column(appointments, 8), QStringList({"Cough / Listen", "Cough / Listen", "Cough / Listen"}));
+    EXPECT_EQ(Column(appointments, 9), QStringList({"apointment", "apointment", "apointment"}));
     EXPECT_EQ(appointments->GetChild(0)->GetCell(0)->GetColor(), QColor(0x00, 0xFF, 0x00));
     TItemInfo info;
     ASSERT_TRUE(m_frame.GetSelectedInfo(info));
     EXPECT_EQ(info.ItemID, first);
     EXPECT_TRUE(m_frame.FindRowByID(later));
     EXPECT_TRUE(m_frame.CanEditSelected());
+}
+
+TEST_P(PatientOverViewTest, ABookingBesideAnUnlinkedAppointmentOfTheSameMinuteIsListed)
+{
+    const QDateTime nine(kToday.addDays(1), QTime(9, 0));
+    const QString link = "{33333333-2222-3333-4444-555555555555}";
+    const QString single = Item(nine, m_norrby, m_anna, 0, {}, false, {}, "{00000001-0000-0000-0000-000000000000}");
+    const QString booking = Item(nine, m_norrby, m_berit, 0, link, false, {}, "{00000002-0000-0000-0000-000000000000}");
+    Item(nine, m_norrby, 0, m_room, link, false, {}, "{00000003-0000-0000-0000-000000000000}");
+    ASSERT_TRUE(m_frame.Load());
+    EXPECT_EQ(Column(Group(0, 0), 7), QStringList({single, booking}));
 }
 
 TEST_P(PatientOverViewTest, TodaysTimeIsMarkedAndACancelledOneStruckOut)
