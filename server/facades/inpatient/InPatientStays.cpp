@@ -212,14 +212,14 @@ int ClaimNextVersion(CallContext& context, const QString& stayGuid, int versionR
 }
 
 // The stay's patient: one that exists (1042), and for a stored stay the one it was registered
-// for (1049).
-int CheckedPatient(CallContext& context, const DataSet& main, const std::optional<StoredHead>& stored)
+// for (1049); registeredPatient is 0 for a new stay.
+int CheckedPatient(CallContext& context, const DataSet& main, int registeredPatient)
 {
     const int patientId = IntOf(main, kPatientID);
     if (patientId < 1 || !Exists(context, QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"),
                                  {{QStringLiteral("id"), patientId}}))
         throw FacadeError(kStayPatientNotFoundCode);
-    if (stored && stored->patientId != patientId)
+    if (registeredPatient > 0 && registeredPatient != patientId)
         throw FacadeError(kStayPatientChangedCode);
     return patientId;
 }
@@ -361,8 +361,8 @@ int StayVersions::Save(CallContext& context, DataSet& main, DataSet& attachments
     const QString given = TextOf(main, kIPItemID).trimmed();
     const bool isNew = given.isEmpty();
     const QString stayGuid = isNew ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : StayKey(given);
-    const std::optional<StoredHead> stored = isNew ? std::nullopt : std::optional(AccessibleHead(context, stayGuid));
-    const int patientId = CheckedPatient(context, main, stored);
+    const int registeredPatient = isNew ? 0 : AccessibleHead(context, stayGuid).patientId;
+    const int patientId = CheckedPatient(context, main, registeredPatient);
     const int version = ClaimNextVersion(context, stayGuid, IntOf(main, kVersion), isNew);
     InsertStayRow(context, stayGuid, version, patientId, main);
     InsertAttachments(context, stayGuid, version, patientId, attachments, moduleOfTable);
