@@ -303,7 +303,9 @@ void TZVPrescriptionSettingsFrame::SavePage()
     if (!IsModified())
         return;
     TZVPrescriptionSettings settings(&SettingsItem());
-    settings.SetRegionID(m_serviceAnswered && m_region->currentIndex() >= 0 ? m_region->currentData().toInt() : -1);
+    // Without the drug database the page could offer no region, so the stored one is kept.
+    if (m_serviceAnswered)
+        settings.SetRegionID(m_region->currentIndex() >= 0 ? m_region->currentData().toInt() : -1);
     settings.SetOutputType(m_output->currentIndex());
     settings.SetShowABInteraction(m_showAB->isChecked());
     settings.SetShowPrinterSettings(m_showPrinter->isChecked());

@@ -100,14 +100,15 @@ TEST_P(PrescriptionSettingsPageTest, StoredValuesShowAndGoBackAsTheyWereAfterAny
     EXPECT_EQ(Settings().GetPrescriberFee(), 45);
 }
 
-TEST_P(PrescriptionSettingsPageTest, WithoutTheDrugDatabaseTheRegionIsSavedAsNone)
+TEST_P(PrescriptionSettingsPageTest, WithoutTheDrugDatabaseTheStoredRegionIsKept)
 {
     Settings().SetRegionID(7);
     auto page = OpenPage();
     EXPECT_EQ(page->Region().count(), 1);
     page->Fee().setValue(10);
     page->SavePage();
-    EXPECT_EQ(Settings().GetRegionID(), -1);
+    EXPECT_EQ(Settings().GetRegionID(), 7) << "saving other settings must not lose the region";
+    EXPECT_EQ(Settings().GetPrescriberFee(), 10);
 }
 
 TEST_P(PrescriptionSettingsPageTest, TheRegionsAreTheValidRegionsOfTheDrugDatabase)
