@@ -23,6 +23,8 @@ TZVKontaktData& TfrmKontaktView::Module() const
 void TfrmKontaktView::InitializeFrame()
 {
     TZVRowViewFrame::InitializeFrame();
+    if (ViewState() != TViewState::vsView)
+        return;
     TZVModuleParamCommand params(Params());
     ShowRow(params.DataRowID());
 }
