@@ -4,9 +4,6 @@
 #include "Error.h"
 #include "FrameDataModule.h"
 #include "Kontakt_Data.h"
-#include "MessageDialogs.h"
-#include "ModuleParamCommand.h"
-#include "frmNotatInfo.h"
 
 namespace qor {
 
@@ -18,13 +15,6 @@ TfrmKontaktView::TfrmKontaktView(QWidget* owner, TZVBusDispatcher& bus)
 TZVKontaktData& TfrmKontaktView::Module() const
 {
     return FrameDataModule<TZVKontaktData>(*this);
-}
-
-void TfrmKontaktView::InitializeFrame()
-{
-    TZVRowViewFrame::InitializeFrame();
-    TZVModuleParamCommand params(Params());
-    ShowRow(params.DataRowID());
 }
 
 std::unique_ptr<DataSet> TfrmKontaktView::FillPreview(int dataRowID, int version)
@@ -44,13 +34,6 @@ void TfrmKontaktView::Print()
 {
     const std::unique_ptr<DataSet> row = Module().Facade().GetDataRowVersion(DataRowID(), Version());
     Module().PrintContacts(QString(TZVKontaktData::kCardReport), *row, false);
-}
-
-void TfrmKontaktView::DoStyleChanged(TModuleID moduleID)
-{
-    TZVRowViewFrame::DoStyleChanged(moduleID);
-    if (DataRowID() > 0)
-        ReportingFailures([this] { LoadVersion(DataRowID(), Strip().IsLatestVersion() ? -1 : Version()); });
 }
 
 } // namespace qor

@@ -15,13 +15,10 @@ public:
 
     explicit TfrmKontaktView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
-    // The newest version of the row the parameters name. Facade errors pass.
-    void InitializeFrame() override;
     void Print() override;
-    // The version shown is written again in the new styles.
-    void DoStyleChanged(TModuleID moduleID) override;
 
 protected:
+    bool ShowsRowOfParams() const override { return true; }
     // qor::Exception when the row does not exist.
     std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
     void SignVersion(int dataRowID, int version) override;

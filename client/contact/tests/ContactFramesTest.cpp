@@ -11,8 +11,11 @@
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "DataRowPreViewRich.h"
+#include "frmNotatInfo.h"
 
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace qor {
@@ -120,6 +123,16 @@ TEST_P(ContactFramesTest, TheViewShowsAVersionSignsItAndPrintsItsCard)
     Control<QToolButton>(*view, "btnSign")->click();
     EXPECT_EQ(m_module->Facade().GetDataRow(id)->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(Posted(WM_DATAROW_SIGNED), QList<qintptr>({id}));
+}
+
+TEST_P(ContactFramesTest, AViewOpenedInAnotherViewStateLoadsNothing)
+{
+    const int id = Saved(m_visit, QStringLiteral("Visit"), m_workingDate, QStringLiteral("kept out"));
+    auto* view = Open<TfrmKontaktView>(TModuleCommand::mcView, TViewState::vsEdit, id);
+    ASSERT_NE(view, nullptr);
+    view->InitializeFrame();
+    EXPECT_FALSE(Control<TfrmNotatInfo>(*view, "frmNotatInfo1")->isVisibleTo(view));
+    EXPECT_TRUE(view->Preview().RichView()->toPlainText().trimmed().isEmpty());
 }
 
 TEST_P(ContactFramesTest, TheOverviewListsTheContactsInTheChosenOrderAndKeepsTheSelection)
