@@ -192,6 +192,9 @@ int TTrMain::Save(int payingPart)
     main->FieldByName(kRelativeID).SetValue(RelativeID > 0 ? QVariant(RelativeID) : QVariant());
     main->FieldByName(kEcPaymentType).SetValue(EcPaymentType);
     main->FieldByName(kEcPaymentTypeID).SetValue(EcPaymentTypeID > 0 ? QVariant(EcPaymentTypeID) : QVariant());
+    main->FieldByName(kZipCode).SetAsString(ZipCode);
+    main->FieldByName(kCity).SetAsString(City);
+    main->FieldByName(kState).SetAsString(State);
     main->Post();
 
     qint64 fee = SubFee, comp = SubComp, tax = 0;
@@ -285,6 +288,9 @@ bool TTrMain::Load(int trMainId, IXMLEcModuleCommonSettings settings)
     SubTax = row->FieldByName(kSubTax).AsCurrencyRaw();
     InvoiceStatus1 = row->FieldByName(kInvoiceStatus1).AsString();
     InvoiceStatus2 = row->FieldByName(kInvoiceStatus2).AsString();
+    ZipCode = row->FieldByName(kZipCode).AsString();
+    City = row->FieldByName(kCity).AsString();
+    State = row->FieldByName(kState).AsString();
     AddressID = std::max(row->FieldByName(kAddressID).AsInteger(), 0);
     RelativeID = std::max(row->FieldByName(kRelativeID).AsInteger(), 0);
 

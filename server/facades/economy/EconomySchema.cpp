@@ -177,7 +177,8 @@ QList<Migration> EconomyMigrations()
             EconomyUpdateTagMigration(),
             EconomyClaimVersionMigration(),
             StoredCodes::CodeValueMigration(),
-            EconomyPatients::CodesFromCardMigration()};
+            EconomyPatients::CodesFromCardMigration(),
+            Transactions::DomicileMigration()};
 }
 
 } // namespace qor

@@ -161,6 +161,8 @@ struct Sums {
 int RequireOpenSession(const CallContext& context, DataSet& main);
 // The transaction row numbered, dated and made by the caller now, with these sums; its TrMainID.
 int InsertRow(CallContext& context, DataSet& main, int ecModuleId, const Sums& total);
+// The paying patient's domicile kept on each receipt.
+Migration DomicileMigration();
 EcClientFacade::TransactionRecordsets Empty();
 // The receipt with its new lines and the stored pending lines it takes over; its TrMainID.
 int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items, const ArticleLines::Details& details,

@@ -16,9 +16,17 @@ using namespace EcClientFacade::Fields;
 
 namespace {
 
+constexpr int kReceiptDomicileVersion = 22;
 constexpr int kInvoice = 2;
 constexpr int kInvoiceBasis = 4;
 const QString kNewInvoice = QStringLiteral("N");
+
+// A text field of the row; empty when the row has no such field.
+QString TextOrEmpty(const DataSet& row, const QString& name)
+{
+    const Field* field = row.FindField(name);
+    return field ? field->AsString() : QString();
+}
 
 bool IsInvoice(const DataSet& main)
 {
@@ -96,9 +104,10 @@ int Transactions::InsertRow(CallContext& context, DataSet& main, int ecModuleId,
     SqlQuery insert(context.Db(),
                     QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, "
                                    "tr_date, created_by, ec_payment_type, ec_payment_type_id, patient_id, address_id, "
-                                   "relative_id, sub_fee, sub_comp, sub_tax, invoice_status1, invoice_status2) VALUES (:module, "
-                                   ":number, :register, :session, :unit, :date, :user, :type, :typeId, :patient, :address, "
-                                   ":relative, :fee, :comp, :tax, :status1, :status2) RETURNING tr_main_id"));
+                                   "relative_id, sub_fee, sub_comp, sub_tax, invoice_status1, invoice_status2, zip_code, city, state) "
+                                   "VALUES (:module, :number, :register, :session, :unit, :date, :user, :type, :typeId, "
+                                   ":patient, :address, :relative, :fee, :comp, :tax, :status1, :status2, :zip, :city, "
+                                   ":state) RETURNING tr_main_id"));
     insert.Bind(QStringLiteral("module"), ecModuleId)
         .Bind(QStringLiteral("number"), number)
         .Bind(QStringLiteral("register"), main.FieldByName(kEcCashRegID).AsInteger())
@@ -112,8 +121,21 @@ int Transactions::InsertRow(CallContext& context, DataSet& main, int ecModuleId,
         .Bind(QStringLiteral("address"), PositiveOrNull(main.FieldByName(kAddressID)))
         .Bind(QStringLiteral("relative"), PositiveOrNull(main.FieldByName(kRelativeID)))
         .Bind(QStringLiteral("status1"), IsInvoice(main) ? QVariant(kNewInvoice) : QVariant())
-        .Bind(QStringLiteral("status2"), IsInvoice(main) ? QVariant(kNewInvoice) : QVariant());
+        .Bind(QStringLiteral("status2"), IsInvoice(main) ? QVariant(kNewInvoice) : QVariant())
+        .Bind(QStringLiteral("zip"), TextOrEmpty(main, kZipCode))
+        .Bind(QStringLiteral("city"), TextOrEmpty(main, kCity))
+        .Bind(QStringLiteral("state"), TextOrEmpty(main, kState));
     return BindSums(insert, total).ExecScalar().toInt();
+}
+
+Migration Transactions::DomicileMigration()
+{
+    return {QString(kEconomySchemaArea), kReceiptDomicileVersion,
+            QStringLiteral("the paying patient's zip code, city and state on each receipt"),
+            {QStringLiteral("ALTER TABLE tr_mains ADD COLUMN zip_code VARCHAR(30) NOT NULL DEFAULT ''"),
+             QStringLiteral("ALTER TABLE tr_mains ADD COLUMN city VARCHAR(50) NOT NULL DEFAULT ''"),
+             QStringLiteral("ALTER TABLE tr_mains ADD COLUMN state VARCHAR(50) NOT NULL DEFAULT ''")},
+            {}};
 }
 
 namespace {
@@ -232,6 +254,7 @@ FacadeDataSet Transactions::Get(CallContext& context, int trMainId)
                                   "ec_payment_type_id AS EcPaymentTypeID, patient_id AS patientid, address_id AS AddressID, "
                                   "relative_id AS RelativeID, sub_fee AS SubFee, sub_comp AS SubComp, sub_tax AS SubTax, "
                                   "invoice_status1 AS InvoiceStatus1, invoice_status2 AS InvoiceStatus2, "
+                                  "zip_code AS ZipCode, city AS City, state AS State, "
                                   "(SELECT r.name FROM ec_cash_registers r WHERE r.ec_cash_reg_id = tr_mains.ec_cash_reg_id) "
                                   "AS EcCashRegName FROM tr_mains WHERE tr_main_id = :main"));
     query.Bind(QStringLiteral("main"), trMainId);

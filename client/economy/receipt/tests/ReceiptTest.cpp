@@ -130,6 +130,9 @@ TEST_P(ReceiptTest, OnlyAUserOfTheCashRegisterStoresAReceipt)
 TEST_P(ReceiptTest, AStoredReceiptLoadsWithItsLinesAndReprintsAsACopy)
 {
     auto articles = Visit({{QDate(2026, 11, 4), 200'0000}, {QDate(2026, 11, 5), 100'0000}});
+    m_session->Patient.ZipCode = QStringLiteral("123 45");
+    m_session->Patient.City = QStringLiteral("Norrby");
+    m_session->Patient.State = QStringLiteral("Västerbotten");
     TTrMain made(*m_session, Paid(3, -1), articles.get(), &m_party);
     const int trMainId = made.Save(0);
 
@@ -148,6 +151,9 @@ TEST_P(ReceiptTest, AStoredReceiptLoadsWithItsLinesAndReprintsAsACopy)
     EXPECT_EQ(loaded.Articles()->Line(1).Fee, 100'0000);
     EXPECT_EQ(loaded.Articles()->Line(1).ArticleDate, QDate(2026, 11, 5));
     EXPECT_EQ(loaded.Payer.Name, QStringLiteral("Öberg, Märta"));
+    EXPECT_EQ(loaded.ZipCode, QStringLiteral("123 45"));
+    EXPECT_EQ(loaded.City, QStringLiteral("Norrby"));
+    EXPECT_EQ(loaded.State, QStringLiteral("Västerbotten"));
 
     loaded.Print();
     ASSERT_EQ(m_printing.printer.printed.size(), 1u);
