@@ -12,7 +12,6 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -197,15 +196,10 @@ TEST_F(RefreshUserDataTest, TheStoredPatientBecomesADocumentAndNothingIsCompared
 TEST_F(RefreshUserDataTest, TheModulesServiceComparesThePatientWithTheRegisterAndAnswersOnlyOnOk)
 {
     const auto answerInDialog = [](bool confirm) {
-        QMetaObject::invokeMethod(
-            qApp,
-            [confirm] {
-                auto* modal = qobject_cast<TRefreshUserData*>(QApplication::activeModalWidget());
-                ASSERT_NE(modal, nullptr);
-                const char* button = confirm ? "btnOK" : "btnCancel";
-                QTest::mouseClick(modal->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-            },
-            Qt::QueuedConnection);
+        OnNextModal<TRefreshUserData>([confirm](TRefreshUserData& update) {
+            const char* button = confirm ? "btnOK" : "btnCancel";
+            QTest::mouseClick(update.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        });
     };
     TRefreshUserDataDialog service;
 
