@@ -192,6 +192,7 @@ void TZVTermRootItem::AddTermRow(int termId)
     AddRows(*term);
     if (ScopeItems().Count() > 0)
         ScopeItems().At(0).SetImageIndex(kImageActiveRegister);
+    ResultItems().At(ResultItems().Count() - 1).Select();
 }
 
 TZVInactiveTerm::TZVInactiveTerm(TScopeItems& collection, int termUsageId, const QString& termUsageName)
