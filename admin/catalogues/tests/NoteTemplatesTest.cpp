@@ -547,7 +547,8 @@ TEST_F(CaseTemplateTest, ADeleteTheServerRefusesLeavesTheRowAndShowsWhy)
             break;
         }
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
-    EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtError);
+    EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtCustom) << "a plain message box";
+    EXPECT_FALSE(m_dialogs.Calls()[1].text.isEmpty());
     EXPECT_NE(RowID(node, "Asthma follow-up"), 0) << "the row stays";
 }
 
