@@ -37,6 +37,7 @@ const TCatalogueKind& CaseTemplates()
         kind.remove = [](const TRemoteFacade& remote, const QString& ticket, int, int templateId) {
             remote.Call(ticket, facade::DeleteTemplate, templateId);
         };
+        kind.deleteFailureType = MsgDlgType::mtCustom;
         return kind;
     }();
     return kind;

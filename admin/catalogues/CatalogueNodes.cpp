@@ -31,11 +31,6 @@ QString ColumnText(const Field& field)
     return ReplaceLineBreaks(field.AsString());
 }
 
-void ShowError(const std::exception& failure)
-{
-    ShowMessageDlg(FailureText(failure), MsgDlgType::mtError, mbOK);
-}
-
 } // namespace
 
 void RunShowingFailure(const std::function<void()>& command)
@@ -228,7 +223,7 @@ void TZVCatalogueRootItem::DeleteRow(const TZVCatalogueItem& row)
                 ShowMessageDlg(m_kind.refusedMessage, MsgDlgType::mtCustom, mbOK);
         }
     } catch (const std::exception& failure) {
-        ShowError(failure);
+        ShowMessageDlg(FailureText(failure), m_kind.deleteFailureType, mbOK);
         return;
     }
     Refresh();

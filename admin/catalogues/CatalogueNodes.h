@@ -2,6 +2,7 @@
 
 #include "AdminFacades.h"
 #include "DataSet.h"
+#include "DialogService.h"
 #include "FacadeOp.h"
 #include "QorAdminUtils.h"
 
@@ -94,6 +95,7 @@ struct TCatalogueKind {
     QString inactivateQuestion; // asked when the row is in use and active; empty: no fallback
     QString inUseMessage;       // shown when the row is in use and inactive
     QString refusedMessage = {}; // shown in a plain box when a catalogue without fallback is refused
+    MsgDlgType deleteFailureType = MsgDlgType::mtError; // the box that shows a delete's failure
 };
 
 // A row of a catalogue node with its record's id.

@@ -87,7 +87,8 @@ TZVCBKeywordRootItem::TZVCBKeywordRootItem(TScopeItems& collection) : TZVCatalog
     m_export = m_menu->addAction(Translated("Export"));
     m_export->setObjectName(QStringLiteral("miExport"));
     QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
-        ExportFromNode(*this, [id = JournalTypeID](TFormRegExport& form) { form.ExportJournalTypeKeywords(id); });
+        ExportFromNode(
+            *this, [id = JournalTypeID](TFormRegExport& form) { form.ExportJournalTypeKeywords(id); }, MsgDlgType::mtError);
     });
     m_import = m_menu->addAction(Translated("Import"));
     m_import->setObjectName(QStringLiteral("miImport"));

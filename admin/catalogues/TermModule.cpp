@@ -145,7 +145,7 @@ TZVTermRootItem::TZVTermRootItem(TScopeItems& collection, int termUsageId, const
     QAction* exportTerms = AddMenuAction(*m_menu, Translated("Export terminology"), "ExportTerminology");
     exportTerms->setEnabled(IsExportableUsage(termUsageId));
     QObject::connect(exportTerms, &QAction::triggered, m_menu.get(), [this] {
-        ExportFromNode(*this, [this](TFormRegExport& form) { ExportUsage(form, m_termUsageId); });
+        ExportFromNode(*this, [this](TFormRegExport& form) { ExportUsage(form, m_termUsageId); }, MsgDlgType::mtError);
     });
     ContextMenu = m_menu.get();
 }
@@ -192,6 +192,7 @@ void TZVTermRootItem::AddTermRow(int termId)
     AddRows(*term);
     if (ScopeItems().Count() > 0)
         ScopeItems().At(0).SetImageIndex(kImageActiveRegister);
+    ResultItems().At(ResultItems().Count() - 1).Select();
 }
 
 TZVInactiveTerm::TZVInactiveTerm(TScopeItems& collection, int termUsageId, const QString& termUsageName)

@@ -1,5 +1,6 @@
 #include "NodeExchange.h"
 
+#include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 #include "RegExport.h"
 #include "RegImport.h"
@@ -17,7 +18,7 @@ void ImportIntoNode(TZVScopeItem& node, int journalTypeId)
     }
 }
 
-void ExportFromNode(TZVScopeItem& node, const std::function<void(TFormRegExport&)>& runExport)
+void ExportFromNode(TZVScopeItem& node, const std::function<void(TFormRegExport&)>& runExport, MsgDlgType failureType)
 {
     try {
         TFormRegExport form(node.Snapin().MainWindow());
@@ -26,7 +27,7 @@ void ExportFromNode(TZVScopeItem& node, const std::function<void(TFormRegExport&
         form.show();
         runExport(form);
     } catch (const std::exception& failure) {
-        ShowFailure(failure);
+        ShowMessageDlg(FailureText(failure), failureType, mbOK);
     }
 }
 

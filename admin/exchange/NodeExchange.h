@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DialogService.h"
+
 #include <functional>
 
 namespace qor {
@@ -12,7 +14,8 @@ class TZVScopeItem;
 void ImportIntoNode(TZVScopeItem& node, int journalTypeId = 0);
 
 // A row's "Export": the export dialog on the node's server, shown while the export runs.
-// Failures are shown.
-void ExportFromNode(TZVScopeItem& node, const std::function<void(TFormRegExport&)>& runExport);
+// Failures are shown in a message box of the given kind.
+void ExportFromNode(TZVScopeItem& node, const std::function<void(TFormRegExport&)>& runExport,
+                    MsgDlgType failureType = MsgDlgType::mtCustom);
 
 } // namespace qor

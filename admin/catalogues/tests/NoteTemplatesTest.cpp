@@ -29,6 +29,7 @@
 #include "SessionFacade.h"
 #include "SnapinConsole.h"
 #include "SqlQuery.h"
+#include "TermModule.h"
 #include "ZVAddItems.h"
 
 #include <QAction>
@@ -546,7 +547,8 @@ TEST_F(CaseTemplateTest, ADeleteTheServerRefusesLeavesTheRowAndShowsWhy)
             break;
         }
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
-    EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtError);
+    EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtCustom) << "a plain message box";
+    EXPECT_FALSE(m_dialogs.Calls()[1].text.isEmpty());
     EXPECT_NE(RowID(node, "Asthma follow-up"), 0) << "the row stays";
 }
 
@@ -631,6 +633,38 @@ TEST_F(KeywordSubsetTest, TheSubsetIsExportedInItsOrderWithEachKeywordsDefinitio
     }
     EXPECT_EQ(exported.size(), 5);
     EXPECT_EQ(exported, stored);
+}
+
+// An export whose file cannot be written ends in an error message, on the subset as on a term
+// usage's folder.
+TEST_F(KeywordSubsetTest, AnExportThatCannotBeWrittenIsShownAsAnError)
+{
+    auto& terminology = static_cast<TZVScopeItem&>(*m_world.LoggedInServer().FindChild("Terminology"));
+    auto& languages = dynamic_cast<TZVTermRootItem&>(*terminology.FindChild("Languages"));
+    TZVCBKeywordRootItem& subset = Subset("School health");
+    struct Case {
+        const char* what;
+        TZVScopeItem& node;
+        QAction* exportAction;
+    };
+    const Case cases[] = {
+        {"keyword subset", subset, subset.ActionExport()},
+        {"term usage", languages, languages.ContextMenu->findChild<QAction*>(QStringLiteral("ExportTerminology"))},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        ASSERT_NE(c.exportAction, nullptr) << c.what;
+        const std::size_t before = m_dialogs.Calls().size();
+        m_dialogs.AnswerFiles({folder.filePath("missing/export.xml")}).AnswerMessage(mrOk);
+        SetMenuTag(*c.node.ContextMenu, {&c.node, {}});
+        c.exportAction->trigger();
+        ASSERT_EQ(m_dialogs.Calls().size(), before + 2) << c.what;
+        const test::DialogCall& shown = m_dialogs.Calls().back();
+        EXPECT_EQ(shown.kind, test::DialogCall::Kind::Message) << c.what;
+        EXPECT_EQ(shown.type, MsgDlgType::mtError) << c.what;
+        EXPECT_TRUE(shown.text.contains("export.xml")) << c.what << ": " << shown.text.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("missing/export.xml")));
 }
 
 // Imported into another casebook type, the keywords join its subset once, as the same terms.

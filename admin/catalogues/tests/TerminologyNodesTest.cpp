@@ -2,6 +2,7 @@
 #include "AdminRoutines.h"
 #include "AdminServerWorld.h"
 #include "AdminTermFacade.h"
+#include "AdminViewLoader.h"
 #include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "DataSet.h"
@@ -16,6 +17,7 @@
 #include "RegImport.h"
 #include "RegisterNodes.h"
 #include "ScriptedDialogs.h"
+#include "SnapinConsole.h"
 #include "TermModule.h"
 #include "ZVMaskEdit.h"
 #include "ZVAddItems.h"
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -463,6 +466,27 @@ TEST_F(TerminologyNodesTest, ApplySavesANewTermAndStartsOverWithAnEmptyOne)
     TZVEditTerm existing;
     existing.Initialize(ticket, "embedded", 37, saved.first());
     EXPECT_FALSE(existing.ButtonApply->isVisibleTo(&existing));
+}
+
+// The folder shown in the console: a term saved with Apply is listed and selected while the editor
+// stays open for the next one.
+TEST_F(TerminologyNodesTest, ATermSavedWithApplyIsSelectedInTheFolder)
+{
+    TZVTermRootItem& heredity = Folder("Heredity, Disease");
+    TAdminViewLoader views{QStringLiteral("/nonexistent/libqoradminx.so")};
+    TSnapinConsole console(m_world.Snapin(), views);
+    console.SelectScopeItem(heredity);
+    QString selected;
+    test::OnNextModal<TZVEditTerm>([&](TZVEditTerm& editor) {
+        editor.EditName->setText(QStringLiteral("Gout"));
+        editor.ButtonApply->click();
+        if (const QTreeWidgetItem* current = console.ResultList()->currentItem())
+            selected = current->text(0);
+        editor.reject();
+    });
+    heredity.ActionNewTerm()->trigger();
+    EXPECT_EQ(selected, "Gout");
+    EXPECT_TRUE(RowCaptions(heredity).contains("Gout"));
 }
 
 TEST_F(TerminologyNodesTest, ValuesAreAddedFromTheValueUsageOrCreatedThere)
