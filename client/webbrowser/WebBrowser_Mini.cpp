@@ -56,7 +56,8 @@ void TfrmWebBrowserMini::LoadData()
 void TfrmWebBrowserMini::Show(const QString& address)
 {
     const TWebAddress target = WebAddressOf(address);
-    if (target.target == TWebTarget::SystemHandler && TPrivateWebView::IsWebPage(target.url)) {
+    if (target.target == TWebTarget::SystemHandler && TPrivateWebView::IsWebPage(target.url) &&
+        TPrivateWebView::EngineMayStart()) {
         m_pages->setCurrentWidget(&WebView());
         m_webView->load(target.url);
         return;

@@ -19,6 +19,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PatientSchema.h"
+#include "PrivateWebView.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
@@ -63,6 +64,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -115,6 +117,35 @@ TEST(WebAddressTest, WebAndMailGoToTheSystemLocalPagesToTheFrameAndNothingElseOp
     };
     for (const auto& address : addresses)
         EXPECT_EQ(WebAddressOf(QString::fromLatin1(address.address)).target, address.target) << address.address;
+}
+
+// The engine ends the process when it starts as root with its sandbox on.
+TEST(WebEngineStartTest, AsRootTheEngineStartsOnlyWithItsSandboxTurnedOff)
+{
+    const struct {
+        bool root;
+        const char* variable;
+        const char* value;
+        const char* argument;
+        bool mayStart;
+    } cases[] = {
+        {false, nullptr, nullptr, nullptr, true},
+        {true, nullptr, nullptr, nullptr, false},
+        {true, "QTWEBENGINE_DISABLE_SANDBOX", "1", nullptr, true},
+        {true, "QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox", nullptr, true},
+        {true, "QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandboxes", nullptr, false},
+        {true, nullptr, nullptr, "--no-sandbox", true},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment;
+        if (c.variable)
+            environment.insert(QString::fromLatin1(c.variable), QString::fromLatin1(c.value));
+        QStringList arguments{QStringLiteral("qor")};
+        if (c.argument)
+            arguments << QString::fromLatin1(c.argument);
+        EXPECT_EQ(TPrivateWebView::EngineMayStart(c.root, environment, arguments), c.mayStart)
+            << c.root << " " << (c.value ? c.value : "") << " " << (c.argument ? c.argument : "");
+    }
 }
 
 TEST(ExeStarterTest, OnlyListedProgramsStartWithTheirArgumentsAsGiven)
