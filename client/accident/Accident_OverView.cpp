@@ -91,19 +91,20 @@ void TfrmAccidentOverView::AddLine(DataSet& data)
     row.SetEnabled(data.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());
 }
 
-std::set<int> TfrmAccidentOverView::DeleteRows(const std::set<int>& ids, bool)
+void TfrmAccidentOverView::DeleteRows(const std::set<int>& ids, bool, const std::function<void(int dataRowId)>& deleted)
 {
-    std::set<int> deleted;
-    for (const int id : ids) {
-        auto [row, bodyParts] = Module().Accident(id);
-        if (row->IsEmpty())
-            continue;
-        row->First();
-        row->Delete();
-        FacadeProxy::Call(Module().Session(), SaveAccident, *row, *bodyParts);
-        deleted.insert(id);
-    }
-    return deleted;
+    DeleteRowByRow(
+        ids,
+        [this](int id) {
+            auto [row, bodyParts] = Module().Accident(id);
+            if (row->IsEmpty())
+                return false;
+            row->First();
+            row->Delete();
+            FacadeProxy::Call(Module().Session(), SaveAccident, *row, *bodyParts);
+            return true;
+        },
+        deleted);
 }
 
 void TfrmAccidentOverView::Print()

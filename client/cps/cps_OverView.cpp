@@ -1,6 +1,7 @@
 #include "cps_OverView.h"
 
 #include "ControlHelpers.h"
+#include "Error.h"
 #include "FrameDataModule.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
@@ -15,7 +16,9 @@
 namespace qor {
 
 TfrmcpsOverView::TfrmcpsOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_webBrowser(new TPrivateWebView({.silent = true, .noHistory = true}, BackPanel()))
+    : TZVToolFrame(owner, bus),
+      m_webBrowser(TPrivateWebView::EngineMayStart() ? new TPrivateWebView({.silent = true, .noHistory = true}, BackPanel())
+                                                     : nullptr)
 {
     SetModuleId(TZVcpsData::kModuleID);
     SetCaption(tr("Patient overview"));
@@ -25,6 +28,8 @@ TfrmcpsOverView::TfrmcpsOverView(QWidget* owner, TZVBusDispatcher& bus)
     AddCloseButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
     QToolButton* settings = AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     ShowOnToolBar(settings, false);
+    if (!m_webBrowser)
+        return;
     m_webBrowser->setObjectName(QStringLiteral("WebBrowser1"));
     (new QVBoxLayout(BackPanel()))->addWidget(m_webBrowser);
 }
@@ -37,6 +42,8 @@ void TfrmcpsOverView::InitializeFrame()
 
 void TfrmcpsOverView::Navigate(const QString& address)
 {
+    if (!m_webBrowser)
+        throw Exception(tr("The portal is not shown: the web view does not run as root while its sandbox is on."));
     const QUrl page(address);
     if (TPrivateWebView::IsWebPage(page))
         m_webBrowser->load(page);

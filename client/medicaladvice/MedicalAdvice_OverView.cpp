@@ -78,20 +78,22 @@ void TfrmMedicalAdviceOverView::AddLine(DataSet& rows)
     line.SetEnabled(IntOf(rows, QStringLiteral("JournalTypeID")) == Party()->JournalTypeID());
 }
 
-std::set<int> TfrmMedicalAdviceOverView::DeleteRows(const std::set<int>& ids, bool)
+void TfrmMedicalAdviceOverView::DeleteRows(const std::set<int>& ids, bool,
+                                           const std::function<void(int dataRowId)>& deleted)
 {
     const TZVMedicalAdviceData& module = MedicalAdviceModuleOf(*this);
-    std::set<int> deleted;
-    for (int id : ids) {
-        const TMedicalAdviceRecord record = module.Record(id);
-        if (record.row->IsEmpty())
-            continue;
-        record.row->First();
-        record.row->Delete();
-        module.SaveRecord(*record.row, *record.givenTo, *record.givenBy);
-        deleted.insert(id);
-    }
-    return deleted;
+    DeleteRowByRow(
+        ids,
+        [&module](int id) {
+            const TMedicalAdviceRecord record = module.Record(id);
+            if (record.row->IsEmpty())
+                return false;
+            record.row->First();
+            record.row->Delete();
+            module.SaveRecord(*record.row, *record.givenTo, *record.givenBy);
+            return true;
+        },
+        deleted);
 }
 
 void TfrmMedicalAdviceOverView::Print()

@@ -30,7 +30,7 @@ protected:
     void AddLine(DataSet& rows) override;
     // Each row by the advice's own save, one after the other, so its deleted version keeps the
     // entries of the version before.
-    std::set<int> DeleteRows(const std::set<int>& ids, bool checked) override;
+    void DeleteRows(const std::set<int>& ids, bool checked, const std::function<void(int dataRowId)>& deleted) override;
 
 private:
     QString HealthIssueName(int dataRowId);

@@ -1,9 +1,11 @@
 #include "WebBrowser_Mini.h"
 
 #include "OpenModuleCommand.h"
+#include "PrivateWebView.h"
 #include "WebAddresses.h"
 #include "WebBrowser_Data.h"
 
+#include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -16,16 +18,27 @@ const auto kExternalPrefix = QStringLiteral("Ext");
 } // namespace
 
 TfrmWebBrowserMini::TfrmWebBrowserMini(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVMiniFrame(owner, bus), m_webBrowser(new QTextBrowser(this))
+    : TZVMiniFrame(owner, bus), m_pages(new QStackedWidget(this)), m_webBrowser(new QTextBrowser(m_pages))
 {
     SetCaption(tr("Webbrowser"));
     SetModuleId(TModuleID::miWebBrowser);
     SetEnabledMark(true);
     m_webBrowser->setObjectName(QStringLiteral("WebBrowser1"));
     m_webBrowser->setOpenLinks(false);
+    m_pages->addWidget(m_webBrowser);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_webBrowser);
+    layout->addWidget(m_pages);
+}
+
+TPrivateWebView& TfrmWebBrowserMini::WebView()
+{
+    if (!m_webView) {
+        m_webView = new TPrivateWebView({}, m_pages);
+        m_webView->setObjectName(QStringLiteral("WebEngine1"));
+        m_pages->addWidget(m_webView);
+    }
+    return *m_webView;
 }
 
 void TfrmWebBrowserMini::LoadData()
@@ -37,13 +50,25 @@ void TfrmWebBrowserMini::LoadData()
     IExternalModules* modules = ExternalModules();
     m_address = m_extModuleId > 0 ? (modules && modules->IsConnected() ? modules->MiniModuleString(m_extModuleId) : QString())
                                   : key;
-    const TWebAddress address = WebAddressOf(m_address);
-    if (address.target == TWebTarget::BrowserView)
-        m_webBrowser->setSource(address.url);
-    else if (address.target == TWebTarget::SystemHandler)
+    Show(m_address);
+}
+
+void TfrmWebBrowserMini::Show(const QString& address)
+{
+    const TWebAddress target = WebAddressOf(address);
+    if (target.target == TWebTarget::SystemHandler && TPrivateWebView::IsWebPage(target.url) &&
+        TPrivateWebView::EngineMayStart()) {
+        m_pages->setCurrentWidget(&WebView());
+        m_webView->load(target.url);
+        return;
+    }
+    m_pages->setCurrentWidget(m_webBrowser);
+    if (target.target == TWebTarget::BrowserView)
+        m_webBrowser->setSource(target.url);
+    else if (target.target == TWebTarget::SystemHandler)
         m_webBrowser->setHtml(QStringLiteral("<a href=\"%1\">%2</a>")
-                                  .arg(address.url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                       address.url.toString().toHtmlEscaped()));
+                                  .arg(target.url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                       target.url.toString().toHtmlEscaped()));
     else
         m_webBrowser->clear();
 }

@@ -2,15 +2,18 @@
 
 #include "ZVMiniFrame.h"
 
-class QLabel;
+class QStackedWidget;
 class QTextBrowser;
 
 namespace qor {
 
+class TPrivateWebView;
+
 // A link or an external module in a mini panel; the parameter is the mini variant's key: the
 // link's address, or "Ext" and the external module's id, whose address the integration server
-// names. A local page shows in the panel; a web address shows as its link. Activating the panel
-// opens the link in the browser, or runs the external module.
+// names. A web page or a local page shows in the panel; any other address the browser frames
+// hand on shows as its link. Activating the panel opens the link in the browser, or runs the
+// external module.
 class TfrmWebBrowserMini : public TZVMiniFrame {
     Q_OBJECT
 
@@ -25,7 +28,13 @@ public:
     QString Address() const { return m_address; }
 
 private:
+    // The panel's web view, made when it first shows a web page.
+    TPrivateWebView& WebView();
+    void Show(const QString& address);
+
+    QStackedWidget* m_pages;
     QTextBrowser* m_webBrowser;
+    TPrivateWebView* m_webView = nullptr;
     int m_extModuleId = 0;
     QString m_address;
 };

@@ -214,7 +214,8 @@ QString TfrmWebBrowserOverView::Address() const
 void TfrmWebBrowserOverView::Navigate(const QString& address)
 {
     const TWebAddress target = WebAddressOf(address);
-    if (target.target == TWebTarget::SystemHandler && TPrivateWebView::IsWebPage(target.url)) {
+    if (target.target == TWebTarget::SystemHandler && TPrivateWebView::IsWebPage(target.url) &&
+        TPrivateWebView::EngineMayStart()) {
         TPrivateWebView& view = WebView();
         m_pages->setCurrentWidget(&view);
         view.load(target.url);

@@ -185,12 +185,18 @@ void TZVDataRowOverview::btnDeleteClick()
     const std::set<int> ids = ConfirmedRowsToDelete(*m_list, m_columns.dataRowID);
     if (ids.empty())
         return;
-    for (int id : DeleteRows(ids, checked))
-        PostDataRowDeleted(id);
+    // The rows deleted before a save fails are announced and leave the list.
+    try {
+        DeleteRows(ids, checked, [this](int id) { PostDataRowDeleted(id); });
+    } catch (...) {
+        Reload();
+        throw;
+    }
     Reload();
 }
 
-std::set<int> TZVDataRowOverview::DeleteRows(const std::set<int>& ids, bool checked)
+void TZVDataRowOverview::DeleteRows(const std::set<int>& ids, bool checked,
+                                    const std::function<void(int dataRowId)>& deleted)
 {
     const TZVDRFacade& facade = Module().Facade();
     if (checked) {
@@ -202,7 +208,8 @@ std::set<int> TZVDataRowOverview::DeleteRows(const std::set<int>& ids, bool chec
     } else {
         facade.DeleteDataRow(*ids.begin());
     }
-    return ids;
+    for (int id : ids)
+        deleted(id);
 }
 
 void TZVDataRowOverview::btnSignClick()

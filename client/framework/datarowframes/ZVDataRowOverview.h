@@ -71,10 +71,10 @@ protected:
     virtual QString RowOrder() const;
     // The data-row links of the list; the selected row's in the base.
     virtual void AddListLinks(TZVDataRowLinkList& links);
-    // Deletes the checked or selected rows the user confirmed (never none) and returns those
-    // deleted; in the base all of them, the checked ones in one save of RowsToDeleteFrom, a
-    // selected one alone by the facade.
-    virtual std::set<int> DeleteRows(const std::set<int>& ids, bool checked);
+    // Deletes the checked or selected rows the user confirmed (never none), announcing each deleted
+    // row through `deleted` as soon as it is gone; in the base all of them, the checked ones in one
+    // save of RowsToDeleteFrom, a selected one alone by the facade.
+    virtual void DeleteRows(const std::set<int>& ids, bool checked, const std::function<void(int dataRowId)>& deleted);
 
     int SelectedRowID() const override;
     // A selected line that is enabled.

@@ -112,6 +112,14 @@ std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn)
     return ids;
 }
 
+void DeleteRowByRow(const std::set<int>& ids, const std::function<bool(int dataRowId)>& deleteOne,
+                    const std::function<void(int dataRowId)>& announce)
+{
+    for (const int id : ids)
+        if (deleteOne(id))
+            announce(id);
+}
+
 TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex,
                             bool open)
 {

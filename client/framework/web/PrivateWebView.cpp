@@ -3,6 +3,10 @@
 #include "MessageDialogs.h"
 #include "WebAddresses.h"
 
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QProcessEnvironment>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -63,6 +67,19 @@ bool TPrivateWebView::IsWebPage(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return WebAddressOf(url.toString()).target == TWebTarget::SystemHandler && (scheme == u"http" || scheme == u"https");
+}
+
+bool TPrivateWebView::EngineMayStart()
+{
+    return EngineMayStart(geteuid() == 0, QProcessEnvironment::systemEnvironment(), QCoreApplication::arguments());
+}
+
+bool TPrivateWebView::EngineMayStart(bool runsAsRoot, const QProcessEnvironment& environment, const QStringList& arguments)
+{
+    const QString noSandbox = QStringLiteral("--no-sandbox");
+    return !runsAsRoot || environment.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")) ||
+           environment.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS")).split(u' ', Qt::SkipEmptyParts).contains(noSandbox) ||
+           arguments.contains(noSandbox);
 }
 
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include <QWebEngineView>
 
+class QProcessEnvironment;
 class QWebEngineProfile;
 
 namespace qor {
@@ -27,6 +28,12 @@ public:
 
     // http or https, and not refused by the address rules of the browser frames.
     static bool IsWebPage(const QUrl& url);
+    // Whether the web engine may start in this process: it ends the whole process when it starts
+    // as root with its sandbox on, so as root only once the sandbox was turned off for it
+    // (QTWEBENGINE_DISABLE_SANDBOX set, or "--no-sandbox" in QTWEBENGINE_CHROMIUM_FLAGS or the
+    // program's arguments).
+    static bool EngineMayStart();
+    static bool EngineMayStart(bool runsAsRoot, const QProcessEnvironment& environment, const QStringList& arguments);
 
 private:
     QWebEngineProfile* m_profile;

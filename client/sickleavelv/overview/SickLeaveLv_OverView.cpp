@@ -288,20 +288,22 @@ void TfrmSickLeaveLvOverView::CloseSelected()
     Reload();
 }
 
-std::set<int> TfrmSickLeaveLvOverView::DeleteRows(const std::set<int>& ids, bool)
+void TfrmSickLeaveLvOverView::DeleteRows(const std::set<int>& ids, bool,
+                                        const std::function<void(int dataRowId)>& deleted)
 {
     const FacadeSession session = SickLeaveModule().Session();
-    std::set<int> deleted;
-    for (const int id : ids) {
-        const FacadeDataSet certificate = FacadeProxy::Call(session, GetSickLeave, id);
-        certificate->First();
-        if (certificate->IsEmpty())
-            continue;
-        certificate->Delete();
-        FacadeProxy::Call(session, SaveSickLeave, *certificate, 0);
-        deleted.insert(id);
-    }
-    return deleted;
+    DeleteRowByRow(
+        ids,
+        [&session](int id) {
+            const FacadeDataSet certificate = FacadeProxy::Call(session, GetSickLeave, id);
+            certificate->First();
+            if (certificate->IsEmpty())
+                return false;
+            certificate->Delete();
+            FacadeProxy::Call(session, SaveSickLeave, *certificate, 0);
+            return true;
+        },
+        deleted);
 }
 
 void TfrmSickLeaveLvOverView::Print()

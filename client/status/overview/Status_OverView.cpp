@@ -392,15 +392,18 @@ void TfrmStatusOverView::SignRows()
 void TfrmStatusOverView::DeleteRows()
 {
     const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
-    for (const int id : ids) {
-        auto [row, items] = Module().StatusCheck(id);
-        if (row->IsEmpty())
-            continue;
-        row->First();
-        row->Delete();
-        FacadeProxy::Call(Module().Session(), status::SaveStatusCheck, *row, *items, false);
-        PostDataRowDeleted(id);
-    }
+    DeleteRowByRow(
+        ids,
+        [this](int id) {
+            auto [row, items] = Module().StatusCheck(id);
+            if (row->IsEmpty())
+                return false;
+            row->First();
+            row->Delete();
+            FacadeProxy::Call(Module().Session(), status::SaveStatusCheck, *row, *items, false);
+            return true;
+        },
+        [this](int id) { PostDataRowDeleted(id); });
     if (ids.empty())
         return;
     LoadList();

@@ -19,6 +19,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PatientSchema.h"
+#include "PrivateWebView.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
@@ -63,6 +64,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -115,6 +117,35 @@ TEST(WebAddressTest, WebAndMailGoToTheSystemLocalPagesToTheFrameAndNothingElseOp
     };
     for (const auto& address : addresses)
         EXPECT_EQ(WebAddressOf(QString::fromLatin1(address.address)).target, address.target) << address.address;
+}
+
+// The engine ends the process when it starts as root with its sandbox on.
+TEST(WebEngineStartTest, AsRootTheEngineStartsOnlyWithItsSandboxTurnedOff)
+{
+    const struct {
+        bool root;
+        const char* variable;
+        const char* value;
+        const char* argument;
+        bool mayStart;
+    } cases[] = {
+        {false, nullptr, nullptr, nullptr, true},
+        {true, nullptr, nullptr, nullptr, false},
+        {true, "QTWEBENGINE_DISABLE_SANDBOX", "1", nullptr, true},
+        {true, "QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox", nullptr, true},
+        {true, "QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandboxes", nullptr, false},
+        {true, nullptr, nullptr, "--no-sandbox", true},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment;
+        if (c.variable)
+            environment.insert(QString::fromLatin1(c.variable), QString::fromLatin1(c.value));
+        QStringList arguments{QStringLiteral("qor")};
+        if (c.argument)
+            arguments << QString::fromLatin1(c.argument);
+        EXPECT_EQ(TPrivateWebView::EngineMayStart(c.root, environment, arguments), c.mayStart)
+            << c.root << " " << (c.value ? c.value : "") << " " << (c.argument ? c.argument : "");
+    }
 }
 
 TEST(ExeStarterTest, OnlyListedProgramsStartWithTheirArgumentsAsGiven)
@@ -674,16 +705,17 @@ TEST_P(WebBrowserModuleTest, MiniPanelsShowALinkOrTheExternalModulesPageAndOpenI
 
     TfrmWebBrowserMini link;
     link.SetParty(&m_party);
-    link.SetParams(QStringLiteral("https://www.example.org/guide"));
+    link.SetParams(QStringLiteral("mailto:ward@example.org"));
     link.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
     link.LoadData();
-    EXPECT_TRUE(Control<QTextBrowser>(link, "WebBrowser1")->toPlainText().contains(QStringLiteral("www.example.org/guide")));
+    EXPECT_TRUE(Control<QTextBrowser>(link, "WebBrowser1")->toPlainText().contains(QStringLiteral("ward@example.org")))
+        << "an address the system's handler takes shows as its link";
     EXPECT_TRUE(m_urls.opened.isEmpty()) << "nothing opens before the panel is activated";
     link.OpenOverview();
     ASSERT_EQ(m_executed.size(), 1);
     TZVOpenModuleCommand opened;
     opened.Parse(m_executed[0]);
-    EXPECT_EQ(opened.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("https://www.example.org/guide"));
+    EXPECT_EQ(opened.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("mailto:ward@example.org"));
 }
 
 TEST_P(WebBrowserModuleTest, SendToActionsSendTheFirstClipboardRowWithItsPatient)
@@ -931,6 +963,27 @@ TEST_P(WebBrowserModuleTest, WebPagesLoadInTheFrameWithTitleProgressAndPrint)
 
     browser->Navigate(QStringLiteral("file:///usr/bin/xterm"));
     EXPECT_EQ(view->url().toString(), pages.Url("guide")) << "the engine does not leave the web";
+}
+
+TEST_P(WebBrowserModuleTest, AMiniPanelOfAWebLinkShowsThePageItself)
+{
+    const LoopbackPages pages;
+    TfrmWebBrowserMini link;
+    link.SetParty(&m_party);
+    link.SetParams(pages.Url("guide"));
+    link.LoadData();
+    auto* view = link.findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
+    ASSERT_NE(view, nullptr) << "a web page shows in the panel, not as its link";
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_TRUE(finished.takeFirst().at(0).toBool()) << "the engine loads the page from loopback";
+    if (view->title() != QStringLiteral("Ward guide")) {
+        ASSERT_TRUE(QSignalSpy(view, &QWebEngineView::titleChanged).wait(10000));
+    }
+    EXPECT_EQ(view->url().toString(), pages.Url("guide"));
+    EXPECT_TRUE(view->isVisibleTo(&link));
+    EXPECT_FALSE(Control<QTextBrowser>(link, "WebBrowser1")->isVisibleTo(&link));
+    EXPECT_TRUE(m_urls.opened.isEmpty()) << "nothing went to the system's browser";
 }
 
 TEST_P(WebBrowserModuleTest, AnOpenBrowserFrameTakesTheNextLinkOnlyWithNewTabOff)

@@ -99,16 +99,16 @@ const DemoNote kNotes[] = {
       {2, "Body weight", "31", ""},
       {2, "Temperature", "36.8", ""},
       {1, "Assessment", "", "Growth along the curve."}}},
-    {"0503721961", "Lægehuset Østerby", kDanishGeneralCasebook, "mads", 14, true, false, "Sore throat",
-     {{1, "Reason for visit", "Sore throat", "Three days, no fever."},
+    {"0503721961", "Lægehuset Østerby", kDanishGeneralCasebook, "mads", 14, true, false, "Ondt i halsen",
+     {{1, "Reason for visit", "Ondt i halsen", "Tre dage, ingen feber."},
       {1, "Temperature", "37.4", ""},
-      {1, "Assessment", "", "Viral pharyngitis."},
-      {1, "Plan", "", "Rest and fluids, return if worse."}}},
-    {"11089012757", "Rīgas ģimenes ārstu prakse", kLatvianGeneralCasebook, "anna", 3, false, false, "First visit",
-     {{1, "Reason for visit", "New patient", ""},
+      {1, "Assessment", "", "Viral faryngitis."},
+      {1, "Plan", "", "Hvile og rigeligt at drikke, henvender sig igen ved forværring."}}},
+    {"11089012757", "Rīgas ģimenes ārstu prakse", kLatvianGeneralCasebook, "anna", 3, false, false, "Pirmā vizīte",
+     {{1, "Reason for visit", "Jauns pacients", ""},
       {1, "Smoking", "Never smoked", ""},
       {1, "Body weight", "58", ""},
-      {1, "Plan", "", "Vaccination status to be checked."}}},
+      {1, "Plan", "", "Jāpārbauda vakcinācijas statuss."}}},
 };
 
 class CaseBookMemoDemo {

@@ -18,14 +18,12 @@ protected:
         if (IsSkipped())
             return;
         m_visitItem = AddItem(m_clinic, QStringLiteral("Visit"));
-        m_session1 = AddCashSession(m_desk1, At(8));
-        m_session2 = AddCashSession(m_desk2, At(8));
+        m_session1 = AddCashSession(m_desk1, At(5, 8));
+        m_session2 = AddCashSession(m_desk2, At(5, 8));
         AddLine(m_session1, m_desk1, m_annaDataId, 0, 125'5000, {m_visitItem, m_visitItem});
         AddLine(m_session1, m_desk1, m_boDataId, EcReportFacade::kRefundingTransaction, -50'0000, {m_visitItem});
         AddLine(m_session2, m_desk2, m_annaDataId, EcReportFacade::kCancelledPayment, 30'0000, {});
     }
-
-    static QDateTime At(int hour) { return {QDate(2026, 11, 5), QTime(hour, 0)}; }
 
     // A receipt at nine of one line of article 11 with the items, each of fee 10.
     void AddLine(int trSessionId, int ecCashRegId, int createdBy, int status, qint64 fee, const QList<int>& items)
@@ -33,7 +31,7 @@ protected:
         QList<StoredItem> stored;
         for (const int item : items)
             stored << StoredItem{item, 10'0000};
-        AddStoredReceipt({trSessionId, ecCashRegId, m_clinic, m_norrby, At(9), createdBy, 1, {{11, status, fee, 0, 0, stored}}});
+        AddStoredReceipt({trSessionId, ecCashRegId, m_clinic, m_norrby, At(5, 9), createdBy, 1, {{11, status, fee, 0, 0, stored}}});
     }
 
     // A column admitting the refund and cancellation classes named, showing outputType (of the
@@ -105,7 +103,7 @@ TEST_P(EcReportRunTest, AReportCountsTheReceiptsTheServerAnswers)
     annas.CashierIDs = {m_annaUserId};
     TEcReport annasReport;
     annasReport.Setup(XmlDocument::ParseText(Definition()), Anna(), m_clinic, 0, annas);
-    EXPECT_EQ(annasReport.RunForPeriod(At(0), At(23)), 6);
+    EXPECT_EQ(annasReport.RunForPeriod(At(5, 0), At(5, 23)), 6);
     EXPECT_EQ(FirstRow(annasReport), QList<double>({2, 155.5, 2}));
 }
 
@@ -120,13 +118,13 @@ TEST_P(EcReportRunTest, ARefusedRunEndsWithTheServersErrorCode)
                      QStringLiteral("<EcReport><ReportCond><IncludeState>PAID</IncludeState></ReportCond>"));
     TEcReport byState;
     byState.Setup(XmlDocument::ParseText(byStates), Anna(), m_clinic, 0, {});
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { byState.RunForPeriod(At(0), At(23)); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { byState.RunForPeriod(At(5, 0), At(5, 23)); }),
               EconomyReports::kUnrecordedSelectionCode);
 }
 
 TEST_P(EcReportRunTest, ARefundSplitsTheReceiptIntoTheRefundClassesAndCancelsItsLineOut)
 {
-    const QList<int> lines = AddStoredReceipt({m_session1, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1,
+    const QList<int> lines = AddStoredReceipt({m_session1, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1,
                                                {{11, 0, 300'0000, 0, 60'0000, {{m_visitItem, 300'0000}}},
                                                 {12, 0, 50'0000, 0, 10'0000}}});
     const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = :line"))
@@ -154,7 +152,7 @@ TEST_P(EcReportRunTest, AnEmptyPeriodFindsNothingAndLeavesEveryValueAtZero)
 {
     TEcReport report;
     report.Setup(XmlDocument::ParseText(Definition()), Anna(), m_clinic, 0, {});
-    EXPECT_EQ(report.RunForPeriod(At(10), At(23)), 0);
+    EXPECT_EQ(report.RunForPeriod(At(5, 10), At(5, 23)), 0);
     EXPECT_EQ(FirstRow(report), QList<double>({0, 0, 0}));
 }
 

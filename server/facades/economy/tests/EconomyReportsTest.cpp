@@ -48,8 +48,6 @@ protected:
         AddReceipt({"F"}, {m_sessionDental, m_chair, m_dental, m_norrby, At(5, 10), m_annaDataId, 3, {{21, 0, 99'0000}}});
     }
 
-    static QDateTime At(int day, int hour) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
-
     void AddReceipt(const QStringList& labels, const StoredReceipt& receipt)
     {
         const QList<int> trArticleIds = AddStoredReceipt(receipt);

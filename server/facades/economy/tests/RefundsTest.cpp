@@ -21,14 +21,12 @@ protected:
         EconomyWorld::SetUp();
         if (IsSkipped())
             return;
-        m_session = AddCashSession(m_desk1, At(8));
+        m_session = AddCashSession(m_desk1, At(5, 8));
         m_visit = AddItem(m_clinic, QStringLiteral("Visit"));
         m_cashRefund = AddUndoType(kRefundTypeTermList, QStringLiteral("Wrong article"));
         m_cancelled = AddUndoType(kCancellationTypeTermList, QStringLiteral("Registered twice"));
         m_paid = AddPaidReceipt(m_session, m_desk1);
     }
-
-    static QDateTime At(int hour) { return {QDate(2026, 11, 5), QTime(hour, 0)}; }
 
     struct Paid {
         int trMainId;
@@ -37,7 +35,7 @@ protected:
     // Märta's cash receipt of two lines: 300.00 with tax 60.00 and 50.00 with tax 10.00.
     Paid AddPaidReceipt(int trSessionId, int ecCashRegId)
     {
-        const QList<int> lines = AddStoredReceipt({trSessionId, ecCashRegId, m_clinic, m_norrby, At(9), m_annaDataId, 1,
+        const QList<int> lines = AddStoredReceipt({trSessionId, ecCashRegId, m_clinic, m_norrby, At(5, 9), m_annaDataId, 1,
                                                    {{11, 0, 300'0000, 150'0000, 60'0000, {{m_visit, 300'0000}}},
                                                     {12, 0, 50'0000, 0, 10'0000}}});
         const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = :line"))
@@ -110,7 +108,7 @@ protected:
         return totals;
     }
 
-    test::ManualClock m_clock{At(10)};
+    test::ManualClock m_clock{At(5, 10)};
     int m_session = 0;
     int m_visit = 0;
     int m_cashRefund = 0;
@@ -129,7 +127,7 @@ TEST_P(RefundsTest, ARefundCopiesTheLinesNegatedAndMarksThemRefunded)
     EXPECT_EQ(row->FieldByName(kSubFee).AsCurrencyRaw(), -350'0000);
     EXPECT_EQ(row->FieldByName(kSubComp).AsCurrencyRaw(), 0);
     EXPECT_EQ(row->FieldByName(kSubTax).AsCurrencyRaw(), -70'0000);
-    EXPECT_EQ(row->FieldByName(kTrDate).AsDateTime(), At(10));
+    EXPECT_EQ(row->FieldByName(kTrDate).AsDateTime(), At(5, 10));
 
     const FacadeDataSet copies = FacadeProxy::Call(Anna(), GetTrMainArticles, refund);
     EXPECT_EQ(Column(*copies, kSubFee), QStringList({"-300", "-50"}));
@@ -174,8 +172,8 @@ TEST_P(RefundsTest, ARefusedRefundOrCancellationStoresNothing)
 {
     const Paid other = AddPaidReceipt(m_session, m_desk1);
     const int refund = Refund({{m_paid.lines.at(0)}});
-    const int closed = AddCashSession(m_desk2, At(6), At(7));
-    const int openDesk2 = AddCashSession(m_desk2, At(8));
+    const int closed = AddCashSession(m_desk2, At(5, 6), At(5, 7));
+    const int openDesk2 = AddCashSession(m_desk2, At(5, 8));
     const QList<int> rest = {m_paid.lines.at(1)};
     struct Case {
         const char* name;
@@ -232,7 +230,7 @@ TEST_P(RefundsTest, AReceiptIsCancelledOnceAndNotRefundedAfterwards)
 
 TEST_P(RefundsTest, TheSessionTotalsCountCancellationsByTheirSessionsAndSumTheRefunds)
 {
-    const int earlier = AddCashSession(m_desk1, At(6), At(7));
+    const int earlier = AddCashSession(m_desk1, At(5, 6), At(5, 7));
     const Paid ofEarlier = AddPaidReceipt(earlier, m_desk1);
     const Paid inSession = AddPaidReceipt(m_session, m_desk1);
     Refund({{m_paid.lines.at(0)}});
@@ -260,7 +258,7 @@ TEST_P(RefundsTest, TheSessionTotalsCountCancellationsByTheirSessionsAndSumTheRe
 TEST_P(RefundsTest, ALineMarkedCancelledIsNotRefunded)
 {
     const QList<int> lines =
-        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{11, 4, 10'0000}, {12, 0, 5'0000}}});
+        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 1, {{11, 4, 10'0000}, {12, 0, 5'0000}}});
     const int trMainId = FacadeProxy::Call(Anna(), GetTrArticle, lines.first())->FieldByName(kTrMainID).AsInteger();
     const QStringList before = Stored();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Refund({{lines.at(1), lines.at(0)}, {}, 0, trMainId}); }),
@@ -271,7 +269,7 @@ TEST_P(RefundsTest, ALineMarkedCancelledIsNotRefunded)
 TEST_P(RefundsTest, ThePatientsTransactionsCarryTheirRefundAndCancellationLinks)
 {
     const Paid cancelled = AddPaidReceipt(m_session, m_desk1);
-    AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{13, 0, 1'0000}}});
+    AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 1, {{13, 0, 1'0000}}});
     const int refund = Refund({{m_paid.lines.at(1)}});
     const int cancellation = Cancel(cancelled.trMainId);
 
@@ -295,8 +293,8 @@ TEST_P(RefundsTest, ThePatientsTransactionsCarryTheirRefundAndCancellationLinks)
 
 TEST_P(RefundsTest, TheSessionListHoldsItsTransactionsWithNamesLinksAndLines)
 {
-    const int otherSession = AddCashSession(m_desk2, At(8));
-    AddStoredReceipt({otherSession, m_desk2, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{13, 0, 1'0000}}});
+    const int otherSession = AddCashSession(m_desk2, At(5, 8));
+    AddStoredReceipt({otherSession, m_desk2, m_clinic, m_norrby, At(5, 9), m_annaDataId, 1, {{13, 0, 1'0000}}});
     const int refund = Refund({{m_paid.lines.at(1)}});
     const QDateTime anyTime[] = {QDateTime(QDate(100, 1, 1), QTime(0, 0)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))};
 
@@ -313,7 +311,7 @@ TEST_P(RefundsTest, TheSessionListHoldsItsTransactionsWithNamesLinksAndLines)
     EXPECT_EQ(Column(*rows, kRefundTypeIDRefunded), QStringList({"0", refundType}));
     EXPECT_EQ(Column(*rows, kSubFee), QStringList({"0", "-50"}));
     rows->First();
-    EXPECT_EQ(rows->FieldByName(kTrDate).AsDateTime(), At(9));
+    EXPECT_EQ(rows->FieldByName(kTrDate).AsDateTime(), At(5, 9));
 
     const QString paid = QString::number(m_paid.trMainId);
     EXPECT_EQ(Column(*lines, kTrMainID), QStringList({paid, paid, QString::number(refund)}));
@@ -324,10 +322,10 @@ TEST_P(RefundsTest, TheSessionListHoldsItsTransactionsWithNamesLinksAndLines)
 
 TEST_P(RefundsTest, ThePeriodListHoldsTheModulesTransactionsOfTheCallersCashRegistersWithinTheDates)
 {
-    const int otherSession = AddCashSession(m_desk2, At(8));
+    const int otherSession = AddCashSession(m_desk2, At(5, 8));
     const QList<int> desk2 =
-        AddStoredReceipt({otherSession, m_desk2, m_clinic, m_norrby, At(11), m_annaDataId, 1, {{13, 0, 1'0000}}});
-    AddStoredReceipt({AddCashSession(m_deskS, At(8)), m_deskS, m_clinic, m_soderby, At(9), m_annaDataId, 1,
+        AddStoredReceipt({otherSession, m_desk2, m_clinic, m_norrby, At(5, 11), m_annaDataId, 1, {{13, 0, 1'0000}}});
+    AddStoredReceipt({AddCashSession(m_deskS, At(5, 8)), m_deskS, m_clinic, m_soderby, At(5, 9), m_annaDataId, 1,
                       {{13, 0, 2'0000}}});
     const QString desk2Main = Column(*FacadeProxy::Call(Anna(), GetTrArticle, desk2.first()), kTrMainID).first();
     const QString paid = QString::number(m_paid.trMainId);
@@ -337,10 +335,10 @@ TEST_P(RefundsTest, ThePeriodListHoldsTheModulesTransactionsOfTheCallersCashRegi
         QDateTime to;
         QStringList expected;
     } cases[] = {
-        {At(8), At(12), {paid, desk2Main}},
-        {At(10), At(11), {desk2Main}},
-        {At(9), At(9), {paid}},
-        {At(12), At(13), {}},
+        {At(5, 8), At(5, 12), {paid, desk2Main}},
+        {At(5, 10), At(5, 11), {desk2Main}},
+        {At(5, 9), At(5, 9), {paid}},
+        {At(5, 12), At(5, 13), {}},
     };
     for (const auto& c : cases) {
         const auto [rows, lines] = FacadeProxy::Call(Anna(), GetTransactionList, m_clinic, c.from, c.to, 0);
@@ -355,7 +353,7 @@ TEST_P(RefundsTest, ThePeriodListHoldsTheModulesTransactionsOfTheCallersCashRegi
 TEST_P(RefundsTest, TheTransactionsOfArticleLinesHoldOnlyThoseLinesAtTheCallersCashRegisters)
 {
     const QList<int> foreign = AddStoredReceipt(
-        {AddCashSession(m_deskS, At(8)), m_deskS, m_clinic, m_soderby, At(9), m_annaDataId, 1, {{13, 0, 2'0000}}});
+        {AddCashSession(m_deskS, At(5, 8)), m_deskS, m_clinic, m_soderby, At(5, 9), m_annaDataId, 1, {{13, 0, 2'0000}}});
     const int refund = Refund({{m_paid.lines.at(1)}});
     const QString paid = QString::number(m_paid.trMainId);
     const QString second = QString::number(m_paid.lines.at(1));
@@ -382,7 +380,7 @@ TEST_P(RefundsTest, TheTransactionsOfArticleLinesHoldOnlyThoseLinesAtTheCallersC
 TEST_P(RefundsTest, TheTransactionListIsRefusedOutsideTheCallersSessionsAndModules)
 {
     const int other = AddEcModule(QStringLiteral("Other"));
-    const int otherSession = AddCashSession(AddCashRegister(other, m_norrby, QStringLiteral("Desk O"), {m_annaUserId}), At(8));
+    const int otherSession = AddCashSession(AddCashRegister(other, m_norrby, QStringLiteral("Desk O"), {m_annaUserId}), At(5, 8));
     const struct {
         const char* what;
         bool asBo;
@@ -398,7 +396,7 @@ TEST_P(RefundsTest, TheTransactionListIsRefusedOutsideTheCallersSessionsAndModul
     };
     for (const auto& c : cases) {
         const int code = test::FacadeErrorCodeOf(
-            [&] { FacadeProxy::Call(c.asBo ? Bo() : Anna(), GetTransactionList, c.ecModuleId, At(0), At(23), c.trSessionId); });
+            [&] { FacadeProxy::Call(c.asBo ? Bo() : Anna(), GetTransactionList, c.ecModuleId, At(5, 0), At(5, 23), c.trSessionId); });
         EXPECT_EQ(code, c.code) << c.what;
     }
 }

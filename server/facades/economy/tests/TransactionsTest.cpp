@@ -19,12 +19,10 @@ protected:
         EconomyWorld::SetUp();
         if (IsSkipped())
             return;
-        m_session = AddCashSession(m_desk1, At(8));
+        m_session = AddCashSession(m_desk1, At(5, 8));
         m_visit = AddItem(m_clinic, QStringLiteral("Visit"));
         m_sample = AddItem(m_clinic, QStringLiteral("Sample"));
     }
-
-    static QDateTime At(int hour) { return {QDate(2026, 11, 5), QTime(hour, 0)}; }
 
     struct Line {
         int localId;
@@ -90,7 +88,7 @@ protected:
 
     int StoredReceipts() { return test::CoreRows(Db()).Count(QStringLiteral("tr_mains")); }
 
-    test::ManualClock m_clock{At(10)};
+    test::ManualClock m_clock{At(5, 10)};
     int m_session = 0;
     int m_visit = 0;
     int m_sample = 0;
@@ -105,7 +103,7 @@ TEST_P(TransactionsTest, AReceiptIsStoredWholeNumberedAndSummedByTheServer)
     EXPECT_EQ(row->FieldByName(kEcModuleID).AsInteger(), m_clinic);
     EXPECT_EQ(row->FieldByName(kCreatedBy).AsInteger(), m_annaDataId);
     EXPECT_EQ(row->FieldByName(kUnitID).AsInteger(), m_norrby);
-    EXPECT_EQ(row->FieldByName(kTrDate).AsDateTime(), At(10));
+    EXPECT_EQ(row->FieldByName(kTrDate).AsDateTime(), At(5, 10));
     EXPECT_EQ(row->FieldByName(kSubFee).AsCurrencyRaw(), 125'5001);
     EXPECT_EQ(row->FieldByName(kSubComp).AsCurrencyRaw(), 100'0000);
     EXPECT_EQ(row->FieldByName(kSubTax).AsCurrencyRaw(), 25'1000);
@@ -130,13 +128,13 @@ TEST_P(TransactionsTest, AReceiptIsStoredWholeNumberedAndSummedByTheServer)
     const int chair = AddCashRegister(dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
     Receipt other = Visit();
     other.ecCashRegId = chair;
-    other.trSessionId = AddCashSession(chair, At(8));
+    other.trSessionId = AddCashSession(chair, At(5, 8));
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetTrMain, Save(Anna(), other)), kNumber), QStringList({"1"}));
 }
 
 TEST_P(TransactionsTest, AReceiptThatCannotBeStoredWholeStoresNothing)
 {
-    const int closed = AddCashSession(m_desk2, At(6));
+    const int closed = AddCashSession(m_desk2, At(5, 6));
     SqlQuery(Db(), QStringLiteral("UPDATE ec_cash_sessions SET closed_time = start_time WHERE tr_session_id = :s"))
         .Bind(QStringLiteral("s"), closed)
         .Exec();
