@@ -5,6 +5,7 @@
 #include "AdminUnitFacade.h"
 #include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
+#include "AutoCorrectionRegister.h"
 #include "CopiedSettings.h"
 #include "DialogButtons.h"
 #include "FrameEditUser.h"
@@ -35,7 +36,6 @@ namespace qor {
 
 namespace {
 
-constexpr TRegisterCode kAutoCorrectionRegister = 51;
 constexpr int kExtraHeight = 18;
 constexpr int kUsersImage = 4; // the picture of the "Users" node
 
@@ -382,24 +382,15 @@ void TZVNewUserWizard::LoadCopySource(int userId)
                 AdminAccessLevelFacade::Fields::kAccessLevelID);
 }
 
-QString TZVNewUserWizard::RegisterCaption(const TRegisterItem& item)
-{
-    if (item.Code != kAutoCorrectionRegister)
-        return QString();
-    return QStringLiteral("Auto correction register: ") + item.As<TXMLRegAutoCorrection>().Name();
-}
-
 void TZVNewUserWizard::ImportAutoCorrections(const TRegisterItem& item)
 {
-    const TXMLAutoCorrectionItemList entries = item.As<TXMLRegAutoCorrection>().AutoCorrectionItem();
-    for (int i = 0; i < entries.Count(); ++i) {
-        TXMLAutoCorrectionItem entry = entries.Items(i);
-        if (HasKey(*VLEditor, entry.KeySequence()))
+    for (const TAutoCorrection& entry : AutoCorrectionsOf(item)) {
+        if (HasKey(*VLEditor, entry.keySequence))
             continue;
         const int row = VLEditor->rowCount();
         VLEditor->insertRow(row);
-        VLEditor->setItem(row, 0, new QTableWidgetItem(entry.KeySequence()));
-        VLEditor->setItem(row, 1, new QTableWidgetItem(entry.Substitute()));
+        VLEditor->setItem(row, 0, new QTableWidgetItem(entry.keySequence));
+        VLEditor->setItem(row, 1, new QTableWidgetItem(entry.substitute));
     }
 }
 
@@ -408,7 +399,7 @@ void TZVNewUserWizard::SelectFileClick()
     TZVRegImport dialog(this);
     dialog.SetAllowedRegisters(RegisterCodeSet({kAutoCorrectionRegister}));
     dialog.SetSingleSelect(true);
-    dialog.SetOnRegisterCaption([](const TRegisterItem& item, QString& caption) { caption = RegisterCaption(item); });
+    dialog.SetOnRegisterCaption([](const TRegisterItem& item, QString& caption) { caption = AutoCorrectionRegisterCaption(item); });
     dialog.SetOnImportRegister([this](const TRegisterItem& item) { ImportAutoCorrections(item); });
     dialog.exec();
 }

@@ -48,8 +48,7 @@ public:
     void Next();
     void Back();
 
-    // The register import's handlers of the auto-correction page.
-    static QString RegisterCaption(const TRegisterItem& item);
+    // The register import's handler of the auto-correction page.
     void ImportAutoCorrections(const TRegisterItem& item);
 
 private:

@@ -2,6 +2,7 @@
 #include "AdminUserFacade.h"
 #include "AdminUserStore.h"
 #include "AdminWorld.h"
+#include "AutoCorrectionRegister.h"
 #include "FrameEditUser.h"
 #include "ListWidgetCaptions.h"
 #include "NewUserWizard.h"
@@ -282,10 +283,10 @@ TEST_P(NewUserWizardTest, AnImportedRegisterAddsOnlyKeysNotInTheListAndOnlyItsCo
     ASSERT_TRUE(engine.SetDocument(document));
     ASSERT_EQ(engine.Count(), 1);
     const TRegisterItem& item = engine.Items(0);
-    EXPECT_EQ(TZVNewUserWizard::RegisterCaption(item), QStringLiteral("Auto correction register: Ward"));
+    EXPECT_EQ(AutoCorrectionRegisterCaption(item), QStringLiteral("Auto correction register: Ward"));
     TRegisterItem other = item;
     other.Code = 50;
-    EXPECT_TRUE(TZVNewUserWizard::RegisterCaption(other).isEmpty());
+    EXPECT_TRUE(AutoCorrectionRegisterCaption(other).isEmpty());
 
     auto& editor = Control<QTableWidget>("VLEditor");
     editor.setItem(0, 0, new QTableWidgetItem(QStringLiteral("bp")));

@@ -30,6 +30,9 @@ public:
     // Runs ControlKeyDown for every key pressed in control, before the control handles it.
     void Attach(QWidget* control);
 
+    // The list is read again on its next use, after the user's auto-corrections were saved.
+    void Forget() { m_loadedTicket.clear(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AutoCorrectionSettingsPage.h"
 #include "DesktopSettingsPage.h"
 #include "FrameSetSettingsPage.h"
 #include "HintHidePause.h"
@@ -42,6 +43,8 @@ void TfrmMain::ShowProgramSettings(TModuleID startModule, const QString& paramTe
     }
     auto* desktops = new TfrmDesktopSettings(m_frameData->Settings(), actionNames, &dialog);
     dialog.AddPage(desktops);
+    dialog.AddPage(new TZVAutoCorrectionSettingsFrame({m_frameData->ServerName(), m_frameData->Ticket()},
+                                                      m_frameData->LoginUser().ID(), &dialog));
     AddModuleSettingsPages(dialog, paramText);
     if (dialog.Execute(startModule) != mrOk || !(general->Modified() || desktops->Modified()))
         return;

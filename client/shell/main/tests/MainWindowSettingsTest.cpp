@@ -100,7 +100,7 @@ TEST_F(ProgramSettingsTest, TheDialogHasTheGeneralPageThenTheModulesPagesByCapti
     });
     Trigger("act00ModulSettings");
 
-    EXPECT_EQ(general, (QStringList{"Workspace", "Desktops"}));
+    EXPECT_EQ(general, (QStringList{"Workspace", "Desktops", "Auto corrections"}));
     // "Book memo" sorts before "Laboratory" although the laboratory module comes first.
     EXPECT_EQ(modules, (QStringList{QStringLiteral("Settings of %1").arg(int(TModuleID::miBookMemo)),
                                     QStringLiteral("Settings of %1").arg(int(TModuleID::miLab))}));
