@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
+#include "GridColumnFit.h"
 #include "InventoryAdminFacade.h"
 #include "InventoryFacades.h"
 
@@ -59,7 +60,6 @@ TZVEditCurrency::TZVEditCurrency(QWidget* owner) : TZVStoredPosForm(owner, QStri
     cxGrid1 = new QTableWidget(0, 4, this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setHorizontalHeaderLabels({tr("Currency"), tr("Description"), QStringLiteral("Rate"), tr("Effective date")});
-    cxGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     cxGrid1->verticalHeader()->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(cxGrid1);
@@ -116,6 +116,7 @@ void TZVEditCurrency::FillGrid()
         start->setCalendarPopup(true);
         cxGrid1->setCellWidget(row, kStartColumn, start);
     }
+    FitColumnsToContents(*cxGrid1);
 }
 
 DataSet& TZVEditCurrency::StoredRates()

@@ -4,6 +4,7 @@
 #include "AdminTermFacade.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
+#include "GridColumnFit.h"
 #include "InventoryAdminFacade.h"
 #include "InventoryFacades.h"
 #include "QorAdminUtils.h"
@@ -108,7 +109,6 @@ TZVEditInventoryUnitSetting::TZVEditInventoryUnitSetting(QWidget* owner)
     DocNoGrid = new QTableWidget(0, 4, pcInventorySettings);
     DocNoGrid->setObjectName(QStringLiteral("DocNoGrid"));
     DocNoGrid->setHorizontalHeaderLabels({tr("Type"), tr("Running no."), QStringLiteral("Description"), tr("Auto run")});
-    DocNoGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     DocNoGrid->verticalHeader()->hide();
     pcInventorySettings->addTab(DocNoGrid, tr("Document no."));
 
@@ -166,6 +166,7 @@ void TZVEditInventoryUnitSetting::ShowDocumentNumbers()
         running->setCheckState(adsTransDocNo->FieldByName(QStringLiteral("Running")).AsBoolean() ? Qt::Checked : Qt::Unchecked);
         DocNoGrid->setItem(row, kRunningColumn, running);
     }
+    FitColumnsToContents(*DocNoGrid);
 }
 
 // A key the combo does not hold (none chosen) is stored as 0.

@@ -24,6 +24,8 @@
 #include "ZVAddItems.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
@@ -673,6 +675,36 @@ TEST_F(CurrencyNodesTest, NewRatesAddARecordForEveryCurrencyChangedOrNot)
         stored << QStringLiteral("%1 %2").arg(query.Value(0).toString()).arg(query.Value(1).toLongLong());
     EXPECT_EQ(stored, (QStringList{"EUR 115000", "EUR 115000", "USD 97500"})) << "the unchanged EUR rate is stored anew";
     EXPECT_EQ(test::ResultRowTexts(currencies, "|"), (QStringList{"EUR|Euro|11.5000", "USD|Dollar|9.7500"}));
+}
+
+// Every column of the shown grid is as wide as its caption and its widest cell, and the columns
+// fit the grid without scrolling.
+void ExpectColumnsWhole(QTableWidget& grid, const char* name)
+{
+    QApplication::processEvents();
+    const QAbstractItemView& view = grid;
+    int total = 0;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        const int needed = std::max(view.sizeHintForColumn(column), grid.horizontalHeader()->sectionSizeHint(column));
+        EXPECT_GE(grid.columnWidth(column), needed) << name << ", column " << column;
+        total += grid.columnWidth(column);
+    }
+    EXPECT_LE(total, grid.viewport()->width()) << name;
+}
+
+TEST_F(CurrencyNodesTest, TheRateAndDocumentNumberDialogsOpenShowingEveryColumnWhole)
+{
+    OnNextModal<TZVEditCurrency>([](TZVEditCurrency& dialog) {
+        ExpectColumnsWhole(*dialog.cxGrid1, "rates");
+        dialog.reject();
+    });
+    Currencies().EditRateAction()->trigger();
+    OnNextModal<TZVEditInventoryUnitSetting>([](TZVEditInventoryUnitSetting& dialog) {
+        dialog.pcInventorySettings->setCurrentIndex(1);
+        ExpectColumnsWhole(*dialog.DocNoGrid, "document numbers");
+        dialog.reject();
+    });
+    Norrby().OnScopeProperties();
 }
 
 // The console with the inventory units expanded, saved as inventory-tree.png.
