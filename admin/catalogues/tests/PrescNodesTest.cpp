@@ -154,6 +154,40 @@ TEST_F(PrescNodesTest, ANewDrugBelongsToItsRegisterAndTheDeleteKeyClearsItsForm)
     EXPECT_THROW(Row(demo, "Loratin"), Exception);
 }
 
+// The server's order puts capitals first; the console lists by name whatever the case.
+TEST_F(PrescNodesTest, FormsRegistersAndDrugsAreListedByNameWhateverTheirCase)
+{
+    FacadeDataSet form = Remote().Call(Ticket(), facade::NewPrescForm);
+    form->Append();
+    form->FieldByName("Form").SetAsString("amp");
+    form->FieldByName("FormSingular").SetAsString("Ampoule");
+    form->FieldByName("FormPlural").SetAsString("Ampoules");
+    form->Post();
+    Remote().Call(Ticket(), facade::UpdatePrescForms, FacadeDelta(*form));
+    FacadeDataSet reg = Remote().Call(Ticket(), facade::NewPrescReg);
+    reg->Append();
+    reg->FieldByName("Name").SetAsString("allergy");
+    reg->FieldByName("Active").SetAsBoolean(true);
+    reg->Post();
+    Remote().Call(Ticket(), facade::UpdatePrescRegs, FacadeDelta(*reg));
+    const int demoId = Child<TZVPrescRegItem>(DrugRegisters(), "Demo drug register").PrescRegID();
+    FacadeDataSet drug = Remote().Call(Ticket(), facade::NewPrescItem);
+    drug->Append();
+    drug->FieldByName("Name").SetAsString("aspirin");
+    drug->FieldByName("PrescRegID").SetAsInteger(demoId);
+    drug->Post();
+    Remote().Call(Ticket(), facade::UpdatePrescItems, FacadeDelta(*drug));
+
+    Forms().Refresh();
+    EXPECT_EQ(test::RowCaptions(Forms()), (QStringList{"amp", "CAP", "CRE", "SOL", "TAB"}));
+    DrugRegisters().Refresh();
+    ASSERT_EQ(DrugRegisters().ScopeItems().Count(), 2);
+    EXPECT_EQ(DrugRegisters().ScopeItems().At(0).Text(), "allergy");
+    const QStringList drugs = test::RowCaptions(Child<TZVPrescRegItem>(DrugRegisters(), "Demo drug register"));
+    EXPECT_TRUE(drugs.contains("aspirin"));
+    EXPECT_EQ(drugs, test::ByNameCaseAside(drugs));
+}
+
 TEST_F(PrescNodesTest, ARegisterIsExportedWithItsDrugsAndTheirForms)
 {
     auto& demo = Child<TZVPrescRegItem>(DrugRegisters(), "Demo drug register");
