@@ -52,6 +52,19 @@ protected:
         return Remote().Call(Ticket(), facade::NewPrescItem);
     }
 
+    // One new row of these field values, stored through the update.
+    template <typename Update>
+    void StoreNew(const FacadeOp<FacadeDataSet()>& fresh, const Update& update,
+                  const QList<std::pair<const char*, QVariant>>& values)
+    {
+        FacadeDataSet rows = Remote().Call(Ticket(), fresh);
+        rows->Append();
+        for (const auto& [field, value] : values)
+            rows->FieldByName(field).SetValue(value);
+        rows->Post();
+        Remote().Call(Ticket(), update, FacadeDelta(*rows));
+    }
+
     std::optional<test::TAdminServerWorld> m_world{std::in_place};
     test::ScriptedDialogs m_dialogs;
 };
@@ -157,26 +170,11 @@ TEST_F(PrescNodesTest, ANewDrugBelongsToItsRegisterAndTheDeleteKeyClearsItsForm)
 // The server's order puts capitals first; the console lists by name whatever the case.
 TEST_F(PrescNodesTest, FormsRegistersAndDrugsAreListedByNameWhateverTheirCase)
 {
-    FacadeDataSet form = Remote().Call(Ticket(), facade::NewPrescForm);
-    form->Append();
-    form->FieldByName("Form").SetAsString("amp");
-    form->FieldByName("FormSingular").SetAsString("Ampoule");
-    form->FieldByName("FormPlural").SetAsString("Ampoules");
-    form->Post();
-    Remote().Call(Ticket(), facade::UpdatePrescForms, FacadeDelta(*form));
-    FacadeDataSet reg = Remote().Call(Ticket(), facade::NewPrescReg);
-    reg->Append();
-    reg->FieldByName("Name").SetAsString("allergy");
-    reg->FieldByName("Active").SetAsBoolean(true);
-    reg->Post();
-    Remote().Call(Ticket(), facade::UpdatePrescRegs, FacadeDelta(*reg));
+    StoreNew(facade::NewPrescForm, facade::UpdatePrescForms,
+             {{"Form", "amp"}, {"FormSingular", "Ampoule"}, {"FormPlural", "Ampoules"}});
+    StoreNew(facade::NewPrescReg, facade::UpdatePrescRegs, {{"Name", "allergy"}, {"Active", true}});
     const int demoId = Child<TZVPrescRegItem>(DrugRegisters(), "Demo drug register").PrescRegID();
-    FacadeDataSet drug = Remote().Call(Ticket(), facade::NewPrescItem);
-    drug->Append();
-    drug->FieldByName("Name").SetAsString("aspirin");
-    drug->FieldByName("PrescRegID").SetAsInteger(demoId);
-    drug->Post();
-    Remote().Call(Ticket(), facade::UpdatePrescItems, FacadeDelta(*drug));
+    StoreNew(facade::NewPrescItem, facade::UpdatePrescItems, {{"Name", "aspirin"}, {"PrescRegID", demoId}});
 
     Forms().Refresh();
     EXPECT_EQ(test::RowCaptions(Forms()), (QStringList{"amp", "CAP", "CRE", "SOL", "TAB"}));
