@@ -55,6 +55,7 @@ TZVAidProvRegRootItem::TZVAidProvRegRootItem(TScopeItems& collection)
 void TZVAidProvRegRootItem::Populate()
 {
     const FacadeDataSet registers = Remote(*this).Call(GetSessionTicket(), facade::GetAidProvRegs);
+    registers->SetSort(QStringLiteral("Name ASC"));
     for (registers->First(); !registers->Eof(); registers->Next()) {
         auto& node = ScopeItems().Add<TZVAidProvRegItem>(registers->FieldByName(QStringLiteral("AidProvRegID")).AsInteger());
         node.SetText(FieldText(*registers, "Name"));
@@ -132,6 +133,7 @@ TResultItem& TZVAidProvRegItem::AddRow(DataSet& article)
 void TZVAidProvRegItem::Populate()
 {
     const FacadeDataSet articles = Remote(*this).Call(GetSessionTicket(), facade::GetAidProvRegItems, m_aidProvRegId);
+    articles->SetSort(QStringLiteral("Name ASC"));
     for (articles->First(); !articles->Eof(); articles->Next())
         AddRow(*articles);
 }

@@ -117,19 +117,19 @@ void TCodeSys::Populate()
 void TCodeSys::EditCodeSysRow(TCodeSysItem& item)
 {
     try {
-        TFormEditCodeSys picker(Snapin().MainWindow());
+        const std::unique_ptr<TFormEditCodeSys> picker = m_newPicker
+                                                             ? m_newPicker(Snapin().MainWindow(), item.Text())
+                                                             : std::make_unique<TFormEditCodeSys>(Snapin().MainWindow());
         const FacadeDataSet userSystems = m_facade->GetUserCodeSystems();
         const FacadeDataSet unitSystems = m_facade->GetUnitCodeSystems();
-        picker.SetUserCodeSystems(*userSystems);
-        picker.SetUnitCodeSystems(*unitSystems);
-        picker.SelectCodeSystem(item.TermID());
-        if (m_pickerCaptionFromRow)
-            picker.setWindowTitle(item.Text());
-        if (picker.exec() != QDialog::Accepted)
+        picker->SetUserCodeSystems(*userSystems);
+        picker->SetUnitCodeSystems(*unitSystems);
+        picker->SelectCodeSystem(item.TermID());
+        if (picker->exec() != QDialog::Accepted)
             return;
-        item.SetCodeSystem(picker.GetCodeSystemID(), picker.GetCodeSystemName());
+        item.SetCodeSystem(picker->GetCodeSystemID(), picker->GetCodeSystemName());
         const FacadeDataSet settings = m_facade->GetSettings();
-        WriteCodeSystemChoice(*settings, m_fields.at(item.KindIndex()).FieldName, picker.GetCodeSystemID());
+        WriteCodeSystemChoice(*settings, m_fields.at(item.KindIndex()).FieldName, picker->GetCodeSystemID());
         m_facade->UpdateSettings(*settings);
     } catch (const std::exception& failure) {
         ShowFailure(failure);

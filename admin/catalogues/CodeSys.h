@@ -9,9 +9,12 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace qor {
 
 class DataSet;
+class TFormEditCodeSys;
 
 // What a "Code systems" node asks of the server: its settings row and the code systems of the
 // users and of the units (TermID, TermName).
@@ -61,6 +64,9 @@ void AddCodeSysRows(TZVScopeItem& node, const QList<TListItem>& fields, DataSet&
 // The id (-1: none) in the field of the first settings row, appended when there is none; posted.
 void WriteCodeSystemChoice(DataSet& settings, const QString& fieldName, int termId);
 
+// Makes the picker in which a row's code system is chosen, given the row's caption.
+using TCodeSysPickerFactory = std::function<std::unique_ptr<TFormEditCodeSys>(QWidget* owner, const QString& rowCaption)>;
+
 // "Code systems": which user or unit code system each settings field names, chosen in the
 // code-system picker; the facade lives as long as the node.
 class TCodeSys : public TZVScopeItem {
@@ -68,8 +74,8 @@ public:
     TCodeSys(TScopeItems& collection, std::shared_ptr<ICodeSysFacade> facade);
 
     void AddCodeSysField(const QString& caption, const QString& fieldName);
-    // The picker is captioned with the row's caption instead of its own.
-    void SetPickerCaptionFromRow(bool fromRow) { m_pickerCaptionFromRow = fromRow; }
+    // The rows are edited in this picker instead of the plain "Code system".
+    void SetPicker(TCodeSysPickerFactory newPicker) { m_newPicker = std::move(newPicker); }
     void Populate() override;
     // The picker on the row; OK shows the choice at once and stores it. Failures are shown.
     void EditCodeSysRow(TCodeSysItem& item);
@@ -77,7 +83,7 @@ public:
 private:
     QList<TListItem> m_fields;
     std::shared_ptr<ICodeSysFacade> m_facade;
-    bool m_pickerCaptionFromRow = false;
+    TCodeSysPickerFactory m_newPicker;
 };
 
 } // namespace qor

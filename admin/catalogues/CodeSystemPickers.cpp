@@ -59,7 +59,9 @@ bool SelectCodeSystemItem(QComboBox& list, int termId)
     return true;
 }
 
-TFormEditCodeSys::TFormEditCodeSys(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormEditCodeSys"))
+TFormEditCodeSys::TFormEditCodeSys(QWidget* owner) : TFormEditCodeSys(owner, QStringLiteral("FormEditCodeSys")) {}
+
+TFormEditCodeSys::TFormEditCodeSys(QWidget* owner, const QString& formName) : TZVStoredPosForm(owner, formName)
 {
     setWindowTitle(tr("Code system"));
     rbUser = new QRadioButton(tr("User code system"), this);
@@ -79,7 +81,17 @@ TFormEditCodeSys::TFormEditCodeSys(QWidget* owner) : TZVStoredPosForm(owner, QSt
     kinds->addWidget(cbUnit, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kinds);
-    layout->addWidget(NewOkCancel(*this));
+    m_buttons = NewOkCancel(*this);
+    layout->addWidget(m_buttons);
+}
+
+TFormEditPrescSVCodeSys::TFormEditPrescSVCodeSys(QWidget* owner)
+    : TFormEditCodeSys(owner, QStringLiteral("FormEditPrescSVCodeSys"))
+{
+    setWindowTitle(tr("Prescription (SV) code system"));
+    QPushButton* help = m_buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("btnHelp"));
+    connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);
 }
 
 void TFormEditCodeSys::SetUserCodeSystems(DataSet& terms)

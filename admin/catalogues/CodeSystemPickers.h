@@ -3,6 +3,7 @@
 #include "ZVStoredPosForm.h"
 
 class QComboBox;
+class QDialogButtonBox;
 class QRadioButton;
 
 namespace qor {
@@ -33,9 +34,21 @@ public:
     QComboBox* cbUser = nullptr;
     QComboBox* cbUnit = nullptr;
 
+protected:
+    TFormEditCodeSys(QWidget* owner, const QString& formName);
+
+    QDialogButtonBox* m_buttons = nullptr;
+
 private:
     // The list of the checked kind, nullptr when none is checked or it has no selection.
     const QComboBox* ChosenList() const;
+};
+
+// The two kinds for a code number of the Swedish prescriptions, with "Help".
+class TFormEditPrescSVCodeSys : public TFormEditCodeSys {
+    Q_OBJECT
+public:
+    explicit TFormEditPrescSVCodeSys(QWidget* owner = nullptr);
 };
 
 // "Code system" of one list.

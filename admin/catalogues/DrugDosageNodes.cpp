@@ -63,6 +63,7 @@ TZVDrugDosageRootItem::~TZVDrugDosageRootItem() = default;
 void TZVDrugDosageRootItem::Populate()
 {
     const FacadeDataSet dosages = Remote(*this).Call(GetSessionTicket(), facade::GetDosages);
+    dosages->SetSort(QStringLiteral("ShortDosage ASC"));
     for (dosages->First(); !dosages->Eof(); dosages->Next()) {
         auto& row = ResultItems().Add<TZVResultItem>();
         row.SetText(dosages->FieldByName(QStringLiteral("ShortDosage")).AsString());

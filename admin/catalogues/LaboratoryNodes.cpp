@@ -74,6 +74,7 @@ TZVLaboratoryListItem::~TZVLaboratoryListItem() = default;
 void TZVLaboratoryListItem::Populate()
 {
     const FacadeDataSet labs = m_kind.createFacade(GetServerName()).Call(GetSessionTicket(), m_kind.laboratories);
+    labs->SetSort(QStringLiteral("Name"));
     for (labs->First(); !labs->Eof(); labs->Next()) {
         const bool active = labs->FieldByName(QStringLiteral("Active")).AsBoolean();
         auto& lab =

@@ -78,6 +78,7 @@ TZVPrescFormRootItem::~TZVPrescFormRootItem() = default;
 void TZVPrescFormRootItem::Populate()
 {
     const FacadeDataSet forms = Remote(*this).Call(GetSessionTicket(), facade::GetPrescForms);
+    forms->SetSort(QStringLiteral("Form ASC"));
     for (forms->First(); !forms->Eof(); forms->Next()) {
         auto& row = ResultItems().Add<TZVCatalogueItem>(forms->FieldByName(QStringLiteral("PrescFormID")).AsInteger());
         row.SetText(FieldText(*forms, "Form"));
@@ -138,6 +139,7 @@ TZVPrescRegRootItem::TZVPrescRegRootItem(TScopeItems& collection)
 void TZVPrescRegRootItem::Populate()
 {
     const FacadeDataSet registers = Remote(*this).Call(GetSessionTicket(), facade::GetPrescRegs);
+    registers->SetSort(QStringLiteral("Name ASC"));
     for (registers->First(); !registers->Eof(); registers->Next()) {
         auto& node = ScopeItems().Add<TZVPrescRegItem>(registers->FieldByName(QStringLiteral("PrescRegID")).AsInteger());
         node.SetText(FieldText(*registers, "Name"));
@@ -191,6 +193,7 @@ TZVPrescRegItem::~TZVPrescRegItem() = default;
 void TZVPrescRegItem::Populate()
 {
     const FacadeDataSet drugs = Remote(*this).Call(GetSessionTicket(), facade::GetPrescItems, m_prescRegId);
+    drugs->SetSort(QStringLiteral("Name ASC"));
     for (drugs->First(); !drugs->Eof(); drugs->Next()) {
         auto& row = ResultItems().Add<TZVCatalogueItem>(drugs->FieldByName(QStringLiteral("PrescItemID")).AsInteger());
         row.SetText(FieldText(*drugs, "Name"));

@@ -4,6 +4,7 @@
 #include "AdminImages.h"
 #include "AdminSILFacade.h"
 #include "CatalogueNodes.h"
+#include "CodeSystemPickers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -233,7 +234,11 @@ void TPrescSVItem::Populate()
                                                       {translated("Prescriber code"), AdminPrescFacade::Fields::kPrescriberCodeCodeSys},
                                                       {translated("Plusgiro"), AdminPrescFacade::Fields::kPlusGiroCodeSys},
                                                       {translated("Bankgiro"), AdminPrescFacade::Fields::kBankGiroCodeSys}})
-        .SetPickerCaptionFromRow(true);
+        .SetPicker([](QWidget* owner, const QString& rowCaption) -> std::unique_ptr<TFormEditCodeSys> {
+            auto picker = std::make_unique<TFormEditPrescSVCodeSys>(owner);
+            picker->setWindowTitle(rowCaption);
+            return picker;
+        });
     ScopeItems().Add<TSILInfoRootItem>(facade::kSILType);
     ScopeItems().Add<TPrescSVSetting>();
 }

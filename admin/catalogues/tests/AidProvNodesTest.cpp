@@ -79,6 +79,31 @@ TEST_F(AidProvNodesTest, ANewRegisterStartsAsAnInactiveAidRegisterAndIsListedByN
     EXPECT_EQ(Remote().Call(Ticket(), facade::GetAidProvRegs)->RecordCount(), 2);
 }
 
+TEST_F(AidProvNodesTest, RegistersAndArticlesAreListedByNameWhateverTheirCase)
+{
+    FacadeDataSet reg = Remote().Call(Ticket(), facade::NewAidProvReg);
+    reg->Append();
+    reg->FieldByName("Name").SetAsString("aids Söderby");
+    reg->FieldByName("RegType").SetAsString("A");
+    reg->FieldByName("Active").SetAsBoolean(true);
+    reg->Post();
+    Remote().Call(Ticket(), facade::UpdateAidProvRegs, FacadeDelta(*reg));
+    FacadeDataSet article = Remote().Call(Ticket(), facade::NewAidProvRegItem);
+    article->Append();
+    article->FieldByName("AidProvRegID").SetAsInteger(Aids().AidProvRegID());
+    article->FieldByName("Name").SetAsString("bandage");
+    article->FieldByName("ArticleNo").SetAsString("770001");
+    article->Post();
+    Remote().Call(Ticket(), facade::UpdateAidProvRegItems, FacadeDelta(*article));
+
+    Root().Refresh();
+    ASSERT_EQ(Root().ScopeItems().Count(), 3);
+    EXPECT_EQ(Root().ScopeItems().At(0).Text(), QStringLiteral("aids Söderby"));
+    const QStringList articles = test::RowCaptions(Aids());
+    EXPECT_TRUE(articles.contains("bandage"));
+    EXPECT_EQ(articles, test::ByNameCaseAside(articles));
+}
+
 TEST_F(AidProvNodesTest, ApplyAddsTheArticleSelectedAndEmptiesTheDialogAndATakenArticleNumberIsRefused)
 {
     TZVAidProvRegItem& aids = Aids();

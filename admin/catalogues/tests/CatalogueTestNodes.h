@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 // The node walks the catalogue tests share.
 namespace qor::test {
 
@@ -46,6 +48,14 @@ inline QStringList RowCaptions(const TScopeItem& node)
     QStringList captions;
     for (int i = 0; i < node.ResultItems().Count(); ++i)
         captions << node.ResultItems().At(i).Text();
+    return captions;
+}
+
+// The captions in the order of a list sorted by name: letters alike whatever their case.
+inline QStringList ByNameCaseAside(QStringList captions)
+{
+    std::stable_sort(captions.begin(), captions.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return captions;
 }
 

@@ -84,6 +84,19 @@ TEST_F(DrugDosageNodesTest, ExpressionsAreListedByShortDosageOnOneLine)
     EXPECT_EQ(node.Columns[1].Width, 400);
 }
 
+TEST_F(DrugDosageNodesTest, ExpressionsAreListedWhateverTheCaseOfTheirLetters)
+{
+    FacadeDataSet dosages = Remote().Call(Ticket(), facade::NewDosage);
+    for (const char* shortDosage : {"X2", "x1"}) {
+        dosages->Append();
+        dosages->FieldByName("ShortDosage").SetAsString(shortDosage);
+        dosages->FieldByName("MaskText").SetAsString("#");
+        dosages->Post();
+    }
+    Remote().Call(Ticket(), facade::UpdateDosages, FacadeDelta(*dosages));
+    EXPECT_EQ(test::RowCaptions(Node()), (QStringList{"1+1+1", "1x3", "x1", "X2"}));
+}
+
 TEST_F(DrugDosageNodesTest, TheTestWorksOnTheUnsavedExpressionAndCancelWritesNothing)
 {
     TZVDrugDosageRootItem& node = Node();

@@ -52,6 +52,19 @@ protected:
         return Remote().Call(Ticket(), facade::NewPrescItem);
     }
 
+    // One new row of these field values, stored through the update.
+    template <typename Update>
+    void StoreNew(const FacadeOp<FacadeDataSet()>& fresh, const Update& update,
+                  const QList<std::pair<const char*, QVariant>>& values)
+    {
+        FacadeDataSet rows = Remote().Call(Ticket(), fresh);
+        rows->Append();
+        for (const auto& [field, value] : values)
+            rows->FieldByName(field).SetValue(value);
+        rows->Post();
+        Remote().Call(Ticket(), update, FacadeDelta(*rows));
+    }
+
     std::optional<test::TAdminServerWorld> m_world{std::in_place};
     test::ScriptedDialogs m_dialogs;
 };
@@ -152,6 +165,25 @@ TEST_F(PrescNodesTest, ANewDrugBelongsToItsRegisterAndTheDeleteKeyClearsItsForm)
     EXPECT_EQ(m_dialogs.Texts().back(), "Do you want to delete drug: Loratin ?");
     EXPECT_EQ(StoredDrug(demo.PrescRegID(), "Loratin")->RecordCount(), 0);
     EXPECT_THROW(Row(demo, "Loratin"), Exception);
+}
+
+// The server's order puts capitals first; the console lists by name whatever the case.
+TEST_F(PrescNodesTest, FormsRegistersAndDrugsAreListedByNameWhateverTheirCase)
+{
+    StoreNew(facade::NewPrescForm, facade::UpdatePrescForms,
+             {{"Form", "amp"}, {"FormSingular", "Ampoule"}, {"FormPlural", "Ampoules"}});
+    StoreNew(facade::NewPrescReg, facade::UpdatePrescRegs, {{"Name", "allergy"}, {"Active", true}});
+    const int demoId = Child<TZVPrescRegItem>(DrugRegisters(), "Demo drug register").PrescRegID();
+    StoreNew(facade::NewPrescItem, facade::UpdatePrescItems, {{"Name", "aspirin"}, {"PrescRegID", demoId}});
+
+    Forms().Refresh();
+    EXPECT_EQ(test::RowCaptions(Forms()), (QStringList{"amp", "CAP", "CRE", "SOL", "TAB"}));
+    DrugRegisters().Refresh();
+    ASSERT_EQ(DrugRegisters().ScopeItems().Count(), 2);
+    EXPECT_EQ(DrugRegisters().ScopeItems().At(0).Text(), "allergy");
+    const QStringList drugs = test::RowCaptions(Child<TZVPrescRegItem>(DrugRegisters(), "Demo drug register"));
+    EXPECT_TRUE(drugs.contains("aspirin"));
+    EXPECT_EQ(drugs, test::ByNameCaseAside(drugs));
 }
 
 TEST_F(PrescNodesTest, ARegisterIsExportedWithItsDrugsAndTheirForms)

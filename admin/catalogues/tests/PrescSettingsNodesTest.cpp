@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -134,6 +135,7 @@ TEST_F(PrescSettingsNodesTest, WithoutSettingsTheRowsAreEmptyAndTheFirstChoiceCr
 
     Choose(node, 2, [](TFormEditCodeSys& picker) {
         EXPECT_EQ(picker.windowTitle(), "Plusgiro");
+        EXPECT_NE(picker.findChild<QPushButton*>("btnHelp"), nullptr) << "the Swedish picker offers help";
         EXPECT_FALSE(picker.rbUser->isChecked());
         EXPECT_FALSE(picker.rbUnit->isChecked());
         EXPECT_FALSE(picker.cbUser->isEnabled());
@@ -166,6 +168,7 @@ TEST_F(PrescSettingsNodesTest, AnIdInBothListsIsAUnitCodeSystemAndOkWithoutAChoi
 
     Choose(node, 0, [](TFormEditCodeSys& picker) {
         EXPECT_EQ(picker.windowTitle(), "Code system");
+        EXPECT_EQ(picker.findChild<QPushButton*>("btnHelp"), nullptr);
         EXPECT_TRUE(picker.rbUnit->isChecked());
         EXPECT_TRUE(picker.cbUnit->isEnabled());
         EXPECT_FALSE(picker.cbUser->isEnabled());

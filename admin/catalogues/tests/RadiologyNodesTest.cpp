@@ -321,6 +321,16 @@ TEST_F(RadiologyNodesTest, AnyAddressBecomesALaboratoryAndStaysInTheRegisterWhen
     EXPECT_EQ(SqlQuery(m_world->Db(), "SELECT COUNT(*) FROM addresses WHERE name = 'Bildcentrum'").ExecScalar().toInt(), 1);
 }
 
+// Laboratories of either kind are listed by name: a lower-case one is not put after the capitals.
+TEST_F(RadiologyNodesTest, LaboratoriesAreListedByNameWhateverItsCase)
+{
+    SqlQuery(m_world->Db(), "INSERT INTO addresses (name, address1) VALUES ('bildcentrum', 'Torget 2')").Exec();
+    const int addressId =
+        SqlQuery(m_world->Db(), "SELECT address_id FROM addresses WHERE name = 'bildcentrum'").ExecScalar().toInt();
+    Remote().Call(Ticket(), facade::SetRadiologyLab, addressId, true);
+    EXPECT_EQ(ChildTexts(Labs()), (QStringList{"bildcentrum", kDemoLab}));
+}
+
 TEST_F(RadiologyNodesTest, ExportFromAFolderWritesTheWholeCatalogueWithItsTree)
 {
     auto& skeleton = Child<TZVRadiologyFolderItem>(Catalogue(kXray), "Skelett");
