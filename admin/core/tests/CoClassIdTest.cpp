@@ -1,4 +1,5 @@
 #include "AdminFacades.h"
+#include "OrganisationFacades.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,10 @@ TEST(CoClassIdTest, TheConsolesCoClassesCarryTheServersClassIds)
         const TAdminCoClass& coClass;
         const char* classId;
     } cases[] = {
+        {kAdminUnitClass, "{98EF5CDD-FCE2-43CB-B596-A5E5C99F26F6}"},
+        {kAdminJournalTypeClass, "{95367810-658A-438D-B4C4-6E99ECBF7C05}"},
+        {kAdminAccessLevelClass, "{ABE528C1-0444-4376-821F-BA029060BFF0}"},
+        {kAdminAccessTypeClass, "{FAE0E30E-F162-4558-B41A-7D548DF85F3B}"},
         {kAdminReportClass, "{4A3CECA2-3E3D-4E60-8AFA-AE8F02AA1402}"},
         {kAdminCBTemplateClass, "{9BC7C8D4-E654-4061-8594-1BFEAC370C90}"},
         {kAdminContactTypeClass, "{A0B49607-36EC-4609-B4F3-E6206D389EBE}"},
@@ -47,6 +52,7 @@ TEST(CoClassIdTest, TheConsolesCoClassesCarryTheServersClassIds)
 TEST(CoClassIdTest, EveryGivenClassIdIsAGuidOfOneCoClassOnly)
 {
     const TAdminCoClass* coClasses[] = {
+        &kAdminUnitClass,        &kAdminJournalTypeClass,   &kAdminAccessLevelClass,     &kAdminAccessTypeClass,
         &kManagerMaintClass,     &kDataAccessMaintClass,    &kAdminDocSettingClass,      &kAdminFramesetSettingClass,
         &kAdminShareClass,       &kAdminSignClass,          &kAdminCodeNumbertypeClass,  &kAdminTmWaitListClass,
         &kAdminReportPluginClass, &kAdminExtModuleClass,    &kAdminTermClass,            &kAdminCBTemplateClass,

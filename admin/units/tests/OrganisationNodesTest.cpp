@@ -8,7 +8,6 @@
 #include "FrameSetFacade.h"
 #include "JournalTypeNodes.h"
 #include "ModalDialogs.h"
-#include "OrganisationFacades.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "UnitNodes.h"
@@ -280,21 +279,6 @@ TEST_F(OrganisationNodesTest, TheAccessTypeOfALevelInACasebookTypeIsWhatTheServe
     });
     levels.OnResultProperties(levels.ResultItems().At(0));
     EXPECT_EQ(madsAccess(), 1);
-}
-
-TEST(OrganisationCoClassesTest, TheyCarryTheServersClassIds)
-{
-    const struct {
-        const TAdminCoClass& coClass;
-        const char* classId;
-    } cases[] = {
-        {kAdminUnitClass, "{98EF5CDD-FCE2-43CB-B596-A5E5C99F26F6}"},
-        {kAdminJournalTypeClass, "{95367810-658A-438D-B4C4-6E99ECBF7C05}"},
-        {kAdminAccessLevelClass, "{ABE528C1-0444-4376-821F-BA029060BFF0}"},
-        {kAdminAccessTypeClass, "{FAE0E30E-F162-4558-B41A-7D548DF85F3B}"},
-    };
-    for (const auto& c : cases)
-        EXPECT_STREQ(c.coClass.classId, c.classId) << c.coClass.name;
 }
 
 } // namespace
