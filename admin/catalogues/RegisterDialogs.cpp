@@ -22,7 +22,7 @@ namespace {
 
 enum AddressColumn { colName, ColAddress1, ColAddress2, colAddressID };
 
-const TAdminCoClass kAddresses{"CoAdminAddress", "", AddressFacade::kCoClass};
+const TAdminCoClass kAddresses{"CoAdminAddress", "{B201F845-B581-4F87-B512-FA0170308E1C}", AddressFacade::kCoClass};
 
 } // namespace
 

@@ -2,12 +2,12 @@
 
 namespace qor {
 
-const TAdminCoClass kAdminUnitClass{"CoAdminUnit", "{4C1F3E2A-7B5D-4E8F-9A61-2D3B4C5E6F70}", {"AdminUnit"}};
-const TAdminCoClass kAdminJournalTypeClass{"CoAdminJournalType", "{5D2A4F3B-8C6E-4F90-AB72-3E4C5D6F7081}",
+const TAdminCoClass kAdminUnitClass{"CoAdminUnit", "{98EF5CDD-FCE2-43CB-B596-A5E5C99F26F6}", {"AdminUnit"}};
+const TAdminCoClass kAdminJournalTypeClass{"CoAdminJournalType", "{95367810-658A-438D-B4C4-6E99ECBF7C05}",
                                            {"AdminJournalType"}};
-const TAdminCoClass kAdminAccessLevelClass{"CoAdminAccessLevel", "{6E3B5A4C-9D7F-4A01-BC83-4F5D6E7A8192}",
+const TAdminCoClass kAdminAccessLevelClass{"CoAdminAccessLevel", "{ABE528C1-0444-4376-821F-BA029060BFF0}",
                                            {"AdminAccessLevel"}};
-const TAdminCoClass kAdminAccessTypeClass{"CoAdminAccessType", "{7F4C6B5D-AE80-4B12-CD94-5A6E7F8B92A3}",
+const TAdminCoClass kAdminAccessTypeClass{"CoAdminAccessType", "{FAE0E30E-F162-4558-B41A-7D548DF85F3B}",
                                           {"AdminAccessType"}};
 
 } // namespace qor

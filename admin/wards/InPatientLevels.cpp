@@ -9,7 +9,7 @@ namespace qor {
 
 using namespace AdminInPatientFacade;
 
-const TAdminCoClass kAdminInPatientClass{"CoAdminInPatient", "{8A5D7C6E-BF91-4C23-DEA5-6B7F8A9CA3B4}",
+const TAdminCoClass kAdminInPatientClass{"CoAdminInPatient", "{1817E65F-BA3C-48DA-901D-E52A62BF15B9}",
                                          {"AdminInPatient"}};
 
 namespace {

@@ -8,7 +8,7 @@
 namespace qor::AdminDiaListFacade {
 
 inline constexpr FacadeCoClass kCoClass{"AdminDiaList"};
-inline constexpr auto kClassId = "{3C1F6B52-8E0A-4C59-9D57-2B8A61E4F0D3}";
+inline constexpr auto kClassId = "{C8C45FFC-AE00-4098-A2AE-09BED865A3B3}";
 using enum FacadeAccess;
 
 // A register that still holds folders.

@@ -10,7 +10,7 @@
 namespace qor::EDkAdminFacade {
 
 inline constexpr FacadeCoClass kCoClass{"EDkAdmin"};
-inline constexpr auto kClassId = "{BDC7E876-D0B0-4D1F-9324-9DDD59FC655A}";
+inline constexpr auto kClassId = "{730AF28F-2142-4BD5-A4EB-61DA093AA9C2}";
 using enum FacadeAccess;
 
 // A stored validation library without content, or without a detached signature of 64 bytes.

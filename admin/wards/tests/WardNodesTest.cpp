@@ -3,6 +3,7 @@
 #include "AdminViewLoader.h"
 #include "ComputerModule.h"
 #include "EditInPatient.h"
+#include "InPatientLevels.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "SnapinConsole.h"
@@ -437,6 +438,11 @@ TEST_F(WardNodesTest, Screenshot)
     EXPECT_EQ(dialog.MemoDesc->toPlainText(), "Second floor");
     dialog.show();
     EXPECT_TRUE(dialog.grab().save(QStringLiteral("wards-dialog.png")));
+}
+
+TEST(InPatientCoClassTest, ItCarriesTheServersClassId)
+{
+    EXPECT_STREQ(kAdminInPatientClass.classId, "{1817E65F-BA3C-48DA-901D-E52A62BF15B9}");
 }
 
 } // namespace
