@@ -236,6 +236,7 @@ TEST_F(RegisterExchangeTest, ACodeNumberTypeTravelsWithItsDefinitionAndAnUnknown
         form.SetServerName(Server().GetServerName());
         form.SetSessionTicket(Server().GetSessionTicket());
         form.ExportCodeNumberType(name);
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text().toStdString(), "Codenumber type");
     };
     exportType(QStringLiteral("PNR"), file);
     exportType(QStringLiteral("XYZ"), none);
