@@ -173,6 +173,29 @@ TEST_F(RegisterExchangeTest, AnExportedModuleArrivesOnAnotherServerAndASecondImp
     EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "only the export's file choice";
 }
 
+// Every field of the file's module is written over the stored one, also an empty one; only a
+// SendTo that the file leaves out keeps the stored value.
+TEST_F(RegisterExchangeTest, AnImportWritesTheFilesEmptyFieldsAndKeepsSendToOnlyWhenTheFileHasNone)
+{
+    TStoredModule stored = kChart;
+    stored.sendTo = true;
+    AddModule(QStringLiteral("Dental chart"), stored);
+    const QString file = FilePath("emptied.xml");
+    const struct {
+        const char* sendTo;
+        bool storedSendTo;
+    } cases[] = {{"", true}, {"<SendTo>false</SendTo>", false}};
+    for (const auto& example : cases) {
+        WriteFile(file, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data><RegExtModule>"
+                                   "<Name>Dental chart</Name><ClassID/><Mywork>true</Mywork><Template/>") +
+                            example.sendTo + "</RegExtModule></Data></QorData>\n");
+        EXPECT_TRUE(Import(imHidden, file));
+        EXPECT_EQ(Stored(QStringLiteral("Dental chart")),
+                  (TStoredModule{QString(), QString(), false, true, false, example.storedSendTo}))
+            << example.sendTo;
+    }
+}
+
 TEST_F(RegisterExchangeTest, AnExistingFileIsAppendedToOrOverwrittenAsTheSaveDialogDecides)
 {
     const struct {
@@ -460,25 +483,44 @@ private:
     QLabel& m_label;
 };
 
-TEST_F(RegisterExchangeTest, TheKeywordImportCountsItsKeywords)
+// The progress texts of a register, as the dialog shows them while it imports.
+TEST_F(RegisterExchangeTest, EachRegisterShowsItsProgressWhileItIsImported)
 {
-    const QString file = FilePath("keywords.xml");
-    WriteFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data><RegKeyword>"
-                    "<Keyword><Term><TermName>Sleep pattern</TermName></Term><InputType>S</InputType></Keyword>"
-                    "<Keyword><Term><TermName>Night waking</TermName></Term><InputType>S</InputType></Keyword>"
-                    "<Keyword><Term><TermName>Snoring</TermName></Term><InputType>S</InputType></Keyword>"
-                    "</RegKeyword></Data></QorData>\n");
-    TFormRegImport dialog;
-    dialog.SetImportMode(imAuto);
-    dialog.SetServer(Server().GetServerName());
-    dialog.SetSession(Server().GetSessionTicket());
-    dialog.LoadFile(file);
-    dialog.ListRegisters();
-    dialog.show();
-    ShownTexts shown(*dialog.findChild<QLabel*>(QStringLiteral("LabelProgress")));
-    dialog.ButtonImportClick();
-    EXPECT_EQ(shown.texts.filter(QStringLiteral("Keyword:")),
-              (QStringList{"Keyword: 0 (3)", "Keyword: 1 (3)", "Keyword: 2 (3)"}));
+    const struct {
+        const char* registers;
+        const char* label;
+        QStringList shown;
+    } cases[] = {
+        {"<RegKeyword>"
+         "<Keyword><Term><TermName>Sleep pattern</TermName></Term><InputType>S</InputType></Keyword>"
+         "<Keyword><Term><TermName>Night waking</TermName></Term><InputType>S</InputType></Keyword>"
+         "<Keyword><Term><TermName>Snoring</TermName></Term><InputType>S</InputType></Keyword>"
+         "</RegKeyword>",
+         "Keyword:",
+         {"Keyword: 0 (3)", "Keyword: 1 (3)", "Keyword: 2 (3)"}},
+        {"<RegTmCode>"
+         "<TmCode><Name>ECG</Name><Color>255</Color><DefLength>30</DefLength></TmCode>"
+         "<TmCode><Name>Home visit</Name><Color>128</Color><DefLength>45</DefLength></TmCode>"
+         "</RegTmCode>",
+         "Planner codes",
+         {"Planner codes:"}},
+    };
+    const QString file = FilePath("progress.xml");
+    for (const auto& example : cases) {
+        WriteFile(file, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>") + example.registers +
+                            "</Data></QorData>\n");
+        TFormRegImport dialog;
+        dialog.SetImportMode(imAuto);
+        dialog.SetServer(Server().GetServerName());
+        dialog.SetSession(Server().GetSessionTicket());
+        dialog.LoadFile(file);
+        dialog.ListRegisters();
+        dialog.show();
+        ShownTexts shown(*dialog.findChild<QLabel*>(QStringLiteral("LabelProgress")));
+        dialog.ButtonImportClick();
+        EXPECT_EQ(shown.texts.filter(QLatin1String(example.label)).join(QStringLiteral(" | ")).toStdString(),
+                  example.shown.join(QStringLiteral(" | ")).toStdString());
+    }
 }
 
 TEST_F(RegisterExchangeTest, CancellingTheFileChoiceEndsSilently)
