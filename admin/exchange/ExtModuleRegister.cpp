@@ -64,7 +64,6 @@ QString ExtModuleCaption(TFormRegImport& form, const TRegisterItem& item)
 
 void ImportRegExtModule(TFormRegImport& form, const TRegisterItem& item)
 {
-    form.ShowProgress(kLabel);
     TXMLRegExtModule element = item.As<TXMLRegExtModule>();
     const QString name = element.Name();
     if (name.trimmed().isEmpty())

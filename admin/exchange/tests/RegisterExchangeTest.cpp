@@ -504,6 +504,7 @@ TEST_F(RegisterExchangeTest, EachRegisterShowsItsProgressWhileItIsImported)
          "</RegTmCode>",
          "Planner codes",
          {"Planner codes:"}},
+        {"<RegExtModule><Name>Lab viewer</Name><ClassID>{0A1C}</ClassID></RegExtModule>", "Integrated software", {}},
     };
     const QString file = FilePath("progress.xml");
     for (const auto& example : cases) {
