@@ -105,6 +105,16 @@ protected:
         form.ExportExtModule(extModuleId);
     }
 
+    // The dialog on the test server in the mode, the file's registers listed.
+    void ListFile(TFormRegImport& dialog, EnumImportMode mode, const QString& fileName)
+    {
+        dialog.SetImportMode(mode);
+        dialog.SetServer(Server().GetServerName());
+        dialog.SetSession(Server().GetSessionTicket());
+        dialog.LoadFile(fileName);
+        dialog.ListRegisters();
+    }
+
     bool Import(EnumImportMode mode, const QString& fileName)
     {
         return ImportRegisterFile(Server().GetSessionTicket(), Server().GetServerName(), 0, mode, fileName);
@@ -453,11 +463,7 @@ TEST_F(RegisterExchangeTest, OnlyAHiddenImportLeavesTheProgressLabelAlone)
     WriteFile(file, TwoModules("true"));
     for (const EnumImportMode mode : {imHidden, imAuto}) {
         TFormRegImport dialog;
-        dialog.SetImportMode(mode);
-        dialog.SetServer(Server().GetServerName());
-        dialog.SetSession(Server().GetSessionTicket());
-        dialog.LoadFile(file);
-        dialog.ListRegisters();
+        ListFile(dialog, mode, file);
         dialog.ButtonImportClick();
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text(),
                   mode == imHidden ? QString() : QStringLiteral("Import finished"));
@@ -511,11 +517,7 @@ TEST_F(RegisterExchangeTest, EachRegisterShowsItsProgressWhileItIsImported)
         WriteFile(file, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>") + example.registers +
                             "</Data></QorData>\n");
         TFormRegImport dialog;
-        dialog.SetImportMode(imAuto);
-        dialog.SetServer(Server().GetServerName());
-        dialog.SetSession(Server().GetSessionTicket());
-        dialog.LoadFile(file);
-        dialog.ListRegisters();
+        ListFile(dialog, imAuto, file);
         dialog.show();
         ShownTexts shown(*dialog.findChild<QLabel*>(QStringLiteral("LabelProgress")));
         dialog.ButtonImportClick();
@@ -563,10 +565,7 @@ TEST_F(RegisterExchangeTest, ATermRegisterIsListedUnderItsUsagesNameAndAnUnknown
     };
     WriteFile(file, termRegisters({2, 15, 1002}));
     TFormRegImport listing;
-    listing.SetServer(Server().GetServerName());
-    listing.SetSession(Server().GetSessionTicket());
-    listing.LoadFile(file);
-    listing.ListRegisters();
+    ListFile(listing, imNormal, file);
     const QListWidget* list = listing.findChild<QListWidget*>(QStringLiteral("lbRegister"));
     QStringList captions;
     for (int row = 0; row < list->count(); ++row)
@@ -590,10 +589,7 @@ TEST_F(RegisterExchangeTest, Screenshot)
                                        "<RegZipCode/>\n"));
     AddModule(QStringLiteral("Lab viewer"), {});
     TFormRegImport dialog;
-    dialog.SetServer(Server().GetServerName());
-    dialog.SetSession(Server().GetSessionTicket());
-    dialog.LoadFile(file);
-    dialog.ListRegisters();
+    ListFile(dialog, imNormal, file);
     dialog.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QStringLiteral("register-import.png")));
