@@ -75,6 +75,7 @@ ArticleKey ArticleKeyOfRow(const TZVTreeListRow& row)
 TfrmEconomyDkMyWorkArticles::TfrmEconomyDkMyWorkArticles(TZVEconomyDkData& module, QWidget* owner)
     : TfrmEconomyDkOverview(module, owner, tr("Articles (DK)"), kHelpContext, colArticleNr)
 {
+    PreViewSlide()->Button()->SetMiniMized(true);
     SetCanPrint(true);
     SetMessageFlags(TBusFlags(Events().Flags() | kBusReceiveOwnPosts));
     Events().SetOnReceiveString(

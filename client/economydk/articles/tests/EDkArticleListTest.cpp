@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolButton>
+#include "PreViewSlide.h"
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -164,6 +165,11 @@ TEST_P(EDkArticleListTest, TheListShowsTheDefaultSpecialitysArticlesWithTheNonLo
     list->SpecialityCombo().setCurrentIndex(list->SpecialityCombo().findText(QStringLiteral("ABC-12, Dentistry")));
     list->RefreshList();
     EXPECT_EQ(Listed(*list), QList<int>{101});
+}
+
+TEST_P(EDkArticleListTest, ThePreviewStartsMinimised)
+{
+    EXPECT_TRUE(OpenList()->PreViewSlide()->IsMiniMized());
 }
 
 TEST_P(EDkArticleListTest, APatternThatFindsNothingIsWidenedAndShown)
