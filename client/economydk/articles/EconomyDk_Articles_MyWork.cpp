@@ -223,6 +223,7 @@ void TfrmEconomyDkMyWorkArticles::UpdateButtons()
     if (List().GetRowCount() == 0 || SessionFrameData().AdminLevel() == 0)
         return;
     btnEdit->setEnabled(FocusedRow() != nullptr);
+    btnView->setEnabled(btnEdit->isEnabled());
     btnDelete->setEnabled(CountRows().local > 0);
 }
 

@@ -210,6 +210,19 @@ TEST_P(EDkArticleListTest, DeleteIsForAdministratorsAndLocalArticles)
     EXPECT_TRUE(remove.isEnabled());
 }
 
+TEST_P(EDkArticleListTest, AnAdministratorViewsAndEditsTheFocusedArticleFromTheToolBar)
+{
+    for (const int level : {0, 1}) {
+        if (level > 0)
+            LogInWithAdminLevel(level);
+        auto list = OpenList();
+        Focus(*list, 101);
+        for (const char* name : {"btnView", "btnEdit"})
+            EXPECT_EQ(list->findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled(), level > 0)
+                << name << " at administrator level " << level;
+    }
+}
+
 TEST_P(EDkArticleListTest, OnlyNonLocalArticlesCheckedDeletesNothing)
 {
     LogInWithAdminLevel(1);
