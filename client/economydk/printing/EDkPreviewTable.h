@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QBuffer>
+#include "RichFormats.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -61,15 +62,7 @@ public:
     // The picture travels inside its name, so that the fragment carries it into the preview.
     void SetImage(int row, int column, const QImage& image)
     {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        QTextImageFormat format;
-        format.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
-        format.setWidth(image.width());
-        format.setHeight(image.height());
-        m_table->cellAt(row, column).firstCursorPosition().insertImage(format);
+        m_table->cellAt(row, column).firstCursorPosition().insertImage(EmbeddedImageFormat(image));
     }
     QTextDocumentFragment Fragment() const { return QTextDocumentFragment(&m_document); }
 
