@@ -187,6 +187,11 @@ TZVEditInventory::TZVEditInventory(const FacadeSession& session, QWidget* owner)
     m_terms = {new TTermLookup{m_form, facade::kItemFormUsage, {}}, new TTermLookup{m_category, facade::kItemCategoryUsage, {}},
                new TTermLookup{m_medicationClass, facade::kMedicationClassUsage, {}},
                new TTermLookup{m_route, facade::kRouteUsage, {}}, new TTermLookup{m_tracking, facade::kTrackingUsage, {}}};
+    m_category->SetListColumns({tr("Category Name")});
+    m_medicationClass->SetListColumns({tr("Medication Class")});
+    m_route->SetListColumns({tr("Administration")});
+    m_tracking->SetListColumns({tr("Tracking")});
+    m_atc->SetListColumns({tr("ATC Code"), tr("Description")});
     for (TTermLookup* lookup : m_terms)
         lookup->box->OnNewText = [this, lookup](const QString& text) { RunCommand([&] { NewTerm(*lookup, text); }); };
     m_generic->OnNewText = [this](const QString& text) { RunCommand([&] { NewGeneric(text); }); };

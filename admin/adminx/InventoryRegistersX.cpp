@@ -215,6 +215,7 @@ TZVEditUOM::TZVEditUOM(const FacadeSession& session, int uomId, DataSet& units, 
             parents.append({id, units.FieldByName(QStringLiteral("Name")).AsString() + QStringLiteral("  ") +
                                     units.FieldByName(QStringLiteral("ParentExplanation")).AsString()});
     }
+    m_parent->SetListColumns({tr("Made Of (Parent Qty)")});
     m_parent->FillEntries(parents);
     m_parent->SetValue({});
     auto* parentRow = new QHBoxLayout;

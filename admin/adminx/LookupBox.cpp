@@ -3,8 +3,11 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 
 namespace qor {
 
@@ -15,25 +18,52 @@ TLookupBox::TLookupBox(const char* name, bool editable, QWidget* parent) : QComb
     setInsertPolicy(QComboBox::NoInsert);
 }
 
+void TLookupBox::SetListColumns(const QStringList& captions)
+{
+    auto* list = new QTableView(this);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setShowGrid(false);
+    list->verticalHeader()->hide();
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->horizontalHeader()->setStretchLastSection(true);
+    setView(list);
+    auto* rows = static_cast<QStandardItemModel*>(model());
+    rows->setColumnCount(int(captions.size()));
+    rows->setHorizontalHeaderLabels(captions);
+}
+
 void TLookupBox::Fill(DataSet& rows, const QString& keyField, const QStringList& textFields)
 {
-    QList<std::pair<QVariant, QString>> entries;
+    const bool columns = model()->columnCount() > 1;
+    QList<std::pair<QVariant, QStringList>> entries;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         QStringList texts;
         for (const QString& field : textFields)
             texts << rows.FieldByName(field).AsString();
-        entries.append({rows.FieldByName(keyField).Value(), texts.join(QStringLiteral(" - "))});
+        entries.append({rows.FieldByName(keyField).Value(), columns ? texts : QStringList{texts.join(QStringLiteral(" - "))}});
     }
-    FillEntries(entries);
+    FillRows(entries);
 }
 
 void TLookupBox::FillEntries(const QList<std::pair<QVariant, QString>>& entries)
 {
+    QList<std::pair<QVariant, QStringList>> rows;
+    for (const auto& [key, text] : entries)
+        rows.append({key, {text}});
+    FillRows(rows);
+}
+
+void TLookupBox::FillRows(const QList<std::pair<QVariant, QStringList>>& rows)
+{
     const QVariant kept = Value();
     const QSignalBlocker quiet(this);
     clear();
-    for (const auto& [key, text] : entries)
-        addItem(text, key);
+    auto* items = static_cast<QStandardItemModel*>(model());
+    for (const auto& [key, texts] : rows) {
+        addItem(texts.value(0), key);
+        for (int column = 1; column < texts.size() && column < items->columnCount(); ++column)
+            items->setItem(count() - 1, column, new QStandardItem(texts.at(column)));
+    }
     SetValue(kept);
 }
 
@@ -56,6 +86,13 @@ void TLookupBox::SetValue(const QVariant& key)
     setCurrentIndex(found);
     if (found < 0 && isEditable())
         setEditText(QString());
+}
+
+void TLookupBox::showPopup()
+{
+    if (auto* list = qobject_cast<QTableView*>(view()))
+        list->setMinimumWidth(list->horizontalHeader()->length() + 2 * list->frameWidth());
+    QComboBox::showPopup();
 }
 
 void TLookupBox::keyPressEvent(QKeyEvent* event)

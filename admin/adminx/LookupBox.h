@@ -16,10 +16,15 @@ class TLookupBox : public QComboBox {
 public:
     TLookupBox(const char* name, bool editable, QWidget* parent);
 
-    // The entries of every row: the key field's value and the text of the text fields joined by " - ".
+    // Shows the list as a table with a column under each caption; the box shows the first column.
+    void SetListColumns(const QStringList& captions);
+    // The entries of every row: the key field's value and the texts of the text fields, one in
+    // each list column, or joined by " - " in a list without columns.
     void Fill(DataSet& rows, const QString& keyField, const QStringList& textFields);
     // The entries (key, text) in order; the value shown is kept when its key is among them.
     void FillEntries(const QList<std::pair<QVariant, QString>>& entries);
+    // The entries (key, the text of each list column) in order, as above.
+    void FillRows(const QList<std::pair<QVariant, QStringList>>& rows);
     // The key of the entry shown; invalid for none.
     QVariant Value() const;
     // Shows the entry of the key; none for an unknown or invalid key.
@@ -32,6 +37,7 @@ public:
     std::function<void(const QString& text)> OnNewText;
 
 protected:
+    void showPopup() override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

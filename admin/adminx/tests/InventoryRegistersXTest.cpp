@@ -196,6 +196,7 @@ TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoPa
     OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
         auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
         EXPECT_EQ(unit.windowTitle(), "Edit UOM");
+        EXPECT_EQ(unit.Parent().model()->headerData(0, Qt::Horizontal).toString(), "Made Of (Parent Qty)");
         unit.Edit(0).setText(" Tablett ");
         unit.Quantity().setValue(0);
         m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk).AnswerMessage(mrOk);
