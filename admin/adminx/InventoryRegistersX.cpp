@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QUuid>
 
 namespace qor {
@@ -204,6 +205,8 @@ TZVEditUOM::TZVEditUOM(const FacadeSession& session, int uomId, DataSet& units, 
       m_quantity(new QDoubleSpinBox(this)),
       m_parent(new TLookupBox("lcbParentUOM", false, this))
 {
+    findChild<QPushButton*>(QStringLiteral("btnOK"))->setText(tr("&OK"));
+    findChild<QPushButton*>(QStringLiteral("btnCancel"))->setText(tr("&Cancel"));
     m_base->setObjectName(QStringLiteral("chkBaseUOM"));
     m_quantity->setObjectName(QStringLiteral("edtQty"));
     m_quantity->setRange(0, 1'000'000);

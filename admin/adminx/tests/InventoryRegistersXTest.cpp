@@ -197,6 +197,8 @@ TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoPa
         auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
         EXPECT_EQ(unit.windowTitle(), "Edit UOM");
         EXPECT_EQ(unit.Parent().model()->headerData(0, Qt::Horizontal).toString(), "Made Of (Parent Qty)");
+        EXPECT_EQ(Control<QPushButton>(unit, "btnOK")->text(), "&OK");
+        EXPECT_EQ(Control<QPushButton>(unit, "btnCancel")->text(), "&Cancel");
         unit.Edit(0).setText(" Tablett ");
         unit.Quantity().setValue(0);
         m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk).AnswerMessage(mrOk);
