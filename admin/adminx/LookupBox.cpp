@@ -18,12 +18,13 @@ TLookupBox::TLookupBox(const char* name, bool editable, QWidget* parent) : QComb
     setInsertPolicy(QComboBox::NoInsert);
 }
 
-void TLookupBox::SetListColumns(const QStringList& captions)
+void TLookupBox::SetListColumns(const QStringList& captions, bool withHeader)
 {
     auto* list = new QTableView(this);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setShowGrid(false);
     list->verticalHeader()->hide();
+    list->horizontalHeader()->setVisible(withHeader);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->horizontalHeader()->setStretchLastSection(true);
     setView(list);
@@ -35,7 +36,7 @@ void TLookupBox::SetListColumns(const QStringList& captions)
 void TLookupBox::Fill(DataSet& rows, const QString& keyField, const QStringList& textFields)
 {
     const bool columns = model()->columnCount() > 1;
-    QList<std::pair<QVariant, QStringList>> entries;
+    QList<TLookupRow> entries;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         QStringList texts;
         for (const QString& field : textFields)
@@ -47,13 +48,13 @@ void TLookupBox::Fill(DataSet& rows, const QString& keyField, const QStringList&
 
 void TLookupBox::FillEntries(const QList<std::pair<QVariant, QString>>& entries)
 {
-    QList<std::pair<QVariant, QStringList>> rows;
+    QList<TLookupRow> rows;
     for (const auto& [key, text] : entries)
         rows.append({key, {text}});
     FillRows(rows);
 }
 
-void TLookupBox::FillRows(const QList<std::pair<QVariant, QStringList>>& rows)
+void TLookupBox::FillRows(const QList<TLookupRow>& rows)
 {
     const QVariant kept = Value();
     const QSignalBlocker quiet(this);
