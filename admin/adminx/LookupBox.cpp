@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -24,6 +25,7 @@ void TLookupBox::SetListColumns(const QStringList& captions, bool withHeader)
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setShowGrid(false);
     list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
     list->horizontalHeader()->setVisible(withHeader);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->horizontalHeader()->setStretchLastSection(true);
@@ -91,8 +93,12 @@ void TLookupBox::SetValue(const QVariant& key)
 
 void TLookupBox::showPopup()
 {
-    if (auto* list = qobject_cast<QTableView*>(view()))
-        list->setMinimumWidth(list->horizontalHeader()->length() + 2 * list->frameWidth());
+    if (auto* list = qobject_cast<QTableView*>(view())) {
+        int width = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < model()->columnCount(); ++column)
+            width += std::max(static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column), list->horizontalHeader()->sectionSizeHint(column));
+        list->setMinimumWidth(width);
+    }
     QComboBox::showPopup();
 }
 
