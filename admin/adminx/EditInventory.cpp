@@ -192,6 +192,8 @@ TZVEditInventory::TZVEditInventory(const FacadeSession& session, QWidget* owner)
     m_route->SetListColumns({tr("Administration")});
     m_tracking->SetListColumns({tr("Tracking")});
     m_atc->SetListColumns({tr("ATC Code"), tr("Description")});
+    for (TLookupBox* units : {m_baseUnit, m_salesUnit})
+        units->SetListColumns({QString(), QString()}, false);
     for (TTermLookup* lookup : m_terms)
         lookup->box->OnNewText = [this, lookup](const QString& text) { RunCommand([&] { NewTerm(*lookup, text); }); };
     m_generic->OnNewText = [this](const QString& text) { RunCommand([&] { NewGeneric(text); }); };
@@ -504,14 +506,14 @@ void TZVEditInventory::RefillRegistrations()
 void TZVEditInventory::RefillRelatedUnits()
 {
     m_relatedUnitList->clear();
-    QList<std::pair<QVariant, QString>> entries;
+    QList<TLookupRow> entries;
     for (const TRelatedUnit& unit : m_relatedUnits) {
         auto* entry = new QListWidgetItem(unit.name, m_relatedUnitList);
         entry->setData(Qt::UserRole, unit.uomId);
-        entries.append({unit.uomId, unit.name});
+        entries.append({unit.uomId, {unit.name, unit.parentExplanation}});
     }
-    m_baseUnit->FillEntries(entries);
-    m_salesUnit->FillEntries(entries);
+    m_baseUnit->FillRows(entries);
+    m_salesUnit->FillRows(entries);
 }
 
 bool TZVEditInventory::Confirmed(const QString& question) const

@@ -269,8 +269,8 @@ TEST_F(InventoryItemXTest, AGenericAndBrandPairOfAnotherItemIsRefusedForANewItem
     EXPECT_EQ(m_dialogs.Calls().size(), 1u);
 }
 
-// The lookups that list their rows under column captions, the box showing the first column.
-TEST_F(InventoryItemXTest, ClassificationLookupsListTheirRowsUnderTheirCaptions)
+// The lookups that list their rows in columns, most under captions, the box showing the first column.
+TEST_F(InventoryItemXTest, LookupsListTheirRowsInTheirColumns)
 {
     TZVEditInventory editor(Session());
     ASSERT_TRUE(editor.StartExisting(ItemId("Norrfeber")));
@@ -307,6 +307,17 @@ TEST_F(InventoryItemXTest, ClassificationLookupsListTheirRowsUnderTheirCaptions)
     EXPECT_EQ(atc->model()->index(row, 1).data().toString(), Values(register_, "Description").at(stored))
         << "the description in a column of its own";
     EXPECT_EQ(atc->Value().toString(), "N02BE01");
+
+    const FacadeDataSet units = Read(facade::GetItemUnits, ItemId("Norrfeber"));
+    const QStringList explanations = Values(units, "ParentExplanation");
+    ASSERT_FALSE(explanations.join(QString()).isEmpty()) << "the demo explains a unit by its parent";
+    for (const char* lookup : {"lcbBaseUOM", "lcbSalesUOM"}) {
+        const QAbstractItemModel& listed = *Control<TLookupBox>(editor, lookup)->model();
+        QStringList shown;
+        for (int row = 0; row < listed.rowCount(); ++row)
+            shown << listed.index(row, 1).data().toString();
+        EXPECT_EQ(shown, explanations) << lookup << ": each related unit with what it is made of";
+    }
 }
 
 TEST_F(InventoryItemXTest, DiscontinuingAsksTheReasonAndCancelRestoresTheStatus)
