@@ -137,6 +137,9 @@ TEST_F(InventoryRegistersXTest, ApplyAddsDepartmentsWhileTheDialogStaysOpen)
         EXPECT_EQ(dialog.windowTitle(), "Add inventory department");
         auto* apply = Control<QPushButton>(dialog, "btnApply");
         auto* ok = Control<QPushButton>(dialog, "btnOK");
+        const auto left = [&dialog](const QWidget* button) { return button->mapTo(&dialog, QPoint()).x(); };
+        EXPECT_LT(left(apply), dialog.width() / 3) << "Apply at the bottom left";
+        EXPECT_GT(left(ok), left(apply) + apply->width()) << "OK, Cancel and Help apart from it";
         dialog.Edit(0).setText("   ");
         EXPECT_FALSE(apply->isEnabled());
         EXPECT_FALSE(ok->isEnabled());
