@@ -2727,6 +2727,32 @@ TEST_P(GroupRegistrationTest, EachPatientOfTheGroupGetsAReceiptOfTheSameLinesOnI
     EXPECT_FALSE(view->Session().GroupRegistration);
 }
 
+TEST_P(GroupRegistrationTest, TheAddedPatientsVisitDateIsEditedFromTheKeyboardAndTheNameStaysAsItIs)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    GroupPatients finder({m_marta});
+    test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
+        dialog.AddPatientButton().click();
+        QTreeWidget& grid = dialog.Grid();
+        ASSERT_EQ(grid.topLevelItemCount(), 1);
+        EXPECT_EQ(grid.currentColumn(), int(TFormGroupRegistration::colVisitDate));
+        const auto pressF2 = [&grid] {
+            QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+            QApplication::sendEvent(&grid, &f2);
+        };
+        QTreeWidgetItem& row = *grid.topLevelItem(0);
+        pressF2();
+        EXPECT_NE(grid.itemWidget(&row, TFormGroupRegistration::colVisitDate), nullptr) << "the visit date opens its editor";
+        grid.setCurrentItem(&row, TFormGroupRegistration::colName);
+        pressF2();
+        EXPECT_EQ(grid.itemWidget(&row, TFormGroupRegistration::colName), nullptr) << "the name is read only";
+        dialog.reject();
+    });
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(StoredReceipts(), 0);
+}
+
 TEST_P(GroupRegistrationTest, AVisitDateAfterNowIsRefusedAndCancelKeepsTheLines)
 {
     TfrmeconomyOverView* view = OpenWithTwoLines();
