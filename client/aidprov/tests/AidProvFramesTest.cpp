@@ -19,6 +19,7 @@
 #include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "PrinterCatalog.h"
+#include "PreViewSlide.h"
 #include "OverviewRows.h"
 #include "PrescriptionSvCommon.h"
 #include "SilDB2.h"
@@ -45,6 +46,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -271,6 +273,38 @@ TEST_P(AidProvFramesTest, TheRegisterOfANewSetIsProposedNextTimeButNotThatOfACop
     EXPECT_TRUE(copy->CloseFrame());
     copy.reset();
     EXPECT_EQ(registerOf(*Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType)), m_otherAids);
+}
+
+TEST_P(AidProvFramesTest, TheSearchPreviewFoldsAwayAndTheNextSetStartsWithItFolded)
+{
+    const auto searchFor = [](TZVAidSearch& search) {
+        search.edtSearch->setText(QStringLiteral("H09"));
+        search.btnSearchDrug->click();
+        EXPECT_NE(search.cxTreeList->currentItem(), nullptr);
+    };
+    {
+        auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+        TZVAidSearch& search = edit->Search();
+        auto* slide = test::Control<TZVPreViewSlide>(search, "PreViewSlide");
+        ASSERT_FALSE(slide->IsMiniMized());
+        searchFor(search);
+        ASSERT_TRUE(search.TimerNodeChange->isActive()) << "the focused article waits for its preview";
+        slide->Button()->click();
+        EXPECT_FALSE(search.TimerNodeChange->isActive());
+        QTest::qWait(TZVAidSearch::kNodeChangeMs + 100);
+        EXPECT_TRUE(search.RichView1->toPlainText().isEmpty()) << "a folded preview shows nothing";
+        EXPECT_TRUE(edit->CloseFrame());
+    }
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    TZVAidSearch& search = edit->Search();
+    auto* slide = test::Control<TZVPreViewSlide>(search, "PreViewSlide");
+    EXPECT_TRUE(slide->IsMiniMized());
+    searchFor(search);
+    slide->Button()->click();
+    ASSERT_FALSE(slide->IsMiniMized());
+    QTest::qWait(TZVAidSearch::kNodeChangeMs + 100);
+    EXPECT_TRUE(search.RichView1->toPlainText().contains(search.cxTreeList->currentItem()->text(TZVAidSearch::ColName)))
+        << search.RichView1->toPlainText().toStdString();
 }
 
 TEST_P(AidProvFramesTest, AnArticleThatFailsItsCheckIsShownAndNothingIsStored)
