@@ -199,6 +199,7 @@ void TfrmCaseOverView::SetUpColumns()
     m_treeList->SetImages(CaseActionIcons());
     for (const Column column : {colDeviation, colLinks, colStatus})
         m_treeList->GetColumn(column)->SetImages(CaseActionIcons());
+    m_treeList->GetColumn(colComment)->SetAutoWidth(true);
     m_treeList->SetOptions(tgoChecked);
 }
 

@@ -16,6 +16,9 @@
 #include "SqlQuery.h"
 #include "UserList.h"
 #include "ZVBusDispatcher.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 
 #include <QCoreApplication>
 
@@ -79,6 +82,25 @@ protected:
 
     CasePlanFacade::CaseRecordsets Stored(const QString& caseGuid) { return FacadeProxy::Call(Anna(), CasePlanFacade::GetCase, caseGuid); }
     void DrainBus() { QCoreApplication::sendPostedEvents(&m_bus); }
+
+    struct TShownWidths {
+        int viewport = 0;
+        int visibleColumns = 0;
+        int comment = 0;
+    };
+    // The list's widths once the frame is shown 1000 pixels wide.
+    static TShownWidths ShownWidths(QWidget& frame, const TZVTreeList& list, int commentColumn)
+    {
+        frame.resize(1000, 500);
+        frame.show();
+        QCoreApplication::sendPostedEvents();
+        TShownWidths widths{.viewport = list.GetGrid().viewport()->width(),
+                            .comment = list.GetColumn(commentColumn)->GetWidth()};
+        for (int column = 0; column < list.GetColCount(); ++column)
+            if (list.GetColumn(column)->GetVisible())
+                widths.visibleColumns += list.GetColumn(column)->GetWidth();
+        return widths;
+    }
 
     ManualClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0))};
     CasebookPartySession m_casebook;

@@ -76,6 +76,15 @@ TEST_P(CaseMyWorkOverViewTest, TheUnitsCasesStandByStatusAndCaseTypeAndNarrowToA
         << "a chosen type leaves out the cases without one";
 }
 
+TEST_P(CaseMyWorkOverViewTest, TheCommentColumnTakesTheFreeWidth)
+{
+    auto frame = Open();
+    const TShownWidths widths = ShownWidths(*frame, frame->TreeList(), Col::colComment);
+    ASSERT_GT(widths.viewport, 800);
+    EXPECT_GT(widths.comment, 100);
+    EXPECT_EQ(widths.visibleColumns, widths.viewport);
+}
+
 TEST_P(CaseMyWorkOverViewTest, OpenCasebookRunsTheJournalOfTheCasesPatientAndHeadingsOpenNothing)
 {
     auto frame = Open();

@@ -102,6 +102,15 @@ TEST_P(CaseOverViewTest, CasesStandUnderTheirStatusHeadingsWithTheirOccasionsAnd
     ASSERT_TRUE(frame->grab().toImage().save(QDir::current().filePath(QStringLiteral("case-overview.png"))));
 }
 
+TEST_P(CaseOverViewTest, TheCommentColumnTakesTheFreeWidth)
+{
+    auto frame = Open();
+    const TShownWidths widths = ShownWidths(*frame, frame->TreeList(), Col::colComment);
+    ASSERT_GT(widths.viewport, 800);
+    EXPECT_GT(widths.comment, 100);
+    EXPECT_EQ(widths.visibleColumns, widths.viewport);
+}
+
 TEST_P(CaseOverViewTest, StatusChangesAreStoredAsTheCasesNextVersion)
 {
     const QString knee = AddCase(Anna(), Plan(QStringLiteral("Knee")));
