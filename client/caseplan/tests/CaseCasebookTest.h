@@ -22,6 +22,8 @@
 
 #include <QCoreApplication>
 
+#include <gtest/gtest.h>
+
 namespace qor::test {
 
 // The case server with Anna at Norrby on the client side, in Märta's "Primary care" casebook
@@ -83,23 +85,21 @@ protected:
     CasePlanFacade::CaseRecordsets Stored(const QString& caseGuid) { return FacadeProxy::Call(Anna(), CasePlanFacade::GetCase, caseGuid); }
     void DrainBus() { QCoreApplication::sendPostedEvents(&m_bus); }
 
-    struct TShownWidths {
-        int viewport = 0;
-        int visibleColumns = 0;
-        int comment = 0;
-    };
-    // The list's widths once the frame is shown 1000 pixels wide.
-    static TShownWidths ShownWidths(QWidget& frame, const TZVTreeList& list, int commentColumn)
+    // Shown 1000 pixels wide, the list's visible columns fill its width, the comment column
+    // taking what the others leave.
+    static void ExpectTheCommentTakesTheFreeWidth(QWidget& frame, const TZVTreeList& list, int commentColumn)
     {
         frame.resize(1000, 500);
         frame.show();
         QCoreApplication::sendPostedEvents();
-        TShownWidths widths{.viewport = list.GetGrid().viewport()->width(),
-                            .comment = list.GetColumn(commentColumn)->GetWidth()};
+        const int viewport = list.GetGrid().viewport()->width();
+        ASSERT_GT(viewport, 800);
+        int visibleColumns = 0;
         for (int column = 0; column < list.GetColCount(); ++column)
             if (list.GetColumn(column)->GetVisible())
-                widths.visibleColumns += list.GetColumn(column)->GetWidth();
-        return widths;
+                visibleColumns += list.GetColumn(column)->GetWidth();
+        EXPECT_GT(list.GetColumn(commentColumn)->GetWidth(), 100);
+        EXPECT_EQ(visibleColumns, viewport);
     }
 
     ManualClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0))};

@@ -79,10 +79,7 @@ TEST_P(CaseMyWorkOverViewTest, TheUnitsCasesStandByStatusAndCaseTypeAndNarrowToA
 TEST_P(CaseMyWorkOverViewTest, TheCommentColumnTakesTheFreeWidth)
 {
     auto frame = Open();
-    const TShownWidths widths = ShownWidths(*frame, frame->TreeList(), Col::colComment);
-    ASSERT_GT(widths.viewport, 800);
-    EXPECT_GT(widths.comment, 100);
-    EXPECT_EQ(widths.visibleColumns, widths.viewport);
+    ExpectTheCommentTakesTheFreeWidth(*frame, frame->TreeList(), Col::colComment);
 }
 
 TEST_P(CaseMyWorkOverViewTest, OpenCasebookRunsTheJournalOfTheCasesPatientAndHeadingsOpenNothing)
