@@ -9,6 +9,7 @@
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "GetPatientFacadeOperations.h"
+#include "HealthIssueEngines.h"
 #include "ManualClock.h"
 #include "ModuleParamCommand.h"
 #include "RecordedReport.h"
@@ -38,6 +39,7 @@ protected:
         RegisterFrameSetFacade(dispatcher);
         RegisterAdminTermFacade(dispatcher);
         RegisterGetPatientFacade(dispatcher);
+        HealthIssueEngine().Register(dispatcher);
         RegisterUserListFacade(dispatcher);
     }
 
