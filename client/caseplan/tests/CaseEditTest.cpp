@@ -125,6 +125,17 @@ protected:
         return saved->FieldByName(kDataRowID).AsInteger();
     }
 
+    // The stored case row after the editor saved with the first case type.
+    FacadeDataSet SavedWithTheFirstCaseType(TfrmCaseEdit& frame)
+    {
+        frame.CaseTypes().setCurrentIndex(0);
+        emit frame.CaseTypes().activated(0);
+        frame.SaveButton().click();
+        FacadeDataSet caseRow = std::move(std::get<0>(Stored(NewestCase())));
+        caseRow->First();
+        return caseRow;
+    }
+
     static QStringList Items(const QComboBox& list)
     {
         QStringList items;
@@ -300,12 +311,7 @@ TEST_P(CaseEditTest, ThePatientsDiagnosesAreOfferedChronicFirstAndTheChosenOneIs
         EXPECT_EQ(frame->TextEdit().text(), c.text) << c.index;
         EXPECT_EQ(list.currentIndex(), 0) << "the list returns to its prompt";
     }
-    frame->CaseTypes().setCurrentIndex(0);
-    emit frame->CaseTypes().activated(0);
-    frame->SaveButton().click();
-
-    auto [caseRow, occasions, activities, careProviders, links] = Stored(NewestCase());
-    caseRow->First();
+    const FacadeDataSet caseRow = SavedWithTheFirstCaseType(*frame);
     EXPECT_EQ(caseRow->FieldByName(kDiagnoseDataRowID).AsInteger(), asthma);
     EXPECT_TRUE(caseRow->FieldByName(kHealthIssueDataRowID).IsNull());
 
@@ -326,11 +332,7 @@ TEST_P(CaseEditTest, AChosenHealthIssueIsStoredAndTheCaseOpensWithItWithoutLoadi
     emit frame->Diagnoses().activated(1);
     EXPECT_EQ(frame->TextEdit().text(), QStringLiteral("Hearing"));
     EXPECT_TRUE(frame->CodeEdit().text().isEmpty());
-    frame->CaseTypes().setCurrentIndex(0);
-    emit frame->CaseTypes().activated(0);
-    frame->SaveButton().click();
-    auto [caseRow, occasions, activities, careProviders, links] = Stored(NewestCase());
-    caseRow->First();
+    const FacadeDataSet caseRow = SavedWithTheFirstCaseType(*frame);
     EXPECT_EQ(caseRow->FieldByName(kHealthIssueDataRowID).AsInteger(), hearing);
     EXPECT_TRUE(caseRow->FieldByName(kDiagnoseDataRowID).IsNull());
 
