@@ -345,6 +345,18 @@ TEST_P(CaseEditTest, AChosenHealthIssueIsStoredAndTheCaseOpensWithItWithoutLoadi
     EXPECT_TRUE(edit->TextEdit().text().isEmpty()) << "a new choice clears the old one";
 }
 
+TEST_P(CaseEditTest, ASmallFrameScrollsTheCasePageInsteadOfSqueezingItsControls)
+{
+    auto frame = OpenNew();
+    frame->resize(700, 450);
+    frame->show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (QWidget* control : std::initializer_list<QWidget*>{&frame->Diagnoses(), &frame->CodeEdit(), &frame->TextEdit(),
+                                                            &frame->Button(QStringLiteral("btnClear"))})
+        EXPECT_GE(control->height(), control->minimumSizeHint().height()) << control->objectName().toStdString();
+}
+
 TEST_P(CaseEditTest, ATemplateReplacesThePlanAndAnotherCasebookInMyWorkEmptiesIt)
 {
     AddTemplate(QStringLiteral("Asthma"), {QStringLiteral("Nurse"), QStringLiteral("Doctor")});
