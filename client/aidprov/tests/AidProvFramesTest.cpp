@@ -417,6 +417,25 @@ TEST_P(AidProvFramesTest, ANewSetTakesThePatientsPrescriptionDataAgainWhenTheyCh
     EXPECT_EQ(info->toPlainText(), QStringLiteral("Ring after noon"));
 }
 
+TEST_P(AidProvFramesTest, ALongPharmacyNameEndsInAnEllipsisAndItsHintHoldsItWhole)
+{
+    const QString name = QStringLiteral("Apoteket Lindens Hjärta, Sundbybergs centrum, öppet alla dagar i veckan");
+    const int pharmacy = AddPharmacy(name, QStringLiteral("7350000000053"));
+    SqlQuery(Db(), QStringLiteral("INSERT INTO presc_patient_settings (patient_id, information, pharmacy_id) "
+                                  "VALUES (:patient, '', :pharmacy)"))
+        .Bind(QStringLiteral("patient"), m_marta)
+        .Bind(QStringLiteral("pharmacy"), pharmacy)
+        .Exec();
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    edit->resize(1000, 700);
+    edit->show();
+    QCoreApplication::processEvents();
+    const auto* label = test::Control<QLabel>(*edit, "lblPharmacy");
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip(), name);
+}
+
 TEST_P(AidProvFramesTest, AnOpenEditorOfTheKindTakesFurtherCopiesItself)
 {
     auto edit = NewSetWith(kAidRegType, QStringLiteral("Test"));
