@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,29 @@ TEST(TemplateOverrideDialogTest, ASpanThatWouldPassMidnightIsTakenBack)
     dialog.ChangeStartTime(At(23, 0));
     duration->setValue(65);
     EXPECT_EQ(dialog.SlotDuration(), 60) << "lowered by the step";
+}
+
+TEST(TemplateOverrideDialogTest, TheSpinsStepOnlyAndPageUpStepsTheDurationByHalfAnHour)
+{
+    TFormTemplateOverride dialog;
+    dialog.SetStartTime(At(8));
+    dialog.SetSlotDuration(15);
+    dialog.SetSlotCount(2);
+    auto* duration = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotDuration"));
+    auto* count = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotCount"));
+    QTest::keyClick(duration, Qt::Key_PageUp);
+    EXPECT_EQ(dialog.SlotDuration(), 45);
+    QTest::keyClick(duration, Qt::Key_PageDown);
+    EXPECT_EQ(dialog.SlotDuration(), 15);
+    QTest::keyClick(duration, Qt::Key_Up);
+    EXPECT_EQ(dialog.SlotDuration(), 20) << "the small step stays 5";
+    for (QSpinBox* spin : {duration, count}) {
+        const int before = spin->value();
+        QTest::keyClicks(spin, QStringLiteral("9"));
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        EXPECT_EQ(spin->value(), before) << spin->objectName().toStdString() << ": no typing";
+    }
+    EXPECT_EQ(Clock(dialog.EndTime()), "08:40");
 }
 
 class TemplateOverrideServerTest : public test::PlannerServerTest {
