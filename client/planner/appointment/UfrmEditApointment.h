@@ -174,6 +174,8 @@ private:
     void DecideSMSTab(int unitId);
     void ShowParticipantCard(TzvPlannerResource* participant);
     void SelectType(const TSPPlanItem& item);
+    // A type the list lacks (one no longer offered for new bookings) joins it, so the item keeps it.
+    void OfferTypeOf(const TSPPlanItem& item);
     void ApplyTemplateSlot(bool applyTemplateLength);
     void SetStartPicker(TDateTime start);
     TDateTime PickerStart() const;

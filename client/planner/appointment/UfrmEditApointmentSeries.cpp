@@ -3,6 +3,7 @@
 
 #include "AppointmentEditServices.h"
 #include "AppointmentTimeRules.h"
+#include "ColorMath.h"
 #include "DateUtils.h"
 #include "ImageList.h"
 #include "ImageModules.h"
@@ -275,6 +276,7 @@ QTreeWidgetItem* TfrmEditApointment::AddSeriesRow(TzvAppointment& appointment)
         row->setText(colStart, StartText(item->StartTime()));
         row->setText(colDuration, HoursMinutesText(item->Duration()));
         row->setText(colEvent, item->AllDay() ? item->Caption() : QString());
+        OfferTypeOf(*item);
         SelectType(*item);
         const QColor color = m_isNew ? m_type->currentData(kTypeColorRole).value<QColor>() : item->Color();
         SetRowColor(row, color);
@@ -284,6 +286,15 @@ QTreeWidgetItem* TfrmEditApointment::AddSeriesRow(TzvAppointment& appointment)
     MarkRowConflict(row);
     SortSeriesRows();
     return row;
+}
+
+void TfrmEditApointment::OfferTypeOf(const TSPPlanItem& item)
+{
+    const TzvSlotCode* code = m_plannerData ? m_plannerData->FindCode(item.CodeID) : nullptr;
+    if (code && m_type->findData(code->TmCodeID) < 0) {
+        const Update update(*this);
+        AddTypeEntry(*m_type, *code, ColorFromTColor(code->Color));
+    }
 }
 
 void TfrmEditApointment::AddSeriesRowForAppointment(TzvAppointment& appointment)
