@@ -207,6 +207,7 @@ private:
     QTreeWidgetItem* SeriesRowOf(const QString& itemId) const;
     bool RowCheckedByDefault(const TzvAppointment& appointment, const QDate& date) const;
     void SortSeriesRows();
+    // A row taking the focus is checked and shows its appointment.
     void SeriesFocusChanged();
     void RefreshSeriesFromItem(const TSPPlanItem& item);
     void ApplySeriesRow(TSPPlanItem& item);

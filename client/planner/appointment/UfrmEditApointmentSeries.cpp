@@ -177,6 +177,7 @@ void TfrmEditApointment::BuildSeriesPanel()
 
     connect(m_removeRow, &QPushButton::clicked, this, &TfrmEditApointment::RemoveClick);
     connect(m_addSequence, &QPushButton::clicked, this, &TfrmEditApointment::btnAddSequenceClick);
+    // A click on a check box checks or unchecks its row without moving the focus there.
     connect(m_series, &QTreeWidget::currentItemChanged, this, [this] {
         if (Idle())
             SeriesFocusChanged();
@@ -362,6 +363,10 @@ void TfrmEditApointment::SeriesFocusChanged()
     m_removeRow->setEnabled(m_series->topLevelItemCount() >= 2 && row);
     if (!row)
         return;
+    {
+        const Update update(*this);
+        row->setCheckState(colChecked, Qt::Checked);
+    }
     const QString itemId = row->text(colItemID);
     const TSPPlanItem* current = m_owner.CurrentPlanItem();
     if (IsPlannerIdentifier(itemId) && (!current || current->ItemID != itemId)) {
