@@ -110,13 +110,23 @@ TEST(CutSpanFromSlotsTest, ASplitSlotKeepsItsCaption)
     EXPECT_EQ(Clock(period.GetSlot(1)->EndTime()), "12:00");
 }
 
-TEST(TemplateOverrideDialogTest, ASpanThatWouldPassMidnightIsTakenBack)
-{
+// The override dialog opened on a span, with its two spins.
+struct TemplateOverrideDialogTest : ::testing::Test {
     TFormTemplateOverride dialog;
-    dialog.SetStartTime(At(23));
-    dialog.SetSlotDuration(30);
-    dialog.SetSlotCount(2);
-    auto* count = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotCount"));
+    QSpinBox* duration = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotDuration"));
+    QSpinBox* count = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotCount"));
+
+    void Open(TDateTime start, int minutes, int steps)
+    {
+        dialog.SetStartTime(start);
+        dialog.SetSlotDuration(minutes);
+        dialog.SetSlotCount(steps);
+    }
+};
+
+TEST_F(TemplateOverrideDialogTest, ASpanThatWouldPassMidnightIsTakenBack)
+{
+    Open(At(23), 30, 2);
     count->setValue(3);
     EXPECT_EQ(dialog.SlotCount(), 2) << "23:00 + 3 x 30 minutes passes midnight";
     EXPECT_EQ(count->value(), 2);
@@ -130,20 +140,14 @@ TEST(TemplateOverrideDialogTest, ASpanThatWouldPassMidnightIsTakenBack)
     EXPECT_EQ(Clock(dialog.StartTime()), "22:00");
     EXPECT_EQ(Clock(dialog.EndTime()), "23:00");
 
-    auto* duration = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotDuration"));
     dialog.ChangeStartTime(At(23, 0));
     duration->setValue(65);
     EXPECT_EQ(dialog.SlotDuration(), 60) << "lowered by the step";
 }
 
-TEST(TemplateOverrideDialogTest, TheSpinsStepOnlyAndPageUpStepsTheDurationByHalfAnHour)
+TEST_F(TemplateOverrideDialogTest, TheSpinsStepOnlyAndPageUpStepsTheDurationByHalfAnHour)
 {
-    TFormTemplateOverride dialog;
-    dialog.SetStartTime(At(8));
-    dialog.SetSlotDuration(15);
-    dialog.SetSlotCount(2);
-    auto* duration = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotDuration"));
-    auto* count = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotCount"));
+    Open(At(8), 15, 2);
     QTest::keyClick(duration, Qt::Key_PageUp);
     EXPECT_EQ(dialog.SlotDuration(), 45);
     QTest::keyClick(duration, Qt::Key_PageDown);
