@@ -9,6 +9,7 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PlannerIds.h"
+#include "PlannerTime.h"
 #include "PlannerTextHelpers.h"
 #include "Planner_SelectRepeatAppointments2.h"
 #include "SPDay.h"
@@ -99,7 +100,7 @@ QString PatientNameOf(const TZVPatient& patient)
 
 QString StartText(TDateTime start)
 {
-    return QLocale().toString(OleDateToDateTime(start).time(), QLocale::ShortFormat);
+    return QLocale().toString(OleDateToDateTime(start).time(), ShortTimeFormat());
 }
 
 // Minutes of a time text ("hh:mm", also with AM or PM); -1 for another text.

@@ -233,6 +233,22 @@ TEST_P(AppointmentSeriesTest, AFocusedRowIsCheckedAndAClickOnAnotherRowsCheckBox
     EXPECT_EQ(frame.Appointments().Current()->ItemID, first);
 }
 
+TEST_P(AppointmentSeriesTest, ARowsStartTimeShowsHoursAndMinutesInEveryLocale)
+{
+    struct Case { const char* locale; const char* start; };
+    const Case cases[] = {{"C", "10:00"}, {"sv_SE", "10:00"}, {"da_DK", "10.00"}, {"en_US", "10:00\u202fAM"}};
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        OpenStored(QDateTime(kMonday, QTime(10, 0)));
+        Child<QCheckBox>("CheckBox2")->click();
+        ASSERT_EQ(SeriesGrid()->topLevelItemCount(), 1) << c.locale;
+        // Qt writes a narrow no-break space before AM; it reads as a blank.
+        const auto blanked = [](QString text) { return text.replace(QChar(0x202f), u' ').toStdString(); };
+        EXPECT_EQ(blanked(SeriesGrid()->topLevelItem(0)->text(3)), blanked(QString::fromUtf8(c.start))) << c.locale;
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST_P(AppointmentSeriesTest, TheSMSPageSendsOnlyToPatientsWithAMobileNumber)
 {
     SetMobile(m_olle, "+46 70 999");
