@@ -176,12 +176,8 @@ TEST_F(MonthFixture, AnItemOfTheMonthIsHintedByTheHandlerOnly)
     planner.SetResources({kAnna});
     planner.SetDate(Day(2025, 6, 1));
     TSPPlanItem* visit = source.Add(At(Day(2025, 6, 4), 10), At(Day(2025, 6, 4), 11), kAnna);
-    const TSPDisplayItem* shown = planner.FindDisplayItem(visit, 2, 1);
-    ASSERT_NE(shown, nullptr);
-    bool before = false;
-    bool after = false;
-    QRect rect;
-    planner.GetDisplayItemRect(*shown, 2, before, after, rect, 1);
+    const QRect rect = ShownItemRect(planner, visit, 2, 1);
+    ASSERT_FALSE(rect.isEmpty());
     QRect hintRect;
     EXPECT_TRUE(planner.HintAt(rect.center(), hintRect).isEmpty()) << "no handler, no hint";
     planner.OnItemHint = [visit](TSPPlanItem* item, QString& text) { text = item == visit ? QStringLiteral("Visit") : QString(); };
