@@ -35,6 +35,12 @@ QColor UniqueColor(QColor color, const QSet<QRgb>& taken)
 
 } // namespace
 
+void AddTypeEntry(QComboBox& combo, const TzvSlotCode& code, const QColor& color)
+{
+    combo.addItem(ColorSwatch(color), code.Description.isEmpty() ? code.Name : code.Description, code.TmCodeID);
+    combo.setItemData(combo.count() - 1, color, kTypeColorRole);
+}
+
 TAppointmentPlannerData::TAppointmentPlannerData(FacadeSession session, int loginUserId)
     : m_session(session)
     , m_loginUserId(loginUserId)
@@ -62,8 +68,7 @@ void TAppointmentPlannerData::FillCodeColorBox(QComboBox& combo)
             continue;
         const QColor color = UniqueColor(ColorFromTColor(code->Color), taken);
         taken.insert(color.rgb());
-        combo.addItem(ColorSwatch(color), code->Description.isEmpty() ? code->Name : code->Description, code->TmCodeID);
-        combo.setItemData(combo.count() - 1, color, kTypeColorRole);
+        AddTypeEntry(combo, *code, color);
     }
 }
 

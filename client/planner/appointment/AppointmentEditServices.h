@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class QColor;
 class QComboBox;
 
 namespace qor {
@@ -52,6 +53,9 @@ public:
 
 // The data role of the type combo's colour (a QColor); the tag is Qt::UserRole.
 inline constexpr int kTypeColorRole = Qt::UserRole + 1;
+
+// Appends the type to a type combo: its id as tag, its description (else its name), the colour.
+void AddTypeEntry(QComboBox& combo, const TzvSlotCode& code, const QColor& color);
 
 // The planner data of a session: its own units cache and shared source unless given, settings
 // as given.

@@ -174,6 +174,8 @@ private:
     void DecideSMSTab(int unitId);
     void ShowParticipantCard(TzvPlannerResource* participant);
     void SelectType(const TSPPlanItem& item);
+    // A type the list lacks (one no longer offered for new bookings) joins it, so the item keeps it.
+    void OfferTypeOf(const TSPPlanItem& item);
     void ApplyTemplateSlot(bool applyTemplateLength);
     void SetStartPicker(TDateTime start);
     TDateTime PickerStart() const;
@@ -205,6 +207,7 @@ private:
     QTreeWidgetItem* SeriesRowOf(const QString& itemId) const;
     bool RowCheckedByDefault(const TzvAppointment& appointment, const QDate& date) const;
     void SortSeriesRows();
+    // A row taking the focus is checked and shows its appointment.
     void SeriesFocusChanged();
     void RefreshSeriesFromItem(const TSPPlanItem& item);
     void ApplySeriesRow(TSPPlanItem& item);

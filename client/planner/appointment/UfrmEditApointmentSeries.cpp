@@ -3,11 +3,13 @@
 
 #include "AppointmentEditServices.h"
 #include "AppointmentTimeRules.h"
+#include "ColorMath.h"
 #include "DateUtils.h"
 #include "ImageList.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PlannerIds.h"
+#include "PlannerTime.h"
 #include "PlannerTextHelpers.h"
 #include "Planner_SelectRepeatAppointments2.h"
 #include "SPDay.h"
@@ -98,7 +100,7 @@ QString PatientNameOf(const TZVPatient& patient)
 
 QString StartText(TDateTime start)
 {
-    return QLocale().toString(OleDateToDateTime(start).time(), QLocale::ShortFormat);
+    return QLocale().toString(OleDateToDateTime(start).time(), ShortTimeFormat());
 }
 
 // Minutes of a time text ("hh:mm", also with AM or PM); -1 for another text.
@@ -176,6 +178,7 @@ void TfrmEditApointment::BuildSeriesPanel()
 
     connect(m_removeRow, &QPushButton::clicked, this, &TfrmEditApointment::RemoveClick);
     connect(m_addSequence, &QPushButton::clicked, this, &TfrmEditApointment::btnAddSequenceClick);
+    // A click on a check box checks or unchecks its row without moving the focus there.
     connect(m_series, &QTreeWidget::currentItemChanged, this, [this] {
         if (Idle())
             SeriesFocusChanged();
@@ -275,6 +278,7 @@ QTreeWidgetItem* TfrmEditApointment::AddSeriesRow(TzvAppointment& appointment)
         row->setText(colStart, StartText(item->StartTime()));
         row->setText(colDuration, HoursMinutesText(item->Duration()));
         row->setText(colEvent, item->AllDay() ? item->Caption() : QString());
+        OfferTypeOf(*item);
         SelectType(*item);
         const QColor color = m_isNew ? m_type->currentData(kTypeColorRole).value<QColor>() : item->Color();
         SetRowColor(row, color);
@@ -284,6 +288,15 @@ QTreeWidgetItem* TfrmEditApointment::AddSeriesRow(TzvAppointment& appointment)
     MarkRowConflict(row);
     SortSeriesRows();
     return row;
+}
+
+void TfrmEditApointment::OfferTypeOf(const TSPPlanItem& item)
+{
+    const TzvSlotCode* code = m_plannerData ? m_plannerData->FindCode(item.CodeID) : nullptr;
+    if (code && m_type->findData(code->TmCodeID) < 0) {
+        const Update update(*this);
+        AddTypeEntry(*m_type, *code, ColorFromTColor(code->Color));
+    }
 }
 
 void TfrmEditApointment::AddSeriesRowForAppointment(TzvAppointment& appointment)
@@ -351,6 +364,10 @@ void TfrmEditApointment::SeriesFocusChanged()
     m_removeRow->setEnabled(m_series->topLevelItemCount() >= 2 && row);
     if (!row)
         return;
+    {
+        const Update update(*this);
+        row->setCheckState(colChecked, Qt::Checked);
+    }
     const QString itemId = row->text(colItemID);
     const TSPPlanItem* current = m_owner.CurrentPlanItem();
     if (IsPlannerIdentifier(itemId) && (!current || current->ItemID != itemId)) {

@@ -1,5 +1,7 @@
 #include "PlannerControls.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QWidget>
 
 namespace qor {
@@ -9,6 +11,14 @@ namespace {
 QList<QWidget*> ChildControls(QWidget* control)
 {
     return control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+// A panel of the form: its children are controls too. Other controls (a calendar, a list) keep
+// their inner parts, such as a calendar's month menu and year editor, as they manage them.
+bool IsPanel(const QWidget* widget)
+{
+    const QMetaObject* kind = widget->metaObject();
+    return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(widget);
 }
 
 } // namespace
@@ -32,7 +42,10 @@ void HideControlsByTag(QWidget* control, const QVariant& tag)
 void ShowAllControls(QWidget* control)
 {
     for (QWidget* child : ChildControls(control)) {
-        ShowAllControls(child);
+        if (child->isWindow())
+            continue;
+        if (IsPanel(child))
+            ShowAllControls(child);
         child->show();
     }
 }

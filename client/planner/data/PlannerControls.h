@@ -10,7 +10,7 @@ namespace qor {
 void SetControlsEnabled(QWidget* control, bool enabled);
 // Hides, depth first, every child control whose "Tag" property equals tag.
 void HideControlsByTag(QWidget* control, const QVariant& tag);
-// Shows, depth first, every child control.
+// Shows, depth first, every child control of the control and of its panels (never a popup).
 void ShowAllControls(QWidget* control);
 
 } // namespace qor

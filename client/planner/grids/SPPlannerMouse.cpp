@@ -436,7 +436,8 @@ QString TSPBasePlanner::HintAt(QPoint point, QRect& hintRect)
         QString text;
         if (OnItemHint) {
             OnItemHint(item, text);
-        } else {
+        } else if (!HintsEmptyCells()) {
+            // The month planner's items are hinted by its handler only.
             const QLocale locale;
             const QDateTime start = DateTimeOf(item->StartTime());
             const QDateTime end = DateTimeOf(item->EndTime());

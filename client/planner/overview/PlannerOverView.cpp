@@ -1055,8 +1055,9 @@ void TfrmplannerOverView::SyncResourceSelection()
         return;
     TZVFrameBusyScope busy(*this);
     m_resourceSelection->ClearAll();
-    const TSPBasePlanner& grid = m_currentView.Kind == kMonth ? static_cast<TSPBasePlanner&>(*m_monthPlanner)
-                                                              : static_cast<TSPBasePlanner&>(*m_dayPlanner);
+    // The grid that shows the view: the free-slot view's columns are the month grid's too.
+    const TSPBasePlanner& grid = IsMonthViewKind(m_currentView.Kind) ? static_cast<TSPBasePlanner&>(*m_monthPlanner)
+                                                                      : static_cast<TSPBasePlanner&>(*m_dayPlanner);
     for (int i = 0; i < grid.ResourceCount(); ++i)
         if (TzvPlannerResource* resource = m_host.UnitsCache().FindResource(grid.Resource(i).UnitID, grid.Resource(i).ResourceID))
             m_resourceSelection->AddResource(resource);

@@ -95,9 +95,9 @@ TFormTemplateOverride::TFormTemplateOverride(QWidget* owner)
     m_headerDate->setFont(bold);
     m_duration->setRange(5, 120);
     m_duration->setSingleStep(5);
-    m_duration->findChild<QLineEdit*>()->setReadOnly(true);
+    MakeStepOnly(*m_duration, kDurationLargeStep / m_duration->singleStep());
     m_count->setRange(1, 30);
-    m_count->findChild<QLineEdit*>()->setReadOnly(true);
+    MakeStepOnly(*m_count);
     m_endPicker->setEnabled(false);
     auto* form = new QFormLayout();
     form->addRow(tr("Type:"), m_types);

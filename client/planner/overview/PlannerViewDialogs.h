@@ -40,6 +40,8 @@ public:
     static constexpr int kHelpContext = 116019;
     // The result of "Set to empty day".
     static constexpr int kResultEmptyDay = QDialog::Accepted + 100;
+    // Page Up and Page Down step the slot duration by this many minutes.
+    static constexpr int kDurationLargeStep = 30;
 
     explicit TFormTemplateOverride(QWidget* owner = nullptr);
 

@@ -1,5 +1,6 @@
 #include "UFrmZvResourceSelect.h"
 
+#include "ImageModules.h"
 #include "ZVUnitsCache.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int kCheckBoxWidth = 37;
 constexpr int kResourceRole = Qt::UserRole;
+// The common 16-pixel image that marks users among the available resources.
+constexpr int kUserImage = 18;
 
 QString Tr(const char* text)
 {
@@ -240,6 +243,8 @@ void TFrmZvResourceSelect::AddAvailable(TzvPlannerResource* resource, bool clear
     }
     auto* item = new QListWidgetItem(resource->GetName());
     item->setData(kResourceRole, QVariant::fromValue(static_cast<void*>(resource)));
+    if (resource->Kind() == TzvPlannerResource::kUser)
+        item->setIcon(ImageModule2().Common_Images16().GetIcon(kUserImage));
     m_checking = true;
     m_available->addItem(item);
     m_checking = false;

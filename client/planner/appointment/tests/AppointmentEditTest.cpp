@@ -425,6 +425,22 @@ TEST_P(AppointmentEditTest, SavingAnEditedAppointmentWritesTheChangedTimes)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items"), 1);
 }
 
+TEST_P(AppointmentEditTest, AStoredAppointmentKeepsATypeThatIsNoLongerOffered)
+{
+    const int retired = AddCode("Retired", 0x123456, false);
+    const QString id = Store(QDateTime(kMonday, QTime(10, 0)), 30);
+    SqlQuery(Db(), "UPDATE tm_items SET tm_code_id = :code WHERE tm_item_id = :id").Bind("code", retired).Bind("id", id).Exec();
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(id));
+    auto* types = Child<QComboBox>("cxColorComboBox1");
+    EXPECT_EQ(types->currentData().toInt(), retired) << types->currentText().toStdString();
+    Child<QCheckBox>("cboxIsPrivate")->click();
+    EXPECT_EQ(frame.CurrentPlanItem()->CodeID, retired) << "applying the controls keeps the type";
+    ASSERT_TRUE(frame.Save());
+    SqlQuery query(Db(), QString("SELECT tm_code_id FROM tm_items WHERE tm_item_id = '%1'").arg(id));
+    EXPECT_EQ(query.ExecScalar().toInt(), retired);
+    EXPECT_EQ(types->findData(retired), types->count() - 1) << "offered once, after the active types";
+}
+
 TEST_P(AppointmentEditTest, AnOpenFrameServesOnlyTheCommandsThatAreItsOwn)
 {
     const QString id = Store(QDateTime(kMonday, QTime(10, 0)), 30);

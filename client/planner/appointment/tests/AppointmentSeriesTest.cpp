@@ -200,6 +200,55 @@ TEST_P(AppointmentSeriesTest, AnotherRowKeepsTheSelectedParticipantWhereverItIsL
     }
 }
 
+TEST_P(AppointmentSeriesTest, AFocusedRowIsCheckedAndAClickOnAnotherRowsCheckBoxKeepsTheRowShown)
+{
+    const QString serial = NewGUIDText();
+    const QString first = Store(QDateTime(kMonday, QTime(9, 0)), 30, serial);
+    const QString second = Store(QDateTime(kMonday.addDays(7), QTime(9, 0)), 30, serial);
+    const QString third = Store(QDateTime(kMonday.addDays(14), QTime(9, 0)), 30, serial);
+    m_party.SetDataDate(QDateTime(kMonday.addDays(7), QTime(8, 0)));
+    TfrmplannerEdit& frame = Open(SeriesAppointmentParams(serial, second));
+    frame.show();
+    QTreeWidget* grid = SeriesGrid();
+    ASSERT_EQ(grid->topLevelItemCount(), 3);
+    QTreeWidgetItem* past = grid->topLevelItem(2);
+    ASSERT_EQ(past->text(7), first);
+    ASSERT_EQ(past->checkState(1), Qt::Unchecked) << "before the working date";
+
+    grid->setCurrentItem(past);
+    EXPECT_EQ(past->checkState(1), Qt::Checked) << "the row the user goes to takes part in the edits";
+    EXPECT_EQ(frame.Appointments().Current()->ItemID, first);
+    Child<QPlainTextEdit>("MemoWhy")->setPlainText("Fever");
+    EXPECT_EQ(frame.Appointments().FindByItemID(first)->Why, "Fever");
+
+    QTreeWidgetItem* latest = grid->topLevelItem(0);
+    ASSERT_EQ(latest->text(7), third);
+    ASSERT_EQ(latest->checkState(1), Qt::Checked);
+    const QRect cell = grid->visualItemRect(latest);
+    const QPoint box(grid->columnViewportPosition(1) + grid->columnWidth(1) / 2, cell.center().y());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(latest->checkState(1), Qt::Unchecked) << "the click unchecks that row";
+    EXPECT_EQ(grid->currentItem(), past) << "and leaves the row shown";
+    EXPECT_EQ(frame.Appointments().Current()->ItemID, first);
+}
+
+TEST_P(AppointmentSeriesTest, ARowsStartTimeShowsHoursAndMinutesInEveryLocale)
+{
+    struct Case { const char* locale; const char* start; };
+    const Case cases[] = {{"C", "10:00"}, {"sv_SE", "10:00"}, {"da_DK", "10.00"}, {"en_US", "10:00\u202fAM"}};
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        OpenStored(QDateTime(kMonday, QTime(10, 0)));
+        Child<QCheckBox>("CheckBox2")->click();
+        ASSERT_EQ(SeriesGrid()->topLevelItemCount(), 1) << c.locale;
+        // Qt writes a narrow no-break space before AM; it reads as a blank.
+        const auto blanked = [](QString text) { return text.replace(QChar(0x202f), u' ').toStdString(); };
+        EXPECT_EQ(blanked(SeriesGrid()->topLevelItem(0)->text(3)), blanked(QString::fromUtf8(c.start))) << c.locale;
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST_P(AppointmentSeriesTest, TheSMSPageSendsOnlyToPatientsWithAMobileNumber)
 {
     SetMobile(m_olle, "+46 70 999");

@@ -171,6 +171,19 @@ TEST_F(MonthFixture, ItemsLieOverTheirDaysAndContinueInTheNextWeek)
     ASSERT_TRUE(image.save(QDir::current().filePath(QStringLiteral("planner-month.png"))));
 }
 
+TEST_F(MonthFixture, AnItemOfTheMonthIsHintedByTheHandlerOnly)
+{
+    planner.SetResources({kAnna});
+    planner.SetDate(Day(2025, 6, 1));
+    TSPPlanItem* visit = source.Add(At(Day(2025, 6, 4), 10), At(Day(2025, 6, 4), 11), kAnna);
+    const QRect rect = ShownItemRect(planner, visit, 2, 1);
+    ASSERT_FALSE(rect.isEmpty());
+    QRect hintRect;
+    EXPECT_TRUE(planner.HintAt(rect.center(), hintRect).isEmpty()) << "no handler, no hint";
+    planner.OnItemHint = [visit](TSPPlanItem* item, QString& text) { text = item == visit ? QStringLiteral("Visit") : QString(); };
+    EXPECT_EQ(planner.HintAt(rect.center(), hintRect), "Visit");
+}
+
 TEST_F(MonthFixture, ADragFromADayPlannerShowsInAdvance)
 {
     planner.SetResources({kAnna, kMads});

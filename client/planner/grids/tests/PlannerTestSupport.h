@@ -99,6 +99,19 @@ struct TestTemplateSource : TestSource, TSPTemplateSource {
     QString EditSerialID() const override { return editSerialID; }
 };
 
+// Where the planner draws the item in the cell; empty when it does not show it there.
+inline QRect ShownItemRect(const TSPBasePlanner& planner, const TSPPlanItem* item, int col, int row)
+{
+    const TSPDisplayItem* shown = planner.FindDisplayItem(item, col, row);
+    if (!shown)
+        return {};
+    bool before = false;
+    bool after = false;
+    QRect rect;
+    planner.GetDisplayItemRect(*shown, col, before, after, rect, row);
+    return rect;
+}
+
 // A shown day planner of a given size on a test source.
 struct PlannerFixture {
     TestTemplateSource source;

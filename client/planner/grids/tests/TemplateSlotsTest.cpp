@@ -75,12 +75,8 @@ TEST_F(TemplateFixture, ATemplateItemShowsItsSlotBoundaries)
     TSPPlanItem* slot = source.AddSlot(At(kMonday, 14), At(kMonday, 15, 30), kAnna, 30);
     planner.SetShowMode(TZVDayShowMode::smTemplate);
     planner.ScrollTo(26);
-    const TSPDisplayItem* shown = planner.FindDisplayItem(slot, 0, 28);
-    ASSERT_NE(shown, nullptr);
-    bool before = false;
-    bool after = false;
-    QRect rect;
-    planner.GetDisplayItemRect(*shown, 0, before, after, rect, 28);
+    QRect rect = ShownItemRect(planner, slot, 0, 28);
+    ASSERT_FALSE(rect.isEmpty());
     rect.setLeft(rect.left() + 10); // past the bar
     const QImage image = planner.grab().toImage();
     EXPECT_EQ(FullWidthBlackRows(image, rect.translated(planner.viewport()->pos())), 2) << "three slots";

@@ -10,6 +10,7 @@
 #include "PlannerSettings.h"
 #include "PlannerViewDialogs.h"
 #include "Planner_ResourcesAndFunctions.h"
+#include "UFrmZvResourceSelect.h"
 #include "RegItem.h"
 #include "SPDay.h"
 #include "SPMonth.h"
@@ -720,6 +721,30 @@ TEST_P(PlannerOverViewTest, ShowInNewViewOpensTheColumnsOfTheLinkedBooking)
     ASSERT_EQ(view.ResourceCount(), 2);
     EXPECT_EQ(QList<int>({view.GetResourceID(0), view.GetResourceID(1)}), QList<int>({m_anna, m_berit}));
     EXPECT_EQ(view.TimeScale, 3) << "the OverviewResolution default";
+}
+
+TEST_P(PlannerOverViewTest, TheResourceChoiceListsTheColumnsOfTheChosenMonthView)
+{
+    emit m_frame->SlidePanel()->SlideOut();
+    auto* selection = m_frame->findChild<TFrmZvResourceSelect*>(QStringLiteral("ResourceSelection"));
+    ASSERT_NE(selection, nullptr);
+    ASSERT_EQ(selection->GetSelected().size(), 1) << "the own planner";
+    for (const quint8 kind : {quint8(2), quint8(5)}) {
+        TzvStoredPlannerView both = m_host->OwnPlannerView();
+        both.Name = QStringLiteral("Both %1").arg(kind);
+        both.Kind = kind;
+        both.AddResource(m_norrby, m_berit);
+        m_host->views.append(both);
+        emit m_frame->SlidePanel()->SlideOut();
+        auto* combo = Find<QComboBox>("ZVComboBox1");
+        emit combo->activated(combo->findText(both.Name));
+        ASSERT_EQ(m_frame->ActivePlanner(), m_frame->MonthPlanner());
+        ASSERT_EQ(m_frame->MonthPlanner()->ResourceCount(), 2);
+        QList<int> chosen;
+        for (const TzvPlannerResource* resource : selection->GetSelected())
+            chosen << resource->GetID();
+        EXPECT_EQ(chosen, QList<int>({m_anna, m_berit})) << "kind " << int(kind);
+    }
 }
 
 TEST_P(PlannerOverViewTest, ADoubleClickOnAnItemRunsTheChosenAction)

@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -109,13 +110,23 @@ TEST(CutSpanFromSlotsTest, ASplitSlotKeepsItsCaption)
     EXPECT_EQ(Clock(period.GetSlot(1)->EndTime()), "12:00");
 }
 
-TEST(TemplateOverrideDialogTest, ASpanThatWouldPassMidnightIsTakenBack)
-{
+// The override dialog opened on a span, with its two spins.
+struct TemplateOverrideDialogTest : ::testing::Test {
     TFormTemplateOverride dialog;
-    dialog.SetStartTime(At(23));
-    dialog.SetSlotDuration(30);
-    dialog.SetSlotCount(2);
-    auto* count = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotCount"));
+    QSpinBox* duration = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotDuration"));
+    QSpinBox* count = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotCount"));
+
+    void Open(TDateTime start, int minutes, int steps)
+    {
+        dialog.SetStartTime(start);
+        dialog.SetSlotDuration(minutes);
+        dialog.SetSlotCount(steps);
+    }
+};
+
+TEST_F(TemplateOverrideDialogTest, ASpanThatWouldPassMidnightIsTakenBack)
+{
+    Open(At(23), 30, 2);
     count->setValue(3);
     EXPECT_EQ(dialog.SlotCount(), 2) << "23:00 + 3 x 30 minutes passes midnight";
     EXPECT_EQ(count->value(), 2);
@@ -129,10 +140,27 @@ TEST(TemplateOverrideDialogTest, ASpanThatWouldPassMidnightIsTakenBack)
     EXPECT_EQ(Clock(dialog.StartTime()), "22:00");
     EXPECT_EQ(Clock(dialog.EndTime()), "23:00");
 
-    auto* duration = dialog.findChild<QSpinBox*>(QStringLiteral("SpinEditSlotDuration"));
     dialog.ChangeStartTime(At(23, 0));
     duration->setValue(65);
     EXPECT_EQ(dialog.SlotDuration(), 60) << "lowered by the step";
+}
+
+TEST_F(TemplateOverrideDialogTest, TheSpinsStepOnlyAndPageUpStepsTheDurationByHalfAnHour)
+{
+    Open(At(8), 15, 2);
+    QTest::keyClick(duration, Qt::Key_PageUp);
+    EXPECT_EQ(dialog.SlotDuration(), 45);
+    QTest::keyClick(duration, Qt::Key_PageDown);
+    EXPECT_EQ(dialog.SlotDuration(), 15);
+    QTest::keyClick(duration, Qt::Key_Up);
+    EXPECT_EQ(dialog.SlotDuration(), 20) << "the small step stays 5";
+    for (QSpinBox* spin : {duration, count}) {
+        const int before = spin->value();
+        QTest::keyClicks(spin, QStringLiteral("9"));
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        EXPECT_EQ(spin->value(), before) << spin->objectName().toStdString() << ": no typing";
+    }
+    EXPECT_EQ(Clock(dialog.EndTime()), "08:40");
 }
 
 class TemplateOverrideServerTest : public test::PlannerServerTest {

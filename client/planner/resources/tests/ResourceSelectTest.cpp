@@ -1,8 +1,10 @@
 #include "ChildControls.h"
+#include "ImageModules.h"
 #include "UFrmZvResourceSelect.h"
 #include "ZVUnitsCache.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -101,6 +103,18 @@ TEST_F(ResourceSelectTest, LoadSelectsTheUnitAndFillsItsResources)
     empty.SetUnitID(5);
     empty.Load();
     EXPECT_EQ(empty.UnitID(), 5) << "without units nothing changes";
+}
+
+TEST_F(ResourceSelectTest, UsersCarryTheUserImageInTheAvailableList)
+{
+    m_frame.Load();
+    QListWidget* available = Control<QListWidget>("cxLstAvailResources");
+    ASSERT_EQ(available->count(), 3);
+    const QImage user = ImageModule2().Common_Images16().GetIcon(18).pixmap(16).toImage();
+    ASSERT_FALSE(user.isNull());
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(available->item(row)->icon().pixmap(16).toImage(), user) << available->item(row)->text().toStdString();
+    EXPECT_TRUE(available->item(2)->icon().isNull()) << "the room is no user";
 }
 
 TEST_F(ResourceSelectTest, AUnitWithoutResourcesEmptiesTheAvailableList)

@@ -7,6 +7,8 @@
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVMonthCalendar.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
@@ -97,6 +99,28 @@ TEST_F(RepeatDialogTest, OnShowTheDefaultsSummariseOneAppointmentOnTheStartDate)
     EXPECT_EQ(Control<TZVDropDownMonthCalendar>("ZVDropDownMonthCalendar2")->GetDate(), kMonday);
     EXPECT_FALSE(Control<QPushButton>("btnOK")->isEnabled());
     EXPECT_EQ(Control<QComboBox>("cxComboBox2")->itemText(1), "Every other Day");
+}
+
+TEST_F(RepeatDialogTest, EveryKindShowsOnlyItsControlsAndNoPopUp)
+{
+    auto* calendar = Control<QCalendarWidget>("ZVMonthCalendar1");
+    // The calendar's own menus and year editor open only when the user asks for them.
+    const auto strayParts = [calendar] {
+        QStringList stray;
+        for (QWidget* part : calendar->findChildren<QWidget*>())
+            if ((part->isWindow() || qobject_cast<QSpinBox*>(part)) && part->isVisible())
+                stray << QString::fromLatin1(part->metaObject()->className());
+        return stray;
+    };
+    struct Case { int kind; bool calendarShown; bool stepShown; };
+    for (const Case& c : {Case{0, false, true}, Case{4, true, false}, Case{1, false, true}}) {
+        Control<QComboBox>("cxComboBox1")->setCurrentIndex(c.kind);
+        EXPECT_EQ(calendar->isVisible(), c.calendarShown) << c.kind;
+        EXPECT_EQ(Control<QPushButton>("btnAddSelectedDate")->isVisible(), c.calendarShown) << c.kind;
+        EXPECT_EQ(Control<QComboBox>("cxComboBox2")->isVisible(), c.stepShown) << c.kind;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.kind;
+        EXPECT_TRUE(strayParts().isEmpty()) << c.kind << ": " << strayParts().join(u',').toStdString();
+    }
 }
 
 TEST_F(RepeatDialogTest, TheSummaryIsDrawnOnTheButtonFace)
