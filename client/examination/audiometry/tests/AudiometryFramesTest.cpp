@@ -267,6 +267,28 @@ TEST_P(AudiometryFramesTest, TheMiniShowsFourRowsPerExaminationNewestFirst)
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miAudiometry;mcOverView"))) << m_executed[0].toStdString();
 }
 
+TEST_P(AudiometryFramesTest, TheMiniListsExaminationsUntilOnePassesTheRowsThatFit)
+{
+    for (int day = 1; day <= 4; ++day)
+        AddAudiogram({.right = {{125, day}}, .dataDate = Day(day)});
+    const struct {
+        int visibleRows;
+        QStringList newestRightValues;
+    } cases[] = {{0, {"4"}}, {4, {"4", "3"}}, {8, {"4", "3", "2"}}, {9, {"4", "3", "2"}}};
+    for (const auto& c : cases) {
+        TfrmAudiometricMini mini;
+        mini.SetParty(&m_party);
+        mini.SetDataModule(m_module.get());
+        mini.Grid().resize(300, 16 * c.visibleRows);
+        ASSERT_EQ(mini.Grid().CalcVisibleRows(), c.visibleRows);
+        mini.LoadData();
+        QStringList listed;
+        for (int row = 2; row < mini.Grid().RowCount(); row += 4)
+            listed << mini.Grid().Cells(1, row);
+        EXPECT_EQ(listed, c.newestRightValues) << c.visibleRows << " rows fit";
+    }
+}
+
 TEST_P(AudiometryFramesTest, TheViewShowsPrintsAndHandsTheRowToTheEditor)
 {
     const int id = AddAudiogram({.right = {{2000, 35}}, .comment = QStringLiteral("Control")});

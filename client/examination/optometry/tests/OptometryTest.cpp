@@ -282,6 +282,37 @@ TEST_P(OptometryTest, TheMiniWritesTheLinesOfEachExaminationAndARowForColourVisi
     EXPECT_TRUE(mini.OffersNew());
 }
 
+TEST_P(OptometryTest, TheMiniGoesOnWhileTheRowAfterAnExaminationsLinesStillFits)
+{
+    AddOptometry({.methodText = "Oldest", .dataDate = Day(1)});
+    AddOptometry({.methodText = "Old", .withoutRight = 1.0, .dataDate = Day(2)});
+    AddOptometry({.methodText = "New", .withRight = 0.5, .colorDefect = true, .dataDate = Day(3)});
+    const struct {
+        int visibleRows;
+        QStringList column;
+    } cases[] = {
+        {0, {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect"}},
+        {3, {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect", "Method: Old",
+             "Without Glasses Right: 1,0 Left: "}},
+        {6, {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect", "Method: Old",
+             "Without Glasses Right: 1,0 Left: ", "", "Method: Oldest"}},
+    };
+    for (const auto& c : cases) {
+        TfrmOptometryMini mini;
+        mini.SetParty(&m_party);
+        mini.SetDataModule(m_module.get());
+        mini.Grid().resize(300, 16 * c.visibleRows);
+        ASSERT_EQ(mini.Grid().CalcVisibleRows(), c.visibleRows);
+        mini.LoadData();
+        QStringList column;
+        for (int row = 0; row < mini.Grid().RowCount(); ++row)
+            column << mini.Grid().Cells(1, row);
+        while (!column.isEmpty() && column.last().isEmpty())
+            column.removeLast();
+        EXPECT_EQ(column, c.column) << c.visibleRows << " rows fit";
+    }
+}
+
 TEST_P(OptometryTest, TheSettingsPageOffersTheMethodsAndStoresTheDefaults)
 {
     AddMethod(QStringLiteral("Letter chart"));
