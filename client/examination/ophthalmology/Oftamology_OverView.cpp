@@ -37,7 +37,7 @@ void Bold(TZVTreeListRow& row, int column)
 
 TfrmOftamologyOverView::TfrmOftamologyOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowOverview(owner, TModuleID::miOftamology, tr("Ophthalmology"), {colDataRowID, colVersion, colJournalTypeID},
-                         bus)
+                         bus, QStringLiteral("btnCancel"))
 {
     SetCanRefresh(true);
     TZVTreeList& list = TreeList();

@@ -26,8 +26,9 @@
 namespace qor {
 
 TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption,
-                                       TDataRowListColumns columns, TZVBusDispatcher& bus)
-    : TZVDataRowOverviewBase(owner, moduleId, caption, QStringLiteral("btnAvbryt"), bus),
+                                       TDataRowListColumns columns, TZVBusDispatcher& bus,
+                                       const QString& closeButtonName)
+    : TZVDataRowOverviewBase(owner, moduleId, caption, closeButtonName, bus),
       m_columns(columns),
       m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich, QStringLiteral("frmPreview")))

@@ -36,8 +36,10 @@ class TZVDataRowOverview : public TZVDataRowOverviewBase {
     Q_OBJECT
 
 public:
+    // The close button is named closeButtonName.
     TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption, TDataRowListColumns columns,
-                       TZVBusDispatcher& bus = ApplicationBus());
+                       TZVBusDispatcher& bus = ApplicationBus(),
+                       const QString& closeButtonName = QStringLiteral("btnAvbryt"));
     ~TZVDataRowOverview() override;
 
     TZVTreeList& TreeList() const { return *m_list; }

@@ -205,6 +205,8 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     EXPECT_EQ(CellText(list.GetRow(11), Col::colDate), QStringLiteral("IOP"));
     EXPECT_EQ(CellText(list.GetRow(11), Col::colSign), QStringLiteral("20"));
     EXPECT_EQ(CellText(list.GetRow(20), Col::colInit), QStringLiteral("7.8"));
+    EXPECT_EQ(test::Control<QToolButton>(*overview, "btnCancel")->text(), QStringLiteral("Close"));
+    EXPECT_EQ(overview->findChild<QToolButton*>(QStringLiteral("btnSettings")), nullptr) << "the module has no settings page";
 
     list.SetSelectedIndex(20);
     test::Control<QToolButton>(*overview, "btnEdit")->click();
