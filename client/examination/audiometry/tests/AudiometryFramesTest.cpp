@@ -9,6 +9,7 @@
 #include "ChildControls.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
+#include "PreViewSlide.h"
 #include "OverviewRows.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
@@ -164,6 +165,22 @@ TEST_P(AudiometryFramesTest, TheOverviewListsEachExaminationWithItsEarsInTheChos
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miAudiometry;mcCustom2;"))) << m_executed[0].toStdString();
     EXPECT_TRUE(m_executed[0].contains(QString::number(old))) << m_executed[0].toStdString();
+}
+
+TEST_P(AudiometryFramesTest, TheOverviewOpensWithThePreviewMinimisedAndTheSelectedExaminationExpanded)
+{
+    AddAudiogram({.right = {{125, 10}}, .dataDate = Day(1)});
+    AddAudiogram({.right = {{125, 15}}, .dataDate = Day(3)});
+    auto overview = Open<TfrmAudiometricOverView>(TViewState::vsNone);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
+    TZVTreeList& list = overview->TreeList();
+    ASSERT_EQ(list.GetSelectedIndex(), 0);
+    EXPECT_TRUE(list.GetRow(0)->GetExpanded());
+    EXPECT_FALSE(list.GetRow(3)->GetExpanded());
+    list.SetSelectedIndex(3);
+    overview->RefreshData();
+    EXPECT_EQ(list.GetSelectedIndex(), 3);
+    EXPECT_TRUE(list.GetRow(3)->GetExpanded()) << "a refill expands the examination it selects";
 }
 
 TEST_P(AudiometryFramesTest, AnEmptyCasebookOffersNoRowButtonsAndOnlyTheCasebooksOwnRowsAreListed)
