@@ -14,6 +14,7 @@
 #include "Oftamology_OverView.h"
 #include "Oftamology_View.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "PreviewRecording.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVSortOrderGroup.h"
@@ -196,6 +197,7 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     const int old = AddOftamology({.values = {{Right(kKeratometryK1), 7.8}}, .dataDate = Day(1)});
     const int recent = AddOftamology({.values = {{Left(kIOP), 20}}, .dataDate = Day(2)});
     auto overview = Open<TfrmOftamologyOverView>(TViewState::vsNone);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
     TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 24) << "an examination row, the heading and ten value rows each";
     EXPECT_EQ(CellText(list.GetRow(0), Col::colDataRowID), QString::number(recent)) << "newest first";

@@ -15,6 +15,7 @@
 #include "Optometry_Settings.h"
 #include "Optometry_View.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "PreviewRecording.h"
 #include "SqlQuery.h"
 #include "ZVMiniStringGrid.h"
@@ -235,6 +236,7 @@ TEST_P(OptometryTest, TheOverviewGroupsByColourVisionFinding)
     AddOptometry({.methodText = "Plain", .withoutRight = 0.5, .dataDate = Day(1)});
     const int colour = AddOptometry({.methodText = "Colour", .colorDefect = true, .dataDate = Day(2)});
     auto overview = Open<TfrmOptometryOverView>(TViewState::vsNone);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
     TZVTreeList& list = overview->TreeList();
     QStringList lines;
     QString group;
