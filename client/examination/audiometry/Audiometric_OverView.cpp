@@ -77,8 +77,10 @@ void TfrmAudiometricOverView::Reload()
 
 void TfrmAudiometricOverView::ExpandSelected()
 {
-    if (TZVTreeListRow* selected = TreeList().GetRow(TreeList().GetSelectedIndex()))
+    if (TZVTreeListRow* selected = TreeList().GetRow(TreeList().GetSelectedIndex())) {
         selected->SetExpanded(true);
+        TreeList().ExpandMarkedRows();
+    }
 }
 
 std::unique_ptr<DataSet> TfrmAudiometricOverView::FetchRows()

@@ -83,6 +83,7 @@ bool TZVDataRowOverview::Load()
     for (rows->First(); !rows->Eof(); rows->Next())
         AddLine(*rows);
     LinesAdded();
+    m_list->ExpandMarkedRows();
     m_list->EndUpdate();
     selection.Restore(*m_list, m_columns.dataRowID);
     return true;

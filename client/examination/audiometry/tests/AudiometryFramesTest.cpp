@@ -12,6 +12,8 @@
 #include "PreViewSlide.h"
 #include "OverviewRows.h"
 #include "ZVMiniStringGrid.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
@@ -174,13 +176,16 @@ TEST_P(AudiometryFramesTest, TheOverviewOpensWithThePreviewMinimisedAndTheSelect
     auto overview = Open<TfrmAudiometricOverView>(TViewState::vsNone);
     EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
     TZVTreeList& list = overview->TreeList();
+    const auto shownExpanded = [&list](int row) {
+        return list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(row)));
+    };
     ASSERT_EQ(list.GetSelectedIndex(), 0);
-    EXPECT_TRUE(list.GetRow(0)->GetExpanded());
-    EXPECT_FALSE(list.GetRow(3)->GetExpanded());
+    EXPECT_TRUE(shownExpanded(0));
+    EXPECT_FALSE(shownExpanded(3));
     list.SetSelectedIndex(3);
     overview->RefreshData();
     EXPECT_EQ(list.GetSelectedIndex(), 3);
-    EXPECT_TRUE(list.GetRow(3)->GetExpanded()) << "a refill expands the examination it selects";
+    EXPECT_TRUE(shownExpanded(3)) << "a refill expands the examination it selects";
 }
 
 TEST_P(AudiometryFramesTest, AnEmptyCasebookOffersNoRowButtonsAndOnlyTheCasebooksOwnRowsAreListed)

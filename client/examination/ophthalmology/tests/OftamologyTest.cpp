@@ -18,6 +18,8 @@
 #include "PreviewRecording.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVSortOrderGroup.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
@@ -201,8 +203,8 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 24) << "an examination row, the heading and ten value rows each";
     EXPECT_EQ(CellText(list.GetRow(0), Col::colDataRowID), QString::number(recent)) << "newest first";
-    EXPECT_TRUE(list.GetRow(0)->GetExpanded());
-    EXPECT_FALSE(list.GetRow(12)->GetExpanded());
+    EXPECT_TRUE(list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(0))));
+    EXPECT_FALSE(list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(12))));
     EXPECT_EQ(CellText(list.GetRow(1), Col::colDate), QStringLiteral("Description"));
     EXPECT_EQ(CellText(list.GetRow(11), Col::colDate), QStringLiteral("IOP"));
     EXPECT_EQ(CellText(list.GetRow(11), Col::colSign), QStringLiteral("20"));

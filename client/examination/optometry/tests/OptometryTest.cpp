@@ -19,6 +19,8 @@
 #include "PreviewRecording.h"
 #include "SqlQuery.h"
 #include "ZVMiniStringGrid.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
@@ -242,9 +244,10 @@ TEST_P(OptometryTest, TheOverviewGroupsByColourVisionFinding)
     QString group;
     for (int i = 0; i < list.GetRowCount(); ++i) {
         const TZVTreeListRow* row = list.GetRow(i);
-        if (row->GetIsGroup())
+        if (row->GetIsGroup()) {
             group = CellText(row, Col::colDate);
-        else
+            EXPECT_TRUE(list.GetGrid().isExpanded(list.GetModel().IndexOf(*row))) << group.toStdString();
+        } else
             lines << group + QLatin1Char(':') + CellText(row, Col::colMethod) + QLatin1Char('/') +
                          CellText(row, Col::colRWOG) + QLatin1Char('/') + CellText(row, Col::colColourVision);
     }
