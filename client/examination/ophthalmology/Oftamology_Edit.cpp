@@ -10,6 +10,7 @@
 #include "ZVAutoCorrection.h"
 #include "ZVShadowPanel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
@@ -33,6 +34,7 @@ using namespace OftamologyFacade::Fields;
 
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kMostDropDownLines = 16;
+constexpr int kDropDownMargin = 14;
 
 std::optional<double> NumberOf(const QLineEdit& input)
 {
@@ -264,6 +266,12 @@ void TfrmOftamologyEdit::LoadLists()
     AddDiagnoses(tr("Chronic diagnoses"), true);
     AddDiagnoses(tr("Contact diagnoses"), false);
     m_cboDiagnose->setCurrentIndex(0);
+    // The drop-down is as wide as its widest entry.
+    const QFontMetrics metrics(m_cboDiagnose->font());
+    int widest = 0;
+    for (int i = 0; i < m_cboDiagnose->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(m_cboDiagnose->itemText(i)));
+    m_cboDiagnose->view()->setMinimumWidth(widest + kDropDownMargin);
 }
 
 void TfrmOftamologyEdit::AddDiagnoses(const QString& heading, bool chronic)

@@ -23,7 +23,9 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QLineEdit>
@@ -286,7 +288,8 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     const int good = AddListTerm(kVisualAcuityTermList, QStringLiteral("1.0"));
     AddListTerm(kAdditionSphTermList, QStringLiteral("+1.50"));
     const int chronic = Diagnose(QStringLiteral("H40"), QStringLiteral("Glaucoma"), true);
-    Diagnose(QStringLiteral("H10"), QStringLiteral("Conjunctivitis"), false);
+    const QString longName = QStringLiteral("Conjunctivitis").repeated(12);
+    Diagnose(QStringLiteral("H10"), longName, false);
     auto frame = Open<TfrmOftamologyEdit>(TViewState::vsNew);
     EXPECT_EQ(frame->Caption(), QStringLiteral("New Ophthalmology"));
     QComboBox& diagnoses = frame->Diagnoses();
@@ -298,6 +301,8 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     EXPECT_EQ(entries[1], QStringLiteral("Chronic diagnoses"));
     EXPECT_TRUE(entries[2].contains(QStringLiteral("Glaucoma")));
     EXPECT_EQ(entries[3], QStringLiteral("Contact diagnoses"));
+    EXPECT_GE(diagnoses.view()->minimumWidth(), QFontMetrics(diagnoses.font()).horizontalAdvance(entries[4]) + 14)
+        << "the drop-down shows the longest entry whole";
     diagnoses.setCurrentIndex(3);
     frame->DiagnoseChosen();
     EXPECT_EQ(diagnoses.currentIndex(), 0) << "a heading is no choice";
