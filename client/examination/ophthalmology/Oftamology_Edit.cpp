@@ -226,8 +226,19 @@ void TfrmOftamologyEdit::Format(const TMeasure& measure)
     measure.input->setText(text);
 }
 
+void TfrmOftamologyEdit::Unformat(const TMeasure& measure)
+{
+    if (const std::optional<double> value = NumberOf(*measure.input))
+        measure.input->setText(QLocale().toString(*value, 'g', QLocale::FloatingPointShortest));
+}
+
 bool TfrmOftamologyEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    // A formatted value is edited as its plain number.
+    if (event->type() == QEvent::FocusIn)
+        for (const TMeasure& measure : std::as_const(m_measures))
+            if (measure.input == watched && measure.decimals >= 0)
+                Unformat(measure);
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)
         return TZVDataRowEditFrame::eventFilter(watched, event);
     if (auto* input = qobject_cast<QLineEdit*>(watched))

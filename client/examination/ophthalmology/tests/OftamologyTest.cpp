@@ -25,6 +25,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -315,6 +317,11 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     test::Control<QComboBox>(*frame, "cboVAGL")->setCurrentIndex(0);
     auto* sph = test::Control<QLineEdit>(*frame, "edtSPHR");
     sph->setText(QStringLiteral("1.5"));
+    sph->editingFinished();
+    EXPECT_EQ(sph->text(), QLocale().toString(1.5, 'f', 2).prepend(u'+'));
+    QFocusEvent entering(QEvent::FocusIn);
+    QCoreApplication::sendEvent(sph, &entering);
+    EXPECT_EQ(sph->text(), QLocale().toString(1.5)) << "entered, the plain value is edited";
     sph->editingFinished();
     EXPECT_EQ(sph->text(), QLocale().toString(1.5, 'f', 2).prepend(u'+'));
     diagnoses.setCurrentIndex(2);
