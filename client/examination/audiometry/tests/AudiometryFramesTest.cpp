@@ -12,6 +12,7 @@
 #include "PreViewSlide.h"
 #include "OverviewRows.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVShadowPanel.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -42,6 +42,7 @@ using Col = TfrmAudiometricOverView::Column;
 constexpr int k750 = 3;   // column of 750 Hz
 constexpr int k1500 = 5;  // column of 1500 Hz
 constexpr int k12k = 11;  // column of 12000 Hz
+constexpr int kCompactGridWidth = 750; // the work space of a casebook in a 1024 pixel wide window
 
 class AudiometryFramesTest : public test::AudiometryCasebookTest {
 protected:
@@ -76,6 +77,8 @@ TEST_P(AudiometryFramesTest, ANewExaminationOpensTheFrequenciesTheSettingsLeaveO
     EXPECT_TRUE(frame->RightInput(k12k).isHidden()) << "12 kHz is kept but not shown";
     EXPECT_EQ(test::Control<QLineEdit>(*frame, "UaVarde")->text(), QStringLiteral("20"));
 
+    EXPECT_LE(frame->BackPanel()->minimumSizeHint().width(), kCompactGridWidth)
+        << "the thresholds, the no-remark boxes and the comment fit the casebook's frame";
     frame->FrequencyCaption(k750).click();
     EXPECT_TRUE(frame->RightInput(k750).isEnabled());
     EXPECT_TRUE(frame->LeftInput(k750).isEnabled());
