@@ -255,6 +255,8 @@ void TfrmOftamologyEdit::InitializeFrame()
     TZVDataRowEditFrame::InitializeFrame();
     AutoCorrection().Attach(m_mmoTherapy);
     ClearModified();
+    // The right eye's visual acuity without glasses comes first.
+    m_terms.first().choice->setFocus();
 }
 
 void TfrmOftamologyEdit::LoadLists()

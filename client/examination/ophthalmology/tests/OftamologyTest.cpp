@@ -294,6 +294,7 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     Diagnose(QStringLiteral("H10"), longName, false);
     auto frame = Open<TfrmOftamologyEdit>(TViewState::vsNew);
     EXPECT_EQ(frame->Caption(), QStringLiteral("New Ophthalmology"));
+    EXPECT_EQ(frame->focusWidget(), test::Control<QComboBox>(*frame, "cboVAWGR")) << "the first input has the focus";
     QComboBox& diagnoses = frame->Diagnoses();
     QStringList entries;
     for (int i = 0; i < diagnoses.count(); ++i)
