@@ -15,8 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 
 namespace qor {
 
@@ -51,11 +51,11 @@ TfrmAudiometricEdit::TfrmAudiometricEdit(QWidget* owner, TZVBusDispatcher& bus)
     for (int i = 0; i < int(kFrequencies.size()); ++i) {
         const int frequency = kFrequencies[i];
         TFrequencyColumn column{frequency,
-                                Named(new QPushButton(tr(kCaptions[i].second), BackPanel()),
-                                      QString::fromLatin1(kCaptions[i].first)),
+                                NewTextToolButton(BackPanel(), QString::fromLatin1(kCaptions[i].first),
+                                                  tr(kCaptions[i].second)),
                                 ThresholdInput(Right(frequency).prepend(QStringLiteral("txt"))),
                                 ThresholdInput(Left(frequency).prepend(QStringLiteral("txt")))};
-        column.caption->setFlat(true);
+        column.caption->setAutoRaise(true);
         column.caption->setCursor(Qt::PointingHandCursor);
         column.caption->setFocusPolicy(Qt::NoFocus);
         const bool shown = i < kVisibleFrequencies;
@@ -68,7 +68,7 @@ TfrmAudiometricEdit::TfrmAudiometricEdit(QWidget* owner, TZVBusDispatcher& bus)
         m_columns << column;
     }
     for (TFrequencyColumn& column : m_columns)
-        connect(column.caption, &QPushButton::clicked, this, [this, &column] { ToggleFrequency(column); });
+        connect(column.caption, &QToolButton::clicked, this, [this, &column] { ToggleFrequency(column); });
     grid->addWidget(m_chkNoRemarkRight, 1, kVisibleFrequencies + 1);
     grid->addWidget(m_chkNoRemarkLeft, 2, kVisibleFrequencies + 1);
     auto* noRemark = new QLabel(tr("No remark value:"), BackPanel());

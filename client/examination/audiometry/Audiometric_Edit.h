@@ -7,7 +7,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
+class QToolButton;
 
 namespace qor {
 
@@ -30,7 +30,7 @@ public:
     // The inputs of a frequency's column (in kFrequencies order) and the caption toggling them.
     QLineEdit& RightInput(int column) const { return *m_columns[column].right; }
     QLineEdit& LeftInput(int column) const { return *m_columns[column].left; }
-    QPushButton& FrequencyCaption(int column) const { return *m_columns[column].caption; }
+    QToolButton& FrequencyCaption(int column) const { return *m_columns[column].caption; }
 
 protected:
     void ShowRow(const DataSet& row) override;
@@ -39,7 +39,7 @@ protected:
 private:
     struct TFrequencyColumn {
         int frequency;
-        QPushButton* caption;
+        QToolButton* caption;
         QLineEdit* right;
         QLineEdit* left;
         bool disabledBySettings = false;

@@ -43,7 +43,7 @@ void TfrmAudiometricMini::LoadData()
     const std::unique_ptr<DataSet> rows = AudiometricModuleOf(*this).Facade().GetDataRows();
     rows->SetSort(QStringLiteral("DataDate DESC"));
     int line = 0;
-    for (rows->First(); !rows->Eof() && line < fit; rows->Next()) {
+    for (rows->First(); !rows->Eof(); rows->Next()) {
         grid.SetCells(0, line, ShortDateOf(*rows, QStringLiteral("DataDate")));
         grid.SetCells(0, line + 1, tr("Frequency in HZ"));
         grid.SetCells(0, line + 2, tr("Right ear"));
@@ -54,6 +54,9 @@ void TfrmAudiometricMini::LoadData()
             grid.SetCells(i + 1, line + 3, ThresholdText(*rows, Fields::Left(kFrequencies[i])));
         }
         line += 4;
+        // The first examination that no longer fits whole is the last one listed.
+        if (line > fit)
+            break;
     }
 }
 

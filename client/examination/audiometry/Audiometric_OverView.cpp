@@ -8,6 +8,7 @@
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "ZVDRFacade.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
@@ -59,6 +60,27 @@ TfrmAudiometricOverView::TfrmAudiometricOverView(QWidget* owner, TZVBusDispatche
     connect(m_btnGraph, &QToolButton::clicked, this, [this] { Act([this] { btnGraphClick(); }); });
     AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
+    PreViewSlide()->Button()->SetMiniMized(true);
+}
+
+void TfrmAudiometricOverView::InitializeFrame()
+{
+    TZVDataRowOverview::InitializeFrame();
+    ExpandSelected();
+}
+
+void TfrmAudiometricOverView::Reload()
+{
+    TZVDataRowOverview::Reload();
+    ExpandSelected();
+}
+
+void TfrmAudiometricOverView::ExpandSelected()
+{
+    if (TZVTreeListRow* selected = TreeList().GetRow(TreeList().GetSelectedIndex())) {
+        selected->SetExpanded(true);
+        TreeList().ExpandMarkedRows();
+    }
 }
 
 std::unique_ptr<DataSet> TfrmAudiometricOverView::FetchRows()

@@ -22,6 +22,9 @@ public:
 
     explicit TfrmAudiometricOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
+    // Each load ends with the selected examination expanded.
+    void InitializeFrame() override;
+
     void Print() override;
     // A link per checked row, else one for the selected row.
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
@@ -33,8 +36,11 @@ protected:
     void AddLine(DataSet& rows) override;
     // Graph with rows; Sign only on an examination row.
     void AdjustButtons() override;
+    void Reload() override;
 
 private:
+    void ExpandSelected();
+
     QToolButton* m_btnGraph;
 };
 

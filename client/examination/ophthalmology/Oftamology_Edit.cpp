@@ -10,6 +10,7 @@
 #include "ZVAutoCorrection.h"
 #include "ZVShadowPanel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
@@ -33,6 +34,7 @@ using namespace OftamologyFacade::Fields;
 
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kMostDropDownLines = 16;
+constexpr int kDropDownMargin = 14;
 
 std::optional<double> NumberOf(const QLineEdit& input)
 {
@@ -224,8 +226,19 @@ void TfrmOftamologyEdit::Format(const TMeasure& measure)
     measure.input->setText(text);
 }
 
+void TfrmOftamologyEdit::Unformat(const TMeasure& measure)
+{
+    if (const std::optional<double> value = NumberOf(*measure.input))
+        measure.input->setText(QLocale().toString(*value, 'g', QLocale::FloatingPointShortest));
+}
+
 bool TfrmOftamologyEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    // A formatted value is edited as its plain number.
+    if (event->type() == QEvent::FocusIn)
+        for (const TMeasure& measure : std::as_const(m_measures))
+            if (measure.input == watched && measure.decimals >= 0)
+                Unformat(measure);
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)
         return TZVDataRowEditFrame::eventFilter(watched, event);
     if (auto* input = qobject_cast<QLineEdit*>(watched))
@@ -242,6 +255,8 @@ void TfrmOftamologyEdit::InitializeFrame()
     TZVDataRowEditFrame::InitializeFrame();
     AutoCorrection().Attach(m_mmoTherapy);
     ClearModified();
+    // The right eye's visual acuity without glasses comes first.
+    m_terms.first().choice->setFocus();
 }
 
 void TfrmOftamologyEdit::LoadLists()
@@ -264,6 +279,12 @@ void TfrmOftamologyEdit::LoadLists()
     AddDiagnoses(tr("Chronic diagnoses"), true);
     AddDiagnoses(tr("Contact diagnoses"), false);
     m_cboDiagnose->setCurrentIndex(0);
+    // The drop-down is as wide as its widest entry.
+    const QFontMetrics metrics(m_cboDiagnose->font());
+    int widest = 0;
+    for (int i = 0; i < m_cboDiagnose->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(m_cboDiagnose->itemText(i)));
+    m_cboDiagnose->view()->setMinimumWidth(widest + kDropDownMargin);
 }
 
 void TfrmOftamologyEdit::AddDiagnoses(const QString& heading, bool chronic)

@@ -45,7 +45,7 @@ public:
     void DiagnoseChosen();
 
 protected:
-    // The Delete key empties a measure input or a term list.
+    // Delete empties a measure or a term choice; entering a formatted measure shows its plain number.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowRow(const DataSet& row) override;
     void StoreRow(DataSet& row) override;
@@ -73,6 +73,7 @@ private:
     void LoadLists();
     void AddDiagnoses(const QString& heading, bool chronic);
     void Format(const TMeasure& measure);
+    void Unformat(const TMeasure& measure);
     bool HasAnyValue() const;
 
     QList<TTermChoice> m_terms;

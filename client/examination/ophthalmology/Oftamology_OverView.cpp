@@ -7,6 +7,7 @@
 #include "OftamologyFacade.h"
 #include "Oftamology_Data.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "ZVDRFacade.h"
 #include "ZVParty.h"
 #include "ZVSortOrderGroup.h"
@@ -37,7 +38,7 @@ void Bold(TZVTreeListRow& row, int column)
 
 TfrmOftamologyOverView::TfrmOftamologyOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowOverview(owner, TModuleID::miOftamology, tr("Ophthalmology"), {colDataRowID, colVersion, colJournalTypeID},
-                         bus)
+                         bus, QStringLiteral("btnCancel"))
 {
     SetCanRefresh(true);
     TZVTreeList& list = TreeList();
@@ -47,6 +48,7 @@ TfrmOftamologyOverView::TfrmOftamologyOverView(QWidget* owner, TZVBusDispatcher&
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("rbDesc"), QStringLiteral("rbAsc"),
                                {tr("Date order"), tr("Descending"), tr("Ascending")}));
+    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 std::unique_ptr<DataSet> TfrmOftamologyOverView::FetchRows()

@@ -58,16 +58,18 @@ void TfrmOptometryMini::LoadData()
     const std::unique_ptr<DataSet> rows = OptometryModuleOf(*this).Facade().GetDataRows();
     rows->SetSort(QStringLiteral("DataDate DESC"));
     int line = 0;
-    for (rows->First(); !rows->Eof() && line < fit; rows->Next()) {
+    for (rows->First(); !rows->Eof(); rows->Next()) {
         grid.SetCells(colDate, line, ShortDateOf(*rows, QStringLiteral("DataDate")));
         const QStringList lines = ExaminedLines(*rows);
         for (int i = 0; i < lines.size(); ++i)
             grid.SetCells(colLine, line + i, lines[i]);
         // The colour vision row follows the record's lines, empty when not examined.
-        line += std::max<int>(int(lines.size()), 1);
+        const int colourRow = line + std::max<int>(int(lines.size()), 1);
         if (!rows->FieldByName(kColorDefect).IsNull())
-            grid.SetCells(colLine, line, tr("Colour Vision") + QLatin1Char(' ') + ColourVisionText(*rows));
-        ++line;
+            grid.SetCells(colLine, colourRow, tr("Colour Vision") + QLatin1Char(' ') + ColourVisionText(*rows));
+        if (colourRow >= fit)
+            break;
+        line = colourRow + 1;
     }
 }
 

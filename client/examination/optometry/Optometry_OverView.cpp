@@ -8,6 +8,7 @@
 #include "OptometryFacade.h"
 #include "Optometry_Data.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "ZVDRFacade.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
@@ -43,6 +44,7 @@ TfrmOptometryOverView::TfrmOptometryOverView(QWidget* owner, TZVBusDispatcher& b
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     AddSettingsButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
+    PreViewSlide()->Button()->SetMiniMized(true);
 }
 
 std::unique_ptr<DataSet> TfrmOptometryOverView::FetchRows()

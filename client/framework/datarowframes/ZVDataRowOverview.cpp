@@ -26,8 +26,9 @@
 namespace qor {
 
 TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption,
-                                       TDataRowListColumns columns, TZVBusDispatcher& bus)
-    : TZVDataRowOverviewBase(owner, moduleId, caption, QStringLiteral("btnAvbryt"), bus),
+                                       TDataRowListColumns columns, TZVBusDispatcher& bus,
+                                       const QString& closeButtonName)
+    : TZVDataRowOverviewBase(owner, moduleId, caption, closeButtonName, bus),
       m_columns(columns),
       m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich, QStringLiteral("frmPreview")))
@@ -82,6 +83,7 @@ bool TZVDataRowOverview::Load()
     for (rows->First(); !rows->Eof(); rows->Next())
         AddLine(*rows);
     LinesAdded();
+    m_list->ExpandMarkedRows();
     m_list->EndUpdate();
     selection.Restore(*m_list, m_columns.dataRowID);
     return true;

@@ -36,8 +36,10 @@ class TZVDataRowOverview : public TZVDataRowOverviewBase {
     Q_OBJECT
 
 public:
+    // The close button is named closeButtonName.
     TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption, TDataRowListColumns columns,
-                       TZVBusDispatcher& bus = ApplicationBus());
+                       TZVBusDispatcher& bus = ApplicationBus(),
+                       const QString& closeButtonName = QStringLiteral("btnAvbryt"));
     ~TZVDataRowOverview() override;
 
     TZVTreeList& TreeList() const { return *m_list; }
@@ -59,7 +61,8 @@ protected:
     virtual std::unique_ptr<DataSet> FetchRows() = 0;
     // A list row for the current record.
     virtual void AddLine(DataSet& rows) = 0;
-    // After the lines of a load were added; nothing in the base.
+    // After the lines of a load were added, before the rows marked expanded are expanded; nothing
+    // in the base.
     virtual void LinesAdded() {}
     // The list reported its selected row (after its select-row timer while that runs), or a
     // reload ended; called before the preview follows. Nothing in the base.

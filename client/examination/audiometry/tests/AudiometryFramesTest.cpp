@@ -9,8 +9,12 @@
 #include "ChildControls.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
+#include "PreViewSlide.h"
 #include "OverviewRows.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVShadowPanel.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
@@ -23,7 +27,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -39,6 +42,7 @@ using Col = TfrmAudiometricOverView::Column;
 constexpr int k750 = 3;   // column of 750 Hz
 constexpr int k1500 = 5;  // column of 1500 Hz
 constexpr int k12k = 11;  // column of 12000 Hz
+constexpr int kCompactGridWidth = 750; // the work space of a casebook in a 1024 pixel wide window
 
 class AudiometryFramesTest : public test::AudiometryCasebookTest {
 protected:
@@ -73,6 +77,8 @@ TEST_P(AudiometryFramesTest, ANewExaminationOpensTheFrequenciesTheSettingsLeaveO
     EXPECT_TRUE(frame->RightInput(k12k).isHidden()) << "12 kHz is kept but not shown";
     EXPECT_EQ(test::Control<QLineEdit>(*frame, "UaVarde")->text(), QStringLiteral("20"));
 
+    EXPECT_LE(frame->BackPanel()->minimumSizeHint().width(), kCompactGridWidth)
+        << "the thresholds, the no-remark boxes and the comment fit the casebook's frame";
     frame->FrequencyCaption(k750).click();
     EXPECT_TRUE(frame->RightInput(k750).isEnabled());
     EXPECT_TRUE(frame->LeftInput(k750).isEnabled());
@@ -164,6 +170,25 @@ TEST_P(AudiometryFramesTest, TheOverviewListsEachExaminationWithItsEarsInTheChos
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miAudiometry;mcCustom2;"))) << m_executed[0].toStdString();
     EXPECT_TRUE(m_executed[0].contains(QString::number(old))) << m_executed[0].toStdString();
+}
+
+TEST_P(AudiometryFramesTest, TheOverviewOpensWithThePreviewMinimisedAndTheSelectedExaminationExpanded)
+{
+    AddAudiogram({.right = {{125, 10}}, .dataDate = Day(1)});
+    AddAudiogram({.right = {{125, 15}}, .dataDate = Day(3)});
+    auto overview = Open<TfrmAudiometricOverView>(TViewState::vsNone);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized());
+    TZVTreeList& list = overview->TreeList();
+    const auto shownExpanded = [&list](int row) {
+        return list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(row)));
+    };
+    ASSERT_EQ(list.GetSelectedIndex(), 0);
+    EXPECT_TRUE(shownExpanded(0));
+    EXPECT_FALSE(shownExpanded(3));
+    list.SetSelectedIndex(3);
+    overview->RefreshData();
+    EXPECT_EQ(list.GetSelectedIndex(), 3);
+    EXPECT_TRUE(shownExpanded(3)) << "a refill expands the examination it selects";
 }
 
 TEST_P(AudiometryFramesTest, AnEmptyCasebookOffersNoRowButtonsAndOnlyTheCasebooksOwnRowsAreListed)
@@ -265,6 +290,28 @@ TEST_P(AudiometryFramesTest, TheMiniShowsFourRowsPerExaminationNewestFirst)
     mini.OpenOverview();
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miAudiometry;mcOverView"))) << m_executed[0].toStdString();
+}
+
+TEST_P(AudiometryFramesTest, TheMiniListsExaminationsUntilOnePassesTheRowsThatFit)
+{
+    for (int day = 1; day <= 4; ++day)
+        AddAudiogram({.right = {{125, day}}, .dataDate = Day(day)});
+    const struct {
+        int visibleRows;
+        QStringList newestRightValues;
+    } cases[] = {{0, {"4"}}, {4, {"4", "3"}}, {8, {"4", "3", "2"}}, {9, {"4", "3", "2"}}};
+    for (const auto& c : cases) {
+        TfrmAudiometricMini mini;
+        mini.SetParty(&m_party);
+        mini.SetDataModule(m_module.get());
+        mini.Grid().resize(300, 16 * c.visibleRows);
+        ASSERT_EQ(mini.Grid().CalcVisibleRows(), c.visibleRows);
+        mini.LoadData();
+        QStringList listed;
+        for (int row = 2; row < mini.Grid().RowCount(); row += 4)
+            listed << mini.Grid().Cells(1, row);
+        EXPECT_EQ(listed, c.newestRightValues) << c.visibleRows << " rows fit";
+    }
 }
 
 TEST_P(AudiometryFramesTest, TheViewShowsPrintsAndHandsTheRowToTheEditor)

@@ -232,8 +232,7 @@ QImage TDrawNeedle::LabelledPicture(const QColor& box, const QColor& text) const
     QImage picture = Recoloured(RotatedNeedle(m_arrowDirection), 0xFF000000u, box.rgba());
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF labelBox(kLabelInset, kLabelInset, picture.width() - 23 - kLabelInset,
-                          picture.height() - 23 - kLabelInset);
+    const QRectF labelBox(kLabelInset, kLabelInset, picture.width() - 23, picture.height() - 23);
     painter.fillRect(labelBox, box);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(10);

@@ -14,13 +14,20 @@
 #include "Oftamology_OverView.h"
 #include "Oftamology_View.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "PreviewRecording.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVSortOrderGroup.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QLineEdit>
@@ -196,15 +203,18 @@ TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
     const int old = AddOftamology({.values = {{Right(kKeratometryK1), 7.8}}, .dataDate = Day(1)});
     const int recent = AddOftamology({.values = {{Left(kIOP), 20}}, .dataDate = Day(2)});
     auto overview = Open<TfrmOftamologyOverView>(TViewState::vsNone);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
     TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 24) << "an examination row, the heading and ten value rows each";
     EXPECT_EQ(CellText(list.GetRow(0), Col::colDataRowID), QString::number(recent)) << "newest first";
-    EXPECT_TRUE(list.GetRow(0)->GetExpanded());
-    EXPECT_FALSE(list.GetRow(12)->GetExpanded());
+    EXPECT_TRUE(list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(0))));
+    EXPECT_FALSE(list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(12))));
     EXPECT_EQ(CellText(list.GetRow(1), Col::colDate), QStringLiteral("Description"));
     EXPECT_EQ(CellText(list.GetRow(11), Col::colDate), QStringLiteral("IOP"));
     EXPECT_EQ(CellText(list.GetRow(11), Col::colSign), QStringLiteral("20"));
     EXPECT_EQ(CellText(list.GetRow(20), Col::colInit), QStringLiteral("7.8"));
+    EXPECT_EQ(test::Control<QToolButton>(*overview, "btnCancel")->text(), QStringLiteral("Close"));
+    EXPECT_EQ(overview->findChild<QToolButton*>(QStringLiteral("btnSettings")), nullptr) << "the module has no settings page";
 
     list.SetSelectedIndex(20);
     test::Control<QToolButton>(*overview, "btnEdit")->click();
@@ -280,9 +290,11 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     const int good = AddListTerm(kVisualAcuityTermList, QStringLiteral("1.0"));
     AddListTerm(kAdditionSphTermList, QStringLiteral("+1.50"));
     const int chronic = Diagnose(QStringLiteral("H40"), QStringLiteral("Glaucoma"), true);
-    Diagnose(QStringLiteral("H10"), QStringLiteral("Conjunctivitis"), false);
+    const QString longName = QStringLiteral("Conjunctivitis").repeated(12);
+    Diagnose(QStringLiteral("H10"), longName, false);
     auto frame = Open<TfrmOftamologyEdit>(TViewState::vsNew);
     EXPECT_EQ(frame->Caption(), QStringLiteral("New Ophthalmology"));
+    EXPECT_EQ(frame->focusWidget(), test::Control<QComboBox>(*frame, "cboVAWGR")) << "the first input has the focus";
     QComboBox& diagnoses = frame->Diagnoses();
     QStringList entries;
     for (int i = 0; i < diagnoses.count(); ++i)
@@ -292,6 +304,8 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     EXPECT_EQ(entries[1], QStringLiteral("Chronic diagnoses"));
     EXPECT_TRUE(entries[2].contains(QStringLiteral("Glaucoma")));
     EXPECT_EQ(entries[3], QStringLiteral("Contact diagnoses"));
+    EXPECT_GE(diagnoses.view()->minimumWidth(), QFontMetrics(diagnoses.font()).horizontalAdvance(entries[4]) + 14)
+        << "the drop-down shows the longest entry whole";
     diagnoses.setCurrentIndex(3);
     frame->DiagnoseChosen();
     EXPECT_EQ(diagnoses.currentIndex(), 0) << "a heading is no choice";
@@ -304,6 +318,11 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     test::Control<QComboBox>(*frame, "cboVAGL")->setCurrentIndex(0);
     auto* sph = test::Control<QLineEdit>(*frame, "edtSPHR");
     sph->setText(QStringLiteral("1.5"));
+    sph->editingFinished();
+    EXPECT_EQ(sph->text(), QLocale().toString(1.5, 'f', 2).prepend(u'+'));
+    QFocusEvent entering(QEvent::FocusIn);
+    QCoreApplication::sendEvent(sph, &entering);
+    EXPECT_EQ(sph->text(), QLocale().toString(1.5)) << "entered, the plain value is edited";
     sph->editingFinished();
     EXPECT_EQ(sph->text(), QLocale().toString(1.5, 'f', 2).prepend(u'+'));
     diagnoses.setCurrentIndex(2);

@@ -15,9 +15,12 @@
 #include "Optometry_Settings.h"
 #include "Optometry_View.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
 #include "PreviewRecording.h"
 #include "SqlQuery.h"
 #include "ZVMiniStringGrid.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
@@ -235,14 +238,16 @@ TEST_P(OptometryTest, TheOverviewGroupsByColourVisionFinding)
     AddOptometry({.methodText = "Plain", .withoutRight = 0.5, .dataDate = Day(1)});
     const int colour = AddOptometry({.methodText = "Colour", .colorDefect = true, .dataDate = Day(2)});
     auto overview = Open<TfrmOptometryOverView>(TViewState::vsNone);
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
     TZVTreeList& list = overview->TreeList();
     QStringList lines;
     QString group;
     for (int i = 0; i < list.GetRowCount(); ++i) {
         const TZVTreeListRow* row = list.GetRow(i);
-        if (row->GetIsGroup())
+        if (row->GetIsGroup()) {
             group = CellText(row, Col::colDate);
-        else
+            EXPECT_TRUE(list.GetGrid().isExpanded(list.GetModel().IndexOf(*row))) << group.toStdString();
+        } else
             lines << group + QLatin1Char(':') + CellText(row, Col::colMethod) + QLatin1Char('/') +
                          CellText(row, Col::colRWOG) + QLatin1Char('/') + CellText(row, Col::colColourVision);
     }
@@ -280,6 +285,37 @@ TEST_P(OptometryTest, TheMiniWritesTheLinesOfEachExaminationAndARowForColourVisi
     EXPECT_EQ(grid.Cells(1, 4), QStringLiteral("Without Glasses Right: 1,0 Left: "));
     EXPECT_EQ(grid.Cells(1, 5), QString()) << "the empty row of no colour finding";
     EXPECT_TRUE(mini.OffersNew());
+}
+
+TEST_P(OptometryTest, TheMiniGoesOnWhileTheRowAfterAnExaminationsLinesStillFits)
+{
+    AddOptometry({.methodText = "Oldest", .dataDate = Day(1)});
+    AddOptometry({.methodText = "Old", .withoutRight = 1.0, .dataDate = Day(2)});
+    AddOptometry({.methodText = "New", .withRight = 0.5, .colorDefect = true, .dataDate = Day(3)});
+    const struct {
+        int visibleRows;
+        QStringList column;
+    } cases[] = {
+        {0, {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect"}},
+        {3, {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect", "Method: Old",
+             "Without Glasses Right: 1,0 Left: "}},
+        {6, {"Method: New", "With Glasses Right: 0,5 Left: ", "Colour Vision Defect", "Method: Old",
+             "Without Glasses Right: 1,0 Left: ", "", "Method: Oldest"}},
+    };
+    for (const auto& c : cases) {
+        TfrmOptometryMini mini;
+        mini.SetParty(&m_party);
+        mini.SetDataModule(m_module.get());
+        mini.Grid().resize(300, 16 * c.visibleRows);
+        ASSERT_EQ(mini.Grid().CalcVisibleRows(), c.visibleRows);
+        mini.LoadData();
+        QStringList column;
+        for (int row = 0; row < mini.Grid().RowCount(); ++row)
+            column << mini.Grid().Cells(1, row);
+        while (!column.isEmpty() && column.last().isEmpty())
+            column.removeLast();
+        EXPECT_EQ(column, c.column) << c.visibleRows << " rows fit";
+    }
 }
 
 TEST_P(OptometryTest, TheSettingsPageOffersTheMethodsAndStoresTheDefaults)

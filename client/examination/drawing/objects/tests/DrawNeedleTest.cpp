@@ -149,5 +149,27 @@ TEST_F(DrawNeedleTest, TheStimuliChooseTheColourAndThePlacementItsSymbol)
     }
 }
 
+TEST_F(DrawNeedleTest, TheLabelIsCentredInTheBoxOfTheNeedlePicture)
+{
+    m_world.tools.LargeNeedles = true;
+    for (const bool free : {true, false}) {
+        m_world.tools.FreeNeedle = free;
+        m_world.imageData = Map({{100, 50, "LI", 4}});
+        TDrawNeedle needle({110, 80}, m_world.context);
+        needle.FindNearestPoint(needle.StartPoint(), true);
+        const QImage cursor = needle.CursorPicture();
+        double sumX = 0;
+        int count = 0;
+        for (int y = 0; y < cursor.height(); ++y)
+            for (int x = 0; x < cursor.width(); ++x) {
+                const QRgb pixel = cursor.pixel(x, y);
+                if (qRed(pixel) > 128 && qBlue(pixel) > 96 && qGreen(pixel) > 96 && qRed(pixel) < 255)
+                    sumX += x, ++count;
+            }
+        ASSERT_GT(count, 10) << "the label is drawn in its light colour";
+        EXPECT_NEAR(sumX / count, 12 + (56 - 23) / 2.0, 2.5) << "the box is 12 pixels in and 33 wide";
+    }
+}
+
 } // namespace
 } // namespace qor

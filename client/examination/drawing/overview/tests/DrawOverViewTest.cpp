@@ -188,8 +188,8 @@ TEST_P(DrawOverViewTest, ThePreviewFollowsTheDrawingNotItsImageAndObjectRows)
     AddDrawing(QStringLiteral("Knee"), 1);
     TfrmDrawOverView* overview = OpenOverview(2);
     ASSERT_NE(overview, nullptr);
-    if (overview->PreViewSlide()->IsMiniMized())
-        overview->TogglePreview();
+    EXPECT_TRUE(overview->PreViewSlide()->IsMiniMized()) << "the preview starts minimised";
+    overview->TogglePreview();
     TZVTreeList& list = overview->TreeList();
     list.SetSelectedIndex(1);
     timers.Advance(TZVCustomcxTreeList::kSelectRowDelayMs + 1);
