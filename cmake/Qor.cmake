@@ -23,17 +23,17 @@ function(qor_add_server_area name)
 endfunction()
 
 # The program a test's sources are grouped into, by the test's folder (from the source root):
-# the facades' tests share a program per range of area names, the other server and the shared
-# libraries' tests one each, so that each source compiles once and a few programs link instead
-# of one per test; "" for a program of the test's own elsewhere, and for the store's tests,
-# whose CTest entries run their program with filters of their own.
+# the facades' tests share a program per range of area names, the other server, the shared
+# libraries', the platform's and the console's tests one each, so that each source compiles once
+# and a few programs link instead of one per test; "" for a program of the test's own elsewhere,
+# and for the store's tests, whose CTest entries run their program with filters of their own.
 # The tests of a group share its main (plain, core or widgets) and, so that the program passes
 # when run whole under that environment, their ENVIRONMENT.
 function(qor_test_group folder main environment out)
   if(folder MATCHES "^server/facades/([a-z0-9]+)/")
     qor_facade_range(${CMAKE_MATCH_1} range)
     set(group server_facades_${range}_tests)
-  elseif(folder MATCHES "^(server|shares)/" AND NOT folder MATCHES "^server/store/")
+  elseif(folder MATCHES "^(server|shares|platform|admin)/" AND NOT folder MATCHES "^server/store/")
     string(REGEX MATCH "^[a-z]+" top "${folder}")
     set(group ${top}_tests)
   else()
@@ -44,7 +44,9 @@ function(qor_test_group folder main environment out)
     string(APPEND group _${main})
   endif()
   if(environment)
-    string(MAKE_C_IDENTIFIER "${environment}" suffix)
+    # Named without the source root, which a test's paths may hold.
+    string(REPLACE "${CMAKE_SOURCE_DIR}/" "" suffix "${environment}")
+    string(MAKE_C_IDENTIFIER "${suffix}" suffix)
     string(TOLOWER "${suffix}" suffix)
     string(APPEND group _${suffix})
   endif()
@@ -91,6 +93,12 @@ function(qor_test_sources_option sources out)
   set(${out} "--test_sources=${paths}" PARENT_SCOPE)
 endfunction()
 
+# The program that runs the tests of <name> (qor_add_test): its group's, or its own.
+function(qor_test_program name out)
+  get_target_property(program ${name} QOR_TEST_PROGRAM)
+  set(${out} ${program} PARENT_SCOPE)
+endfunction()
+
 # Every test links qor_platform_testing (test doubles, QtPrinters.h).
 # qor_add_test(<name> SOURCES ... DEPS ... [MAIN core|widgets] [PCH core|widgets] [SHARDS n]
 #              [ENVIRONMENT ...])
@@ -118,10 +126,12 @@ function(qor_add_test name)
     target_link_libraries(${group} PRIVATE ${name})
     qor_test_sources_option("${ARG_SOURCES}" sources_option)
     set(command ${group} ${sources_option})
+    set_target_properties(${name} PROPERTIES QOR_TEST_PROGRAM ${group})
   else()
     qor_add_test_program(${name} ${main})
     target_sources(${name} PRIVATE ${ARG_SOURCES})
     set(command ${name})
+    set_target_properties(${name} PROPERTIES QOR_TEST_PROGRAM ${name})
   endif()
   target_compile_options(${name} PRIVATE ${QOR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qor_platform_testing GTest::gtest GTest::gmock)
