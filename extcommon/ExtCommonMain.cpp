@@ -115,6 +115,18 @@ void TfrmMain::OnNewData_WithData(int ModuleID, const QString& Data)
     AddLogLine(QStringLiteral("NewData_WithData %1:%2").arg(ModuleID).arg(Data));
 }
 
+void TfrmMain::RunModule(const QString& templateText)
+{
+    m_memo1->setPlainText(templateText);
+    m_runner.RunModule(templateText);
+}
+
+QString TfrmMain::GetMiniModuleText(const QString& templateText)
+{
+    m_memo1->setPlainText(templateText);
+    return m_runner.GetMiniModuleText(templateText);
+}
+
 void TfrmMain::Button1Click()
 {
     try {
@@ -161,14 +173,14 @@ Result TQorExtClientImpl::Guarded(Work work)
 void TQorExtClientImpl::Execute(const QString& Template)
 {
     Guarded<bool>([this, &Template] {
-        m_form.Runner().RunModule(Template);
+        m_form.RunModule(Template);
         return true;
     });
 }
 
 QString TQorExtClientImpl::GetMiniModuleString(const QString& Template)
 {
-    return Guarded<QString>([this, &Template] { return m_form.Runner().GetMiniModuleText(Template); });
+    return Guarded<QString>([this, &Template] { return m_form.GetMiniModuleText(Template); });
 }
 
 QString TQorExtClientImpl::ExtVersion()

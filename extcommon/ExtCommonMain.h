@@ -25,8 +25,12 @@ public:
     explicit TfrmMain(QDBusConnection bus, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    TExtModuleRunner& Runner() { return m_runner; }
     QStringList EventLog() const;
+
+    // The module object's calls: the template received is shown under "Template" first, also
+    // when it cannot be read.
+    void RunModule(const QString& templateText);
+    QString GetMiniModuleText(const QString& templateText);
 
     void Button1Click();
     void Button2Click();

@@ -156,7 +156,6 @@ void TExtModuleRunner::WriteCreateFile(const QString& fileName, const QString& d
 void TExtModuleRunner::RunModule(const QString& templateText)
 {
     m_miniMode = false;
-    m_lastTemplate = templateText;
     auto run = std::make_unique<Run>(Run{XmlDocument::ParseText(templateText, kMaxTemplateBytes), m_linkFactory()});
     bool stop = false;
     RunScriptElement("INITIALIZE", *run, stop);
@@ -240,7 +239,6 @@ void TExtModuleRunner::ProcessFinished()
 QString TExtModuleRunner::GetMiniModuleText(const QString& templateText)
 {
     m_miniMode = true;
-    m_lastTemplate = templateText;
     Run run{XmlDocument::ParseText(templateText, kMaxTemplateBytes), m_linkFactory()};
     bool stop = false;
     RunScriptElement("INITIALIZE", run, stop);

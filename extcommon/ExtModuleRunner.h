@@ -33,7 +33,6 @@ public:
 
     bool MiniMode() const { return m_miniMode; }
     const QString& InputFileName() const { return m_inputFileName; }
-    const QString& LastTemplate() const { return m_lastTemplate; }
     TModuleVariables& Variables() { return m_variables; }
     // Each block's calls are copied here when set.
     void SetInspection(QTreeWidget* tree) { m_inspection = tree; }
@@ -64,7 +63,6 @@ private:
     LinkFactory m_linkFactory;
     bool m_miniMode = false;
     QString m_inputFileName;
-    QString m_lastTemplate;
     TModuleVariables m_variables;
     QTreeWidget* m_inspection = nullptr;
     std::function<void(const QString&, const QStringList&)> m_opener;

@@ -135,11 +135,21 @@ QVariantList RowsAsList(DataSet& rows)
     return list;
 }
 
+// An integration server that does not answer has no client either.
+bool AnswersConnected(IIntSrvLink& link)
+{
+    try {
+        return link.QorConnected();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool TScriptCalback::CheckConnected()
 {
-    if (m_link && m_link->QorConnected())
+    if (m_link && AnswersConnected(*m_link))
         return true;
     Dialogs().ShowMessage({QString(), QString::fromLatin1(kQorNotConnectedMessage), MsgDlgType::mtInformation, mbOK});
     return false;

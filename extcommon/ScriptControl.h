@@ -33,7 +33,8 @@ public:
     Q_INVOKABLE QVariant ExecuteQuery(const QString& aGUID, const QString& aQueryName, const QString& aParamList);
 
 private:
-    // Shows "Qor Not Connected!" and gives false when no client is there.
+    // Shows "Qor Not Connected!" and gives false when no client is there, also when the
+    // integration server does not answer.
     bool CheckConnected();
     template <typename Result, typename Call>
     Result Guarded(Call call, Result notConnected);

@@ -374,12 +374,12 @@ std::optional<QString> TdaDataPars::CodeValue(const QString& tagName, const QStr
 }
 
 // Both temporary-file tags share the one name made last, for as long as they ask for its
-// extension. The file is made in the temporary folder; without folder the tag gives its name.
+// extension; a name without extension is not kept. The file is made in the temporary folder; without folder the tag gives its name.
 QString TdaDataPars::GetTempFileName(const QString& extension, bool withFolder)
 {
     if (!IsPlainExtension(extension))
         throw ETagValueError("bad extension");
-    if (m_lastTempName.isEmpty() || m_lastTempExt != extension) {
+    if (m_lastTempExt.isEmpty() || m_lastTempName.isEmpty() || m_lastTempExt != extension) {
         static quint32 counter = 0;
         const QDir folder(TempFolder());
         QString name;

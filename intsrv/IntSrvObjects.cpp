@@ -49,10 +49,16 @@ Result TIntSrvBusObject::Guarded(Work work, Result failed)
     }
 }
 
+// A second sink of the caller on this object is refused as a connection point refuses it.
 void TIntSrvBusObject::ConnectSink(int list)
 {
     Guarded<bool>([this, list] {
-        m_form.AddEventSink(Caller(), list);
+        try {
+            m_form.AddEventSink(Caller(), list);
+        } catch (const ECannotConnectError& error) {
+            if (calledFromDBus())
+                sendErrorReply(QLatin1String(intbus::kErrorCannotConnect), QString::fromUtf8(error.what()));
+        }
         return true;
     });
 }

@@ -260,7 +260,7 @@ void TMainForm::AddEventSink(const QString& sinkName, int list)
 {
     QStringList& sinks = list == 1 ? m_sinks1 : m_sinks2;
     if (sinks.contains(sinkName))
-        throw EIntSrvError("A sink is connected to this event object already.");
+        throw ECannotConnectError("A sink is connected to this event object already.");
     sinks.append(sinkName);
     WatchSink(sinkName);
     const int count = list == 1 ? int(m_sinks1.size()) : SinkCount();

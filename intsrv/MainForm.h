@@ -24,6 +24,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A program connecting a second sink to one event object.
+class ECannotConnectError : public EIntSrvError {
+public:
+    using EIntSrvError::EIntSrvError;
+};
+
 // The integration server's core: the one subscribed client (a bus name with its callback object),
 // the client's state, the connected event sinks (bus names) and the queue of data texts. Calls
 // that the client only posts are handled on the next turn of the event loop.
@@ -64,7 +70,8 @@ public:
     void PostNewDataWithData(int moduleId, const QString& data);
 
     // --- event sinks: list 1 gets module ids, list 2 module and data ids ---
-    // EIntSrvError "cannot connect" when the bus name holds a sink in that list already.
+    // ECannotConnectError when the bus name holds a sink in that list already; EIntSrvError when
+    // the subscribed client cannot be told the new count.
     void AddEventSink(const QString& sinkName, int list);
     void RemoveEventSink(const QString& sinkName, int list);
     int SinkCount() const { return int(m_sinks1.size() + m_sinks2.size()); }

@@ -15,6 +15,8 @@ TZVDocumentNoEditX::TZVDocumentNoEditX(QWidget* parent)
 {
     SelectRows();
     SaveOnCursorMove();
+    // The captions until a load has succeeded.
+    Model().SetCaptions({tr("Document Type"), tr("Running No."), QStringLiteral("Description"), tr("Auto Run")});
 }
 
 void TZVDocumentNoEditX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)

@@ -187,6 +187,13 @@ TZVEditInventory::TZVEditInventory(const FacadeSession& session, QWidget* owner)
     m_terms = {new TTermLookup{m_form, facade::kItemFormUsage, {}}, new TTermLookup{m_category, facade::kItemCategoryUsage, {}},
                new TTermLookup{m_medicationClass, facade::kMedicationClassUsage, {}},
                new TTermLookup{m_route, facade::kRouteUsage, {}}, new TTermLookup{m_tracking, facade::kTrackingUsage, {}}};
+    m_category->SetListColumns({tr("Category Name")});
+    m_medicationClass->SetListColumns({tr("Medication Class")});
+    m_route->SetListColumns({tr("Administration")});
+    m_tracking->SetListColumns({tr("Tracking")});
+    m_atc->SetListColumns({tr("ATC Code"), tr("Description")});
+    for (TLookupBox* units : {m_baseUnit, m_salesUnit})
+        units->SetListColumns({QString(), QString()}, false);
     for (TTermLookup* lookup : m_terms)
         lookup->box->OnNewText = [this, lookup](const QString& text) { RunCommand([&] { NewTerm(*lookup, text); }); };
     m_generic->OnNewText = [this](const QString& text) { RunCommand([&] { NewGeneric(text); }); };
@@ -499,14 +506,14 @@ void TZVEditInventory::RefillRegistrations()
 void TZVEditInventory::RefillRelatedUnits()
 {
     m_relatedUnitList->clear();
-    QList<std::pair<QVariant, QString>> entries;
+    QList<TLookupRow> entries;
     for (const TRelatedUnit& unit : m_relatedUnits) {
         auto* entry = new QListWidgetItem(unit.name, m_relatedUnitList);
         entry->setData(Qt::UserRole, unit.uomId);
-        entries.append({unit.uomId, unit.name});
+        entries.append({unit.uomId, {unit.name, unit.parentExplanation}});
     }
-    m_baseUnit->FillEntries(entries);
-    m_salesUnit->FillEntries(entries);
+    m_baseUnit->FillRows(entries);
+    m_salesUnit->FillRows(entries);
 }
 
 bool TZVEditInventory::Confirmed(const QString& question) const

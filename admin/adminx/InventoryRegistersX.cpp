@@ -12,6 +12,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QUuid>
 
 namespace qor {
@@ -196,14 +198,20 @@ namespace facade = InventoryAdminFacade;
 
 TZVEditUOM::TZVEditUOM(const FacadeSession& session, int uomId, DataSet& units, std::function<void()> apply, QWidget* owner)
     : TRegisterEntryDialog(QStringLiteral("ZVEditUOM"), tr("Edit UOM"),
-                           {{"Name", tr("Name")}, {"Description", tr("Description")}, {"ShortDescription", tr("Short Description")}},
+                           {{"Name", tr("Name")}, {"ShortDescription", tr("Short Description")}},
                            uomId != 0, std::move(apply), owner),
       m_session(session),
       m_uomId(uomId),
+      m_description(new QPlainTextEdit(this)),
       m_base(new QCheckBox(tr("BaseUOM"), this)),
       m_quantity(new QDoubleSpinBox(this)),
       m_parent(new TLookupBox("lcbParentUOM", false, this))
 {
+    findChild<QPushButton*>(QStringLiteral("btnOK"))->setText(tr("&OK"));
+    findChild<QPushButton*>(QStringLiteral("btnCancel"))->setText(tr("&Cancel"));
+    m_description->setObjectName(QStringLiteral("memDescription"));
+    m_description->setFixedHeight(60);
+    Fields().insertRow(1, tr("Description"), m_description);
     m_base->setObjectName(QStringLiteral("chkBaseUOM"));
     m_quantity->setObjectName(QStringLiteral("edtQty"));
     m_quantity->setRange(0, 1'000'000);
@@ -215,6 +223,7 @@ TZVEditUOM::TZVEditUOM(const FacadeSession& session, int uomId, DataSet& units, 
             parents.append({id, units.FieldByName(QStringLiteral("Name")).AsString() + QStringLiteral("  ") +
                                     units.FieldByName(QStringLiteral("ParentExplanation")).AsString()});
     }
+    m_parent->SetListColumns({tr("Made Of (Parent Qty)")});
     m_parent->FillEntries(parents);
     m_parent->SetValue({});
     auto* parentRow = new QHBoxLayout;
@@ -225,6 +234,12 @@ TZVEditUOM::TZVEditUOM(const FacadeSession& session, int uomId, DataSet& units, 
     m_quantity->setEnabled(!parents.isEmpty());
     m_parent->setEnabled(!parents.isEmpty());
     connect(m_base, &QCheckBox::toggled, this, &TZVEditUOM::BaseUnitToggled);
+}
+
+void TZVEditUOM::Clear()
+{
+    TRegisterEntryDialog::Clear();
+    m_description->clear();
 }
 
 QVariant TZVEditUOM::ParentValue() const
@@ -332,8 +347,8 @@ void TZVUOMListX::WriteEntry(const TRegisterEntryDialog& dialog, DataSet& row, b
 {
     const auto& unit = static_cast<const TZVEditUOM&>(dialog);
     row.FieldByName(QStringLiteral("Name")).SetAsString(unit.Edit(0).text());
-    row.FieldByName(QStringLiteral("Description")).SetAsString(unit.Edit(1).text());
-    row.FieldByName(QStringLiteral("ShortDescription")).SetAsString(unit.Edit(2).text());
+    row.FieldByName(QStringLiteral("Description")).SetAsString(unit.Description().toPlainText());
+    row.FieldByName(QStringLiteral("ShortDescription")).SetAsString(unit.Edit(1).text());
     row.FieldByName(QStringLiteral("BaseUOM")).SetAsBoolean(unit.BaseUnit().isChecked());
     row.FieldByName(QStringLiteral("Active")).SetAsBoolean(adding || unit.Active().isChecked());
     Field& parent = row.FieldByName(QStringLiteral("ParentUOM"));
@@ -348,8 +363,8 @@ void TZVUOMListX::ShowEntry(const DataSet& row, TRegisterEntryDialog& dialog)
 {
     auto& unit = static_cast<TZVEditUOM&>(dialog);
     unit.Edit(0).setText(row.FieldByName(QStringLiteral("Name")).AsString());
-    unit.Edit(1).setText(row.FieldByName(QStringLiteral("Description")).AsString());
-    unit.Edit(2).setText(row.FieldByName(QStringLiteral("ShortDescription")).AsString());
+    unit.Description().setPlainText(row.FieldByName(QStringLiteral("Description")).AsString());
+    unit.Edit(1).setText(row.FieldByName(QStringLiteral("ShortDescription")).AsString());
     unit.Active().setChecked(row.FieldByName(QStringLiteral("Active")).AsBoolean());
     unit.Parent().SetValue(row.FieldByName(QStringLiteral("ParentUOM")).Value());
     unit.Quantity().setValue(row.FieldByName(QStringLiteral("Qty")).AsFloat());

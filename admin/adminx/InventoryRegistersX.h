@@ -4,6 +4,7 @@
 #include "RegisterListX.h"
 
 class QDoubleSpinBox;
+class QPlainTextEdit;
 
 namespace qor {
 
@@ -78,11 +79,13 @@ public:
     // The parents offered leave out the unit itself (uomId; 0 when adding).
     TZVEditUOM(const FacadeSession& session, int uomId, DataSet& units, std::function<void()> apply, QWidget* owner);
 
+    QPlainTextEdit& Description() const { return *m_description; }
     QCheckBox& BaseUnit() const { return *m_base; }
     QDoubleSpinBox& Quantity() const { return *m_quantity; }
     TLookupBox& Parent() const { return *m_parent; }
     // The parent chosen; invalid for none.
     QVariant ParentValue() const;
+    void Clear() override;
 
 protected:
     bool Validate() override;
@@ -92,6 +95,7 @@ private:
 
     FacadeSession m_session;
     int m_uomId;
+    QPlainTextEdit* m_description;
     QCheckBox* m_base;
     QDoubleSpinBox* m_quantity;
     TLookupBox* m_parent;

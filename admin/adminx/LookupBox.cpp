@@ -3,8 +3,12 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
 
 namespace qor {
 
@@ -15,25 +19,54 @@ TLookupBox::TLookupBox(const char* name, bool editable, QWidget* parent) : QComb
     setInsertPolicy(QComboBox::NoInsert);
 }
 
+void TLookupBox::SetListColumns(const QStringList& captions, bool withHeader)
+{
+    auto* list = new QTableView(this);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setShowGrid(false);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
+    list->horizontalHeader()->setVisible(withHeader);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->horizontalHeader()->setStretchLastSection(true);
+    setView(list);
+    auto* rows = static_cast<QStandardItemModel*>(model());
+    rows->setColumnCount(int(captions.size()));
+    rows->setHorizontalHeaderLabels(captions);
+}
+
 void TLookupBox::Fill(DataSet& rows, const QString& keyField, const QStringList& textFields)
 {
-    QList<std::pair<QVariant, QString>> entries;
+    const bool columns = model()->columnCount() > 1;
+    QList<TLookupRow> entries;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         QStringList texts;
         for (const QString& field : textFields)
             texts << rows.FieldByName(field).AsString();
-        entries.append({rows.FieldByName(keyField).Value(), texts.join(QStringLiteral(" - "))});
+        entries.append({rows.FieldByName(keyField).Value(), columns ? texts : QStringList{texts.join(QStringLiteral(" - "))}});
     }
-    FillEntries(entries);
+    FillRows(entries);
 }
 
 void TLookupBox::FillEntries(const QList<std::pair<QVariant, QString>>& entries)
 {
+    QList<TLookupRow> rows;
+    for (const auto& [key, text] : entries)
+        rows.append({key, {text}});
+    FillRows(rows);
+}
+
+void TLookupBox::FillRows(const QList<TLookupRow>& rows)
+{
     const QVariant kept = Value();
     const QSignalBlocker quiet(this);
     clear();
-    for (const auto& [key, text] : entries)
-        addItem(text, key);
+    auto* items = static_cast<QStandardItemModel*>(model());
+    for (const auto& [key, texts] : rows) {
+        addItem(texts.value(0), key);
+        for (int column = 1; column < texts.size() && column < items->columnCount(); ++column)
+            items->setItem(count() - 1, column, new QStandardItem(texts.at(column)));
+    }
     SetValue(kept);
 }
 
@@ -56,6 +89,17 @@ void TLookupBox::SetValue(const QVariant& key)
     setCurrentIndex(found);
     if (found < 0 && isEditable())
         setEditText(QString());
+}
+
+void TLookupBox::showPopup()
+{
+    if (auto* list = qobject_cast<QTableView*>(view())) {
+        int width = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < model()->columnCount(); ++column)
+            width += std::max(static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column), list->horizontalHeader()->sectionSizeHint(column));
+        list->setMinimumWidth(width);
+    }
+    QComboBox::showPopup();
 }
 
 void TLookupBox::keyPressEvent(QKeyEvent* event)

@@ -9,6 +9,9 @@ namespace qor {
 
 class DataSet;
 
+// An entry of a lookup: its key and the text of each list column.
+using TLookupRow = std::pair<QVariant, QStringList>;
+
 // A drop-down that picks one key of a list by its text. Without a value it shows no entry; the
 // Delete key clears it. An editable box reports a text left in it that names no entry.
 class TLookupBox : public QComboBox {
@@ -16,10 +19,16 @@ class TLookupBox : public QComboBox {
 public:
     TLookupBox(const char* name, bool editable, QWidget* parent);
 
-    // The entries of every row: the key field's value and the text of the text fields joined by " - ".
+    // Shows the list as a table with a column for each caption, under the captions or, without
+    // the header, with the columns alone; the box shows the first column.
+    void SetListColumns(const QStringList& captions, bool withHeader = true);
+    // The entries of every row: the key field's value and the texts of the text fields, one in
+    // each list column, or joined by " - " in a list without columns.
     void Fill(DataSet& rows, const QString& keyField, const QStringList& textFields);
     // The entries (key, text) in order; the value shown is kept when its key is among them.
     void FillEntries(const QList<std::pair<QVariant, QString>>& entries);
+    // The entries (key, the text of each list column) in order, as above.
+    void FillRows(const QList<TLookupRow>& rows);
     // The key of the entry shown; invalid for none.
     QVariant Value() const;
     // Shows the entry of the key; none for an unknown or invalid key.
@@ -32,6 +41,7 @@ public:
     std::function<void(const QString& text)> OnNewText;
 
 protected:
+    void showPopup() override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

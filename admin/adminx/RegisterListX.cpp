@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -39,9 +40,13 @@ TRegisterEntryDialog::TRegisterEntryDialog(const QString& name, const QString& c
     const TDialogButtons buttons = AddOkCancelHelp(*this);
     m_ok = buttons.ok;
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttonRow = new QHBoxLayout;
     if (apply) {
-        m_apply = buttons.box->addButton(tr("Apply"), QDialogButtonBox::ApplyRole);
+        // Bottom left, apart from OK, Cancel and Help.
+        m_apply = new QPushButton(tr("Apply"), this);
         m_apply->setObjectName(QStringLiteral("btnApply"));
+        buttonRow->addWidget(m_apply);
+        buttonRow->addStretch();
         connect(m_apply, &QPushButton::clicked, this, [this, apply = std::move(apply)] {
             if (!Validate())
                 return;
@@ -49,7 +54,8 @@ TRegisterEntryDialog::TRegisterEntryDialog(const QString& name, const QString& c
             Clear();
         });
     }
-    layout->addWidget(buttons.box);
+    buttonRow->addWidget(buttons.box);
+    layout->addLayout(buttonRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     UpdateButtons();
 }

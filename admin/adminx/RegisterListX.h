@@ -35,7 +35,7 @@ public:
     QLineEdit& Edit(int index) const { return *m_edits.at(index); }
     QCheckBox& Active() const { return *m_active; }
     // Empties the fields for the next entry.
-    void Clear();
+    virtual void Clear();
     // OK closes only when the checks pass.
     void accept() override;
 

@@ -72,6 +72,7 @@ TZVEditReorderItem::TZVEditReorderItem(const FacadeSession& session, int unitId,
       m_pending(new QTableWidget(0, 7, this))
 {
     setWindowTitle(tr("Edit reorder items"));
+    m_item->SetListColumns({tr("Brand"), tr("Code")}, false);
     const bool adding = inventoryId == 0;
     auto* fields = new QFormLayout;
     fields->addRow(tr("Inventory"), m_item);
@@ -144,14 +145,16 @@ void TZVEditReorderItem::OfferItems()
         for (const TPendingRow& row : m_rows)
             leftOut << row.inventoryId;
     }
-    QList<std::pair<QVariant, QString>> offered;
+    QList<TLookupRow> offered;
     for (items->First(); !items->Eof(); items->Next()) {
         const int id = items->FieldByName(QStringLiteral("InventoryID")).AsInteger();
         if (!leftOut.contains(id))
-            offered.append({id, items->FieldByName(QStringLiteral("BrandName")).AsString()});
+            offered.append({id, {items->FieldByName(QStringLiteral("BrandName")).AsString(),
+                                 items->FieldByName(QStringLiteral("InventoryCode")).AsString()}});
     }
-    std::sort(offered.begin(), offered.end(), [](const auto& a, const auto& b) { return a.second.localeAwareCompare(b.second) < 0; });
-    m_item->FillEntries(offered);
+    std::sort(offered.begin(), offered.end(),
+              [](const auto& a, const auto& b) { return a.second.first().localeAwareCompare(b.second.first()) < 0; });
+    m_item->FillRows(offered);
     m_item->SetValue({});
 }
 

@@ -77,17 +77,21 @@ TRemoteFacade Inventory(const FacadeSession& session)
     return CoInventoryAdmin::CreateRemote(session.serverName);
 }
 
-QList<std::pair<QVariant, QString>> EntriesOf(DataSet& rows, const char* keyField, const char* textField)
+QList<TLookupRow> EntriesOf(DataSet& rows, const char* keyField, std::initializer_list<const char*> textFields)
 {
-    QList<std::pair<QVariant, QString>> entries;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        entries.append({rows.FieldByName(QLatin1String(keyField)).AsInteger(), rows.FieldByName(QLatin1String(textField)).AsString()});
+    QList<TLookupRow> entries;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        QStringList texts;
+        for (const char* field : textFields)
+            texts << rows.FieldByName(QLatin1String(field)).AsString();
+        entries.append({rows.FieldByName(QLatin1String(keyField)).AsInteger(), texts});
+    }
     return entries;
 }
 
-QList<std::pair<QVariant, QString>> Without(const QList<std::pair<QVariant, QString>>& entries, const QList<int>& leftOut)
+QList<TLookupRow> Without(const QList<TLookupRow>& entries, const QList<int>& leftOut)
 {
-    QList<std::pair<QVariant, QString>> offered;
+    QList<TLookupRow> offered;
     for (const auto& entry : entries)
         if (!leftOut.contains(entry.first.toInt()))
             offered.append(entry);
@@ -95,9 +99,9 @@ QList<std::pair<QVariant, QString>> Without(const QList<std::pair<QVariant, QStr
 }
 
 // The entry of the key alone.
-QList<std::pair<QVariant, QString>> Only(const QList<std::pair<QVariant, QString>>& entries, int key)
+QList<TLookupRow> Only(const QList<TLookupRow>& entries, int key)
 {
-    QList<std::pair<QVariant, QString>> only;
+    QList<TLookupRow> only;
     for (const auto& entry : entries)
         if (entry.first.toInt() == key)
             only.append(entry);
@@ -191,23 +195,25 @@ TZVEditSupplierItem::TZVEditSupplierItem(const FacadeSession& session, int suppl
     setWindowTitle(tr("Edit supplier items"));
     m_unitCost->setObjectName(QStringLiteral("edtUnitCost"));
     m_qty->setObjectName(QStringLiteral("edtQty"));
+    m_item->SetListColumns({tr("Brand"), tr("Code")}, false);
+    m_unit->SetListColumns({tr("UOM"), tr("Description")}, false);
     QPushButton* add = PlacePendingDialog(
         *this, {{tr("Inventory"), m_item}, {tr("UOM"), m_unit}, {tr("Unit cost"), m_unitCost}, {tr("Qty"), m_qty}}, *m_pending,
         [this] { AddPending(); });
 
     FacadeDataSet items = Inventory(session).Call(session.ticket, facade::GetInventoryItems, QStringLiteral("A"));
-    m_activeItems = EntriesOf(*items, "InventoryID", "BrandName");
+    m_activeItems = EntriesOf(*items, "InventoryID", {"BrandName", "InventoryCode"});
     std::sort(m_activeItems.begin(), m_activeItems.end(),
-              [](const auto& a, const auto& b) { return a.second.localeAwareCompare(b.second) < 0; });
+              [](const auto& a, const auto& b) { return a.second.first().localeAwareCompare(b.second.first()) < 0; });
     FilterItems(false);
     FacadeDataSet units = Inventory(session).Call(session.ticket, facade::GetUnitsOfMeasure);
-    m_unit->FillEntries(EntriesOf(*units, "UOMID", "Name"));
+    m_unit->FillRows(EntriesOf(*units, "UOMID", {"Name", "Description"}));
     m_unit->SetValue({});
     connect(m_item, &QComboBox::currentIndexChanged, this, [this] { TZVAdminFormX::RunCommand([this] { ProposeUnit(); }); });
     if (inventoryId != 0) {
         m_pending->hide();
         add->hide();
-        m_item->FillEntries(Only(m_activeItems, inventoryId));
+        m_item->FillRows(Only(m_activeItems, inventoryId));
         m_item->SetValue(inventoryId);
         m_unit->SetValue(entry.uomId);
         m_unitCost->setText(EcAmountText(entry.unitCost));
@@ -223,7 +229,7 @@ void TZVEditSupplierItem::FilterItems(bool includePending)
         for (const TPendingRow& row : std::as_const(m_rows))
             leftOut << row.inventoryId;
     const QSignalBlocker quiet(m_item);
-    m_item->FillEntries(Without(m_activeItems, leftOut));
+    m_item->FillRows(Without(m_activeItems, leftOut));
     m_item->SetValue({});
 }
 
@@ -344,17 +350,17 @@ TfrmEditSupplier::TfrmEditSupplier(const FacadeSession& session, int supplierId,
                                           *m_pending, [this] { AddPending(); });
 
     FacadeDataSet candidates = Inventory(session).Call(session.ticket, facade::GetSupplierCandidates);
-    m_candidates = EntriesOf(*candidates, "AddressID", "Name");
+    m_candidates = EntriesOf(*candidates, "AddressID", {"Name"});
     const TRemoteFacade terms = CoAdminTerm::CreateRemote(session.serverName);
-    m_creditTerm->FillEntries(EntriesOf(*terms.Call(session.ticket, AdminTermFacade::GetTermList, facade::kCreditTermList), "TermID", "TermName"));
-    m_currency->FillEntries(EntriesOf(*terms.Call(session.ticket, AdminTermFacade::GetTermList, facade::kCurrencyTermList), "TermID", "TermName"));
+    m_creditTerm->FillRows(EntriesOf(*terms.Call(session.ticket, AdminTermFacade::GetTermList, facade::kCreditTermList), "TermID", {"TermName"}));
+    m_currency->FillRows(EntriesOf(*terms.Call(session.ticket, AdminTermFacade::GetTermList, facade::kCurrencyTermList), "TermID", {"TermName"}));
     m_creditTerm->SetValue({});
     m_currency->SetValue({});
     FilterSuppliers(false);
     if (supplierId != 0) {
         m_pending->hide();
         add->hide();
-        m_supplier->FillEntries(Only(m_candidates, supplierId));
+        m_supplier->FillRows(Only(m_candidates, supplierId));
         m_supplier->SetValue(supplierId);
         m_creditTerm->SetValue(entry.creditTermId);
         m_currency->SetValue(entry.currencyId);
@@ -369,7 +375,7 @@ void TfrmEditSupplier::FilterSuppliers(bool includePending)
     if (includePending)
         for (const TPendingRow& row : std::as_const(m_rows))
             leftOut << row.supplierId;
-    m_supplier->FillEntries(Without(m_candidates, leftOut));
+    m_supplier->FillRows(Without(m_candidates, leftOut));
     m_supplier->SetValue({});
 }
 

@@ -2,6 +2,7 @@
 
 #include "AdminFormX.h"
 #include "FacadeSession.h"
+#include "LookupBox.h"
 #include "ZVStoredPosForm.h"
 
 class QLineEdit;
@@ -59,7 +60,7 @@ private:
     QLineEdit* m_unitCost;
     QLineEdit* m_qty;
     QTableWidget* m_pending;
-    QList<std::pair<QVariant, QString>> m_activeItems;
+    QList<TLookupRow> m_activeItems;
     QList<TPendingRow> m_rows;
 };
 
@@ -110,7 +111,7 @@ private:
     TLookupBox* m_currency;
     QLineEdit* m_leadDays;
     QTableWidget* m_pending;
-    QList<std::pair<QVariant, QString>> m_candidates;
+    QList<TLookupRow> m_candidates;
     QList<TPendingRow> m_rows;
 };
 

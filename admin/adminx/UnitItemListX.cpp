@@ -179,8 +179,6 @@ void TZVInventoryUnitItemListX::DeleteSelected()
     QList<int> ids;
     for (const QModelIndex& row : m_grid->selectionModel()->selectedRows())
         ids << RowAt(row.row()).first;
-    if (ids.isEmpty())
-        return;
     const QString question = ids.size() == 1 ? tr("Do you want to delete inventory item %1 ?")
                                                    .arg(QStringLiteral("<%1>").arg(RowAt(m_grid->currentIndex().row()).second))
                                              : tr("Do you want to delete %1 inventory items ?").arg(ids.size());

@@ -70,7 +70,7 @@ void AddListCommands(TEDkMenu& menu, TZVScopeItem& owner)
 {
     menu.Add("miList", EDkText("Add list"), owner, AddList);
     AddExchangeCommands(menu, owner, "miExportList", EDkText("Export"), "miImportListReferralType",
-                        EDkText("Import"), &TFormRegExport::ExportEDkListReferralTypes);
+                        EDkText("Import"), &TFormRegExport::ExportEDkReferralTypeLists);
 }
 
 TEDkReferralTypeItem::TEDkReferralTypeItem(TResultItems& collection, int referralTypeId)

@@ -56,14 +56,18 @@ private:
 
 const QString kLabel = QStringLiteral("Aid / Provision register:");
 
-// The register of that name and type; -1 when there is none.
+// The last register of that name and type in the server's order (the newest of equal names); -1
+// when there is none.
 int FindAidProvReg(TFormRegImport& form, const QString& name, const QString& regType)
 {
     const FacadeDataSet registers =
         CoAdminAidProvReg::CreateRemote(form.Server()).Call(form.Session(), facade::GetAidProvRegs);
-    return registers->Locate(QStringList{QStringLiteral("Name"), QStringLiteral("RegType")}, QVariantList{name, regType})
-               ? registers->FieldByName(QStringLiteral("AidProvRegID")).AsInteger()
-               : -1;
+    int found = -1;
+    for (registers->First(); !registers->Eof(); registers->Next()) {
+        if (FieldText(*registers, "Name") == name && FieldText(*registers, "RegType") == regType)
+            found = registers->FieldByName(QStringLiteral("AidProvRegID")).AsInteger();
+    }
+    return found;
 }
 
 int NewAidProvReg(TFormRegImport& form, const TRemoteFacade& remote, TXMLRegAidProv element)

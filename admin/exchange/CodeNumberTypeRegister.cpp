@@ -13,14 +13,15 @@ namespace {
 namespace facade = AdminCodeNumbertypeFacade;
 
 const QString kLabel = QStringLiteral("Codenumber type:");
+const QString kExportLabel = QStringLiteral("Codenumber type");
 
 } // namespace
 
 void TCodeNumberTypeExport::Write(TFormRegExport& form, TXMLData data) const
 {
-    form.ShowProgress(kLabel);
+    form.ShowProgress(kExportLabel);
     auto remote = CoAdminCodeNumbertype::CreateRemote(form.ServerName());
-    if (remote.Call(form.SessionTicket(), facade::GetCodeNumberType, m_name)->IsEmpty())
+    if (remote.Call(form.SessionTicket(), facade::GetCodeNumberType, m_name)->RecordCount() != 1)
         return;
     const QString definition = remote.Call(form.SessionTicket(), facade::GetCodeNumberTypeDefinition, m_name);
     TXMLRegCodeNumbertype element = data.RegCodeNumbertype().Add();

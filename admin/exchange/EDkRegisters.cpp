@@ -452,7 +452,7 @@ void TFormRegExport::ExportEDkReferralTypes()
 }
 
 // Each list with copies of its referral types (number and description) and its specialities.
-void TFormRegExport::ExportEDkListReferralTypes()
+void TFormRegExport::ExportEDkReferralTypeLists()
 {
     Export(TEDkExport([](TFormRegExport& form, TXMLData data) {
         const QString ticket = form.SessionTicket();

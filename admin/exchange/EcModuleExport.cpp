@@ -403,12 +403,13 @@ private:
         }
     }
 
-    // The server keeps no inactive fee calculation.
     void WriteEcFeeCalculates()
     {
         const FacadeDataSet rows = Call(EcProfileFacade::GetEcFeeCalculates, m_ecModuleId);
         for (rows->First(); !rows->Eof(); rows->Next()) {
             ShowRow("EcFeeCalculate", rows);
+            if (!Flag(*rows, "Active"))
+                continue;
             TXMLEcFeeCalculate fee = m_element.EcFeeCalculate().Add();
             WhenText(fee, &TXMLEcFeeCalculate::SetTag, *rows, "Tag");
             fee.SetEcFeeCalculateID(Integer(*rows, "EcFeeCalculateID"));

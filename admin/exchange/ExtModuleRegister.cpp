@@ -17,15 +17,15 @@ const QString kLabel = QStringLiteral("Integrated software:");
 
 struct TModuleFlag {
     const char* field;
-    bool (TXMLRegExtModule::*read)();
     void (TXMLRegExtModule::*write)(bool);
+    bool keptWhenAbsent = false; // older files lack it, so the stored value stays
 };
 
 constexpr TModuleFlag kFlags[] = {
-    {"Casebook", &TXMLRegExtModule::Casebook, &TXMLRegExtModule::SetCasebook},
-    {"Mywork", &TXMLRegExtModule::Mywork, &TXMLRegExtModule::SetMywork},
-    {"Minimodule", &TXMLRegExtModule::Minimodule, &TXMLRegExtModule::SetMinimodule},
-    {"SendTo", &TXMLRegExtModule::SendTo, &TXMLRegExtModule::SetSendTo},
+    {"Casebook", &TXMLRegExtModule::SetCasebook},
+    {"Mywork", &TXMLRegExtModule::SetMywork},
+    {"Minimodule", &TXMLRegExtModule::SetMinimodule},
+    {"SendTo", &TXMLRegExtModule::SetSendTo, true},
 };
 
 } // namespace
@@ -64,7 +64,6 @@ QString ExtModuleCaption(TFormRegImport& form, const TRegisterItem& item)
 
 void ImportRegExtModule(TFormRegImport& form, const TRegisterItem& item)
 {
-    form.ShowProgress(kLabel);
     TXMLRegExtModule element = item.As<TXMLRegExtModule>();
     const QString name = element.Name();
     if (name.trimmed().isEmpty())
@@ -78,11 +77,12 @@ void ImportRegExtModule(TFormRegImport& form, const TRegisterItem& item)
     else
         module->Edit();
     module->FieldByName(QStringLiteral("Name")).SetAsString(name);
-    SetTextIfNotEmpty(*module, "ClassID", element.ClassID());
-    SetTextIfNotEmpty(*module, "Template", NormalizeText(element.Template()));
+    module->FieldByName(QStringLiteral("ClassID")).SetAsString(element.ClassID());
+    module->FieldByName(QStringLiteral("Template")).SetAsString(NormalizeText(element.Template()));
     for (const TModuleFlag& flag : kFlags) {
-        if (element.HasChild(QLatin1String(flag.field)))
-            module->FieldByName(QLatin1String(flag.field)).SetAsBoolean((element.*flag.read)());
+        const QString field = QLatin1String(flag.field);
+        if (!flag.keptWhenAbsent || element.HasChild(field))
+            module->FieldByName(field).SetAsBoolean(ChildBooleanOrFalse(element, field));
     }
     module->Post();
     remote.Call(form.Session(), facade::SaveExtModules, FacadeDelta(*module));

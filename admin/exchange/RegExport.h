@@ -94,7 +94,7 @@ public:
     void ExportEDkInvoiceTypes();
     void ExportEDkOrganizationTypes();
     void ExportEDkReferralTypes();
-    void ExportEDkListReferralTypes();
+    void ExportEDkReferralTypeLists();
     // One economy application with all it holds (EcModuleExport.cpp).
     void ExportEcModule(int ecModuleId);
 

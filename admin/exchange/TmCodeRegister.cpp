@@ -55,13 +55,13 @@ void ImportRegTmCode(TFormRegImport& form, const TRegisterItem& item)
 {
     const TRemoteFacade remote(kTmCodes, form.Server());
     const FacadeDataSet rows = remote.Call(form.Session(), codes::GetTmCodes);
+    form.ShowProgress(kLabel);
     TXMLRegTmCode element = item.As<TXMLRegTmCode>();
     for (int i = 0; i < element.Count(); ++i) {
         TXMLTmCode code = element.Items(i);
         const QString name = code.Name();
         if (name.trimmed().isEmpty())
             throw Exception(QStringLiteral("%1 code %2 of the file has no Name").arg(kLabel).arg(i + 1));
-        form.ShowProgress(kLabel + QLatin1Char(' ') + name);
         if (LocateByName(*rows, name))
             rows->Edit();
         else

@@ -173,6 +173,9 @@ void TfrmAidEdit::BuildSidePanel()
     m_cost->setReadOnly(true);
     m_cost->setAlignment(Qt::AlignRight);
     m_lblPharmacy = Named(new QLabel(group), QStringLiteral("lblPharmacy"));
+    // A long name neither widens the panel nor wraps: it ends in an ellipsis, its hint whole.
+    m_lblPharmacy->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lblPharmacy->installEventFilter(this);
     m_cmbOutput = Named(new QComboBox(group), QStringLiteral("cmbOutput"));
     m_cbShowPSettings = Named(new QCheckBox(tr("Show printer settings"), group), QStringLiteral("cbShowPSettings"));
     auto* fields = new QVBoxLayout(group);
@@ -297,8 +300,7 @@ void TfrmAidEdit::ApplyPatientDefaults()
     const QString name = m_pharmacyAddressId > 0
                              ? TZVAddressFormList(this).GetAddressField(m_pharmacyAddressId, QStringLiteral("Name"))
                              : QString();
-    m_lblPharmacy->setText(name);
-    m_lblPharmacy->setToolTip(name);
+    ShowPharmacy(name);
 }
 
 void TfrmAidEdit::LoadUserSettings(TRegItem& item)
@@ -403,10 +405,27 @@ void TfrmAidEdit::FitBackPanel()
                         std::max(minimum.height(), area.height() - kWorkAreaMargin));
 }
 
+void TfrmAidEdit::ShowPharmacy(const QString& name)
+{
+    m_lblPharmacy->setToolTip(name);
+    ElidePharmacy();
+}
+
+void TfrmAidEdit::ElidePharmacy()
+{
+    const QString name = m_lblPharmacy->toolTip();
+    // Before the label has its place its width says nothing: the name stays whole until then.
+    m_lblPharmacy->setText(m_lblPharmacy->isVisible() ? m_lblPharmacy->fontMetrics().elidedText(
+                                                            name, Qt::ElideRight, m_lblPharmacy->contentsRect().width())
+                                                      : name);
+}
+
 bool TfrmAidEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == WorkSpace()->viewport() && event->type() == QEvent::Resize)
         FitBackPanel();
+    if (watched == m_lblPharmacy && event->type() == QEvent::Resize)
+        ElidePharmacy();
     if (watched == m_articles && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         DeleteFocusedArticle();

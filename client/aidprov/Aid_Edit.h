@@ -91,6 +91,9 @@ private:
     void BuildSidePanel();
     bool ParseCommand();
     void ApplyPatientDefaults();
+    // The pharmacy's name in lblPharmacy, cut to its width with an ellipsis, and whole in its hint.
+    void ShowPharmacy(const QString& name);
+    void ElidePharmacy();
     void UpdateToolBar();
     void UpdateCost();
     void RefillOutputTypes(bool withEPrescription);

@@ -119,9 +119,7 @@ void TfrmAidEdit::LoadSet()
     const int addressId = header->FieldByName(kAddressID).AsInteger();
     if (output == otTelephone) {
         m_pharmacyAddressId = addressId;
-        m_lblPharmacy->setText(addressId > 0 ? TZVAddressFormList(this).GetAddressField(addressId, QStringLiteral("Name"))
-                                             : QString());
-        m_lblPharmacy->setToolTip(m_lblPharmacy->text());
+        ShowPharmacy(addressId > 0 ? TZVAddressFormList(this).GetAddressField(addressId, QStringLiteral("Name")) : QString());
     } else if (output == otEPrescription) {
         m_receiverAddressId = addressId;
         const QString location = header->FieldByName(kDeliveryLocation).AsString();

@@ -8,6 +8,7 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
+#include "PreViewSlide.h"
 #include "SilDB2.h"
 #include "ZVCustomSettings.h"
 #include "ZVFrameData.h"
@@ -41,6 +42,8 @@ constexpr int kSilProvisions = -2;
 constexpr int kGroupCodeLength = 7;
 constexpr int kMinimumText = 3;
 constexpr int kPriceRole = Qt::UserRole;
+constexpr int kPreviewMinPercent = 35;
+constexpr int kPreviewMaxPercent = 80;
 
 // Whether the first count characters (from the given position) form a whole number.
 bool IsNumberAt(const QString& text, int from, int count)
@@ -92,15 +95,20 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
     cxTreeList->sortByColumn(ColName, Qt::AscendingOrder);
     cxTreeList->header()->setStretchLastSection(false);
     cxTreeList->header()->setSectionResizeMode(ColName, QHeaderView::Stretch);
-    auto* info = Named(new QFrame(client), QStringLiteral("pnlInfo"));
+    PreViewSlide = Named(new TZVPreViewSlide(client), QStringLiteral("PreViewSlide"));
+    PreViewSlide->SetAutoConstraints(kPreviewMinPercent);
+    PreViewSlide->SetMaxAutoConstraints(kPreviewMaxPercent);
+    auto* info = Named(new QFrame, QStringLiteral("pnlInfo"));
     RichView1 = Named(new QTextBrowser(info), QStringLiteral("RichView1"));
     auto* infoLayout = new QVBoxLayout(info);
     infoLayout->setContentsMargins(0, 0, 0, 0);
     infoLayout->addWidget(RichView1);
+    PreViewSlide->SetContent(info);
     auto* clientLayout = new QVBoxLayout(client);
     clientLayout->setContentsMargins(0, 0, 0, 0);
-    clientLayout->addWidget(cxTreeList, 3);
-    clientLayout->addWidget(info, 1);
+    clientLayout->setSpacing(0);
+    clientLayout->addWidget(cxTreeList, 1);
+    clientLayout->addWidget(PreViewSlide);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(client, 1);
@@ -122,6 +130,13 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
             TimerNodeChange->start();
     });
     connect(TimerNodeChange, &QTimer::timeout, this, &TZVAidSearch::ShowPreview);
+    // A folded preview shows nothing; opened again, it shows the focused article after the delay.
+    connect(PreViewSlide, &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool minimized) {
+        if (minimized)
+            TimerNodeChange->stop();
+        else
+            TimerNodeChange->start();
+    });
     connect(cmbRegisterCx, &QComboBox::activated, this, [this] {
         ClearResults();
         if (m_prescribe)
@@ -233,10 +248,14 @@ void TZVAidSearch::SetSettingsPrefix(const QString& prefix)
         SetPreviewMinimized(*minimized);
 }
 
+bool TZVAidSearch::PreviewMinimized() const
+{
+    return PreViewSlide->IsMiniMized();
+}
+
 void TZVAidSearch::SetPreviewMinimized(bool minimized)
 {
-    m_previewMinimized = minimized;
-    RichView1->parentWidget()->setVisible(!minimized);
+    PreViewSlide->Button()->SetMiniMized(minimized);
 }
 
 void TZVAidSearch::ReleaseSettings()
@@ -244,7 +263,7 @@ void TZVAidSearch::ReleaseSettings()
     TZVFrameData* frameData = FrameData();
     if (!m_settingsPrefix.isEmpty() && frameData && frameData->Settings())
         TZVCustomSettings(frameData->Settings())
-            .WriteBooleanText(m_settingsPrefix + QStringLiteral("\\SearchPreview"), m_previewMinimized);
+            .WriteBooleanText(m_settingsPrefix + QStringLiteral("\\SearchPreview"), PreviewMinimized());
     if (StoreRegister && SettingsRoot) {
         TZVAidSettings settings(SettingsRoot);
         if (Kind == kProvisionKind)
@@ -361,7 +380,7 @@ void TZVAidSearch::SearchSil(const QString& text)
 void TZVAidSearch::ShowPreview()
 {
     const QTreeWidgetItem* item = cxTreeList->currentItem();
-    if (!item || m_previewMinimized)
+    if (!item || PreviewMinimized())
         return;
     QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
     const auto row = [&html](const QString& caption, const QString& value) {

@@ -21,6 +21,7 @@ namespace qor {
 
 class SilDB2;
 class TRegItem;
+class TZVPreViewSlide;
 
 // The article search of the aid editor: a register (the drug database's aids or provisions, a
 // server register, or "[None]"), a text taken as an article number, a group code or a name, the
@@ -52,6 +53,8 @@ public:
     QPushButton* btnSearchDrug = nullptr;
     QComboBox* cmbRegisterCx = nullptr;
     QTreeWidget* cxTreeList = nullptr;
+    // The folding preview below the list, holding RichView1.
+    TZVPreViewSlide* PreViewSlide = nullptr;
     QTextBrowser* RichView1 = nullptr;
     QTimer* TimerNodeChange = nullptr;
 
@@ -77,7 +80,7 @@ public:
     // Stores the preview state and, when StoreRegister, the selected register, then lets the
     // settings go: the editor's settings node does not outlive the editor's settings save.
     void ReleaseSettings();
-    bool PreviewMinimized() const { return m_previewMinimized; }
+    bool PreviewMinimized() const;
     void SetPreviewMinimized(bool minimized);
 
     // The search of btnSearchDrug: nothing for 2 characters or fewer or without a register.
@@ -107,7 +110,6 @@ private:
     QString m_settingsPrefix;
     QString m_typed;
     QDateTime m_lastTyped;
-    bool m_previewMinimized = false;
     int m_searchKind = rkNone;
 };
 

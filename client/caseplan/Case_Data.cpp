@@ -10,6 +10,7 @@
 #include "Case_View.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "FrameDataWaitScope.h"
@@ -207,7 +208,8 @@ std::unique_ptr<DataSet> TZVCaseData::ShowCasePreview(TfrmPreViewRich& preview, 
     head.SetImages(ImageModule2().cxModules_16().Icons());
     head.SetImageIndex(OrgImageIndex());
     head.GetColumn(0)->SetText(tr("Case"));
-    head.GetColumn(1)->SetText(caseRow->FieldByName(kCreated).AsString());
+    const Field& created = caseRow->FieldByName(kCreated);
+    head.GetColumn(1)->SetText(created.IsNull() ? QString() : DateTimeToStr(created.AsDateTime()));
     TZVFrameData& frameData = SessionFrameData();
     head.GetColumn(2)->SetText(frameData.GetUserByDataID(IntOf(*caseRow, kCreatedBy)).Initial());
     preview.SetDeleted(!caseRow->FieldByName(kDeleted).IsNull() && caseRow->FieldByName(kDeleted).AsBoolean());

@@ -216,7 +216,9 @@ void TfrmCaseEdit::BuildControls()
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmCaseEdit::btnSaveClick);
 
     QWidget* paper = BackPanel();
-    paper->setMinimumSize(640, 560);
+    // Only the width is fixed: the height follows the pages' layouts, so that a small frame
+    // scrolls the page instead of squeezing its controls.
+    paper->setMinimumWidth(640);
     m_pages = Named(new QTabWidget(paper), QStringLiteral("PageControl1"));
     m_pages->addTab(BuildCasePage(), tr("Case"));
     m_pages->addTab(BuildPlanPage(), tr("Plan"));

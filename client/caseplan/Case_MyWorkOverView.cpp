@@ -18,6 +18,7 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 #include "ZvTerm.h"
@@ -106,6 +107,7 @@ void TfrmCaseMyWorkOverView::BuildControls()
     while (columns.size() < kColumnCount)
         columns.append({QString(), 0, false});
     m_treeList->SetColumns(columns);
+    m_treeList->GetColumn(colComment)->SetAutoWidth(true);
     m_treeList->SetOptions(tgoChecked);
 }
 

@@ -199,6 +199,7 @@ void TfrmCaseOverView::SetUpColumns()
     m_treeList->SetImages(CaseActionIcons());
     for (const Column column : {colDeviation, colLinks, colStatus})
         m_treeList->GetColumn(column)->SetImages(CaseActionIcons());
+    m_treeList->GetColumn(colComment)->SetAutoWidth(true);
     m_treeList->SetOptions(tgoChecked);
 }
 
@@ -510,7 +511,7 @@ void TfrmCaseOverView::DeleteCases()
     RefreshCases();
 }
 
-bool TfrmCaseOverView::AllowRefusedModules(QStringList& steps)
+bool TfrmCaseOverView::AllowRefusedModules(QStringList& steps, MsgDlgType question)
 {
     TZVUserRights* rights = SessionUserRights();
     if (!rights || !Party())
@@ -526,11 +527,11 @@ bool TfrmCaseOverView::AllowRefusedModules(QStringList& steps)
     }
     if (refused.isEmpty())
         return true;
-    const QString question =
+    const QString text =
         tr("Your Qor-configuration doesn´t allow you to open the following modules: %1 ").arg(refused) +
         QStringLiteral("\r\n") + tr("Do you still want to run this macro?") + QStringLiteral("\r\n\r\n") +
         tr("(Modules listed above will not open)");
-    return MessageDlgDefault(question, MsgDlgType::mtInformation, mbYesNo, mbYes, 0) == mrYes;
+    return MessageDlgDefault(text, question, mbYesNo, mbYes, 0) == mrYes;
 }
 
 void TfrmCaseOverView::RunSelected()
@@ -546,7 +547,7 @@ void TfrmCaseOverView::RunSelected()
                 Cell(row, colStatusText) != u"2" && !Cell(row, colModule).isEmpty())
                 steps << Cell(row, colModule);
         }
-        if (!AllowRefusedModules(steps))
+        if (!AllowRefusedModules(steps, MsgDlgType::mtInformation))
             return;
         TZVMacroListCommand macro;
         for (const QString& step : steps)
@@ -555,7 +556,7 @@ void TfrmCaseOverView::RunSelected()
         ExecuteCommand(this, macro.ToString());
     } else if (kind == 2) {
         QStringList steps{Cell(focused, colModule)};
-        if (AllowRefusedModules(steps))
+        if (AllowRefusedModules(steps, MsgDlgType::mtConfirmation))
             ExecuteCommand(this, Cell(focused, colModule));
     }
 }

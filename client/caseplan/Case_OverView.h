@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogService.h"
 #include "ZVSlideFrame.h"
 
 #include <QList>
@@ -75,8 +76,9 @@ private:
     int FocusedKind() const;
     // The case rows of the checked rows in display order, one per checked row.
     QList<QString> CheckedCaseIds() const;
-    // False when a refused module's question was answered No.
-    bool AllowRefusedModules(QStringList& steps);
+    // Removes the steps whose modules the casebook refuses; false when the question of that kind
+    // whether to go on without them was answered No.
+    bool AllowRefusedModules(QStringList& steps, MsgDlgType question);
 
     QToolButton* m_btnNew;
     QToolButton* m_btnEdit;

@@ -9,6 +9,7 @@
 #include "IDataRow.h"
 #include "ModuleClassRegistration.h"
 #include "ReportRunner.h"
+#include "RichFormats.h"
 #include "SymbolFacade.h"
 #include "Symbol_Edit.h"
 #include "Symbol_Mini.h"
@@ -19,7 +20,6 @@
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,14 +41,7 @@ QString Trimmed(const DataSet& row, const QString& field)
 // name as a data URL, since a fragment keeps no document resources.
 QTextDocumentFragment PictureFragment(const QImage& picture)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    QTextImageFormat format;
-    format.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
-    format.setWidth(picture.width());
-    format.setHeight(picture.height());
+    QTextImageFormat format = EmbeddedImageFormat(picture);
     format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
     QTextDocument document;
     document.addResource(QTextDocument::ImageResource, QUrl(format.name()), picture);

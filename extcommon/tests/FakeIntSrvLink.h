@@ -23,7 +23,12 @@ public:
         commands.append(command);
         return 0;
     }
-    bool QorConnected() override { return connected; }
+    bool QorConnected() override
+    {
+        if (unreachable)
+            throw std::runtime_error("the integration server is not on the bus");
+        return connected;
+    }
     // The rows the test gave; each query is recorded as "id|name|parameters".
     FacadeDataSet ExecuteQuery(const QUuid& queryId, const QString& queryName, const QString& paramList) override
     {
@@ -36,6 +41,7 @@ public:
 
     QString patientName = QStringLiteral("Smith, John");
     bool connected = true;
+    bool unreachable = false; // every call fails, as when the server is not running
     QStringList parsed;
     QStringList commands;
     QStringList queries;

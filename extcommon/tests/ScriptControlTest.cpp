@@ -133,6 +133,25 @@ TEST(ScriptControl, TheCallbackFillsTemplatesAndSendsCommandsOnlyWithAClient)
     EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Qor Not Connected!"));
 }
 
+TEST(ScriptControl, ACallbackFindingNoIntegrationServerSaysQorIsNotConnected)
+{
+    test::FakeIntSrvLink link;
+    link.unreachable = true;
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk).AnswerMessage(mrOk);
+    const ScriptRun run = RunScript("function F() { Succeeded(); var rows = ExecuteQuery("
+                                    "'{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}', 'P', '');"
+                                    " return Parse('<#PATIENT_NAME>') + ':' + QorExecute('[CLOSE_JOURNAL]') + ':' + rows; }",
+                                    "F", QString(), &link);
+    EXPECT_TRUE(run.succeeded);
+    EXPECT_EQ(run.result, QStringLiteral(":-1:null"));
+    ASSERT_EQ(dialogs.Calls().size(), 3u);
+    for (const auto& call : dialogs.Calls())
+        EXPECT_EQ(call.text, QStringLiteral("Qor Not Connected!"));
+    EXPECT_TRUE(link.commands.isEmpty());
+    EXPECT_TRUE(link.queries.isEmpty());
+}
+
 TEST(ScriptControl, AScriptsReportQueryGivesItsRowsAsObjects)
 {
     test::FakeIntSrvLink link;

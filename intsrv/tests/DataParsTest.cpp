@@ -72,6 +72,14 @@ TEST_F(DataParsTest, TemporaryFileTagsShareTheLastNameOfTheirExtension)
     EXPECT_TRUE(QFileInfo::exists(names[0])) << names[0].toStdString();
     EXPECT_TRUE(names[2].endsWith(QLatin1String(".txt")));
     EXPECT_EQ(Parse("<#WINDOW_TEMPFILENAMEANDDIR.x/y>"), QStringLiteral("Err:WINDOW_TEMPFILENAMEANDDIR"));
+    // Only the last name is kept: xml after txt makes a third file.
+    const QString third = Parse("<#WINDOW_TEMPFILENAMEANDDIR.xml>");
+    EXPECT_NE(third, names[0]);
+    EXPECT_NE(third, names[2]);
+    // A tag without extension never reuses a name.
+    const QString bare = Parse("<#WINDOW_TEMPFILENAMEANDDIR>");
+    EXPECT_TRUE(QFileInfo::exists(bare)) << bare.toStdString();
+    EXPECT_NE(Parse("<#WINDOW_TEMPFILENAMEANDDIR>"), bare);
 
     TdaDataPars next;
     ASSERT_TRUE(next.LoadState(StateText()));

@@ -57,7 +57,7 @@ TEST_F(MainFormTest, AModuleLaunchThatFailsIsShownInAMessageBoxAndTheNextPostedW
 TEST_F(MainFormTest, AnEventObjectTakesOneSinkOfAProgram)
 {
     m_form.AddEventSink(QStringLiteral(":1.7"), 1);
-    EXPECT_THROW(m_form.AddEventSink(QStringLiteral(":1.7"), 1), EIntSrvError);
+    EXPECT_THROW(m_form.AddEventSink(QStringLiteral(":1.7"), 1), ECannotConnectError);
     EXPECT_NO_THROW(m_form.AddEventSink(QStringLiteral(":1.7"), 2));
     EXPECT_EQ(m_form.SinkCount(), 2);
 }

@@ -3,6 +3,8 @@
 #include "RichStyleSheet.h"
 
 #include <QBrush>
+#include <QBuffer>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -156,6 +158,19 @@ void RestyleDocument(QTextDocument& document, const RichStyleSheet& sheet)
         RestyleFragments(document, block, sheet);
     }
     edit.endEditBlock();
+}
+
+QTextImageFormat EmbeddedImageFormat(const QImage& picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QTextImageFormat format;
+    format.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+    format.setWidth(picture.width());
+    format.setHeight(picture.height());
+    return format;
 }
 
 } // namespace qor

@@ -2,8 +2,10 @@
 
 #include <QTextFormat>
 
+class QImage;
 class QTextCursor;
 class QTextDocument;
+class QTextImageFormat;
 
 namespace qor {
 
@@ -30,6 +32,10 @@ int ItemTagOf(const QTextCharFormat& format);
 // The block at the cursor stands in a table column that replaces its style's left indent and
 // space before: both stay 0, also when the document is restyled.
 void PlaceInColumn(QTextCursor& cursor);
+
+// An image format whose name carries the picture itself (a PNG data URL), so that the picture
+// travels with a fragment into another document; the picture's width and height.
+QTextImageFormat EmbeddedImageFormat(const QImage& picture);
 
 // Renders every styled block and text of the document again from the sheet, after the sheet
 // changed. Anchors, tags and unstyled text stay as they are.

@@ -89,7 +89,7 @@ QDateTime MIMSDateTime(const QString& text)
         value = WithFullYear(QDateTime(locale.toDate(text.trimmed(), dateFormat), QTime(0, 0)), dateFormat);
     }
     if (!value.isValid())
-        throw Exception(QStringLiteral("'%1' is not a valid date and time").arg(text));
+        throw Exception(QStringLiteral("''%1'' is not a valid date and time").arg(text));
     return value;
 }
 

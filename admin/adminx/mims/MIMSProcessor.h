@@ -55,7 +55,7 @@ private:
 };
 
 // The date and time of the text in the user's short date and time formats; a two-digit year
-// falls within the fifty years before today and after. "'%s' is not a valid date and time" for
+// falls within the fifty years before today and after. "''%s'' is not a valid date and time" for
 // another text.
 QDateTime MIMSDateTime(const QString& text);
 

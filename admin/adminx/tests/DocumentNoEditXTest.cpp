@@ -55,8 +55,17 @@ protected:
 
 TEST_F(DocumentNoEditXTest, ShowsAndSavesOnlyTheSeriesOfItsApplicationType)
 {
+    const auto captions = [this] {
+        QStringList texts;
+        for (int column = 0; column < m_view.Model().columnCount(); ++column)
+            texts << m_view.Model().headerData(column, Qt::Horizontal).toString();
+        return texts;
+    };
+    EXPECT_EQ(captions(), (QStringList{"Document Type", "Running No.", "Description", "Auto Run"})) << "before a load";
+    EXPECT_THROW(m_view.InitForm(m_ticket + "-expired", "embedded", {m_unit, QStringLiteral("INV")}), std::exception);
+    EXPECT_EQ(captions().at(1), "Running No.") << "a failed load keeps the captions it had";
     m_view.InitForm(m_ticket, "embedded", {m_unit, QStringLiteral("INV")});
-    EXPECT_EQ(m_view.Model().headerData(0, Qt::Horizontal).toString(), "Document Type");
+    EXPECT_EQ(captions(), (QStringList{"Document Type", "Running no.", "Description", "Auto Run"}));
     EXPECT_EQ(Shown(), (QStringList{"PO|PO-100"}));
     m_view.Model().setData(m_view.Model().index(0, 1), "PO-200");
     m_view.Model().InsertRecord(1);

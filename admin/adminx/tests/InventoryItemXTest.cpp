@@ -1,4 +1,5 @@
 #include "AddItemsPicks.h"
+#include "AdminATCCodeFacade.h"
 #include "AdminServerWorld.h"
 #include "ChildControls.h"
 #include "ComputerModule.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,6 +267,57 @@ TEST_F(InventoryItemXTest, AGenericAndBrandPairOfAnotherItemIsRefusedForANewItem
     existing.accept();
     EXPECT_EQ(existing.result(), QDialog::Accepted) << "an existing item keeps its pair";
     EXPECT_EQ(m_dialogs.Calls().size(), 1u);
+}
+
+// The lookups that list their rows in columns, most under captions, the box showing the first column.
+TEST_F(InventoryItemXTest, LookupsListTheirRowsInTheirColumns)
+{
+    TZVEditInventory editor(Session());
+    ASSERT_TRUE(editor.StartExisting(ItemId("Norrfeber")));
+    editor.show();
+    const struct {
+        const char* lookup;
+        QStringList captions;
+        QString shown;
+    } lookups[] = {
+        {"lcbCategory", {"Category Name"}, "Analgetika"},
+        {"lcbMedicationClass", {"Medication Class"}, {}},
+        {"lcbRoute", {"Administration"}, {}},
+        {"lcbTracking", {"Tracking"}, {}},
+        {"lcbATCCode", {"ATC Code", "Description"}, "N02BE01"},
+    };
+    for (const auto& expected : lookups) {
+        auto* box = Control<TLookupBox>(editor, expected.lookup);
+        auto* list = qobject_cast<QTableView*>(box->view());
+        ASSERT_NE(list, nullptr) << expected.lookup;
+        EXPECT_FALSE(list->horizontalHeader()->isHidden()) << expected.lookup;
+        QStringList captions;
+        for (int column = 0; column < box->model()->columnCount(); ++column)
+            captions << box->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_EQ(captions, expected.captions) << expected.lookup;
+        if (!expected.shown.isEmpty())
+            EXPECT_EQ(box->currentText(), expected.shown) << expected.lookup;
+    }
+    auto* atc = Control<TLookupBox>(editor, "lcbATCCode");
+    const int row = atc->currentIndex();
+    ASSERT_GE(row, 0);
+    const FacadeDataSet register_ = Read(AdminATCCodeFacade::GetAtcCodes);
+    const qsizetype stored = Values(register_, "ATCCode").indexOf("N02BE01");
+    ASSERT_GE(stored, 0);
+    EXPECT_EQ(atc->model()->index(row, 1).data().toString(), Values(register_, "Description").at(stored))
+        << "the description in a column of its own";
+    EXPECT_EQ(atc->Value().toString(), "N02BE01");
+
+    const FacadeDataSet units = Read(facade::GetItemUnits, ItemId("Norrfeber"));
+    const QStringList explanations = Values(units, "ParentExplanation");
+    ASSERT_FALSE(explanations.join(QString()).isEmpty()) << "the demo explains a unit by its parent";
+    for (const char* lookup : {"lcbBaseUOM", "lcbSalesUOM"}) {
+        const QAbstractItemModel& listed = *Control<TLookupBox>(editor, lookup)->model();
+        QStringList shown;
+        for (int row = 0; row < listed.rowCount(); ++row)
+            shown << listed.index(row, 1).data().toString();
+        EXPECT_EQ(shown, explanations) << lookup << ": each related unit with what it is made of";
+    }
 }
 
 TEST_F(InventoryItemXTest, DiscontinuingAsksTheReasonAndCancelRestoresTheStatus)

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -136,6 +137,9 @@ TEST_F(InventoryRegistersXTest, ApplyAddsDepartmentsWhileTheDialogStaysOpen)
         EXPECT_EQ(dialog.windowTitle(), "Add inventory department");
         auto* apply = Control<QPushButton>(dialog, "btnApply");
         auto* ok = Control<QPushButton>(dialog, "btnOK");
+        const auto left = [&dialog](const QWidget* button) { return button->mapTo(&dialog, QPoint()).x(); };
+        EXPECT_LT(left(apply), dialog.width() / 3) << "Apply at the bottom left";
+        EXPECT_GT(left(ok), left(apply) + apply->width()) << "OK, Cancel and Help apart from it";
         dialog.Edit(0).setText("   ");
         EXPECT_FALSE(apply->isEnabled());
         EXPECT_FALSE(ok->isEnabled());
@@ -196,6 +200,9 @@ TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoPa
     OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
         auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
         EXPECT_EQ(unit.windowTitle(), "Edit UOM");
+        EXPECT_EQ(unit.Parent().model()->headerData(0, Qt::Horizontal).toString(), "Made Of (Parent Qty)");
+        EXPECT_EQ(Control<QPushButton>(unit, "btnOK")->text(), "&OK");
+        EXPECT_EQ(Control<QPushButton>(unit, "btnCancel")->text(), "&Cancel");
         unit.Edit(0).setText(" Tablett ");
         unit.Quantity().setValue(0);
         m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk).AnswerMessage(mrOk);
@@ -221,14 +228,17 @@ TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoPa
         unit.BaseUnit().setChecked(true);
         EXPECT_FALSE(unit.Parent().isEnabled());
         EXPECT_FALSE(unit.ParentValue().isValid());
+        unit.Description().setPlainText("Kartong\nmed tio askar");
         unit.accept();
     });
     Run(view, "miProperties");
-    EXPECT_TRUE(Shown(view).contains("Kartong||||True"));
+    const QString carton = "Kartong|Kartong\nmed tio askar|||True";
+    EXPECT_TRUE(Shown(view).contains(carton)) << "the description keeps its line break";
 
     Focus(view, "Tablett|En tablett|tbl||True");
     OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
         auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
+        EXPECT_EQ(unit.Description().toPlainText(), "En tablett");
         unit.BaseUnit().setChecked(false);
         unit.Parent().setCurrentIndex(unit.Parent().findText("Ask 10", Qt::MatchStartsWith));
         unit.Quantity().setValue(2);
@@ -239,14 +249,14 @@ TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoPa
     });
     Run(view, "miProperties");
 
-    Focus(view, "Kartong||||True");
+    Focus(view, carton);
     m_dialogs.AnswerMessage(mrYes);
     Run(view, "miDelete");
     EXPECT_EQ(m_dialogs.Texts().last(), "Do you want to delete UOM <Kartong> ?");
     EXPECT_EQ(Shown(view).size(), 2);
     TZVUOMListX inactive(nullptr);
     inactive.InitForm(m_ticket, "embedded", {false});
-    EXPECT_EQ(Shown(inactive), (QStringList{"Burk 100|Burk med 100 tabletter|burk|Tablett|False", "Kartong||||True"}))
+    EXPECT_EQ(Shown(inactive), (QStringList{"Burk 100|Burk med 100 tabletter|burk|Tablett|False", carton}))
         << "beside the demo's retired unit";
 }
 

@@ -117,6 +117,10 @@ TEST_F(ReorderItemListXTest, AddingChecksTheReorderLevelAgainstTheOrderLimitsAnd
 {
     OnNextModal<TZVEditReorderItem>([&](TZVEditReorderItem& dialog) {
         EXPECT_EQ(Offered(dialog.Item()), (QStringList{"Gasbinda", "Plåster"}));
+        const QAbstractItemModel& listed = *dialog.Item().model();
+        EXPECT_EQ((QStringList{listed.index(0, 1).data().toString(), listed.index(1, 1).data().toString()}),
+                  (QStringList{"GB-1", "PL-1"}))
+            << "each item's code beside its brand";
         const struct {
             QStringList quantities;
             const char* refusal;
@@ -133,6 +137,7 @@ TEST_F(ReorderItemListXTest, AddingChecksTheReorderLevelAgainstTheOrderLimitsAnd
         }
         Type(dialog, "Gasbinda", {"4", "", "", "", "", "0"});
         dialog.AddPending();
+        EXPECT_EQ(dialog.Pending().item(0, 0)->text(), "Gasbinda") << "the brand alone";
         EXPECT_EQ(Offered(dialog.Item()), (QStringList{"Plåster"}));
         EXPECT_TRUE(dialog.Quantity(0).text().isEmpty());
         Type(dialog, "Plåster", {"10", "5", "50", "20", "10", "40"});

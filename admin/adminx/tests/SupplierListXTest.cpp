@@ -9,7 +9,9 @@
 #include "SupplierListX.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -198,6 +200,33 @@ TEST_F(SupplierListXTest, ItemsAreOfferedOnceProposeTheirBaseUnitAndAreEditedAnd
     Control<QAction>(m_view, "miRemove")->trigger();
     EXPECT_EQ(m_dialogs.Texts().last(), "Do you want to delete supplier item <Plåster> ?");
     EXPECT_EQ(Shown(), (QStringList{"Apoteket|30 days|EUR", ": Gasbinda||3.00|10"})) << "the supplier and its other items stay";
+}
+
+TEST_F(SupplierListXTest, ItemsAreListedWithTheirCodesAndUnitsWithTheirDescriptions)
+{
+    Exec(QStringLiteral("UPDATE inv_items SET inventory_code = 'GB-1' WHERE inventory_id = %1").arg(m_gauze));
+    Exec(QStringLiteral("UPDATE inv_uoms SET description = 'Kartong med 10' WHERE uom_id = %1").arg(m_box));
+    Focus("Apoteket");
+    const int gauze = m_gauze;
+    OnNextModal<TZVEditSupplierItem>([gauze](TZVEditSupplierItem& dialog) {
+        const auto columns = [](const TLookupBox& box, const QString& first) {
+            const int row = box.findText(first);
+            return row < 0 ? QStringList{} : QStringList{box.model()->index(row, 0).data().toString(), box.model()->index(row, 1).data().toString()};
+        };
+        EXPECT_EQ(columns(dialog.Item(), "Gasbinda"), (QStringList{"Gasbinda", "GB-1"}));
+        EXPECT_EQ(columns(dialog.Unit(), "Box"), (QStringList{"Box", "Kartong med 10"}));
+        for (const TLookupBox* box : {&dialog.Item(), &dialog.Unit()}) {
+            const auto* list = qobject_cast<const QTableView*>(box->view());
+            EXPECT_TRUE(list != nullptr && list->horizontalHeader()->isHidden()) << "the columns without a header";
+        }
+        dialog.Item().SetValue(gauze);
+        dialog.UnitCost().setText("1");
+        dialog.AddPending();
+        EXPECT_EQ(dialog.Pending().item(0, 0)->text(), "Gasbinda") << "the brand alone goes to the pending row";
+        EXPECT_EQ(dialog.Pending().item(0, 1)->text(), "Box");
+        dialog.reject();
+    });
+    Control<QAction>(m_view, "miAddinventory")->trigger();
 }
 
 TEST_F(SupplierListXTest, RemovingASupplierRemovesItsItemsFirst)

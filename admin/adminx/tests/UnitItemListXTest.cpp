@@ -102,12 +102,16 @@ TEST_F(UnitItemListXTest, DeletingSeveralAsksOnceWithTheirNumber)
                                           "WHERE brand_name IN ('Plåster', 'Gasbinda')")
                                .arg(m_unit))
         .Exec();
-    m_view.DoRefresh();
-    ASSERT_EQ(Shown().size(), 3);
+    ASSERT_EQ(Shown().size(), 1);
+    m_view.Grid().clearSelection();
+    m_dialogs.AnswerMessage(mrYes);
+    Control<QAction>(m_view, "miDelete")->trigger();
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to delete 0 inventory items ?"}));
+    ASSERT_EQ(Shown().size(), 3) << "nothing selected: Yes only reloads the list";
     m_view.Grid().selectRow(0);
     m_dialogs.AnswerMessage(mrNo);
     Control<QAction>(m_view, "miDelete")->trigger();
-    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to delete inventory item <Gasbinda> ?"}));
+    EXPECT_EQ(m_dialogs.Texts().last(), "Do you want to delete inventory item <Gasbinda> ?");
     m_view.Grid().selectAll();
     m_dialogs.AnswerMessage(mrYes);
     Control<QAction>(m_view, "miDelete")->trigger();

@@ -157,6 +157,20 @@ TEST_F(CatalogueImportTest, AidArticlesFollowTheFileByArticleNumberRegardlessOfC
     EXPECT_EQ(Column(kArticles.arg(QLatin1Char('A'))).size(), 2);
 }
 
+// Of two registers of one name and type the import fills the later one.
+TEST_F(CatalogueImportTest, AnAidRegisterNamedTwiceOnTheServerIsImportedIntoTheLaterOne)
+{
+    for (int copy = 0; copy < 2; ++copy)
+        Exec(QStringLiteral("INSERT INTO aid_registers (name, active, reg_type) VALUES ('Walking aids', TRUE, 'A')"));
+    EXPECT_TRUE(Import(File("aids.xml", AidRegister("A", QStringLiteral(
+        "<AidProvItem><Name>Cane</Name><ArticleNo>A-1</ArticleNo></AidProvItem>")))));
+    EXPECT_EQ(Column(QStringLiteral("SELECT r.aid_prov_reg_id FROM aid_register_articles a JOIN aid_registers r "
+                                    "ON r.aid_prov_reg_id = a.aid_prov_reg_id WHERE a.articleno = 'A-1'")),
+              Column(QStringLiteral("SELECT MAX(aid_prov_reg_id) FROM aid_registers WHERE name = 'Walking aids'")));
+    EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM aid_registers WHERE name = 'Walking aids'")),
+              QStringList{QStringLiteral("2")});
+}
+
 TEST_F(CatalogueImportTest, AnAidPriceThatIsNoAmountStopsTheImport)
 {
     const QString file = File("price.xml", AidRegister("A", QStringLiteral(

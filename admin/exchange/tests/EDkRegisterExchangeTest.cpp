@@ -94,7 +94,7 @@ TEST_F(EDkRegisterExchangeTest, ReferralTypesAreAddedByNumberAndTextAndTheListsR
     Exec(QStringLiteral("INSERT INTO edk_list_specialities (listid, specialitytype, specialitynr) SELECT listid, "
                         "'SPC', '80' FROM edk_referral_type_lists WHERE listname = 'Travel'"));
     const QString typeFile = Export(&TFormRegExport::ExportEDkReferralTypes, "types.xml");
-    const QString listFile = Export(&TFormRegExport::ExportEDkListReferralTypes, "lists.xml");
+    const QString listFile = Export(&TFormRegExport::ExportEDkReferralTypeLists, "lists.xml");
 
     FreshServer();
     Exec(QStringLiteral("INSERT INTO edk_referral_type_lists (listname) VALUES ('Only here')"));

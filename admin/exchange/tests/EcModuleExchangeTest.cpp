@@ -115,7 +115,7 @@ public:
                          m_contracts.value(Call(EcAgreementFacade::GetEcUnitContract, id));
             Add(lines, "unit code", Call(codes::GetEcUnitCodeValues, id, m_moduleId), kCodeKeys, Name(units));
         }
-        Add(lines, "fee calculation", Call(EcProfileFacade::GetEcFeeCalculates, m_moduleId),
+        Add(lines, "fee calculation", Active(Call(EcProfileFacade::GetEcFeeCalculates, m_moduleId)),
             {"EcFeeCalculateID", "EcModuleID"});
         for (int priceLevel : m_priceLevels.keys())
             Add(lines, "unit price", Call(EcProfileFacade::GetEcPriceLevel, priceLevel), {"EcPriceLevelID", "EcModuleID"});
@@ -286,6 +286,9 @@ protected:
         Exec(QStringLiteral("INSERT INTO ec_summation_types (ec_module_id, name, mode, active) VALUES (%1, 'Retired "
                             "summation', 1, FALSE)")
                  .arg(module));
+        Exec(QStringLiteral("INSERT INTO ec_fee_calculates (ec_module_id, name, expr, active) VALUES (%1, 'Retired "
+                            "formula', 'A*2', FALSE)")
+                 .arg(module));
     }
 
     void ExportDemoModule(const QString& fileName)
@@ -316,7 +319,8 @@ TEST_F(EcModuleExchangeTest, AnExportedApplicationIsMadeAgainOnAFreshServerWithE
     const QStringList exported = TModuleSnapshot(Server(), ModuleId(kDemoModule)).Lines();
     ExportDemoModule(file);
     const QByteArray xml = Read(file);
-    for (const char* retired : {"Retired report", "Retired export", "Old agreement", "Retired list", "Retired summation"})
+    for (const char* retired : {"Retired report", "Retired export", "Old agreement", "Retired list", "Retired summation",
+                               "Retired formula"})
         EXPECT_FALSE(xml.contains(retired)) << retired;
     EXPECT_TRUE(xml.contains("<RegReportDef>")) << "the payment item's and the report's printout definition";
     EXPECT_TRUE(xml.contains("<RegPluginReport>")) << "the file export's plug-in report";

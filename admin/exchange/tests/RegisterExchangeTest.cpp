@@ -105,6 +105,16 @@ protected:
         form.ExportExtModule(extModuleId);
     }
 
+    // The dialog on the test server in the mode, the file's registers listed.
+    void ListFile(TFormRegImport& dialog, EnumImportMode mode, const QString& fileName)
+    {
+        dialog.SetImportMode(mode);
+        dialog.SetServer(Server().GetServerName());
+        dialog.SetSession(Server().GetSessionTicket());
+        dialog.LoadFile(fileName);
+        dialog.ListRegisters();
+    }
+
     bool Import(EnumImportMode mode, const QString& fileName)
     {
         return ImportRegisterFile(Server().GetSessionTicket(), Server().GetServerName(), 0, mode, fileName);
@@ -173,6 +183,29 @@ TEST_F(RegisterExchangeTest, AnExportedModuleArrivesOnAnotherServerAndASecondImp
     EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "only the export's file choice";
 }
 
+// Every field of the file's module is written over the stored one, also an empty one; only a
+// SendTo that the file leaves out keeps the stored value.
+TEST_F(RegisterExchangeTest, AnImportWritesTheFilesEmptyFieldsAndKeepsSendToOnlyWhenTheFileHasNone)
+{
+    TStoredModule stored = kChart;
+    stored.sendTo = true;
+    AddModule(QStringLiteral("Dental chart"), stored);
+    const QString file = FilePath("emptied.xml");
+    const struct {
+        const char* sendTo;
+        bool storedSendTo;
+    } cases[] = {{"", true}, {"<SendTo>false</SendTo>", false}};
+    for (const auto& example : cases) {
+        WriteFile(file, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data><RegExtModule>"
+                                   "<Name>Dental chart</Name><ClassID/><Mywork>true</Mywork><Template/>") +
+                            example.sendTo + "</RegExtModule></Data></QorData>\n");
+        EXPECT_TRUE(Import(imHidden, file));
+        EXPECT_EQ(Stored(QStringLiteral("Dental chart")),
+                  (TStoredModule{QString(), QString(), false, true, false, example.storedSendTo}))
+            << example.sendTo;
+    }
+}
+
 TEST_F(RegisterExchangeTest, AnExistingFileIsAppendedToOrOverwrittenAsTheSaveDialogDecides)
 {
     const struct {
@@ -236,6 +269,7 @@ TEST_F(RegisterExchangeTest, ACodeNumberTypeTravelsWithItsDefinitionAndAnUnknown
         form.SetServerName(Server().GetServerName());
         form.SetSessionTicket(Server().GetSessionTicket());
         form.ExportCodeNumberType(name);
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text().toStdString(), "Codenumber type");
     };
     exportType(QStringLiteral("PNR"), file);
     exportType(QStringLiteral("XYZ"), none);
@@ -429,11 +463,7 @@ TEST_F(RegisterExchangeTest, OnlyAHiddenImportLeavesTheProgressLabelAlone)
     WriteFile(file, TwoModules("true"));
     for (const EnumImportMode mode : {imHidden, imAuto}) {
         TFormRegImport dialog;
-        dialog.SetImportMode(mode);
-        dialog.SetServer(Server().GetServerName());
-        dialog.SetSession(Server().GetSessionTicket());
-        dialog.LoadFile(file);
-        dialog.ListRegisters();
+        ListFile(dialog, mode, file);
         dialog.ButtonImportClick();
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text(),
                   mode == imHidden ? QString() : QStringLiteral("Import finished"));
@@ -459,25 +489,41 @@ private:
     QLabel& m_label;
 };
 
-TEST_F(RegisterExchangeTest, TheKeywordImportCountsItsKeywords)
+// The progress texts of a register, as the dialog shows them while it imports.
+TEST_F(RegisterExchangeTest, EachRegisterShowsItsProgressWhileItIsImported)
 {
-    const QString file = FilePath("keywords.xml");
-    WriteFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data><RegKeyword>"
-                    "<Keyword><Term><TermName>Sleep pattern</TermName></Term><InputType>S</InputType></Keyword>"
-                    "<Keyword><Term><TermName>Night waking</TermName></Term><InputType>S</InputType></Keyword>"
-                    "<Keyword><Term><TermName>Snoring</TermName></Term><InputType>S</InputType></Keyword>"
-                    "</RegKeyword></Data></QorData>\n");
-    TFormRegImport dialog;
-    dialog.SetImportMode(imAuto);
-    dialog.SetServer(Server().GetServerName());
-    dialog.SetSession(Server().GetSessionTicket());
-    dialog.LoadFile(file);
-    dialog.ListRegisters();
-    dialog.show();
-    ShownTexts shown(*dialog.findChild<QLabel*>(QStringLiteral("LabelProgress")));
-    dialog.ButtonImportClick();
-    EXPECT_EQ(shown.texts.filter(QStringLiteral("Keyword:")),
-              (QStringList{"Keyword: 0 (3)", "Keyword: 1 (3)", "Keyword: 2 (3)"}));
+    const struct {
+        const char* registers;
+        const char* label;
+        QStringList shown;
+    } cases[] = {
+        {"<RegKeyword>"
+         "<Keyword><Term><TermName>Sleep pattern</TermName></Term><InputType>S</InputType></Keyword>"
+         "<Keyword><Term><TermName>Night waking</TermName></Term><InputType>S</InputType></Keyword>"
+         "<Keyword><Term><TermName>Snoring</TermName></Term><InputType>S</InputType></Keyword>"
+         "</RegKeyword>",
+         "Keyword:",
+         {"Keyword: 0 (3)", "Keyword: 1 (3)", "Keyword: 2 (3)"}},
+        {"<RegTmCode>"
+         "<TmCode><Name>ECG</Name><Color>255</Color><DefLength>30</DefLength></TmCode>"
+         "<TmCode><Name>Home visit</Name><Color>128</Color><DefLength>45</DefLength></TmCode>"
+         "</RegTmCode>",
+         "Planner codes",
+         {"Planner codes:"}},
+        {"<RegExtModule><Name>Lab viewer</Name><ClassID>{0A1C}</ClassID></RegExtModule>", "Integrated software", {}},
+    };
+    const QString file = FilePath("progress.xml");
+    for (const auto& example : cases) {
+        WriteFile(file, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>") + example.registers +
+                            "</Data></QorData>\n");
+        TFormRegImport dialog;
+        ListFile(dialog, imAuto, file);
+        dialog.show();
+        ShownTexts shown(*dialog.findChild<QLabel*>(QStringLiteral("LabelProgress")));
+        dialog.ButtonImportClick();
+        EXPECT_EQ(shown.texts.filter(QLatin1String(example.label)).join(QStringLiteral(" | ")).toStdString(),
+                  example.shown.join(QStringLiteral(" | ")).toStdString());
+    }
 }
 
 TEST_F(RegisterExchangeTest, CancellingTheFileChoiceEndsSilently)
@@ -519,10 +565,7 @@ TEST_F(RegisterExchangeTest, ATermRegisterIsListedUnderItsUsagesNameAndAnUnknown
     };
     WriteFile(file, termRegisters({2, 15, 1002}));
     TFormRegImport listing;
-    listing.SetServer(Server().GetServerName());
-    listing.SetSession(Server().GetSessionTicket());
-    listing.LoadFile(file);
-    listing.ListRegisters();
+    ListFile(listing, imNormal, file);
     const QListWidget* list = listing.findChild<QListWidget*>(QStringLiteral("lbRegister"));
     QStringList captions;
     for (int row = 0; row < list->count(); ++row)
@@ -546,10 +589,7 @@ TEST_F(RegisterExchangeTest, Screenshot)
                                        "<RegZipCode/>\n"));
     AddModule(QStringLiteral("Lab viewer"), {});
     TFormRegImport dialog;
-    dialog.SetServer(Server().GetServerName());
-    dialog.SetSession(Server().GetSessionTicket());
-    dialog.LoadFile(file);
-    dialog.ListRegisters();
+    ListFile(dialog, imNormal, file);
     dialog.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QStringLiteral("register-import.png")));

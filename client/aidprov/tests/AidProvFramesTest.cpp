@@ -19,6 +19,7 @@
 #include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "PrinterCatalog.h"
+#include "PreViewSlide.h"
 #include "OverviewRows.h"
 #include "PrescriptionSvCommon.h"
 #include "SilDB2.h"
@@ -45,6 +46,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -273,6 +275,38 @@ TEST_P(AidProvFramesTest, TheRegisterOfANewSetIsProposedNextTimeButNotThatOfACop
     EXPECT_EQ(registerOf(*Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType)), m_otherAids);
 }
 
+TEST_P(AidProvFramesTest, TheSearchPreviewFoldsAwayAndTheNextSetStartsWithItFolded)
+{
+    const auto searchFor = [](TZVAidSearch& search) {
+        search.edtSearch->setText(QStringLiteral("H09"));
+        search.btnSearchDrug->click();
+        EXPECT_NE(search.cxTreeList->currentItem(), nullptr);
+    };
+    {
+        auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+        TZVAidSearch& search = edit->Search();
+        auto* slide = test::Control<TZVPreViewSlide>(search, "PreViewSlide");
+        ASSERT_FALSE(slide->IsMiniMized());
+        searchFor(search);
+        ASSERT_TRUE(search.TimerNodeChange->isActive()) << "the focused article waits for its preview";
+        slide->Button()->click();
+        EXPECT_FALSE(search.TimerNodeChange->isActive());
+        QTest::qWait(TZVAidSearch::kNodeChangeMs + 100);
+        EXPECT_TRUE(search.RichView1->toPlainText().isEmpty()) << "a folded preview shows nothing";
+        EXPECT_TRUE(edit->CloseFrame());
+    }
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    TZVAidSearch& search = edit->Search();
+    auto* slide = test::Control<TZVPreViewSlide>(search, "PreViewSlide");
+    EXPECT_TRUE(slide->IsMiniMized());
+    searchFor(search);
+    slide->Button()->click();
+    ASSERT_FALSE(slide->IsMiniMized());
+    QTest::qWait(TZVAidSearch::kNodeChangeMs + 100);
+    EXPECT_TRUE(search.RichView1->toPlainText().contains(search.cxTreeList->currentItem()->text(TZVAidSearch::ColName)))
+        << search.RichView1->toPlainText().toStdString();
+}
+
 TEST_P(AidProvFramesTest, AnArticleThatFailsItsCheckIsShownAndNothingIsStored)
 {
     auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
@@ -381,6 +415,25 @@ TEST_P(AidProvFramesTest, ANewSetTakesThePatientsPrescriptionDataAgainWhenTheyCh
     setInformation(QStringLiteral("Ring after noon"));
     edit->DoModuleNotify(TZVAidData::kPatientInfoChanged);
     EXPECT_EQ(info->toPlainText(), QStringLiteral("Ring after noon"));
+}
+
+TEST_P(AidProvFramesTest, ALongPharmacyNameEndsInAnEllipsisAndItsHintHoldsItWhole)
+{
+    const QString name = QStringLiteral("Apoteket Lindens Hjärta, Sundbybergs centrum, öppet alla dagar i veckan");
+    const int pharmacy = AddPharmacy(name, QStringLiteral("7350000000053"));
+    SqlQuery(Db(), QStringLiteral("INSERT INTO presc_patient_settings (patient_id, information, pharmacy_id) "
+                                  "VALUES (:patient, '', :pharmacy)"))
+        .Bind(QStringLiteral("patient"), m_marta)
+        .Bind(QStringLiteral("pharmacy"), pharmacy)
+        .Exec();
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    edit->resize(1000, 700);
+    edit->show();
+    QCoreApplication::processEvents();
+    const auto* label = test::Control<QLabel>(*edit, "lblPharmacy");
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip(), name);
 }
 
 TEST_P(AidProvFramesTest, AnOpenEditorOfTheKindTakesFurtherCopiesItself)

@@ -9,6 +9,7 @@
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "GetPatientFacadeOperations.h"
+#include "HealthIssueEngines.h"
 #include "ManualClock.h"
 #include "ModuleParamCommand.h"
 #include "RecordedReport.h"
@@ -16,8 +17,13 @@
 #include "SqlQuery.h"
 #include "UserList.h"
 #include "ZVBusDispatcher.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
 
 #include <QCoreApplication>
+
+#include <gtest/gtest.h>
 
 namespace qor::test {
 
@@ -33,6 +39,7 @@ protected:
         RegisterFrameSetFacade(dispatcher);
         RegisterAdminTermFacade(dispatcher);
         RegisterGetPatientFacade(dispatcher);
+        HealthIssueEngine().Register(dispatcher);
         RegisterUserListFacade(dispatcher);
     }
 
@@ -79,6 +86,23 @@ protected:
 
     CasePlanFacade::CaseRecordsets Stored(const QString& caseGuid) { return FacadeProxy::Call(Anna(), CasePlanFacade::GetCase, caseGuid); }
     void DrainBus() { QCoreApplication::sendPostedEvents(&m_bus); }
+
+    // Shown 1000 pixels wide, the list's visible columns fill its width, the comment column
+    // taking what the others leave.
+    static void ExpectTheCommentTakesTheFreeWidth(QWidget& frame, const TZVTreeList& list, int commentColumn)
+    {
+        frame.resize(1000, 500);
+        frame.show();
+        QCoreApplication::sendPostedEvents();
+        const int viewport = list.GetGrid().viewport()->width();
+        ASSERT_GT(viewport, 800);
+        int visibleColumns = 0;
+        for (int column = 0; column < list.GetColCount(); ++column)
+            if (list.GetColumn(column)->GetVisible())
+                visibleColumns += list.GetColumn(column)->GetWidth();
+        EXPECT_GT(list.GetColumn(commentColumn)->GetWidth(), 100);
+        EXPECT_EQ(visibleColumns, viewport);
+    }
 
     ManualClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0))};
     CasebookPartySession m_casebook;

@@ -1,4 +1,8 @@
 #include "CaseCasebookTest.h"
+#include "DataRowTable.h"
+#include "DemoDataRows.h"
+#include "DiagnoseFacade.h"
+#include "HealthIssueFacade.h"
 #include "CasePlanItemDialog.h"
 #include "Case_Edit.h"
 #include "ModalDialogs.h"
@@ -69,6 +73,75 @@ protected:
             templateOccasions->Post();
         }
         return FacadeProxy::Call(admin, templates::SaveTemplate, *templateRow, *templateOccasions, *templateActivities);
+    }
+
+    // A diagnosis of Märta's casebook written at the time, with its complements (code, name); its
+    // row id.
+    int AddDiagnosis(const QString& code, const QString& name, bool chronic, const QDateTime& written,
+                     const QList<std::pair<QString, QString>>& complements = {})
+    {
+        const int dataRowId = AddRow(DiagnoseFacade::DiagnoseModule(), written,
+                                     {{DiagnoseFacade::Fields::kCode, code},
+                                      {DiagnoseFacade::Fields::kName, name},
+                                      {DiagnoseFacade::Fields::kChronicDia, chronic}});
+        int sortOrder = 0;
+        for (const auto& [complementCode, complementName] : complements)
+            SqlQuery(Db(), QStringLiteral("INSERT INTO diagnose_complements (data_row_id, version, sort_order, code, name) "
+                                          "VALUES (:id, 1, :sort, :code, :name)"))
+                .Bind(QStringLiteral("id"), dataRowId)
+                .Bind(QStringLiteral("sort"), sortOrder++)
+                .Bind(QStringLiteral("code"), complementCode)
+                .Bind(QStringLiteral("name"), complementName)
+                .Exec();
+        return dataRowId;
+    }
+
+    // A row of the module in Märta's casebook written at the time, with the fields given; its row id.
+    int AddRow(const DataRowModule& module, const QDateTime& written, const QList<std::pair<QString, QVariant>>& fields)
+    {
+        const DataRowTable table(module);
+        DataRowValues values = DemoFirstVersion(Db(), table, {m_primary, m_norrby, m_annaDataId}, m_marta, written);
+        const QList<FieldDef>& defs = table.FieldDefs();
+        for (const auto& [field, value] : fields)
+            for (int index = 0; index < defs.size(); ++index)
+                if (defs[index].name == field)
+                    values[index] = value;
+        table.InsertVersion(Db(), values);
+        return values[int(DataRowColumn::DataRowID)].toInt();
+    }
+
+    // A health issue of Märta's casebook stored by Anna; its row id.
+    int AddHealthIssue(const QString& name, const QDateTime& started)
+    {
+        const FacadeDataSet issue = FacadeProxy::Call(Anna(), HealthIssueFacade::kRows.NewRecordset);
+        issue->Append();
+        issue->FieldByName(kPatientID).SetAsInteger(m_marta);
+        issue->FieldByName(kJournalTypeID).SetAsInteger(m_primary);
+        issue->FieldByName(HealthIssueFacade::Fields::kName).SetAsString(name);
+        issue->FieldByName(HealthIssueFacade::Fields::kStartDate).SetAsDateTime(started);
+        issue->Post();
+        const FacadeDataSet saved = FacadeProxy::Call(Anna(), HealthIssueFacade::kRows.SaveRecordset, *issue);
+        saved->First();
+        return saved->FieldByName(kDataRowID).AsInteger();
+    }
+
+    // The stored case row after the editor saved with the first case type.
+    FacadeDataSet SavedWithTheFirstCaseType(TfrmCaseEdit& frame)
+    {
+        frame.CaseTypes().setCurrentIndex(0);
+        emit frame.CaseTypes().activated(0);
+        frame.SaveButton().click();
+        FacadeDataSet caseRow = std::move(std::get<0>(Stored(NewestCase())));
+        caseRow->First();
+        return caseRow;
+    }
+
+    static QStringList Items(const QComboBox& list)
+    {
+        QStringList items;
+        for (int index = 0; index < list.count(); ++index)
+            items << list.itemText(index);
+        return items;
     }
 
     static QStringList Names(const QList<const TZVSelectItem*>& users)
@@ -210,6 +283,78 @@ TEST_P(CaseEditTest, ValidationNamesTheFirstMissingPartAndSendsNothing)
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Select a patient before saving"))
         << "the patient is named before the casebook";
     EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("case_heads")), 0);
+}
+
+TEST_P(CaseEditTest, ThePatientsDiagnosesAreOfferedChronicFirstAndTheChosenOneIsStoredWithTheCase)
+{
+    const QDateTime written(QDate(2026, 2, 10), QTime(10, 0));
+    AddDiagnosis(QStringLiteral("E11"), QStringLiteral("Diabetes"), true, written,
+                 {{QStringLiteral("E11.9"), QStringLiteral("Without complications")}});
+    const int asthma = AddDiagnosis(QStringLiteral("J45"), QStringLiteral("Asthma"), false, written);
+    auto frame = OpenNew();
+    QComboBox& list = frame->Diagnoses();
+    const QString date = QLocale().toString(written.date(), QLocale::ShortFormat);
+    EXPECT_EQ(Items(list), QStringList({"[Choose from patient diagnoses]", "Chronic diagnoses", "|" + date + "|E11|Diabetes|",
+                                  "||E11.9|Without complications|", "Contact diagnoses", "|" + date + "|J45|Asthma|"}));
+    EXPECT_TRUE(frame->DiagnoseButton().isChecked());
+
+    const struct {
+        int index;
+        QString code;
+        QString text;
+    } choices[] = {{1, QString(), QString()}, {3, QStringLiteral("E11.9"), QStringLiteral("Without complications")},
+                   {5, QStringLiteral("J45"), QStringLiteral("Asthma")}};
+    for (const auto& c : choices) {
+        list.setCurrentIndex(c.index);
+        emit list.activated(c.index);
+        EXPECT_EQ(frame->CodeEdit().text(), c.code) << c.index;
+        EXPECT_EQ(frame->TextEdit().text(), c.text) << c.index;
+        EXPECT_EQ(list.currentIndex(), 0) << "the list returns to its prompt";
+    }
+    const FacadeDataSet caseRow = SavedWithTheFirstCaseType(*frame);
+    EXPECT_EQ(caseRow->FieldByName(kDiagnoseDataRowID).AsInteger(), asthma);
+    EXPECT_TRUE(caseRow->FieldByName(kHealthIssueDataRowID).IsNull());
+
+    auto edit = OpenCase(NewestCase());
+    EXPECT_TRUE(edit->DiagnoseButton().isChecked());
+    EXPECT_EQ(edit->CodeEdit().text(), QStringLiteral("J45"));
+    EXPECT_EQ(edit->TextEdit().text(), QStringLiteral("Asthma"));
+}
+
+TEST_P(CaseEditTest, AChosenHealthIssueIsStoredAndTheCaseOpensWithItWithoutLoadingTheList)
+{
+    const QDateTime started(QDate(2025, 9, 1), QTime(8, 0));
+    const int hearing = AddHealthIssue(QStringLiteral("Hearing"), started);
+    auto frame = OpenNew();
+    frame->HealthIssueButton().click();
+    const QString date = QLocale().toString(started.date(), QLocale::ShortFormat);
+    EXPECT_EQ(Items(frame->Diagnoses()), QStringList({"[Choose from patient Health issues]", "|" + date + "||Hearing|"}));
+    emit frame->Diagnoses().activated(1);
+    EXPECT_EQ(frame->TextEdit().text(), QStringLiteral("Hearing"));
+    EXPECT_TRUE(frame->CodeEdit().text().isEmpty());
+    const FacadeDataSet caseRow = SavedWithTheFirstCaseType(*frame);
+    EXPECT_EQ(caseRow->FieldByName(kHealthIssueDataRowID).AsInteger(), hearing);
+    EXPECT_TRUE(caseRow->FieldByName(kDiagnoseDataRowID).IsNull());
+
+    auto edit = OpenCase(NewestCase());
+    EXPECT_TRUE(edit->HealthIssueButton().isChecked());
+    EXPECT_EQ(edit->TextEdit().text(), QStringLiteral("Hearing"));
+    EXPECT_EQ(edit->Diagnoses().count(), 0) << "the list waits until the choice is clicked again";
+    edit->HealthIssueButton().click();
+    EXPECT_EQ(edit->Diagnoses().count(), 2);
+    EXPECT_TRUE(edit->TextEdit().text().isEmpty()) << "a new choice clears the old one";
+}
+
+TEST_P(CaseEditTest, ASmallFrameScrollsTheCasePageInsteadOfSqueezingItsControls)
+{
+    auto frame = OpenNew();
+    frame->resize(700, 450);
+    frame->show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (QWidget* control : std::initializer_list<QWidget*>{&frame->Diagnoses(), &frame->CodeEdit(), &frame->TextEdit(),
+                                                            &frame->Button(QStringLiteral("btnClear"))})
+        EXPECT_GE(control->height(), control->minimumSizeHint().height()) << control->objectName().toStdString();
 }
 
 TEST_P(CaseEditTest, ATemplateReplacesThePlanAndAnotherCasebookInMyWorkEmptiesIt)

@@ -1,7 +1,9 @@
 #include "CaseCasebookTest.h"
 #include "Case_Mini.h"
 #include "Case_View.h"
+#include "DateUtils.h"
 #include "MacroCommand.h"
+#include "PanelHead.h"
 #include "PreViewRich.h"
 #include "ZVMiniStringGrid.h"
 #include "frmVersionInfo.h"
@@ -104,6 +106,8 @@ TEST_P(CaseMiniViewTest, ThePreviewShowsOnlyRowsWithValuesAndNoStatusRowForAnUnk
     for (const char* caption : {"Case type", "Status", "Comment"})
         EXPECT_FALSE(text.contains(QString::fromLatin1(caption))) << caption;
     EXPECT_FALSE(text.contains(QStringLiteral("Öberg"))) << "no patient line in a casebook";
+    EXPECT_EQ(preview.Head()->GetColumn(1)->Text(), DateTimeToStr(QDateTime(QDate(2026, 3, 2), QTime(9, 0))))
+        << "the header's date as the locale writes it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CaseMiniViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -76,6 +76,12 @@ TEST_P(CaseMyWorkOverViewTest, TheUnitsCasesStandByStatusAndCaseTypeAndNarrowToA
         << "a chosen type leaves out the cases without one";
 }
 
+TEST_P(CaseMyWorkOverViewTest, TheCommentColumnTakesTheFreeWidth)
+{
+    auto frame = Open();
+    ExpectTheCommentTakesTheFreeWidth(*frame, frame->TreeList(), Col::colComment);
+}
+
 TEST_P(CaseMyWorkOverViewTest, OpenCasebookRunsTheJournalOfTheCasesPatientAndHeadingsOpenNothing)
 {
     auto frame = Open();

@@ -6,6 +6,8 @@
 #include "ModalDialogs.h"
 #include "ModuleDataExchange.h"
 #include "ServerTestData.h"
+#include "SessionRights.h"
+#include "UserRights.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
@@ -102,6 +104,12 @@ TEST_P(CaseOverViewTest, CasesStandUnderTheirStatusHeadingsWithTheirOccasionsAnd
     ASSERT_TRUE(frame->grab().toImage().save(QDir::current().filePath(QStringLiteral("case-overview.png"))));
 }
 
+TEST_P(CaseOverViewTest, TheCommentColumnTakesTheFreeWidth)
+{
+    auto frame = Open();
+    ExpectTheCommentTakesTheFreeWidth(*frame, frame->TreeList(), Col::colComment);
+}
+
 TEST_P(CaseOverViewTest, StatusChangesAreStoredAsTheCasesNextVersion)
 {
     const QString knee = AddCase(Anna(), Plan(QStringLiteral("Knee")));
@@ -179,6 +187,53 @@ TEST_P(CaseOverViewTest, RunningAnOccasionRunsItsActivitiesThatAreNotEndedAsAHal
     Focus(*frame, QStringLiteral("Talk Knee"));
     frame->RunSelected();
     EXPECT_EQ(m_executed.back(), QStringLiteral("miNote;mcNew;vsNew:-1:")) << "an ended activity runs too";
+}
+
+TEST_P(CaseOverViewTest, ModulesTheCasebookRefusesAreLeftOutOfARunAfterAskingWhetherToGoOn)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, :module)"))
+        .Bind(QStringLiteral("type"), m_primary)
+        .Bind(QStringLiteral("module"), ModuleIDToInt(TModuleID::miBookMemo))
+        .Exec();
+    TZVUserRights rights(Anna(), QString());
+    InstallSessionUserRights(&rights);
+    const std::unique_ptr<TZVUserRights, void (*)(TZVUserRights*)> installed(&rights, [](TZVUserRights*) {
+        InstallSessionUserRights(nullptr);
+    });
+    const QString emptyMacro = [] {
+        TZVMacroListCommand macro;
+        macro.SetHaltBetweenSteps(true);
+        return macro.ToString();
+    }();
+    const struct {
+        const char* row;
+        MsgDlgType question;
+        ModalResult answer;
+        QString executed;
+    } cases[] = {
+        {"Visit of Knee", MsgDlgType::mtInformation, mrNo, QString()},
+        {"Visit of Knee", MsgDlgType::mtInformation, mrYes, emptyMacro},
+        {"Weigh Knee", MsgDlgType::mtConfirmation, mrNo, QString()},
+        {"Weigh Knee", MsgDlgType::mtConfirmation, mrYes, QStringLiteral("miGrowth;mcNew;vsNew:-1:")},
+    };
+    AddCase(Anna(), Plan(QStringLiteral("Knee")));
+    auto frame = Open();
+    for (const auto& c : cases) {
+        m_executed.clear();
+        const size_t asked = m_dialogs.Calls().size();
+        m_dialogs.AnswerMessage(c.answer);
+        Focus(*frame, QString::fromLatin1(c.row));
+        frame->RunSelected();
+        ASSERT_EQ(m_dialogs.Calls().size(), asked + 1) << c.row;
+        const test::DialogCall& question = m_dialogs.Calls().back();
+        EXPECT_EQ(question.type, c.question) << c.row;
+        EXPECT_TRUE(question.text.startsWith(
+            QStringLiteral("Your Qor-configuration doesn´t allow you to open the following modules: \r\n   * ")))
+            << question.text.toStdString();
+        EXPECT_TRUE(question.text.endsWith(
+            QStringLiteral("\r\nDo you still want to run this macro?\r\n\r\n(Modules listed above will not open)")));
+        EXPECT_EQ(m_executed, c.executed.isEmpty() ? QStringList() : QStringList{c.executed}) << c.row << " " << int(c.answer);
+    }
 }
 
 TEST_P(CaseOverViewTest, AnOccasionIsOfferedAsANewAppointmentWithItsActivities)

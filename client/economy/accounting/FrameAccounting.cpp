@@ -427,11 +427,12 @@ void TFrameAccounting::RegisterCashEvent(int eventType, qint64 amount)
 
 void TFrameAccounting::RegisterFirstChange()
 {
+    // The edits' amounts as the user's locale writes them; Enter alone takes a plain number.
     for (const TCashChange& change : m_cashChanges) {
-        const std::optional<double> value = PlainNumber(change.edit->text());
-        if (value && *value > 0) {
+        const qint64 amount = ParseEcAmount(change.edit->text()).value_or(0);
+        if (amount > 0) {
             change.edit->clear();
-            RegisterCashEvent(change.eventType, ChangeAmount(*value, change.sign));
+            RegisterCashEvent(change.eventType, change.sign * amount);
             return;
         }
     }

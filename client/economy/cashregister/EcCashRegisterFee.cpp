@@ -99,7 +99,13 @@ bool TfrmeconomyOverView::AddFeeCalculationLine(const TChosenFee& fee)
     item.Name = fee.ArticleName;
     item.Fee = fee.Fee;
     item.AccumulatedFee = fee.Fee;
-    return AddSingleItemLine({m_feeCalcArticleID, fee.ArticleName, fee.VAT, 0}, item);
+    // The patient's fee is claimed as the unit's articles are, at the unit's level.
+    return AddSingleItemLine({.ecArticleId = m_feeCalcArticleID,
+                              .name = fee.ArticleName,
+                              .taxPercentage = fee.VAT,
+                              .compLevel = GetEcUnitReimbLevel(),
+                              .ecContractId = GetEcUnitContractID()},
+                             item);
 }
 
 bool TfrmeconomyOverView::AddSingleItemLine(const TSingleItemArticle& of, const TSelectedItem& item)

@@ -28,13 +28,15 @@ int TfrmeconomyOverView::AddArticleByID(int ecArticleId, int payingPart)
 
 bool TfrmeconomyOverView::AddLineOfArticle(const TSingleItemArticle& of, const TArrSelectedItem& items)
 {
-    // No reimbursement level: the line claims nothing.
     DataSet article;
     for (const FieldDef& field : {Integer(kEcArticleID), Text(kName, EcClientFacade::kNameSize),
                                   Text(kEcArticleCode, EcClientFacade::kCodeSize),
-                                  Text(kAccount, EcClientFacade::kCodeSize), Decimal(kTaxPercentage), Integer(kPayingPart)})
+                                  Text(kAccount, EcClientFacade::kCodeSize), Decimal(kTaxPercentage), Integer(kPayingPart),
+                                  Integer(kCompLevel)})
         article.AddFieldDef(field);
     article.Append();
+    if (of.compLevel)
+        article.FieldByName(kCompLevel).SetAsInteger(*of.compLevel);
     article.FieldByName(kEcArticleID).SetAsInteger(of.ecArticleId);
     article.FieldByName(kName).SetAsString(of.name);
     article.FieldByName(kEcArticleCode).SetAsString(of.code);
@@ -42,7 +44,7 @@ bool TfrmeconomyOverView::AddLineOfArticle(const TSingleItemArticle& of, const T
     article.FieldByName(kTaxPercentage).SetAsFloat(of.taxPercentage);
     article.FieldByName(kPayingPart).SetAsInteger(of.payingPart);
     article.Post();
-    return CheckBeforeAdd() && AddNewReceiptLine(article, items, 0) == 1;
+    return CheckBeforeAdd() && AddNewReceiptLine(article, items, of.ecContractId) == 1;
 }
 
 bool TfrmeconomyOverView::AddPaymentExtraArticles(const TFormPaymentType& dialog, int payingPart, QList<int>& added)

@@ -977,6 +977,12 @@ int TfrmeconomyOverView::GetEcUnitContractID() const
     return index >= 0 ? m_ecUnitObjects.at(index).EcContractID : 0;
 }
 
+int TfrmeconomyOverView::GetEcUnitReimbLevel() const
+{
+    const int index = m_ecUnit->currentIndex();
+    return index >= 0 ? m_ecUnitObjects.at(index).CurrentReimbLevel : 0;
+}
+
 qint64 TfrmeconomyOverView::GetEcUnitCompUnitPrice() const
 {
     const int index = m_ecUnit->currentIndex();

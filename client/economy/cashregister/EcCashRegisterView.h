@@ -128,6 +128,8 @@ public:
     int GetEcUnitID() const;
     int GetEcUnitCategoryID() const;
     int GetEcUnitContractID() const;
+    // The current reimbursement level of the chosen unit's agreement, 0 without one.
+    int GetEcUnitReimbLevel() const;
     QString GetEcUnitText() const;
     // The user id of the chosen care provider, 0 for none.
     int GetLiableUserID() const;
@@ -561,7 +563,8 @@ private:
     void RemoveFeeCalculationLine();
     // The article of the first item of the module with that primary function; 0 for none.
     int ArticleOfItemFunction(int primaryFunction) const;
-    // The article a line is made of when it has one item only.
+    // The article a line is made of when it has one item only; without a reimbursement level
+    // the line claims nothing.
     struct TSingleItemArticle {
         int ecArticleId = 0;
         QString name;
@@ -569,6 +572,8 @@ private:
         int payingPart = 0;
         QString code;
         QString account;
+        std::optional<int> compLevel;
+        int ecContractId = 0;
     };
     // A line of the article made of the items, after the checks before an article is added;
     // false when it was refused.

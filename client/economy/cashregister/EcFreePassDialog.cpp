@@ -106,10 +106,10 @@ TFormFreePass::TFormFreePass(QWidget* owner)
     });
     m_accumulated->installEventFilter(this);
     connect(m_validFrom, &TZVDropDownMonthCalendar::OnCloseUp, this, [this] { m_ok->setFocus(); });
+    // Enter in the number confirms: the dialog presses "OK" with its checks while it is the
+    // default button; otherwise it closes at once.
     connect(m_number, &QLineEdit::returnPressed, this, [this] {
-        if (m_ok->isDefault())
-            Confirm();
-        else
+        if (!m_ok->isDefault())
             accept();
     });
 }

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +25,13 @@ using namespace EcClientFacade::Fields;
 
 const QString kVisitDate = QStringLiteral("VisitDate");
 constexpr int kNameSize = 50;
+
+// The patient's name column: shown, never edited.
+class TGroupNameDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+};
 
 } // namespace
 
@@ -47,8 +55,10 @@ TFormGroupRegistration::TFormGroupRegistration(DataSet& group, const FacadeSessi
     m_grid->setObjectName(QStringLiteral("cxGridGroup"));
     m_grid->setRootIsDecorated(false);
     m_grid->setHeaderLabels({tr("Name"), tr("Visit date")});
-    // Only the visit date is edited.
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the visit date is edited, by double click or from the keyboard.
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    m_grid->setItemDelegateForColumn(colName, new TGroupNameDelegate(m_grid));
     m_addPatient->setObjectName(QStringLiteral("ButtonAddPatient"));
     m_addPatient->installEventFilter(this);
 
@@ -62,10 +72,6 @@ TFormGroupRegistration::TFormGroupRegistration(DataSet& group, const FacadeSessi
 
     connect(m_addPatient, &QPushButton::clicked, this, &TFormGroupRegistration::ButtonAddPatientClick);
     connect(m_ok, &QPushButton::clicked, this, &TFormGroupRegistration::ButtonOKClick);
-    connect(m_grid, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row, int column) {
-        if (column == colVisitDate)
-            m_grid->editItem(row, column);
-    });
     connect(m_grid, &QTreeWidget::itemChanged, this, &TFormGroupRegistration::VisitDateEdited);
 }
 

@@ -153,7 +153,7 @@ void TfrmEconomyPendingArticleOverview::UpdateCaption()
     QString context = m_session->EcModuleName.trimmed();
     if (m_session->EcCashRegID > 0)
         context += u'/' + m_session->EcCashRegName.trimmed();
-    SetCaption(Heading().trimmed() + QStringLiteral(" (") + context + u')');
+    ShowCaption(Heading().trimmed() + QStringLiteral(" (") + context + u')');
 }
 
 void TfrmEconomyPendingArticleOverview::GotoCashRegister()

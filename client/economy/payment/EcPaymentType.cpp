@@ -244,7 +244,9 @@ void TFormPaymentType::Prepare(const TArticleArray& articles, int payingKind, co
         }
     }
     ApplyInvoiceFilter(InvoiceOnly);
-    SetDefaultButton(noPrintDefault ? m_registerWithoutPrinting : m_register);
+    // A company that can only be saved for its invoice keeps "Save for company invoice" as the default.
+    if (m_register->isEnabled())
+        SetDefaultButton(noPrintDefault ? m_registerWithoutPrinting : m_register);
 
     for (paymentTypes.First(); !paymentTypes.Eof(); paymentTypes.Next()) {
         m_payment->Append();

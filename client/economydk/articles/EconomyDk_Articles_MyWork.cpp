@@ -75,6 +75,7 @@ ArticleKey ArticleKeyOfRow(const TZVTreeListRow& row)
 TfrmEconomyDkMyWorkArticles::TfrmEconomyDkMyWorkArticles(TZVEconomyDkData& module, QWidget* owner)
     : TfrmEconomyDkOverview(module, owner, tr("Articles (DK)"), kHelpContext, colArticleNr)
 {
+    PreViewSlide()->Button()->SetMiniMized(true);
     SetCanPrint(true);
     SetMessageFlags(TBusFlags(Events().Flags() | kBusReceiveOwnPosts));
     Events().SetOnReceiveString(
@@ -222,6 +223,7 @@ void TfrmEconomyDkMyWorkArticles::UpdateButtons()
     if (List().GetRowCount() == 0 || SessionFrameData().AdminLevel() == 0)
         return;
     btnEdit->setEnabled(FocusedRow() != nullptr);
+    btnView->setEnabled(btnEdit->isEnabled());
     btnDelete->setEnabled(CountRows().local > 0);
 }
 

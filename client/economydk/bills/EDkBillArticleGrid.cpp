@@ -4,6 +4,7 @@
 #include "EDkBillPreview.h"
 #include "EDkFieldCodecs.h"
 #include "EDkTypedDataSets.h"
+#include "PlannerTime.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -240,7 +241,7 @@ void TBillArticleGrid::SetDataDate(int row, const QDateTime& moment)
     date.setText(moment.isValid() ? QLocale().toString(moment.date(), QLocale::ShortFormat) : QString());
     date.setData(moment.isValid() ? QVariant(moment.date()) : QVariant(), kValueRole);
     QStandardItem& time = Item(row, colTime);
-    time.setText(moment.isValid() ? QLocale().toString(moment.time(), QLocale::ShortFormat) : QString());
+    time.setText(moment.isValid() ? QLocale().toString(moment.time(), ShortTimeFormat()) : QString());
     time.setData(moment.isValid() ? QVariant(moment.time()) : QVariant(), kValueRole);
 }
 

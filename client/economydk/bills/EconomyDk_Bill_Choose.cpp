@@ -9,6 +9,7 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "PlannerTime.h"
 
 #include <QDialogButtonBox>
 #include <QLocale>
@@ -90,7 +91,7 @@ void TfrmEconomyDk_Choose_Bill::FillBills()
             const int agreementId = m_bills.Get(B::AgreementID);
             const std::pair<int, QString> cells[] = {
                 {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
-                {colTime, QLocale().toString(date.time(), QLocale::ShortFormat)},
+                {colTime, QLocale().toString(date.time(), ShortTimeFormat())},
                 {colIncCode, m_bills.Get(B::InconvenienceCode)},
                 {colAgreement,
                  agreements && agreements->LocateAgreement(agreementId) ? agreements->DisplayName() : QString()},

@@ -30,6 +30,7 @@
 #include "Clock.h"
 #include "uZVAdvStringGrid.h"
 #include "uZVTimePicker.h"
+#include "PlannerTime.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -131,7 +132,7 @@ QStringList WidestShortTimes()
 {
     QStringList texts;
     for (int hour = 0; hour < 24; ++hour)
-        texts << QLocale().toString(QTime(hour, 58, 58), QLocale::ShortFormat);
+        texts << QLocale().toString(QTime(hour, 58, 58), ShortTimeFormat());
     return texts;
 }
 

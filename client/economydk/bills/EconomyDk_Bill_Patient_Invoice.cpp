@@ -17,6 +17,7 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "PlannerTime.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -113,7 +114,7 @@ void TfrmEconomyDk_Bill_Patient_Invoice::FillBills()
             const QDateTime date = bills->Get(B::BillDate);
             const std::pair<int, QString> cells[] = {
                 {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
-                {colTime, QLocale().toString(date.time(), QLocale::ShortFormat)},
+                {colTime, QLocale().toString(date.time(), ShortTimeFormat())},
                 {colIncCode, bills->Get(B::InconvenienceCode)},
                 {colCareProvider, m_userOf ? m_userOf(bills->Get(B::Responsible)).Initial() : QString()},
                 {colBillID, QString::number(bills->BillID())},

@@ -33,6 +33,7 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "PlannerTime.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -92,6 +93,7 @@ TfrmEconomyDkBills::TfrmEconomyDkBills(TZVEconomyDkData& module, QWidget* owner)
         [this](TModuleID sender, const QString& text) { HandleCardRead(ModuleIDToInt(sender), text); });
     SetHelpContext(this, kHelpContext);
     StartOverview(tr("Bills (DK)"), QStringLiteral("btnCancel"));
+    PreViewSlide()->Button()->SetMiniMized(true);
     SetCanPrint(true);
     SetCanRefresh(true);
     timerBillSelection = new QTimer(this);
@@ -395,7 +397,7 @@ void TfrmEconomyDkBills::AddBillRow(TBillList& bills)
     const QString agreement = m_agreements->LocateAgreement(agreementId) ? m_agreements->DisplayName() : QString();
     const std::pair<int, QString> cells[] = {
         {colDate, QLocale().toString(date.date(), QLocale::ShortFormat)},
-        {colTime, QLocale().toString(date.time(), QLocale::ShortFormat)},
+        {colTime, QLocale().toString(date.time(), ShortTimeFormat())},
         {colPatientId, bills.Patient().DisplayCodeID()},
         {colPatientName, bills.Patient().Get(TPatientSet::Name)},
         {colIncCode, bills.Get(B::InconvenienceCode)},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RichFormats.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -57,11 +59,10 @@ public:
         format.setForeground(QColor(Qt::blue));
         m_table->cellAt(row, column).lastCursorPosition().insertText(text, format);
     }
+    // The picture travels inside its name, so that the fragment carries it into the preview.
     void SetImage(int row, int column, const QImage& image)
     {
-        const QString name = QStringLiteral("image%1").arg(++m_images);
-        m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-        m_table->cellAt(row, column).firstCursorPosition().insertImage(name);
+        m_table->cellAt(row, column).firstCursorPosition().insertImage(EmbeddedImageFormat(image));
     }
     QTextDocumentFragment Fragment() const { return QTextDocumentFragment(&m_document); }
 
@@ -69,7 +70,6 @@ private:
     QTextDocument m_document;
     QTextTable* m_table = nullptr;
     bool m_used = false;
-    int m_images = 0;
 };
 
 } // namespace qor::economydk

@@ -482,6 +482,10 @@ TEST_F(IntegrationProgramsTest, BadCommandsTemplatesAndScriptsAreRefusedWithoutH
                                                         {QStringLiteral("<QorINSCOMDOC/>")});
     EXPECT_EQ(notTheClient.errorName(), QLatin1String(intbus::kErrorRefused));
 
+    // This program's sink is connected to the second event object already.
+    const QDBusMessage secondSink = world.CallMessage(intbus::kEvent2Path, intbus::kEvent2Interface, "Connect");
+    EXPECT_EQ(secondSink.errorName(), QLatin1String(intbus::kErrorCannotConnect));
+
     world.RunModule("Bad template");
     EXPECT_TRUE(WaitFor([&world] { return world.intSrvErrors.contains("Bad template") || world.intSrvErrors.contains("XML"); }))
         << world.intSrvErrors.constData();

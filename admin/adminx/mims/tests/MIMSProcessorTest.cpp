@@ -66,9 +66,9 @@ TEST_F(MIMSProcessorTest, AFailedCheckFailsTheProcessor)
         QString expiry;
         QString failure;
     };
-    for (const Case& test : QList<Case>{{"", "'' is not a valid date and time"},
-                                        {"2030-13-45", "'2030-13-45' is not a valid date and time"},
-                                        {"31.12.2030", "'31.12.2030' is not a valid date and time"}}) {
+    for (const Case& test : QList<Case>{{"", "'''' is not a valid date and time"},
+                                        {"2030-13-45", "''2030-13-45'' is not a valid date and time"},
+                                        {"31.12.2030", "''31.12.2030'' is not a valid date and time"}}) {
         AnswerExpiry(test.expiry);
         EXPECT_EQ(Failure([&] { TZVMIMSProcessor processor(Service()); }), test.failure);
     }

@@ -138,6 +138,20 @@ TEST_P(FrameAccountingTest, RegisterTakesTheFirstChangeAboveZeroAndEnterTakesAPl
     EXPECT_EQ(m_frame->Accounting().ChangeAmount, 250 * kCrown + 5'000);
 }
 
+TEST_P(FrameAccountingTest, RegisterReadsTheChangeAsAnAmountOfTheUsersLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+    Child<QLineEdit>("EditDeficit").setText(QStringLiteral("0,00"));
+    Child<QLineEdit>("EditSurplus").setText(QStringLiteral("12,50"));
+    Child<QPushButton>("ButtonRegister").click();
+    EXPECT_EQ(StoredChanges(), (QList<std::pair<int, qint64>>{{5, 12 * kCrown + 5'000}}))
+        << "a zero is passed over, the comma is the decimal separator";
+    EXPECT_TRUE(Child<QLineEdit>("EditSurplus").text().isEmpty());
+    EXPECT_EQ(Child<QLineEdit>("EditDeficit").text(), QStringLiteral("0,00"));
+}
+
 // The longest event text, "Alter cash register change amount", is not cut in its column.
 TEST_P(FrameAccountingTest, AnEventsDescriptionIsShownWhole)
 {

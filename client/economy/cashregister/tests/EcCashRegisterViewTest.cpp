@@ -2626,6 +2626,28 @@ TEST_P(NewLineAgreementTest, InFeeCalculationModeThePaymentKeepsTheAgreementOfIt
     EXPECT_EQ(view->AddCurrentArticle(false), 1) << "the payment's own agreement again";
 }
 
+TEST_P(NewLineAgreementTest, InFeeCalculationModeThePatientsFeeIsClaimedUnderTheUnitsAgreement)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType><EcFeeCalculate>1</EcFeeCalculate>"));
+    const int feeArticle = AddFeeCalculation();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    TfrmeconomyOverView* view = OpenWithLineAt(QStringLiteral("Lab"));
+    ASSERT_NE(view, nullptr);
+    test::OnNextModal<TFormFeeCalculate>([](TFormFeeCalculate& fees) {
+        AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+        fees.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    view->RegisterReceipt(false);
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT a.ec_article_id, c.ec_contract_id, c.reimbursement_level, "
+                                  "CASE WHEN c.net_compensation THEN 1 ELSE 0 END FROM tr_article_claims c "
+                                  "JOIN tr_articles a ON a.tr_article_id = c.tr_article_id WHERE a.ec_article_id = %1")
+                       .arg(feeArticle)),
+              QStringList({QStringLiteral("%1|%2|1|0").arg(feeArticle).arg(Region())}))
+        << "the fee the patient pays lowers what the agreement is asked for";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, NewLineAgreementTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
@@ -2703,6 +2725,32 @@ TEST_P(GroupRegistrationTest, EachPatientOfTheGroupGetsAReceiptOfTheSameLinesOnI
     EXPECT_FALSE(GroupButton(*view).isEnabled());
     EXPECT_EQ(view->Session().Patient.PatientID, 0) << "the last patient of the group is cleared";
     EXPECT_FALSE(view->Session().GroupRegistration);
+}
+
+TEST_P(GroupRegistrationTest, TheAddedPatientsVisitDateIsEditedFromTheKeyboardAndTheNameStaysAsItIs)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    GroupPatients finder({m_marta});
+    test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
+        dialog.AddPatientButton().click();
+        QTreeWidget& grid = dialog.Grid();
+        ASSERT_EQ(grid.topLevelItemCount(), 1);
+        EXPECT_EQ(grid.currentColumn(), int(TFormGroupRegistration::colVisitDate));
+        const auto pressF2 = [&grid] {
+            QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+            QApplication::sendEvent(&grid, &f2);
+        };
+        QTreeWidgetItem& row = *grid.topLevelItem(0);
+        pressF2();
+        EXPECT_NE(grid.itemWidget(&row, TFormGroupRegistration::colVisitDate), nullptr) << "the visit date opens its editor";
+        grid.setCurrentItem(&row, TFormGroupRegistration::colName);
+        pressF2();
+        EXPECT_EQ(grid.itemWidget(&row, TFormGroupRegistration::colName), nullptr) << "the name is read only";
+        dialog.reject();
+    });
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(StoredReceipts(), 0);
 }
 
 TEST_P(GroupRegistrationTest, AVisitDateAfterNowIsRefusedAndCancelKeepsTheLines)

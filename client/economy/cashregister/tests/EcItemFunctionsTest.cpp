@@ -11,7 +11,9 @@
 #include "ScriptedDialogs.h"
 #include "ZVDropDownMonthCalendar.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -383,6 +385,30 @@ TEST(EcItemFunctionsTest, TheFreePassChecksItsDatesAndNumberBeforeClosing)
     ASSERT_EQ(messages.Calls().size(), 2u);
     EXPECT_EQ(messages.Calls().at(0).caption, QStringLiteral("Number/Code"));
     EXPECT_EQ(messages.Calls().at(1).caption, QStringLiteral("Valid to"));
+}
+
+TEST(EcItemFunctionsTest, EnterInTheFreePassNumberConfirmsWithTheChecksOnce)
+{
+    TFormFreePass dialog;
+    dialog.Prepare(QStringLiteral("NumberMode|M"));
+    test::ScriptedDialogs messages;
+    messages.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    const auto pressEnter = [](QWidget& edit) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &enter);
+    };
+    test::OnNextModal<TFormFreePass>([&pressEnter](TFormFreePass& form) {
+        form.ValidFromEdit().SetDate(QDate(2026, 1, 1));
+        form.NumberEdit().setFocus();
+        pressEnter(form.NumberEdit());
+        EXPECT_TRUE(form.isVisible()) << "the number is mandatory";
+        form.NumberEdit().setText(QStringLiteral("FK22"));
+        pressEnter(form.NumberEdit());
+        if (form.isVisible())
+            form.reject();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(messages.Texts(), QStringList({"Number/code is mandatory!"})) << "told once for one Enter";
 }
 
 TEST(EcItemFunctionsTest, AFreePassWithALimitChargesNothingBelowItsFee)

@@ -153,6 +153,11 @@ TEST_P(EconomyPendingArticleOverviewTest, WithoutAModuleTheUserChoosesOneOrTheFr
 TEST_P(EconomyPendingArticleOverviewTest, TheCashRegisterIsChosenOnceAndOpensForThePatient)
 {
     const auto frame = Open(true);
+    QStringList shownCaptions;
+    frame->SetOnStateChange([&shownCaptions](TZVFrame& shown, TFrameStates state, bool) {
+        if (state == kFrameCaption)
+            shownCaptions << shown.Caption();
+    });
     frame->GotoCashRegister();
     EXPECT_TRUE(m_executed.isEmpty()) << "the heading row names no patient";
 
@@ -165,6 +170,7 @@ TEST_P(EconomyPendingArticleOverviewTest, TheCashRegisterIsChosenOnceAndOpensFor
     frame->GotoCashRegister();
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Patients having pending articles (Clinic/Desk 2)"));
+    EXPECT_EQ(shownCaptions, QStringList({frame->Caption()})) << "the tab follows the caption";
     TZVMacroCommand macro;
     macro.Parse(m_executed.takeFirst());
     EXPECT_EQ(macro.Journal().PatientID(), 0);

@@ -221,6 +221,29 @@ TEST_F(PaymentTypeTest, ACompanyWithoutCompanyInvoicingCanOnlyBeSavedForTheInvoi
     EXPECT_EQ(m_form.SaveOnlyButton().text(), QStringLiteral("&Save only"));
 }
 
+TEST_F(PaymentTypeTest, APresetCompanyWithoutCompanyInvoicingOpensWithSavingForTheInvoiceAsTheDefault)
+{
+    SetCompany("Acme AB");
+    for (const bool noPrintDefault : {false, true}) {
+        SCOPED_TRACE(noPrintDefault);
+        TFormPaymentType form;
+        form.Prepare(m_lines, 1, m_session, *m_types, *m_settings, {}, false, noPrintDefault);
+        EXPECT_TRUE(form.CompanyButton().isChecked());
+        EXPECT_FALSE(form.findChild<QPushButton*>(QStringLiteral("btnRegister"))->isEnabled());
+        EXPECT_FALSE(form.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->isEnabled());
+        EXPECT_TRUE(form.Grid().isHidden());
+        EXPECT_TRUE(form.SaveOnlyButton().isEnabled());
+        test::OnNextModal<TFormPaymentType>([](TFormPaymentType& shown) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&shown, &enter);
+            if (shown.isVisible())
+                shown.done(mrCancel);
+        });
+        EXPECT_EQ(form.exec(), mrOk) << "Enter saves for the company's invoice";
+        EXPECT_EQ(form.Action, TFormPaymentType::actSaveOnly);
+    }
+}
+
 TEST_F(PaymentTypeTest, ABlankCompanyChoiceGoesBackToThePatient)
 {
     Prepare(0, false);

@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolButton>
+#include "PreViewSlide.h"
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -166,6 +167,11 @@ TEST_P(EDkArticleListTest, TheListShowsTheDefaultSpecialitysArticlesWithTheNonLo
     EXPECT_EQ(Listed(*list), QList<int>{101});
 }
 
+TEST_P(EDkArticleListTest, ThePreviewStartsMinimised)
+{
+    EXPECT_TRUE(OpenList()->PreViewSlide()->IsMiniMized());
+}
+
 TEST_P(EDkArticleListTest, APatternThatFindsNothingIsWidenedAndShown)
 {
     auto list = OpenList();
@@ -202,6 +208,19 @@ TEST_P(EDkArticleListTest, DeleteIsForAdministratorsAndLocalArticles)
     EXPECT_FALSE(remove.isEnabled()) << "a payer's article";
     Focus(*list, 4100);
     EXPECT_TRUE(remove.isEnabled());
+}
+
+TEST_P(EDkArticleListTest, AnAdministratorViewsAndEditsTheFocusedArticleFromTheToolBar)
+{
+    for (const int level : {0, 1}) {
+        if (level > 0)
+            LogInWithAdminLevel(level);
+        auto list = OpenList();
+        Focus(*list, 101);
+        for (const char* name : {"btnView", "btnEdit"})
+            EXPECT_EQ(list->findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled(), level > 0)
+                << name << " at administrator level " << level;
+    }
 }
 
 TEST_P(EDkArticleListTest, OnlyNonLocalArticlesCheckedDeletesNothing)

@@ -154,6 +154,23 @@ TEST_F(BillArticleGridTest, TheAlternativeFeeIsRoundedToCentsAndZeroEmptiesIt)
     EXPECT_EQ(m_grid.Money(0, G::colAlternativeFee), 7'0000);
 }
 
+TEST_F(BillArticleGridTest, TheTimeColumnShowsHoursAndMinutesAndKeepsTheWholeMoment)
+{
+    const QLocale previous;
+    const QDateTime moment(QDate(2026, 12, 1), QTime(14, 20, 35));
+    for (const char* locale : {"C", "da_DK", "en_US", "sv_SE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        Fill({{.code = QStringLiteral("T1"), .patientFee = 100'0000}});
+        m_grid.SetDataDate(0, moment);
+        const QString shown = m_grid.Text(0, G::colTime);
+        EXPECT_TRUE(shown.contains(QStringLiteral("20"))) << locale << ": " << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("35"))) << locale << ": no seconds in " << shown.toStdString();
+        EXPECT_EQ(m_grid.DataDate(0), moment) << locale;
+        m_grid.ClearLines();
+    }
+    QLocale::setDefault(previous);
+}
+
 TEST_F(BillArticleGridTest, CellRulesFollowWhetherTheRowHasACode)
 {
     Fill({{.code = QStringLiteral("C1"), .patientFee = 10'0000, .benefitValue = 10'0000},

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -161,6 +163,20 @@ TEST_P(EDkBillListTest, ThePatientListShowsTheBillsNewestFirstWithTheirStates)
     list->DateFromEdit().setDate(QDate(2026, 12, 2));
     list->RefreshList(false);
     EXPECT_EQ(ListedBills(*list), (QList<int>{m_closed})) << "the period starts on 2 December";
+}
+
+TEST_P(EDkBillListTest, ThePreviewStartsMinimisedAndShowsTheFocusedBillOnceOpened)
+{
+    auto list = OpenPatientList();
+    auto* preview = list->findChild<TfrmPreViewRich*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(list->PreViewSlide()->IsMiniMized());
+    Focus(*list, m_open);
+    EXPECT_TRUE(preview->TextRows().value(0).first.isEmpty()) << "nothing previewed while minimised";
+    list->PreViewSlide()->Button()->SetMiniMized(false);
+    const auto rows = preview->TextRows();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.first == "PatientCard"; }))
+        << "opening the preview shows the focused bill";
 }
 
 TEST_P(EDkBillListTest, APlannerRequestAsksWhichOfSeveralOpenBillsToOpen)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QToolButton>
+#include "PreViewSlide.h"
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -87,6 +88,11 @@ TEST_P(EDkCollectiveBillListTest, TheListShowsTheLatestPeriodFirstAndTheNewestOf
     EXPECT_FALSE(december.GetCell(List::colPeriod)->GetText().isEmpty());
     EXPECT_EQ(december.GetCell(List::colAgreement)->GetText(), "Region");
     EXPECT_EQ(december.GetCell(List::colCreatedBy)->GetText(), m_session.GetUserByDataID(m_annaDataId).Initial());
+}
+
+TEST_P(EDkCollectiveBillListTest, ThePreviewStartsMinimised)
+{
+    EXPECT_TRUE(OpenList()->PreViewSlide()->IsMiniMized());
 }
 
 TEST_P(EDkCollectiveBillListTest, ViewOpensTheFocusedCollectiveBillWithoutSending)

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QPushButton>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -73,13 +74,18 @@ protected:
         EDkInvoiceListFixture::TearDown();
     }
 
-    QList<QPair<QString, QString>> Preview(const QString& invoiceIdText, TInvoicePreviewKind kind)
+    void Render(TfrmPreViewRich& preview, const QString& invoiceIdText, TInvoicePreviewKind kind)
     {
         const TEconomyDk economy = Anna();
-        TfrmPreViewRich preview;
         ShowInvoicePreview({economy, [this](int patientId) { return m_session.GetPatientPerson(patientId); },
                             m_images, m_images},
                            preview, invoiceIdText, kind);
+    }
+
+    QList<QPair<QString, QString>> Preview(const QString& invoiceIdText, TInvoicePreviewKind kind)
+    {
+        TfrmPreViewRich preview;
+        Render(preview, invoiceIdText, kind);
         return test::PreviewTableRows(preview);
     }
 
@@ -147,6 +153,38 @@ TEST_P(EDkInvoiceViewTest, ThePreviewIsCompactInListsAndFullInTheView)
     EXPECT_EQ(Preview(QStringLiteral("0"), TInvoicePreviewKind::Compact),
               (QList<QPair<QString, QString>>{{QString(), QString()}}));
     EXPECT_THROW(Preview(QStringLiteral("x"), TInvoicePreviewKind::Compact), std::exception);
+}
+
+TEST_P(EDkInvoiceViewTest, TheFullPreviewShowsThePictureOfTheLaterOfPrintingAndSending)
+{
+    for (int colour = 0; colour < 12; ++colour) {
+        QPixmap picture(16, 16);
+        picture.fill(QColor::fromHsv(colour * 30, 255, 255));
+        m_images.Add(picture);
+    }
+    const QDateTime printed(QDate(2026, 12, 4), QTime(10, 0));
+    StampInvoicePrinted(Anna(), m_invoice, printed);
+    const struct {
+        QDateTime sent;
+        int image;
+    } cases[] = {{QDateTime(), 10}, {printed.addDays(-1), 10}, {printed, 11}, {printed.addDays(1), 11}}; // in turn
+    for (const auto& c : cases) {
+        if (c.sent.isValid()) {
+            auto invoice = Anna().GetInvoice(m_invoice);
+            invoice->Rows().First();
+            invoice->Rows().Edit();
+            invoice->Set(TInvoiceSet::SentDate, c.sent);
+            invoice->Rows().Post();
+            Anna().SaveInvoice(*invoice, nullptr);
+        }
+        TfrmPreViewRich preview;
+        Render(preview, QString::number(m_invoice), TInvoicePreviewKind::Full);
+        const QList<QImage> pictures = test::PreviewPictures(preview);
+        ASSERT_EQ(pictures.size(), 1) << c.sent.toString().toStdString();
+        ASSERT_FALSE(pictures[0].isNull()) << "the status picture reaches the preview";
+        EXPECT_EQ(pictures[0].pixel(8, 8), m_images.GetPixmap(c.image).toImage().pixel(8, 8))
+            << c.sent.toString().toStdString();
+    }
 }
 
 TEST_P(EDkInvoiceViewTest, TheListPrintsItselfUnlessRowsAreCheckedAndStampsTheCheckedOnesOncePrinted)

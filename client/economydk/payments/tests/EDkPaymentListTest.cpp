@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
+#include "PreViewSlide.h"
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -74,6 +75,11 @@ TEST_P(EDkPaymentListTest, TheListShowsTheOnlyAgreementsPaymentsOfBillsAndInvoic
     EXPECT_EQ(SelectedAgreement(list->AgreementCombo())->Get(TAgreements::AgreementID), m_region);
     EXPECT_FALSE(list->findChild<QToolButton*>(QStringLiteral("btnView"))->isEnabled());
     EXPECT_FALSE(list->CanPrint()) << "payments are not printed";
+}
+
+TEST_P(EDkPaymentListTest, ThePreviewStartsMinimised)
+{
+    EXPECT_TRUE(OpenList()->PreViewSlide()->IsMiniMized());
 }
 
 TEST_P(EDkPaymentListTest, UncheckingAKindReloadsAtOnce)

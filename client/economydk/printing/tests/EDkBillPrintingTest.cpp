@@ -93,11 +93,16 @@ protected:
         return [this](int dataId) { return m_session.GetUserByDataID(dataId); };
     }
 
-    QList<QPair<QString, QString>> Preview(const QString& billIdText)
+    void Render(TfrmPreViewRich& preview, const QString& billIdText)
     {
         const TEconomyDk economy = Anna();
-        TfrmPreViewRich preview;
         ShowBillPreview({economy, Users(), m_images, m_images}, preview, billIdText);
+    }
+
+    QList<QPair<QString, QString>> Preview(const QString& billIdText)
+    {
+        TfrmPreViewRich preview;
+        Render(preview, billIdText);
         return test::PreviewTableRows(preview);
     }
 
@@ -142,6 +147,20 @@ TEST_P(EDkBillPrintingTest, ThePreviewSumsTheLinesAndMarksQuantitiesOtherThanOne
     EXPECT_FALSE(articles.contains(QLocale().toString(1.0) + "*")) << articles.toStdString();
     EXPECT_EQ(rows[3].first, "PatientCard");
     EXPECT_TRUE(rows[3].second.contains("Registered")) << rows[3].second.toStdString();
+}
+
+TEST_P(EDkBillPrintingTest, ThePatientCardRowShowsTheStatusPicture)
+{
+    for (const int status : {0, 1, 3, 7}) {
+        const int billId = SaveBill(status, {{101, "Consultation", 100'0000, 1}});
+        TfrmPreViewRich preview;
+        Render(preview, QString::number(billId));
+        const QList<QImage> pictures = test::PreviewPictures(preview);
+        ASSERT_EQ(pictures.size(), 1) << status;
+        ASSERT_FALSE(pictures[0].isNull()) << "the card picture reaches the preview, status " << status;
+        EXPECT_EQ(pictures[0].pixel(8, 8), m_images.GetPixmap(CardStatusImageIndex(status)).toImage().pixel(8, 8))
+            << status;
+    }
 }
 
 TEST_P(EDkBillPrintingTest, WithoutReimbursementTheInsuranceSumShowsDashesForItsZeros)

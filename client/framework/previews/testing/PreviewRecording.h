@@ -3,10 +3,14 @@
 #include "IDataRow.h"
 #include "PreViewRich.h"
 
+#include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QPair>
 #include <QString>
 #include <QTextCursor>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QTextTable>
 
@@ -24,6 +28,27 @@ inline QString CellText(const QTextTable& table, int row, int column)
 inline QList<QPair<QString, QString>> PreviewTableRows(const TfrmPreViewRich& preview)
 {
     return preview.TextRows();
+}
+
+// Every picture the preview's document shows, in document order, as its document resolves it;
+// a null image for a picture the document cannot find.
+inline QList<QImage> PreviewPictures(const TfrmPreViewRich& preview)
+{
+    QList<QImage> pictures;
+    QTextDocument* document = preview.RichView()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QVariant resource =
+                document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+            if (resource.typeId() == QMetaType::QPixmap)
+                pictures << resource.value<QPixmap>().toImage();
+            else
+                pictures << resource.value<QImage>();
+        }
+    return pictures;
 }
 
 // The journal lines a module renders for one data row: (caption, level, text).
