@@ -23,17 +23,20 @@ function(qor_add_server_area name)
 endfunction()
 
 # The program a test's sources are grouped into, by the test's folder (from the source root):
-# the facades' tests share a program per range of area names, the other server and the shared
-# libraries' tests one each, so that each source compiles once and a few programs link instead
-# of one per test; "" for a program of the test's own elsewhere, and for the store's tests,
-# whose CTest entries run their program with filters of their own.
+# the facades' tests share a program per range of area names, the client's one per folder of
+# client/, the other server, the shared libraries', the platform's and the console's tests one
+# each, so that each source compiles once and a few programs link instead of one per test; "" for
+# a program of the test's own elsewhere: the store's tests, whose CTest entries run their program
+# with filters of their own, and client tests of another main.
 # The tests of a group share its main (plain, core or widgets) and, so that the program passes
 # when run whole under that environment, their ENVIRONMENT.
 function(qor_test_group folder main environment out)
   if(folder MATCHES "^server/facades/([a-z0-9]+)/")
     qor_facade_range(${CMAKE_MATCH_1} range)
     set(group server_facades_${range}_tests)
-  elseif(folder MATCHES "^(server|shares)/" AND NOT folder MATCHES "^server/store/")
+  elseif(folder MATCHES "^client/([a-z0-9]+)/" AND (main STREQUAL "plain" OR main STREQUAL "core" OR main STREQUAL "widgets"))
+    set(group client_${CMAKE_MATCH_1}_tests)
+  elseif(folder MATCHES "^(server|shares|platform|admin)/" AND NOT folder MATCHES "^server/store/")
     string(REGEX MATCH "^[a-z]+" top "${folder}")
     set(group ${top}_tests)
   else()
@@ -44,7 +47,9 @@ function(qor_test_group folder main environment out)
     string(APPEND group _${main})
   endif()
   if(environment)
-    string(MAKE_C_IDENTIFIER "${environment}" suffix)
+    # Named without the source root, which a test's paths may hold.
+    string(REPLACE "${CMAKE_SOURCE_DIR}/" "" suffix "${environment}")
+    string(MAKE_C_IDENTIFIER "${suffix}" suffix)
     string(TOLOWER "${suffix}" suffix)
     string(APPEND group _${suffix})
   endif()
@@ -91,24 +96,44 @@ function(qor_test_sources_option sources out)
   set(${out} "--test_sources=${paths}" PARENT_SCOPE)
 endfunction()
 
+# The program that runs the tests of <name> (qor_add_test): its group's, or its own.
+function(qor_test_program name out)
+  get_target_property(program ${name} QOR_TEST_PROGRAM)
+  set(${out} ${program} PARENT_SCOPE)
+endfunction()
+
+# The command line that runs the tests of <name> and only those, for an add_test of its own.
+function(qor_test_command name out)
+  qor_test_program(${name} program)
+  get_target_property(arguments ${name} QOR_TEST_ARGUMENTS)
+  if(NOT arguments)
+    set(arguments "")
+  endif()
+  set(${out} "$<TARGET_FILE:${program}>" ${arguments} PARENT_SCOPE)
+endfunction()
+
 # Every test links qor_platform_testing (test doubles, QtPrinters.h).
 # qor_add_test(<name> SOURCES ... DEPS ... [MAIN core|widgets] [PCH core|widgets] [SHARDS n]
-#              [ENVIRONMENT ...])
+#              [ENVIRONMENT ...] [OWN_MAIN])
 # One CTest entry per test, or with SHARDS n > 1 n entries <name>_shard<i> that each run
 # every n-th test (gtest's sharding), so that a long test runs on several cores. GUI tests run
 # on the offscreen platform.
-# MAIN core/widgets gives the program a QCoreApplication/QApplication before the tests run.
+# MAIN core/widgets gives the program a QCoreApplication/QApplication before the tests run;
+# OWN_MAIN: the sources hold the program's main(), so the test keeps a program of its own.
 # In a folder with a group (qor_test_group) <name> is an object library linked into the group's
 # program, and the CTest entries run that program's tests of these sources only; elsewhere
 # <name> is the test program.
 function(qor_add_test name)
-  cmake_parse_arguments(ARG "" "PCH;MAIN;SHARDS" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "PCH;MAIN;SHARDS" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   set(main plain)
   if(ARG_MAIN)
     set(main ${ARG_MAIN})
   endif()
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  qor_test_group("${folder}/" ${main} "${ARG_ENVIRONMENT}" group)
+  set(group "")
+  if(NOT ARG_OWN_MAIN)
+    qor_test_group("${folder}/" ${main} "${ARG_ENVIRONMENT}" group)
+  endif()
   if(group)
     add_library(${name} OBJECT ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES QOR_TEST_OBJECTS TRUE)
@@ -118,10 +143,12 @@ function(qor_add_test name)
     target_link_libraries(${group} PRIVATE ${name})
     qor_test_sources_option("${ARG_SOURCES}" sources_option)
     set(command ${group} ${sources_option})
+    set_target_properties(${name} PROPERTIES QOR_TEST_PROGRAM ${group} QOR_TEST_ARGUMENTS "${sources_option}")
   else()
     qor_add_test_program(${name} ${main})
     target_sources(${name} PRIVATE ${ARG_SOURCES})
     set(command ${name})
+    set_target_properties(${name} PROPERTIES QOR_TEST_PROGRAM ${name})
   endif()
   target_compile_options(${name} PRIVATE ${QOR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qor_platform_testing GTest::gtest GTest::gmock)

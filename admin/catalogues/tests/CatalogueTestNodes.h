@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdminServerWorld.h"
 #include "Error.h"
 #include "QorAdminUtils.h"
 #include "SnapinItems.h"
@@ -42,29 +43,12 @@ inline void Trigger(TScopeItem& node, QAction* action)
     action->trigger();
 }
 
-// The captions of the node's rows, in order.
-inline QStringList RowCaptions(const TScopeItem& node)
-{
-    QStringList captions;
-    for (int i = 0; i < node.ResultItems().Count(); ++i)
-        captions << node.ResultItems().At(i).Text();
-    return captions;
-}
-
 // The captions in the order of a list sorted by name: letters alike whatever their case.
 inline QStringList ByNameCaseAside(QStringList captions)
 {
     std::stable_sort(captions.begin(), captions.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return captions;
-}
-
-inline TResultItem& Row(const TScopeItem& node, const QString& text)
-{
-    for (int i = 0; i < node.ResultItems().Count(); ++i)
-        if (node.ResultItems().At(i).Text() == text)
-            return node.ResultItems().At(i);
-    throw Exception(QStringLiteral("no row %1").arg(text));
 }
 
 } // namespace qor::test

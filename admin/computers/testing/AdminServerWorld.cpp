@@ -4,6 +4,7 @@
 #include "ComputerRootModule.h"
 #include "Database.h"
 #include "EmbeddedDemoCopy.h"
+#include "Error.h"
 #include "FacadeConnections.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
@@ -125,6 +126,14 @@ QStringList ResultRowTexts(const TScopeItem& node, const QString& separator)
         rows << (QStringList{row.Text()} + row.SubItems()).join(separator);
     }
     return rows;
+}
+
+TResultItem& Row(const TScopeItem& node, const QString& text)
+{
+    for (int i = 0; i < node.ResultItems().Count(); ++i)
+        if (node.ResultItems().At(i).Text() == text)
+            return node.ResultItems().At(i);
+    throw Exception(QStringLiteral("no row %1").arg(text));
 }
 
 QStringList ChildTexts(const TScopeItem& node)

@@ -11,6 +11,7 @@ namespace qor {
 class Database;
 class TZVComputerItem;
 class TZVComputerRootItem;
+class TResultItem;
 class TScopeItem;
 } // namespace qor
 
@@ -22,6 +23,8 @@ QStringList ResultRowTexts(const TScopeItem& node, const QString& separator);
 QStringList ChildTexts(const TScopeItem& node);
 // The text of each result row (its first column), in order.
 QStringList RowCaptions(const TScopeItem& node);
+// The node's first result row of that text; an Exception when there is none.
+TResultItem& Row(const TScopeItem& node, const QString& text);
 
 // The console's snap-in (images, expand handler, root) on an embedded demo server ("embedded") under a fresh user folder. The
 // server records the calls it gets and may refuse the next login with a code of the test's.

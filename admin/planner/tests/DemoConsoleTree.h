@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdminServerWorld.h"
 #include "QorAdminUtils.h"
 
 #include <stdexcept>
@@ -28,15 +29,6 @@ Node& Child(TScopeItem& node, const QString& text)
         throw std::runtime_error(("no child " + text).toStdString());
     Expanded(*child);
     return *child;
-}
-
-// The node's result row of that text.
-inline TResultItem& Row(const TScopeItem& node, const QString& text)
-{
-    for (int i = 0; i < node.ResultItems().Count(); ++i)
-        if (node.ResultItems().At(i).Text() == text)
-            return node.ResultItems().At(i);
-    throw std::runtime_error(("no row " + text).toStdString());
 }
 
 } // namespace qor::test

@@ -80,8 +80,8 @@ TEST_F(FramesetContainerTest, ANavigatorMovedOutIsSeenOnlyWithItsContainerAndGoe
 // The journal is the casebook's start, also where another entry sorts before it.
 TEST_F(FramesetContainerTest, WithoutPagesACasebookOpensOnItsJournal)
 {
-    m_registry.Add(TestModuleClass<TModuleID::miJournalAccessLog, kContextCasebook>());
-    m_registry.Add(TestModuleClass<TModuleID::miJournal, kContextCasebook>());
+    m_registry.Add(ContainerModuleClass<TModuleID::miJournalAccessLog, kContextCasebook>());
+    m_registry.Add(ContainerModuleClass<TModuleID::miJournal, kContextCasebook>());
     auto container = NewContainer(ContainerType::ctCasebook);
     QStringList triggered;
     for (QTreeWidgetItemIterator it(&container->Navigator()); *it; ++it) {

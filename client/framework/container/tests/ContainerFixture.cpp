@@ -6,8 +6,8 @@ namespace qor::test {
 
 FramesetContainerTest::FramesetContainerTest()
 {
-    m_registry.Add(TestModuleClass<TModuleID::miLab, kContextMyWork | kContextCasebook>());
-    m_registry.Add(TestModuleClass<TModuleID::miTimeSerie, kContextMyWork>());
+    m_registry.Add(ContainerModuleClass<TModuleID::miLab, kContextMyWork | kContextCasebook>());
+    m_registry.Add(ContainerModuleClass<TModuleID::miTimeSerie, kContextMyWork>());
 }
 
 std::unique_ptr<TZVFramesetContainer> FramesetContainerTest::NewContainer(ContainerType kind)

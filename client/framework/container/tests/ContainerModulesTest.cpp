@@ -32,10 +32,10 @@ protected:
     KindRegistryTest()
     {
         m_registry = ModuleRegistry();
-        m_registry.Add(TestModuleClass<TModuleID::miTimeSerie, kContextMyWork>());
-        m_registry.Add(TestModuleClass<TModuleID::miLab, kContextCasebook>());
-        m_registry.Add(TestModuleClass<TModuleID::miAddress, kContextPatientAdm>());
-        m_registry.Add(TestModuleClass<TModuleID::miReport, kContextMiniPanels>());
+        m_registry.Add(ContainerModuleClass<TModuleID::miTimeSerie, kContextMyWork>());
+        m_registry.Add(ContainerModuleClass<TModuleID::miLab, kContextCasebook>());
+        m_registry.Add(ContainerModuleClass<TModuleID::miAddress, kContextPatientAdm>());
+        m_registry.Add(ContainerModuleClass<TModuleID::miReport, kContextMiniPanels>());
     }
 };
 
@@ -97,9 +97,9 @@ protected:
     ModulesByRightsTest()
     {
         m_registry = ModuleRegistry();
-        m_registry.Add(TestModuleClass<TModuleID::miDiagnose, kContextCasebook>());
-        m_registry.Add(TestModuleClass<TModuleID::miLab, kContextCasebook>());
-        m_registry.Add(TestModuleClass<TModuleID::miReport, kContextCasebook>());
+        m_registry.Add(ContainerModuleClass<TModuleID::miDiagnose, kContextCasebook>());
+        m_registry.Add(ContainerModuleClass<TModuleID::miLab, kContextCasebook>());
+        m_registry.Add(ContainerModuleClass<TModuleID::miReport, kContextCasebook>());
     }
 };
 
@@ -138,9 +138,9 @@ TEST_F(KindRegistryTest, WithoutRightsInstalledACasebookTakesEveryModuleOfItsKin
 TEST_F(FramesetContainerTest, TimerGoesOnPastAFailingModule)
 {
     m_registry = ModuleRegistry();
-    m_registry.Add(TestModuleClass<TModuleID::miLab, kContextMyWork>());
-    m_registry.Add(TestModuleClass<TModuleID::miTimeSerie, kContextMyWork>());
-    m_registry.Add(TestModuleClass<TModuleID::miAddress, kContextCasebook>());
+    m_registry.Add(ContainerModuleClass<TModuleID::miLab, kContextMyWork>());
+    m_registry.Add(ContainerModuleClass<TModuleID::miTimeSerie, kContextMyWork>());
+    m_registry.Add(ContainerModuleClass<TModuleID::miAddress, kContextCasebook>());
     TZVFramesetContainer container(nullptr, ContainerType::ctUser, m_registry);
     ModuleOf(container, TModuleID::miLab).timerFails = true;
 

@@ -58,7 +58,7 @@ public:
 
 // The registry entry of a test module class.
 template <TModuleID Id, qor::ModuleContexts Contexts>
-ModuleClass TestModuleClass()
+ModuleClass ContainerModuleClass()
 {
     return ModuleClass{QStringLiteral("TestModule%1").arg(int(Id)), Id, Contexts,
                        [](QObject* owner) -> TZVdaModule* { return new TContainerTestModule(owner, Id, Contexts); }};

@@ -33,7 +33,7 @@ namespace {
 
 using namespace MeasurementFacade;
 using namespace MeasurementFacade::Fields;
-using test::Column;
+using test::ColumnTexts;
 using test::TestItem;
 
 class MeasurementEditorTest : public test::MeasurementCasebookTest {
@@ -93,9 +93,9 @@ TEST_P(MeasurementEditorTest, ANewMeasurementWithoutEmptyItemsKeepsTheGridsRowNu
     EXPECT_TRUE(measurement->FieldByName(kComment).IsNull()) << "an empty comment is null";
     EXPECT_EQ(measurement->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_annaDataId);
     EXPECT_TRUE(measurement->FieldByName(QStringLiteral("SignedBy")).IsNull());
-    EXPECT_EQ(Column(*items, kItemID), QStringList({"1", "3"}));
-    EXPECT_EQ(Column(*items, kTermValue), QStringList({"72", ""}));
-    EXPECT_EQ(Column(*values, kTermName), QStringList({"Lying"}));
+    EXPECT_EQ(ColumnTexts(*items, kItemID), QStringList({"1", "3"}));
+    EXPECT_EQ(ColumnTexts(*items, kTermValue), QStringList({"72", ""}));
+    EXPECT_EQ(ColumnTexts(*values, kTermName), QStringList({"Lying"}));
     EXPECT_TRUE(m_messages.Drain().contains(QStringLiteral("1042:0")));
     EXPECT_FALSE(frame->IsModified());
 }
@@ -140,9 +140,9 @@ TEST_P(MeasurementEditorTest, AnEditedMeasurementIsSavedInTheGridsNewOrderWithTh
     ASSERT_TRUE(frame->Save());
     auto [measurement, items, values] = Stored(id);
     EXPECT_EQ(measurement->FieldByName(kVersion).AsInteger(), 2);
-    EXPECT_EQ(Column(*items, kTermName), QStringList({"Body position", "Pulse"}));
-    EXPECT_EQ(Column(*items, kSortOrder), QStringList({"1", "2"}));
-    EXPECT_EQ(Column(*values, kItemID), QStringList({"1"}));
+    EXPECT_EQ(ColumnTexts(*items, kTermName), QStringList({"Body position", "Pulse"}));
+    EXPECT_EQ(ColumnTexts(*items, kSortOrder), QStringList({"1", "2"}));
+    EXPECT_EQ(ColumnTexts(*values, kItemID), QStringList({"1"}));
     items->Last();
     EXPECT_EQ(items->FieldByName(kItemDate).AsDateTime(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     EXPECT_TRUE(m_messages.Drain().contains(QStringLiteral("1038:%1").arg(id)));

@@ -93,7 +93,7 @@ protected:
         return ids;
     }
 
-    QStringList Column(const QString& select)
+    QStringList ColumnTexts(const QString& select)
     {
         SqlQuery query(Db(), select);
         query.Exec();
@@ -155,7 +155,7 @@ TEST_P(AppointmentExchangeTest, StoredAppointmentBecomesTheRequestWithItsLinkedP
 {
     const QStringList ids = Store({{m_anna}, {m_room, true}}, At(kFriday, 9), At(kFriday, 9, 20),
                                   {{m_karin, "+46 70 1", At(kFriday.addDays(-2), 11)}, {m_olle}});
-    const QString linkId = Column("SELECT DISTINCT tm_item_link_id FROM tm_items").value(0);
+    const QString linkId = ColumnTexts("SELECT DISTINCT tm_item_link_id FROM tm_items").value(0);
     TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
     ASSERT_TRUE(BuildAppointmentRequest(Anna(), *ItemOf(ids[0], linkId, At(kFriday, 9), At(kFriday, 9, 20)), QString(),
                                         document));
@@ -276,26 +276,26 @@ TEST_P(AppointmentExchangeTest, NewDetailsGetALinkForTwoParticipantsAndLoseItFor
     single.SetEndTime(DateTimeToXMLDateTime(At(kFriday, 10, 20)));
     SaveAppointmentDocument(m_context, document);
 
-    EXPECT_EQ(Column("SELECT COUNT(DISTINCT tm_item_link_id) FROM tm_items WHERE tm_item_link_id IS NOT NULL"),
+    EXPECT_EQ(ColumnTexts("SELECT COUNT(DISTINCT tm_item_link_id) FROM tm_items WHERE tm_item_link_id IS NOT NULL"),
               QStringList({"1"}));
-    EXPECT_EQ(Column(QString("SELECT COUNT(*) FROM tm_items WHERE tm_item_link_id IS NOT NULL")), QStringList({"2"}))
+    EXPECT_EQ(ColumnTexts(QString("SELECT COUNT(*) FROM tm_items WHERE tm_item_link_id IS NOT NULL")), QStringList({"2"}))
         << "Anna and the room share the new link";
-    EXPECT_EQ(Column(QString("SELECT COUNT(*) FROM tm_items WHERE user_id = %1 AND tm_item_link_id IS NULL").arg(m_berit)),
+    EXPECT_EQ(ColumnTexts(QString("SELECT COUNT(*) FROM tm_items WHERE user_id = %1 AND tm_item_link_id IS NULL").arg(m_berit)),
               QStringList({"1"}))
         << "Berit's appointment alone lost its link";
-    EXPECT_EQ(Column(QString("SELECT description FROM tm_items WHERE user_id = %1").arg(m_berit)),
+    EXPECT_EQ(ColumnTexts(QString("SELECT description FROM tm_items WHERE user_id = %1").arg(m_berit)),
               QStringList({"Ordinary visit"}))
         << "the time type's description";
-    EXPECT_EQ(Column(QString("SELECT why FROM tm_items WHERE user_id = %1").arg(m_berit)), QStringList({"Headache"}));
-    const QString beritsItem = Column(QString("SELECT tm_item_id FROM tm_items WHERE user_id = %1").arg(m_berit)).value(0);
+    EXPECT_EQ(ColumnTexts(QString("SELECT why FROM tm_items WHERE user_id = %1").arg(m_berit)), QStringList({"Headache"}));
+    const QString beritsItem = ColumnTexts(QString("SELECT tm_item_id FROM tm_items WHERE user_id = %1").arg(m_berit)).value(0);
     EXPECT_EQ(NotifyDate(beritsItem), At(kFriday.addDays(-2), 11)) << "two days before the Friday, at 11:00";
-    EXPECT_EQ(Column("SELECT sms_phone_number FROM tm_item_patients"), QStringList({"+46 70 2"}));
+    EXPECT_EQ(ColumnTexts("SELECT sms_phone_number FROM tm_item_patients"), QStringList({"+46 70 2"}));
 }
 
 TEST_P(AppointmentExchangeTest, EditingALinkedBookingOfThreeRewritesAsManyRowsAsTheDetailLists)
 {
     const QStringList ids = Store({{m_anna}, {m_berit}, {m_room, true}}, At(kMonday, 9), At(kMonday, 9, 20), {{m_karin}});
-    const QString linkId = Column("SELECT DISTINCT tm_item_link_id FROM tm_items").value(0);
+    const QString linkId = ColumnTexts("SELECT DISTINCT tm_item_link_id FROM tm_items").value(0);
     TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
     ASSERT_TRUE(BuildAppointmentRequest(Anna(), *ItemOf(ids[0], linkId, At(kMonday, 9), At(kMonday, 9, 20)), QString(),
                                         document));
@@ -308,14 +308,14 @@ TEST_P(AppointmentExchangeTest, EditingALinkedBookingOfThreeRewritesAsManyRowsAs
     olle.SetID(m_olle);
     SaveAppointmentDocument(m_context, document);
 
-    EXPECT_EQ(Column("SELECT COUNT(*) FROM tm_items"), QStringList({"3"})) << "no appointment was added";
+    EXPECT_EQ(ColumnTexts("SELECT COUNT(*) FROM tm_items"), QStringList({"3"})) << "no appointment was added";
     const QString moved = QStringLiteral("app_start = (SELECT MAX(app_start) FROM tm_items)");
-    EXPECT_EQ(Column("SELECT user_id FROM tm_items WHERE " + moved + " ORDER BY user_id"),
+    EXPECT_EQ(ColumnTexts("SELECT user_id FROM tm_items WHERE " + moved + " ORDER BY user_id"),
               QStringList({QString::number(m_anna), QString::number(m_berit)}))
         << "the first two rows of the booking now hold the detail's two participants";
-    EXPECT_EQ(Column("SELECT COUNT(*) FROM tm_items WHERE NOT " + moved), QStringList({"1"}))
+    EXPECT_EQ(ColumnTexts("SELECT COUNT(*) FROM tm_items WHERE NOT " + moved), QStringList({"1"}))
         << "the third row is left as it was";
-    EXPECT_EQ(Column(QString("SELECT COUNT(*) FROM tm_item_patients WHERE tm_item_id = '%1'").arg(ids[0])),
+    EXPECT_EQ(ColumnTexts(QString("SELECT COUNT(*) FROM tm_item_patients WHERE tm_item_id = '%1'").arg(ids[0])),
               QStringList({"2"}));
 }
 
@@ -330,8 +330,8 @@ TEST_P(AppointmentExchangeTest, PatientsAndLinkedRowsNotInTheDocumentAreDropped)
     detail.Node().RemoveChild(detail.Patient().Items(0).Node());
     document.Datarow().Add().SetRowID(52);
     SaveAppointmentDocument(m_context, document);
-    EXPECT_TRUE(Column("SELECT patient_id FROM tm_item_patients").isEmpty()) << "both patients, one after the other";
-    EXPECT_EQ(Column("SELECT data_row_id FROM tm_item_links"), QStringList({"52"}));
+    EXPECT_TRUE(ColumnTexts("SELECT patient_id FROM tm_item_patients").isEmpty()) << "both patients, one after the other";
+    EXPECT_EQ(ColumnTexts("SELECT data_row_id FROM tm_item_links"), QStringList({"52"}));
 }
 
 TEST_P(AppointmentExchangeTest, MovingAnAppointmentMovesItsRemindersByTheDaysItsStartMoved)
@@ -351,7 +351,7 @@ TEST_P(AppointmentExchangeTest, MovingAnAppointmentMovesItsRemindersByTheDaysIts
         EXPECT_TRUE(StoreMovedPlanItem(Anna(), *ItemOf(id, QString(), test.newStart, test.newStart.addSecs(20 * 60))))
             << test.what;
         EXPECT_EQ(NotifyDate(id), test.expectedNotify) << test.what;
-        EXPECT_EQ(Column(QString("SELECT user_id FROM tm_items WHERE tm_item_id = '%1'").arg(id)),
+        EXPECT_EQ(ColumnTexts(QString("SELECT user_id FROM tm_items WHERE tm_item_id = '%1'").arg(id)),
                   QStringList({QString::number(m_anna)}))
             << test.what << ": the column the item was moved to";
     }
@@ -360,7 +360,7 @@ TEST_P(AppointmentExchangeTest, MovingAnAppointmentMovesItsRemindersByTheDaysIts
 TEST_P(AppointmentExchangeTest, MovingAPlanItemWithoutAnAppointmentStoresNothing)
 {
     EXPECT_FALSE(StoreMovedPlanItem(Anna(), *ItemOf(QStringLiteral("x"), QString(), At(kMonday, 9), At(kMonday, 10))));
-    EXPECT_EQ(Column("SELECT COUNT(*) FROM tm_items"), QStringList({"0"}));
+    EXPECT_EQ(ColumnTexts("SELECT COUNT(*) FROM tm_items"), QStringList({"0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AppointmentExchangeTest, ::testing::ValuesIn(test::AllBackends()),

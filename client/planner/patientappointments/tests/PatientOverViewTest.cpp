@@ -89,7 +89,7 @@ protected:
         return childIndex < 0 ? top : top->GetChild(childIndex);
     }
 
-    static QStringList Column(TZVTreeListRow* group, int column)
+    static QStringList ColumnTexts(TZVTreeListRow* group, int column)
     {
         QStringList texts;
         for (int i = 0; i < group->GetChildCount(); ++i)
@@ -115,12 +115,12 @@ TEST_P(PatientOverViewTest, ALinkedBookingShowsOnceWithItsCodeUnitAndParticipant
     ASSERT_TRUE(m_frame.Load());
     TZVTreeListRow* appointments = Group(0, 0);
     ASSERT_EQ(appointments->GetChildCount(), 3) << "one row per booking, also for two bookings of one minute";
-    EXPECT_EQ(Column(appointments, 7), QStringList({first, other, later}));
-    EXPECT_EQ(Column(appointments, 4), QStringList({QString("Visit, unit%1, user%2").arg(m_norrby).arg(m_anna),
+    EXPECT_EQ(ColumnTexts(appointments, 7), QStringList({first, other, later}));
+    EXPECT_EQ(ColumnTexts(appointments, 4), QStringList({QString("Visit, unit%1, user%2").arg(m_norrby).arg(m_anna),
                                                     QString("Visit, unit%1, user%2").arg(m_norrby).arg(m_berit),
                                                     QString("Visit, unit%1, Room").arg(m_norrby)}));
-    EXPECT_EQ(Column(appointments, 8), QStringList({"Cough / Listen", "Cough / Listen", "Cough / Listen"}));
-    EXPECT_EQ(Column(appointments, 9), QStringList({"apointment", "apointment", "apointment"}));
+    EXPECT_EQ(ColumnTexts(appointments, 8), QStringList({"Cough / Listen", "Cough / Listen", "Cough / Listen"}));
+    EXPECT_EQ(ColumnTexts(appointments, 9), QStringList({"apointment", "apointment", "apointment"}));
     EXPECT_EQ(appointments->GetChild(0)->GetCell(0)->GetColor(), QColor(0x00, 0xFF, 0x00));
     TItemInfo info;
     ASSERT_TRUE(m_frame.GetSelectedInfo(info));
@@ -137,7 +137,7 @@ TEST_P(PatientOverViewTest, ABookingBesideAnUnlinkedAppointmentOfTheSameMinuteIs
     const QString booking = Item(nine, m_norrby, m_berit, 0, link, false, {}, "{00000002-0000-0000-0000-000000000000}");
     Item(nine, m_norrby, 0, m_room, link, false, {}, "{00000003-0000-0000-0000-000000000000}");
     ASSERT_TRUE(m_frame.Load());
-    EXPECT_EQ(Column(Group(0, 0), 7), QStringList({single, booking}));
+    EXPECT_EQ(ColumnTexts(Group(0, 0), 7), QStringList({single, booking}));
 }
 
 TEST_P(PatientOverViewTest, TodaysTimeIsMarkedAndACancelledOneStruckOut)
@@ -160,7 +160,7 @@ TEST_P(PatientOverViewTest, TheCurrentUnitOnlyLeavesOutOtherUnitsAndTheUnitName)
     Item(QDateTime(kToday.addDays(2), QTime(9, 0)), m_soderby, m_bo);
     m_frame.ShowCurrentUnitOnly = true;
     m_frame.Load();
-    EXPECT_EQ(Column(Group(0, 0), 4), QStringList({QString("Visit, user%1").arg(m_anna)}));
+    EXPECT_EQ(ColumnTexts(Group(0, 0), 4), QStringList({QString("Visit, user%1").arg(m_anna)}));
 }
 
 // With no appointments the columns are narrow; the group captions still read in full.
@@ -191,7 +191,7 @@ TEST_P(PatientOverViewTest, HistoryGroupsAreReadWhenFirstExpandedAndKeptOverARel
     grid.setExpanded(model.IndexOf(*Group(1)), true);
     EXPECT_EQ(Group(1, 0)->GetChildCount(), 1);
     grid.setExpanded(model.IndexOf(*Group(2)), true);
-    const QStringList deleted = Column(Group(2, 0), 7);
+    const QStringList deleted = ColumnTexts(Group(2, 0), 7);
     EXPECT_EQ(QSet<QString>(deleted.begin(), deleted.end()), QSet<QString>({deletedPast, deletedFuture})) << "both periods";
     Item(QDateTime(kToday.addDays(-1), QTime(9, 0)), m_norrby, m_anna);
     grid.setExpanded(model.IndexOf(*Group(1)), false);
@@ -252,7 +252,7 @@ TEST_P(PatientOverViewTest, DeletingAsksFirstAndMovesTheAppointmentToDeleted)
     EXPECT_EQ(dialogs.Calls().back().text, "Do you want to delete selected registration?");
     EXPECT_EQ(Group(0, 0)->GetChildCount(), 0);
     m_frame.TreeList()->GetGrid().setExpanded(m_frame.TreeList()->GetModel().IndexOf(*Group(2)), true);
-    EXPECT_EQ(Column(Group(2, 0), 7), QStringList({id}));
+    EXPECT_EQ(ColumnTexts(Group(2, 0), 7), QStringList({id}));
 }
 
 TEST_P(PatientOverViewTest, ThePreviewRendersTheFocusedItemByItsKind)

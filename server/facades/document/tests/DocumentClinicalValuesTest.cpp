@@ -12,7 +12,7 @@ namespace qor {
 namespace {
 
 using namespace DocumentClinicalFacade;
-using test::Column;
+using test::ColumnTexts;
 using test::FacadeErrorCodeOf;
 using test::TestItem;
 
@@ -69,25 +69,25 @@ TEST_P(DocumentClinicalValuesTest, EachModeGivesThePatientsOwnDiagnosesNewestFir
     SaveDiagnosis(kOtherPatient, QStringLiteral("I10"), true, QDate(2021, 3, 1));
 
     auto [contact, contactCodes] = Diagnoses(kPatient, 100, kContactDiagnoses);
-    EXPECT_EQ(Column(*contact, Fields::kCode), QStringList({"R05", "J06"}));
-    EXPECT_EQ(Column(*contact, Fields::kName), QStringList({"R05 name", "J06 name"}));
+    EXPECT_EQ(ColumnTexts(*contact, Fields::kCode), QStringList({"R05", "J06"}));
+    EXPECT_EQ(ColumnTexts(*contact, Fields::kName), QStringList({"R05 name", "J06 name"}));
     contact->Last();
     EXPECT_EQ(contact->FieldByName(Fields::kDataDate).AsDateTime(), QDateTime(QDate(2024, 1, 10), QTime(9, 0)));
     const QString fever = contact->FieldByName(Fields::kDataRowID).AsString();
-    EXPECT_EQ(Column(*contactCodes, Fields::kName), QStringList{"Fever"});
-    EXPECT_EQ(Column(*contactCodes, Fields::kDataRowID), QStringList{fever});
+    EXPECT_EQ(ColumnTexts(*contactCodes, Fields::kName), QStringList{"Fever"});
+    EXPECT_EQ(ColumnTexts(*contactCodes, Fields::kDataRowID), QStringList{fever});
 
     auto [chronic, chronicCodes] = Diagnoses(kPatient, 100, kChronicDiagnoses);
-    EXPECT_EQ(Column(*chronic, Fields::kCode), QStringList{"E11"});
-    EXPECT_EQ(Column(*chronicCodes, Fields::kName), QStringList({"Retinopathy", "Neuropathy"}));
+    EXPECT_EQ(ColumnTexts(*chronic, Fields::kCode), QStringList{"E11"});
+    EXPECT_EQ(ColumnTexts(*chronicCodes, Fields::kName), QStringList({"Retinopathy", "Neuropathy"}));
     EXPECT_EQ(chronicCodes->FieldDefs().size(), DiagnosisCodeFields().size());
 
     auto [other, otherCodes] = Diagnoses(kOtherPatient, 100, kChronicDiagnoses);
-    EXPECT_EQ(Column(*other, Fields::kCode), QStringList{"I10"});
+    EXPECT_EQ(ColumnTexts(*other, Fields::kCode), QStringList{"I10"});
     EXPECT_EQ(std::get<0>(Diagnoses(kOtherPatient, 100, kContactDiagnoses))->RecordCount(), 0);
 
     auto [newest, newestCodes] = Diagnoses(kPatient, 1, kContactDiagnoses);
-    EXPECT_EQ(Column(*newest, Fields::kCode), QStringList{"R05"});
+    EXPECT_EQ(ColumnTexts(*newest, Fields::kCode), QStringList{"R05"});
     EXPECT_EQ(newestCodes->RecordCount(), 0) << "no codes of rows left out";
 }
 
@@ -128,7 +128,7 @@ TEST_P(DocumentClinicalValuesTest, TheLatestValueIsTheNewestOfItsMeasureSinceThe
                                   .arg(test.patient)
                                   .arg(int(test.measure))
                                   .arg(test.from.toString(Qt::ISODate));
-        EXPECT_EQ(Column(*latest, Fields::kValue), test.values) << label.toStdString();
+        EXPECT_EQ(ColumnTexts(*latest, Fields::kValue), test.values) << label.toStdString();
         if (latest->RecordCount() == 1) {
             latest->First();
             EXPECT_EQ(latest->FieldByName(Fields::kItemDate).AsDateTime(), test.itemDate) << label.toStdString();
@@ -171,7 +171,7 @@ TEST_P(DocumentClinicalValuesTest, ReadsOutsideTheCallersRightsAndUnknownArgumen
     for (const Case& test : cases)
         EXPECT_EQ(FacadeErrorCodeOf(test.call), test.code) << test.what;
     auto [readable, codes] = FacadeProxy::Call(Bo(), GetPatientDiagnoses, kPatient, m_primary, 100, kContactDiagnoses);
-    EXPECT_EQ(Column(*readable, Fields::kCode), QStringList{"J06"}) << "the unit reads the type it has access to";
+    EXPECT_EQ(ColumnTexts(*readable, Fields::kCode), QStringList{"J06"}) << "the unit reads the type it has access to";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentClinicalValuesTest, ::testing::ValuesIn(test::AllBackends()),

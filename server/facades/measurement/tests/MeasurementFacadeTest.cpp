@@ -14,7 +14,7 @@ namespace {
 using namespace MeasurementFacade;
 using namespace MeasurementFacade::Fields;
 using test::FacadeErrorCodeOf;
-using test::Column;
+using test::ColumnTexts;
 using test::TestItem;
 
 class MeasurementFacadeTest : public test::MeasurementWorld {
@@ -42,15 +42,15 @@ TEST_P(MeasurementFacadeTest, AMeasurementComesBackWithItsItemsAndChosenValues)
     ASSERT_EQ(measurement->RecordCount(), 1);
     EXPECT_EQ(measurement->FieldByName(kName).AsString(), QStringLiteral("Check-up"));
     EXPECT_EQ(measurement->FieldByName("Version").AsInteger(), 1);
-    EXPECT_EQ(Column(*items, kTermValue), QStringList({"72", ""}));
-    EXPECT_EQ(Column(*items, kItemID), QStringList({"1", "2"}));
+    EXPECT_EQ(ColumnTexts(*items, kTermValue), QStringList({"72", ""}));
+    EXPECT_EQ(ColumnTexts(*items, kItemID), QStringList({"1", "2"}));
     items->First();
     EXPECT_TRUE(items->FieldByName(kDeviation).AsBoolean());
     EXPECT_EQ(items->FieldByName(kItemDate).AsDateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 15)));
     EXPECT_EQ(items->FieldByName(kComment).AsString(), QStringLiteral("after rest"));
-    EXPECT_EQ(Column(*values, kTermID),
+    EXPECT_EQ(ColumnTexts(*values, kTermID),
               QStringList({QString::number(m_allergy.values["Nuts"]), QString::number(m_allergy.values["Pollen"])}));
-    EXPECT_EQ(Column(*values, kItemID), QStringList({"2", "2"}));
+    EXPECT_EQ(ColumnTexts(*values, kItemID), QStringList({"2", "2"}));
 }
 
 TEST_P(MeasurementFacadeTest, EachSaveIsAVersionOfItsOwnAndADeletedMeasurementKeepsItsLastItems)
@@ -68,7 +68,7 @@ TEST_P(MeasurementFacadeTest, EachSaveIsAVersionOfItsOwnAndADeletedMeasurementKe
 
     auto [second, secondItems, secondValues] = Read(id);
     EXPECT_EQ(second->FieldByName("Version").AsInteger(), 2);
-    EXPECT_EQ(Column(*secondItems, kTermName), QStringList({"Pulse"}));
+    EXPECT_EQ(ColumnTexts(*secondItems, kTermName), QStringList({"Pulse"}));
     EXPECT_EQ(secondValues->RecordCount(), 0);
     auto [first, firstItems, firstValues] = FacadeProxy::Call(Anna(), GetMeasurementVersion, id, 1);
     EXPECT_EQ(first->FieldByName(kName).AsString(), QStringLiteral("Blood pressure"));
@@ -80,7 +80,7 @@ TEST_P(MeasurementFacadeTest, EachSaveIsAVersionOfItsOwnAndADeletedMeasurementKe
     FacadeProxy::Call(Anna(), SaveMeasurement, *second, *secondItems, *secondValues);
     auto [deleted, deletedItems, deletedValues] = Read(id);
     EXPECT_TRUE(deleted->FieldByName("Deleted").AsBoolean());
-    EXPECT_EQ(Column(*deletedItems, kTermName), QStringList({"Pulse"}));
+    EXPECT_EQ(ColumnTexts(*deletedItems, kTermName), QStringList({"Pulse"}));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetMeasurementList, kPatient, m_primary)->RecordCount(), 0);
 }
 
@@ -171,20 +171,20 @@ TEST_P(MeasurementFacadeTest, CasebookListsAreNewestFirstAndTheSeriesTakesTheAsk
     AddMeasurement(QStringLiteral("Middle"), {{m_pulse.id, QStringLiteral("Pulse"), QString(), {}, march.addMonths(1)}},
                    march.addMonths(1));
 
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetMeasurementList, kPatient, m_primary), kName),
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Anna(), GetMeasurementList, kPatient, m_primary), kName),
               QStringList({"Newest", "Middle", "Oldest"}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetLatestMeasurements, kPatient, m_primary, 2), kName),
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Anna(), GetLatestMeasurements, kPatient, m_primary, 2), kName),
               QStringList({"Newest", "Middle"}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Bo(), GetMeasurementList, kPatient, m_primary), kName).size(), 3);
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Bo(), GetMeasurementList, kPatient, m_primary), kName).size(), 3);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetMeasurementList, kPatient, m_school); }), 15);
 
     auto [all, items, values] = FacadeProxy::Call(Anna(), GetAllMeasurements, kPatient, m_primary);
-    EXPECT_EQ(Column(*all, kName), QStringList({"Newest", "Middle", "Oldest"}));
-    EXPECT_EQ(Column(*items, kTermValue), QStringList({"70", "", "", "80"}));
+    EXPECT_EQ(ColumnTexts(*all, kName), QStringList({"Newest", "Middle", "Oldest"}));
+    EXPECT_EQ(ColumnTexts(*items, kTermValue), QStringList({"70", "", "", "80"}));
     EXPECT_EQ(values->RecordCount(), 1);
 
     const auto series = [&](const QDateTime& from, const QDateTime& to, const QList<int>& terms) {
-        return Column(*FacadeProxy::Call(Anna(), GetItemSeries, kPatient, m_primary, from, to, terms), kTermValue);
+        return ColumnTexts(*FacadeProxy::Call(Anna(), GetItemSeries, kPatient, m_primary, from, to, terms), kTermValue);
     };
     EXPECT_EQ(series({}, {}, {m_pulse.id}), QStringList({"80", "70"})) << "oldest first, empty values left out";
     EXPECT_EQ(series(march.addDays(1), {}, {m_pulse.id, m_position.id}), QStringList({"70"}));
@@ -199,11 +199,11 @@ TEST_P(MeasurementFacadeTest, TheCatalogueGivesTheCasebookTypesTemplatesAndTheIt
     test::AddTestTemplate(Db(), QStringLiteral("Blood"), {}, m_primary);
     test::AddTestItemTerms(Db(), {m_pulse.id, m_allergy.id});
 
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetMeasurementTemplates, m_primary), kName),
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Anna(), GetMeasurementTemplates, m_primary), kName),
               QStringList({"Blood", "Vital"}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetTemplateItems, vital), kTermID),
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Anna(), GetTemplateItems, vital), kTermID),
               QStringList({QString::number(m_pulse.id), QString::number(m_position.id)}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetMeasurementItemList), kTermName), QStringList({"Allergy", "Pulse"}));
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Anna(), GetMeasurementItemList), kTermName), QStringList({"Allergy", "Pulse"}));
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetMeasurementTemplates, m_child); }), 15);
 }
 

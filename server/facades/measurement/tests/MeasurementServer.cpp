@@ -36,14 +36,6 @@ void MeasurementServer::RegisterFacades(Dispatcher& dispatcher) const
     RegisterMeasurements(dispatcher);
 }
 
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList texts;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        texts << rows.FieldByName(field).AsString();
-    return texts;
-}
-
 TestTerm AddTestTerm(Database& database, const QString& name, const QString& inputType, const QString& unit,
                      const QStringList& values)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataSetTexts.h"
 #include "CasebookWorld.h"
 #include "DataSet.h"
 #include "FacadeSession.h"
@@ -29,8 +30,6 @@ struct TestChoice {
     QString termName;
 };
 
-// The texts of the field in every row.
-QStringList Column(DataSet& rows, const QString& field);
 
 // A term with its value terms, the values by name.
 struct TestTerm {

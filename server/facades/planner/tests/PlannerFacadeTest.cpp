@@ -27,7 +27,7 @@ const QDate kMonday(2026, 3, 2);
 const QDateTime kMorning(kMonday, QTime(7, 0)); // the sessions' start
 
 using test::CodeOf;
-using test::Column;
+using test::ColumnTexts;
 
 class PlannerFacadeTest : public test::PlannerServerTest {
 protected:
@@ -109,8 +109,8 @@ TEST_P(PlannerFacadeTest, AnAppointmentIsStoredWithItsPatientsAndLinksAndEachSav
     EXPECT_EQ(items->FieldByName("UnitID").AsInteger(), m_norrby);
     EXPECT_EQ(items->FieldByName("AppStart").AsDateTime(), booking.start);
     EXPECT_TRUE(items->FieldByName("TmResourceID").IsNull());
-    EXPECT_EQ(Column(*patients, "PatientName"), QStringList({"Lund, Karin", "Ek, Olle"}));
-    EXPECT_EQ(Column(*links, "DataRowID"), QStringList({"77"}));
+    EXPECT_EQ(ColumnTexts(*patients, "PatientName"), QStringList({"Lund, Karin", "Ek, Olle"}));
+    EXPECT_EQ(ColumnTexts(*links, "DataRowID"), QStringList({"77"}));
 
     items->First();
     items->Edit();
@@ -127,7 +127,7 @@ TEST_P(PlannerFacadeTest, AnAppointmentIsStoredWithItsPatientsAndLinksAndEachSav
     auto [second, secondPatients, secondLinks] = FacadeProxy::Call(Anna(), tm::GetAppointmentVersion, id, 2);
     EXPECT_EQ(second->FieldByName("Description").AsString(), "Changed");
     EXPECT_EQ(second->FieldByName("CancelType").AsInteger(), 0);
-    EXPECT_EQ(Column(*secondPatients, "PatientID"), QStringList({QString::number(m_karin)}));
+    EXPECT_EQ(ColumnTexts(*secondPatients, "PatientID"), QStringList({QString::number(m_karin)}));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), tm::GetAppointmentVersion, id, 3); }), 102);
 }
 
@@ -206,7 +206,7 @@ TEST_P(PlannerFacadeTest, ItemListsShowTheWholeDaysAndOnlyTheTimeOfWhatTheCaller
 
     auto mine = FacadeProxy::Call(Anna(), tm::GetUserItems, m_anna, QDateTime(kMonday, QTime(23, 0)),
                                   QDateTime(kMonday, QTime(1, 0)));
-    EXPECT_EQ(Column(*mine, "Description"), QStringList({"Visit", "Visit"}));
+    EXPECT_EQ(ColumnTexts(*mine, "Description"), QStringList({"Visit", "Visit"}));
     mine->First();
     EXPECT_EQ(mine->FieldByName("PatientName").AsString(), "Lund, Karin");
     EXPECT_EQ(mine->FieldByName("CodeNumber").AsString(), "19500101-1234");
@@ -220,8 +220,8 @@ TEST_P(PlannerFacadeTest, ItemListsShowTheWholeDaysAndOnlyTheTimeOfWhatTheCaller
     EXPECT_TRUE(berits->FieldByName("PatientName").IsNull());
     EXPECT_EQ(berits->FieldByName("PatientCount").AsInteger(), 0);
     auto bos = FacadeProxy::Call(Bo(), tm::GetUserItems, m_anna, kMorning, kMorning.addDays(1));
-    EXPECT_EQ(Column(*bos, "Description"), QStringList({"", "", ""}));
-    EXPECT_EQ(Column(*bos, "AppStart").size(), 3);
+    EXPECT_EQ(ColumnTexts(*bos, "Description"), QStringList({"", "", ""}));
+    EXPECT_EQ(ColumnTexts(*bos, "AppStart").size(), 3);
 }
 
 TEST_P(PlannerFacadeTest, AReservationHoldsTheTimeUntilItsMakerReleasesIt)
@@ -264,7 +264,7 @@ TEST_P(PlannerFacadeTest, LinkedAndSeriesBookingsAreFoundByTheirIds)
     const QString single = Save(Anna(), later);
 
     auto linked = FacadeProxy::Call(Anna(), tm::GetLinkedItems, first);
-    EXPECT_EQ(Column(*linked, "TmItemLinkID"), QStringList({link, link}));
+    EXPECT_EQ(ColumnTexts(*linked, "TmItemLinkID"), QStringList({link, link}));
     EXPECT_EQ(FacadeProxy::Call(Anna(), tm::GetLinkedItems, link)->RecordCount(), 2);
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Bo(), tm::GetLinkedItems, link); }), 116);
     auto related = FacadeProxy::Call(Anna(), tm::GetRelatedItems, serial);
@@ -318,8 +318,8 @@ TEST_P(PlannerFacadeTest, TemplatePeriodsAreSavedAsDeltasOfTheirOwnerOnly)
     const int periodId = FacadeProxy::Call(Anna(), templates::SaveResourceTemplatePeriods, m_norrby, m_room, *periods, *slotRows);
 
     auto [storedPeriods, storedSlots] = FacadeProxy::Call(Anna(), templates::GetResourceTemplatePeriods, m_norrby, m_room);
-    EXPECT_EQ(Column(*storedPeriods, "TmPeriodID"), QStringList({QString::number(periodId)}));
-    EXPECT_EQ(Column(*storedSlots, "DayOfPeriod"), QStringList({"0", "2"}));
+    EXPECT_EQ(ColumnTexts(*storedPeriods, "TmPeriodID"), QStringList({QString::number(periodId)}));
+    EXPECT_EQ(ColumnTexts(*storedSlots, "DayOfPeriod"), QStringList({"0", "2"}));
     EXPECT_TRUE(std::get<0>(FacadeProxy::Call(Anna(), templates::GetUserTemplatePeriods, m_norrby, m_anna))->IsEmpty());
 
     auto [period, periodSlots] = FacadeProxy::Call(Anna(), templates::GetTemplatePeriod, periodId);
@@ -339,20 +339,20 @@ TEST_P(PlannerFacadeTest, TemplatePeriodsAreSavedAsDeltasOfTheirOwnerOnly)
     FacadeProxy::Call(Anna(), templates::SaveResourceTemplatePeriods, m_norrby, m_room, *period, *periodSlots);
     auto [renamed, remaining] = FacadeProxy::Call(Anna(), templates::GetTemplatePeriod, periodId);
     EXPECT_EQ(renamed->FieldByName("Name").AsString(), "Spring term");
-    EXPECT_EQ(Column(*remaining, "DayOfPeriod"), QStringList({"2"}));
+    EXPECT_EQ(ColumnTexts(*remaining, "DayOfPeriod"), QStringList({"2"}));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), templates::GetTemplatePeriod, periodId + 100); }), 345);
 }
 
 TEST_P(PlannerFacadeTest, UnitListsGiveUsersWithTheirNewestDataAndEveryResource)
 {
     auto users = FacadeProxy::Call(Anna(), templates::GetUnitUsers, m_norrby);
-    EXPECT_EQ(Column(*users, "Name"), QStringList({"Anna Berg", "Berit Holm"}));
+    EXPECT_EQ(ColumnTexts(*users, "Name"), QStringList({"Anna Berg", "Berit Holm"}));
     auto resources = FacadeProxy::Call(Anna(), templates::GetUnitResources, m_norrby);
-    EXPECT_EQ(Column(*resources, "Name"), QStringList({"Room", "Old room"}));
+    EXPECT_EQ(ColumnTexts(*resources, "Name"), QStringList({"Room", "Old room"}));
     resources->Last();
     EXPECT_FALSE(resources->FieldByName("Active").AsBoolean());
     auto units = FacadeProxy::Call(Bo(), tm::GetPlannerUnits);
-    EXPECT_EQ(Column(*units, "Name"), QStringList({"Norrby", "Söderby"}));
+    EXPECT_EQ(ColumnTexts(*units, "Name"), QStringList({"Norrby", "Söderby"}));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Bo(), templates::GetUnitUsers, m_norrby); }), 244);
     EXPECT_TRUE(FacadeProxy::Call(Anna(), tm::IsSMSReminderAvailable, m_norrby, m_norrby));
     EXPECT_FALSE(FacadeProxy::Call(Anna(), tm::IsSMSReminderAvailable, m_norrby, m_soderby));
@@ -368,13 +368,13 @@ TEST_P(PlannerFacadeTest, UserListGivesActiveUnitsOnlyTheCallersOwnAndAnyUnitsUs
     rows.AddUserData(retired, "Cecilia Ros");
     rows.AddMembership(retired, m_soderby);
 
-    EXPECT_EQ(Column(*FacadeProxy::Call(Bo(), userlist::GetUnits), "Name"), QStringList({"Kontor", "Norrby", "Söderby"}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), userlist::GetUserUnits, m_anna), "Name"),
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Bo(), userlist::GetUnits), "Name"), QStringList({"Kontor", "Norrby", "Söderby"}));
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Anna(), userlist::GetUserUnits, m_anna), "Name"),
               QStringList({"Kontor", "Norrby"}));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), userlist::GetUserUnits, m_bo); }), 445);
     // Not a member of Söderby: the unit's users are still offered, the inactive one marked so.
     auto users = FacadeProxy::Call(Anna(), userlist::GetUnitUsers, m_soderby);
-    EXPECT_EQ(Column(*users, "Name"), QStringList({"Bo Ek", "Cecilia Ros"}));
+    EXPECT_EQ(ColumnTexts(*users, "Name"), QStringList({"Bo Ek", "Cecilia Ros"}));
     users->First();
     EXPECT_TRUE(users->FieldByName("Active").AsBoolean());
     users->Last();
@@ -390,10 +390,10 @@ TEST_P(PlannerFacadeTest, ReceptionAndPatientListsTakeTheirFilters)
     room.patients = {m_olle};
     Save(Anna(), room);
     auto all = FacadeProxy::Call(Anna(), tm::GetReceptionList, kMorning, QList<int>{}, QList<int>{}, QList<int>{}, QList<int>{});
-    EXPECT_EQ(Column(*all, "PatientName"), QStringList({"Lund, Karin", "Ek, Olle"}));
+    EXPECT_EQ(ColumnTexts(*all, "PatientName"), QStringList({"Lund, Karin", "Ek, Olle"}));
     auto annas = FacadeProxy::Call(Anna(), tm::GetReceptionList, kMorning, QList<int>{m_norrby}, QList<int>{m_anna},
                                    QList<int>{}, QList<int>{});
-    EXPECT_EQ(Column(*annas, "PatientName"), QStringList({"Lund, Karin"}));
+    EXPECT_EQ(ColumnTexts(*annas, "PatientName"), QStringList({"Lund, Karin"}));
     EXPECT_EQ(CodeOf([&] {
                   FacadeProxy::Call(Anna(), tm::GetReceptionList, kMorning, QList<int>{m_soderby}, QList<int>{},
                                     QList<int>{}, QList<int>{});
@@ -410,7 +410,7 @@ TEST_P(PlannerFacadeTest, WaitingEntriesAreKeptPerVersionOnTheUnitsLists)
 {
     SqlQuery(Db(), "INSERT INTO tm_wait_lists (unit_id, name) VALUES (:unit, 'Surgery')").Bind("unit", m_norrby).Exec();
     const int listId = SqlQuery(Db(), "SELECT MAX(tm_wait_list_id) FROM tm_wait_lists").ExecScalar().toInt();
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), waiting::GetUnitWaitLists, m_norrby), "Name"), QStringList({"Surgery"}));
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Anna(), waiting::GetUnitWaitLists, m_norrby), "Name"), QStringList({"Surgery"}));
     auto [entry, patients, links] = FacadeProxy::Call(Anna(), waiting::NewWaitingEntry);
     entry->Append();
     entry->FieldByName("TmWaitListID").SetAsInteger(listId);

@@ -21,14 +21,6 @@ int CodeOf(const std::function<void()>& call)
     return FacadeErrorCode(CallError(call).ErrorCode());
 }
 
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
-
 QList<Migration> PlannerServerTest::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + PlannerMigrations() + PlannerCancelMigrations();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet.h"
+#include "DataSetTexts.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeSession.h"
 
@@ -13,8 +14,6 @@ namespace qor::test {
 
 // The server's error code of the call's failure.
 int CodeOf(const std::function<void()>& call);
-// The field's value of every row as text.
-QStringList Column(DataSet& rows, const QString& field);
 
 // A server with the planner's facades: the planner units Norrby (Anna, Berit, the resources
 // "Room" and the inactive "Old room") and Söderby (Bo, the resource "Lab"), the unit Kontor

@@ -19,7 +19,7 @@ const QDate kToday(2026, 3, 4);
 const QDateTime kNoon(kToday, QTime(12, 0));
 
 using test::CodeOf;
-using test::Column;
+using test::ColumnTexts;
 
 class TmWaitListReadsTest : public test::PlannerServerTest {
 protected:
@@ -102,7 +102,7 @@ TEST_P(TmWaitListReadsTest, ItemsAreTheListsWaitingEntriesWithTheirCountsAndDate
     Save(m_physio, {.description = "Other list", .patients = {m_karin}});
 
     auto items = FacadeProxy::Call(Anna(), waiting::GetItems, m_surgery);
-    ASSERT_EQ(Column(*items, "Description"), QStringList({"Mole", "Pair"}));
+    ASSERT_EQ(ColumnTexts(*items, "Description"), QStringList({"Mole", "Pair"}));
     items->First();
     EXPECT_EQ(items->FieldByName("TmWItemID").AsString(), karin);
     EXPECT_EQ(items->FieldByName("Priority").AsString(), "H");
@@ -110,9 +110,9 @@ TEST_P(TmWaitListReadsTest, ItemsAreTheListsWaitingEntriesWithTheirCountsAndDate
     EXPECT_EQ(items->FieldByName("BookBefore").AsDateTime().date(), kToday.addDays(30));
     EXPECT_TRUE(items->FieldByName("Called").IsNull());
     EXPECT_TRUE(items->FieldByName("WaitedSince").IsNull()) << "no waited-since date was given";
-    EXPECT_EQ(Column(*items, "PatientCount"), QStringList({"1", "2"}));
-    EXPECT_EQ(Column(*items, "DataRowCount"), QStringList({"2", "0"}));
-    EXPECT_EQ(Column(*items, "TmWItemID").last(), both);
+    EXPECT_EQ(ColumnTexts(*items, "PatientCount"), QStringList({"1", "2"}));
+    EXPECT_EQ(ColumnTexts(*items, "DataRowCount"), QStringList({"2", "0"}));
+    EXPECT_EQ(ColumnTexts(*items, "TmWItemID").last(), both);
 
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Bo(), waiting::GetItems, m_surgery); }), 244);
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), waiting::GetItems, m_lab + 10); }), 347);
@@ -163,8 +163,8 @@ TEST_P(TmWaitListReadsTest, CategoriesAreTheListsTermsInTheirOrder)
     const int hip = AddCategory(m_surgery, "Hip", 1);
     AddCategory(m_physio, "Back", 1);
     auto categories = FacadeProxy::Call(Anna(), waiting::GetCategories, m_surgery);
-    EXPECT_EQ(Column(*categories, "TermName"), QStringList({"Hip", "Knee"}));
-    EXPECT_EQ(Column(*categories, "TermID"), QStringList({QString::number(hip), QString::number(knee)}));
+    EXPECT_EQ(ColumnTexts(*categories, "TermName"), QStringList({"Hip", "Knee"}));
+    EXPECT_EQ(ColumnTexts(*categories, "TermID"), QStringList({QString::number(hip), QString::number(knee)}));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Bo(), waiting::GetCategories, m_surgery); }), 244);
 }
 
@@ -175,8 +175,8 @@ TEST_P(TmWaitListReadsTest, VersionsNameWhoSavedEachNewestFirst)
     m_clock.Set(kNoon.addSecs(3600));
     FacadeProxy::Call(Berit(), waiting::SaveWaitingEntry, *entry, *patients, *links);
     auto versions = FacadeProxy::Call(Anna(), waiting::GetItemVersions, id);
-    EXPECT_EQ(Column(*versions, "TmWItemVersion"), QStringList({"2", "1"}));
-    EXPECT_EQ(Column(*versions, "CreatedByName"), QStringList({"Berit Holm", "Anna Berg"}));
+    EXPECT_EQ(ColumnTexts(*versions, "TmWItemVersion"), QStringList({"2", "1"}));
+    EXPECT_EQ(ColumnTexts(*versions, "CreatedByName"), QStringList({"Berit Holm", "Anna Berg"}));
     versions->First();
     EXPECT_EQ(versions->FieldByName("Created").AsDateTime(), kNoon.addSecs(3600));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Bo(), waiting::GetItemVersions, id); }), 244);
@@ -193,10 +193,10 @@ TEST_P(TmWaitListReadsTest, SummaryCountsTheEntriesToCallAndTheOverdueOnesOfTheS
     Save(m_lab, {.bookFromDays = -3, .patients = {m_olle}}, Bo());
 
     auto summary = FacadeProxy::Call(Anna(), waiting::GetListSummary);
-    EXPECT_EQ(Column(*summary, "Name"), QStringList({"Physiotherapy", "Surgery"}));
-    EXPECT_EQ(Column(*summary, "ItemCount"), QStringList({"0", "2"}));
-    EXPECT_EQ(Column(*summary, "ItemPassed"), QStringList({"0", "1"}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Bo(), waiting::GetListSummary), "ItemCount"), QStringList({"1"}));
+    EXPECT_EQ(ColumnTexts(*summary, "Name"), QStringList({"Physiotherapy", "Surgery"}));
+    EXPECT_EQ(ColumnTexts(*summary, "ItemCount"), QStringList({"0", "2"}));
+    EXPECT_EQ(ColumnTexts(*summary, "ItemPassed"), QStringList({"0", "1"}));
+    EXPECT_EQ(ColumnTexts(*FacadeProxy::Call(Bo(), waiting::GetListSummary), "ItemCount"), QStringList({"1"}));
 }
 
 TEST_P(TmWaitListReadsTest, ReportHasOneRowPerPatientByPriority)
@@ -212,13 +212,13 @@ TEST_P(TmWaitListReadsTest, ReportHasOneRowPerPatientByPriority)
         .Exec();
 
     auto report = FacadeProxy::Call(Anna(), waiting::GetListReport, m_surgery);
-    EXPECT_EQ(Column(*report, "Description"), QStringList({"High", "Pair", "Pair", "Low"}));
+    EXPECT_EQ(ColumnTexts(*report, "Description"), QStringList({"High", "Pair", "Pair", "Low"}));
     // The patient's fields under the names the list printout copies.
-    EXPECT_EQ(Column(*report, "Name"), QStringList({"Lund, Karin", "Lund, Karin", "Ek, Olle", "Ek, Olle"}));
-    EXPECT_EQ(Column(*report, "MobilePhone"), QStringList({"070-123 45 67", "070-123 45 67", "", ""}));
-    EXPECT_EQ(Column(*report, "City"), QStringList({"Norrby", "Norrby", "", ""}));
-    EXPECT_EQ(Column(*report, "CategoryName"), QStringList({"", "Hip", "Hip", ""}));
-    EXPECT_EQ(Column(*report, "CodeNumber").first(), "19500101-1234");
+    EXPECT_EQ(ColumnTexts(*report, "Name"), QStringList({"Lund, Karin", "Lund, Karin", "Ek, Olle", "Ek, Olle"}));
+    EXPECT_EQ(ColumnTexts(*report, "MobilePhone"), QStringList({"070-123 45 67", "070-123 45 67", "", ""}));
+    EXPECT_EQ(ColumnTexts(*report, "City"), QStringList({"Norrby", "Norrby", "", ""}));
+    EXPECT_EQ(ColumnTexts(*report, "CategoryName"), QStringList({"", "Hip", "Hip", ""}));
+    EXPECT_EQ(ColumnTexts(*report, "CodeNumber").first(), "19500101-1234");
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Bo(), waiting::GetListReport, m_surgery); }), 244);
 }
 
@@ -228,7 +228,7 @@ TEST_P(TmWaitListReadsTest, PatientWaitingsAreThePatientsEntriesOnTheUnitsLists)
     Save(m_physio, {.description = "Both", .patients = {m_olle, m_karin}});
     Save(m_surgery, {.description = "Olle's", .patients = {m_olle}});
     auto waitings = FacadeProxy::Call(Anna(), waiting::GetPatientWaitings, m_karin, m_norrby, false, false);
-    QStringList descriptions = Column(*waitings, "Description");
+    QStringList descriptions = ColumnTexts(*waitings, "Description");
     descriptions.sort();
     EXPECT_EQ(descriptions, QStringList({"Both", "Karin's"}));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Bo(), waiting::GetPatientWaitings, m_karin, m_norrby, false, false); }), 244);
