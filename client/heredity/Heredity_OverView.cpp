@@ -42,6 +42,7 @@ TfrmHeredityOverView::TfrmHeredityOverView(QWidget* owner, TZVBusDispatcher& bus
                      {QString(), 0, false}, {tr("Comment"), 120}, {QString(), 0, false}, {QString(), 0, false},
                      {QString(), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
+    list.SetOptions(tgoChecked);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }

@@ -19,6 +19,7 @@
 #include "PreviewRecording.h"
 #include "RegItem.h"
 #include "ZVMiniStringGrid.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVSortOrderGroup.h"
@@ -375,7 +376,7 @@ TEST_P(HealthIssuesFramesTest, CheckedIssuesOfBothGroupsAreSignedAndDeletedToget
     TZVTreeList& list = overview->TreeList();
     const auto check = [&list](bool checked) {
         for (const char* name : {"current", "ended"})
-            list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))->SetChecked(checked);
+            ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name))), checked));
     };
     check(true);
     overview->btnSignClick();
@@ -445,7 +446,7 @@ TEST_P(HealthIssuesFramesTest, PrintingChecksCardsOrTheWholeList)
 
     TZVTreeList& list = overview->TreeList();
     for (const char* name : {"one", "two"})
-        list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))));
     m_printAnswer = false;
     overview->Print();
     ASSERT_EQ(m_printed.size(), 2) << "the cancelled first card stops the printing";

@@ -10,6 +10,7 @@
 #include "Heredity_OverView.h"
 #include "Heredity_View.h"
 #include "OverviewRows.h"
+#include "TreeListChecks.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
@@ -309,7 +310,7 @@ TEST_P(HeredityFramesTest, CheckedRowsAreDeletedInOneSaveAndPrintedAsCards)
     auto overview = Open<TfrmHeredityOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
     for (const char* term : {"h1", "h2", "h4"})
-        list.GetRow(LineIndex(list, QString::fromLatin1(term)))->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(LineIndex(list, QString::fromLatin1(term)))));
 
     m_printAnswer = false;
     overview->Print();

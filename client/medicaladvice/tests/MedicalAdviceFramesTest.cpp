@@ -13,6 +13,7 @@
 #include "RegItem.h"
 #include "ZVCustomSettings.h"
 #include "ZVMiniStringGrid.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVShadowPanel.h"
@@ -317,8 +318,8 @@ TEST_P(MedicalAdviceFramesTest, CheckedRowsArePrintedAsCardsAndDeletedAfterOneQu
         ids << AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}, .givenBy = {m_visit}, .dataDate = Day(day)});
     auto overview = Open<TfrmMedicalAdviceOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
-    list.GetRow(0)->SetChecked(true);
-    list.GetRow(2)->SetChecked(true);
+    for (const int row : {0, 2})
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(row)));
 
     m_printAnswer = false;
     overview->Print();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TreeListModel.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListRow.h"
+
+namespace qor::test {
+
+// Checks or unchecks the row as a click on its box does; false when the list offers no box there.
+inline bool ClickCheckBox(TZVCustomTreeList& list, const TZVTreeListRow& row, bool checked = true)
+{
+    TreeListModel& model = list.GetModel();
+    return model.setData(model.IndexOf(row), checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+} // namespace qor::test
