@@ -11,8 +11,10 @@
 #include "Heredity_View.h"
 #include "OverviewRows.h"
 #include "TreeListChecks.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
@@ -245,6 +247,25 @@ TEST_P(HeredityFramesTest, SigningAnUnchangedRowSignsTheVersionLoaded)
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 1) << "nothing saved";
     EXPECT_EQ(row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(m_closed, 1);
+}
+
+TEST_P(HeredityFramesTest, BothGroupsShowTheirRowsOpenAlsoAfterAReload)
+{
+    AddHeredity({.term = QStringLiteral("Relatives"), .mother = true, .dataDate = Day(2)});
+    AddHeredity({.term = QStringLiteral("Risk row"), .risk = true, .dataDate = Day(1)});
+    auto overview = Open<TfrmHeredityOverView>(TViewState::vsNone);
+    TZVTreeList& list = overview->TreeList();
+    const auto openGroups = [&list] {
+        QStringList open;
+        for (int i = 0; i < list.GetRowCount(); ++i)
+            if (list.GetRow(i)->GetIsGroup() && list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(i))))
+                open << list.GetRow(i)->GetCell(0)->GetText();
+        return open;
+    };
+    EXPECT_EQ(openGroups(), (QStringList{"Heredity", "Risk"}));
+    list.SetSelectedIndex(LineIndex(list, QStringLiteral("Risk row")));
+    overview->RefreshData();
+    EXPECT_EQ(openGroups(), (QStringList{"Heredity", "Risk"}));
 }
 
 TEST_P(HeredityFramesTest, TheOverviewGroupsHeredityAndRiskInTheChosenOrder)
