@@ -433,6 +433,40 @@ TEST_P(HealthIssuesFramesTest, DiscontinuingSendsTheEndDateOrTodayAndTheComment)
     }
 }
 
+TEST_P(HealthIssuesFramesTest, TheDiscontinueDialogShowsTheCommentAsItStandsAndStoresWhatIsTyped)
+{
+    const struct {
+        const char* comment;
+        const char* typed; // null: untouched
+        const char* stored;
+    } cases[] = {{"keep me", nullptr, "keep me"}, {"", nullptr, ""}, {"old", "old, outgrown", "old, outgrown"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment);
+        const int id = AddIssueId({.name = QStringLiteral("Asthma"), .comment = QString::fromUtf8(c.comment)});
+        Overview* overview = OpenOverview();
+        ASSERT_NE(overview, nullptr);
+        Select(*overview, QStringLiteral("Asthma"));
+        QString shown;
+        QString caption;
+        test::OnNextModal<TfrmDiscontinue>([&](TfrmDiscontinue& dialog) {
+            auto* memo = dialog.findChild<QPlainTextEdit*>("memComment");
+            shown = memo->toPlainText();
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->buddy() == memo)
+                    caption = label->text();
+            if (c.typed)
+                memo->setPlainText(QString::fromUtf8(c.typed));
+            dialog.findChild<QPushButton*>("btnOK")->click();
+        });
+        overview->btnDiscontinueClick();
+        EXPECT_EQ(shown, QString::fromUtf8(c.comment));
+        EXPECT_EQ(caption, QStringLiteral("Comment:"));
+        EXPECT_EQ(Row(id)->FieldByName(kComment).AsString(), QString::fromUtf8(c.stored));
+        Delete(id);
+        delete overview;
+    }
+}
+
 TEST_P(HealthIssuesFramesTest, PrintingChecksCardsOrTheWholeList)
 {
     AddIssueId({.name = QStringLiteral("one"), .dataDate = Day(1)});
