@@ -30,7 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -170,12 +170,14 @@ TEST_P(HealthIssuesFramesTest, PickedIssuesAreSavedAsOneRowEachOfThePartyInOneCa
         << "inactive registers are not offered";
     EXPECT_EQ(frame->Registers().currentText(), QStringLiteral("Child health issues")) << "the one chosen last";
     ASSERT_EQ(test::ListCaptions(frame->Items()), (QStringList{"Asthma", "Eczema"}));
+    for (const QTreeWidget* list : {&frame->Items(), &frame->PickedList()})
+        EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("Name")) << list->objectName().toStdString();
     EXPECT_FALSE(Enabled(*frame, "btnSave"));
 
-    frame->Items().setCurrentRow(0);
+    frame->Items().setCurrentItem(frame->Items().topLevelItem(0));
     frame->btnAddClick();
     frame->btnAddClick();
-    frame->Items().setCurrentRow(1);
+    frame->Items().setCurrentItem(frame->Items().topLevelItem(1));
     frame->btnAddClick();
     ASSERT_EQ(frame->Picked()->RecordCount(), 3) << "the same issue twice gives two rows";
     EXPECT_TRUE(frame->IsModified());
@@ -184,7 +186,7 @@ TEST_P(HealthIssuesFramesTest, PickedIssuesAreSavedAsOneRowEachOfThePartyInOneCa
     details.Public().setChecked(true);
     details.IssueType().setCurrentIndex(details.IssueType().findData(m_chronic));
     details.Comment().setPlainText(QStringLiteral("Itches at night"));
-    frame->PickedList().setCurrentRow(0);
+    frame->PickedList().setCurrentItem(frame->PickedList().topLevelItem(0));
     details.Debut().setText(QStringLiteral("spring 2018"));
 
     PostedMessages posted;
@@ -215,14 +217,14 @@ TEST_P(HealthIssuesFramesTest, AForgottenRegisterOffersNoneAndTheChosenOneIsReme
     ModuleItem().FindOrAdd(QStringLiteral("LastRegisterID"), create)->SetValue(QString::number(m_school + 100));
     auto frame = OpenFrame<TfrmHealthIssuesNew>(TViewState::vsNew);
     EXPECT_EQ(frame->Registers().currentIndex(), -1);
-    EXPECT_EQ(frame->Items().count(), 0);
+    EXPECT_EQ(frame->Items().topLevelItemCount(), 0);
     EXPECT_FALSE(Enabled(*frame, "btnAdd"));
 
     frame->Registers().setCurrentIndex(1);
     emit frame->Registers().activated(1);
     EXPECT_EQ(test::ListCaptions(frame->Items()), (QStringList{"Headache"}));
     EXPECT_TRUE(Enabled(*frame, "btnAdd"));
-    frame->Items().setCurrentRow(0);
+    frame->Items().setCurrentItem(frame->Items().topLevelItem(0));
     frame->btnAddClick();
     EXPECT_TRUE(Enabled(*frame, "btnDelete"));
     frame->btnDeleteClick();
@@ -244,8 +246,8 @@ TEST_P(HealthIssuesFramesTest, EditingChangesTheDetailsAndAnnouncesTheDiscontinu
     const THealthIssueForm& form = frame->Form();
     for (QWidget* picker : std::initializer_list<QWidget*>{form.items, form.add, form.remove})
         EXPECT_FALSE(picker->isEnabled()) << picker->objectName().toStdString();
-    ASSERT_EQ(form.picked->count(), 1);
-    EXPECT_EQ(form.picked->currentItem()->text(), QStringLiteral("Asthma")) << "the issue is the one selected entry";
+    ASSERT_EQ(form.picked->topLevelItemCount(), 1);
+    EXPECT_EQ(form.picked->currentItem()->text(0), QStringLiteral("Asthma")) << "the issue is the one selected entry";
     QStringList captions;
     for (const QLabel* label : frame->findChildren<QLabel*>())
         if (label->buddy())

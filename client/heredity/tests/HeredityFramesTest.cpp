@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +89,8 @@ TEST_P(HeredityFramesTest, EachChosenTermIsItsOwnRowSavedTogether)
     m_party.SetDataDate(QDateTime(QDate(2021, 6, 1), QTime(10, 0)));
     auto frame = NewFrame();
     ASSERT_EQ(test::Control<QTreeWidget>(*frame, "TreeList")->topLevelItemCount(), 2);
+    for (const char* list : {"TreeList", "Grid"})
+        EXPECT_EQ(test::Control<QTreeWidget>(*frame, list)->headerItem()->text(0), QStringLiteral("Name")) << list;
     EXPECT_TRUE(test::Control<QPushButton>(*frame, "btnAdd")->isEnabled());
     EXPECT_FALSE(Box(*frame, "cbMother").isEnabled()) << "nothing chosen yet";
     EXPECT_TRUE(frame->Strip()->isHidden());
@@ -99,15 +100,15 @@ TEST_P(HeredityFramesTest, EachChosenTermIsItsOwnRowSavedTogether)
     Box(*frame, "cbMother").setChecked(true);
     test::Control<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Type 1"));
     frame->btnAddClick();
-    auto* chosen = test::Control<QListWidget>(*frame, "Grid");
-    ASSERT_EQ(chosen->count(), 2) << "the same term twice gives two lines";
+    auto* chosen = test::Control<QTreeWidget>(*frame, "Grid");
+    ASSERT_EQ(chosen->topLevelItemCount(), 2) << "the same term twice gives two lines";
     EXPECT_FALSE(Box(*frame, "cbMother").isChecked()) << "the new line shows its own row";
     Box(*frame, "cbRisk").setChecked(true);
     Focus(*frame, 1);
     frame->btnAddClick();
     Box(*frame, "cbOther").setChecked(true);
     test::Control<QLineEdit>(*frame, "editOther")->setText(QStringLiteral("Aunt"));
-    chosen->setCurrentRow(0);
+    chosen->setCurrentItem(chosen->topLevelItem(0));
     EXPECT_TRUE(Box(*frame, "cbMother").isChecked()) << "back on the first line";
     EXPECT_EQ(test::Control<QPlainTextEdit>(*frame, "memComment")->toPlainText(), QStringLiteral("Type 1"));
 
@@ -191,12 +192,12 @@ TEST_P(HeredityFramesTest, RemovingTheLastChosenLineClearsTheModifiedMark)
     frame->btnAddClick();
     EXPECT_TRUE(frame->IsModified());
     frame->btnRemoveClick();
-    auto* chosen = test::Control<QListWidget>(*frame, "Grid");
-    ASSERT_EQ(chosen->count(), 1);
+    auto* chosen = test::Control<QTreeWidget>(*frame, "Grid");
+    ASSERT_EQ(chosen->topLevelItemCount(), 1);
     EXPECT_TRUE(Box(*frame, "cbMother").isChecked()) << "the remaining line is shown";
     EXPECT_TRUE(frame->IsModified());
     frame->btnRemoveClick();
-    EXPECT_EQ(chosen->count(), 0);
+    EXPECT_EQ(chosen->topLevelItemCount(), 0);
     EXPECT_FALSE(frame->IsModified());
     EXPECT_FALSE(test::Control<QPushButton>(*frame, "btnRemove")->isEnabled());
     EXPECT_FALSE(Box(*frame, "cbMother").isEnabled());
@@ -219,9 +220,9 @@ TEST_P(HeredityFramesTest, EditingShowsTheFixedTermAndSavesTheBoxes)
     EXPECT_FALSE(test::Control<QTreeWidget>(*frame, "TreeList")->isEnabled());
     EXPECT_FALSE(test::Control<QPushButton>(*frame, "btnAdd")->isEnabled());
     EXPECT_FALSE(test::Control<QPushButton>(*frame, "btnRemove")->isEnabled());
-    auto* chosen = test::Control<QListWidget>(*frame, "Grid");
-    ASSERT_EQ(chosen->count(), 1);
-    EXPECT_EQ(chosen->item(0)->text(), QStringLiteral("Diabetes"));
+    auto* chosen = test::Control<QTreeWidget>(*frame, "Grid");
+    ASSERT_EQ(chosen->topLevelItemCount(), 1);
+    EXPECT_EQ(chosen->topLevelItem(0)->text(0), QStringLiteral("Diabetes"));
     EXPECT_TRUE(Box(*frame, "cbMother").isChecked());
     EXPECT_FALSE(frame->IsModified()) << "showing the row marks nothing";
 
