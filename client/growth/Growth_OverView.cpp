@@ -120,6 +120,7 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
                      {tr("Created"), 0}, {tr("Deleted"), 0}, {tr("JournalTypeID"), 0}, {tr("SignedBy"), 0},
                      {tr("SignedDate"), 0}, {tr("DataRowID"), 0}, {tr("OwnedBy"), 0}, {tr("Menarche"), 0}});
     list.GetColumn(colComment)->SetAutoWidth(true);
+    list.SetOptions(tgoChecked);
     // Beside the widened captions the comment would otherwise shrink to nothing; the list scrolls instead.
     list.GetColumn(colComment)->SetMinWidth(kCommentWidth);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());

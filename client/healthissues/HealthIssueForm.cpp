@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,6 +28,11 @@ Control* Labelled(QVBoxLayout& layout, const char* caption, Control* control, co
     return control;
 }
 
+QTreeWidget* NameList(QWidget* parent)
+{
+    return NewCaptionedList(parent, QString(), Text("Name"));
+}
+
 } // namespace
 
 THealthIssueForm BuildHealthIssueForm(QWidget& panel)
@@ -38,10 +43,10 @@ THealthIssueForm BuildHealthIssueForm(QWidget& panel)
     auto* pickedLayout = new QVBoxLayout(pickedSide);
     THealthIssueForm form{
         .registers = Labelled(*registerLayout, "Registers:", new QComboBox(registerSide), "cmbRegisters"),
-        .items = Labelled(*registerLayout, "Health Issues:", new QListWidget(registerSide), "TreeList"),
+        .items = Labelled(*registerLayout, "Health Issues:", NameList(registerSide), "TreeList"),
         .add = Named(new QPushButton(Text("&Add"), &panel), QStringLiteral("btnAdd")),
         .remove = Named(new QPushButton(Text("&Delete"), &panel), QStringLiteral("btnDelete")),
-        .picked = Labelled(*pickedLayout, "Selected health issues:", new QListWidget(pickedSide), "Grid"),
+        .picked = Labelled(*pickedLayout, "Selected health issues:", NameList(pickedSide), "Grid"),
         .details = Named(new THealthIssueDetails(pickedSide), QStringLiteral("Details")),
     };
     pickedLayout->addWidget(form.details);

@@ -1,8 +1,8 @@
 #pragma once
 
 class QComboBox;
-class QListWidget;
 class QPushButton;
+class QTreeWidget;
 class QWidget;
 
 namespace qor {
@@ -11,13 +11,13 @@ class THealthIssueDetails;
 
 // The health issue editor's one form on a panel: "Registers:" and the register's "Health Issues:"
 // on the left, "&Add" and "&Delete" between, "Selected health issues:" above the details on the
-// right. The buttons start disabled.
+// right; both lists of issues under the column "Name". The buttons start disabled.
 struct THealthIssueForm {
     QComboBox* registers;
-    QListWidget* items;
+    QTreeWidget* items;
     QPushButton* add;
     QPushButton* remove;
-    QListWidget* picked;
+    QTreeWidget* picked;
     THealthIssueDetails* details;
 };
 

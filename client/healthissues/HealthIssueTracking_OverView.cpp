@@ -64,6 +64,16 @@ void SelectById(QComboBox& box, int id)
     box.setCurrentIndex(box.findData(id));
 }
 
+// A drop-down list that narrows to the slide panel's room beside its caption, whatever its texts.
+QComboBox* NarrowBox(QWidget* parent, const QString& name)
+{
+    constexpr int kShownCharacters = 3;
+    auto* box = Named(new QComboBox(parent), name);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(kShownCharacters);
+    return box;
+}
+
 // The module's settings item in the session's settings tree, made when missing.
 TRegItem* ModuleSettings()
 {
@@ -137,17 +147,18 @@ QWidget* TfrmHealthIssueTrackingOverView::CreateOptions()
     layout->addWidget(new QLabel(tr("Selection"), options));
     m_schoolBox = new QWidget(options);
     auto* school = new QFormLayout(m_schoolBox);
-    m_schoolYears = Named(new QComboBox(m_schoolBox), QStringLiteral("cboSchoolYear"));
-    m_schools = Named(new QComboBox(m_schoolBox), QStringLiteral("cboSchool"));
-    m_classes = Named(new QComboBox(m_schoolBox), QStringLiteral("cboClass"));
+    school->setContentsMargins(0, 0, 0, 0);
+    m_schoolYears = NarrowBox(m_schoolBox, QStringLiteral("cboSchoolYear"));
+    m_schools = NarrowBox(m_schoolBox, QStringLiteral("cboSchool"));
+    m_classes = NarrowBox(m_schoolBox, QStringLiteral("cboClass"));
     school->addRow(tr("School &year:"), m_schoolYears);
     school->addRow(tr("&School:"), m_schools);
     school->addRow(tr("&Class:"), m_classes);
     school->addRow(new QLabel(tr("Health issue sort"), m_schoolBox));
     layout->addWidget(m_schoolBox);
     auto* issues = new QFormLayout;
-    m_registers = Named(new QComboBox(options), QStringLiteral("cmbRegister"));
-    m_issues = Named(new QComboBox(options), QStringLiteral("cmbHealthIssue"));
+    m_registers = NarrowBox(options, QStringLiteral("cmbRegister"));
+    m_issues = NarrowBox(options, QStringLiteral("cmbHealthIssue"));
     issues->addRow(tr("Register:"), m_registers);
     issues->addRow(tr("Health issue:"), m_issues);
     layout->addLayout(issues);

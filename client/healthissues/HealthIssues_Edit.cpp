@@ -11,7 +11,7 @@
 #include "ZVShadowPanel.h"
 
 #include <QComboBox>
-#include <QListWidget>
+#include <QTreeWidget>
 
 namespace qor {
 
@@ -45,8 +45,7 @@ void TfrmHealthIssuesEdit::ShowRow(const DataSet& row)
     if (!m_listsFilled)
         FillLists(row);
     m_form.picked->clear();
-    m_form.picked->addItem(row.FieldByName(kName).AsString());
-    m_form.picked->setCurrentRow(0);
+    m_form.picked->setCurrentItem(new QTreeWidgetItem(m_form.picked, {row.FieldByName(kName).AsString()}));
     m_form.details->Show(row);
 }
 

@@ -18,10 +18,10 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace qor {
 
@@ -31,6 +31,17 @@ using namespace HealthIssueFacade::Fields;
 namespace Registers = AdminHealthIssuesFacade::Fields;
 
 constexpr int kItemIdRole = Qt::UserRole;
+
+// The index of the list's current entry; -1 for none.
+int CurrentIndex(const QTreeWidget& list)
+{
+    return list.indexOfTopLevelItem(list.currentItem());
+}
+
+void SelectIndex(QTreeWidget& list, int index)
+{
+    list.setCurrentItem(list.topLevelItem(index));
+}
 
 // The party's patient, casebook, unit, care provider, working date, use of time and private mark
 // on every new row.
@@ -76,8 +87,8 @@ TfrmHealthIssuesNew::TfrmHealthIssuesNew(QWidget* owner, TZVBusDispatcher& bus) 
     connect(m_registers, &QComboBox::activated, this, &TfrmHealthIssuesNew::RegisterChanged);
     connect(m_btnAdd, &QPushButton::clicked, this, &TfrmHealthIssuesNew::btnAddClick);
     connect(m_btnDelete, &QPushButton::clicked, this, &TfrmHealthIssuesNew::btnDeleteClick);
-    connect(m_items, &QListWidget::itemDoubleClicked, this, [this] { btnAddClick(); });
-    connect(m_pickedList, &QListWidget::currentRowChanged, this, &TfrmHealthIssuesNew::ShowPicked);
+    connect(m_items, &QTreeWidget::itemDoubleClicked, this, [this] { btnAddClick(); });
+    connect(m_pickedList, &QTreeWidget::currentItemChanged, this, [this] { ShowPicked(CurrentIndex(*m_pickedList)); });
     connect(m_details, &THealthIssueDetails::Edited, this, &TfrmHealthIssuesNew::StorePicked);
     m_items->installEventFilter(this);
     m_pickedList->installEventFilter(this);
@@ -109,8 +120,8 @@ void TfrmHealthIssuesNew::InitializeFrame()
     m_details->FillIssueTypes(*types);
     m_details->setEnabled(false);
     FillRegisters();
-    if (m_items->count() > 0) {
-        m_items->setCurrentRow(0);
+    if (m_items->topLevelItemCount() > 0) {
+        SelectIndex(*m_items, 0);
         m_items->setFocus();
     }
     UpdateNoteButtons();
@@ -145,39 +156,39 @@ void TfrmHealthIssuesNew::RegisterChanged()
     for (items->First(); !items->Eof(); items->Next()) {
         if (!items->FieldByName(Registers::kActive).AsBoolean())
             continue;
-        auto* item = new QListWidgetItem(items->FieldByName(Registers::kName).AsString(), m_items);
-        item->setData(kItemIdRole, items->FieldByName(Registers::kHealthIssuesItemId).AsInteger());
+        auto* item = new QTreeWidgetItem(m_items, {items->FieldByName(Registers::kName).AsString()});
+        item->setData(0, kItemIdRole, items->FieldByName(Registers::kHealthIssuesItemId).AsInteger());
     }
 }
 
 void TfrmHealthIssuesNew::btnAddClick()
 {
-    const QListWidgetItem* item = m_items->currentItem();
+    const QTreeWidgetItem* item = m_items->currentItem();
     if (!item || !m_picked)
         return;
     m_picked->Append();
-    m_picked->FieldByName(kName).SetAsString(item->text());
-    m_picked->FieldByName(kHealthIssuesItemId).SetAsInteger(item->data(kItemIdRole).toInt());
+    m_picked->FieldByName(kName).SetAsString(item->text(0));
+    m_picked->FieldByName(kHealthIssuesItemId).SetAsInteger(item->data(0, kItemIdRole).toInt());
     m_picked->FieldByName(kHealthIssuesListID).SetAsInteger(m_registers->currentData().toInt());
     m_picked->FieldByName(kStartDate).SetAsString(DateToShortStr(false, QDateTime::currentDateTime()));
     m_picked->Post();
-    m_pickedList->addItem(item->text());
-    m_pickedList->setCurrentRow(m_pickedList->count() - 1);
+    new QTreeWidgetItem(m_pickedList, {item->text(0)});
+    SelectIndex(*m_pickedList, m_pickedList->topLevelItemCount() - 1);
     m_btnDelete->setEnabled(true);
     MarkModified();
 }
 
 void TfrmHealthIssuesNew::btnDeleteClick()
 {
-    const int index = m_pickedList->currentRow();
+    const int index = CurrentIndex(*m_pickedList);
     if (!MoveToPicked(index)) {
-        m_btnDelete->setEnabled(m_pickedList->count() > 0);
+        m_btnDelete->setEnabled(m_pickedList->topLevelItemCount() > 0);
         return;
     }
     m_picked->Delete();
-    delete m_pickedList->takeItem(index);
-    if (m_pickedList->count() > 0) {
-        m_pickedList->setCurrentRow(m_pickedList->count() - 1);
+    delete m_pickedList->takeTopLevelItem(index);
+    if (m_pickedList->topLevelItemCount() > 0) {
+        SelectIndex(*m_pickedList, m_pickedList->topLevelItemCount() - 1);
         return;
     }
     m_btnDelete->setEnabled(false);
@@ -206,7 +217,7 @@ void TfrmHealthIssuesNew::ShowPicked(int index)
 
 void TfrmHealthIssuesNew::StorePicked()
 {
-    if (!MoveToPicked(m_pickedList->currentRow()))
+    if (!MoveToPicked(CurrentIndex(*m_pickedList)))
         return;
     m_picked->Edit();
     m_details->Store(*m_picked);

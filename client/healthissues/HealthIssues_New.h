@@ -5,8 +5,8 @@
 #include <memory>
 
 class QComboBox;
-class QListWidget;
 class QPushButton;
+class QTreeWidget;
 
 namespace qor {
 
@@ -35,8 +35,8 @@ public:
     // The picked issues, one row each, in the order picked.
     DataSet* Picked() const { return m_picked.get(); }
     QComboBox& Registers() const { return *m_registers; }
-    QListWidget& Items() const { return *m_items; }
-    QListWidget& PickedList() const { return *m_pickedList; }
+    QTreeWidget& Items() const { return *m_items; }
+    QTreeWidget& PickedList() const { return *m_pickedList; }
     THealthIssueDetails& Details() const { return *m_details; }
 
     void btnAddClick();
@@ -57,10 +57,10 @@ private:
     int m_lastRegisterId = -1;
     bool m_signWhenSaving = false;
     QComboBox* m_registers;
-    QListWidget* m_items;
+    QTreeWidget* m_items;
     QPushButton* m_btnAdd;
     QPushButton* m_btnDelete;
-    QListWidget* m_pickedList;
+    QTreeWidget* m_pickedList;
     THealthIssueDetails* m_details;
 };
 

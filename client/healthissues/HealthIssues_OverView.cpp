@@ -61,6 +61,7 @@ TfrmHealthIssuesOverView::TfrmHealthIssuesOverView(QWidget* owner, TZVBusDispatc
         columns.append({hidden, 100, false});
     list.SetColumns(columns);
     list.GetColumn(colComment)->SetAutoWidth(true);
+    list.SetOptions(tgoChecked);
     list.GetColumn(colTracking)->SetImages(ImageModule2().Common_Images16().Icons());
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));

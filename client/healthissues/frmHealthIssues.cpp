@@ -15,6 +15,7 @@ TfrmDiscontinue::TfrmDiscontinue(QWidget* owner)
 {
     setWindowTitle(tr("Health issue discontinue form"));
     SetHelpContext(kHelpContext);
+    ShowCommentAlone(tr("Comment:"));
     const std::pair<const char*, QString> rows[kValueCount] = {{"lblDataRegister", tr("Register:")},
                                                                {"lblDataIssue", tr("Health issue:")},
                                                                {"lblDataDebut", tr("Debut:")}};

@@ -8,8 +8,8 @@ class QLineEdit;
 namespace qor {
 
 // Confirms the discontinuation of a health issue and takes its end date and comment, showing the
-// issue's register, name and debut (each only when it has a text). An untouched end date keeps the
-// one set.
+// issue's register, name and debut (each only when it has a text) and its comment as it stands.
+// An untouched end date keeps the one set.
 class TfrmDiscontinue : public TZVDiscontinueCommentForm {
     Q_OBJECT
 

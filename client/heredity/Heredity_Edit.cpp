@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -70,10 +69,7 @@ TfrmHeredityEdit::TfrmHeredityEdit(QWidget* owner, TZVBusDispatcher& bus)
 QWidget* TfrmHeredityEdit::CreateTermSide()
 {
     auto* side = new QWidget(BackPanel());
-    m_terms = Named(new QTreeWidget(side), QStringLiteral("TreeList"));
-    m_terms->setHeaderLabels({tr("Name")});
-    m_terms->setRootIsDecorated(false);
-    m_terms->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_terms = NewCaptionedList(side, QStringLiteral("TreeList"), tr("Name"));
     m_btnAdd = Named(new QPushButton(tr("&Add"), BackPanel()), QStringLiteral("btnAdd"));
     m_btnRemove = Named(new QPushButton(tr("&Remove"), BackPanel()), QStringLiteral("btnRemove"));
     connect(m_btnAdd, &QPushButton::clicked, this, &TfrmHeredityEdit::btnAddClick);
@@ -91,12 +87,13 @@ QWidget* TfrmHeredityEdit::CreateTermSide()
 QWidget* TfrmHeredityEdit::CreateChosenSide()
 {
     auto* side = new QWidget(BackPanel());
-    m_chosen = Named(new QListWidget(side), QStringLiteral("Grid"));
+    m_chosen = NewCaptionedList(side, QStringLiteral("Grid"), tr("Name"));
     m_comment = Named(new QPlainTextEdit(side), QStringLiteral("memComment"));
     m_comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AutoCorrection().Attach(m_comment);
-    connect(m_chosen, &QListWidget::currentRowChanged, this, &TfrmHeredityEdit::ShowLine);
-    connect(m_chosen, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(m_chosen, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* line) { ShowLine(m_chosen->indexOfTopLevelItem(line)); });
+    connect(m_chosen, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (ViewState() == TViewState::vsNew)
             btnRemoveClick();
     });
@@ -198,15 +195,15 @@ void TfrmHeredityEdit::ShowRow(const DataSet& row)
 
 void TfrmHeredityEdit::AddChosenLine(const QString& name)
 {
-    auto* line = new QListWidgetItem(name, m_chosen);
-    line->setData(Qt::UserRole, m_chosen->count());
+    auto* line = new QTreeWidgetItem(m_chosen, {name});
+    line->setData(0, Qt::UserRole, m_chosen->topLevelItemCount());
     m_chosen->setCurrentItem(line);
-    ShowLine(m_chosen->count() - 1);
+    ShowLine(m_chosen->topLevelItemCount() - 1);
 }
 
 bool TfrmHeredityEdit::HasCurrentRow() const
 {
-    return m_chosen->count() > 0 && Row() && !Row()->IsEmpty();
+    return m_chosen->topLevelItemCount() > 0 && Row() && !Row()->IsEmpty();
 }
 
 void TfrmHeredityEdit::ShowLine(int index)
@@ -249,7 +246,7 @@ void TfrmHeredityEdit::btnAddClick()
     if (!term || !Row())
         return;
     DataSet& rows = *Row();
-    const int lines = m_chosen->count() + 1;
+    const int lines = m_chosen->topLevelItemCount() + 1;
     if (rows.RecordCount() < lines) {
         rows.Append();
     } else {
@@ -267,7 +264,7 @@ void TfrmHeredityEdit::btnAddClick()
 
 void TfrmHeredityEdit::btnRemoveClick()
 {
-    const int index = m_chosen->currentRow();
+    const int index = m_chosen->indexOfTopLevelItem(m_chosen->currentItem());
     if (index < 0 || !Row())
         return;
     ClearDetails();
@@ -275,11 +272,11 @@ void TfrmHeredityEdit::btnRemoveClick()
     Row()->Delete();
     {
         const TZVFrameBusyScope busy(*this);
-        delete m_chosen->takeItem(index);
+        delete m_chosen->takeTopLevelItem(index);
     }
-    if (m_chosen->count() > 0) {
-        m_chosen->setCurrentRow(m_chosen->count() - 1);
-        ShowLine(m_chosen->count() - 1);
+    if (const int lines = m_chosen->topLevelItemCount(); lines > 0) {
+        m_chosen->setCurrentItem(m_chosen->topLevelItem(lines - 1));
+        ShowLine(lines - 1);
         return;
     }
     m_btnRemove->setEnabled(false);
@@ -356,7 +353,7 @@ bool TfrmHeredityEdit::Save()
     if (ViewState() != TViewState::vsNew)
         return TZVDataRowEditFrame::Save();
     TZVNoteEditFrame::Save();
-    if (!Row() || Row()->IsEmpty() || m_chosen->count() == 0)
+    if (!Row() || Row()->IsEmpty() || m_chosen->topLevelItemCount() == 0)
         return false;
     DataSet& rows = *Row();
     for (rows.First(); !rows.Eof(); rows.Next()) {

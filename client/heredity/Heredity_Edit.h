@@ -5,7 +5,6 @@
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
@@ -54,7 +53,7 @@ private:
     QTreeWidget* m_terms;
     QPushButton* m_btnAdd;
     QPushButton* m_btnRemove;
-    QListWidget* m_chosen;
+    QTreeWidget* m_chosen;
     QGroupBox* m_occurrence;
     QCheckBox* m_cbMother;
     QCheckBox* m_cbFather;

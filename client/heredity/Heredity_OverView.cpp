@@ -42,6 +42,7 @@ TfrmHeredityOverView::TfrmHeredityOverView(QWidget* owner, TZVBusDispatcher& bus
                      {QString(), 0, false}, {tr("Comment"), 120}, {QString(), 0, false}, {QString(), 0, false},
                      {QString(), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
+    list.SetOptions(tgoChecked);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }
@@ -73,6 +74,11 @@ void TfrmHeredityOverView::AddLine(DataSet& rows)
     SetCellText(line, colJournalTypeID, Number(rows, QStringLiteral("JournalTypeID")));
     SetCellText(line, colOwnedBy, QString::number(owner));
     line.SetEnabled(rows.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());
+}
+
+void TfrmHeredityOverView::LinesAdded()
+{
+    TreeList().ExpandMarkedRows();
 }
 
 void TfrmHeredityOverView::Print()

@@ -276,8 +276,11 @@ bool TfrmMedicalAdviceEdit::SignAllowed() const
     if (ViewState() != TViewState::vsEdit)
         return true;
     const DataSet* row = Row();
-    return row && !row->IsEmpty() && Party() &&
-           row->FieldByName(QStringLiteral("OwnedBy")).AsInteger() == Party()->CareLiable().ID();
+    if (!row || row->IsEmpty() || !Party())
+        return false;
+    // OwnedBy is a user data id; any data row of the care provider's person counts.
+    const int ownedBy = row->FieldByName(QStringLiteral("OwnedBy")).AsInteger();
+    return ownedBy > 0 && SessionFrameData().GetUserByDataID(ownedBy).ID() == Party()->CareLiable().ID();
 }
 
 } // namespace qor

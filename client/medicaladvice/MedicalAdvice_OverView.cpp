@@ -37,6 +37,7 @@ TfrmMedicalAdviceOverView::TfrmMedicalAdviceOverView(QWidget* owner, TZVBusDispa
                      {tr("Init"), 30}, {tr("Sign"), 30}, {QString(), 0, false}, {tr("Comment"), 200},
                      {QString(), 0, false}, {QString(), 0, false}, {QString(), 0, false}});
     list.GetColumn(colComment)->SetAutoWidth(true);
+    list.SetOptions(tgoChecked);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     PlaceList(SortOrderOptions(QStringLiteral("btnDateDesc"), QStringLiteral("btnDateAsc")));
 }

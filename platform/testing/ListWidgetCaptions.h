@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QStringList>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,15 @@ inline QStringList ListCaptions(const QListWidget& list)
     QStringList captions;
     for (int row = 0; row < list.count(); ++row)
         captions << list.item(row)->text();
+    return captions;
+}
+
+// The first-column text of every top-level item of the tree, in order.
+inline QStringList ListCaptions(const QTreeWidget& list)
+{
+    QStringList captions;
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        captions << list.topLevelItem(row)->text(0);
     return captions;
 }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace qor {
@@ -142,6 +143,15 @@ QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QSt
     QToolButton* button = NewTextToolButton(&toolBar, name, text);
     toolBar.addWidget(button);
     return button;
+}
+
+QTreeWidget* NewCaptionedList(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* list = Named(new QTreeWidget(parent), name);
+    list->setHeaderLabels({caption});
+    list->setRootIsDecorated(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return list;
 }
 
 void ShowOnToolBar(QWidget* widget, bool shown)

@@ -8,6 +8,7 @@ class QLayout;
 class QObject;
 class QToolBar;
 class QToolButton;
+class QTreeWidget;
 class QWidget;
 
 namespace qor {
@@ -32,6 +33,9 @@ Control* Named(Control* control, const QString& name)
 // the end of the tool bar.
 QToolButton* NewTextToolButton(QWidget* owner, const QString& name, const QString& text);
 QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QString& text);
+// A read-only list of texts under one column header (caption), without root lines.
+QTreeWidget* NewCaptionedList(QWidget* parent, const QString& name, const QString& caption);
+
 // Shows or hides a widget and, when it stands on a tool bar, its tool-bar entry (QToolBar lays
 // out by its entries, not by the widgets' own visibility).
 void ShowOnToolBar(QWidget* widget, bool shown);

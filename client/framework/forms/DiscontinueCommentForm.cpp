@@ -1,6 +1,7 @@
 #include "DiscontinueCommentForm.h"
 
 #include "ControlHelpers.h"
+#include "FieldLabel.h"
 #include "ZVAutoCorrection.h"
 
 #include <QFormLayout>
@@ -29,8 +30,9 @@ TZVDiscontinueCommentForm::TZVDiscontinueCommentForm(QWidget* owner, const QStri
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);
 
+    m_commentLabel = NewFieldLabel(tr("C&omment:"), *m_memo);
     auto* comment = new QFormLayout;
-    comment->addRow(tr("C&omment:"), m_memo);
+    comment->addRow(m_commentLabel, m_memo);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {ok, cancel, help})
@@ -45,8 +47,17 @@ void TZVDiscontinueCommentForm::SetComment(const QString& text)
 {
     m_comment = text;
     const QString prompt = tr("Comment to discontinue:");
-    m_memo->setPlainText(text.isEmpty() ? prompt : text + QStringLiteral("\r\n\r\n") + prompt);
+    if (!m_promptShown)
+        m_memo->setPlainText(text);
+    else
+        m_memo->setPlainText(text.isEmpty() ? prompt : text + QStringLiteral("\r\n\r\n") + prompt);
     m_changed = false;
+}
+
+void TZVDiscontinueCommentForm::ShowCommentAlone(const QString& caption)
+{
+    m_promptShown = false;
+    m_commentLabel->setText(caption);
 }
 
 void TZVDiscontinueCommentForm::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include "ZVStoredPosForm.h"
 
 class QFormLayout;
+class QLabel;
 class QPlainTextEdit;
 
 namespace qor {
@@ -17,7 +18,8 @@ class TZVDiscontinueCommentForm : public TZVStoredPosForm {
 public:
     // The comment to store: the memo's whole text once it was changed, else the comment set.
     const QString& Comment() const { return m_comment; }
-    // Shows text, a blank line when it is not empty, then the prompt; the memo counts as unchanged.
+    // Shows text, a blank line when it is not empty, then the prompt (text alone after
+    // ShowCommentAlone); the memo counts as unchanged.
     void SetComment(const QString& text);
 
 protected:
@@ -27,6 +29,8 @@ protected:
     // The derived dialog's rows, above the comment.
     QFormLayout& Fields() const { return *m_fields; }
     QPlainTextEdit& CommentMemo() const { return *m_memo; }
+    // The memo without the prompt, captioned caption.
+    void ShowCommentAlone(const QString& caption);
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +40,8 @@ private:
 
     QFormLayout* m_fields;
     QPlainTextEdit* m_memo;
+    QLabel* m_commentLabel;
+    bool m_promptShown = true;
     QString m_comment;
     bool m_changed = false;
 };

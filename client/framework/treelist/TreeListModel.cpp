@@ -139,6 +139,14 @@ void TreeListModel::SetChecksShown(bool shown)
     AllRowsChanged();
 }
 
+int TreeListModel::FirstShownColumn() const
+{
+    for (int column = 0; column < GetColCount(); ++column)
+        if (GetColumn(column)->GetVisible())
+            return column;
+    return 0;
+}
+
 void TreeListModel::SetImages(const QList<QIcon>& images)
 {
     m_images = images;
@@ -201,6 +209,13 @@ void TreeListModel::ColumnChanged(int column)
 void TreeListModel::ColumnLayoutChanged(int column)
 {
     emit columnLayoutChanged(column);
+}
+
+void TreeListModel::ColumnShownChanged(int column)
+{
+    ColumnLayoutChanged(column);
+    if (m_checksShown)
+        AllRowsChanged(); // the check boxes may have moved to another column
 }
 
 void TreeListModel::AllRowsChanged()
@@ -270,7 +285,7 @@ Qt::ItemFlags TreeListModel::flags(const QModelIndex& index) const
     if (!row)
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
-    if (m_checksShown && !row->GetIsGroup() && index.column() == 0)
+    if (m_checksShown && !row->GetIsGroup() && index.column() == FirstShownColumn())
         result |= Qt::ItemIsUserCheckable;
     return result;
 }
@@ -327,7 +342,7 @@ QVariant TreeListModel::CellData(const TZVTreeListRow& row, int column, int role
     case Qt::TextAlignmentRole:
         return int(GetColumn(column)->GetQtAlignment());
     case Qt::CheckStateRole:
-        if (m_checksShown && !row.GetIsGroup() && column == 0)
+        if (m_checksShown && !row.GetIsGroup() && column == FirstShownColumn())
             return row.GetChecked() ? Qt::Checked : Qt::Unchecked;
         return {};
     default:

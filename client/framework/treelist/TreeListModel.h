@@ -51,6 +51,8 @@ public:
 
     bool GetChecksShown() const { return m_checksShown; }
     void SetChecksShown(bool shown);
+    // The first column shown (0 when none is): the one whose cells carry the rows' check boxes.
+    int FirstShownColumn() const;
     const QList<QIcon>& GetImages() const { return m_images; }
     void SetImages(const QList<QIcon>& images);
     // The largest size, within bound, at which a cell shows one of the list's or its columns' images.
@@ -69,6 +71,7 @@ public:
     void CellChanged(const TZVTreeListRow& row, int column);
     void ColumnChanged(int column);
     void ColumnLayoutChanged(int column);
+    void ColumnShownChanged(int column);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

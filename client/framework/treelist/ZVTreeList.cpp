@@ -52,7 +52,8 @@ TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
     connect(m_grid, &QTreeView::expanded, this, &TZVCustomTreeList::RowExpanded);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
         SpanHeadings(first.parent(), first.row(), last.row(), false);
-        if (first.column() == 0)
+        const int firstShown = m_model->FirstShownColumn();
+        if (first.column() <= firstShown && last.column() >= firstShown)
             FirstColumnContentChanged();
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
@@ -289,8 +290,9 @@ void TZVCustomTreeList::WidenFirstColumn()
     if (!m_firstColumnToWiden || IsUpdating())
         return;
     m_firstColumnToWiden = false;
-    if (!GetColumn(0)->GetAutoWidth())
-        WidenColumnsToContent({0});
+    const int firstShown = m_model->FirstShownColumn();
+    if (!GetColumn(firstShown)->GetAutoWidth())
+        WidenColumnsToContent({firstShown});
 }
 
 void TZVCustomTreeList::FitColumns()

@@ -44,7 +44,7 @@ void TZVTreeListColumn::SetVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    m_model.ColumnLayoutChanged(m_index);
+    m_model.ColumnShownChanged(m_index);
 }
 
 void TZVTreeListColumn::SetImages(const QList<QIcon>& images)

@@ -4,6 +4,7 @@
 #include "ChildControls.h"
 #include "Growth_OverView.h"
 #include "ModalDialogs.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -219,7 +220,7 @@ TEST_P(GrowthOverViewTest, DeletingCheckedRowsAsksOnceAndPostsEachDeletion)
     const QList<int> ids = AddGirlsRows();
     const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
     for (int index : {1, 2, 4})
-        overview->TreeList().GetRow(index)->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(overview->TreeList(), *overview->TreeList().GetRow(index)));
     m_dialogs.AnswerMessage(mrOk);
     Posted(WM_DATAROW_DELETED);
     overview->btnDeleteClick();
@@ -239,7 +240,7 @@ TEST_P(GrowthOverViewTest, PrintingGivesTheListOrACardPerCheckedRow)
     EXPECT_EQ(m_printed[0].name, "Growth_List1");
     EXPECT_EQ(m_printed[0].rows.size(), 4);
     for (int index : {1, 3})
-        overview->TreeList().GetRow(index)->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(overview->TreeList(), *overview->TreeList().GetRow(index)));
     overview->Print();
     ASSERT_EQ(m_printed.size(), 3);
     EXPECT_EQ(m_printed[1].name, "Growth_Card1");

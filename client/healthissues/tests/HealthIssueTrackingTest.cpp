@@ -13,8 +13,10 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "ZVSlidePanel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -193,6 +195,26 @@ TEST_P(HealthIssueTrackingTest, WithSchoolsTheListWaitsForAYearAndASchoolAndReme
     reopened->SortButton(4).click();
     Choose(reopened->Classes(), QStringLiteral("Show All"));
     EXPECT_EQ(Column(*reopened, Tracking::colClass), (QStringList{"3B", "4A"})) << "by class";
+}
+
+TEST_P(HealthIssueTrackingTest, EverySelectionCaptionShowsWholeOnTheOpenSlidePanel)
+{
+    AddSchool(m_norrby, QStringLiteral("Norrbyskolan"));
+    auto tracking = OpenTracking();
+    ASSERT_TRUE(tracking->SchoolMode());
+    tracking->SlidePanel()->SetPanelState(TPanelState::spFixed);
+    tracking->SlidePanel()->SlideOutNow();
+    tracking->resize(1000, 700);
+    tracking->show();
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (const QLabel* label : tracking->SlidePanel()->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        ++shown;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+    EXPECT_GE(shown, 9) << "the headings, the school, register and issue captions and the count";
 }
 
 TEST_P(HealthIssueTrackingTest, OnlyHealthIssueMessagesReloadAndTheRowOpensItsCasebook)

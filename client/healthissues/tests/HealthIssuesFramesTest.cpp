@@ -19,6 +19,7 @@
 #include "PreviewRecording.h"
 #include "RegItem.h"
 #include "ZVMiniStringGrid.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVSortOrderGroup.h"
@@ -29,7 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,12 +170,14 @@ TEST_P(HealthIssuesFramesTest, PickedIssuesAreSavedAsOneRowEachOfThePartyInOneCa
         << "inactive registers are not offered";
     EXPECT_EQ(frame->Registers().currentText(), QStringLiteral("Child health issues")) << "the one chosen last";
     ASSERT_EQ(test::ListCaptions(frame->Items()), (QStringList{"Asthma", "Eczema"}));
+    for (const QTreeWidget* list : {&frame->Items(), &frame->PickedList()})
+        EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("Name")) << list->objectName().toStdString();
     EXPECT_FALSE(Enabled(*frame, "btnSave"));
 
-    frame->Items().setCurrentRow(0);
+    frame->Items().setCurrentItem(frame->Items().topLevelItem(0));
     frame->btnAddClick();
     frame->btnAddClick();
-    frame->Items().setCurrentRow(1);
+    frame->Items().setCurrentItem(frame->Items().topLevelItem(1));
     frame->btnAddClick();
     ASSERT_EQ(frame->Picked()->RecordCount(), 3) << "the same issue twice gives two rows";
     EXPECT_TRUE(frame->IsModified());
@@ -183,7 +186,7 @@ TEST_P(HealthIssuesFramesTest, PickedIssuesAreSavedAsOneRowEachOfThePartyInOneCa
     details.Public().setChecked(true);
     details.IssueType().setCurrentIndex(details.IssueType().findData(m_chronic));
     details.Comment().setPlainText(QStringLiteral("Itches at night"));
-    frame->PickedList().setCurrentRow(0);
+    frame->PickedList().setCurrentItem(frame->PickedList().topLevelItem(0));
     details.Debut().setText(QStringLiteral("spring 2018"));
 
     PostedMessages posted;
@@ -214,14 +217,14 @@ TEST_P(HealthIssuesFramesTest, AForgottenRegisterOffersNoneAndTheChosenOneIsReme
     ModuleItem().FindOrAdd(QStringLiteral("LastRegisterID"), create)->SetValue(QString::number(m_school + 100));
     auto frame = OpenFrame<TfrmHealthIssuesNew>(TViewState::vsNew);
     EXPECT_EQ(frame->Registers().currentIndex(), -1);
-    EXPECT_EQ(frame->Items().count(), 0);
+    EXPECT_EQ(frame->Items().topLevelItemCount(), 0);
     EXPECT_FALSE(Enabled(*frame, "btnAdd"));
 
     frame->Registers().setCurrentIndex(1);
     emit frame->Registers().activated(1);
     EXPECT_EQ(test::ListCaptions(frame->Items()), (QStringList{"Headache"}));
     EXPECT_TRUE(Enabled(*frame, "btnAdd"));
-    frame->Items().setCurrentRow(0);
+    frame->Items().setCurrentItem(frame->Items().topLevelItem(0));
     frame->btnAddClick();
     EXPECT_TRUE(Enabled(*frame, "btnDelete"));
     frame->btnDeleteClick();
@@ -243,8 +246,8 @@ TEST_P(HealthIssuesFramesTest, EditingChangesTheDetailsAndAnnouncesTheDiscontinu
     const THealthIssueForm& form = frame->Form();
     for (QWidget* picker : std::initializer_list<QWidget*>{form.items, form.add, form.remove})
         EXPECT_FALSE(picker->isEnabled()) << picker->objectName().toStdString();
-    ASSERT_EQ(form.picked->count(), 1);
-    EXPECT_EQ(form.picked->currentItem()->text(), QStringLiteral("Asthma")) << "the issue is the one selected entry";
+    ASSERT_EQ(form.picked->topLevelItemCount(), 1);
+    EXPECT_EQ(form.picked->currentItem()->text(0), QStringLiteral("Asthma")) << "the issue is the one selected entry";
     QStringList captions;
     for (const QLabel* label : frame->findChildren<QLabel*>())
         if (label->buddy())
@@ -375,7 +378,7 @@ TEST_P(HealthIssuesFramesTest, CheckedIssuesOfBothGroupsAreSignedAndDeletedToget
     TZVTreeList& list = overview->TreeList();
     const auto check = [&list](bool checked) {
         for (const char* name : {"current", "ended"})
-            list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))->SetChecked(checked);
+            ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name))), checked));
     };
     check(true);
     overview->btnSignClick();
@@ -432,6 +435,40 @@ TEST_P(HealthIssuesFramesTest, DiscontinuingSendsTheEndDateOrTodayAndTheComment)
     }
 }
 
+TEST_P(HealthIssuesFramesTest, TheDiscontinueDialogShowsTheCommentAsItStandsAndStoresWhatIsTyped)
+{
+    const struct {
+        const char* comment;
+        const char* typed; // null: untouched
+        const char* stored;
+    } cases[] = {{"keep me", nullptr, "keep me"}, {"", nullptr, ""}, {"old", "old, outgrown", "old, outgrown"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment);
+        const int id = AddIssueId({.name = QStringLiteral("Asthma"), .comment = QString::fromUtf8(c.comment)});
+        Overview* overview = OpenOverview();
+        ASSERT_NE(overview, nullptr);
+        Select(*overview, QStringLiteral("Asthma"));
+        QString shown;
+        QString caption;
+        test::OnNextModal<TfrmDiscontinue>([&](TfrmDiscontinue& dialog) {
+            auto* memo = dialog.findChild<QPlainTextEdit*>("memComment");
+            shown = memo->toPlainText();
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->buddy() == memo)
+                    caption = label->text();
+            if (c.typed)
+                memo->setPlainText(QString::fromUtf8(c.typed));
+            dialog.findChild<QPushButton*>("btnOK")->click();
+        });
+        overview->btnDiscontinueClick();
+        EXPECT_EQ(shown, QString::fromUtf8(c.comment));
+        EXPECT_EQ(caption, QStringLiteral("Comment:"));
+        EXPECT_EQ(Row(id)->FieldByName(kComment).AsString(), QString::fromUtf8(c.stored));
+        Delete(id);
+        delete overview;
+    }
+}
+
 TEST_P(HealthIssuesFramesTest, PrintingChecksCardsOrTheWholeList)
 {
     AddIssueId({.name = QStringLiteral("one"), .dataDate = Day(1)});
@@ -445,7 +482,7 @@ TEST_P(HealthIssuesFramesTest, PrintingChecksCardsOrTheWholeList)
 
     TZVTreeList& list = overview->TreeList();
     for (const char* name : {"one", "two"})
-        list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))));
     m_printAnswer = false;
     overview->Print();
     ASSERT_EQ(m_printed.size(), 2) << "the cancelled first card stops the printing";

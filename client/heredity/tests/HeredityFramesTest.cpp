@@ -10,15 +10,17 @@
 #include "Heredity_OverView.h"
 #include "Heredity_View.h"
 #include "OverviewRows.h"
+#include "TreeListChecks.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +89,8 @@ TEST_P(HeredityFramesTest, EachChosenTermIsItsOwnRowSavedTogether)
     m_party.SetDataDate(QDateTime(QDate(2021, 6, 1), QTime(10, 0)));
     auto frame = NewFrame();
     ASSERT_EQ(test::Control<QTreeWidget>(*frame, "TreeList")->topLevelItemCount(), 2);
+    for (const char* list : {"TreeList", "Grid"})
+        EXPECT_EQ(test::Control<QTreeWidget>(*frame, list)->headerItem()->text(0), QStringLiteral("Name")) << list;
     EXPECT_TRUE(test::Control<QPushButton>(*frame, "btnAdd")->isEnabled());
     EXPECT_FALSE(Box(*frame, "cbMother").isEnabled()) << "nothing chosen yet";
     EXPECT_TRUE(frame->Strip()->isHidden());
@@ -96,15 +100,15 @@ TEST_P(HeredityFramesTest, EachChosenTermIsItsOwnRowSavedTogether)
     Box(*frame, "cbMother").setChecked(true);
     test::Control<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Type 1"));
     frame->btnAddClick();
-    auto* chosen = test::Control<QListWidget>(*frame, "Grid");
-    ASSERT_EQ(chosen->count(), 2) << "the same term twice gives two lines";
+    auto* chosen = test::Control<QTreeWidget>(*frame, "Grid");
+    ASSERT_EQ(chosen->topLevelItemCount(), 2) << "the same term twice gives two lines";
     EXPECT_FALSE(Box(*frame, "cbMother").isChecked()) << "the new line shows its own row";
     Box(*frame, "cbRisk").setChecked(true);
     Focus(*frame, 1);
     frame->btnAddClick();
     Box(*frame, "cbOther").setChecked(true);
     test::Control<QLineEdit>(*frame, "editOther")->setText(QStringLiteral("Aunt"));
-    chosen->setCurrentRow(0);
+    chosen->setCurrentItem(chosen->topLevelItem(0));
     EXPECT_TRUE(Box(*frame, "cbMother").isChecked()) << "back on the first line";
     EXPECT_EQ(test::Control<QPlainTextEdit>(*frame, "memComment")->toPlainText(), QStringLiteral("Type 1"));
 
@@ -188,12 +192,12 @@ TEST_P(HeredityFramesTest, RemovingTheLastChosenLineClearsTheModifiedMark)
     frame->btnAddClick();
     EXPECT_TRUE(frame->IsModified());
     frame->btnRemoveClick();
-    auto* chosen = test::Control<QListWidget>(*frame, "Grid");
-    ASSERT_EQ(chosen->count(), 1);
+    auto* chosen = test::Control<QTreeWidget>(*frame, "Grid");
+    ASSERT_EQ(chosen->topLevelItemCount(), 1);
     EXPECT_TRUE(Box(*frame, "cbMother").isChecked()) << "the remaining line is shown";
     EXPECT_TRUE(frame->IsModified());
     frame->btnRemoveClick();
-    EXPECT_EQ(chosen->count(), 0);
+    EXPECT_EQ(chosen->topLevelItemCount(), 0);
     EXPECT_FALSE(frame->IsModified());
     EXPECT_FALSE(test::Control<QPushButton>(*frame, "btnRemove")->isEnabled());
     EXPECT_FALSE(Box(*frame, "cbMother").isEnabled());
@@ -216,9 +220,9 @@ TEST_P(HeredityFramesTest, EditingShowsTheFixedTermAndSavesTheBoxes)
     EXPECT_FALSE(test::Control<QTreeWidget>(*frame, "TreeList")->isEnabled());
     EXPECT_FALSE(test::Control<QPushButton>(*frame, "btnAdd")->isEnabled());
     EXPECT_FALSE(test::Control<QPushButton>(*frame, "btnRemove")->isEnabled());
-    auto* chosen = test::Control<QListWidget>(*frame, "Grid");
-    ASSERT_EQ(chosen->count(), 1);
-    EXPECT_EQ(chosen->item(0)->text(), QStringLiteral("Diabetes"));
+    auto* chosen = test::Control<QTreeWidget>(*frame, "Grid");
+    ASSERT_EQ(chosen->topLevelItemCount(), 1);
+    EXPECT_EQ(chosen->topLevelItem(0)->text(0), QStringLiteral("Diabetes"));
     EXPECT_TRUE(Box(*frame, "cbMother").isChecked());
     EXPECT_FALSE(frame->IsModified()) << "showing the row marks nothing";
 
@@ -244,6 +248,25 @@ TEST_P(HeredityFramesTest, SigningAnUnchangedRowSignsTheVersionLoaded)
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 1) << "nothing saved";
     EXPECT_EQ(row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(m_closed, 1);
+}
+
+TEST_P(HeredityFramesTest, BothGroupsShowTheirRowsOpenAlsoAfterAReload)
+{
+    AddHeredity({.term = QStringLiteral("Relatives"), .mother = true, .dataDate = Day(2)});
+    AddHeredity({.term = QStringLiteral("Risk row"), .risk = true, .dataDate = Day(1)});
+    auto overview = Open<TfrmHeredityOverView>(TViewState::vsNone);
+    TZVTreeList& list = overview->TreeList();
+    const auto openGroups = [&list] {
+        QStringList open;
+        for (int i = 0; i < list.GetRowCount(); ++i)
+            if (list.GetRow(i)->GetIsGroup() && list.GetGrid().isExpanded(list.GetModel().IndexOf(*list.GetRow(i))))
+                open << list.GetRow(i)->GetCell(0)->GetText();
+        return open;
+    };
+    EXPECT_EQ(openGroups(), (QStringList{"Heredity", "Risk"}));
+    list.SetSelectedIndex(LineIndex(list, QStringLiteral("Risk row")));
+    overview->RefreshData();
+    EXPECT_EQ(openGroups(), (QStringList{"Heredity", "Risk"}));
 }
 
 TEST_P(HeredityFramesTest, TheOverviewGroupsHeredityAndRiskInTheChosenOrder)
@@ -309,7 +332,7 @@ TEST_P(HeredityFramesTest, CheckedRowsAreDeletedInOneSaveAndPrintedAsCards)
     auto overview = Open<TfrmHeredityOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
     for (const char* term : {"h1", "h2", "h4"})
-        list.GetRow(LineIndex(list, QString::fromLatin1(term)))->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(LineIndex(list, QString::fromLatin1(term)))));
 
     m_printAnswer = false;
     overview->Print();

@@ -13,6 +13,7 @@
 #include "RegItem.h"
 #include "ZVCustomSettings.h"
 #include "ZVMiniStringGrid.h"
+#include "TreeListChecks.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVShadowPanel.h"
@@ -22,6 +23,7 @@
 #include "IFramesetContainer.h"
 #include "IModuleCatalog.h"
 #include "TestDataModule.h"
+#include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "frmNotatInfo.h"
 
@@ -234,25 +236,27 @@ TEST_P(MedicalAdviceFramesTest, SigningAChangedAdviceStoresItSigned)
 
 TEST_P(MedicalAdviceFramesTest, SignIsOfferedOnlyForAdviceOwnedByTheCareProvider)
 {
+    // Anna's user data under another row id than the party's: the owner is the same person.
+    const int annaOtherData = test::CoreRows(Db()).AddUserData(m_annaUserId, QStringLiteral("Anna Berg"));
     const struct {
         const char* name;
-        bool ownedByBo;
+        int ownedBy;
         bool changed;
         bool signable;
     } cases[] = {
-        {"own, unchanged", false, false, true},
-        {"own, changed", false, true, true},
-        {"another's, unchanged", true, false, false},
-        {"another's, changed", true, true, false},
+        {"own, unchanged", m_annaDataId, false, true},
+        {"own, changed", m_annaDataId, true, true},
+        {"own under other user data, unchanged", annaOtherData, false, true},
+        {"another's, unchanged", m_boDataId, false, false},
+        {"another's, changed", m_boDataId, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int id = AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}});
-        if (c.ownedByBo)
-            SqlQuery(Db(), QStringLiteral("UPDATE medical_advice_rows SET owned_by = :bo WHERE data_row_id = :id"))
-                .Bind(QStringLiteral("bo"), m_boDataId)
-                .Bind(QStringLiteral("id"), id)
-                .Exec();
+        SqlQuery(Db(), QStringLiteral("UPDATE medical_advice_rows SET owned_by = :owner WHERE data_row_id = :id"))
+            .Bind(QStringLiteral("owner"), c.ownedBy)
+            .Bind(QStringLiteral("id"), id)
+            .Exec();
         auto frame = Open<TfrmMedicalAdviceEdit>(TViewState::vsEdit, id);
         if (c.changed)
             Tick(List(*frame, "chkGivenTo"), QStringLiteral("Father"));
@@ -314,8 +318,8 @@ TEST_P(MedicalAdviceFramesTest, CheckedRowsArePrintedAsCardsAndDeletedAfterOneQu
         ids << AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}, .givenBy = {m_visit}, .dataDate = Day(day)});
     auto overview = Open<TfrmMedicalAdviceOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
-    list.GetRow(0)->SetChecked(true);
-    list.GetRow(2)->SetChecked(true);
+    for (const int row : {0, 2})
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(row)));
 
     m_printAnswer = false;
     overview->Print();

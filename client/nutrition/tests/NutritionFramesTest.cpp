@@ -17,6 +17,7 @@
 #include "PreviewRecording.h"
 #include "PreViewSlide.h"
 #include "SqlQuery.h"
+#include "TreeListChecks.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
@@ -365,8 +366,8 @@ TEST_P(NutritionFramesTest, TheOverviewListsEveryRowUnderTheGraphWithTheSelected
     overview->GetDataRowLinks(selected, 0);
     ASSERT_EQ(selected.Count(), 1);
     EXPECT_EQ(selected.GetLink(0).DataRowID, second) << "without checked rows the selected one";
-    list.GetRow(0)->SetChecked(true);
-    list.GetRow(1)->SetChecked(true);
+    for (const int row : {0, 1})
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(row)));
     TZVDataRowLinkList checked;
     overview->GetDataRowLinks(checked, 0);
     EXPECT_EQ(checked.Count(), 2) << "a link per checked row";
@@ -406,7 +407,7 @@ TEST_P(NutritionFramesTest, DeletingCheckedRowsAsksOnceAndDeletesThemInOneSave)
     auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
     for (int index = 1; index <= 3; ++index)
-        list.GetRow(index)->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(list, *list.GetRow(index)));
     m_dialogs.AnswerMessage(mrOk);
     overview->btnDeleteClick();
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
@@ -431,7 +432,7 @@ TEST_P(NutritionFramesTest, PrintingGivesTheListWithoutCheckedRowsElseACardEach)
     EXPECT_EQ(m_printed[0].rows.size(), 2);
 
     for (int index = 0; index < 2; ++index)
-        overview->TreeList().GetRow(index)->SetChecked(true);
+        ASSERT_TRUE(test::ClickCheckBox(overview->TreeList(), *overview->TreeList().GetRow(index)));
     const struct {
         bool answer;
         QList<bool> directPrints;

@@ -80,6 +80,21 @@ TEST_F(TreeListCellsTest, ChecksShowOnlyWithTheOptionAndNeverOnGroupRows)
     EXPECT_TRUE(model.flags(model.IndexOf(*tree.GetRow(1))) & Qt::ItemIsUserCheckable);
 }
 
+TEST_F(TreeListCellsTest, ChecksSitInTheFirstColumnShown)
+{
+    tree.SetOptions(tgoChecked);
+    tree.GetColumn(0)->SetVisible(false);
+    EXPECT_FALSE(CellRole(tree, 1, 0, Qt::CheckStateRole).isValid()) << "a hidden column takes no box";
+    EXPECT_EQ(CellRole(tree, 1, 1, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    TreeListModel& model = tree.GetModel();
+    EXPECT_TRUE(model.setData(model.IndexOf(*tree.GetRow(1), 1), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(tree.GetRow(1)->GetChecked());
+    EXPECT_FALSE(CellRole(tree, 0, 1, Qt::CheckStateRole).isValid()) << "still none on group rows";
+    tree.GetColumn(0)->SetVisible(true);
+    EXPECT_EQ(CellRole(tree, 1, 0, Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(CellRole(tree, 1, 1, Qt::CheckStateRole).isValid());
+}
+
 TEST_F(TreeListCellsTest, GroupRowsAreNeverChecked)
 {
     tree.GetRow(0)->SetChecked(true);

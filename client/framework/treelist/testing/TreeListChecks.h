@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TreeListModel.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
+
+namespace qor::test {
+
+// Checks or unchecks the row as a click on its box does, in the first column shown, the only
+// place the user can click; false when the list offers no box there.
+inline bool ClickCheckBox(TZVCustomTreeList& list, const TZVTreeListRow& row, bool checked = true)
+{
+    int shown = 0;
+    while (shown < list.GetColCount() && !list.GetColumn(shown)->GetVisible())
+        ++shown;
+    TreeListModel& model = list.GetModel();
+    return model.setData(model.IndexOf(row, shown), checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+} // namespace qor::test
