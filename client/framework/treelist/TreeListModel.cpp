@@ -300,7 +300,7 @@ QVariant TreeListModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DecorationRole && !column->GetGlyph().isNull())
         return column->GetGlyph();
     if (role == Qt::TextAlignmentRole)
-        return int(column->GetQtAlignment());
+        return int(column->GetQtCaptionAlignment());
     return {};
 }
 

@@ -7,6 +7,28 @@
 
 namespace qor {
 
+namespace {
+
+void RequireAlignment(int alignment)
+{
+    if (alignment < 0 || alignment > 2)
+        throw Exception(QStringLiteral("Invalid column alignment: %1").arg(alignment));
+}
+
+Qt::Alignment QtAlignmentOf(int alignment)
+{
+    switch (alignment) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
 TZVTreeListColumn::TZVTreeListColumn(TreeListModel& model, int index)
     : m_model(model), m_index(index)
 {
@@ -61,22 +83,26 @@ void TZVTreeListColumn::SetAutoWidth(bool autoWidth)
 
 void TZVTreeListColumn::SetAlignment(int alignment)
 {
-    if (alignment < 0 || alignment > 2)
-        throw Exception(QStringLiteral("Invalid column alignment: %1").arg(alignment));
+    RequireAlignment(alignment);
     m_alignment = alignment;
     m_model.ColumnChanged(m_index);
 }
 
 Qt::Alignment TZVTreeListColumn::GetQtAlignment() const
 {
-    switch (m_alignment) {
-    case 1:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case 2:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
+    return QtAlignmentOf(m_alignment);
+}
+
+void TZVTreeListColumn::SetCaptionAlignment(int alignment)
+{
+    RequireAlignment(alignment);
+    m_captionAlignment = alignment;
+    m_model.ColumnChanged(m_index);
+}
+
+Qt::Alignment TZVTreeListColumn::GetQtCaptionAlignment() const
+{
+    return QtAlignmentOf(m_captionAlignment.value_or(m_alignment));
 }
 
 } // namespace qor

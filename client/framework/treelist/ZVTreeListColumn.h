@@ -4,12 +4,15 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace qor {
 
 class TreeListModel;
 
 // A column of a tree list: caption, width, visibility, tag, its own images, the single-line
-// mark, auto width and alignment (0 left, 1 right, 2 centre; caption and cells alike).
+// mark, auto width and alignment (0 left, 1 right, 2 centre; the caption follows the cells
+// unless it is given an alignment of its own).
 class TZVTreeListColumn {
 public:
     TZVTreeListColumn(TreeListModel& model, int index);
@@ -53,6 +56,10 @@ public:
     void SetAlignment(int alignment);
     Qt::Alignment GetQtAlignment() const;
 
+    // The caption's own alignment, values as above.
+    void SetCaptionAlignment(int alignment);
+    Qt::Alignment GetQtCaptionAlignment() const;
+
 private:
     TreeListModel& m_model;
     int m_index;
@@ -66,6 +73,7 @@ private:
     bool m_singleLine = false;
     bool m_autoWidth = false;
     int m_alignment = 0;
+    std::optional<int> m_captionAlignment;
 };
 
 } // namespace qor

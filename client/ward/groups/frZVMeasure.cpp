@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,6 +55,7 @@ TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget*
     : QFrame(owner),
       m_session(session),
       m_journalTypeId(journalTypeId),
+      m_lblMeasureLists(Named(new QLabel(tr("R&egister:"), this), QStringLiteral("lblMeasureLists"))),
       m_cbMeasureLists(Named(new QComboBox(this), QStringLiteral("cbMeasureLists"))),
       m_pgcMeasure(Named(new QTabWidget(this), QStringLiteral("pgcMeasure"))),
       m_edtMSeek(Named(new QLineEdit, QStringLiteral("edtMSeek"))),
@@ -74,6 +76,10 @@ TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget*
     for (QTreeWidget* list : {m_cxgMeasure, m_cxtlMeasureFolder}) {
         list->setColumnCount(2);
         list->setHeaderLabels({tr("Name"), tr("Code")});
+        // Codes are short: the names take the width they leave.
+        list->header()->setStretchLastSection(false);
+        list->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+        list->header()->setSectionResizeMode(CodeColumn, QHeaderView::ResizeToContents);
         list->setSortingEnabled(true);
         list->sortByColumn(NameColumn, Qt::AscendingOrder);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -119,9 +125,8 @@ TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget*
     connect(m_btnAdd, &QPushButton::clicked, this, &TfrMeasure::TakeChoice);
 
     auto* layout = new QGridLayout(this);
-    auto* listLabel = new QLabel(tr("R&egister:"), this);
-    listLabel->setBuddy(m_cbMeasureLists);
-    layout->addWidget(listLabel, 0, 0);
+    m_lblMeasureLists->setBuddy(m_cbMeasureLists);
+    layout->addWidget(m_lblMeasureLists, 0, 0);
     layout->addWidget(m_cbMeasureLists, 0, 1);
     layout->addWidget(m_pgcMeasure, 1, 0, 1, 2);
     layout->addWidget(m_memMeasureFullName, 2, 0, 1, 2);
@@ -150,6 +155,7 @@ void TfrMeasure::Initialise()
         m_pgcMeasure->setCurrentIndex(1);
         m_pgcMeasure->setEnabled(false);
         m_cbMeasureLists->setEnabled(false);
+        m_lblMeasureLists->setEnabled(false);
     } else {
         LoadCatalogue();
         UpdatePage();

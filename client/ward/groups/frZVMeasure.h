@@ -65,6 +65,7 @@ private:
     QString m_presetName;
     std::unique_ptr<DataSet> m_results;
     Timer m_listTimer;
+    QLabel* m_lblMeasureLists;
     QComboBox* m_cbMeasureLists;
     QTabWidget* m_pgcMeasure;
     QLineEdit* m_edtMSeek;

@@ -141,6 +141,7 @@ void TfrmMailOverView::SetUpColumns()
     const QList<QIcon>& images = ImageModule2().Common_Images16().Icons();
     for (const Column column : {colPatient, colAttachment})
         m_treeList->GetColumn(column)->SetImages(images);
+    m_treeList->GetColumn(colFromTo)->SetCaptionAlignment(2);
     m_treeList->GetColumn(colImportance)->SetAlignment(2);
     m_treeList->GetColumn(colSubject)->SetAutoWidth(true);
     m_treeList->SetOptions(tgoChecked);

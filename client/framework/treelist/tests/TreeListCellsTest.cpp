@@ -249,6 +249,24 @@ TEST_F(TreeListCellsTest, ColumnAlignmentReachesCellsAndCaption)
     EXPECT_EQ(tree.GetColumn(1)->GetAlignment(), 2);
 }
 
+TEST_F(TreeListCellsTest, ACaptionAlignedOnItsOwnLeavesTheCellsAlignedAsTheColumn)
+{
+    const auto caption = [this] {
+        return Qt::Alignment(tree.GetModel().headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) &
+               Qt::AlignHorizontal_Mask;
+    };
+    const auto cell = [this] {
+        return Qt::Alignment(CellRole(tree, 1, 1, Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+    };
+    tree.GetColumn(1)->SetCaptionAlignment(2);
+    EXPECT_EQ(caption(), Qt::AlignHCenter);
+    EXPECT_EQ(cell(), Qt::AlignLeft);
+    tree.GetColumn(1)->SetAlignment(1);
+    EXPECT_EQ(caption(), Qt::AlignHCenter) << "the caption keeps its own";
+    EXPECT_EQ(cell(), Qt::AlignRight);
+    EXPECT_THROW(tree.GetColumn(1)->SetCaptionAlignment(-1), Exception);
+}
+
 TEST_F(TreeListCellsTest, ColumnCaptionIsTheHeaderText)
 {
     tree.GetColumn(1)->SetCaption("Date");

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,41 @@ TEST_P(GroupsMeasurePickerTest, TheSearchTriesTheCodeThenTheNameAndNarrowsByTheW
         EXPECT_EQ(picker->OkButton().isEnabled(), !c.found.isEmpty());
         picker->TakeChoice();
         EXPECT_EQ(picker->PresetName(), c.found.value(0));
+    }
+}
+
+TEST_P(GroupsMeasurePickerTest, WithoutActiveListsOnlyTheCommentAndTheButtonsAreLeft)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE measure_lists SET active = FALSE")).Exec();
+    const std::unique_ptr<TfrMeasure> picker = Picker();
+    EXPECT_EQ(picker->CurrentListID(), 0);
+    EXPECT_EQ(Find<QTabWidget>(*picker, "pgcMeasure").currentIndex(), 1) << "the register page";
+    for (const char* off : {"pgcMeasure", "cbMeasureLists", "lblMeasureLists", "btnAdd"})
+        EXPECT_FALSE(Find<QWidget>(*picker, off).isEnabled()) << off;
+    for (const char* on : {"memComment", "btnCancel"})
+        EXPECT_TRUE(Find<QWidget>(*picker, on).isEnabled()) << on;
+    picker->TakeChoice();
+    EXPECT_TRUE(picker->PresetName().isEmpty()) << "no measure";
+}
+
+TEST_P(GroupsMeasurePickerTest, NamesTakeTheWidthTheCodesLeave)
+{
+    const std::unique_ptr<TfrMeasure> picker = Picker();
+    Choose(*picker, m_wounds);
+    m_timers.Advance(TfrMeasure::kListDelayMs);
+    Find<QLineEdit>(*picker, "edtMSeek").setText(QStringLiteral("QB"));
+    picker->Search();
+    picker->resize(389, 400);
+    picker->show();
+    for (const int page : {1, 0}) {
+        Find<QTabWidget>(*picker, "pgcMeasure").setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QTreeWidget& list = Find<QTreeWidget>(*picker, page == 1 ? "cxtlMeasureFolder" : "cxgMeasure");
+        SCOPED_TRACE(list.objectName().toStdString());
+        const QHeaderView& header = *list.header();
+        EXPECT_GT(header.sectionSize(1), list.fontMetrics().horizontalAdvance(QStringLiteral("QB002"))) << "codes show whole";
+        EXPECT_GT(header.sectionSize(0), header.sectionSize(1));
+        EXPECT_EQ(header.sectionSize(0) + header.sectionSize(1), list.viewport()->width());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "uframeAttatchment.h"
 
@@ -85,6 +86,32 @@ TEST_P(MailOverviewTest, MyWorkListsInboxDraftsAndFoldersHoldingMessagesByCreati
 
     frame->ShowSent().click();
     EXPECT_EQ(Rows(*frame), QStringList{"Sent messages"});
+}
+
+TEST_P(MailOverviewTest, TheSenderCaptionIsCentredOverLeftAlignedNames)
+{
+    m_container.kind = ContainerType::ctUser;
+    auto frame = Open();
+    TZVTreeList& list = frame->TreeList();
+    struct Case {
+        int column;
+        const char* caption;
+        Qt::Alignment captionAlignment;
+        Qt::Alignment cellAlignment;
+    };
+    const Case cases[] = {
+        {TfrmMailOverView::colFromTo, "From/To", Qt::AlignHCenter, Qt::AlignLeft},
+        {TfrmMailOverView::colImportance, "", Qt::AlignHCenter, Qt::AlignHCenter},
+        {TfrmMailOverView::colDate, "Date", Qt::AlignLeft, Qt::AlignLeft},
+        {TfrmMailOverView::colSubject, "Subject", Qt::AlignLeft, Qt::AlignLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        const TZVTreeListColumn& column = *list.GetColumn(c.column);
+        EXPECT_EQ(column.GetCaption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(column.GetQtCaptionAlignment() & Qt::AlignHorizontal_Mask, c.captionAlignment);
+        EXPECT_EQ(column.GetQtAlignment() & Qt::AlignHorizontal_Mask, c.cellAlignment);
+    }
 }
 
 TEST_P(MailOverviewTest, ACasebookListsOnlyItsPatientsMessagesAndThePreviewMarksThemRead)
