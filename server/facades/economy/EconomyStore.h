@@ -163,6 +163,7 @@ int RequireOpenSession(const CallContext& context, DataSet& main);
 int InsertRow(CallContext& context, DataSet& main, int ecModuleId, const Sums& total);
 // The paying patient's domicile kept on each receipt.
 Migration DomicileMigration();
+Migration DomicileCodesMigration();
 EcClientFacade::TransactionRecordsets Empty();
 // The receipt with its new lines and the stored pending lines it takes over; its TrMainID.
 int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items, const ArticleLines::Details& details,
