@@ -440,10 +440,11 @@ inline constexpr FacadeOp<void(int trArticleClaimId)> ConfirmTrArticleClaim{kCoC
 // Sets the line's DiagnoseCode, and its DiagnoseName unless that is empty; 1141 and 1102 as GetTrArticle.
 inline constexpr FacadeOp<void(int trArticleId, QString diagnoseCode, QString diagnoseName)> SaveTrArticleDiagnosis{
     kCoClass, "SaveTrArticleDiagnosis", Write};
-// The visit date (ArticleDate) of each changed row of GetTrArticle stored; the line's other
-// fields stay as stored. 1141 for no such line, 1101 unless the caller uses its module, 2350 for a
-// new or deleted row or a line that is not an open pending one (paid, refunded, cancelled or
-// removed from its list).
+// The visit date (ArticleDate) and the paying company (AddressID, none for 0 or Null) of each
+// changed row of GetTrArticle stored; the line's other fields stay as stored. 1141 for no such
+// line, 1101 unless the caller uses its module, 2350 for a new or deleted row, a line that is not
+// an open pending one (paid, refunded, cancelled or removed from its list) or one left without a
+// payer.
 inline constexpr FacadeOp<void(FacadeDelta article)> UpdateTrArticle{kCoClass, "UpdateTrArticle", Write};
 // The module's active agreements by name: all of them, or those with the company of the address
 // register; 1101 unless the caller uses the module.
