@@ -579,7 +579,8 @@ inline constexpr FacadeOp<void(int ecModuleId, FacadeDelta articles, FacadeDelta
     SavePendingArticles{kCoClass, "SavePendingArticles", Write};
 // As SaveTransaction, the receipt also taking over the stored pending lines listed: each a line
 // of the receipt's module without receipt, neither refunded, cancelled nor removed from its
-// company's list, of the receipt's company or, without one, of its patient paying for it (1901,
+// company's list, of the receipt's company (or of its patient with no company to pay it) or, without
+// a company, of its patient paying for it (1901,
 // also for one listed twice or taken meanwhile). Their stored sums count into the receipt's;
 // new lines may be left out when pending ones are listed. A claim names a listed pending line by
 // its TrArticleID negated (1140 for none listed). Answers the agreements the receipt's lines are
