@@ -105,7 +105,8 @@ QList<FieldDef> TransactionFields()
             Integer(kTrSessionID),   Integer(kUnitID),         Moment(kTrDate),      Integer(kCreatedBy),
             Integer(kEcPaymentType), Integer(kEcPaymentTypeID), Integer(kPatientID), Integer(kAddressID),
             Integer(kRelativeID),    Money(kSubFee),           Money(kSubComp),      Money(kSubTax),
-            Text(kInvoiceStatus1, 1), Text(kInvoiceStatus2, 1), Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50)};
+            Text(kInvoiceStatus1, 1), Text(kInvoiceStatus2, 1), Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50),
+            Text(kDistrict, 100),    Text(kCityCode, 20),       Text(kStateCode, 20), Text(kDistrictCode, 20)};
 }
 
 QList<FieldDef> TransactionArticleFields()

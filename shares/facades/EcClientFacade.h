@@ -48,6 +48,10 @@ inline const QString kAddress2 = QStringLiteral("Address2");
 inline const QString kZipCode = QStringLiteral("ZipCode");
 inline const QString kCity = QStringLiteral("City");
 inline const QString kState = QStringLiteral("State");
+inline const QString kDistrict = QStringLiteral("District");
+inline const QString kCityCode = QStringLiteral("CityCode");
+inline const QString kStateCode = QStringLiteral("StateCode");
+inline const QString kDistrictCode = QStringLiteral("DistrictCode");
 inline const QString kCountry = QStringLiteral("Country");
 inline const QString kCareOf = QStringLiteral("CareOf");
 inline const QString kTrRebateStatusID = QStringLiteral("TrRebateStatusID");
@@ -436,10 +440,11 @@ inline constexpr FacadeOp<void(int trArticleClaimId)> ConfirmTrArticleClaim{kCoC
 // Sets the line's DiagnoseCode, and its DiagnoseName unless that is empty; 1141 and 1102 as GetTrArticle.
 inline constexpr FacadeOp<void(int trArticleId, QString diagnoseCode, QString diagnoseName)> SaveTrArticleDiagnosis{
     kCoClass, "SaveTrArticleDiagnosis", Write};
-// The visit date (ArticleDate) of each changed row of GetTrArticle stored; the line's other
-// fields stay as stored. 1141 for no such line, 1101 unless the caller uses its module, 2350 for a
-// new or deleted row or a line that is not an open pending one (paid, refunded, cancelled or
-// removed from its list).
+// The visit date (ArticleDate) and the paying company (AddressID, none for 0 or Null) of each
+// changed row of GetTrArticle stored; the line's other fields stay as stored. 1141 for no such
+// line, 1101 unless the caller uses its module, 2350 for a new or deleted row, a line that is not
+// an open pending one (paid, refunded, cancelled or removed from its list) or one left without a
+// payer.
 inline constexpr FacadeOp<void(FacadeDelta article)> UpdateTrArticle{kCoClass, "UpdateTrArticle", Write};
 // The module's active agreements by name: all of them, or those with the company of the address
 // register; 1101 unless the caller uses the module.
@@ -574,7 +579,8 @@ inline constexpr FacadeOp<void(int ecModuleId, FacadeDelta articles, FacadeDelta
     SavePendingArticles{kCoClass, "SavePendingArticles", Write};
 // As SaveTransaction, the receipt also taking over the stored pending lines listed: each a line
 // of the receipt's module without receipt, neither refunded, cancelled nor removed from its
-// company's list, of the receipt's company or, without one, of its patient paying for it (1901,
+// company's list, of the receipt's company (or of its patient with no company to pay it) or, without
+// a company, of its patient paying for it (1901,
 // also for one listed twice or taken meanwhile). Their stored sums count into the receipt's;
 // new lines may be left out when pending ones are listed. A claim names a listed pending line by
 // its TrArticleID negated (1140 for none listed). Answers the agreements the receipt's lines are

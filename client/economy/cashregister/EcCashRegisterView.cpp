@@ -12,6 +12,7 @@
 #include "AddressFacade.h"
 #include "EcAgreementLabel.h"
 #include "EcArticleListChoice.h"
+#include "EcComboEntering.h"
 #include "EcClaimFacade.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
@@ -392,6 +393,11 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
         box->setMinimumWidth(180);
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
+    // Entered, a list of more than one entry opens; a claim being edited keeps its unit.
+    OpenListOnEntering(*m_ecUnit, {.mayOpen = [this] { return !m_session->ClaimMode; }});
+    OpenListOnEntering(*m_liable, {.fromKeyboardOnly = true, .chooseFirstOnLeave = true});
+    OpenListOnEntering(*m_qorUnit, {.fromKeyboardOnly = true, .chooseFirstOnLeave = true});
+    OpenListOnEntering(*m_category, {.fromKeyboardOnly = true});
     connect(m_ecUnit, &QComboBox::currentIndexChanged, this, [this] { EcUnitChanged(); });
     connect(m_category, &QComboBox::currentIndexChanged, this, [this] { ApplyCategory(); });
     // A care provider or Qor unit chosen from its list leaves the focus on the article lists.

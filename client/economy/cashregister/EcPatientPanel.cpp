@@ -205,8 +205,11 @@ QWidget* TEcPatientPanel::BuildPatientPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    auto* info = new QWidget(page);
-    auto* rows = new QFormLayout(info);
+    auto* info = new QGroupBox(tr("Patient information"), page);
+    info->setObjectName(QStringLiteral("GroupBoxPatientInformation"));
+    auto* infoLayout = new QVBoxLayout(info);
+    auto* rows = new QFormLayout;
+    infoLayout->addLayout(rows);
     layout->addWidget(info);
     m_picture = new QLabel(info);
     m_picture->setObjectName(QStringLiteral("ImagePatient"));
@@ -252,19 +255,19 @@ QWidget* TEcPatientPanel::BuildPatientPage()
     m_companyPicture->setPixmap(ImageModule().Economy_16().GetPixmap(kCompanyPicture));
     m_companyPicture->installEventFilter(this);
     rows->addRow(m_companyPicture, companyButtons);
-    auto* pick = new QPushButton(tr("&Patient"), page);
+    auto* pick = new QPushButton(tr("&Patient"), info);
     pick->setObjectName(QStringLiteral("ButtonOpenPatient"));
     connect(pick, &QPushButton::clicked, this, [this] {
         if (OnPickPatient)
             OnPickPatient();
     });
-    auto* clear = new QPushButton(tr("Clear"), page);
+    auto* clear = new QPushButton(tr("Clear"), info);
     clear->setObjectName(QStringLiteral("ButtonClosePatient"));
     connect(clear, &QPushButton::clicked, this, [this] {
         if (OnClearPatient)
             OnClearPatient();
     });
-    m_group = new QPushButton(tr("Group"), page);
+    m_group = new QPushButton(tr("Group"), info);
     m_group->setObjectName(QStringLiteral("ButtonGroupRegistration"));
     m_group->setEnabled(false);
     connect(m_group, &QPushButton::clicked, this, [this] {
@@ -276,7 +279,7 @@ QWidget* TEcPatientPanel::BuildPatientPage()
     buttons->addWidget(clear);
     buttons->addWidget(m_group);
     buttons->addStretch();
-    layout->addLayout(buttons);
+    infoLayout->addLayout(buttons);
     m_statusBox = new QGroupBox(tr("Patient status"), page);
     auto* statusLayout = new QVBoxLayout(m_statusBox);
     statusLayout->setContentsMargins(2, 0, 2, 2);

@@ -217,6 +217,9 @@ TTrArticle& TArticleArray::AddStoredLine(const FacadeSession& session, int trArt
 void TArticleArray::SaveLines(const FacadeSession& session, int ecModuleId, int payingPart, int addressId,
                               bool printAfter, const TZVParty* party)
 {
+    if (addressId > 0)
+        AddressID = addressId;
+    MovePendingLines(session, payingPart);
     if (std::none_of(m_lines.begin(), m_lines.end(),
                      [payingPart](const auto& line) { return line->PayingPart == payingPart && !line->Saved; }))
         return;
@@ -233,6 +236,21 @@ void TArticleArray::SaveLines(const FacadeSession& session, int ecModuleId, int 
         line->Party = party;
         if (printAfter)
             line->Print();
+    }
+}
+
+void TArticleArray::MovePendingLines(const FacadeSession& session, int payingPart)
+{
+    for (const auto& line : m_lines) {
+        if (line->PayingPart != payingPart || !line->IsPendingLine() || line->AddressID == AddressID)
+            continue;
+        const FacadeDataSet stored = FacadeProxy::Call(session, EcClientFacade::GetTrArticle, line->TrArticleID);
+        stored->First();
+        stored->Edit();
+        stored->FieldByName(kAddressID).SetValue(AddressID > 0 ? QVariant(AddressID) : QVariant());
+        stored->Post();
+        FacadeProxy::Call(session, EcClientFacade::UpdateTrArticle, *stored);
+        line->AddressID = AddressID;
     }
 }
 

@@ -75,11 +75,16 @@ public:
     QList<int> StoredLineIds(int payingPart) const;
     // "Save only": the new lines of the paying part stored without payment in the module, to be
     // paid later, with the patient and an addressId above 0 as company; without claims. With
-    // printAfter each is printed alone for the party. Nothing without such lines.
+    // printAfter each is printed alone for the party. The stored pending lines of the paying part
+    // wait from then on for the list's company (none: the patient).
     void SaveLines(const FacadeSession& session, int ecModuleId, int payingPart, int addressId, bool printAfter,
                    const TZVParty* party);
 
 private:
+    // The stored pending lines of the paying part of another payer than the list's company are
+    // given over to it.
+    void MovePendingLines(const FacadeSession& session, int payingPart);
+
     int m_lastArticleIndex = 0;
     std::vector<std::unique_ptr<TTrArticle>> m_lines;
     std::unique_ptr<DataSet> m_display;

@@ -131,6 +131,10 @@ TTrMain::TTrMain(TThisEcSession& session, const NewReceipt& receipt, TArticleArr
     City = session.Patient.City;
     ZipCode = session.Patient.ZipCode;
     State = session.Patient.State;
+    District = session.Patient.District;
+    CityCode = session.Patient.CityCode;
+    StateCode = session.Patient.StateCode;
+    DistrictCode = session.Patient.DistrictCode;
     TrDate = CurrentClock().Now();
     UnitID = m_frameData.UnitID();
     CreatedBy = receipt.createdBy;
@@ -195,6 +199,10 @@ int TTrMain::Save(int payingPart)
     main->FieldByName(kZipCode).SetAsString(ZipCode);
     main->FieldByName(kCity).SetAsString(City);
     main->FieldByName(kState).SetAsString(State);
+    main->FieldByName(kDistrict).SetAsString(District);
+    main->FieldByName(kCityCode).SetAsString(CityCode);
+    main->FieldByName(kStateCode).SetAsString(StateCode);
+    main->FieldByName(kDistrictCode).SetAsString(DistrictCode);
     main->Post();
 
     qint64 fee = SubFee, comp = SubComp, tax = 0;
@@ -349,6 +357,7 @@ void TTrMain::Print()
         .SetAsString(span.visitDatesDiffer ? Tr("Visit date differs between articles")
                                            : QLocale().toString(span.visitDate.value_or(QDate()), QLocale::ShortFormat));
     paymentMain->Post();
+    Payer = PrintedPayer(m_frameData, Payer, PatientID, AddressID, RelativeID);
     auto liable = LiableForPayment(Payer);
 
     TZVReportManager manager;

@@ -57,7 +57,8 @@ public:
     qint64 SubTax = 0;
     double SubUnits = 0;
     QString InvoiceStatus1, InvoiceStatus2;
-    QString City, ZipCode, State; // the paying patient's domicile
+    // The paying patient's domicile; the district and the codes are stored, not read back.
+    QString City, ZipCode, State, District, CityCode, StateCode, DistrictCode;
     QString PaymentItemText;
     QString PrinterName;
     TPayingParty Payer;

@@ -29,6 +29,15 @@ QList<int> LineIdsOf(const TArticleArray& articles)
     return ids;
 }
 
+constexpr int kOtherPayingPart = 1;
+
+// The copies of a company's receipt are paid back to the company.
+void MarkCompanyPaid(TArticleArray& articles)
+{
+    for (int i = 0; i < articles.Count(); ++i)
+        articles.Line(i).PayingPart = kOtherPayingPart;
+}
+
 } // namespace
 
 TTrRefund::TTrRefund(IFrameDataServices& frameData, const TZVParty* party) : TTrMain(frameData, party) {}
@@ -69,6 +78,8 @@ bool TTrRefund::Save()
     // The stored refund with its line copies, numbered by the server; printed as the original.
     TTrMain::Load(trMainId, Settings);
     IsLoaded = false;
+    if (AddressID > 0)
+        MarkCompanyPaid(*Articles());
     if (PrintOption >= 0 && !choice->noPrintOut)
         Print();
     return true;

@@ -65,7 +65,7 @@ bool LoadItemTypeMatrix(const FacadeSession& session, int ecModuleId, std::uniqu
         return true;
     MessageDlgWithCaption(QCoreApplication::translate("Economy", "Cash register: "),
                           QCoreApplication::translate("Economy", "Configuration not completed. Table %1 is empty.")
-                              .arg(QStringLiteral("ADOItemTypes")),
+                              .arg(QStringLiteral("ADOItemType")),
                           MsgDlgType::mtError, mbOK, mbOK, 0);
     return false;
 }

@@ -6,13 +6,20 @@
 
 namespace qor {
 
+namespace {
+
+TPayingParty CompanyPayer(const TCompanyRecord& company, const QString& careOf)
+{
+    return {QCoreApplication::translate("Economy", "Company/Organisation"), company.Name, company.Address1,
+            company.Address2, company.ZipCode, company.City, company.State, company.Country, careOf};
+}
+
+} // namespace
+
 TPayingParty GetPayingParty(const TThisEcSession& session, int addressId, int relativeId)
 {
-    if (addressId >= 1) {
-        const TCompanyRecord& company = session.Company;
-        return {QCoreApplication::translate("Economy", "Company/Organisation"), company.Name, company.Address1,
-                company.Address2, company.ZipCode, company.City, company.State, company.Country, QString()};
-    }
+    if (addressId >= 1)
+        return CompanyPayer(session.Company, QString());
     const TPatientRecord& patient = session.Patient;
     if (relativeId < 1)
         return {QCoreApplication::translate("Economy", "Patient"), patient.Name, patient.Address1, patient.Address2,
@@ -32,6 +39,27 @@ TPayingParty GetPayingParty(IFrameDataServices& frameData, int patientId, int ad
     else if (relativeId >= 1)
         session.SetRelative(relativeId);
     return GetPayingParty(session, addressId, relativeId);
+}
+
+TPayingParty PrintedPayer(IFrameDataServices& frameData, const TPayingParty& payer, int patientId, int addressId,
+                          int relativeId)
+{
+    if (!payer.Address1.trimmed().isEmpty())
+        return payer;
+    TThisEcSession session(frameData);
+    if (addressId >= 1) {
+        session.SetCompany(addressId, false);
+        return session.Company.AddressID >= 1 ? CompanyPayer(session.Company, payer.CareOf) : payer;
+    }
+    if (relativeId < 1)
+        return payer;
+    session.Patient.PatientID = patientId;
+    session.SetRelative(relativeId);
+    const TRelativeRecord& relative = session.Relative;
+    if (relative.RelativeID < 1)
+        return payer;
+    return {QCoreApplication::translate("Economy", "Relative"), relative.Name, relative.Address1, relative.Address2,
+            relative.ZipCode, relative.City, relative.State, relative.Country, relative.CareOf};
 }
 
 } // namespace qor

@@ -20,5 +20,10 @@ struct TPayingParty {
 TPayingParty GetPayingParty(const TThisEcSession& session, int addressId, int relativeId);
 // The same for the patient, loaded into a session of its own with that company or relative.
 TPayingParty GetPayingParty(IFrameDataServices& frameData, int patientId, int addressId, int relativeId);
+// The payer as printed: a block without Address1 is read again, for a company (addressId of 1 or
+// more) from the address register, else for a relative of the patient from the patient's
+// relatives, then with the relative's own name and care-of; a payer not found stays as it was.
+TPayingParty PrintedPayer(IFrameDataServices& frameData, const TPayingParty& payer, int patientId, int addressId,
+                          int relativeId);
 
 } // namespace qor

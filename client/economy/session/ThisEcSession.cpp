@@ -218,6 +218,7 @@ void TThisEcSession::SetCompany(int addressId, bool isPreset)
     Company.AddressID = address->FieldByName(QString(fields::kAddressID)).AsInteger();
     Company.Name = text(fields::kName);
     Company.State = text(fields::kState);
+    Company.Country = text(fields::kCountry);
     Company.City = text(fields::kCity);
     Company.ZipCode = text(fields::kZipCode);
     Company.Address1 = text(fields::kAddress1);

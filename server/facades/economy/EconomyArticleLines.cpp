@@ -281,7 +281,7 @@ FacadeDataSet ArticleLines::Claim(CallContext& context, int trArticleId)
                        TransactionClaimFields());
 }
 
-void ArticleLines::UpdateDates(CallContext& context, DataSet& lines)
+void ArticleLines::UpdatePendingLines(CallContext& context, DataSet& lines)
 {
     EconomyRights::RequireEconomyUser(context);
     const QList<DeltaRow> rows = lines.DeltaRows();
@@ -294,11 +294,16 @@ void ArticleLines::UpdateDates(CallContext& context, DataSet& lines)
             continue;
         const int trArticleId = lines.FieldByName(kTrArticleID).AsInteger();
         RequireLineUser(context, trArticleId);
-        SqlQuery update(context.Db(), QStringLiteral("UPDATE tr_articles SET article_date = :date WHERE tr_article_id = "
-                                                     ":line AND tr_main_id IS NULL AND NOT edited_article_claim AND cancel_refund_status = 0 AND "
+        const QVariant company = PositiveOrNull(lines.FieldByName(kAddressID));
+        SqlQuery update(context.Db(), QStringLiteral("UPDATE tr_articles SET article_date = :date, address_id = :company "
+                                                     "WHERE tr_article_id = :line AND tr_main_id IS NULL AND NOT "
+                                                     "edited_article_claim AND cancel_refund_status = 0 AND "
+                                                     "(:hasCompany OR patient_id IS NOT NULL) AND "
                                                      "NOT EXISTS (SELECT 1 FROM ec_deleted_pending_articles d WHERE "
                                                      "d.tr_article_id = tr_articles.tr_article_id)"));
         update.Bind(QStringLiteral("date"), MomentOrNull(lines.FieldByName(kArticleDate)))
+            .Bind(QStringLiteral("company"), company)
+            .Bind(QStringLiteral("hasCompany"), !company.isNull())
             .Bind(QStringLiteral("line"), trArticleId)
             .Exec();
         if (update.RowsAffected() != 1)

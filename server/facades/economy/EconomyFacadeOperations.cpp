@@ -83,7 +83,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetTrArticleClaim, FacadeCaller::UnitData, ArticleLines::Claim);
     dispatcher.Register(
         UpdateTrArticle, FacadeCaller::UnitData,
-        [](CallContext& context, const FacadeDataSet& article) { ArticleLines::UpdateDates(context, *article); });
+        [](CallContext& context, const FacadeDataSet& article) { ArticleLines::UpdatePendingLines(context, *article); });
     dispatcher.Register(ConfirmTrArticleClaim, FacadeCaller::UnitData, ArticleClaims::Confirm);
     dispatcher.Register(SaveTrArticleDiagnosis, FacadeCaller::UnitData, ArticleClaims::SetDiagnosis);
     dispatcher.Register(GetActiveEcContracts, FacadeCaller::UnitData, [](CallContext& context, int ecModuleId) {

@@ -142,8 +142,9 @@ const QString kOpenPendingLine = QStringLiteral(
     "SELECT a.sub_fee, a.sub_comp, a.sub_tax FROM tr_articles a WHERE a.tr_article_id = :line AND a.tr_main_id IS "
     "NULL AND NOT a.edited_article_claim AND a.cancel_refund_status = 0 AND a.ec_module_id = :module AND NOT EXISTS (SELECT 1 FROM "
     "ec_deleted_pending_articles d WHERE d.tr_article_id = a.tr_article_id) AND ");
-// The payer a receipt takes pending lines of: its company, else its patient paying for them.
-const QString kOfCompany = QStringLiteral("a.address_id = :payer");
+// The payer a receipt takes pending lines of: its company (also the lines its patient was to pay),
+// else its patient paying for them.
+const QString kOfCompany = QStringLiteral("(a.address_id = :payer OR (a.address_id IS NULL AND a.patient_id = :patient))");
 const QString kOfPatient = QStringLiteral("a.address_id IS NULL AND a.patient_id = :payer");
 
 } // namespace
@@ -152,7 +153,8 @@ Transactions::Sums PendingArticles::SumsOf(CallContext& context, DataSet& main, 
                                            const QList<int>& trArticleIds)
 {
     const int addressId = main.FieldByName(kAddressID).AsInteger();
-    const int payer = addressId > 0 ? addressId : main.FieldByName(kPatientID).AsInteger();
+    const int patientId = main.FieldByName(kPatientID).AsInteger();
+    const int payer = addressId > 0 ? addressId : patientId;
     Transactions::Sums sums;
     QSet<int> listed;
     for (const int trArticleId : trArticleIds) {
@@ -162,8 +164,10 @@ Transactions::Sums PendingArticles::SumsOf(CallContext& context, DataSet& main, 
         SqlQuery line(context.Db(), kOpenPendingLine + (addressId > 0 ? kOfCompany : kOfPatient));
         line.Bind(QStringLiteral("line"), trArticleId)
             .Bind(QStringLiteral("module"), ecModuleId)
-            .Bind(QStringLiteral("payer"), payer)
-            .Exec();
+            .Bind(QStringLiteral("payer"), payer);
+        if (addressId > 0)
+            line.Bind(QStringLiteral("patient"), patientId > 0 ? QVariant(patientId) : QVariant());
+        line.Exec();
         if (payer <= 0 || !line.Next())
             throw FacadeError(kNotPendingArticleOfPayerCode);
         sums.fee += line.Value(0).toLongLong();

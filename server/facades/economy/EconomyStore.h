@@ -137,8 +137,9 @@ FacadeDataSet Items(CallContext& context, int trArticleId);
 FacadeDataSet ItemCodes(CallContext& context, int trArticleId);
 FacadeDataSet ItemFuncs(CallContext& context, int trArticleId);
 FacadeDataSet Claim(CallContext& context, int trArticleId);
-// The visit date of each changed open pending line; 2350 for any other row or line.
-void UpdateDates(CallContext& context, DataSet& lines);
+// The visit date and paying company of each changed open pending line; 2350 for any other row or
+// line, and for a line left without payer.
+void UpdatePendingLines(CallContext& context, DataSet& lines);
 } // namespace ArticleLines
 
 // Confirming claims and setting the diagnosis of claimed lines.
@@ -163,6 +164,7 @@ int RequireOpenSession(const CallContext& context, DataSet& main);
 int InsertRow(CallContext& context, DataSet& main, int ecModuleId, const Sums& total);
 // The paying patient's domicile kept on each receipt.
 Migration DomicileMigration();
+Migration DomicileCodesMigration();
 EcClientFacade::TransactionRecordsets Empty();
 // The receipt with its new lines and the stored pending lines it takes over; its TrMainID.
 int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items, const ArticleLines::Details& details,

@@ -17,6 +17,7 @@ using namespace EcClientFacade::Fields;
 namespace {
 
 constexpr int kReceiptDomicileVersion = 22;
+constexpr int kReceiptDomicileCodesVersion = 23;
 constexpr int kInvoice = 2;
 constexpr int kInvoiceBasis = 4;
 const QString kNewInvoice = QStringLiteral("N");
@@ -104,10 +105,11 @@ int Transactions::InsertRow(CallContext& context, DataSet& main, int ecModuleId,
     SqlQuery insert(context.Db(),
                     QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, "
                                    "tr_date, created_by, ec_payment_type, ec_payment_type_id, patient_id, address_id, "
-                                   "relative_id, sub_fee, sub_comp, sub_tax, invoice_status1, invoice_status2, zip_code, city, state) "
+                                   "relative_id, sub_fee, sub_comp, sub_tax, invoice_status1, invoice_status2, zip_code, city, state, "
+                                   "district, city_code, state_code, district_code) "
                                    "VALUES (:module, :number, :register, :session, :unit, :date, :user, :type, :typeId, "
                                    ":patient, :address, :relative, :fee, :comp, :tax, :status1, :status2, :zip, :city, "
-                                   ":state) RETURNING tr_main_id"));
+                                   ":state, :district, :cityCode, :stateCode, :districtCode) RETURNING tr_main_id"));
     insert.Bind(QStringLiteral("module"), ecModuleId)
         .Bind(QStringLiteral("number"), number)
         .Bind(QStringLiteral("register"), main.FieldByName(kEcCashRegID).AsInteger())
@@ -124,7 +126,11 @@ int Transactions::InsertRow(CallContext& context, DataSet& main, int ecModuleId,
         .Bind(QStringLiteral("status2"), IsInvoice(main) ? QVariant(kNewInvoice) : QVariant())
         .Bind(QStringLiteral("zip"), TextOrEmpty(main, kZipCode))
         .Bind(QStringLiteral("city"), TextOrEmpty(main, kCity))
-        .Bind(QStringLiteral("state"), TextOrEmpty(main, kState));
+        .Bind(QStringLiteral("state"), TextOrEmpty(main, kState))
+        .Bind(QStringLiteral("district"), TextOrEmpty(main, kDistrict))
+        .Bind(QStringLiteral("cityCode"), TextOrEmpty(main, kCityCode))
+        .Bind(QStringLiteral("stateCode"), TextOrEmpty(main, kStateCode))
+        .Bind(QStringLiteral("districtCode"), TextOrEmpty(main, kDistrictCode));
     return BindSums(insert, total).ExecScalar().toInt();
 }
 
@@ -135,6 +141,17 @@ Migration Transactions::DomicileMigration()
             {QStringLiteral("ALTER TABLE tr_mains ADD COLUMN zip_code VARCHAR(30) NOT NULL DEFAULT ''"),
              QStringLiteral("ALTER TABLE tr_mains ADD COLUMN city VARCHAR(50) NOT NULL DEFAULT ''"),
              QStringLiteral("ALTER TABLE tr_mains ADD COLUMN state VARCHAR(50) NOT NULL DEFAULT ''")},
+            {}};
+}
+
+Migration Transactions::DomicileCodesMigration()
+{
+    return {QString(kEconomySchemaArea), kReceiptDomicileCodesVersion,
+            QStringLiteral("the paying patient's district and the codes of city, state and district on each receipt"),
+            {QStringLiteral("ALTER TABLE tr_mains ADD COLUMN district VARCHAR(100) NOT NULL DEFAULT ''"),
+             QStringLiteral("ALTER TABLE tr_mains ADD COLUMN city_code VARCHAR(20) NOT NULL DEFAULT ''"),
+             QStringLiteral("ALTER TABLE tr_mains ADD COLUMN state_code VARCHAR(20) NOT NULL DEFAULT ''"),
+             QStringLiteral("ALTER TABLE tr_mains ADD COLUMN district_code VARCHAR(20) NOT NULL DEFAULT ''")},
             {}};
 }
 
@@ -254,7 +271,8 @@ FacadeDataSet Transactions::Get(CallContext& context, int trMainId)
                                   "ec_payment_type_id AS EcPaymentTypeID, patient_id AS patientid, address_id AS AddressID, "
                                   "relative_id AS RelativeID, sub_fee AS SubFee, sub_comp AS SubComp, sub_tax AS SubTax, "
                                   "invoice_status1 AS InvoiceStatus1, invoice_status2 AS InvoiceStatus2, "
-                                  "zip_code AS ZipCode, city AS City, state AS State, "
+                                  "zip_code AS ZipCode, city AS City, state AS State, district AS District, "
+                                  "city_code AS CityCode, state_code AS StateCode, district_code AS DistrictCode, "
                                   "(SELECT r.name FROM ec_cash_registers r WHERE r.ec_cash_reg_id = tr_mains.ec_cash_reg_id) "
                                   "AS EcCashRegName FROM tr_mains WHERE tr_main_id = :main"));
     query.Bind(QStringLiteral("main"), trMainId);

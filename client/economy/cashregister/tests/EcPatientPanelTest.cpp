@@ -4,7 +4,9 @@
 #include "EconomySessionTest.h"
 #include "SqlQuery.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -167,6 +169,20 @@ TEST_P(EcPatientPanelTest, ThePanelShowsTheChosenPatientAndItsPreviousRegistrati
     m_panel->ShowPatient();
     EXPECT_EQ(Label("LabelPatientName"), QStringLiteral("Patient not selected"));
     EXPECT_EQ(grid.topLevelItemCount(), 0);
+}
+
+TEST_P(EcPatientPanelTest, ThePatientInformationGroupHoldsThePatientCompanyAndTheirButtons)
+{
+    const auto groups = m_panel->findChildren<QGroupBox*>();
+    const auto found = std::find_if(groups.begin(), groups.end(),
+                                    [](const QGroupBox* box) { return box->title() == QStringLiteral("Patient information"); });
+    ASSERT_NE(found, groups.end());
+    for (const char* name : {"LabelPatientName", "LabelPersonalId", "LabelCareOf", "Patientaddress", "PatientZip",
+                             "PatientCity", "PatientTel", "LabelCompanyName"})
+        EXPECT_NE((*found)->findChild<QLabel*>(QString::fromLatin1(name)), nullptr) << name;
+    for (const char* name : {"ButtonOpenPatient", "ButtonClosePatient", "ButtonGroupRegistration", "ButtonOpenCompany",
+                             "ButtonCloseCompany"})
+        EXPECT_NE((*found)->findChild<QPushButton*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcPatientPanelTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -204,6 +204,55 @@ TEST_P(ArticleLinesStoreTest, ACompanyPaysForThePatientAsPrintedOnTheLine)
     EXPECT_EQ(line.PatientInfo, QStringLiteral("194803122383 Öberg, Märta"));
 }
 
+TEST_P(ArticleLinesStoreTest, PendingLinesSavedOnlyAgainWaitForTheNewPayer)
+{
+    const auto payers = [this] {
+        QStringList companies;
+        SqlQuery query(Db(), QStringLiteral("SELECT COALESCE(address_id, 0) FROM tr_articles WHERE tr_main_id IS NULL "
+                                            "ORDER BY tr_article_id"));
+        query.Exec();
+        while (query.Next())
+            companies << query.Value(0).toString();
+        return companies;
+    };
+    TArticleArray first;
+    first.PatientID = m_marta;
+    AddLines(first);
+    first.SaveLines(Anna(), m_clinic, 0, 0, false, nullptr);
+    const QStringList pending = Column(*FacadeProxy::Call(Anna(), GetPendingArticles, m_clinic, m_marta), kTrArticleID);
+    ASSERT_EQ(pending.size(), 2);
+    // Taken into a new payment and saved only again, for a company and then for the patient.
+    const struct Case {
+        int addressId;
+        QStringList payers;
+    } cases[] = {{55, {"55", "55"}}, {0, {"0", "0"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.addressId);
+        TArticleArray again;
+        again.PatientID = m_marta;
+        for (const QString& trArticleId : pending)
+            again.AddStoredLine(Anna(), trArticleId.toInt(), nullptr, 0, QString());
+        again.SaveLines(Anna(), m_clinic, 0, c.addressId, false, nullptr);
+        EXPECT_EQ(payers(), c.payers);
+        EXPECT_EQ(again.Line(0).AddressID, c.addressId);
+    }
+
+    // A company's line without patient cannot be left without payer.
+    TArticleArray company;
+    AddLines(company);
+    company.SaveLines(Anna(), m_clinic, 0, 55, false, nullptr);
+    const int companyLine = SqlQuery(Db(), QStringLiteral("SELECT MAX(tr_article_id) FROM tr_articles")).ExecScalar().toInt();
+    TArticleArray patientless;
+    patientless.AddStoredLine(Anna(), companyLine, nullptr, 0, QString());
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { patientless.SaveLines(Anna(), m_clinic, 0, 0, false, nullptr); }),
+              kOnlyPendingLineDateCode);
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT address_id FROM tr_articles WHERE tr_article_id = :line"))
+                  .Bind(QStringLiteral("line"), companyLine)
+                  .ExecScalar()
+                  .toInt(),
+              55);
+}
+
 TEST_P(ArticleLinesStoreTest, AReceiptWithAFailingLineStoresNothing)
 {
     const int otherModule = AddEcModule(QStringLiteral("Dental"));

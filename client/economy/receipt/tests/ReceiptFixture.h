@@ -35,6 +35,7 @@ const char* const kReceiptLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
       <dbText name="Copy" left="200" top="0" width="80" height="20" pipeline="Payment_Main" field="Copy"/>
       <dbText name="PaymentType" left="0" top="22" width="200" height="20" pipeline="Payment_Main" field="EcPaymentType"/>
       <dbText name="Payer" left="0" top="44" width="300" height="20" pipeline="Liable_for_payment" field="Name"/>
+      <dbText name="CareOf" left="300" top="44" width="200" height="20" pipeline="Liable_for_payment" field="CareOf"/>
       <dbText name="Visit" left="0" top="64" width="300" height="20" pipeline="Payment_Main" field="VisitDateStr"/>
     </band>
     <band kind="detail" height="20">

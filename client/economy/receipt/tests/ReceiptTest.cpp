@@ -163,6 +163,56 @@ TEST_P(ReceiptTest, AStoredReceiptLoadsWithItsLinesAndReprintsAsACopy)
         EXPECT_TRUE(printed.contains(text)) << text.toStdString() << " in " << printed.toStdString();
 }
 
+TEST_P(ReceiptTest, AReceiptKeepsThePatientsDomicileWithItsCodes)
+{
+    const std::pair<QString TPatientRecord::*, QString> domicile[] = {
+        {&TPatientRecord::ZipCode, kZipCode},   {&TPatientRecord::City, kCity},
+        {&TPatientRecord::State, kState},       {&TPatientRecord::District, kDistrict},
+        {&TPatientRecord::CityCode, kCityCode}, {&TPatientRecord::StateCode, kStateCode},
+        {&TPatientRecord::DistrictCode, kDistrictCode}};
+    for (const auto& [member, field] : domicile)
+        m_session->Patient.*member = field + QStringLiteral(" Ö");
+    auto articles = Visit({{QDate(2026, 11, 5), 200'0000}});
+    TTrMain receipt(*m_session, Paid(1, -1), articles.get(), &m_party);
+    const FacadeDataSet stored = FacadeProxy::Call(Anna(), GetTrMain, receipt.Save(0));
+    stored->First();
+    for (const auto& [member, field] : domicile)
+        EXPECT_EQ(stored->FieldByName(field).AsString(), field + QStringLiteral(" Ö"));
+}
+
+TEST_P(ReceiptTest, ARelativeWithoutAnAddressIsPrintedUnderTheRelativesOwnName)
+{
+    const struct Case {
+        const char* address1;
+        QString payer;
+        QString careOf;
+    } cases[] = {
+        {"Storgatan 1", QStringLiteral("Öberg, Märta"), QStringLiteral("C/O Öberg, Sven")},
+        {"", QStringLiteral("Öberg, Sven"), QStringLiteral("C/O Björkens vårdhem")},
+    };
+    for (const Case& c : cases) {
+        const int sven = SqlQuery(Db(), QStringLiteral("INSERT INTO patient_relatives (patient_id, name, address1, care_of) "
+                                                       "VALUES (:patient, 'Öberg, Sven', :address, 'Björkens vårdhem') "
+                                                       "RETURNING relative_id"))
+                             .Bind(QStringLiteral("patient"), m_marta)
+                             .Bind(QStringLiteral("address"), QString::fromUtf8(c.address1))
+                             .ExecScalar()
+                             .toInt();
+        m_session->SetRelative(sven);
+        auto articles = Visit({{QDate(2026, 11, 5), 200'0000}});
+        TTrMain::NewReceipt invoice = Paid(2);
+        invoice.relativeId = sven;
+        m_printing.printer.printed.clear();
+        TTrMain receipt(*m_session, invoice, articles.get(), &m_party);
+        receipt.Save(0);
+        ASSERT_EQ(m_printing.printer.printed.size(), 1u) << c.address1;
+        const QString printed = Printed(0);
+        EXPECT_TRUE(printed.contains(c.payer)) << c.address1 << " in " << printed.toStdString();
+        EXPECT_TRUE(printed.contains(c.careOf)) << c.address1 << " in " << printed.toStdString();
+        EXPECT_EQ(receipt.Payer.PartyType, QStringLiteral("Relative"));
+    }
+}
+
 TEST_P(ReceiptTest, AStoredLinePrintsAloneWithItsPayer)
 {
     auto articles = Visit({{QDate(2026, 11, 5), 200'0000}});

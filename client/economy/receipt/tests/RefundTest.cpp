@@ -173,6 +173,35 @@ TEST_P(RefundTest, APartialRefundPaysBackItsLinesOnceAndNoPrintOutPrintsNothing)
     EXPECT_TRUE(m_printing.printer.printed.empty());
 }
 
+TEST_P(RefundTest, ARefundOfACompanyPaidReceiptPaysTheCompanyBackForItsLines)
+{
+    AddUndoType(kRefundTypeTermList, QStringLiteral("Complaint"));
+    const int acme = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, city) VALUES ('Acme AB', "
+                                                   "'Industrivägen 4', 'Solna') RETURNING address_id"))
+                         .ExecScalar()
+                         .toInt();
+    m_session->SetCompany(acme, false);
+    auto lines = Visit({{QDate(2026, 11, 5), 200'0000}});
+    lines->Line(0).PayingPart = 1;
+    TTrMain::NewReceipt invoice = Paid(2, -1);
+    invoice.addressId = acme;
+    TTrMain made(*m_session, invoice, lines.get(), &m_party);
+    TTrMain original(m_frameData, &m_party);
+    ASSERT_TRUE(original.Load(made.Save(1), nullptr));
+
+    TTrRefund refund = NewRefund(original, {});
+    Answer(QStringLiteral("Select refund type"), QStringLiteral("Complaint"), QString(),
+           QStringLiteral("ButtonNoPrintOut"));
+    ASSERT_TRUE(refund.Save());
+    EXPECT_EQ(refund.AddressID, acme);
+    EXPECT_EQ(refund.RefundPayer.Name, QStringLiteral("Acme AB"));
+    ASSERT_EQ(refund.Articles()->Count(), 1);
+    EXPECT_EQ(refund.Articles()->Line(0).AddressID, acme);
+    EXPECT_EQ(refund.Articles()->Line(0).PayingPart, 1) << "the copy is the company's";
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetTrMainArticles, refund.TrMainID), kAddressID),
+              QStringList{QString::number(acme)});
+}
+
 TEST_P(RefundTest, WithoutTypesOrWhenTheUserCancelsNothingIsStored)
 {
     const auto original = PaidVisit();

@@ -60,7 +60,7 @@ TEST_P(EconomyItemsTest, ThePlainActiveItemTypesAreNumberedFromOne)
     EXPECT_TRUE(matrix.isEmpty());
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].caption, QStringLiteral("Cash register: "));
-    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Configuration not completed. Table ADOItemTypes is empty."));
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Configuration not completed. Table ADOItemType is empty."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyItemsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -34,8 +34,9 @@ protected:
 
     int AddCompany(const QString& name)
     {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, state, phone_number) "
-                                             "VALUES (:name, 'Industrivägen 4', '123 45', 'Solna', 'Stockholm', '08-55') "
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, state, country, "
+                                             "phone_number) VALUES (:name, 'Industrivägen 4', '123 45', 'Solna', "
+                                             "'Stockholm', 'Sverige', '08-55') "
                                              "RETURNING address_id"))
             .Bind(QStringLiteral("name"), name)
             .ExecScalar()
@@ -155,6 +156,7 @@ TEST_P(PatientPayerTest, TheDefaultPayerBecomesThePaymentsRelativeAndCompany)
     EXPECT_EQ(m_session->Company.AddressID, acme);
     EXPECT_EQ(m_session->Company.Name, QStringLiteral("Acme AB"));
     EXPECT_EQ(m_session->Company.City, QStringLiteral("Solna"));
+    EXPECT_EQ(m_session->Company.Country, QStringLiteral("Sverige"));
     EXPECT_EQ(m_session->Company.PhoneNumber, QStringLiteral("08-55"));
     EXPECT_TRUE(m_session->Company.IsPreset);
 

@@ -293,6 +293,32 @@ TEST_P(SavedPendingArticlesTest, AReceiptTakesOnlyOpenPendingLinesOfItsModuleAnd
     EXPECT_EQ(PendingLineIds(), QList<int>({lines.at(1), lines.at(2), lines.at(3)}));
 }
 
+TEST_P(SavedPendingArticlesTest, ACompanysInvoiceAtTheCashRegisterTakesOverThePatientsOwnPendingLines)
+{
+    SavePending(Anna(), m_clinic, {{m_marta, 0, 20'0000}, {m_karl, 0, 30'0000}, {m_marta, kGarage, 40'0000}});
+    const QList<int> lines = PendingLineIds();
+    const struct Case {
+        const char* name;
+        int patientId;
+        QList<int> pending;
+    } refused[] = {
+        {"another patient's line", m_marta, {lines.at(1)}},
+        {"a line another company waits for", m_marta, {lines.at(2)}},
+        {"the patient's line on an invoice without patient", 0, {lines.at(0)}},
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { TakeOver(c.patientId, kSchool, c.pending); }), kNotPendingArticleOfPayerCode)
+            << c.name;
+    const int invoice = TakeOver(m_marta, kSchool, {lines.at(0)});
+    ASSERT_GT(invoice, 0);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetTrMainArticles, invoice), kTrArticleID),
+              QStringList({QString::number(lines.at(0))}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COALESCE(address_id, 0) FROM tr_articles WHERE tr_article_id = %1").arg(lines.at(0))),
+              QStringList({"0"}))
+        << "the line keeps its payer";
+    EXPECT_EQ(PendingLineIds(), QList<int>({lines.at(1), lines.at(2)}));
+}
+
 TEST_P(SavedPendingArticlesTest, AReceiptClaimsThePendingLinesItTakesNamedByTheirIdNegated)
 {
     const int region = AddAgreement(m_clinic, QStringLiteral("Region"));
