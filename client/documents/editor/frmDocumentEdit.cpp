@@ -434,6 +434,7 @@ void TfrmDocumentEdit::AttachmentModified()
         return; // the editor's own changes while it loads or saves
     MarkModified();
     m_documentChanged = true;
+    UpdateSendState();
 }
 
 void TfrmDocumentEdit::WatchChanged()
@@ -468,10 +469,13 @@ void TfrmDocumentEdit::UpdateDocumentInfo(TDocHeader& header)
         }
         const TZVPerson& careLiable = party->CareLiable();
         const bool editing = ViewState() == TViewState::vsEdit;
+        // A stored document is owned by the care provider its note strip shows.
+        const int ownedBy = editing ? m_frmNotatInfo->GetCareLiableID() : careLiable.DataID();
+        const TZVPerson& owner = editing ? SessionFrameData().GetUserByDataID(ownedBy) : careLiable;
         set("DataDate", editing ? m_frmNotatInfo->GetDataDate() : party->GetDataDate());
-        set("OwnedBy", editing ? m_frmNotatInfo->GetCareLiableID() : careLiable.DataID());
-        set("OwnedByName", personName(careLiable));
-        set("OwnedByInit", careLiable.Initial());
+        set("OwnedBy", ownedBy);
+        set("OwnedByName", personName(owner));
+        set("OwnedByInit", owner.Initial());
         if (m_signRequested) {
             set("SignedBy", careLiable.DataID());
             set("SignedByName", personName(careLiable));

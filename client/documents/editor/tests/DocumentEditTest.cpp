@@ -514,9 +514,17 @@ public:
     void LoadFromStream(QIODevice& stream) override { content = stream.readAll(); }
     int GetAllowedAttachmentKinds() override { return 0; }
     void ContentChanged() override { modified = true; }
+    bool CanSend() override { return complete; }
+    // The user filled in what sending needs; only a content change is reported.
+    void Complete()
+    {
+        complete = true;
+        NotifyModified(1);
+    }
 
     QByteArray content;
     bool modified = false;
+    bool complete = false;
 };
 
 void RegisterSendingPart()
@@ -569,6 +577,39 @@ public:
     QString GetInfoText() const override { return info; }
     QString info;
 };
+
+// The summary that printouts read names the stored document's care provider; a new one is
+// the casebook's care provider's.
+TEST_P(DocumentEditTest, TheSummaryNamesTheOwnerOfAStoredDocumentAndTheCareProviderOfANewOne)
+{
+    test::CoreRows rows(Db());
+    const int boData = rows.AddUserData(rows.AddUser({"bo", "pw"}), "Bo Lund");
+    SqlQuery(Db(), QStringLiteral("UPDATE user_data SET title = 'Doctor', initial = 'BL' WHERE user_data_id = :id"))
+        .Bind(QStringLiteral("id"), boData)
+        .Exec();
+    m_party.CareLiable().SetInitial(QStringLiteral("AB"));
+    const int id = AddDocument(QStringLiteral("Letter"), {{"Note", "x"}}, 0, boData);
+    const struct {
+        TfrmDocumentEdit* editor;
+        int ownedBy;
+        QString name;
+        QString initials;
+    } cases[] = {
+        {Open(TModuleCommand::mcEdit, TViewState::vsEdit, id), boData, QStringLiteral("Bo Lund, Doctor"),
+         QStringLiteral("BL")},
+        {OpenBlank(), m_userDataId, QStringLiteral("Anna Berg"), QStringLiteral("AB")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_NE(c.editor, nullptr);
+        c.editor->Tree().setCurrentItem(c.editor->Tree().topLevelItem(0));
+        c.editor->ShowFocusedAttachment(false);
+        const DataSet& info = c.editor->DocumentInfo();
+        EXPECT_EQ(info.FieldByName(QStringLiteral("OwnedBy")).AsInteger(), c.ownedBy);
+        EXPECT_EQ(info.FieldByName(QStringLiteral("OwnedByName")).AsString(), c.name);
+        EXPECT_EQ(info.FieldByName(QStringLiteral("OwnedByInit")).AsString(), c.initials);
+    }
+}
 
 TEST_P(DocumentEditTest, ThePanelShowsTheFocusedPartsInformationAndFollowsItsChanges)
 {
@@ -906,6 +947,26 @@ TEST_P(DocumentEditReceiverTest, ChoosingTheSameAddressAgainChangesNothingAndADo
     EXPECT_FALSE(editor->IsModified());
     Choose(*editor, m_clinic);
     EXPECT_FALSE(editor->IsModified()) << "the same address again";
+}
+
+// A part that decides sending may become sendable by a change of its content alone.
+TEST_P(DocumentEditReceiverTest, SendFollowsAContentChangeOfThePartThatDecidesSending)
+{
+    RegisterSendingPart();
+    const int id = AddDocument(QStringLiteral("Order"), {{"Order", "<order/>", "~R1", "E"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    editor->Header()->TickDirection(QStringLiteral("O"));
+    Choose(*editor, m_clinic);
+    auto* part = dynamic_cast<SendingPart*>(editor->FrameOf(editor->Tree().topLevelItem(0)->child(0)));
+    ASSERT_NE(part, nullptr);
+    bool enabled = true;
+    SendBox(*editor, &enabled);
+    EXPECT_FALSE(enabled) << "the order is not complete";
+
+    part->Complete();
+    SendBox(*editor, &enabled);
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(editor->IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditReceiverTest, ::testing::ValuesIn(test::AllBackends()),
