@@ -291,6 +291,33 @@ TEST_P(DocumentEditTest, ATemplateFillsTheHeaderTheFollowUpAndTheFirstTextAndAsk
     EXPECT_EQ(document->FieldByName(kDirection).AsString(), QStringLiteral("O"));
 }
 
+// "New template..." starts a blank document again; a stored document, its copy and a document
+// made from a template do not offer it.
+TEST_P(DocumentEditTest, NewTemplateIsOfferedOnlyOnADocumentStartedBlank)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"Note", "x\r\n"}});
+    m_owner.show();
+    const struct {
+        const char* request;
+        TfrmDocumentEdit* editor;
+        bool offered;
+    } cases[] = {
+        {"edit", Open(TModuleCommand::mcEdit, TViewState::vsEdit, id), false},
+        {"copy", Open(TModuleCommand::mcNew, TViewState::vsNew, id), false},
+        {"template",
+         Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(m_referralTemplate)}}),
+         false},
+        {"blank", OpenBlank(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        ASSERT_NE(c.editor, nullptr);
+        c.editor->show();
+        QApplication::processEvents();
+        EXPECT_EQ(Control<QToolButton>(*c.editor, "btnNewTemplate")->isVisible(), c.offered);
+    }
+}
+
 TEST_P(DocumentEditTest, ANewDocumentStartsWithTheTemplateChooser)
 {
     test::OnNextModal<TDocChoose>([](TDocChoose& chooser) {
