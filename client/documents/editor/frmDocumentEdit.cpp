@@ -169,8 +169,11 @@ void TfrmDocumentEdit::BuildSidePanel()
         MarkModified();
         node->setText(cxTLDocNameChanged, QStringLiteral("1"));
         node->setText(cxTLDocName, name);
-        if (node == m_cxTLDoc->topLevelItem(0))
+        if (node == m_cxTLDoc->topLevelItem(0)) {
+            // The header's name changed as if typed there.
             Header()->SetDocName(name);
+            AttachmentModified();
+        }
     });
 }
 

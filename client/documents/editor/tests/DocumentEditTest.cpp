@@ -375,6 +375,21 @@ TEST_P(DocumentEditTest, EditingRewritesOnlyChangedTextsAndDropsOneThatWasEmptie
     EXPECT_EQ(StoredAttachments(id), QStringList({"One:txt:first, better\r\n", "Two!:txt:second\r\n"}));
 }
 
+// The side panel's name of the root is the document's name.
+TEST_P(DocumentEditTest, RenamingAStoredDocumentOnTheSidePanelStoresTheNewName)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    editor->Tree().setCurrentItem(editor->Tree().topLevelItem(0));
+    QTest::keyClicks(Control<QLineEdit>(*editor, "edtAttaName"), QStringLiteral(" to Lund"));
+    EXPECT_EQ(editor->Header()->DocName(), QStringLiteral("Letter to Lund"));
+
+    ASSERT_TRUE(editor->Save());
+    auto [document, a, ad, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, id);
+    EXPECT_EQ(document->FieldByName(kDocName).AsString(), QStringLiteral("Letter to Lund"));
+    EXPECT_EQ(VersionOf(id), 2);
+}
+
 TEST_P(DocumentEditTest, ChangingOnlyTheFollowUpStoresItWithoutANewVersion)
 {
     const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
