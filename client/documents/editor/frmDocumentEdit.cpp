@@ -242,6 +242,12 @@ void TfrmDocumentEdit::ClearModified()
         UpdateToolBar();
 }
 
+void TfrmDocumentEdit::DoWorkForChanged(const TZVParty* party)
+{
+    TZVToolFrame::DoWorkForChanged(party);
+    UpdateToolBar();
+}
+
 void TfrmDocumentEdit::ToggleSlide()
 {
     TZVToolFrame::ToggleSlide();

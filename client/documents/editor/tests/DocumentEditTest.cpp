@@ -390,6 +390,25 @@ TEST_P(DocumentEditTest, RenamingAStoredDocumentOnTheSidePanelStoresTheNewName)
     EXPECT_EQ(VersionOf(id), 2);
 }
 
+// A changed stored document is signed by its own care provider: working for someone else
+// takes "Sign" away, working for the owner again gives it back.
+TEST_P(DocumentEditTest, SignFollowsWhomTheUserWorksFor)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    TextPart(*editor, 0).Memo().setPlainText(QStringLiteral("first, better"));
+    auto* sign = Control<QToolButton>(*editor, "btnSign");
+    ASSERT_TRUE(sign->isEnabled());
+
+    test::CoreRows rows(Db());
+    const int bo = rows.AddUser({"bo", "pw"});
+    for (const auto& [careLiable, signable] : {std::pair{bo, false}, std::pair{m_userId, true}}) {
+        m_party.CareLiable().SetID(careLiable);
+        editor->DoWorkForChanged(&m_party);
+        EXPECT_EQ(sign->isEnabled(), signable) << careLiable;
+    }
+}
+
 TEST_P(DocumentEditTest, ChangingOnlyTheFollowUpStoresItWithoutANewVersion)
 {
     const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
