@@ -169,8 +169,11 @@ void TfrmDocumentEdit::BuildSidePanel()
         MarkModified();
         node->setText(cxTLDocNameChanged, QStringLiteral("1"));
         node->setText(cxTLDocName, name);
-        if (node == m_cxTLDoc->topLevelItem(0))
+        if (node == m_cxTLDoc->topLevelItem(0)) {
+            // The header's name changed as if typed there.
             Header()->SetDocName(name);
+            AttachmentModified();
+        }
     });
 }
 
@@ -237,6 +240,12 @@ void TfrmDocumentEdit::ClearModified()
     TZVToolFrame::ClearModified();
     if (wasModified && !IsModified())
         UpdateToolBar();
+}
+
+void TfrmDocumentEdit::DoWorkForChanged(const TZVParty* party)
+{
+    TZVToolFrame::DoWorkForChanged(party);
+    UpdateToolBar();
 }
 
 void TfrmDocumentEdit::ToggleSlide()
@@ -434,6 +443,7 @@ void TfrmDocumentEdit::AttachmentModified()
         return; // the editor's own changes while it loads or saves
     MarkModified();
     m_documentChanged = true;
+    UpdateSendState();
 }
 
 void TfrmDocumentEdit::WatchChanged()
@@ -468,10 +478,13 @@ void TfrmDocumentEdit::UpdateDocumentInfo(TDocHeader& header)
         }
         const TZVPerson& careLiable = party->CareLiable();
         const bool editing = ViewState() == TViewState::vsEdit;
+        // A stored document is owned by the care provider its note strip shows.
+        const int ownedBy = editing ? m_frmNotatInfo->GetCareLiableID() : careLiable.DataID();
+        const TZVPerson& owner = editing ? SessionFrameData().GetUserByDataID(ownedBy) : careLiable;
         set("DataDate", editing ? m_frmNotatInfo->GetDataDate() : party->GetDataDate());
-        set("OwnedBy", editing ? m_frmNotatInfo->GetCareLiableID() : careLiable.DataID());
-        set("OwnedByName", personName(careLiable));
-        set("OwnedByInit", careLiable.Initial());
+        set("OwnedBy", ownedBy);
+        set("OwnedByName", personName(owner));
+        set("OwnedByInit", owner.Initial());
         if (m_signRequested) {
             set("SignedBy", careLiable.DataID());
             set("SignedByName", personName(careLiable));

@@ -76,6 +76,8 @@ public:
     void SaveUserSettings(TRegItem& item) override;
     bool MarkModified() override;
     void ClearModified() override;
+    // Another care provider to work for changes what may be saved and signed.
+    void DoWorkForChanged(const TZVParty* party) override;
     void Print() override;
     bool Save() override;
     void ToggleSlide() override;

@@ -2,6 +2,7 @@
 #include "frmDocumentEdit.h"
 
 #include "Clock.h"
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DialogService.h"
 #include "DocHeader.h"
@@ -100,7 +101,7 @@ void TfrmDocumentEdit::ApplyCommand(const QString& text)
     const int dataRowId = command.DataRowID();
     if (command.ViewState() == TViewState::vsEdit) {
         SetViewState(TViewState::vsEdit);
-        m_btnNewTemplate->hide();
+        ShowOnToolBar(m_btnNewTemplate, false);
         SetCaption(tr("Edit document"));
         m_frmNotatInfo->show();
         LoadDocument(dataRowId, true);
@@ -112,12 +113,12 @@ void TfrmDocumentEdit::ApplyCommand(const QString& text)
     SetViewState(TViewState::vsNew);
     if (dataRowId >= 0) {
         SetViewState(TViewState::vsEdit);
-        m_btnNewTemplate->hide();
+        ShowOnToolBar(m_btnNewTemplate, false);
         LoadDocument(dataRowId, false);
         SetViewState(TViewState::vsNew);
         MarkModified();
     } else if (templateId > 0) {
-        m_btnNewTemplate->hide();
+        ShowOnToolBar(m_btnNewTemplate, false);
         NewDocument(templateId);
     } else if (m_noChooser) {
         NewDocument(0);

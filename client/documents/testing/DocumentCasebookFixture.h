@@ -79,8 +79,9 @@ protected:
         m_session.StartSession(kEmbeddedServerName, login);
     }
 
-    // A new document with its attachments; its DataRowID.
-    int AddDocument(const QString& name, const QList<Text>& texts, int parent = 0)
+    // A new document with its attachments, owned by the session's user unless ownedBy names
+    // a user data id; its DataRowID.
+    int AddDocument(const QString& name, const QList<Text>& texts, int parent = 0, int ownedBy = 0)
     {
         using namespace DocumentFacade::Fields;
         auto [document, attachments, address, person] = FacadeProxy::Call(Session(), DocumentFacade::GetNewDocument);
@@ -92,6 +93,8 @@ protected:
         document->FieldByName(kValidated).SetAsString(QStringLiteral("U"));
         if (parent > 0)
             document->FieldByName(kParentDataRowId).SetAsInteger(parent);
+        if (ownedBy > 0)
+            document->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(ownedBy);
         document->Post();
         for (const Text& text : texts) {
             attachments->Append();

@@ -291,6 +291,33 @@ TEST_P(DocumentEditTest, ATemplateFillsTheHeaderTheFollowUpAndTheFirstTextAndAsk
     EXPECT_EQ(document->FieldByName(kDirection).AsString(), QStringLiteral("O"));
 }
 
+// "New template..." starts a blank document again; a stored document, its copy and a document
+// made from a template do not offer it.
+TEST_P(DocumentEditTest, NewTemplateIsOfferedOnlyOnADocumentStartedBlank)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"Note", "x\r\n"}});
+    m_owner.show();
+    const struct {
+        const char* request;
+        TfrmDocumentEdit* editor;
+        bool offered;
+    } cases[] = {
+        {"edit", Open(TModuleCommand::mcEdit, TViewState::vsEdit, id), false},
+        {"copy", Open(TModuleCommand::mcNew, TViewState::vsNew, id), false},
+        {"template",
+         Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(m_referralTemplate)}}),
+         false},
+        {"blank", OpenBlank(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        ASSERT_NE(c.editor, nullptr);
+        c.editor->show();
+        QApplication::processEvents();
+        EXPECT_EQ(Control<QToolButton>(*c.editor, "btnNewTemplate")->isVisible(), c.offered);
+    }
+}
+
 TEST_P(DocumentEditTest, ANewDocumentStartsWithTheTemplateChooser)
 {
     test::OnNextModal<TDocChoose>([](TDocChoose& chooser) {
@@ -346,6 +373,40 @@ TEST_P(DocumentEditTest, EditingRewritesOnlyChangedTextsAndDropsOneThatWasEmptie
     EXPECT_EQ(dialogs.Calls().at(0).text, QStringLiteral("Can not save empty attachment"));
     EXPECT_EQ(VersionOf(id), 2);
     EXPECT_EQ(StoredAttachments(id), QStringList({"One:txt:first, better\r\n", "Two!:txt:second\r\n"}));
+}
+
+// The side panel's name of the root is the document's name.
+TEST_P(DocumentEditTest, RenamingAStoredDocumentOnTheSidePanelStoresTheNewName)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    editor->Tree().setCurrentItem(editor->Tree().topLevelItem(0));
+    QTest::keyClicks(Control<QLineEdit>(*editor, "edtAttaName"), QStringLiteral(" to Lund"));
+    EXPECT_EQ(editor->Header()->DocName(), QStringLiteral("Letter to Lund"));
+
+    ASSERT_TRUE(editor->Save());
+    auto [document, a, ad, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, id);
+    EXPECT_EQ(document->FieldByName(kDocName).AsString(), QStringLiteral("Letter to Lund"));
+    EXPECT_EQ(VersionOf(id), 2);
+}
+
+// A changed stored document is signed by its own care provider: working for someone else
+// takes "Sign" away, working for the owner again gives it back.
+TEST_P(DocumentEditTest, SignFollowsWhomTheUserWorksFor)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    TextPart(*editor, 0).Memo().setPlainText(QStringLiteral("first, better"));
+    auto* sign = Control<QToolButton>(*editor, "btnSign");
+    ASSERT_TRUE(sign->isEnabled());
+
+    test::CoreRows rows(Db());
+    const int bo = rows.AddUser({"bo", "pw"});
+    for (const auto& [careLiable, signable] : {std::pair{bo, false}, std::pair{m_userId, true}}) {
+        m_party.CareLiable().SetID(careLiable);
+        editor->DoWorkForChanged(&m_party);
+        EXPECT_EQ(sign->isEnabled(), signable) << careLiable;
+    }
 }
 
 TEST_P(DocumentEditTest, ChangingOnlyTheFollowUpStoresItWithoutANewVersion)
@@ -514,9 +575,17 @@ public:
     void LoadFromStream(QIODevice& stream) override { content = stream.readAll(); }
     int GetAllowedAttachmentKinds() override { return 0; }
     void ContentChanged() override { modified = true; }
+    bool CanSend() override { return complete; }
+    // The user filled in what sending needs; only a content change is reported.
+    void Complete()
+    {
+        complete = true;
+        NotifyModified(1);
+    }
 
     QByteArray content;
     bool modified = false;
+    bool complete = false;
 };
 
 void RegisterSendingPart()
@@ -569,6 +638,39 @@ public:
     QString GetInfoText() const override { return info; }
     QString info;
 };
+
+// The summary that printouts read names the stored document's care provider; a new one is
+// the casebook's care provider's.
+TEST_P(DocumentEditTest, TheSummaryNamesTheOwnerOfAStoredDocumentAndTheCareProviderOfANewOne)
+{
+    test::CoreRows rows(Db());
+    const int boData = rows.AddUserData(rows.AddUser({"bo", "pw"}), "Bo Lund");
+    SqlQuery(Db(), QStringLiteral("UPDATE user_data SET title = 'Doctor', initial = 'BL' WHERE user_data_id = :id"))
+        .Bind(QStringLiteral("id"), boData)
+        .Exec();
+    m_party.CareLiable().SetInitial(QStringLiteral("AB"));
+    const int id = AddDocument(QStringLiteral("Letter"), {{"Note", "x"}}, 0, boData);
+    const struct {
+        TfrmDocumentEdit* editor;
+        int ownedBy;
+        QString name;
+        QString initials;
+    } cases[] = {
+        {Open(TModuleCommand::mcEdit, TViewState::vsEdit, id), boData, QStringLiteral("Bo Lund, Doctor"),
+         QStringLiteral("BL")},
+        {OpenBlank(), m_userDataId, QStringLiteral("Anna Berg"), QStringLiteral("AB")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_NE(c.editor, nullptr);
+        c.editor->Tree().setCurrentItem(c.editor->Tree().topLevelItem(0));
+        c.editor->ShowFocusedAttachment(false);
+        const DataSet& info = c.editor->DocumentInfo();
+        EXPECT_EQ(info.FieldByName(QStringLiteral("OwnedBy")).AsInteger(), c.ownedBy);
+        EXPECT_EQ(info.FieldByName(QStringLiteral("OwnedByName")).AsString(), c.name);
+        EXPECT_EQ(info.FieldByName(QStringLiteral("OwnedByInit")).AsString(), c.initials);
+    }
+}
 
 TEST_P(DocumentEditTest, ThePanelShowsTheFocusedPartsInformationAndFollowsItsChanges)
 {
@@ -906,6 +1008,26 @@ TEST_P(DocumentEditReceiverTest, ChoosingTheSameAddressAgainChangesNothingAndADo
     EXPECT_FALSE(editor->IsModified());
     Choose(*editor, m_clinic);
     EXPECT_FALSE(editor->IsModified()) << "the same address again";
+}
+
+// A part that decides sending may become sendable by a change of its content alone.
+TEST_P(DocumentEditReceiverTest, SendFollowsAContentChangeOfThePartThatDecidesSending)
+{
+    RegisterSendingPart();
+    const int id = AddDocument(QStringLiteral("Order"), {{"Order", "<order/>", "~R1", "E"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    editor->Header()->TickDirection(QStringLiteral("O"));
+    Choose(*editor, m_clinic);
+    auto* part = dynamic_cast<SendingPart*>(editor->FrameOf(editor->Tree().topLevelItem(0)->child(0)));
+    ASSERT_NE(part, nullptr);
+    bool enabled = true;
+    SendBox(*editor, &enabled);
+    EXPECT_FALSE(enabled) << "the order is not complete";
+
+    part->Complete();
+    SendBox(*editor, &enabled);
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(editor->IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditReceiverTest, ::testing::ValuesIn(test::AllBackends()),
