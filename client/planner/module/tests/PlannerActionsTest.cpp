@@ -591,6 +591,29 @@ TEST_F(PlannerActionsTest, APreviewShowsTheAppointmentsPlaceParticipantsAndTime)
     EXPECT_TRUE(preview.Head()->GetColumn(0)->Text().startsWith("Doctor visit -- ")) << "the time type before the patient";
 }
 
+// A reminder switched off in the editor keeps its id and loses its number: no longer announced.
+TEST_F(PlannerActionsTest, APatientLineAnnouncesAnSmsReminderOnlyWhileOneIsWanted)
+{
+    const QString id = Book({{m_anna}}, 8, {Ids().obergPatientId})->ItemID;
+    const struct {
+        const char* reminderId;
+        const char* phone;
+        bool announced;
+    } cases[] = {
+        {"'{6F9619FF-8B86-D011-B42D-00C04FC964FF}'", "'0701234567'", true},
+        {"'{6F9619FF-8B86-D011-B42D-00C04FC964FF}'", "NULL", false},
+        {"NULL", "'0701234567'", false},
+    };
+    for (const auto& entry : cases) {
+        Exec(QString("UPDATE tm_item_patients SET sms_reminder_id = %1, sms_phone_number = %2 WHERE tm_item_id = '%3'")
+                 .arg(entry.reminderId, entry.phone, id));
+        TfrmPreViewRich preview;
+        ASSERT_NE(Actions().RenderAppointment(preview, id, -1, 5), nullptr);
+        EXPECT_EQ(preview.RichView()->toPlainText().contains("SMS reminder"), entry.announced)
+            << entry.reminderId << " " << entry.phone;
+    }
+}
+
 TEST_F(PlannerActionsTest, APreviewShowsTheLinkedJournalRowsAsTheirModulesRenderThemAndOpensThem)
 {
     TRenderingNotes notes(nullptr);
