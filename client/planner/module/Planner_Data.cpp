@@ -733,6 +733,11 @@ void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich& preview, const QS
     m_previews->RenderAppointment(preview, itemId, -1, TPlannerPreviews::kOverviewMode);
 }
 
+void TZVplannerData::RenderReceptionPreview(TfrmPreViewRich& preview, const QString& itemId)
+{
+    m_previews->RenderAppointment(preview, itemId, -1, TPlannerPreviews::kEditorMode);
+}
+
 void TZVplannerData::UnregisterPreview(TfrmPreViewRich& preview) { m_previews->ReleasePreviewLinks(preview); }
 
 void TZVplannerData::WriteStoredView(const TzvStoredPlannerView& view, const QString& path)

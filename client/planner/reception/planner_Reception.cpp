@@ -781,7 +781,7 @@ void TfrmplannerReception::ShowPreview()
     m_preview->Clear();
     const QString id = GetSelectedAppointmentID();
     if (!PreViewSlide()->IsMiniMized() && !id.isEmpty())
-        m_host.RenderAppointmentPreview(*m_preview, id);
+        m_host.RenderReceptionPreview(*m_preview, id);
 }
 
 void TfrmplannerReception::DoDataRowChanged(TModuleID senderModuleId, int dataRowId)

@@ -1,8 +1,11 @@
 #include "DataRowLinks.h"
+#include "Database.h"
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "PlannerIds.h"
 #include "PlannerModuleFixture.h"
+#include "PlannerPreviews.h"
 #include "OpenModuleCommand.h"
 #include "PlannerSettings.h"
 #include "PreViewRich.h"
@@ -10,6 +13,7 @@
 #include "Planner_Data.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
+#include "SqlQuery.h"
 #include "TmClientFacade.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVParty.h"
@@ -21,6 +25,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -414,6 +419,37 @@ TEST_F(ReceptionFrameTest, OpeningThePreviewShowsTheSelectedAppointment)
     EXPECT_TRUE(preview->RichView()->toPlainText().trimmed().isEmpty()) << "minimized at start";
     frame.PreViewSlide()->Button()->SetMiniMized(false);
     EXPECT_TRUE(preview->RichView()->toPlainText().contains(kWound)) << preview->RichView()->toPlainText().toStdString();
+}
+
+// A series shows its dates to open, without the overview's links that select a plan item.
+TEST_F(ReceptionFrameTest, ThePreviewOfASeriesOffersNoOverviewFocusLinks)
+{
+    Reception& frame = Open();
+    Select(kKnee);
+    const QString knee = frame.GetSelectedAppointmentID();
+    Select(kWound);
+    const QString wound = frame.GetSelectedAppointmentID();
+    Database database(QStringLiteral("sqlite:") + ServerName().mid(QStringLiteral("embedded:").size()));
+    const auto setSeries = [&](const QString& serial) {
+        SqlQuery(database, QString("UPDATE tm_items SET tm_item_serial_id = %1 WHERE tm_item_id IN ('%2', '%3')")
+                               .arg(serial, knee, wound))
+            .Exec();
+    };
+    setSeries(QStringLiteral("'%1'").arg(NewGUIDText()));
+    const auto unseries = qScopeGuard([&] { setSeries(QStringLiteral("NULL")); });
+    frame.PreViewSlide()->Button()->SetMiniMized(false);
+    auto* preview = frame.findChild<TfrmPreViewRich*>(QStringLiteral("frmPreview"));
+    ASSERT_NE(preview, nullptr);
+    QStringList opened;
+    for (const QString& link : m_module.Previews().PreviewLinks(*preview->RichView())) {
+        EXPECT_FALSE(link.startsWith(QLatin1String("FocusPlannerItem:"))) << link.toStdString();
+        if (link.startsWith(QLatin1String("ViewItem:")))
+            opened << link.mid(QStringLiteral("ViewItem:").size());
+    }
+    opened.sort();
+    QStringList series{knee, wound};
+    series.sort();
+    EXPECT_EQ(opened, series) << "both dates of the series";
 }
 
 TEST_F(ReceptionFrameTest, AStyleChangeOnTheBusFormatsThePreviewAgain)
