@@ -479,8 +479,9 @@ void TfrmplannerReception::FillRow(TZVTreeListRow& item, const ReceptionRow& row
     const auto set = [&](int column, const QString& text) { item.GetCell(column)->SetText(text); };
     set(colTime, TimeToShortStr(row.start));
     const TzvSlotCode* code = row.codeId.isNull() ? nullptr : m_host.Source().FindCode(row.codeId.toInt());
-    if (code)
-        item.GetCell(colCode)->SetColor(ColorFromTColor(code->Color));
+    // Grey stands for a row without a description or of a time type no longer known.
+    item.GetCell(colCode)->SetColor(code && !row.descriptionEmpty ? ColorFromTColor(code->Color)
+                                                                  : palette().color(QPalette::Disabled, QPalette::Text));
     if (row.arrived)
         item.GetCell(colArrived)->SetImageIndex(kImageArrived);
     if (!row.notified)

@@ -1,6 +1,7 @@
 #include "DataRowLinks.h"
 #include "Database.h"
 #include "DataSet.h"
+#include "ColorMath.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PlannerIds.h"
@@ -8,6 +9,7 @@
 #include "PlannerPreviews.h"
 #include "OpenModuleCommand.h"
 #include "PlannerSettings.h"
+#include "ZVPlanners.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "Planner_Data.h"
@@ -113,6 +115,22 @@ protected:
         return !std::get<0>(triple)->FieldByName("CancelType").IsNull();
     }
 
+    // Statements on the demo database, which the whole suite shares.
+    static Database DemoDatabase()
+    {
+        return Database(QStringLiteral("sqlite:") + ServerName().mid(QStringLiteral("embedded:").size()));
+    }
+    void Exec(const QString& statement)
+    {
+        Database database = DemoDatabase();
+        SqlQuery(database, statement).Exec();
+    }
+    QVariant Scalar(const QString& select)
+    {
+        Database database = DemoDatabase();
+        return SqlQuery(database, select).ExecScalar();
+    }
+
     std::unique_ptr<Reception> m_frame;
 };
 
@@ -142,6 +160,38 @@ TEST_F(ReceptionFrameTest, TheDaysAppointmentsShowWithTheirMarksByTime)
     EXPECT_TRUE(frame.IsSelectedArrived());
     for (const char* name : {"btnArrived", "btnOpenCaseBook", "btnView"})
         EXPECT_TRUE(Child<QToolButton>(name)->isEnabled()) << name;
+}
+
+// The time type's colour marks a row; grey a row without a description or of an unknown type.
+TEST_F(ReceptionFrameTest, TheTimeTypeCellIsGreyWithoutADescriptionOrAKnownType)
+{
+    Reception& frame = Open();
+    const auto idOf = [&](const QString& reason) {
+        Select(reason);
+        return frame.GetSelectedAppointmentID();
+    };
+    const QString wound = idOf(kWound), knee = idOf(kKnee), thyroid = idOf(kThyroid);
+    const QString kneeDescription = Scalar(QString("SELECT description FROM tm_items WHERE tm_item_id = '%1'").arg(knee)).toString();
+    const int thyroidCode = Scalar(QString("SELECT tm_code_id FROM tm_items WHERE tm_item_id = '%1'").arg(thyroid)).toInt();
+    const int woundCode = Scalar(QString("SELECT tm_code_id FROM tm_items WHERE tm_item_id = '%1'").arg(wound)).toInt();
+    ASSERT_FALSE(kneeDescription.isEmpty());
+    Exec(QString("UPDATE tm_items SET description = '' WHERE tm_item_id = '%1'").arg(knee));
+    Exec(QString("UPDATE tm_items SET tm_code_id = 987654 WHERE tm_item_id = '%1'").arg(thyroid));
+    const auto restore = qScopeGuard([&] {
+        Exec(QString("UPDATE tm_items SET description = '%1' WHERE tm_item_id = '%2'").arg(kneeDescription, knee));
+        Exec(QString("UPDATE tm_items SET tm_code_id = %1 WHERE tm_item_id = '%2'").arg(thyroidCode).arg(thyroid));
+    });
+    Child<QPushButton>("btnUpdate")->click();
+    const QColor grey = frame.palette().color(QPalette::Disabled, QPalette::Text);
+    const auto colourOf = [&](const QString& reason) {
+        return frame.List()->GetRow(RowOf(reason))->GetCell(Reception::colCode)->GetColor();
+    };
+    const TzvSlotCode* woundType = m_module.Source().FindCode(woundCode);
+    ASSERT_NE(woundType, nullptr);
+    EXPECT_EQ(colourOf(kWound), ColorFromTColor(woundType->Color));
+    EXPECT_NE(colourOf(kWound), grey);
+    EXPECT_EQ(colourOf(kKnee), grey) << "no description";
+    EXPECT_EQ(colourOf(kThyroid), grey) << "a time type no longer known";
 }
 
 TEST_F(ReceptionFrameTest, ByStatusTheRowsStandUnderTheirGroupsAndCancelledIsNotStruckOut)
@@ -429,11 +479,8 @@ TEST_F(ReceptionFrameTest, ThePreviewOfASeriesOffersNoOverviewFocusLinks)
     const QString knee = frame.GetSelectedAppointmentID();
     Select(kWound);
     const QString wound = frame.GetSelectedAppointmentID();
-    Database database(QStringLiteral("sqlite:") + ServerName().mid(QStringLiteral("embedded:").size()));
     const auto setSeries = [&](const QString& serial) {
-        SqlQuery(database, QString("UPDATE tm_items SET tm_item_serial_id = %1 WHERE tm_item_id IN ('%2', '%3')")
-                               .arg(serial, knee, wound))
-            .Exec();
+        Exec(QString("UPDATE tm_items SET tm_item_serial_id = %1 WHERE tm_item_id IN ('%2', '%3')").arg(serial, knee, wound));
     };
     setSeries(QStringLiteral("'%1'").arg(NewGUIDText()));
     const auto unseries = qScopeGuard([&] { setSeries(QStringLiteral("NULL")); });
