@@ -3,6 +3,7 @@
 #include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ManualClock.h"
+#include "ScopedDefaultLocale.h"
 #include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
 #include "Planner_Data.h"
@@ -156,9 +157,7 @@ TEST_F(WaitingListFrameTest, TheBookingDatesShowInTheProgramsDateFormat)
 {
     const QString id = AddEntry(WaitingListId("Minor surgery"), 3);
     const auto remove = qScopeGuard([&] { DeleteWaitingEntry(m_module.Session(), id); });
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const test::ScopedDefaultLocale locale("en_US");
     auto frame = Open();
     ASSERT_NE(frame, nullptr);
     const TZVTreeListRow* row = frame->List()->GetRow(frame->List()->FindRow(TfrmplannerWaitingList::colEntryID, id));
