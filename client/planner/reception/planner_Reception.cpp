@@ -17,6 +17,7 @@
 #include "PreViewSlide.h"
 #include "ReceptionHost.h"
 #include "RegItem.h"
+#include "SPPlanItem.h"
 #include "TmClientFacade.h"
 #include "ZVCustomSettings.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -449,6 +450,13 @@ QString TfrmplannerReception::ParticipantName(int unitId, const QVariant& userId
     return participant ? participant->GetName() : QString();
 }
 
+QString TfrmplannerReception::PatientCaption(const DataSet& record)
+{
+    TSPPlanItem scratch;
+    m_host.AppointmentActions().FillPlanItemText(scratch, record);
+    return scratch.InfoText;
+}
+
 TZVTreeListRow* TfrmplannerReception::AddGroupRow(const QString& text, bool expanded)
 {
     TZVTreeListRow* row = m_list->AddRow(0, expanded, text);
@@ -523,7 +531,7 @@ void TfrmplannerReception::ReloadList()
         const QList<ReceptionRow> rows = BuildReceptionRows(
             *records, Options(),
             [this](int unitId, const QVariant& userId, int resourceId) { return ParticipantName(unitId, userId, resourceId); },
-            [](const DataSet& record) { return PlanItemPatientText(record); });
+            [this](const DataSet& record) { return PatientCaption(record); });
         for (const ReceptionRow& row : rows) {
             TZVTreeListRow* item = row.group == ReceptionGroup::None
                                        ? m_list->AddRow(0, false, QString())

@@ -194,6 +194,24 @@ TEST_F(ReceptionFrameTest, TheTimeTypeCellIsGreyWithoutADescriptionOrAKnownType)
     EXPECT_EQ(colourOf(kThyroid), grey) << "a time type no longer known";
 }
 
+// A row of one patient is described as the planner titles its plan item, by the patient display chosen.
+TEST_F(ReceptionFrameTest, APatientsRowIsDescribedAsThePlannersPlanItem)
+{
+    const QString callName = QStringLiteral("Kjærgaard, Søren, ");
+    const struct {
+        int patCodeDisplay;
+        bool withCodeNumber;
+    } cases[] = {{0, true}, {3, false}};
+    for (const auto& test : cases) {
+        TZVPlannerSettings(&m_module.SettingsRoot()).SetPatCodeDisplay(test.patCodeDisplay);
+        Open();
+        const QString description = Text(RowOf(kWound), Reception::colDescription);
+        EXPECT_TRUE(description.startsWith(callName)) << description.toStdString();
+        EXPECT_EQ(description.size() > callName.size(), test.withCodeNumber) << description.toStdString();
+        m_frame.reset();
+    }
+}
+
 TEST_F(ReceptionFrameTest, ByStatusTheRowsStandUnderTheirGroupsAndCancelledIsNotStruckOut)
 {
     Reception& frame = Open();
