@@ -200,14 +200,18 @@ TEST_F(ReceptionFrameTest, APatientsRowIsDescribedAsThePlannersPlanItem)
     const QString callName = QStringLiteral("Kjærgaard, Søren, ");
     const struct {
         int patCodeDisplay;
-        bool withCodeNumber;
-    } cases[] = {{0, true}, {3, false}};
+        bool showAge;
+        bool withText; // more than the call name
+    } cases[] = {{0, false, true}, {3, false, false}, {3, true, true}};
     for (const auto& test : cases) {
-        TZVPlannerSettings(&m_module.SettingsRoot()).SetPatCodeDisplay(test.patCodeDisplay);
+        TZVPlannerSettings settings(&m_module.SettingsRoot());
+        settings.SetPatCodeDisplay(test.patCodeDisplay);
+        settings.SetShowPatAge(test.showAge);
         Open();
         const QString description = Text(RowOf(kWound), Reception::colDescription);
         EXPECT_TRUE(description.startsWith(callName)) << description.toStdString();
-        EXPECT_EQ(description.size() > callName.size(), test.withCodeNumber) << description.toStdString();
+        EXPECT_EQ(description.size() > callName.size(), test.withText) << description.toStdString();
+        EXPECT_EQ(description.endsWith(QLatin1String(" years")), test.showAge) << description.toStdString();
         m_frame.reset();
     }
 }
