@@ -13,6 +13,7 @@
 #include "PlannerIds.h"
 #include "PlannerMacroTarget.h"
 #include "PlannerSettings.h"
+#include "PlannerTime.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ReceptionHost.h"
@@ -485,7 +486,7 @@ QList<TZVTreeListRow*> TfrmplannerReception::PrepareColumnsAndGroups()
 void TfrmplannerReception::FillRow(TZVTreeListRow& item, const ReceptionRow& row)
 {
     const auto set = [&](int column, const QString& text) { item.GetCell(column)->SetText(text); };
-    set(colTime, TimeToShortStr(row.start));
+    set(colTime, QLocale().toString(row.start.time(), ShortTimeFormat()));
     const TzvSlotCode* code = row.codeId.isNull() ? nullptr : m_host.Source().FindCode(row.codeId.toInt());
     // Grey stands for a row without a description or of a time type no longer known.
     item.GetCell(colCode)->SetColor(code && !row.descriptionEmpty ? ColorFromTColor(code->Color)

@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "ManualClock.h"
+#include "ScopedDefaultLocale.h"
 #include "ModuleParamCmdExchange.h"
 #include "TmClientFacade.h"
 #include "OpenModuleCommand.h"
@@ -89,6 +90,8 @@ TEST_F(PlannerMinisTest, MyWorkOffersItsTwoPanelsAndCasebooksThePatientsCurrentA
 
 TEST_F(PlannerMinisTest, TodaysAppointmentsShowOnlyWhatIsStillToComeWithCancelledStruckOut)
 {
+    // A locale whose own short time writes seconds.
+    const test::ScopedDefaultLocale locale("C");
     auto mini = OpenMini();
     auto* frame = qobject_cast<TfrmPlannerMiniMyWork*>(mini.get());
     ASSERT_NE(frame, nullptr);
@@ -98,7 +101,7 @@ TEST_F(PlannerMinisTest, TodaysAppointmentsShowOnlyWhatIsStillToComeWithCancelle
     frame->LoadData();
     TZVMiniColorGrid& grid = *frame->Grid();
     const QStringList times = Column(grid, 1);
-    EXPECT_FALSE(times.filter(QStringLiteral("14:00")).isEmpty()) << times.join(u'|').toStdString();
+    EXPECT_TRUE(times.contains(QStringLiteral("  14:00"))) << "two blanks, hours and minutes: " << times.join(u'|').toStdString();
     EXPECT_TRUE(times.filter(QStringLiteral("08:30")).isEmpty()) << "ended before noon";
     EXPECT_TRUE(times.filter(QStringLiteral("09:15")).isEmpty()) << "ended before noon";
     const int cancelled = int(times.indexOf(times.filter(QStringLiteral("15:30")).value(0)));

@@ -14,6 +14,7 @@
 #include "PreViewSlide.h"
 #include "Planner_Data.h"
 #include "RegItem.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "TmClientFacade.h"
@@ -212,6 +213,21 @@ TEST_F(ReceptionFrameTest, APatientsRowIsDescribedAsThePlannersPlanItem)
         EXPECT_TRUE(description.startsWith(callName)) << description.toStdString();
         EXPECT_EQ(description.size() > callName.size(), test.withText) << description.toStdString();
         EXPECT_EQ(description.endsWith(QLatin1String(" years")), test.showAge) << description.toStdString();
+        m_frame.reset();
+    }
+}
+
+// The time is the locale's short time in hours and minutes, also where the locale's own short form writes seconds.
+TEST_F(ReceptionFrameTest, TheTimeShowsHoursAndMinutes)
+{
+    const struct {
+        const char* locale;
+        const char* time;
+    } cases[] = {{"C", "08:30"}, {"da_DK", "08.30"}, {"sv_SE", "08:30"}};
+    for (const auto& test : cases) {
+        const test::ScopedDefaultLocale locale(test.locale);
+        Open();
+        EXPECT_EQ(Text(RowOf(kWound), Reception::colTime), QString::fromLatin1(test.time)) << test.locale;
         m_frame.reset();
     }
 }
