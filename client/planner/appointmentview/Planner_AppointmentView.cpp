@@ -11,6 +11,7 @@
 #include "PlannerIds.h"
 #include "PreViewRich.h"
 #include "RichViewStyle.h"
+#include "SheetWheelScroll.h"
 #include "SPPlanItem.h"
 #include "TmClientFacade.h"
 #include "ZVApplicationEvents.h"
@@ -19,13 +20,9 @@
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 
-#include <QApplication>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 namespace qor {
 
@@ -68,10 +65,7 @@ TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentAction
         ShowVersion(version);
         UpdateButtons();
     });
-    QWidget* viewport = WorkSpace()->viewport();
-    viewport->installEventFilter(this);
-    for (QWidget* child : viewport->findChildren<QWidget*>())
-        child->installEventFilter(this);
+    new TSheetWheelScroll(*WorkSpace());
     connect(m_btnEdit, &QToolButton::clicked, this, &TfrmPlannerAppointmentView::Edit);
     connect(m_btnCard, &QToolButton::clicked, this, [this] { m_actions.PrintAppointmentCard(m_appointmentId, -1); });
 }
@@ -79,27 +73,6 @@ TfrmPlannerAppointmentView::TfrmPlannerAppointmentView(IPlannerAppointmentAction
 TfrmPlannerAppointmentView::~TfrmPlannerAppointmentView()
 {
     m_actions.ReleasePreviewLinks(*m_preview);
-}
-
-bool TfrmPlannerAppointmentView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Wheel && ScrollSheet(*static_cast<QWheelEvent*>(event)))
-        return true;
-    return TZVToolFrame::eventFilter(watched, event);
-}
-
-bool TfrmPlannerAppointmentView::ScrollSheet(const QWheelEvent& wheel)
-{
-    const QWidget* viewport = WorkSpace()->viewport();
-    if (!viewport->rect().contains(viewport->mapFromGlobal(wheel.globalPosition().toPoint())))
-        return false;
-    QScrollBar* bar = wheel.modifiers().testFlag(Qt::ShiftModifier) ? WorkSpace()->horizontalScrollBar()
-                                                                    : WorkSpace()->verticalScrollBar();
-    // Some systems turn a wheel with Shift into a sideways turn.
-    const int delta = wheel.angleDelta().y() != 0 ? wheel.angleDelta().y() : wheel.angleDelta().x();
-    const int lines = QApplication::wheelScrollLines();
-    bar->setValue(bar->value() + (delta > 0 ? -lines : lines) * bar->singleStep());
-    return true;
 }
 
 void TfrmPlannerAppointmentView::InitializeFrame()

@@ -5,7 +5,6 @@
 #include <memory>
 
 class QToolButton;
-class QWheelEvent;
 
 namespace qor {
 
@@ -39,13 +38,7 @@ public:
     // A string of the bus: a change notice naming the appointment loads it again.
     void DoStringMessage(const QString& text);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // A wheel turn inside the sheet's area scrolls it by the system's wheel lines, sideways with
-    // Shift; false outside that area.
-    bool ScrollSheet(const QWheelEvent& wheel);
     void Load();
     void ShowVersion(int version);
     void UpdateButtons();

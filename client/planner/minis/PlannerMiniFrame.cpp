@@ -1,8 +1,10 @@
 #include "PlannerMiniFrame.h"
 
 #include "BusMessages.h"
-#include "ModuleDataExchange.h"
-#include "PlannerEditCommand.h"
+#include "ZVActionManager.h"
+#include "ZVdaModule.h"
+
+#include <QAction>
 
 namespace qor {
 
@@ -22,7 +24,9 @@ QString TPlannerMiniFrame::GetNewCaption() const { return tr("Appointment"); }
 
 void TPlannerMiniFrame::NewItem()
 {
-    ExecuteCommand(this, AppointmentEditCommand(ModuleDataExchange::NewQorModuleDataExchange(), false));
+    if (TZVdaModule* module = DataModule())
+        if (QAction* newAppointment = module->ModuleActions().FindAction(QStringLiteral("act0FNewAppointment")))
+            newAppointment->trigger();
 }
 
 void TPlannerMiniFrame::DoBusMessage(uint msgNumber, TModuleID senderModuleId, qintptr lParam)

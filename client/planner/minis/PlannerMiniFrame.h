@@ -13,7 +13,7 @@ public:
 
     void LoadData() override;
     QString GetNewCaption() const override;
-    // The appointment edit frame for a new appointment booked from the party.
+    // The planner module's new appointment, booked from the party (a casebook's for its patient).
     void NewItem() override;
     virtual void Fill() = 0;
 

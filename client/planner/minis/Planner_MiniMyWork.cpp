@@ -6,6 +6,7 @@
 #include "OpenModuleCommand.h"
 #include "PlannerMiniRules.h"
 #include "PlannerOverviewHost.h"
+#include "PlannerTime.h"
 #include "SPPlanItem.h"
 #include "ZVColorGrid.h"
 #include "ZVParty.h"
@@ -75,7 +76,7 @@ void TfrmPlannerMiniMyWork::Fill()
         m_grid->GetCell(colColor, row).SetText(QStringLiteral(" "));
         m_grid->GetCell(colTime, row)
             .SetText(item->AllDay() ? QStringLiteral(" ") + tr("All Day")
-                                    : QStringLiteral("  ") + TimeToShortStr(OleDateToDateTime(item->StartTime())));
+                                    : QStringLiteral("  ") + QLocale().toString(OleDateToDateTime(item->StartTime()).time(), ShortTimeFormat()));
         if (const int picture = MiniItemPicture(*item); picture >= 0)
             m_grid->GetCell(colPicture, row).SetImageIndex(picture);
         TZVCell& title = m_grid->GetCell(colTitle, row);

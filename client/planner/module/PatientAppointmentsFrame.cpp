@@ -355,7 +355,7 @@ void TfrmplannerPatientOverview::CopyRows()
     TItemInfo info;
     if (!Selected(info))
         return;
-    auto document = ModuleDataExchange::NewQorModuleDataExchange();
+    auto document = Party() ? Party()->NewExchangeDocument() : ModuleDataExchange::NewQorModuleDataExchange();
     document.SetType(QStringLiteral("ClipBoardCopy"));
     if (IsAppointment(info)) {
         document.SetSourceModuleID(ModuleIDToInt(TModuleID::miPlanner));

@@ -115,6 +115,14 @@ QString ShownTextOf(const DataSet& rows, const char* field)
     return found->DataType() == FieldType::DateTime ? DateTimeToStr(found->AsDateTime()) : found->AsString();
 }
 
+// A sent reminder, or one still wanted: a reminder id with a number to send it to (a reminder
+// switched off keeps its id but loses the number).
+bool HasSmsReminder(const DataSet& patients)
+{
+    return !TextOf(patients, "MsgID").isEmpty() ||
+           (IsPlannerIdentifier(TextOf(patients, "SMSReminderID")) && !TextOf(patients, "SMSPhoneNumber").isEmpty());
+}
+
 void AddRowWhenSet(TfrmPreViewRich& preview, const QString& caption, const DataSet& rows, const char* field)
 {
     const QString value = ShownTextOf(rows, field);
@@ -292,7 +300,7 @@ void TPlannerPreviews::RenderPatients(TfrmPreViewRich& preview, PlannerTriple& t
             line += QStringLiteral("    ") + Tr("Phone") + QStringLiteral(" : ") + patient.homePhone;
         else if (!patient.mobilePhone.isEmpty())
             line += QStringLiteral("    ") + Tr("Mobile") + QStringLiteral(" : ") + patient.mobilePhone;
-        if (!TextOf(patients, "MsgID").isEmpty() || !TextOf(patients, "SMSReminderID").isEmpty())
+        if (HasSmsReminder(patients))
             line += QStringLiteral("    ") + Tr("SMS reminder");
         preview.AddTextRow(line, QString(), casebookLinks ? CasebookLink(patientId) : TPreviewLink());
     }

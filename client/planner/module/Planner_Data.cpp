@@ -63,7 +63,7 @@ constexpr int kPlannerImageIndex = 41;
 constexpr int kReceptionImageIndex = 42;
 constexpr int kWaitingImageIndex = 55;
 constexpr int kTemplatesImageIndex = 74;
-constexpr int kMyPlannerTimeScale = 3;
+constexpr int kOwnPlannerViewIndex = -5;
 const QSize kMiniSize{350, 135};
 
 // The process-wide objects, made for the first session that asks.
@@ -636,11 +636,12 @@ TzvStoredPlannerView TZVplannerData::OwnPlannerView()
 {
     TzvStoredPlannerView view;
     view.Clear();
+    view.Index = kOwnPlannerViewIndex;
     view.Name = OwnPlannerCaption();
     view.Kind = 0;
     view.DayCount = 1;
     view.GroupBy = quint8(TSPGroupBy::grResource);
-    view.TimeScale = kMyPlannerTimeScale;
+    view.TimeScale = quint8(OverviewResolution());
     view.AddResource(SessionUnitID(), SessionFrameData().LoginUser().ID());
     return view;
 }
@@ -730,6 +731,11 @@ void TZVplannerData::AddAppointmentLinks(TZVDataRowLinkList& links, const QStrin
 void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId)
 {
     m_previews->RenderAppointment(preview, itemId, -1, TPlannerPreviews::kOverviewMode);
+}
+
+void TZVplannerData::RenderReceptionPreview(TfrmPreViewRich& preview, const QString& itemId)
+{
+    m_previews->RenderAppointment(preview, itemId, -1, TPlannerPreviews::kEditorMode);
 }
 
 void TZVplannerData::UnregisterPreview(TfrmPreViewRich& preview) { m_previews->ReleasePreviewLinks(preview); }

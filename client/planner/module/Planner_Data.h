@@ -157,6 +157,7 @@ public:
     std::optional<int> ChooseCancelReason(TZVFrame& frame) override;
     IPlannerAppointmentActions& AppointmentActions() override;
     void PrintReceptionList(DataSet& reception) override;
+    void RenderReceptionPreview(TfrmPreViewRich& preview, const QString& itemId) override;
     // "Planner_Patient_Appointments_Waitings" over "Appointments" and "Waitings".
     virtual void PrintPatientAppointments(DataSet& appointments, DataSet& waitings);
 

@@ -28,7 +28,8 @@ public:
     virtual TRegItem& SettingsRoot() = 0;
     // The reason the user chose in the cancellation dialog; none when the dialog was cancelled.
     virtual std::optional<int> ChooseCancelReason(TZVFrame& frame) = 0;
-    virtual void RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId) = 0;
+    // The appointment as the reception shows it: a series without the overview's focus links.
+    virtual void RenderReceptionPreview(TfrmPreViewRich& preview, const QString& itemId) = 0;
     // Prints the day's records, the dataset "Reception", as the report "Planner_Reception".
     virtual void PrintReceptionList(DataSet& reception) = 0;
     // Opening, arrival, cancellation, deletion and links of appointments.

@@ -13,10 +13,12 @@
 #include "PlannerIds.h"
 #include "PlannerMacroTarget.h"
 #include "PlannerSettings.h"
+#include "PlannerTime.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ReceptionHost.h"
 #include "RegItem.h"
+#include "SPPlanItem.h"
 #include "TmClientFacade.h"
 #include "ZVCustomSettings.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -449,6 +451,13 @@ QString TfrmplannerReception::ParticipantName(int unitId, const QVariant& userId
     return participant ? participant->GetName() : QString();
 }
 
+QString TfrmplannerReception::PatientCaption(const DataSet& record)
+{
+    TSPPlanItem scratch;
+    m_host.AppointmentActions().FillPlanItemText(scratch, record);
+    return scratch.InfoText;
+}
+
 TZVTreeListRow* TfrmplannerReception::AddGroupRow(const QString& text, bool expanded)
 {
     TZVTreeListRow* row = m_list->AddRow(0, expanded, text);
@@ -477,10 +486,11 @@ QList<TZVTreeListRow*> TfrmplannerReception::PrepareColumnsAndGroups()
 void TfrmplannerReception::FillRow(TZVTreeListRow& item, const ReceptionRow& row)
 {
     const auto set = [&](int column, const QString& text) { item.GetCell(column)->SetText(text); };
-    set(colTime, TimeToShortStr(row.start));
+    set(colTime, QLocale().toString(row.start.time(), ShortTimeFormat()));
     const TzvSlotCode* code = row.codeId.isNull() ? nullptr : m_host.Source().FindCode(row.codeId.toInt());
-    if (code)
-        item.GetCell(colCode)->SetColor(ColorFromTColor(code->Color));
+    // Grey stands for a row without a description or of a time type no longer known.
+    item.GetCell(colCode)->SetColor(code && !row.descriptionEmpty ? ColorFromTColor(code->Color)
+                                                                  : palette().color(QPalette::Disabled, QPalette::Text));
     if (row.arrived)
         item.GetCell(colArrived)->SetImageIndex(kImageArrived);
     if (!row.notified)
@@ -522,7 +532,7 @@ void TfrmplannerReception::ReloadList()
         const QList<ReceptionRow> rows = BuildReceptionRows(
             *records, Options(),
             [this](int unitId, const QVariant& userId, int resourceId) { return ParticipantName(unitId, userId, resourceId); },
-            [](const DataSet& record) { return PlanItemPatientText(record); });
+            [this](const DataSet& record) { return PatientCaption(record); });
         for (const ReceptionRow& row : rows) {
             TZVTreeListRow* item = row.group == ReceptionGroup::None
                                        ? m_list->AddRow(0, false, QString())
@@ -781,7 +791,7 @@ void TfrmplannerReception::ShowPreview()
     m_preview->Clear();
     const QString id = GetSelectedAppointmentID();
     if (!PreViewSlide()->IsMiniMized() && !id.isEmpty())
-        m_host.RenderAppointmentPreview(*m_preview, id);
+        m_host.RenderReceptionPreview(*m_preview, id);
 }
 
 void TfrmplannerReception::DoDataRowChanged(TModuleID senderModuleId, int dataRowId)

@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace qor {
 
+class DataSet;
 class IReceptionHost;
 class TfrmPreViewRich;
 class TZVDropDownMonthCalendar;
@@ -96,6 +97,8 @@ private:
     void FillRow(TZVTreeListRow& item, const ReceptionRow& row);
     ReceptionOptions Options() const;
     QString ParticipantName(int unitId, const QVariant& userId, int resourceId);
+    // The title the planner gives a plan item of the record's one patient.
+    QString PatientCaption(const DataSet& record);
     TZVTreeListRow* SelectedRow() const;
     bool IsAppointmentRow(const TZVTreeListRow* row) const;
     // The checked appointment rows.

@@ -1,5 +1,6 @@
 #include "Planner_WaitEdit.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DateUtils.h"
@@ -68,7 +69,7 @@ QDateEdit* DateEdit(QWidget* parent, const QString& name)
 {
     auto* edit = Named(new QDateEdit(parent), name);
     edit->setCalendarPopup(true);
-    edit->setDate(QDate::currentDate());
+    edit->setDate(Today());
     return edit;
 }
 
@@ -203,7 +204,7 @@ void TfrmPlanerWaitEdit::BuildControls()
         MarkModified();
     });
     connect(m_chkCalled, &QCheckBox::clicked, this, [this](bool checked) {
-        SetCalled(checked ? QDate::currentDate() : QDate());
+        SetCalled(checked ? Today() : QDate());
         MarkModified();
     });
     for (QPlainTextEdit* memo : {m_memCause, m_memToDo})
@@ -301,8 +302,8 @@ void TfrmPlanerWaitEdit::InitializeFrame()
         LoadEntry(command.ParamList().GetParam(QStringLiteral("TmWaitingID")));
         SetCaption(tr("Edit place on waitinglist"));
     } else {
-        m_dtBookBefore->setDate(QDate::currentDate().addDays(kBookBeforeDays));
-        SetWaitedSince(QDate::currentDate());
+        m_dtBookBefore->setDate(Today().addDays(kBookBeforeDays));
+        SetWaitedSince(Today());
         NewEntry();
         m_chkBooked->setVisible(false);
         m_lnkViewAppointment->setVisible(false);

@@ -1,6 +1,8 @@
 #include "Planner_WaitingList.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
+#include "DateUtils.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
@@ -40,7 +42,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -79,7 +80,7 @@ std::optional<int> IntegerParam(const QString& paramText, const QString& name)
 
 QString DateText(const QDateTime& value)
 {
-    return value.isValid() ? QLocale().toString(value.date(), QLocale::ShortFormat) : QString();
+    return value.isValid() ? DateToShortStr(false, value) : QString();
 }
 
 } // namespace
@@ -292,7 +293,7 @@ bool TfrmplannerWaitingList::LoadEntries()
         m_entries->SetFilter(*filter);
         m_entries->SetFiltered(true);
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Now();
     for (m_entries->First(); !m_entries->Eof(); m_entries->Next()) {
         if (!m_chCalled->isChecked() && !m_entries->FieldByName(QStringLiteral("Called")).IsNull())
             continue;
@@ -309,7 +310,7 @@ void TfrmplannerWaitingList::AddEntryRow(TZVTreeListRow& group)
     DataSet& entry = *m_entries;
     const auto field = [&entry](const char* name) -> const Field& { return entry.FieldByName(QString::fromLatin1(name)); };
     TZVTreeListRow& row = *group.AddChildRow(field("Description").AsString());
-    const QDate today = QDate::currentDate();
+    const QDate today = Today();
     if (field("DataRowCount").AsInteger() > 0)
         row.GetCell(colAttachment)->SetImageIndex(kAttachmentImage);
     if (const int category = field("CategoryID").AsInteger(); category > 0)

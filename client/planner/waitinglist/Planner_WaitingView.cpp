@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
@@ -14,6 +15,7 @@
 #include "PlannerIds.h"
 #include "Planner_ResourcesAndFunctions.h"
 #include "PreViewRich.h"
+#include "SheetWheelScroll.h"
 #include "TmWaitListFacade.h"
 #include "WaitingEntryActions.h"
 #include "WaitingListHost.h"
@@ -22,7 +24,6 @@
 #include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 
-#include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,7 @@ TfrmPlannerWaitingView::TfrmPlannerWaitingView(IWaitingListHost& host, QWidget* 
     sheet->addWidget(m_preview);
     sheet->addStretch(1);
     WorkColumn().addWidget(m_versionBar);
+    new TSheetWheelScroll(*WorkSpace());
     m_versionBar->SetFieldNames(QStringLiteral("TmWItemVersion"), QStringLiteral("CreatedBy"), QStringLiteral("Created"));
     m_versionBar->SetOnNeedRecord([this] { return Versions(); });
     m_versionBar->SetonVerChange([this](int version) { ReportingFailures([this, version] { ShowVersion(version); }); });
@@ -119,6 +121,12 @@ void TfrmPlannerWaitingView::DoWorkForChanged(const TZVParty* party)
     UpdateViewButtons();
 }
 
+void TfrmPlannerWaitingView::DoStyleChanged(TModuleID moduleId)
+{
+    TZVToolFrame::DoStyleChanged(moduleId);
+    m_preview->Reformat();
+}
+
 void TfrmPlannerWaitingView::EditEntry()
 {
     if (!m_btnEdit->isEnabled())
@@ -169,7 +177,7 @@ void TfrmPlannerWaitingView::GetDataRowLinks(TZVDataRowLinkList& links, int para
     links.Subject = m_entry->FieldByName(QStringLiteral("Description")).AsString();
     if (const int category = m_entry->FieldByName(QStringLiteral("CategoryID")).AsInteger(); category > 0)
         links.Text = m_host.TermText(category) + tr("Book before") + QStringLiteral("  ") +
-                     QLocale().toString(m_entry->FieldByName(QStringLiteral("BookBefore")).AsDateTime().date(), QLocale::ShortFormat);
+                     DateToShortStr(false, m_entry->FieldByName(QStringLiteral("BookBefore")).AsDateTime());
     m_host.Actions().AddAppointmentLinks(m_entryId, links, true);
 }
 

@@ -30,9 +30,11 @@ public:
     // The entry's card.
     void Print() override;
     void DoWorkForChanged(const TZVParty* party) override;
+    void DoStyleChanged(TModuleID moduleId) override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
     const QString& EntryID() const { return m_entryId; }
+    TfrmPreViewRich& Preview() const { return *m_preview; }
     TfrmVersionInfo& VersionBar() const { return *m_versionBar; }
     void ShowVersion(int version);
     void EditEntry();

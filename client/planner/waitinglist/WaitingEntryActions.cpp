@@ -1,5 +1,6 @@
 #include "WaitingEntryActions.h"
 
+#include "Clock.h"
 #include "DataSet.h"
 #include "OpenModuleCommand.h"
 #include "PlannerAppointmentActions.h"
@@ -42,7 +43,7 @@ bool CallEntry(IWaitingListHost& host, const QString& entryId)
         return false;
     entry.Items().First();
     entry.Items().Edit();
-    entry.Items().FieldByName(QStringLiteral("Called")).SetAsDateTime(QDate::currentDate().startOfDay());
+    entry.Items().FieldByName(QStringLiteral("Called")).SetAsDateTime(Today().startOfDay());
     entry.Items().Post();
     SaveWaitingEntry(host.Session(), entry.Items(), *entry.patients, *entry.links);
     return true;

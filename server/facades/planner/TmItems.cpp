@@ -55,7 +55,8 @@ QList<FieldDef> ItemListFields()
     fields << TextField("UnitName", 200) << TextField("UserName", 200) << TextField("ResourceName", 100)
            << TextField("CodeName", 100) << IntegerField("PatientCount") << IntegerField("DataRowCount")
            << BooleanField("InterpreterNeeded") << IntegerField("PatientID") << TextField("PatientName", 200)
-           << TextField("CodeNumber", 40);
+           << TextField("CodeNumber", 40) << TextField("CodeNumberType", 10) << DateTimeField("BirthDate")
+           << TextField("NMark", 2) << TextField("MobilePhone", 40);
     return fields;
 }
 
@@ -81,7 +82,10 @@ void HideUnreadable(const CallContext& context, DataSet& rows)
                            rows.FieldByName("UserID").Value(), rows.FieldByName("CreatedBy").AsInteger()))
             continue;
         rows.Edit();
-        Blank(rows, {"Description", "Why", "ToDo", "PatientID", "PatientName", "CodeNumber"}, QVariant());
+        Blank(rows,
+              {"Description", "Why", "ToDo", "PatientID", "PatientName", "CodeNumber", "CodeNumberType", "BirthDate",
+               "NMark", "MobilePhone"},
+              QVariant());
         Blank(rows, {"PatientCount", "DataRowCount"}, 0);
         rows.FieldByName("InterpreterNeeded").SetAsBoolean(false);
         rows.Post();
@@ -258,14 +262,17 @@ std::unique_ptr<DataSet> ReadItemList(CallContext& context, const QString& condi
                                   "(SELECT COUNT(*) FROM tm_item_links il WHERE il.tm_item_id = i.tm_item_id) AS DataRowCount, "
                                   "EXISTS (SELECT 1 FROM tm_item_patients ip JOIN patients p ON p.patient_id = ip.patient_id "
                                   "WHERE ip.tm_item_id = i.tm_item_id AND p.interpreter_needed = TRUE) AS InterpreterNeeded, "
-                                  "%2 AS PatientID, %3 AS PatientName, %4 AS CodeNumber "
+                                  "%2 AS PatientID, %3 AS PatientName, %4 AS CodeNumber, %5 AS CodeNumberType, "
+                                  "%6 AS BirthDate, %7 AS NMark, %8 AS MobilePhone "
                                   "FROM tm_items i JOIN units un ON un.unit_id = i.unit_id "
                                   "LEFT JOIN tm_resources r ON r.tm_resource_id = i.tm_resource_id "
                                   "LEFT JOIN tm_codes c ON c.tm_code_id = i.tm_code_id "
-                                  "WHERE %5 ORDER BY i.app_start, i.tm_item_id")
+                                  "WHERE %9 ORDER BY i.app_start, i.tm_item_id")
                        .arg(kItemColumns, FirstPatient(QStringLiteral("ip.patient_id")),
                             FirstPatient(QStringLiteral("p.name")), FirstPatient(QStringLiteral("p.code_number")),
-                            condition));
+                            FirstPatient(QStringLiteral("p.code_number_type")),
+                            FirstPatient(QStringLiteral("p.birth_date")), FirstPatient(QStringLiteral("p.n_mark")),
+                            FirstPatient(QStringLiteral("p.mobile_phone")), condition));
     for (auto it = binds.begin(); it != binds.end(); ++it)
         query.Bind(it.key(), it.value());
     query.Exec();

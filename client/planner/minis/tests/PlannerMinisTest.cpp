@@ -1,6 +1,8 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "ManualClock.h"
+#include "ScopedDefaultLocale.h"
+#include "ModuleParamCmdExchange.h"
 #include "TmClientFacade.h"
 #include "OpenModuleCommand.h"
 #include "PlannerModuleFixture.h"
@@ -88,6 +90,8 @@ TEST_F(PlannerMinisTest, MyWorkOffersItsTwoPanelsAndCasebooksThePatientsCurrentA
 
 TEST_F(PlannerMinisTest, TodaysAppointmentsShowOnlyWhatIsStillToComeWithCancelledStruckOut)
 {
+    // A locale whose own short time writes seconds.
+    const test::ScopedDefaultLocale locale("C");
     auto mini = OpenMini();
     auto* frame = qobject_cast<TfrmPlannerMiniMyWork*>(mini.get());
     ASSERT_NE(frame, nullptr);
@@ -97,7 +101,7 @@ TEST_F(PlannerMinisTest, TodaysAppointmentsShowOnlyWhatIsStillToComeWithCancelle
     frame->LoadData();
     TZVMiniColorGrid& grid = *frame->Grid();
     const QStringList times = Column(grid, 1);
-    EXPECT_FALSE(times.filter(QStringLiteral("14:00")).isEmpty()) << times.join(u'|').toStdString();
+    EXPECT_TRUE(times.contains(QStringLiteral("  14:00"))) << "two blanks, hours and minutes: " << times.join(u'|').toStdString();
     EXPECT_TRUE(times.filter(QStringLiteral("08:30")).isEmpty()) << "ended before noon";
     EXPECT_TRUE(times.filter(QStringLiteral("09:15")).isEmpty()) << "ended before noon";
     const int cancelled = int(times.indexOf(times.filter(QStringLiteral("15:30")).value(0)));
@@ -124,6 +128,29 @@ TEST_F(PlannerMinisTest, NewOpensTheEditFrameForANewAppointment)
     }));
     EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
     EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("EditType")), QStringLiteral("ePlannerItem"));
+}
+
+// The casebook panel's New books for the casebook's patient, as the planner's own new appointment does.
+TEST_F(PlannerMinisTest, NewInACasebookBooksForItsPatient)
+{
+    m_party.SetContainer(&m_casebook);
+    const int patientId = Ids().obergPatientId;
+    m_party.Patient().Assign(m_frameData.GetPatientPerson(patientId));
+    m_module.StartMessages();
+    auto mini = OpenMini(QStringLiteral("MMPatient"));
+    auto* frame = qobject_cast<TZVMiniFrame*>(mini.get());
+    ASSERT_NE(frame, nullptr);
+    frame->SetOnExecuteCommand([this](QObject*, const QString& text) { executed << text; });
+    executed.clear();
+    frame->NewItem();
+    ASSERT_EQ(executed.size(), 1);
+    TZVOpenModuleCommand command(std::make_unique<TZVModuleParamCmdExchange>());
+    command.Parse(executed.front());
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
+    std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> document =
+        static_cast<TZVModuleParamCmdExchange&>(command.ParamCommand()).GetExchangeDocument();
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(document->Party().Patient().ID(), patientId);
 }
 
 TEST_F(PlannerMinisTest, TheCasebookPanelListsThePatientsComingAppointmentsWithTodaysMarked)

@@ -229,6 +229,7 @@ TEST_F(PatientOverviewFrameTest, CopyingAWaitingPlacePutsItsDocumentOnTheClipboa
         ASSERT_TRUE(document.has_value()) << test.kind;
         EXPECT_EQ(document->Type(), QStringLiteral("ClipBoardCopy")) << test.kind;
         EXPECT_EQ(document->SourceModuleID(), test.sourceModule) << test.kind;
+        EXPECT_EQ(document->Party().Patient().ID(), patientId) << test.kind << ": the casebook's patient goes along";
         if (test.requestModule > 0) {
             EXPECT_EQ(document->RequestModuleID(), test.requestModule) << test.kind;
             EXPECT_EQ(document->RequestIdent(), SelectedId()) << test.kind;

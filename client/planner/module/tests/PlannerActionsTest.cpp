@@ -26,6 +26,7 @@
 #include "SPDay.h"
 #include "SPPlanItem.h"
 #include "ScriptedDialogs.h"
+#include "SheetWheelTurns.h"
 #include "SqlQuery.h"
 #include "ZVFrame.h"
 #include "ZVPlanners.h"
@@ -591,6 +592,29 @@ TEST_F(PlannerActionsTest, APreviewShowsTheAppointmentsPlaceParticipantsAndTime)
     EXPECT_TRUE(preview.Head()->GetColumn(0)->Text().startsWith("Doctor visit -- ")) << "the time type before the patient";
 }
 
+// A reminder switched off in the editor keeps its id and loses its number: no longer announced.
+TEST_F(PlannerActionsTest, APatientLineAnnouncesAnSmsReminderOnlyWhileOneIsWanted)
+{
+    const QString id = Book({{m_anna}}, 8, {Ids().obergPatientId})->ItemID;
+    const struct {
+        const char* reminderId;
+        const char* phone;
+        bool announced;
+    } cases[] = {
+        {"'{6F9619FF-8B86-D011-B42D-00C04FC964FF}'", "'0701234567'", true},
+        {"'{6F9619FF-8B86-D011-B42D-00C04FC964FF}'", "NULL", false},
+        {"NULL", "'0701234567'", false},
+    };
+    for (const auto& entry : cases) {
+        Exec(QString("UPDATE tm_item_patients SET sms_reminder_id = %1, sms_phone_number = %2 WHERE tm_item_id = '%3'")
+                 .arg(entry.reminderId, entry.phone, id));
+        TfrmPreViewRich preview;
+        ASSERT_NE(Actions().RenderAppointment(preview, id, -1, 5), nullptr);
+        EXPECT_EQ(preview.RichView()->toPlainText().contains("SMS reminder"), entry.announced)
+            << entry.reminderId << " " << entry.phone;
+    }
+}
+
 TEST_F(PlannerActionsTest, APreviewShowsTheLinkedJournalRowsAsTheirModulesRenderThemAndOpensThem)
 {
     TRenderingNotes notes(nullptr);
@@ -887,44 +911,7 @@ TEST_F(PlannerAppointmentViewTest, TheWheelScrollsTheSheetByTheSystemsLinesAndSi
 {
     auto view = OpenView(Book({{m_anna}}, 13)->ItemID);
     ASSERT_NE(view, nullptr);
-    view->BackPanel()->setMinimumSize(2000, 2000);
-    view->resize(400, 300);
-    view->show();
-    QScrollBar& down = *view->WorkSpace()->verticalScrollBar();
-    QScrollBar& across = *view->WorkSpace()->horizontalScrollBar();
-    ASSERT_GT(down.maximum(), 0);
-    ASSERT_GT(across.maximum(), 0);
-    // The turn goes to whatever lies under the middle of the sheet's area, as the mouse's would.
-    QWidget& area = *view->WorkSpace()->viewport();
-    const auto turn = [&area](int delta, Qt::KeyboardModifiers modifiers) {
-        const QPoint middle = area.rect().center();
-        QWidget* under = area.childAt(middle);
-        QWidget& target = under ? *under : area;
-        const QPoint at = target.mapFrom(&area, middle);
-        QWheelEvent wheel(at, target.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&target, &wheel);
-        return wheel.isAccepted();
-    };
-    const int lines = QApplication::wheelScrollLines();
-    const struct {
-        int delta;
-        Qt::KeyboardModifiers modifiers;
-        int down;
-        int across;
-    } turns[] = {
-        {-120, Qt::NoModifier, lines * down.singleStep(), 0},
-        {-120, Qt::NoModifier, 2 * lines * down.singleStep(), 0},
-        {120, Qt::NoModifier, lines * down.singleStep(), 0},
-        {-120, Qt::ShiftModifier, lines * down.singleStep(), lines * across.singleStep()},
-        {120, Qt::ShiftModifier, lines * down.singleStep(), 0},
-    };
-    for (const auto& t : turns) {
-        SCOPED_TRACE(testing::Message() << t.delta << " shift " << t.modifiers.testFlag(Qt::ShiftModifier));
-        EXPECT_TRUE(turn(t.delta, t.modifiers));
-        EXPECT_EQ(down.value(), t.down);
-        EXPECT_EQ(across.value(), t.across);
-    }
+    test::ExpectWheelTurnsScrollTheSheet(*view);
 }
 
 } // namespace

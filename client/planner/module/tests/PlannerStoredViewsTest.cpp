@@ -104,6 +104,22 @@ TEST_F(PlannerStoredViewsTest, TheOverviewsLastLayoutIsWrittenUnderItsPath)
     EXPECT_EQ(TZVCustomSettings(&Root()).ReadInteger(QStringLiteral("DefaultView\\Resources\\ResID_0"), -1), m_anna);
 }
 
+// "My planner" is the user's own column on one day, at the default time scale of the settings.
+TEST_F(PlannerStoredViewsTest, TheOwnPlannerViewTakesTheDefaultTimeScaleOfTheSettings)
+{
+    for (const int timeScale : {0, 5}) {
+        TZVPlannerSettings(&Root()).SetOverviewResolution(timeScale);
+        const TzvStoredPlannerView own = m_module.OwnPlannerView();
+        EXPECT_EQ(own.TimeScale, timeScale);
+        EXPECT_EQ(own.Index, -5);
+        EXPECT_EQ(own.Name, "My planner");
+        EXPECT_EQ(own.DayCount, 1);
+        ASSERT_EQ(own.ResourceCount(), 1);
+        EXPECT_EQ(own.GetResourceID(0), m_anna);
+        EXPECT_EQ(own.GetUnitID(0), m_unit);
+    }
+}
+
 TEST_F(PlannerStoredViewsTest, TheSettingsCommandGivesThePlannersPageWithTheNamedViews)
 {
     Store(QStringLiteral("Mine"), {{m_unit, m_anna}});

@@ -1,5 +1,7 @@
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "ManualClock.h"
 #include "OpenModuleCommand.h"
 #include "PlannerModuleFixture.h"
 #include "Planner_ResourcesAndFunctions.h"
@@ -172,6 +174,21 @@ TEST_F(WaitEditFrameTest, ANewEntryStartsWithTodaysDatesAndIsSavedForItsPatient)
 
     QCoreApplication::processEvents();
     EXPECT_EQ(bus.heard, QStringList({QStringLiteral("New;Waiting;WLstID%1;%2").arg(list).arg(id)}));
+}
+
+// The dates a new entry starts with and the day a tick on "Called" gives are the program clock's.
+TEST_F(WaitEditFrameTest, TheDaysOfANewEntryAreTheProgramClocks)
+{
+    // A day before the session's own (the session's ticket would expire ahead).
+    const QDate day = QDate::currentDate().addDays(-3);
+    test::ManualClock clock(QDateTime(day, QTime(10, 0)));
+    auto frame = OpenNew({{"PatID", QString::number(Ids().obergPatientId)}});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->findChild<QLineEdit*>("edtWaitedSince")->text(), DateToShortStr(false, day.startOfDay()));
+    EXPECT_EQ(frame->findChild<QDateEdit*>("dtBookFrom")->date(), day);
+    EXPECT_EQ(frame->findChild<QDateEdit*>("dtBookBefore")->date(), day.addDays(30));
+    frame->findChild<QCheckBox*>("chkCalled")->click();
+    EXPECT_EQ(frame->findChild<QDateEdit*>("dtCalled")->date(), day);
 }
 
 TEST_F(WaitEditFrameTest, AWaitedSinceDateTypedInTheLocalesFieldOrderIsStored)

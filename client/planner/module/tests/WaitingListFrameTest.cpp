@@ -1,6 +1,9 @@
 #include "DataSet.h"
 #include "FacadeErrors.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "ManualClock.h"
+#include "ScopedDefaultLocale.h"
 #include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
 #include "Planner_Data.h"
@@ -27,6 +30,7 @@
 #include "ZVDragObject.h"
 
 #include <QMimeData>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -126,6 +130,42 @@ TEST_F(WaitingListFrameTest, TheDefaultListShowsItsEntriesUnderCurrentAndFuture)
     EXPECT_EQ(called->GetCell(TfrmplannerWaitingList::colLeft)->GetText(), "-2");
     EXPECT_EQ(called->GetCell(TfrmplannerWaitingList::colLeft)->GetFontColor(), QColor(Qt::red));
     EXPECT_EQ(called->GetCell(TfrmplannerWaitingList::colPriority)->GetImageIndex(), 2) << "high";
+}
+
+// An entry to be booked from today is current from midnight on, by the clock of the program.
+TEST_F(WaitingListFrameTest, AnEntryFromTodayIsCurrentFromMidnightOn)
+{
+    const QString id = AddEntry(WaitingListId("Minor surgery"), 0);
+    const auto remove = qScopeGuard([&] { DeleteWaitingEntry(m_module.Session(), id); });
+    const QDateTime midnight = QDate::currentDate().startOfDay();
+    const struct {
+        QDateTime now;
+        int group;
+    } cases[] = {{midnight.addSecs(-60), 1}, {midnight, 0}};
+    for (const auto& test : cases) {
+        test::ManualClock clock(test.now);
+        auto frame = Open();
+        ASSERT_NE(frame, nullptr);
+        const int row = frame->List()->FindRow(TfrmplannerWaitingList::colEntryID, id);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(frame->List()->GetRow(row)->GetParent(), &Group(*frame, test.group)) << qPrintable(test.now.toString());
+    }
+}
+
+// The dates show as every date of the program does, whatever the locale writes by itself.
+TEST_F(WaitingListFrameTest, TheBookingDatesShowInTheProgramsDateFormat)
+{
+    const QString id = AddEntry(WaitingListId("Minor surgery"), 3);
+    const auto remove = qScopeGuard([&] { DeleteWaitingEntry(m_module.Session(), id); });
+    const test::ScopedDefaultLocale locale("en_US");
+    auto frame = Open();
+    ASSERT_NE(frame, nullptr);
+    const TZVTreeListRow* row = frame->List()->GetRow(frame->List()->FindRow(TfrmplannerWaitingList::colEntryID, id));
+    ASSERT_NE(row, nullptr);
+    const QDate bookFrom = QDate::currentDate().addDays(3);
+    EXPECT_EQ(row->GetCell(TfrmplannerWaitingList::colBookFrom)->GetText(), DateToShortStr(false, bookFrom.startOfDay()));
+    EXPECT_TRUE(row->GetCell(TfrmplannerWaitingList::colBookBefore)->GetText().contains(QString::number(bookFrom.addDays(30).year())))
+        << "a four-digit year";
 }
 
 TEST_F(WaitingListFrameTest, AReloadKeepsACollapsedGroupCollapsed)

@@ -1,12 +1,19 @@
+#include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "OpenModuleCommand.h"
 #include "PlannerActions.h"
 #include "PlannerModuleFixture.h"
 #include "PlannerPrintouts.h"
+#include "PreViewRich.h"
+#include "PreviewRestyleProbe.h"
 #include "Planner_ResourcesAndFunctions.h"
 #include "Planner_WaitingView.h"
+#include "ScopedDefaultLocale.h"
+#include "SheetWheelTurns.h"
 #include "TmWaitListFacade.h"
+#include "ZVBusClient.h"
 #include "frmVersionInfo.h"
 
 #include <QToolButton>
@@ -122,6 +129,47 @@ TEST_F(WaitingViewTest, AShortIdShowsAnEmptyView)
     auto view = OpenView("{1234}");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Enabled(*view), QStringList());
+}
+
+TEST_F(WaitingViewTest, TheWheelScrollsTheSheetByTheSystemsLinesAndSidewaysWithShift)
+{
+    auto view = OpenView(m_entryId);
+    ASSERT_NE(view, nullptr);
+    test::ExpectWheelTurnsScrollTheSheet(*view);
+}
+
+TEST_F(WaitingViewTest, AStyleChangeOnTheBusFormatsThePreviewAgain)
+{
+    auto view = OpenView(m_entryId);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(test::PreviewIsRestyledBy(view->Preview(), [&] {
+        static_cast<TZVBusClient&>(*view).DoStyleChanged(TModuleID::miPlanner);
+    }));
+    EXPECT_FALSE(test::PreviewIsRestyledBy(view->Preview(), [] {})) << "nothing restyles without the message";
+}
+
+// The links of an entry with a category name it and the day to book before, in the program's date format.
+TEST_F(WaitingViewTest, TheLinksOfAnEntryNameItsCategoryAndBookBeforeDay)
+{
+    const FacadeSession session = m_module.Session();
+    auto categories = FacadeProxy::Call(session, TmWaitListFacade::GetCategories, WaitingListId("Minor surgery"));
+    ASSERT_GT(categories->RecordCount(), 0);
+    categories->First();
+    PlannerTriple stored;
+    GetWaitingEntry(session, m_entryId, -1, stored);
+    stored.Items().First();
+    stored.Items().Edit();
+    stored.Items().FieldByName("CategoryID").SetAsInteger(categories->FieldByName("TermID").AsInteger());
+    stored.Items().Post();
+    SaveWaitingEntry(session, stored.Items(), *stored.patients, *stored.links);
+    const test::ScopedDefaultLocale locale("en_US");
+    auto view = OpenView(m_entryId);
+    ASSERT_NE(view, nullptr);
+    TZVDataRowLinkList links;
+    view->GetDataRowLinks(links, 0);
+    EXPECT_EQ(links.Subject, " 1 Viewed, Patient");
+    EXPECT_EQ(links.Text, categories->FieldByName("TermName").AsString() + "Book before  " +
+                              DateToShortStr(false, QDate::currentDate().addDays(10).startOfDay()));
 }
 
 } // namespace

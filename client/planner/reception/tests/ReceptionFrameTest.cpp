@@ -1,15 +1,22 @@
 #include "DataRowLinks.h"
+#include "Database.h"
 #include "DataSet.h"
+#include "ColorMath.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "PlannerIds.h"
 #include "PlannerModuleFixture.h"
+#include "PlannerPreviews.h"
 #include "OpenModuleCommand.h"
 #include "PlannerSettings.h"
+#include "ZVPlanners.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "Planner_Data.h"
 #include "RegItem.h"
+#include "ScopedDefaultLocale.h"
 #include "ScriptedDialogs.h"
+#include "SqlQuery.h"
 #include "TmClientFacade.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVParty.h"
@@ -21,6 +28,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,6 +116,22 @@ protected:
         return !std::get<0>(triple)->FieldByName("CancelType").IsNull();
     }
 
+    // Statements on the demo database, which the whole suite shares.
+    static Database DemoDatabase()
+    {
+        return Database(QStringLiteral("sqlite:") + ServerName().mid(QStringLiteral("embedded:").size()));
+    }
+    void Exec(const QString& statement)
+    {
+        Database database = DemoDatabase();
+        SqlQuery(database, statement).Exec();
+    }
+    QVariant Scalar(const QString& select)
+    {
+        Database database = DemoDatabase();
+        return SqlQuery(database, select).ExecScalar();
+    }
+
     std::unique_ptr<Reception> m_frame;
 };
 
@@ -137,6 +161,75 @@ TEST_F(ReceptionFrameTest, TheDaysAppointmentsShowWithTheirMarksByTime)
     EXPECT_TRUE(frame.IsSelectedArrived());
     for (const char* name : {"btnArrived", "btnOpenCaseBook", "btnView"})
         EXPECT_TRUE(Child<QToolButton>(name)->isEnabled()) << name;
+}
+
+// The time type's colour marks a row; grey a row without a description or of an unknown type.
+TEST_F(ReceptionFrameTest, TheTimeTypeCellIsGreyWithoutADescriptionOrAKnownType)
+{
+    Reception& frame = Open();
+    const auto idOf = [&](const QString& reason) {
+        Select(reason);
+        return frame.GetSelectedAppointmentID();
+    };
+    const QString wound = idOf(kWound), knee = idOf(kKnee), thyroid = idOf(kThyroid);
+    const QString kneeDescription = Scalar(QString("SELECT description FROM tm_items WHERE tm_item_id = '%1'").arg(knee)).toString();
+    const int thyroidCode = Scalar(QString("SELECT tm_code_id FROM tm_items WHERE tm_item_id = '%1'").arg(thyroid)).toInt();
+    const int woundCode = Scalar(QString("SELECT tm_code_id FROM tm_items WHERE tm_item_id = '%1'").arg(wound)).toInt();
+    ASSERT_FALSE(kneeDescription.isEmpty());
+    Exec(QString("UPDATE tm_items SET description = '' WHERE tm_item_id = '%1'").arg(knee));
+    Exec(QString("UPDATE tm_items SET tm_code_id = 987654 WHERE tm_item_id = '%1'").arg(thyroid));
+    const auto restore = qScopeGuard([&] {
+        Exec(QString("UPDATE tm_items SET description = '%1' WHERE tm_item_id = '%2'").arg(kneeDescription, knee));
+        Exec(QString("UPDATE tm_items SET tm_code_id = %1 WHERE tm_item_id = '%2'").arg(thyroidCode).arg(thyroid));
+    });
+    Child<QPushButton>("btnUpdate")->click();
+    const QColor grey = frame.palette().color(QPalette::Disabled, QPalette::Text);
+    const auto colourOf = [&](const QString& reason) {
+        return frame.List()->GetRow(RowOf(reason))->GetCell(Reception::colCode)->GetColor();
+    };
+    const TzvSlotCode* woundType = m_module.Source().FindCode(woundCode);
+    ASSERT_NE(woundType, nullptr);
+    EXPECT_EQ(colourOf(kWound), ColorFromTColor(woundType->Color));
+    EXPECT_NE(colourOf(kWound), grey);
+    EXPECT_EQ(colourOf(kKnee), grey) << "no description";
+    EXPECT_EQ(colourOf(kThyroid), grey) << "a time type no longer known";
+}
+
+// A row of one patient is described as the planner titles its plan item, by the patient display chosen.
+TEST_F(ReceptionFrameTest, APatientsRowIsDescribedAsThePlannersPlanItem)
+{
+    const QString callName = QStringLiteral("Kjærgaard, Søren, ");
+    const struct {
+        int patCodeDisplay;
+        bool showAge;
+        bool withText; // more than the call name
+    } cases[] = {{0, false, true}, {3, false, false}, {3, true, true}};
+    for (const auto& test : cases) {
+        TZVPlannerSettings settings(&m_module.SettingsRoot());
+        settings.SetPatCodeDisplay(test.patCodeDisplay);
+        settings.SetShowPatAge(test.showAge);
+        Open();
+        const QString description = Text(RowOf(kWound), Reception::colDescription);
+        EXPECT_TRUE(description.startsWith(callName)) << description.toStdString();
+        EXPECT_EQ(description.size() > callName.size(), test.withText) << description.toStdString();
+        EXPECT_EQ(description.endsWith(QLatin1String(" years")), test.showAge) << description.toStdString();
+        m_frame.reset();
+    }
+}
+
+// The time is the locale's short time in hours and minutes, also where the locale's own short form writes seconds.
+TEST_F(ReceptionFrameTest, TheTimeShowsHoursAndMinutes)
+{
+    const struct {
+        const char* locale;
+        const char* time;
+    } cases[] = {{"C", "08:30"}, {"da_DK", "08.30"}, {"sv_SE", "08:30"}};
+    for (const auto& test : cases) {
+        const test::ScopedDefaultLocale locale(test.locale);
+        Open();
+        EXPECT_EQ(Text(RowOf(kWound), Reception::colTime), QString::fromLatin1(test.time)) << test.locale;
+        m_frame.reset();
+    }
 }
 
 TEST_F(ReceptionFrameTest, ByStatusTheRowsStandUnderTheirGroupsAndCancelledIsNotStruckOut)
@@ -414,6 +507,34 @@ TEST_F(ReceptionFrameTest, OpeningThePreviewShowsTheSelectedAppointment)
     EXPECT_TRUE(preview->RichView()->toPlainText().trimmed().isEmpty()) << "minimized at start";
     frame.PreViewSlide()->Button()->SetMiniMized(false);
     EXPECT_TRUE(preview->RichView()->toPlainText().contains(kWound)) << preview->RichView()->toPlainText().toStdString();
+}
+
+// A series shows its dates to open, without the overview's links that select a plan item.
+TEST_F(ReceptionFrameTest, ThePreviewOfASeriesOffersNoOverviewFocusLinks)
+{
+    Reception& frame = Open();
+    Select(kKnee);
+    const QString knee = frame.GetSelectedAppointmentID();
+    Select(kWound);
+    const QString wound = frame.GetSelectedAppointmentID();
+    const auto setSeries = [&](const QString& serial) {
+        Exec(QString("UPDATE tm_items SET tm_item_serial_id = %1 WHERE tm_item_id IN ('%2', '%3')").arg(serial, knee, wound));
+    };
+    setSeries(QStringLiteral("'%1'").arg(NewGUIDText()));
+    const auto unseries = qScopeGuard([&] { setSeries(QStringLiteral("NULL")); });
+    frame.PreViewSlide()->Button()->SetMiniMized(false);
+    auto* preview = frame.findChild<TfrmPreViewRich*>(QStringLiteral("frmPreview"));
+    ASSERT_NE(preview, nullptr);
+    QStringList opened;
+    for (const QString& link : m_module.Previews().PreviewLinks(*preview->RichView())) {
+        EXPECT_FALSE(link.startsWith(QLatin1String("FocusPlannerItem:"))) << link.toStdString();
+        if (link.startsWith(QLatin1String("ViewItem:")))
+            opened << link.mid(QStringLiteral("ViewItem:").size());
+    }
+    opened.sort();
+    QStringList series{knee, wound};
+    series.sort();
+    EXPECT_EQ(opened, series) << "both dates of the series";
 }
 
 TEST_F(ReceptionFrameTest, AStyleChangeOnTheBusFormatsThePreviewAgain)

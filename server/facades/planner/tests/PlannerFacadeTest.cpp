@@ -196,6 +196,11 @@ TEST_P(PlannerFacadeTest, SavingIsRefusedOutsideTheCallersPlannerUnitsAndForBadT
 
 TEST_P(PlannerFacadeTest, ItemListsShowTheWholeDaysAndOnlyTheTimeOfWhatTheCallerMayNotRead)
 {
+    SqlQuery(Db(), "UPDATE patients SET code_number_type = 'SE', birth_date = :born, n_mark = '12', "
+                   "mobile_phone = '070-1234567' WHERE patient_id = :id")
+        .Bind("born", QDate(1950, 1, 1))
+        .Bind("id", m_karin)
+        .Exec();
     Save(Anna(), AnnaAt(9));
     Booking privateBooking = AnnaAt(10);
     privateBooking.isPrivate = true;
@@ -210,6 +215,11 @@ TEST_P(PlannerFacadeTest, ItemListsShowTheWholeDaysAndOnlyTheTimeOfWhatTheCaller
     mine->First();
     EXPECT_EQ(mine->FieldByName("PatientName").AsString(), "Lund, Karin");
     EXPECT_EQ(mine->FieldByName("CodeNumber").AsString(), "19500101-1234");
+    // What the planner titles a plan item of one patient with.
+    EXPECT_EQ(mine->FieldByName("CodeNumberType").AsString(), "SE");
+    EXPECT_EQ(mine->FieldByName("BirthDate").AsDateTime().date(), QDate(1950, 1, 1));
+    EXPECT_EQ(mine->FieldByName("NMark").AsString(), "12");
+    EXPECT_EQ(mine->FieldByName("MobilePhone").AsString(), "070-1234567");
     EXPECT_EQ(mine->FieldByName("PatientCount").AsInteger(), 1);
     EXPECT_EQ(mine->FieldByName("DataRowCount").AsInteger(), 1);
 
@@ -217,7 +227,8 @@ TEST_P(PlannerFacadeTest, ItemListsShowTheWholeDaysAndOnlyTheTimeOfWhatTheCaller
     ASSERT_EQ(berits->RecordCount(), 2);
     berits->Last();
     EXPECT_TRUE(berits->FieldByName("Description").IsNull());
-    EXPECT_TRUE(berits->FieldByName("PatientName").IsNull());
+    for (const char* field : {"PatientName", "CodeNumber", "CodeNumberType", "BirthDate", "NMark", "MobilePhone"})
+        EXPECT_TRUE(berits->FieldByName(field).IsNull()) << field;
     EXPECT_EQ(berits->FieldByName("PatientCount").AsInteger(), 0);
     auto bos = FacadeProxy::Call(Bo(), tm::GetUserItems, m_anna, kMorning, kMorning.addDays(1));
     EXPECT_EQ(ColumnTexts(*bos, "Description"), QStringList({"", "", ""}));
