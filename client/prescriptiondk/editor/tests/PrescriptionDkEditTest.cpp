@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -375,6 +376,27 @@ TEST_P(PrescriptionDkEditTest, TheHeaderStripShowsTheEditedRowOnly)
     const auto [head, drugs, packages] = FacadeProxy::Call(Anna(), dk::GetPrescriptionForm, form);
     head->First();
     EXPECT_EQ(head->FieldByName(kDataDate).AsDateTime().date(), changed);
+}
+
+TEST_P(PrescriptionDkEditTest, AnEditedRowShowsOnlyItsDrugsAndAnEditedFormNoCost)
+{
+    const auto shownCaptions = [](TfrmPrescriptionDkEdit& frame) {
+        QStringList captions;
+        for (const QLabel* label : frame.findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->findChildren<QLabel*>())
+            if (label->isVisibleTo(&frame) && !label->text().isEmpty())
+                captions << label->text();
+        captions.sort();
+        return captions;
+    };
+    const int row = SavePrescription({QStringLiteral("Zinksalve")});
+    auto editedRow = Open(TViewState::vsEdit, row);
+    ASSERT_EQ(editedRow->Lines().size(), 1);
+    EXPECT_EQ(shownCaptions(*editedRow), QStringList());
+    EXPECT_TRUE(editedRow->findChild<QTreeWidget*>(QStringLiteral("TreeListDrugArt"))->isVisibleTo(editedRow.get()));
+
+    const int form = SaveForm({{QStringLiteral("Zinksalve"), 1}});
+    auto editedForm = Open(TViewState::vsEdit, form);
+    EXPECT_EQ(shownCaptions(*editedForm), QStringList({"Information:", "Pharmacy:", "Prescription form output:"}));
 }
 
 TEST_P(PrescriptionDkEditTest, OnlyANewFormOffersSeekAndPrescribeOnItsToolBar)
