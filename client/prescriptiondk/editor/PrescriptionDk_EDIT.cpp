@@ -2,6 +2,7 @@
 
 #include "AtcCodeButton.h"
 #include "AtcRegister.h"
+#include "BusFlags.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -185,6 +186,8 @@ TfrmPrescriptionDkEdit::TfrmPrescriptionDkEdit(QWidget* owner, TDkDrugSourceConn
 {
     SetCaption(tr("New Prescription (DK)"));
     SetHelpContext(this, kHelpContext);
+    // The warnings and attention signals of the patient change in their own modules.
+    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusIgnoreNonJournalSenders);
     BuildForm();
 }
 

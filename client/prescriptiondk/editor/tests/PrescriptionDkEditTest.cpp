@@ -18,6 +18,7 @@
 #include "ZVDropDownMonthCalendar.h"
 #include "frmATC.h"
 #include "frmNotatInfo.h"
+#include "BusMessages.h"
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
 #include "PrescriptionDkCommon.h"
@@ -549,6 +550,22 @@ TEST_P(PrescriptionDkEditTest, WarningsAreReadAgainWhenTheWarningModuleChangesTh
     line->ShowWarning();
     EXPECT_FALSE(line->WarningFound) << "kept until the warnings change";
     frame->DoDataRowAdded(TModuleID::miWarning, 0);
+    EXPECT_TRUE(line->WarningFound);
+}
+
+TEST_P(PrescriptionDkEditTest, TheFrameHearsTheWarningAndAttentionModulesOnTheBus)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    auto* line = qobject_cast<TZVPrescriptionDkDrug*>(frame->Lines().first());
+    ASSERT_NE(line, nullptr);
+    test::SaveNewWarning(Anna(), {.patientId = m_party.Patient().ID(),
+                                  .journalTypeId = m_party.JournalTypeID(),
+                                  .text = "Paracetamol",
+                                  .atcCode = "N02BE"});
+    ApplicationBus().Post(WM_DATAROW_ADDED, ModuleIDToInt(TModuleID::miWarning), 0);
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(line->WarningFound);
 }
 
