@@ -46,19 +46,19 @@ private:
     mutable bool m_reportPending = false;
 };
 
-QSpinBox* NewDispensesSpinBox(QWidget* parent)
+QSpinBox* NewDispensesSpinBox(QWidget* parent, const QString& outOfRangeText)
 {
     auto* box = new TRangeReportingSpinBox(parent);
-    box->OnOutOfRange = [] { ShowMessageDlg(TDispenseControls::tr("Max 99 dispenses."), MsgDlgType::mtError, mbOK); };
+    box->OnOutOfRange = [outOfRangeText] { ShowMessageDlg(outOfRangeText, MsgDlgType::mtError, mbOK); };
     return box;
 }
 
 } // namespace
 
-TDispenseControls::TDispenseControls(QWidget* parent, int intervalMaximum)
+TDispenseControls::TDispenseControls(QWidget* parent, int intervalMaximum, const QString& outOfRangeText)
     : QObject(parent),
       lblRepeat(new QLabel(tr("Dispenses:"), parent)),
-      SpinEditRepeat(NewDispensesSpinBox(parent)),
+      SpinEditRepeat(NewDispensesSpinBox(parent, outOfRangeText)),
       lblRepeatInter(new QLabel(tr("Interval:"), parent)),
       SpinEditRepeatInter(new QSpinBox(parent)),
       cmbInterval(new QComboBox(parent))

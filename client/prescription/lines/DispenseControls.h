@@ -15,12 +15,13 @@ class DataSet;
 class TZVPrescTemplate;
 
 // The dispensing of a form line: "Dispenses:" with the interval and its period, which are
-// enabled from two dispenses on. OnChanged runs after every change by the prescriber.
+// enabled from two dispenses on. OnChanged runs after every change by the prescriber; a typed
+// number of dispenses outside 1 to 99 shows outOfRangeText as an error.
 class TDispenseControls : public QObject {
     Q_OBJECT
 
 public:
-    TDispenseControls(QWidget* parent, int intervalMaximum);
+    TDispenseControls(QWidget* parent, int intervalMaximum, const QString& outOfRangeText);
 
     QLabel* lblRepeat;
     QSpinBox* SpinEditRepeat;

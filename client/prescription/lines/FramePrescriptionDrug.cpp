@@ -199,7 +199,7 @@ void TZVPrescriptionDrug::BuildForm()
     cbCalculatePeriod = new QCheckBox(tr("Calculate treatment period using DDD"), GroupBoxForm);
     cbCalculatePeriod->setToolTip(tr("DDD, Defined Daily Dose by WHO Collaborating Centre for Drug Statistics Methodology"));
     formLayout->addRow(cbCalculatePeriod);
-    Dispensing = new TDispenseControls(GroupBoxForm, 366);
+    Dispensing = new TDispenseControls(GroupBoxForm, 366, tr("Dispenses interval between 1 and 99."));
     formLayout->addRow(Dispensing->lblRepeat, Dispensing->SpinEditRepeat);
     auto* interval = new QHBoxLayout;
     interval->addWidget(Dispensing->SpinEditRepeatInter);
@@ -253,6 +253,14 @@ void TZVPrescriptionDrug::ConnectRules()
     connect(TreeListArticle, &QTableWidget::itemChanged, this, [this] {
         if (!m_fillingPackages)
             PackageEdited();
+    });
+    // The benefit choice is open wherever the benefit column takes the focus.
+    connect(TreeListArticle, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (column != ColBenefit)
+            return;
+        QTableWidgetItem* benefit = TreeListArticle->item(row, column);
+        if (benefit && benefit->flags().testFlag(Qt::ItemIsEditable))
+            TreeListArticle->editItem(benefit);
     });
     connect(sbInter, &QToolButton::clicked, this, [this] {
         if (HasInteraction)

@@ -70,7 +70,7 @@ void TZVPrescriptionFree::BuildForm()
 
     GroupBox2 = new QGroupBox(QStringLiteral(" "), this);
     auto* formLayout = new QFormLayout(GroupBox2);
-    Dispensing = new TDispenseControls(GroupBox2, 100);
+    Dispensing = new TDispenseControls(GroupBox2, 100, tr("Max 99 dispenses."));
     auto* dispenses = new QHBoxLayout;
     dispenses->addWidget(Dispensing->SpinEditRepeat);
     dispenses->addWidget(new QLabel(tr("times"), GroupBox2));

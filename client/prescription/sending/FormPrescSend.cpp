@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -40,6 +41,15 @@ QStringList Lines(const QString& text)
     for (QString& line : lines)
         line = line.trimmed();
     return lines;
+}
+
+// Typing stops at the length a message field takes; a text the caller puts in is kept whole and
+// refused on OK.
+void LimitTypedLength(QLineEdit& edit)
+{
+    edit.setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^.{0,%1}$").arg(kMaxTextLength), QRegularExpression::DotMatchesEverythingOption),
+        &edit));
 }
 
 void Warn(const QString& text)
@@ -74,6 +84,8 @@ void TZVPrescSvSend::BuildControls()
     chkDeliveryLocation = named(new QCheckBox(tr("Use alternative delivery location:"), m_choices), "chkDeliveryLocation");
     edtDeliveryLocation = named(new QLineEdit(m_choices), "edtDeliveryLocation");
     edtDeliveryLocation->setEnabled(false);
+    LimitTypedLength(*edtComment);
+    LimitTypedLength(*edtDeliveryLocation);
     cmbReceiver = named(new QComboBox(m_choices), "cmbReceiver");
     chkFee = named(new QCheckBox(tr("Prescription fee"), m_choices), "chkFee");
     edtFee = named(new QLineEdit(m_choices), "edtFee");

@@ -2,6 +2,7 @@
 
 #include "AtcCodeButton.h"
 #include "AtcRegister.h"
+#include "BusFlags.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -185,6 +186,8 @@ TfrmPrescriptionDkEdit::TfrmPrescriptionDkEdit(QWidget* owner, TDkDrugSourceConn
 {
     SetCaption(tr("New Prescription (DK)"));
     SetHelpContext(this, kHelpContext);
+    // The warnings and attention signals of the patient change in their own modules.
+    SetMessageFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusIgnoreNonJournalSenders);
     BuildForm();
 }
 
@@ -233,8 +236,7 @@ void TfrmPrescriptionDkEdit::BuildForm()
     auto* groupLayout = new QFormLayout(GroupBox1);
     groupLayout->addRow(TreeListDrugArt);
     groupLayout->addRow(tr("Information:"), EditInfo);
-    lblCost = new QLabel(tr("Cost:"), GroupBox1);
-    groupLayout->addRow(lblCost, cxCurrencyAmount);
+    groupLayout->addRow(tr("Cost:"), cxCurrencyAmount);
     groupLayout->addRow(tr("Pharmacy:"), lblPharmacy);
     groupLayout->addRow(tr("Prescription form output:"), cmbOutput);
     groupLayout->addRow(cbShowPSettings);
@@ -419,14 +421,15 @@ bool TfrmPrescriptionDkEdit::LoadStoredRow(int dataRowId, int sortOrder, const Q
         mode = dlmCopyOfEndedPrescription;
     else if (statusLetter == QLatin1String("A"))
         mode = dlmCopyOfCurrentPrescription;
+    // Hiding a row of the group hides its caption with its control.
+    auto& groupLayout = *static_cast<QFormLayout*>(GroupBox1->layout());
     if (editing && isPrescription) {
-        for (QWidget* control : std::initializer_list<QWidget*>{EditInfo, cxCurrencyAmount, lblCost, lblPharmacy,
-                                                                 cmbOutput, cbShowPSettings})
-            control->hide();
+        for (QWidget* control : std::initializer_list<QWidget*>{EditInfo, cxCurrencyAmount, lblPharmacy, cmbOutput,
+                                                                 cbShowPSettings})
+            groupLayout.setRowVisible(control, false);
     } else if (editing) {
         cmbOutput->setEnabled(false);
-        lblCost->hide();
-        cxCurrencyAmount->hide();
+        groupLayout.setRowVisible(cxCurrencyAmount, false);
     }
 
     DataSet* prescriptions = nullptr;

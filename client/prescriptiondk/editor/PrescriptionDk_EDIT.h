@@ -206,7 +206,6 @@ private:
     QTreeWidget* TreeListDrugArt;
     QWidget* pnlContainer;
     QLineEdit* EditInfo;
-    QLabel* lblCost;
     QLineEdit* cxCurrencyAmount;
     QLabel* lblPharmacy;
     QComboBox* cmbOutput;

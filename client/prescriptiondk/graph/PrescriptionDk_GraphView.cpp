@@ -6,6 +6,7 @@
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkFrames.h"
 #include "PrescriptionDkSettings.h"
@@ -65,7 +66,8 @@ void TfrmPrescriptionDkGraphView::LoadUserSettings(TRegItem& item)
 
 bool TfrmPrescriptionDkGraphView::IsSameCommand(const QString& paramCommand) const
 {
-    return paramCommand == TZVPrescriptionDkData::tr("Graph") || TMedicationGraphFrame::IsSameCommand(paramCommand);
+    return TZVModuleParamCommand(paramCommand).GetParamsText().trimmed() == TZVPrescriptionDkData::tr("Graph") ||
+           TMedicationGraphFrame::IsSameCommand(paramCommand);
 }
 
 void TfrmPrescriptionDkGraphView::DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr lParam)

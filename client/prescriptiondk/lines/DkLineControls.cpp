@@ -63,7 +63,7 @@ void TDkLineControls::AddCommentRow(QWidget* parent, QFormLayout& layout)
 
 void TDkLineControls::AddFormRows(QWidget* parent, QFormLayout& layout)
 {
-    Dispensing = new TDispenseControls(parent, kIntervalSpinMaximum);
+    Dispensing = new TDispenseControls(parent, kIntervalSpinMaximum, Tr("Max 99 dispenses."));
     layout.addRow(Dispensing->lblRepeat, Dispensing->SpinEditRepeat);
     auto* interval = new QHBoxLayout;
     interval->addWidget(Dispensing->SpinEditRepeatInter);

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
+#include "ModuleParamCommand.h"
 #include "PrescFacade.h"
 #include "PrescFrames.h"
 #include "PrescSettings.h"
@@ -65,7 +66,7 @@ QString TfrmPrescGraphView::GetSettingsPrefix() const
 
 bool TfrmPrescGraphView::IsSameCommand(const QString& paramCommand) const
 {
-    return paramCommand == QLatin1StringView("graph");
+    return TZVModuleParamCommand(paramCommand).GetParamsText().trimmed() == QLatin1StringView("graph");
 }
 
 bool RegisterPrescGraphFrames()

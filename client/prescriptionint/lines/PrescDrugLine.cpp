@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,6 +66,32 @@ void SetModuleGlyph(QAbstractButton& button, TModuleID moduleId)
         }
     }
 }
+
+// Shows a box's whole text as its hint while the text is wider than the box.
+class TCutTextHint final : public QObject {
+public:
+    explicit TCutTextHint(QLineEdit& box) : QObject(&box), m_box(box)
+    {
+        box.installEventFilter(this);
+        connect(&box, &QLineEdit::textChanged, this, &TCutTextHint::Update);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            Update();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Update()
+    {
+        const bool cut = m_box.fontMetrics().horizontalAdvance(m_box.text()) > m_box.contentsRect().width();
+        m_box.setToolTip(cut ? m_box.text() : QString());
+    }
+
+    QLineEdit& m_box;
+};
 
 void SetOrClear(DataSet& row, const QString& field, const QString& value)
 {
@@ -181,6 +208,7 @@ void TZVPrescDrug::BuildControls(int adminLevel)
     m_comboDiagnosis->setItemDelegate(new TPrescDiagnosisDelegate(m_comboDiagnosis));
     m_editDiagnosisCode = Named(new QLineEdit(diagnosis), "EditDiagnosisCode");
     m_editDiagnosisText = Named(new QLineEdit(diagnosis), "EditDiagnosisText");
+    new TCutTextHint(*m_editDiagnosisText);
     diagnosisForm->addRow(m_comboDiagnosis);
     diagnosisForm->addRow(tr("Code"), m_editDiagnosisCode);
     diagnosisForm->addRow(tr("Text"), m_editDiagnosisText);
@@ -413,7 +441,7 @@ void TZVPrescDrug::LoadNew(const DataSet* registerItem)
         m_memDosage->setPlainText(m_template->GetDosage());
         m_cbNecessary->setChecked(m_template->GetWhenNecessary());
         m_checkSubstitute->setChecked(m_template->GetSubstitute());
-        m_spinIterations->setValue(m_template->GetIteration());
+        m_spinIterations->setValue(std::max(1, m_template->GetIteration()));
         m_comboReimbursment->setEditText(QString::number(m_template->GetReimbursment()));
     }
     ShowDrug();

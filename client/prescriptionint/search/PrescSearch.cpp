@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "ImageModules.h"
 #include "PrescFacade.h"
 #include "PrescSettings.h"
 #include "PrescUtils.h"
@@ -320,7 +321,9 @@ void TZVPrescSearch::FillTemplateLists()
         for (lists->First(); !lists->Eof(); lists->Next())
             if ((lists->FieldByName(kUserID).AsInteger() == m_userId) == own &&
                 (own || lists->FieldByName(kUserID).AsInteger() == 0))
-                m_cmbTemplateGroupCx->addItem(lists->FieldByName(kName).AsString(), lists->FieldByName(kListID).AsInteger());
+                m_cmbTemplateGroupCx->addItem(ImageModule2().Common_Images16().GetIcon(own ? kOwnListImage : kCommonListImage),
+                                              lists->FieldByName(kName).AsString(),
+                                              lists->FieldByName(kListID).AsInteger());
     m_templatesLoaded = false;
 }
 

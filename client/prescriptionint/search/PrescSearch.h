@@ -35,6 +35,10 @@ class TZVPrescSearch : public QWidget {
     Q_OBJECT
 
 public:
+    // The pictures of the user's own template lists and of the common ones.
+    static constexpr int kOwnListImage = 18;
+    static constexpr int kCommonListImage = 16;
+
     // userId: the logged-in user's, whose lists come first.
     TZVPrescSearch(FacadeSession session, int userId, QWidget* parent = nullptr);
     ~TZVPrescSearch() override;

@@ -181,7 +181,7 @@ TEST_F(DrugLineTest, ATypedNumberOfDispensesAbove99IsRefusedWithAnError)
     QCoreApplication::processEvents();
     EXPECT_EQ(dispenses.value(), 15) << "the third digit is not taken";
     ASSERT_EQ(dialogs.Calls().size(), 1u);
-    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Max 99 dispenses."));
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Dispenses interval between 1 and 99."));
     EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
     EXPECT_TRUE(line->Dispensing->SpinEditRepeatInter->isEnabled()) << "15 dispenses take an interval";
 }
@@ -210,6 +210,24 @@ TEST_F(DrugLineTest, PackageEditorsTakeUpToThreeDigitsAndABenefitChoice)
     combo->setCurrentText(QStringLiteral("No"));
     delegate->setModelData(combo, line->TreeListArticle->model(), benefit);
     EXPECT_EQ(line->PackageRows()[1].benefit, QStringLiteral("No"));
+}
+
+TEST_F(DrugLineTest, TheBenefitChoiceOpensWhenItsCellTakesTheFocus)
+{
+    auto line = NewLine();
+    line->show();
+    const auto openChoice = [&] {
+        for (QComboBox* choice : line->TreeListArticle->viewport()->findChildren<QComboBox*>())
+            if (choice->isVisible())
+                return true;
+        return false;
+    };
+    line->TreeListArticle->setCurrentCell(0, TZVPrescriptionDrug::ColBenefit);
+    EXPECT_FALSE(openChoice()) << "a package without benefit has no choice";
+    line->TreeListArticle->setCurrentCell(1, TZVPrescriptionDrug::ColBenefit);
+    EXPECT_TRUE(openChoice());
+    line->TreeListArticle->setCurrentCell(1, TZVPrescriptionDrug::ColSize);
+    EXPECT_FALSE(openChoice()) << "leaving the column closes the choice";
 }
 
 TEST_F(DrugLineTest, TheDddRuleEndsThePeriodWhenTheChosenPackagesRunOut)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -90,6 +91,22 @@ TEST(FreeLineTest, PrintedAmountNamesTheNumberOfPackagesFromTwoOn)
         EXPECT_TRUE(print->FieldByName("Benefit").AsBoolean()) << "benefit is chosen at first";
         EXPECT_EQ(print->FieldByName("PrescriptionType").AsInteger(), 0);
     }
+}
+
+TEST(FreeLineTest, ATypedNumberOfDispensesAbove99IsRefusedWithItsOwnError)
+{
+    auto line = NewFreeLine(lkFreeText);
+    QSpinBox& dispenses = *line->Dispensing->SpinEditRepeat;
+    dispenses.setValue(15);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(&dispenses, Qt::Key_End);
+    QTest::keyClicks(&dispenses, QStringLiteral("0"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dispenses.value(), 15);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Max 99 dispenses."));
+    EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
 }
 
 TEST(FreeLineTest, SpecialDrugTakesTheStartPackageAndNeedsBothTexts)

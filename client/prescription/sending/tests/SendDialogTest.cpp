@@ -211,6 +211,19 @@ TEST_P(SendDialogTest, OkRefusesTextsOverThirtyFiveCharacters)
     }
 }
 
+TEST_P(SendDialogTest, TypingStopsAtThirtyFiveCharacters)
+{
+    TZVPrescSvSend dialog(nullptr, m_context, Defaults());
+    dialog.show();
+    const QString typed(40, u'x');
+    for (QLineEdit* edit : {dialog.edtComment, dialog.edtDeliveryLocation}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setEnabled(true);
+        QTest::keyClicks(edit, typed);
+        EXPECT_EQ(edit->text(), typed.left(35));
+    }
+}
+
 TEST_P(SendDialogTest, AFailingReminderPrintoutKeepsTheDialogOpen)
 {
     TZVPrescSvSend dialog(nullptr, m_context, Defaults());

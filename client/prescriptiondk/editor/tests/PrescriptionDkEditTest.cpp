@@ -18,6 +18,7 @@
 #include "ZVDropDownMonthCalendar.h"
 #include "frmATC.h"
 #include "frmNotatInfo.h"
+#include "BusMessages.h"
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
 #include "PrescriptionDkCommon.h"
@@ -29,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -377,6 +379,27 @@ TEST_P(PrescriptionDkEditTest, TheHeaderStripShowsTheEditedRowOnly)
     EXPECT_EQ(head->FieldByName(kDataDate).AsDateTime().date(), changed);
 }
 
+TEST_P(PrescriptionDkEditTest, AnEditedRowShowsOnlyItsDrugsAndAnEditedFormNoCost)
+{
+    const auto shownCaptions = [](TfrmPrescriptionDkEdit& frame) {
+        QStringList captions;
+        for (const QLabel* label : frame.findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->findChildren<QLabel*>())
+            if (label->isVisibleTo(&frame) && !label->text().isEmpty())
+                captions << label->text();
+        captions.sort();
+        return captions;
+    };
+    const int row = SavePrescription({QStringLiteral("Zinksalve")});
+    auto editedRow = Open(TViewState::vsEdit, row);
+    ASSERT_EQ(editedRow->Lines().size(), 1);
+    EXPECT_EQ(shownCaptions(*editedRow), QStringList());
+    EXPECT_TRUE(editedRow->findChild<QTreeWidget*>(QStringLiteral("TreeListDrugArt"))->isVisibleTo(editedRow.get()));
+
+    const int form = SaveForm({{QStringLiteral("Zinksalve"), 1}});
+    auto editedForm = Open(TViewState::vsEdit, form);
+    EXPECT_EQ(shownCaptions(*editedForm), QStringList({"Information:", "Pharmacy:", "Prescription form output:"}));
+}
+
 TEST_P(PrescriptionDkEditTest, OnlyANewFormOffersSeekAndPrescribeOnItsToolBar)
 {
     auto created = Open(TViewState::vsNew);
@@ -527,6 +550,22 @@ TEST_P(PrescriptionDkEditTest, WarningsAreReadAgainWhenTheWarningModuleChangesTh
     line->ShowWarning();
     EXPECT_FALSE(line->WarningFound) << "kept until the warnings change";
     frame->DoDataRowAdded(TModuleID::miWarning, 0);
+    EXPECT_TRUE(line->WarningFound);
+}
+
+TEST_P(PrescriptionDkEditTest, TheFrameHearsTheWarningAndAttentionModulesOnTheBus)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    auto* line = qobject_cast<TZVPrescriptionDkDrug*>(frame->Lines().first());
+    ASSERT_NE(line, nullptr);
+    test::SaveNewWarning(Anna(), {.patientId = m_party.Patient().ID(),
+                                  .journalTypeId = m_party.JournalTypeID(),
+                                  .text = "Paracetamol",
+                                  .atcCode = "N02BE"});
+    ApplicationBus().Post(WM_DATAROW_ADDED, ModuleIDToInt(TModuleID::miWarning), 0);
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(line->WarningFound);
 }
 

@@ -3,6 +3,7 @@
 #include "FacadeProxy.h"
 #include "MedicationGraphTesting.h"
 #include "ManualClock.h"
+#include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkFrames.h"
@@ -145,6 +146,17 @@ TEST_P(PrescriptionDkGraphViewTest, ColoursAndZoomComeFromTheSettingsAndMonthsKe
     const QLabel* may = graph->Header().findChild<QLabel*>(QStringLiteral("lblMonth202605"));
     ASSERT_NE(may, nullptr);
     EXPECT_EQ(may->toolTip(), QLocale().monthName(5, QLocale::ShortFormat));
+}
+
+TEST_P(PrescriptionDkGraphViewTest, TheOverviewsGraphRequestFindsTheOpenGraph)
+{
+    auto graph = Open();
+    TZVModuleParamCommand request;
+    request.SetViewState(TViewState::vsView);
+    request.ParamList().SetText(QStringLiteral("Graph"));
+    EXPECT_TRUE(graph->IsSameCommand(request.ToString())) << request.ToString().toStdString();
+    request.ParamList().SetText(QStringLiteral("Edit"));
+    EXPECT_FALSE(graph->IsSameCommand(request.ToString()));
 }
 
 TEST_P(PrescriptionDkGraphViewTest, OnlyTheDanishModulesRowMessagesRedrawAndGraphIsTheSameCommand)

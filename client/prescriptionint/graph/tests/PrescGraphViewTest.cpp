@@ -2,6 +2,7 @@
 #include "FacadeProxy.h"
 #include "MedicationGraphTesting.h"
 #include "ManualClock.h"
+#include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PrescCasebookTest.h"
 #include "PrescFacade.h"
@@ -136,6 +137,19 @@ TEST_P(PrescGraphViewTest, ColoursComeFromTheSettingsAndOnlyGraphIsTheSameComman
     EXPECT_TRUE(graph->IsSameCommand(QStringLiteral("graph")));
     EXPECT_FALSE(graph->IsSameCommand(QString()));
     EXPECT_EQ(graph->GetSettingsPrefix(), QStringLiteral("Graph"));
+}
+
+TEST_P(PrescGraphViewTest, TheGraphRequestsOfTheOverviewAndTheModuleFindTheOpenGraph)
+{
+    auto graph = Open();
+    for (const TViewState viewState : {TViewState::vsView, TViewState::vsNone}) {
+        TZVModuleParamCommand request;
+        request.SetViewState(viewState);
+        request.ParamList().SetText(QStringLiteral("graph"));
+        EXPECT_TRUE(graph->IsSameCommand(request.ToString())) << request.ToString().toStdString();
+        request.ParamList().SetText(QStringLiteral("Edit"));
+        EXPECT_FALSE(graph->IsSameCommand(request.ToString())) << request.ToString().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescGraphViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

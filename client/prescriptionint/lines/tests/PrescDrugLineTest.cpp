@@ -331,6 +331,31 @@ TEST_F(PrescDrugLineTest, ALineNeedsANameAndRemindsOfAMissingDiagnosis)
     EXPECT_EQ(dialogs.Calls()[1].text, QStringLiteral("Diagnosis code not specified. Abort saving data?"));
 }
 
+TEST_F(PrescDrugLineTest, ADiagnosisTextWiderThanItsBoxIsShownWholeAsItsHint)
+{
+    m_line.show();
+    QLineEdit* text = Child<QLineEdit>("EditDiagnosisText");
+    text->setFixedWidth(80);
+    text->setText(QStringLiteral("Sore throat"));
+    text->setText(QStringLiteral("Acute pharyngitis caused by streptococci, with fever"));
+    EXPECT_EQ(text->toolTip(), text->text());
+    text->setFixedWidth(600);
+    EXPECT_EQ(text->toolTip(), QString()) << "a box that shows it whole needs no hint";
+    text->setText(QStringLiteral("Pharyngitis"));
+    EXPECT_EQ(text->toolTip(), QString());
+}
+
+TEST_F(PrescDrugLineTest, ATemplateWithoutIterationsStartsTheLineWithOne)
+{
+    IZVPrescTemplateInt prescTemplate = NewPrescTemplate();
+    prescTemplate->SetDrugName(QStringLiteral("Paramol"));
+    prescTemplate->SetIteration(0);
+    m_line.SetIterationLimits(3, 6, false, false);
+    m_line.SetTemplate(prescTemplate);
+    m_line.LoadNew(nullptr);
+    EXPECT_EQ(Child<QSpinBox>("SpinIterations")->value(), 1);
+}
+
 TEST_F(PrescDrugLineTest, TheOnlyDiagnosisOfTheDayIsPreselected)
 {
     m_line.SetIterationLimits(1, 6, true, true);

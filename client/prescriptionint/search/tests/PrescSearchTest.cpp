@@ -3,6 +3,7 @@
 #include "PrescFacade.h"
 #include "PrescIntWorld.h"
 #include "PrescSearch.h"
+#include "ImageModules.h"
 #include "PreViewSlide.h"
 #include "PrescSettings.h"
 #include "SqlQuery.h"
@@ -282,6 +283,26 @@ TEST_P(PrescSearchTest, SelectedTemplatesGoToTheEditorOneByOne)
     std::sort(chosen.begin(), chosen.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(chosen, expected);
+}
+
+TEST_P(PrescSearchTest, OwnTemplateListsComeFirstEachWithThePictureOfItsKind)
+{
+    for (const auto& [name, user] : {std::pair{"Common", 0}, std::pair{"Mine", m_annaUserId}})
+        SqlQuery(Db(), QStringLiteral("INSERT INTO presc_int_template_lists (name, user_id) VALUES (:name, :user)"))
+            .Bind(QStringLiteral("name"), QString::fromLatin1(name))
+            .Bind(QStringLiteral("user"), user)
+            .Exec();
+    TZVPrescSearch search({kEmbeddedServerName, m_anna}, m_annaUserId);
+    auto* lists = search.findChild<QComboBox*>(QStringLiteral("cmbTemplateGroupCx"));
+    ASSERT_EQ(lists->count(), 2);
+    EXPECT_EQ(lists->itemText(0), QStringLiteral("Mine"));
+    EXPECT_EQ(lists->itemText(1), QStringLiteral("Common"));
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const ImageList& images = ImageModule2().Common_Images16();
+    ASSERT_FALSE(lists->itemIcon(0).isNull());
+    EXPECT_EQ(picture(lists->itemIcon(0)), picture(images.GetIcon(TZVPrescSearch::kOwnListImage)));
+    EXPECT_EQ(picture(lists->itemIcon(1)), picture(images.GetIcon(TZVPrescSearch::kCommonListImage)));
+    EXPECT_NE(picture(lists->itemIcon(0)), picture(lists->itemIcon(1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescSearchTest, ::testing::Values(TestBackend::SQLite), BackendParamName);
