@@ -178,7 +178,8 @@ QList<Migration> EconomyMigrations()
             EconomyClaimVersionMigration(),
             StoredCodes::CodeValueMigration(),
             EconomyPatients::CodesFromCardMigration(),
-            Transactions::DomicileMigration()};
+            Transactions::DomicileMigration(),
+            EconomyClaimVersionBasisMigration()};
 }
 
 } // namespace qor
