@@ -686,7 +686,6 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2371, "A register to import needs a name"},
     // The new versions of claims.
     {2390, "A new claim version is one article line with its claim"},
-    {2391, "A claim in a claim basis gets no new version"},
     {2392, "A claim keeps its agreement between versions"},
     {2393, "The patient fee does not change within a claim"},
     {2394, "The claim's new line is of another economy application"},

@@ -20,7 +20,6 @@ inline constexpr int kClaimOfAnotherBasisCode = 1602;
 inline constexpr int kNewClaimRowCode = 1603;
 // The new version of a claim (SaveTrArticleWithClaim).
 inline constexpr int kClaimVersionOneLineCode = 2390;
-inline constexpr int kClaimVersionInBasisCode = 2391;
 inline constexpr int kClaimVersionOtherAgreementCode = 2392;
 inline constexpr int kClaimVersionOtherFeeCode = 2393;
 inline constexpr int kClaimVersionOtherModuleCode = 2394;
@@ -112,7 +111,7 @@ inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContractUnits{kC
 // flags (confirmed by the caller now unless preliminary). Answers the new line's TrArticleID and
 // the claim's id. 1261 for no such claim, 1101 unless the caller uses the module of the claim's agreement, 244 and
 // 1102 unless the caller uses the cash register of the claim's payment; 1108 for a stored row,
-// 2390 unless one line and one claim come, 2391 for a claim in a claim basis, 2392 for another
+// 2390 unless one line and one claim come, 2392 for another
 // agreement, 2393 for a fee other than the newest version's, 2394 for a line of another module,
 // 2395 when the claim got a version meanwhile; the item codes as SaveTransaction.
 inline constexpr FacadeOp<std::tuple<int, int>(FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,

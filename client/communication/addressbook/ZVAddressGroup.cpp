@@ -2,6 +2,7 @@
 
 #include "AddressRegister.h"
 #include "DataSet.h"
+#include "ImageModules.h"
 
 #include <QDropEvent>
 #include <QHeaderView>
@@ -18,6 +19,39 @@ namespace {
 
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kGroupIdRole = Qt::UserRole + 1;
+
+// The node pictures of the common images, by node kind.
+constexpr int kFindPicture = 17;
+constexpr int kSystemGroupsPicture = 16;
+constexpr int kUnitGroupsPicture = 6;
+constexpr int kPersonalGroupsPicture = 18;
+constexpr int kGroupPicture = 4;
+constexpr int kSelectedGroupPicture = 19;
+
+// The node's picture, another one while it is selected.
+QIcon NodeIcon(int picture, int selectedPicture)
+{
+    const ImageList& common = ImageModule2().Common_Images16();
+    QIcon icon(common.GetPixmap(picture));
+    icon.addPixmap(common.GetPixmap(selectedPicture), QIcon::Selected);
+    return icon;
+}
+
+QIcon TopNodeIcon(AddressNodeKind kind)
+{
+    switch (kind) {
+    case AddressNodeKind::Find:
+        return NodeIcon(kFindPicture, kFindPicture);
+    case AddressNodeKind::System:
+        return NodeIcon(kSystemGroupsPicture, kSystemGroupsPicture);
+    case AddressNodeKind::Unit:
+        return NodeIcon(kUnitGroupsPicture, kUnitGroupsPicture);
+    case AddressNodeKind::Personal:
+        return NodeIcon(kPersonalGroupsPicture, kPersonalGroupsPicture);
+    default:
+        return {};
+    }
+}
 
 int AdminLevel()
 {
@@ -86,6 +120,7 @@ QTreeWidgetItem* TZVAddressGroup::AddTopNode(AddressNodeKind kind, int groupId, 
     auto* node = new QTreeWidgetItem(m_tree, {caption});
     node->setData(0, kKindRole, int(kind));
     node->setData(0, kGroupIdRole, groupId);
+    node->setIcon(0, TopNodeIcon(kind));
     node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     return node;
 }
@@ -130,10 +165,12 @@ void TZVAddressGroup::LoadGroups(AddressNodeKind kind)
                                     : kind == AddressNodeKind::Unit
                                         ? CallAddressRegister(AddressFacade::GetUnitGroups, frameData.UnitID())
                                         : CallAddressRegister(AddressFacade::GetUserGroups, frameData.LoginUser().ID());
+    const QIcon groupIcon = NodeIcon(kGroupPicture, kSelectedGroupPicture);
     for (groups->First(); !groups->Eof(); groups->Next()) {
         auto* node = new QTreeWidgetItem(top, {AddressFieldText(*groups, kGroupName)});
         node->setData(0, kKindRole, int(AddressNodeKind::Group));
         node->setData(0, kGroupIdRole, groups->FieldByName(kAddrGrpID).AsInteger());
+        node->setIcon(0, groupIcon);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "AddressRegister.h"
 #include "AddressSettings.h"
 #include "DataSet.h"
+#include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "ZVAddAddressToGroup.h"
 #include "ZVAddressGroup.h"
@@ -33,6 +34,12 @@ namespace {
 constexpr int kAddressIdRole = Qt::UserRole;
 constexpr int kPersonIdRole = Qt::UserRole + 1;
 constexpr int kNodeChangeDelayMs = 500;
+
+// Node pictures: the address images with the common person picture appended.
+constexpr int kAddressPicture = 0;
+constexpr int kInactiveAddressPicture = 2;
+constexpr int kCommonPersonPicture = 34;
+constexpr int kPersonPicture = 3;
 
 int IdOf(const QTreeWidgetItem* node, int role)
 {
@@ -146,6 +153,8 @@ QAction* TZVAddressListFrame::AddSearchAction(const QString& name, const QString
 
 void TZVAddressListFrame::Initialize()
 {
+    m_images = ImageModule().Address_Images16().Icons();
+    m_images.append(ImageModule2().Common_Images16().GetIcon(kCommonPersonPicture));
     m_empty = CallAddressRegister(AddressFacade::GetNewAddress);
     m_groups->OnGroupChanged = [this](QTreeWidgetItem* node) { GroupChanged(node); };
     m_groups->OnSearchTextChange = [this](const QString& text) { ApplySearch(text); };
@@ -228,7 +237,9 @@ void TZVAddressListFrame::FillAddressTree(DataSet& rows)
                                                        AddressFieldText(rows, kAddress2)});
         node->setData(0, kAddressIdRole, addressId);
         node->setData(0, kPersonIdRole, -1);
-        if (!rows.FieldByName(kActive).AsBoolean())
+        const bool active = rows.FieldByName(kActive).AsBoolean();
+        node->setIcon(0, m_images.value(active ? kAddressPicture : kInactiveAddressPicture));
+        if (!active)
             node->setForeground(0, palette().color(QPalette::Disabled, QPalette::Text));
         if (rows.FieldByName(kPersonCount).AsInteger() > 0)
             node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
@@ -252,6 +263,7 @@ void TZVAddressListFrame::LoadPersons(QTreeWidgetItem* addressNode)
         auto* node = new QTreeWidgetItem(addressNode, {AddressFieldText(*persons, kName), AddressFieldText(*persons, kTitle)});
         node->setData(0, kAddressIdRole, addressId);
         node->setData(0, kPersonIdRole, persons->FieldByName(kPersonID).AsInteger());
+        node->setIcon(0, m_images.value(kPersonPicture));
     }
     frameData.EndWait();
 }

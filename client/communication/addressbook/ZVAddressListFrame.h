@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QPoint>
 #include <QWidget>
@@ -98,6 +99,7 @@ private:
     QAction* m_actionAddToGroup;
     QAction* m_actionRemoveFromGroup;
     QAction* m_actionDeleteAddress;
+    QList<QIcon> m_images; // the node pictures, by index
     std::unique_ptr<DataSet> m_empty;
     std::unique_ptr<DataSet> m_groupList;
     std::unique_ptr<DataSet> m_addressList; // every address, kept until the list is refreshed

@@ -5,6 +5,7 @@
 #include "Captions.h"
 #include "DataSet.h"
 #include "FacadeErrors.h"
+#include "ImageModules.h"
 #include "SelectZip.h"
 #include "ZVAddressDuplicate.h"
 #include "ZVAddressGroup.h"
@@ -40,6 +41,23 @@ constexpr int kSettingsHelp = 111018;
 constexpr int kEidExistsCode = 88;
 constexpr int kMaxCodeLength = 50;
 constexpr int kRecNoRole = Qt::UserRole;
+
+// The common pictures of a contact person.
+constexpr int kActivePersonPicture = 34;
+constexpr int kInactivePersonPicture = 35;
+
+// A person is active unless its active field says otherwise.
+bool IsActivePerson(const DataSet& persons)
+{
+    const auto& active = persons.FieldByName(kActive);
+    return active.IsNull() || active.AsBoolean();
+}
+
+void ShowPersonState(QTreeWidgetItem& node, bool active, const QColor& inactiveText)
+{
+    node.setIcon(0, ImageModule2().Common_Images16().GetIcon(active ? kActivePersonPicture : kInactivePersonPicture));
+    node.setData(0, Qt::ForegroundRole, active ? QVariant() : QVariant(inactiveText));
+}
 constexpr int kTermIdRole = Qt::UserRole;
 constexpr int kReceiptRole = Qt::UserRole + 1;
 constexpr int kUsageCount = 8;
@@ -433,8 +451,7 @@ void TZVAddressPropFrame::RefreshPersonList()
     for (m_persons->First(); !m_persons->Eof(); m_persons->Next(), ++recNo) {
         auto* node = new QTreeWidgetItem(m_personList, {AddressFieldText(*m_persons, kName), AddressFieldText(*m_persons, kTitle)});
         node->setData(0, kRecNoRole, recNo);
-        if (!m_persons->FieldByName(kActive).IsNull() && !m_persons->FieldByName(kActive).AsBoolean())
-            node->setForeground(0, palette().color(QPalette::Disabled, QPalette::Text));
+        ShowPersonState(*node, IsActivePerson(*m_persons), palette().color(QPalette::Disabled, QPalette::Text));
         if (m_persons->FieldByName(kPersonID).AsInteger() == m_personId)
             m_personList->setCurrentItem(node);
     }
@@ -453,8 +470,7 @@ void TZVAddressPropFrame::ShowPerson(int recNo)
     for (auto edit = m_personEdits.begin(); edit != m_personEdits.end(); ++edit)
         edit.value()->setText(m_persons->FieldByName(edit.key()).AsString());
     m_personComment->setPlainText(AddressFieldText(*m_persons, kComment));
-    const auto& active = m_persons->FieldByName(kActive);
-    m_personActive->setChecked(active.IsNull() || active.AsBoolean());
+    m_personActive->setChecked(IsActivePerson(*m_persons));
 }
 
 void TZVAddressPropFrame::SetStatus()
@@ -482,6 +498,7 @@ void TZVAddressPropFrame::PersonEdited()
         m_persons->Post();
         node->setText(0, AddressFieldText(*m_persons, kName));
         node->setText(1, AddressFieldText(*m_persons, kTitle));
+        ShowPersonState(*node, m_personActive->isChecked(), palette().color(QPalette::Disabled, QPalette::Text));
     }
     Edited();
 }

@@ -1,38 +1,34 @@
 #include "CommunicationImages.h"
 
-#include "Pictures.h"
+#include "ImageModules.h"
 
-#include <QHash>
+#include <QHBoxLayout>
+#include <QLabel>
 
 namespace qor {
 
-namespace {
-
-const char* PictureName(TMessagePicture picture)
-{
-    switch (picture) {
-    case TMessagePicture::Rejected:
-        return "stop";
-    case TMessagePicture::Importable:
-        return "sign_ok";
-    case TMessagePicture::NeedsWork:
-        return "warning";
-    case TMessagePicture::Message:
-        break;
-    }
-    return "item";
-}
-
-} // namespace
-
 QIcon MessagePictureIcon(TMessagePicture picture)
 {
-    // Drawn once per picture: a list shows thousands of them.
-    static QHash<TMessagePicture, QIcon> icons;
-    auto found = icons.find(picture);
-    if (found == icons.end())
-        found = icons.insert(picture, QIcon(RenderPicture(QString::fromLatin1(PictureName(picture)), 16)));
-    return *found;
+    return ImageModule().Communication_Action16().GetIcon(static_cast<int>(picture));
+}
+
+QWidget* NewPictureCaption(QWidget* parent, const QString& pictureName, const QIcon& picture, QWidget* caption)
+{
+    auto* row = new QWidget(parent);
+    auto* image = new QLabel(row);
+    image->setObjectName(pictureName);
+    image->setPixmap(picture.pixmap(16));
+    caption->setParent(row);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(image);
+    layout->addWidget(caption, 1);
+    return row;
+}
+
+QWidget* NewPictureCaption(QWidget* parent, const QString& pictureName, const QIcon& picture, const QString& caption)
+{
+    return NewPictureCaption(parent, pictureName, picture, new QLabel(caption));
 }
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
 #include "CommunicationCalls.h"
+#include "CommunicationImages.h"
 #include "DataSet.h"
 #include "QorMessage.h"
 
@@ -76,8 +77,12 @@ TZVDownloadAddressInputMessage::TZVDownloadAddressInputMessage(QWidget* owner)
     m_refusal->setWordWrap(true);
     m_refusal->hide();
     auto* values = new QGridLayout;
-    values->addWidget(new QLabel(tr("Info in message"), this), 0, 1);
-    values->addWidget(new QLabel(tr("Info in Qor"), this), 0, 2);
+    values->addWidget(NewPictureCaption(this, QStringLiteral("ImgMessage"), MessagePictureIcon(TMessagePicture::Message),
+                                        tr("Info in message")),
+                      0, 1);
+    values->addWidget(NewPictureCaption(this, QStringLiteral("ImgQor"), MessagePictureIcon(TMessagePicture::SystemInfo),
+                                        tr("Info in Qor")),
+                      0, 2);
     int row = 1;
     for (const ShownField& field : kShownFields) {
         const QString name = QLatin1String(field.label);

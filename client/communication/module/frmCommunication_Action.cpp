@@ -2,16 +2,19 @@
 
 #include "CodeNumberHandler.h"
 #include "CommunicationCalls.h"
+#include "CommunicationImages.h"
 #include "CommunicationSettings.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
+#include "ImageModules.h"
 #include "InputMessageFrames.h"
 #include "MessageDialogs.h"
 #include "MessagePatient.h"
 #include "PatientFinder.h"
 #include "UZVAddressCard.h"
+#include "ZVCaptionBevel.h"
 #include "ZVMessageFrame.h"
 
 #include <QComboBox>
@@ -29,6 +32,12 @@ namespace {
 
 // The casebooks a message is filed into: those the receiving user may sign in.
 constexpr int kFileAccessLevel = 3;
+
+// The common pictures beside the section captions.
+constexpr int kPatientPicture = 0;
+constexpr int kCommentPicture = 9;
+constexpr int kReceiverPicture = 18;
+constexpr int kCasebookPicture = 19;
 
 // The non-empty values, each followed by a line break.
 QString Lines(const QStringList& values)
@@ -68,18 +77,25 @@ TfrmCommunication_Action::TfrmCommunication_Action(QWidget* owner)
     auto* choices = new QGroupBox(this);
     choices->setObjectName(QStringLiteral("Panel1"));
     auto* grid = new QFormLayout(choices);
-    grid->addRow(new QLabel(tr("Info in message"), choices), new QLabel(tr("Info in Qor"), choices));
-    grid->addRow(new QLabel(tr("Patient"), choices));
+    const ImageList& common = ImageModule2().Common_Images16();
+    const auto bevel = [&](const QString& pictureName, int commonPicture, const QString& caption) {
+        return NewPictureCaption(choices, pictureName, common.GetIcon(commonPicture), new TZVCaptionBevel(caption));
+    };
+    grid->addRow(NewPictureCaption(choices, QStringLiteral("ImgMessage"), MessagePictureIcon(TMessagePicture::Message),
+                                   tr("Info in message")),
+                 NewPictureCaption(choices, QStringLiteral("ImgQor"), MessagePictureIcon(TMessagePicture::SystemInfo),
+                                   tr("Info in Qor")));
+    grid->addRow(bevel(QStringLiteral("ImgPat"), kPatientPicture, tr("Patient")));
     grid->addRow(m_messagePatient, m_patientCard);
     m_findPatient->setObjectName(QStringLiteral("Button1"));
     grid->addRow(QString(), m_findPatient);
     grid->addRow(QString(), m_doubleRegistered);
-    grid->addRow(new QLabel(tr("Reciever"), choices));
+    grid->addRow(bevel(QStringLiteral("ImgUser"), kReceiverPicture, tr("Reciever")));
     m_userCaption->setText(tr("User"));
     grid->addRow(m_messageUser, m_userCaption);
     m_users->setObjectName(QStringLiteral("cmbUsers"));
     grid->addRow(QString(), m_users);
-    grid->addRow(new QLabel(tr("Casebook"), choices));
+    grid->addRow(bevel(QStringLiteral("ImgCb"), kCasebookPicture, tr("Casebook")));
     m_casebooks->setObjectName(QStringLiteral("cmbCaseBooks"));
     grid->addRow(m_messageCasebook, m_casebooks);
     m_doubleRegistered->setText(tr("Double registered!"));
@@ -89,12 +105,14 @@ TfrmCommunication_Action::TfrmCommunication_Action(QWidget* owner)
     input->setObjectName(QStringLiteral("pnlMsgInput"));
     input->setLayout(m_inputPanel);
     m_inputPanel->setContentsMargins(0, 0, 0, 0);
-    auto* commentBox = new QGroupBox(tr("Comment to log"), this);
+    auto* commentBox = new QWidget(this);
     commentBox->setObjectName(QStringLiteral("Panel3"));
     commentBox->setMinimumHeight(54);
     m_comment->setObjectName(QStringLiteral("cxBlobEdit1"));
     m_comment->setMaximumHeight(60);
     auto* commentLayout = new QVBoxLayout(commentBox);
+    commentLayout->addWidget(NewPictureCaption(commentBox, QStringLiteral("ImgComm"), common.GetIcon(kCommentPicture),
+                                               new TZVCaptionBevel(tr("Comment to log"))));
     commentLayout->addWidget(m_comment);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(choices);

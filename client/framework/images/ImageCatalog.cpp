@@ -32,6 +32,8 @@ const ImageListDefinition kLists[] = {
     {ImageModuleKind::First, "ClassAdmin_ActionIcon16", 16, 4},
     {ImageModuleKind::First, "EconomyDk_Images", 16, 15},
     {ImageModuleKind::First, "EconomyDk_ActionIcon16", 16, 14},
+    {ImageModuleKind::First, "Communication_Action16", 16, 11},
+    {ImageModuleKind::First, "Address_Images16", 16, 3},
 };
 
 // The module lists share one table: the same picture at 16, 24 and 32 pixels.
@@ -55,6 +57,7 @@ const FixedImage kFixed[] = {
     {"Common_Images16", 10, "zoom_in"},         // zoom in (curves)
     {"Common_Images16", 11, "zoom_reset"},      // reset zoom
     {"Common_Images16", 16, "list"},            // common list
+    {"Common_Images16", 17, "find"},            // find
     {"Common_Images16", 18, "user"},            // user, private list
     {"Common_Images16", 19, "group_selected"},  // selected group
     {"Common_Images16", 20, "flask"},           // has results
@@ -65,6 +68,8 @@ const FixedImage kFixed[] = {
     {"Common_Images16", 30, "text_underline"},  // underline
     {"Common_Images16", 32, "male"},            // sex male
     {"Common_Images16", 33, "female"},          // sex female or other
+    {"Common_Images16", 34, "person"},          // contact person
+    {"Common_Images16", 35, "person_inactive"}, // inactive contact person
     {"Common_Images16", 36, "mobile"},          // mobile number
     {"Common_Images16", 37, "phone"},           // phone number
     {"Common_Images16", 38, "lock"},            // unit-private marker
@@ -255,6 +260,15 @@ const FixedImage kFixed[] = {
     {"Case_ActionIcon16", 1, "case_pending"}, // case pending
     {"Case_ActionIcon16", 2, "exclamation"},  // deviation
     {"Case_ActionIcon16", 4, "paperclip"},    // links
+
+    {"Communication_Action16", 0, "item"},          // a plain message, what the message says
+    {"Communication_Action16", 7, "system_info"},   // what the system chose
+    {"Communication_Action16", 8, "stop"},          // rejected or of a kind no frame can process
+    {"Communication_Action16", 9, "sign_ok"},       // ready to import, or imported
+    {"Communication_Action16", 10, "warning"},      // needs processing
+
+    {"Address_Images16", 0, "address"},          // address
+    {"Address_Images16", 2, "address_inactive"}, // inactive address
 };
 
 #undef QOR_MODULE_IMAGE

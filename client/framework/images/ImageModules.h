@@ -89,6 +89,8 @@ public:
     const ImageList& ClassAdmin_ActionIcon16() const { return List(QStringLiteral("ClassAdmin_ActionIcon16")); }
     const ImageList& EconomyDk_Images() const { return List(QStringLiteral("EconomyDk_Images")); }
     const ImageList& EconomyDk_ActionIcon16() const { return List(QStringLiteral("EconomyDk_ActionIcon16")); }
+    const ImageList& Communication_Action16() const { return List(QStringLiteral("Communication_Action16")); }
+    const ImageList& Address_Images16() const { return List(QStringLiteral("Address_Images16")); }
 };
 
 // The application's image modules, made on first use (needs a QGuiApplication).

@@ -55,7 +55,8 @@ QString ClaimedCompOf(const QString& claim)
     return QStringLiteral("CASE WHEN %1.net_compensation THEN a.sub_comp ELSE a.sub_comp - a.sub_fee END").arg(claim);
 }
 
-const QString kSelectClaims = QStringLiteral(
+// The claim rows of the claims table expression %3 (columns as tr_article_claims), under alias c.
+const QString kSelectClaimsFrom = QStringLiteral(
     "SELECT c.tr_article_claim_id AS TrArticleClaimID, c.version AS Version, "
     "CASE WHEN (o.cancel_refund_status & %1) <> 0 THEN 1 ELSE 0 END AS Cancelled, c.preliminary AS Preliminary, "
     "COALESCE(c.confirmed_by, 0) AS ConfirmedBy, COALESCE(a.owned_by, 0) AS OwnedBy, "
@@ -68,11 +69,12 @@ const QString kSelectClaims = QStringLiteral(
     "COALESCE(a.patient_id, 0) AS PatientID, COALESCE(p.name, '') AS PatientName, "
     "COALESCE(p.code_number, '') AS CodeNumber, a.created AS Created, a.article_date AS ArticleDate, "
     "a.tr_article_id AS TrArticleID, a.diagnose_code AS DiagnoseCode "
-    "FROM tr_article_claims c JOIN tr_articles a ON a.tr_article_id = COALESCE(c.current_tr_article_id, "
+    "FROM %3 c JOIN tr_articles a ON a.tr_article_id = COALESCE(c.current_tr_article_id, "
     "c.tr_article_id) JOIN tr_articles o ON o.tr_article_id = c.tr_article_id "
     "JOIN tr_mains m ON m.tr_main_id = o.tr_main_id LEFT JOIN patients p ON p.patient_id = a.patient_id ")
                                     .arg(kCancelledLine)
                                     .arg(ClaimedCompOf(QStringLiteral("c")));
+const QString kSelectClaims = kSelectClaimsFrom.arg(QStringLiteral("tr_article_claims"));
 const QString kClaimOrder = QStringLiteral(" ORDER BY m.tr_date, c.tr_article_claim_id");
 
 // The claims of an agreement in no basis, paid before :until.
@@ -242,7 +244,9 @@ FacadeDataSet Basis(CallContext& context, int trClaimBasisId)
 FacadeDataSet BasisClaims(CallContext& context, int trClaimBasisId)
 {
     RequireBasisUser(context, trClaimBasisId);
-    SqlQuery query(context.Db(), kSelectClaims + QStringLiteral("WHERE c.tr_claim_basis_id = :basis") + kClaimOrder);
+    // The basis keeps the version of each claim it took, also after the claim got a newer one.
+    SqlQuery query(context.Db(), kSelectClaimsFrom.arg(kClaimVersionsInBases) +
+                                     QStringLiteral("WHERE c.tr_claim_basis_id = :basis") + kClaimOrder);
     query.Bind(QStringLiteral("basis"), trClaimBasisId);
     return ExecToDataSet(query, ClaimFields());
 }

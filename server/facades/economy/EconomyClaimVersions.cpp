@@ -20,6 +20,7 @@ namespace {
 
 // The version that gets a new number at merge time is kept in one place.
 constexpr int kClaimVersionMigrationVersion = 19;
+constexpr int kClaimVersionBasisMigrationVersion = 24;
 
 const QStringList kClaimVersionTables = {
     QStringLiteral("ALTER TABLE tr_article_claims ADD COLUMN current_tr_article_id INTEGER REFERENCES tr_articles "
@@ -80,23 +81,25 @@ void RequireOneLineAndClaim(DataSet& articles, DataSet& claims)
         throw FacadeError(EcClientFacade::kDetailOfNoLineCode);
 }
 
-// The newest version moves into the earlier versions; the claim then stands as the claim row
-// and the new line give it.
+// The newest version moves into the earlier versions, with the claim basis it went into; the
+// claim then stands as the claim row and the new line give it, in no basis until the next one.
 void StoreNewestVersion(CallContext& context, int trArticleClaimId, const ClaimHead& head, int line, DataSet& claim)
 {
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO tr_article_claim_versions (tr_article_claim_id, version, "
                                           "tr_article_id, reimbursement_level, preliminary, ackumulate, "
-                                          "net_compensation, confirmed_by, confirmed) SELECT tr_article_claim_id, "
-                                          "version, COALESCE(current_tr_article_id, tr_article_id), reimbursement_level, "
-                                          "preliminary, ackumulate, net_compensation, confirmed_by, confirmed FROM "
-                                          "tr_article_claims WHERE tr_article_claim_id = :claim"))
+                                          "net_compensation, confirmed_by, confirmed, tr_claim_basis_id) SELECT "
+                                          "tr_article_claim_id, version, COALESCE(current_tr_article_id, tr_article_id), "
+                                          "reimbursement_level, preliminary, ackumulate, net_compensation, confirmed_by, "
+                                          "confirmed, tr_claim_basis_id FROM tr_article_claims WHERE "
+                                          "tr_article_claim_id = :claim"))
         .Bind(QStringLiteral("claim"), trArticleClaimId)
         .Exec();
     const bool preliminary = claim.FieldByName(kPreliminary).AsBoolean();
     SqlQuery update(context.Db(), QStringLiteral("UPDATE tr_article_claims SET version = version + 1, "
                                                  "current_tr_article_id = :line, reimbursement_level = :level, "
                                                  "preliminary = :preliminary, ackumulate = :ackumulate, "
-                                                 "net_compensation = :net, confirmed_by = :by, confirmed = :at WHERE "
+                                                 "net_compensation = :net, confirmed_by = :by, confirmed = :at, "
+                                                 "tr_claim_basis_id = NULL WHERE "
                                                  "tr_article_claim_id = :claim AND version = :version"));
     update.Bind(QStringLiteral("line"), line)
         .Bind(QStringLiteral("level"), claim.FieldByName(kReimbursementLevel).AsInteger())
@@ -123,8 +126,6 @@ std::tuple<int, int> SaveClaimVersion(CallContext& context, DataSet& articles, D
     for (const DataSet* delta : {&articles, &items, &itemCodes, &itemFuncs, &claims})
         EconomyDeltas::RequireOnlyNewRows(*delta);
     RequireOneLineAndClaim(articles, claims);
-    if (!head.trClaimBasisId.isNull())
-        throw FacadeError(kClaimVersionInBasisCode);
     if (ecContractId != head.ecContractId || claims.FieldByName(kEcContractID).AsInteger() != head.ecContractId)
         throw FacadeError(kClaimVersionOtherAgreementCode);
     if (articles.FieldByName(kEcModuleID).AsInteger() != ecModuleId)
@@ -151,6 +152,23 @@ const QString kEveryClaimVersion = QStringLiteral(
     "net_compensation, confirmed_by, confirmed FROM tr_article_claim_versions UNION ALL SELECT tr_article_claim_id, "
     "version, COALESCE(current_tr_article_id, tr_article_id), reimbursement_level, preliminary, ackumulate, "
     "net_compensation, confirmed_by, confirmed FROM tr_article_claims)");
+
+const QString kClaimVersionsInBases = QStringLiteral(
+    "(SELECT tr_article_claim_id, ec_contract_id, tr_claim_basis_id, version, tr_article_id, current_tr_article_id, "
+    "reimbursement_level, preliminary, ackumulate, net_compensation, confirmed_by FROM tr_article_claims WHERE "
+    "tr_claim_basis_id IS NOT NULL UNION ALL SELECT v.tr_article_claim_id, h.ec_contract_id, v.tr_claim_basis_id, "
+    "v.version, h.tr_article_id, v.tr_article_id, v.reimbursement_level, v.preliminary, v.ackumulate, "
+    "v.net_compensation, v.confirmed_by FROM tr_article_claim_versions v JOIN tr_article_claims h ON "
+    "h.tr_article_claim_id = v.tr_article_claim_id WHERE v.tr_claim_basis_id IS NOT NULL)");
+
+Migration EconomyClaimVersionBasisMigration()
+{
+    return {QString(kEconomySchemaArea), kClaimVersionBasisMigrationVersion,
+            QStringLiteral("the claim basis of each earlier claim version"),
+            {QStringLiteral("ALTER TABLE tr_article_claim_versions ADD COLUMN tr_claim_basis_id INTEGER REFERENCES "
+                            "tr_claim_bases (tr_claim_basis_id)")},
+            {}};
+}
 
 Migration EconomyClaimVersionMigration()
 {

@@ -179,7 +179,8 @@ QList<Migration> EconomyMigrations()
             StoredCodes::CodeValueMigration(),
             EconomyPatients::CodesFromCardMigration(),
             Transactions::DomicileMigration(),
-            Transactions::DomicileCodesMigration()};
+            Transactions::DomicileCodesMigration(),
+            EconomyClaimVersionBasisMigration()};
 }
 
 } // namespace qor

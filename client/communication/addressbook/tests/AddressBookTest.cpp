@@ -2,6 +2,7 @@
 #include "AddressRegister.h"
 #include "ChildControls.h"
 #include "DataSet.h"
+#include "ImageModules.h"
 #include "ModalDialogs.h"
 #include "ZVAddressFormList.h"
 #include "ZVAddressGroup.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QCheckBox>
 #include <QLabel>
@@ -48,6 +50,17 @@ QStringList ListedNames(const TZVAddressListFrame& list)
     for (int index = 0; index < list.AddressTree()->topLevelItemCount(); ++index)
         names << list.AddressTree()->topLevelItem(index)->text(0);
     return names;
+}
+
+// The picture an icon draws at 16 pixels, comparable with a list's picture.
+QImage Drawn(const QIcon& icon, QIcon::Mode mode = QIcon::Normal)
+{
+    return icon.pixmap(16, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage Listed(const ImageList& list, int index)
+{
+    return list.GetPixmap(index).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 class AddressListFrameTest : public test::AddressBookTest {
@@ -158,6 +171,52 @@ TEST_F(AddressListFrameTest, AddressesAreDroppedOnlyOnGroupsTheUserMayChange)
         QApplication::sendEvent(tree->viewport(), &drop);
     }
     EXPECT_EQ(droppedOn, TZVAddressGroup::NodeGroupID(node("My contacts"))) << "the unit group refuses the drop";
+}
+
+TEST_F(AddressListFrameTest, GroupNodesShowTheCommonPicturesOfTheirKind)
+{
+    const ImageList& common = ImageModule2().Common_Images16();
+    QTreeWidget* tree = m_list.GroupTree()->Tree();
+    struct Case {
+        const char* caption;
+        int picture;
+        int selectedPicture;
+    };
+    const Case cases[] = {
+        {"Find", 17, 17},          {"System groups", 16, 16}, {"Vårdcentralen Norrby", 6, 6},
+        {"Anna Lindqvist", 18, 18}, {"My contacts", 4, 19},    {"Referral receivers", 4, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const QTreeWidgetItem* node = tree->findItems(QString::fromUtf8(c.caption), Qt::MatchRecursive | Qt::MatchExactly).value(0);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(Drawn(node->icon(0)), Listed(common, c.picture));
+        EXPECT_EQ(Drawn(node->icon(0), QIcon::Selected), Listed(common, c.selectedPicture));
+    }
+    const QTreeWidgetItem* search = tree->findItems(QStringLiteral("Enter text to search for..."), Qt::MatchRecursive).value(0);
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->icon(0).isNull()) << "the search node has no picture";
+}
+
+TEST_F(AddressListFrameTest, AddressesShowTheirStateAndPersonsTheCommonPersonPicture)
+{
+    const ImageList& addresses = ImageModule().Address_Images16();
+    m_list.ActionShowInactive()->trigger();
+    struct Case {
+        const char* name;
+        int picture;
+    };
+    for (const Case& c : {Case{"Vårdcentralen Söderby", 0}, Case{"Tandläkarna Berg", 2}}) {
+        SCOPED_TRACE(c.name);
+        m_list.ApplySearch(QString::fromUtf8(c.name));
+        ASSERT_EQ(m_list.AddressTree()->topLevelItemCount(), 1);
+        EXPECT_EQ(Drawn(m_list.AddressTree()->topLevelItem(0)->icon(0)), Listed(addresses, c.picture));
+    }
+    m_list.ApplySearch(QStringLiteral("Vårdcentralen Söderby"));
+    QTreeWidgetItem* address = m_list.AddressTree()->topLevelItem(0);
+    address->setExpanded(true);
+    ASSERT_GT(address->childCount(), 0);
+    EXPECT_EQ(Drawn(address->child(0)->icon(0)), Listed(ImageModule2().Common_Images16(), 34));
 }
 
 TEST_F(AddressListFrameTest, PersonsAreLoadedWhenTheirAddressIsExpandedAndGiveTheirOwnId)

@@ -2,6 +2,7 @@
 #include "AddressRegister.h"
 #include "ChildControls.h"
 #include "DataSet.h"
+#include "ImageModules.h"
 #include "ModalDialogs.h"
 #include "ZVAddressDuplicate.h"
 #include "ZVAddressGroup.h"
@@ -9,6 +10,7 @@
 #include "ZVMaskEdit.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -97,6 +99,27 @@ TEST_F(AddressPropFrameTest, ANewAddressIsValidatedCheckedForDuplicatesAndSavedW
     const int groupId = frame.findChild<TZVAddressGroup*>()->FocusedGroupID();
     EXPECT_TRUE(CallAddressRegister(AddressFacade::GetGroupAddresses, groupId, true)->Locate(QStringLiteral("AddressID"), addressId));
     CallAddressRegister(AddressFacade::RemoveFromGroup, groupId, addressId);
+}
+
+TEST_F(AddressPropFrameTest, APersonShowsTheActiveOrInactivePersonPictureAsItsMarkChanges)
+{
+    StartSessionAs(QStringLiteral("anna"));
+    TZVAddressPropFrame frame;
+    frame.SetAddressID(AddressIdOf(QStringLiteral("Vårdcentralen Söderby")));
+    ASSERT_TRUE(frame.LoadAddress());
+    const ImageList& common = ImageModule2().Common_Images16();
+    const auto shown = [&frame] {
+        const QTreeWidgetItem* person = Control<QTreeWidget>(frame, "TreeListPerson")->currentItem();
+        return person ? person->icon(0).pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+    };
+    const auto listed = [&common](int index) { return common.GetPixmap(index).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    auto* active = Control<QCheckBox>(frame, "cbActive");
+    ASSERT_TRUE(active->isChecked());
+    EXPECT_EQ(shown(), listed(34));
+    active->click();
+    EXPECT_EQ(shown(), listed(35));
+    active->click();
+    EXPECT_EQ(shown(), listed(34));
 }
 
 TEST_F(AddressPropFrameTest, AnAdministratorSetsMessageTypesUsagesAndMeetsTheTakenEid)

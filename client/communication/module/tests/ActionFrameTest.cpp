@@ -1,8 +1,11 @@
 #include "InboxFixture.h"
 
+#include "CommunicationTestSupport.h"
+
 #include "CommunicationCalls.h"
 #include "CommunicationSettings.h"
 #include "DataSet.h"
+#include "ImageModules.h"
 #include "InputMessageFrames.h"
 #include "MessagePatient.h"
 #include "QorMessage.h"
@@ -104,6 +107,29 @@ TEST_F(ActionFrameTest, PatientAndReceiverAreFoundFromTheMessageAndACasebookChos
     ASSERT_TRUE(frame->CanAccept());
     frame->Accept();
     EXPECT_EQ(LogAfterStatus(id), (QStringList{"DRID|5150", "CBSE|Primary care"}));
+}
+
+TEST_F(ActionFrameTest, EveryCaptionShowsItsPicture)
+{
+    const int id = ReceiveDocument(LabResult(QStringLiteral("194803122383"), QString::number(m_annaUserId)));
+    auto frame = Frame(id);
+    const ImageList& messages = ImageModule().Communication_Action16();
+    const ImageList& common = ImageModule2().Common_Images16();
+    struct Case {
+        const char* label;
+        const ImageList& list;
+        int index;
+    };
+    const Case cases[] = {
+        {"ImgMessage", messages, 0}, {"ImgQor", messages, 7}, {"ImgPat", common, 0},
+        {"ImgUser", common, 18},     {"ImgCb", common, 19},   {"ImgComm", common, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QImage shown = test::LabelPicture(*frame, QString::fromLatin1(c.label));
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown, test::ListPicture(c.list, c.index));
+    }
 }
 
 TEST_F(ActionFrameTest, TheDefaultCasebookIsTakenWithoutALogEntry)

@@ -2,7 +2,9 @@
 
 #include "AddressServices.h"
 #include "CommunicationCalls.h"
+#include "CommunicationTestSupport.h"
 #include "DataSet.h"
+#include "ImageModules.h"
 #include "OpenModuleCommand.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"
@@ -203,6 +205,15 @@ TEST_F(AddressMessageTest, AnImportTheServerRefusesIsToldWritesNothingAndTheMess
         auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, id);
         EXPECT_EQ(message->FieldByName(QStringLiteral("Status")).AsString(), QStringLiteral("U"));
     }
+}
+
+TEST_F(AddressMessageTest, TheTwoColumnsAreHeadedByTheMessageAndTheSystemPictures)
+{
+    auto frame = Frame(ReceiveAddresses());
+    const ImageList& messages = ImageModule().Communication_Action16();
+    EXPECT_EQ(test::LabelPicture(*frame, QStringLiteral("ImgMessage")), test::ListPicture(messages, 0));
+    EXPECT_EQ(test::LabelPicture(*frame, QStringLiteral("ImgQor")), test::ListPicture(messages, 7));
+    EXPECT_NE(test::ListPicture(messages, 0), test::ListPicture(messages, 7));
 }
 
 TEST_F(AddressMessageTest, NothingIsOfferedFromAnotherSenderOrWhenEveryAddressIsUnticked)

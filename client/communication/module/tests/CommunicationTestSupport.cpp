@@ -1,9 +1,11 @@
 #include "CommunicationTestSupport.h"
 
+#include "ImageList.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PreViewRich.h"
 
+#include <QLabel>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -28,6 +30,17 @@ QList<QPair<QString, QString>> PreviewRows(const TfrmPreViewRich& preview)
     for (int row = 0; row < table.rows(); ++row)
         rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
     return rows;
+}
+
+QImage LabelPicture(const QWidget& frame, const QString& labelName)
+{
+    const auto* label = frame.findChild<QLabel*>(labelName);
+    return label ? label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+}
+
+QImage ListPicture(const ImageList& list, int index)
+{
+    return list.GetPixmap(index).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QWidget* CommunicationTest::Open(TModuleCommand kind, TViewState viewState, const QString& params)

@@ -5,6 +5,7 @@
 #include "Communication_Data.h"
 #include "DataSet.h"
 
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -13,6 +14,7 @@
 class QTextTable;
 
 namespace qor {
+class ImageList;
 class TfrmPreViewRich;
 }
 
@@ -20,6 +22,11 @@ namespace qor::test {
 
 // Caption and value of each row of a preview.
 QList<QPair<QString, QString>> PreviewRows(const TfrmPreViewRich& preview);
+
+// The picture shown by the frame's label of that name (a null image when there is none), and the
+// list's picture at the index, in one format to compare.
+QImage LabelPicture(const QWidget& frame, const QString& labelName);
+QImage ListPicture(const ImageList& list, int index);
 
 // The demo server's inbox (one message of each kind) with "anna" of "Vårdcentralen Norrby" in
 // session, and the communication module.

@@ -11,6 +11,7 @@
 #include "OverviewRows.h"
 #include "ScriptedDialogs.h"
 #include "ServerTestData.h"
+#include "TreeListModel.h"
 #include "TreeListSpans.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
@@ -217,6 +218,29 @@ TEST_P(EconomyCompanyInvoiceTest, SelectAllTicksOnlyOpenPendingArticlesAndDeleti
     view->SelectAllPending();
     view->SelectAllPending();
     EXPECT_EQ(view->List().GetCheckedCount(), 0) << "a second time unticks them";
+}
+
+TEST_P(EconomyCompanyInvoiceTest, TheButtonsFollowACheckMarkOnceItHasFlipped)
+{
+    View* view = OpenInvoice(QString::number(m_cancelled));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ReportButton().isEnabled()) << "an invoice is focused";
+    ASSERT_FALSE(view->DeleteButton().isEnabled());
+    TreeListModel& model = view->List().GetModel();
+    const QModelIndex pending = model.IndexOf(*view->List().GetRow(IndexOf(view->List(), View::colTrArticleID, QString::number(m_first))));
+    // As a click on the row's box sets it, after the click itself was seen.
+    const struct {
+        Qt::CheckState state;
+        bool deletable;
+        bool invoiceShown;
+    } steps[] = {{Qt::Checked, true, false}, {Qt::Unchecked, false, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.state);
+        ASSERT_TRUE(model.setData(pending, step.state, Qt::CheckStateRole));
+        EXPECT_EQ(view->DeleteButton().isEnabled(), step.deletable);
+        EXPECT_EQ(view->ViewButton().isEnabled(), step.invoiceShown);
+        EXPECT_EQ(view->ReportButton().isEnabled(), step.invoiceShown);
+    }
 }
 
 TEST_P(EconomyCompanyInvoiceTest, TheInvoiceOfTheCommandIsFocusedAndItsReportOpened)

@@ -104,6 +104,14 @@ TEST_F(ImageModulesTest, NamedAccessorsReachTheFixedPictures)
         {module1.EconomyDk_ActionIcon16(), 11, "edk_debtor_patient"},
         {module1.EconomyDk_ActionIcon16(), 12, "edk_debtor_address"},
         {module1.EconomyDk_ActionIcon16(), 13, "edk_debtor_group"},
+        {module2.Common_Images16(), 17, "find"},
+        {module2.Common_Images16(), 34, "person"},
+        {module2.Common_Images16(), 35, "person_inactive"},
+        {module1.Communication_Action16(), 0, "item"},
+        {module1.Communication_Action16(), 7, "system_info"},
+        {module1.Communication_Action16(), 10, "warning"},
+        {module1.Address_Images16(), 0, "address"},
+        {module1.Address_Images16(), 2, "address_inactive"},
     };
     for (const Case& c : cases) {
         const QImage expected = RenderPicture(QString::fromLatin1(c.picture), c.list.Size()).toImage();

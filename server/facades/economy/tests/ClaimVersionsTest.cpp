@@ -197,14 +197,41 @@ TEST_P(ClaimVersionsTest, ARefusedVersionStoresNothing)
         EXPECT_EQ(LastVersion(), 1);
         EXPECT_EQ(Rows(QStringLiteral("SELECT tr_article_id FROM tr_articles ORDER BY tr_article_id")), linesBefore);
     }
+}
 
-    // A claim gathered into a claim basis keeps its version.
-    ASSERT_GT(FacadeProxy::Call(Anna(), EcClaimFacade::CreateClaimBasis, m_contract, At(30), 0), 0);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                  Save(Anna(), NewVersion(m_clinic, 100'0000, 700'0000, m_contract), m_contract, m_claim);
-              }),
-              EcClaimFacade::kClaimVersionInBasisCode);
-    EXPECT_EQ(LastVersion(), 1);
+TEST_P(ClaimVersionsTest, ACorrectedClaimOfABasisLeavesTheBasisAsItWasAndWaitsForTheNextOne)
+{
+    const int first = FacadeProxy::Call(Anna(), EcClaimFacade::CreateClaimBasis, m_contract, At(30), 0);
+    ASSERT_GT(first, 0);
+    const auto basisClaims = [this](int basis) {
+        const FacadeDataSet claims = FacadeProxy::Call(Anna(), EcClaimFacade::GetClaimBasisClaims, basis);
+        QStringList rows;
+        for (claims->First(); !claims->Eof(); claims->Next())
+            rows << QStringLiteral("%1 v%2 %3")
+                        .arg(claims->FieldByName(QStringLiteral("TrArticleClaimID")).AsInteger())
+                        .arg(claims->FieldByName(QStringLiteral("Version")).AsInteger())
+                        .arg(claims->FieldByName(QStringLiteral("SubComp")).AsCurrencyRaw());
+        return rows;
+    };
+    const QStringList asSent = basisClaims(first);
+    ASSERT_EQ(asSent, QStringList{QStringLiteral("%1 v1 5000000").arg(m_claim)});
+
+    const auto [line, claim] = Save(Anna(), NewVersion(m_clinic, 100'0000, 700'0000, m_contract), m_contract, m_claim);
+    EXPECT_EQ(claim, m_claim);
+    EXPECT_EQ(LastVersion(), 2);
+    EXPECT_EQ(basisClaims(first), asSent) << "the stored basis keeps the version it took";
+
+    const FacadeDataSet waiting = FacadeProxy::Call(Anna(), EcClaimFacade::GetNewClaims, m_contract, At(30));
+    ASSERT_EQ(waiting->RecordCount(), 1) << "the new version waits for the next basis";
+    waiting->First();
+    EXPECT_EQ(waiting->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
+    EXPECT_EQ(waiting->FieldByName(QStringLiteral("TrArticleID")).AsInteger(), line);
+
+    const int second = FacadeProxy::Call(Anna(), EcClaimFacade::CreateClaimBasis, m_contract, At(30), 0);
+    ASSERT_GT(second, first);
+    EXPECT_EQ(basisClaims(second), QStringList{QStringLiteral("%1 v2 7000000").arg(m_claim)});
+    EXPECT_EQ(basisClaims(first), asSent);
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), EcClaimFacade::GetNewClaims, m_contract, At(30))->IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClaimVersionsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
