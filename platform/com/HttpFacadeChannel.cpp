@@ -1,5 +1,6 @@
 #include "HttpFacadeChannel.h"
 
+#include "CoalescingHttpClient.h"
 #include "HttpReplyCollector.h"
 
 #include <QFile>
@@ -32,7 +33,7 @@ std::unique_ptr<httplib::ClientImpl> MakeClient(const HttpServerAddress& address
     const std::string host = address.host.toStdString();
     if (address.secure)
         return std::make_unique<httplib::SSLClient>(host, address.port);
-    return std::make_unique<httplib::ClientImpl>(host, address.port);
+    return std::make_unique<CoalescingHttpClient>(host, address.port);
 }
 
 } // namespace
@@ -69,7 +70,8 @@ HttpFacadeChannel::HttpFacadeChannel(const HttpServerAddress& address, HttpChann
         throw EOleException(kSecureConnectionFailed,
                             QStringLiteral("No secure connection to the server %1 can be set up.").arg(m_serverName));
     m_client->set_keep_alive(true);
-    // A request goes out in several writes; waiting to merge them would delay every call.
+    // Over TLS a request still goes out in two writes, and a large one ends in a short segment:
+    // waiting to merge them would delay every call.
     m_client->set_tcp_nodelay(true);
     m_client->set_connection_timeout(m_options.connectTimeout);
     m_client->set_read_timeout(m_options.readTimeout);
@@ -153,6 +155,9 @@ HttpFacadeChannel::Attempt HttpFacadeChannel::Send(const QByteArray& body)
     httplib::Response response;
     const auto started = std::chrono::steady_clock::now();
     attempt.done = m_client->send(request, response, attempt.error);
+    const auto* plain = dynamic_cast<const CoalescingHttpClient*>(m_client.get());
+    if (!attempt.done && plain && plain->RequestUnsent())
+        attempt.error = httplib::Error::Write;
     attempt.pastReadTimeout = std::chrono::steady_clock::now() - started >= m_options.readTimeout;
     return attempt;
 }

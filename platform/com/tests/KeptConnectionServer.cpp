@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <arpa/inet.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -16,6 +17,19 @@ namespace qor::test {
 struct KeptConnectionServer::Link {
     int fd = -1;
     SSL* ssl = nullptr;
+    int segmentsCounted = 0; // data segments in, up to the end of the last request
+
+    // The data segments that came in since the last call; -1 when the counters cannot be read.
+    int CountNewSegments()
+    {
+        tcp_info info{};
+        socklen_t length = sizeof info;
+        if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
+            return -1;
+        const int segments = int(info.tcpi_data_segs_in) - segmentsCounted;
+        segmentsCounted = int(info.tcpi_data_segs_in);
+        return segments;
+    }
 
     ~Link() { Close(false); }
 
@@ -130,6 +144,12 @@ int KeptConnectionServer::RequestsRead() const
     return m_requestsRead;
 }
 
+int KeptConnectionServer::SegmentsOfLastRequest() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_segmentsOfLastRequest;
+}
+
 void KeptConnectionServer::Wake() const
 {
     const eventfd_t one = 1;
@@ -230,9 +250,11 @@ bool KeptConnectionServer::ServeRequest(Link& link)
             return false;
         body.append(buffer, count);
     }
+    const int segments = link.CountNewSegments();
     {
         const std::lock_guard lock(m_mutex);
         ++m_requestsRead;
+        m_segmentsOfLastRequest = segments;
     }
     if (fate == RequestFate::ResetAfterRequest) {
         link.Close(true);

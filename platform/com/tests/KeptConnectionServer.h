@@ -42,6 +42,9 @@ public:
     int Connections() const;   // connections accepted
     int HeadersRead() const;   // requests whose headers arrived
     int RequestsRead() const;  // requests that arrived whole
+    // The TCP segments with data that the last request whole came in (over TLS, its records'
+    // segments as well as those of the handshake before a connection's first request).
+    int SegmentsOfLastRequest() const;
 
 private:
     struct Link;
@@ -71,6 +74,7 @@ private:
     int m_connections = 0;
     int m_headersRead = 0;
     int m_requestsRead = 0;
+    int m_segmentsOfLastRequest = 0;
     std::thread m_thread; // last: it starts once the rest is set up
 };
 

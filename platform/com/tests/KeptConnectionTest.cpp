@@ -65,6 +65,18 @@ TEST_F(KeptConnectionTest, AConnectionIdleBeyondTheLimitIsReplacedBeforeTheNextC
     }
 }
 
+TEST_F(KeptConnectionTest, ASmallCallsRequestArrivesInOneSegment)
+{
+    KeptConnectionServer server(m_endpoint);
+    HttpFacadeChannel channel = ChannelTo(server);
+    for (const int call : {1, 2}) {
+        SCOPED_TRACE(call == 1 ? "on a new connection" : "on the kept connection");
+        EXPECT_EQ(channel.Call("PatientFacade", "Echo", {call}), QCborArray{call});
+        EXPECT_EQ(server.SegmentsOfLastRequest(), 1);
+    }
+    EXPECT_EQ(server.Connections(), 1);
+}
+
 // Bigger than what the sockets buffer, so that the server resets the connection before the
 // request is written whole.
 QCborArray LargeArguments()
