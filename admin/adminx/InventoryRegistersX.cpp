@@ -207,7 +207,7 @@ TZVEditUOM::TZVEditUOM(const FacadeSession& session, int uomId, DataSet& units, 
       m_quantity(new QDoubleSpinBox(this)),
       m_parent(new TLookupBox("lcbParentUOM", false, this))
 {
-    findChild<QPushButton*>(QStringLiteral("btnOK"))->setText(tr("&OK"));
+    OkButton().setText(tr("&OK"));
     findChild<QPushButton*>(QStringLiteral("btnCancel"))->setText(tr("&Cancel"));
     m_description->setObjectName(QStringLiteral("memDescription"));
     m_description->setFixedHeight(60);

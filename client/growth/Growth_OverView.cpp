@@ -98,7 +98,7 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
     QToolButton* btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Graph"));
     QToolButton* btnParent = AddTextToolButton(toolBar, QStringLiteral("btnParent"), tr("Parent data..."));
     SetToolButtonTag(*btnParent, kParentDataTag);
-    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(tr("Se&ttings..."));
     connect(btnGraph, &QToolButton::clicked, this, [this] {
         if (SelectedRowID() >= 0)
             Module().RunCommand(TModuleCommand::mcCustom1, TViewState::vsCustom1, SelectedRowID());
@@ -286,7 +286,6 @@ void TfrmGrowthOverView::LinesAdded()
     if (!m_growthGroup)
         m_growthGroup = AddGroupRow(TreeList(), nullptr, tr("Growth data"), 0, true);
     AddParentRows();
-    TreeList().ExpandMarkedRows();
 }
 
 void TfrmGrowthOverView::AddParentRows()

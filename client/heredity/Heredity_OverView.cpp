@@ -76,11 +76,6 @@ void TfrmHeredityOverView::AddLine(DataSet& rows)
     line.SetEnabled(rows.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());
 }
 
-void TfrmHeredityOverView::LinesAdded()
-{
-    TreeList().ExpandMarkedRows();
-}
-
 void TfrmHeredityOverView::Print()
 {
     TZVHeredityData& module = HeredityModuleOf(*this);

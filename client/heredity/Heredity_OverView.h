@@ -27,8 +27,6 @@ public:
 protected:
     std::unique_ptr<DataSet> FetchRows() override;
     void AddLine(DataSet& rows) override;
-    // Both groups open.
-    void LinesAdded() override;
 
 private:
     TZVTreeListRow* m_heredityGroup = nullptr;

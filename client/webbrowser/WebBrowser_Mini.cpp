@@ -56,8 +56,7 @@ void TfrmWebBrowserMini::LoadData()
 void TfrmWebBrowserMini::Show(const QString& address)
 {
     const TWebAddress target = WebAddressOf(address);
-    if (target.target == TWebTarget::SystemHandler && TPrivateWebView::IsWebPage(target.url) &&
-        TPrivateWebView::EngineMayStart()) {
+    if (TPrivateWebView::ShowsPage(target.url)) {
         m_pages->setCurrentWidget(&WebView());
         m_webView->load(target.url);
         return;

@@ -214,8 +214,7 @@ QString TfrmWebBrowserOverView::Address() const
 void TfrmWebBrowserOverView::Navigate(const QString& address)
 {
     const TWebAddress target = WebAddressOf(address);
-    if (target.target == TWebTarget::SystemHandler && TPrivateWebView::IsWebPage(target.url) &&
-        TPrivateWebView::EngineMayStart()) {
+    if (TPrivateWebView::ShowsPage(target.url)) {
         TPrivateWebView& view = WebView();
         m_pages->setCurrentWidget(&view);
         view.load(target.url);

@@ -34,6 +34,8 @@ public:
     // program's arguments).
     static bool EngineMayStart();
     static bool EngineMayStart(bool runsAsRoot, const QProcessEnvironment& environment, const QStringList& arguments);
+    // A web page (IsWebPage) that a web view of this process can show (EngineMayStart).
+    static bool ShowsPage(const QUrl& url) { return IsWebPage(url) && EngineMayStart(); }
 
 private:
     QWebEngineProfile* m_profile;

@@ -97,7 +97,7 @@ TfrmLabResultOverView::TfrmLabResultOverView(QWidget* owner, TZVBusDispatcher& b
     m_btnUnLink = AddTextToolButton(toolBar, QStringLiteral("btnUnLink"), tr("&Unlink"));
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
     m_btnTimeSerie = AddTextToolButton(toolBar, QStringLiteral("btnTimeSerie"), tr("T&ime Serie"));
-    AddSettingsButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(tr("Se&ttings..."));
     AddLabModeMenu(*m_btnNew, QStringLiteral("popupNewResult"), QStringLiteral("mitNewSimple"),
                    QStringLiteral("mitNewFull"), [this](bool simple) { NewResult(simple); });
     AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"),

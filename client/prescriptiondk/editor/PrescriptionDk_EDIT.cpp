@@ -200,7 +200,7 @@ TfrmPrescriptionDkEdit::~TfrmPrescriptionDkEdit()
 void TfrmPrescriptionDkEdit::BuildForm()
 {
     QToolBar& toolBar = *ToolBar();
-    btnAvbryt = AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    AddCloseButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     btnSearch = AddTextToolButton(toolBar, QStringLiteral("btnSearch"), tr("See&k"));

@@ -193,7 +193,6 @@ private:
     QString m_deliveryLocation;
     bool m_sendPrepared = false;
 
-    QToolButton* btnAvbryt;
     QToolButton* btnSave;
     QToolButton* btnSign;
     QToolButton* btnSearch;

@@ -128,8 +128,9 @@ void TZVAutoCorrectionSettingsFrame::SavePage()
 {
     if (!m_modified || !m_stored)
         return;
+    const QList<TAutoCorrection> corrections = Corrections();
     QHash<QString, QString> wanted;
-    for (const TAutoCorrection& correction : Corrections())
+    for (const TAutoCorrection& correction : corrections)
         wanted.insert(correction.keySequence, correction.substitute);
     QSet<QString> removed;
     QSet<QString> stored;
@@ -147,7 +148,7 @@ void TZVAutoCorrectionSettingsFrame::SavePage()
     for (const QString& key : std::as_const(removed))
         if (m_stored->Locate(kKeySequence, key))
             m_stored->Delete();
-    for (const TAutoCorrection& correction : Corrections()) {
+    for (const TAutoCorrection& correction : corrections) {
         if (stored.contains(correction.keySequence))
             continue;
         m_stored->Append();

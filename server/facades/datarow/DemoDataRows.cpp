@@ -92,12 +92,11 @@ DemoEditionCasebook FindEditionCasebook(Database& database, DemoEdition edition)
     return {FindDemoCasebook(database, journalType, unit, login), DemoPatientByCode(database, codeNumber)};
 }
 
-QList<int> AddEditionDemoRows(Database& database, const DataRowTable& table, const QList<DemoEditionRow>& rows)
+void AddEditionDemoRows(Database& database, const DataRowTable& table, const QList<DemoEditionRow>& rows)
 {
     // By edition, in the enumeration's order.
     const DemoEditionCasebook casebooks[] = {FindEditionCasebook(database, DemoEdition::Danish),
                                              FindEditionCasebook(database, DemoEdition::Latvian)};
-    QList<int> added;
     for (const DemoEditionRow& row : rows) {
         const DemoEditionCasebook& casebook = casebooks[int(row.edition)];
         if (!casebook.IsComplete())
@@ -106,9 +105,7 @@ QList<int> AddEditionDemoRows(Database& database, const DataRowTable& table, con
         const DataRowValues values =
             WithOwnFields(DemoFirstVersion(database, table, casebook.casebook, casebook.patientId.toInt(), date), row.own);
         table.InsertVersion(database, values);
-        added << values[int(DataRowColumn::DataRowID)].toInt();
     }
-    return added;
 }
 
 bool HasRows(Database& database, const DataRowTable& table)

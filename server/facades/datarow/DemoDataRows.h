@@ -60,9 +60,8 @@ struct DemoEditionRow {
     QList<QVariant> own;
 };
 
-// Adds each row to its edition's casebook, leaving out those whose casebook or patient is missing;
-// the data row ids added, in order.
-QList<int> AddEditionDemoRows(Database& database, const DataRowTable& table, const QList<DemoEditionRow>& rows);
+// Adds each row to its edition's casebook, leaving out those whose casebook or patient is missing.
+void AddEditionDemoRows(Database& database, const DataRowTable& table, const QList<DemoEditionRow>& rows);
 
 // Whether the module's table holds any row yet.
 bool HasRows(Database& database, const DataRowTable& table);

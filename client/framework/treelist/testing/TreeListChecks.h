@@ -11,11 +11,9 @@ namespace qor::test {
 // place the user can click; false when the list offers no box there.
 inline bool ClickCheckBox(TZVCustomTreeList& list, const TZVTreeListRow& row, bool checked = true)
 {
-    int shown = 0;
-    while (shown < list.GetColCount() && !list.GetColumn(shown)->GetVisible())
-        ++shown;
     TreeListModel& model = list.GetModel();
-    return model.setData(model.IndexOf(row, shown), checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    return model.setData(model.IndexOf(row, model.FirstShownColumn()), checked ? Qt::Checked : Qt::Unchecked,
+                         Qt::CheckStateRole);
 }
 
 } // namespace qor::test
