@@ -6,6 +6,12 @@
 
 namespace qor {
 
+// A demo table's text, written in UTF-8 in the source.
+inline QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
 class Database;
 
 // Writes demo rows that are not there yet, so a second run adds nothing. Bindings are passed by

@@ -52,11 +52,6 @@ const DemoGroup kGroups[] = {
 
 const char* const kCategories[] = {"Rehabilitation", "Patient education"};
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QVariant IdOf(DemoWriter& rows, const QString& select, const QString& name)
 {
     return rows.Find(select, {{QStringLiteral("name"), name}});

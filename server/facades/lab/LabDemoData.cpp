@@ -110,11 +110,6 @@ const DemoEditionCheckUp kEditionCheckUps[] = {
 // Days between a check-up's order and its result.
 constexpr int kOrderToResultDays = 2;
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 class LabDemo {
 public:
     explicit LabDemo(Database& database) : m_database(database), m_rows(database) {}

@@ -109,11 +109,6 @@ private:
     DataRowValues m_values;
 };
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 class PrescriptionDemo {
 public:
     explicit PrescriptionDemo(Database& database) : m_database(database), m_rows(database) {}

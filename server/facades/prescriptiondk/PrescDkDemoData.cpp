@@ -59,11 +59,6 @@ const DemoDrug kIbuprofen = {"Ibuprofen", 400, "mg", "Filmovertrukne tabletter",
 const QStringList kPrescriberTypeSetting = {QStringLiteral("Module"), QStringLiteral("miPrescriptionDk"),
                                             QStringLiteral("PrescriberType")};
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // A version of a demo row, the values set by field name.
 class DemoValues {
 public:

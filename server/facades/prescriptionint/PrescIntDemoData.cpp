@@ -90,11 +90,6 @@ const DemoPrescription kPrescriptions[] = {
     {"Amoxal", "500 mg", "1x3", "1 capsule 3 times daily", 30, 7, false, true, "J02.9", "Acute pharyngitis"},
 };
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 class PrescIntDemo {
 public:
     explicit PrescIntDemo(Database& database) : m_database(database), m_rows(database) {}

@@ -80,11 +80,6 @@ const DemoCertificate kCertificates[] = {
      R"(<kontakt>1</kontakt><ovrigt>Patienten önskar kontakt med företagshälsovården.</ovrigt></sicklist_2007>)"},
 };
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QString DayText(const QDate& day)
 {
     return day.toString(QStringLiteral("yyyy-MM-dd"));
