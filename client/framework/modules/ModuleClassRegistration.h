@@ -9,11 +9,13 @@
 namespace qor {
 
 // A data-module class the registry can hold: built from its owner, with its class values.
+// clang-format off
 template <typename T>
 concept DataModuleClass = std::derived_from<T, TZVdaModule> && std::constructible_from<T, QObject*> && requires {
     { T::kModuleID } -> std::convertible_to<TModuleID>;
     { T::kModuleContexts } -> std::convertible_to<qor::ModuleContexts>;
 };
+// clang-format on
 
 // The registry's entry of the class: its name without namespace, its class values and a factory.
 template <DataModuleClass T>

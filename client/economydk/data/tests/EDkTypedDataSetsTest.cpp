@@ -52,10 +52,12 @@ std::unique_ptr<Set> OneRow(std::unique_ptr<DataSet> recordset)
     return set;
 }
 
+// clang-format off
 template <typename F>
 concept Readable = requires(TypedRows& rows, F field) { rows.Get(field); };
 template <typename F>
 concept Writable = requires(TypedRows& rows, F field, typename F::CodecType::Value value) { rows.Set(field, value); };
+// clang-format on
 
 static_assert(Readable<decltype(TBillSet::EDkBillID)> && !Writable<decltype(TBillSet::EDkBillID)>);
 static_assert(Writable<decltype(TBillSet::ClosedBy)> && !Readable<decltype(TBillSet::ClosedBy)>);
